@@ -1,0 +1,38 @@
+# Shared build settings of the Velmo libraries, tests and benchmarks.
+
+set(VELMO_WARNINGS -Wall -Wextra)
+
+# velmo_library(<name> [DEPS <targets>...])
+# Builds the static library velmo_<name> from every source of the calling folder
+# (sub-folders included), so adding a file needs no edit here.
+function(velmo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(velmo_${name} STATIC ${sources})
+  target_include_directories(velmo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
+  target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# velmo_tests(DEPS <targets>...)
+# Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
+# one CTest test, run without a screen.
+function(velmo_tests)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    set(target ${folder}_${base})
+    add_executable(${target} ${src} ${ARG_SUPPORT})
+    target_compile_options(${target} PRIVATE ${VELMO_WARNINGS})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
+    add_test(NAME ${folder}/${base} COMMAND ${target})
+    set_tests_properties(${folder}/${base} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,154 @@
+// A worker runs its callback on its own thread, once per request or repeatedly
+// until stopped, and never loses a request made right after construction.
+#include "core/ThreadWorker.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <atomic>
+
+namespace {
+
+struct Counter {
+    std::atomic<int> calls {0};
+    std::atomic<Qt::HANDLE> thread {nullptr};
+    std::atomic<int> sleepMs {0};
+    static void tick(void* p)
+    {
+        auto* c = static_cast<Counter*>(p);
+        c->thread = QThread::currentThreadId();
+        ++c->calls;
+        if (c->sleepMs > 0)
+            QThread::msleep(c->sleepMs);
+    }
+};
+
+void shutDown(CThreadWorker& w)
+{
+    w.Exit();
+    QVERIFY(w.wait(5000));
+}
+
+} // namespace
+
+class ThreadWorkerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startRightAfterConstructionIsNotLost()
+    {
+        // Repeated many times: the request races the new thread's set-up.
+        for (int i = 0; i < 50; ++i) {
+            Counter c;
+            CThreadWorker w;
+            w.m_SingleCall = true;
+            w.InitProc(&Counter::tick, &c);
+            w.StartWork(0);
+            QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 1, 2000);
+            shutDown(w);
+        }
+    }
+
+    void callbackRunsOnTheWorkerThread()
+    {
+        Counter c;
+        CThreadWorker w;
+        w.m_SingleCall = true;
+        w.InitProc(&Counter::tick, &c);
+        w.StartWork(0);
+        QTRY_COMPARE(c.calls.load(), 1);
+        QVERIFY(c.thread.load() != QThread::currentThreadId());
+        shutDown(w);
+    }
+
+    void repeatModeRepeatsUntilStopped()
+    {
+        Counter c;
+        CThreadWorker w;
+        w.InitProc(&Counter::tick, &c);
+        w.StartWork(10);
+        QTRY_VERIFY(c.calls.load() >= 5);
+        QVERIFY(w.IsWorking());
+        w.StopWork();
+        // IsWorking stays true until the current call and its sleep are over.
+        QTRY_VERIFY(!w.IsWorking());
+        const int after = c.calls.load();
+        QTest::qWait(60);
+        QCOMPARE(c.calls.load(), after);
+        shutDown(w);
+    }
+
+    void secondStartWhileRepeatingIsIgnored()
+    {
+        Counter c;
+        CThreadWorker w;
+        w.InitProc(&Counter::tick, &c);
+        w.StartWork(250);
+        w.StartWork(1); // would flood the counter if it took effect
+        QTest::qWait(400);
+        // One repetition at 250 ms: a call at 0 and one at 250 ms.
+        QVERIFY2(c.calls.load() <= 3, qPrintable(QString::number(c.calls.load())));
+        w.StopWork();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);
+        shutDown(w);
+    }
+
+    void startWhileStillFinishingLastSleepIsIgnoredThenAcceptedAfter()
+    {
+        Counter c;
+        CThreadWorker w;
+        w.InitProc(&Counter::tick, &c);
+        w.StartWork(200);
+        QTRY_COMPARE(c.calls.load(), 1);
+        w.StopWork();
+        w.StartWork(200); // still busy in its sleep: ignored
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);
+        QTest::qWait(50);
+        QCOMPARE(c.calls.load(), 1);
+        w.StartWork(10);
+        QTRY_VERIFY(c.calls.load() >= 3);
+        w.StopWork();
+        QTRY_VERIFY(!w.IsWorking());
+        shutDown(w);
+    }
+
+    void singleCallQueuesOneCallPerIdleRequest()
+    {
+        Counter c;
+        c.sleepMs = 100;
+        CThreadWorker w;
+        w.m_SingleCall = true;
+        w.InitProc(&Counter::tick, &c);
+        // Three requests before the first call begins: three calls, one after another.
+        w.StartWork(0);
+        w.StartWork(0);
+        w.StartWork(0);
+        QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 3, 3000);
+        QTRY_VERIFY(!w.IsWorking());
+        // A request while a call runs is ignored.
+        w.StartWork(0);
+        QTRY_VERIFY(w.IsWorking());
+        w.StartWork(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);
+        QTest::qWait(150);
+        QCOMPARE(c.calls.load(), 4);
+        shutDown(w);
+    }
+
+    void exitEndsTheThreadEvenWhileRepeating()
+    {
+        Counter c;
+        CThreadWorker w;
+        w.InitProc(&Counter::tick, &c);
+        w.StartWork(20);
+        QTRY_VERIFY(c.calls.load() >= 1);
+        QElapsedTimer t;
+        t.start();
+        w.Exit();
+        QVERIFY(w.wait(2000));
+        QVERIFY(t.elapsed() < 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(ThreadWorkerTest)
+#include "tst_thread_worker.moc"
