@@ -9,8 +9,6 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(QVector<double>)
-
 namespace {
 
 constexpr double kGain = 0.06525; // catalogue gain of both rotary slots
