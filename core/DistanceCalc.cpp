@@ -31,13 +31,13 @@ void CDistanceCalc::Advance(Motion& m, double distance, long sample, double inte
         ++m.derivedSamples;
 }
 
-double CDistanceCalc::calcNewDistance(int raw, int measurement, int channel, long sample, double interval)
+double CDistanceCalc::calcNewDistance(int raw, int measurement, int channel, long sample, double interval, bool oneOff)
 {
     if (!ValidChannel(channel))
         return 0.0;
     const double distance = raw / 400.0;
     Motion& m = m_Motion[channel];
-    if (sample != m.lastSample)
+    if (!oneOff && sample != m.lastSample)
         Advance(m, distance, sample, interval);
     switch (measurement) {
     case 0:

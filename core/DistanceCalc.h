@@ -37,7 +37,8 @@ public:
 
     // Slot 142 (wireless distance sensor). raw in 1/400 m; interval in seconds.
     // Measurement 0 distance in m, 1 in cm, 2 velocity, 3 acceleration, other 0.
-    double calcNewDistance(int raw, int measurement, int channel, long sample, double interval);
+    // A single reading (oneOff) answers from the run's motion without changing it.
+    double calcNewDistance(int raw, int measurement, int channel, long sample, double interval, bool oneOff = false);
 
     // The distance of slots 25 and 103 from the reading and the logger type
     // (12 or 14: the raw reading; 60: raw / 10; other: distance as given). Written

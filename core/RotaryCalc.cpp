@@ -101,13 +101,13 @@ void CRotaryCalc::PushVelocity(State& s, double omega, double interval)
 }
 
 double CRotaryCalc::CalcRotary2(int measurement, int channel, double raw, int zero, double gain, double radius,
-    long sample, double interval, int fullScale)
+    long sample, double interval, int fullScale, bool oneOff)
 {
     if (channel < 0 || channel >= ChannelCount)
         return 0.0;
     State& s = m_State[channel];
 
-    if (!s.started || sample != s.lastSample) {
+    if (!oneOff && (!s.started || sample != s.lastSample)) {
         if (sample == 0 || !s.started)
             Start(s, raw, zero, gain);
         else
@@ -121,7 +121,7 @@ double CRotaryCalc::CalcRotary2(int measurement, int channel, double raw, int ze
     }
 
     const double t = s.smoothed;
-    const bool historyFull = sample > VelocityHistoryLength - 1;
+    const bool historyFull = s.started && s.lastSample > VelocityHistoryLength - 1;
     const double w0 = s.velocities[0];
     const double w39 = s.velocities[VelocityHistoryLength - 1];
     const bool canDivide = interval > 0.0;

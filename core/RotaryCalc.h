@@ -25,9 +25,10 @@ public:
     // radius the slot's calibration factor (pulley radius in m), interval the
     // run's sample interval in seconds, fullScale the raw full scale (4096).
     // Measurements 4 to 6 give NoConversionValue until the velocity history has
-    // filled (sample 40); measurement 3 gives 0 until then.
+    // filled (sample 40); measurement 3 gives 0 until then. A single reading
+    // (oneOff) answers from the run's state without changing it.
     double CalcRotary2(int measurement, int channel, double raw, int zero, double gain, double radius, long sample,
-        double interval, int fullScale = 4096);
+        double interval, int fullScale = 4096, bool oneOff = false);
 
     // Whole turns counted on the channel since its run started (signed).
     double Turns(int channel) const;

@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(calc.MotionOf(1).position, before.position);
         QCOMPARE(calc.MotionOf(1).velocity, before.velocity);
         QCOMPARE(calc.MotionOf(1).lastSample, before.lastSample);
+        QCOMPARE(calc.calcNewDistance(4000, 0, 1, 0, 0.1, true), 10.0);
+        QCOMPARE(calc.calcNewDistance(4000, 2, 1, 0, 0.1, true), before.velocity);
+        QCOMPARE(calc.MotionOf(1).position, before.position);
     }
 
     void noDistanceStoresNothingAndKeepsTheMotion()

@@ -136,6 +136,19 @@ private slots:
         QVERIFY(qAbs(degrees) < 1e-9);
     }
 
+    void singleReadingLeavesTheRunsStateAlone()
+    {
+        CRotaryCalc calc;
+        for (int n = 0; n < 3; ++n)
+            calc.CalcRotary2(0, 0, n == 2 ? 100.0 : 4000.0, kZero, kGain, 0.025, n, 0.1);
+        const double angle = calc.CalcRotary2(9, 0, 100.0, kZero, kGain, 0.025, 2, 0.1);
+        // A snapshot with sample number 0 and a wrapping reading changes nothing.
+        calc.CalcRotary2(0, 0, 3000.0, kZero, kGain, 0.025, 0, 0.1, 4096, true);
+        calc.CalcRotary2(0, 0, 4000.0, kZero, kGain, 0.025, 1, 0.1, 4096, true);
+        QCOMPARE(calc.Turns(0), 1.0);
+        QCOMPARE(calc.CalcRotary2(9, 0, 100.0, kZero, kGain, 0.025, 2, 0.1), angle);
+    }
+
     void newRunStartsAfreshAndChannelsAreIndependent()
     {
         CRotaryCalc calc;
