@@ -1,0 +1,61 @@
+#include "core/BloodPressureCalc.h"
+
+#include "core/Trace.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+CBloodPressureCalc::CBloodPressureCalc(QObject* guiContext, Hooks hooks)
+    : m_GuiContext(guiContext)
+    , m_Hooks(std::move(hooks))
+{ }
+
+void CBloodPressureCalc::SetHooks(QObject* guiContext, Hooks hooks)
+{
+    m_GuiContext = guiContext;
+    m_Hooks = std::move(hooks);
+}
+
+void CBloodPressureCalc::ResetRun()
+{
+    m_CuffInflated.fill(false);
+}
+
+bool CBloodPressureCalc::IsCuffInflated(int channel) const
+{
+    return channel >= 0 && channel < ChannelCount && m_CuffInflated[channel];
+}
+
+void CBloodPressureCalc::CalculateBloodPressureInfo(
+    double pressure, int channel, ILogger* logger, int activeSensorCount, bool oneOff)
+{
+    if (!logger || oneOff || channel < 0 || channel >= ChannelCount)
+        return;
+    if (pressure > InflatedPressure) {
+        m_CuffInflated[channel] = true;
+        return;
+    }
+    if (!(pressure < DeflatedPressure) || !m_CuffInflated[channel])
+        return;
+
+    // The cycle is complete.
+    m_CuffInflated[channel] = false;
+    const bool stop = activeSensorCount == 1;
+    const int key = m_Hooks.currentSeriesKey ? m_Hooks.currentSeriesKey(channel) : -1;
+    QObject* context = m_GuiContext.data();
+    if (!context) {
+        MyOutputDebugString("Blood pressure cycle ended without a GUI context", TraceDataManager);
+        return;
+    }
+    const auto stopRun = m_Hooks.stopRun;
+    const auto analyse = m_Hooks.analyseSeries;
+    QMetaObject::invokeMethod(
+        context,
+        [stop, key, logger, stopRun, analyse]() {
+            if (stop && stopRun)
+                stopRun(logger);
+            if (key >= 0 && analyse)
+                analyse(key);
+        },
+        Qt::QueuedConnection);
+}
