@@ -3,6 +3,7 @@
 #include "core/Trace.h"
 #include "loggers/CyclicBuffer.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <exception>
 
@@ -101,17 +102,24 @@ qint64 CSerialPort::ReceiveIntoRing(CCyclicBuffer& ring, const std::function<voi
 {
     uchar chunk[SerialReadChunk];
     qint64 moved = 0;
-    // Bounded to one ring's worth so a stop request is seen even while a fast
-    // stream never pauses.
-    while (moved < CCyclicBuffer::RingSize) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
         const int room = qMin(ring.FreeBytes(), SerialReadChunk);
         if (room <= 0)
             break;
         const qint64 n = Read(chunk, room);
         if (n < 0)
             return moved > 0 ? moved : -1;
-        if (n == 0)
-            break;
+        if (n == 0) {
+            // An idle line ends the poll at once. While a stream flows, a terminal
+            // often reads empty for a moment between two of its buffers; stopping
+            // there would leave the rest waiting a whole poll period, so wait for
+            // it instead, up to that period.
+            if (moved == 0 || elapsed.elapsed() >= ReceiveBurstMs || !waitForReadyRead(ReceivePollMs))
+                break;
+            continue;
+        }
         ring.WriteCycliceBuffer(int(n), chunk);
         moved += n;
         if (chunkArrived)

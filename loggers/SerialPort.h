@@ -16,6 +16,11 @@ class CCyclicBuffer;
 
 // Bytes one read of the receive thread asks the port for.
 constexpr int SerialReadChunk = 8192;
+// Period of the receive threads' poll, in ms.
+constexpr int ReceivePollMs = 10;
+// Longest time one poll keeps receiving a stream that never pauses, in ms, so a
+// stop request is seen soon.
+constexpr int ReceiveBurstMs = 100;
 
 class CSerialPort : public QextSerialPort
 {
@@ -40,11 +45,13 @@ public:
     bool PortReady(QString& name, int baud);
 
     // One poll of a family's receive thread: moves what the port holds into ring,
-    // SerialReadChunk bytes per read, reading again while bytes keep coming and
-    // calling chunkArrived after each chunk so the process-data thread works in
-    // parallel. It reads no more than the ring has room for, so the port's own
-    // buffer holds back the rest instead of the ring dropping it. Returns the
-    // number of bytes moved, or -1 when the port failed before any byte came.
+    // SerialReadChunk bytes per read, calling chunkArrived after each chunk so the
+    // process-data thread works in parallel. An idle line returns at once; while
+    // bytes keep coming it goes on reading (waiting up to ReceivePollMs for the
+    // next ones) for at most ReceiveBurstMs. It reads no more than the ring has
+    // room for, so the port's own buffer holds back the rest instead of the ring
+    // dropping it. Returns the number of bytes moved, or -1 when the port failed
+    // (unplugged, closed) before any byte came.
     qint64 ReceiveIntoRing(CCyclicBuffer& ring, const std::function<void()>& chunkArrived = {});
 
     CBytes2String m_hexDump;

@@ -791,6 +791,23 @@ bool QextSerialPort::canReadLine() const
     return QIODevice::canReadLine() || d_ptr->readBuffer.containsLineFeed();
 }
 
+bool QextSerialPort::waitForReadyRead(int msecs)
+{
+    int fd;
+    {
+        QReadLocker locker(&d_ptr->lock);
+        if (!isOpen() || !d_ptr->readBuffer.isEmpty())
+            return isOpen();
+        fd = d_ptr->fd;
+    }
+    pollfd p = {fd, POLLIN, 0};
+    int n;
+    do {
+        n = poll(&p, 1, msecs);
+    } while (n == -1 && errno == EINTR);
+    return n > 0;
+}
+
 QByteArray QextSerialPort::readAll()
 {
     const qint64 n = bytesAvailable();

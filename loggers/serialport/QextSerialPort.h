@@ -125,6 +125,9 @@ public:
     void flush();
     qint64 bytesAvailable() const override;
     bool canReadLine() const override;
+    // Waits up to msecs for bytes to read (or a hang-up, which the next read reports),
+    // without holding the port, so writers are not held off meanwhile.
+    bool waitForReadyRead(int msecs) override;
     QByteArray readAll();
 
     unsigned long lineStatus();

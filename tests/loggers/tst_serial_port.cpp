@@ -49,6 +49,7 @@ private slots:
     void openingSetsRawEightNoneOneAtTheRequestedSpeed_data();
     void openingSetsRawEightNoneOneAtTheRequestedSpeed();
     void readWithNothingPendingReturnsAtOnce();
+    void waitingForBytesEndsWhenTheyArriveOrTheTimeRunsOut();
     void nameWithoutSlashIsOpenedUnderDev();
     void missingDeviceFailsWithItsMessageAndStaysClosed();
     void fileThatIsNoTerminalIsRefusedAndLeftIntact();
@@ -119,6 +120,31 @@ void TestSerialPort::readWithNothingPendingReturnsAtOnce()
     timer.start();
     QCOMPARE(port.Read(buffer, sizeof buffer), qint64(0));
     QVERIFY2(timer.elapsed() < 50, "a read of an idle port must not wait");
+}
+
+void TestSerialPort::waitingForBytesEndsWhenTheyArriveOrTheTimeRunsOut()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.isValid());
+    CSerialPort port;
+    port.m_portName = pty.slavePath();
+    QVERIFY(!port.waitForReadyRead(0)); // closed
+    QVERIFY(port.OpenPort(115200));
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!port.waitForReadyRead(30));
+    QVERIFY(timer.elapsed() >= 25);
+
+    std::thread peer([&] {
+        QThread::msleep(20);
+        pty.write("x");
+    });
+    QVERIFY(port.waitForReadyRead(5000));
+    peer.join();
+    char c = 0;
+    QCOMPARE(port.Read(&c, 1), qint64(1));
+    QCOMPARE(c, 'x');
 }
 
 void TestSerialPort::nameWithoutSlashIsOpenedUnderDev()
