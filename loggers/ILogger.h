@@ -7,6 +7,7 @@
 #include "core/GlobalTable.h"
 #include "core/LoggerRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Value of ILogger::GetType(); callers compare for equality. 0 until a family's
