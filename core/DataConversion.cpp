@@ -117,6 +117,13 @@ SensorCalibrationInfo CDataConversion::Calibration(int slot) const
     return m_pLogicManager->m_pSensorsCalibration->GetCalibrationInfo(slot);
 }
 
+CSetupInfo* CDataConversion::Setup() const
+{
+    if (m_pSetupInfo)
+        return m_pSetupInfo;
+    return m_pOwner ? m_pOwner->m_pSetupInfo : nullptr;
+}
+
 double CDataConversion::SampleInterval() const
 {
     return m_pLogicManager ? m_pLogicManager->m_RunInterval.seconds : ExperimentInterval().seconds;
@@ -129,12 +136,14 @@ bool CDataConversion::ActiveLoggerRunning() const
 
 float CDataConversion::SetupCalibrationFactor(int sensorIndex) const
 {
-    return m_pSetupInfo ? m_pSetupInfo->GetSensorCalibration(sensorIndex).factor : 1.0f;
+    CSetupInfo* setup = Setup();
+    return setup ? setup->GetSensorCalibration(sensorIndex).factor : 1.0f;
 }
 
 float CDataConversion::SetupCalibrationOffset(int sensorIndex) const
 {
-    return m_pSetupInfo ? m_pSetupInfo->GetSensorCalibration(sensorIndex).offset : 0.0f;
+    CSetupInfo* setup = Setup();
+    return setup ? setup->GetSensorCalibration(sensorIndex).offset : 0.0f;
 }
 
 int CDataConversion::GetZero(ILogger* logger, short channel, int slot)
@@ -188,12 +197,12 @@ void CDataConversion::InitBeforRun(ILogger* logger)
     ResetVar();
     // The previous run's series are looked up before the new run's folder exists.
     QVector<int> slots(ConversionChannels, -1);
-    if (m_pSetupInfo) {
-        CSetupInfo::Locker lock(m_pSetupInfo);
+    if (CSetupInfo* setup = Setup()) {
+        CSetupInfo::Locker lock(setup);
         for (int c = 0; c < count; ++c) {
             const int position = positions[c];
-            if (position < m_pSetupInfo->m_SelectedSensorList.size() && m_pSetupInfo->m_SelectedSensorList[position])
-                slots[c] = m_pSetupInfo->m_SelectedSensorList[position]->m_SensorSlot;
+            if (position < setup->m_SelectedSensorList.size() && setup->m_SelectedSensorList[position])
+                slots[c] = setup->m_SelectedSensorList[position]->m_SensorSlot;
         }
     }
     for (int c = 0; c < ConversionChannels; ++c)
@@ -304,10 +313,11 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
             r = range.m_Min;
     }
 
-    if (info->m_CanSetZero && m_pSetupInfo && sensorIndex >= 0) {
-        CSetupInfo::Locker lock(m_pSetupInfo);
-        if (sensorIndex < m_pSetupInfo->m_SelectedSensorList.size()) {
-            const CSesnorProperties* sensor = m_pSetupInfo->m_SelectedSensorList[sensorIndex];
+    CSetupInfo* setup = info->m_CanSetZero && sensorIndex >= 0 ? Setup() : nullptr;
+    if (setup) {
+        CSetupInfo::Locker lock(setup);
+        if (sensorIndex < setup->m_SelectedSensorList.size()) {
+            const CSesnorProperties* sensor = setup->m_SelectedSensorList[sensorIndex];
             const CMeasurementSetup* setup = sensor ? sensor->GetMeasurement(measurement) : nullptr;
             if (setup && setup->zeroSet)
                 r -= setup->zeroValue;
@@ -660,7 +670,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
 double CDataConversion::BloodPressureStep(const RuleContext& ctx, double pressure)
 {
     if (ctx.logger && ctx.logger->GetExpirmentType() != 2)
-        CalculateBloodPressureInfo(pressure, static_cast<short>(ctx.channel), ctx.logger, m_pSetupInfo);
+        CalculateBloodPressureInfo(pressure, static_cast<short>(ctx.channel), ctx.logger, Setup());
     return pressure;
 }
 
@@ -739,9 +749,10 @@ double CDataConversion::IonElectrodeRule(const RuleContext& ctx)
     if (!m_pLogicManager || !m_pLogicManager->m_pSensorInfo)
         return NoConversionValue;
     int ion = 0;
-    if (m_pSetupInfo && ctx.sensorIndex >= 0 && ctx.sensorIndex < CSetupInfo::IsePositions) {
-        CSetupInfo::Locker lock(m_pSetupInfo);
-        ion = m_pSetupInfo->m_IseSubSensor[ctx.sensorIndex];
+    CSetupInfo* setup = Setup();
+    if (setup && ctx.sensorIndex >= 0 && ctx.sensorIndex < CSetupInfo::IsePositions) {
+        CSetupInfo::Locker lock(setup);
+        ion = setup->m_IseSubSensor[ctx.sensorIndex];
     }
     const ISEIonInfo electrode = m_pLogicManager->m_pSensorInfo->getISEInfo(ion);
     double slope = electrode.m_Slope;

@@ -121,9 +121,10 @@ public:
     // The calculators' part of the per-run reset.
     void ResetSpecialCalculators();
 
-    // The set-up model the rules read (sensor calibration, ion choice, zero).
+    // The set-up model the rules read (sensor calibration, ion choice, zero):
+    // the one given here, else the owning data store's.
     void SetSetupInfo(CSetupInfo* setup) { m_pSetupInfo = setup; }
-    CSetupInfo* GetSetupInfo() const { return m_pSetupInfo; }
+    CSetupInfo* Setup() const;
 
     // Counting slots: running sum and the sample whose reading was last added.
     double m_CountTotal[ConversionChannels];
