@@ -1,0 +1,303 @@
+#include "core/DataBranch.h"
+
+#include "core/GlobalConstants.h"
+#include "core/Utilities.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <cmath>
+
+namespace {
+
+// Tags of the series record.
+enum BranchTag : qint16 {
+    BranchEndTag = 13,
+    BranchNameTag = 800,
+    BranchIntervalTag = 801,
+    BranchKindTag = 802,
+    BranchUnitTag = 804,
+    BranchXBlockTag = 806,
+    BranchYBlockTag = 807,
+    BranchKeyTag = 809,
+    BranchParentTag = 815,
+    BranchFitKeyTag = 816,
+    BranchOwnerTag = 817,
+    BranchChildKeyTag = 818,
+    BranchDescriptionTag = 819,
+    BranchUnitPrefixTag = 820,
+    BranchIntervalAgainTag = 821,
+    BranchElapsedBlockTag = 822,
+    BranchPeakBlockTag = 823,
+    BranchPeakSourceTag = 824,
+};
+
+// A sample block: 1000, count, 1001, then exactly count values.
+enum SampleBlockTag : qint16 { SampleBlockStart = 1000, SampleBlockValues = 1001 };
+
+bool streamFailed(const QDataStream* stream)
+{
+    return stream->status() != QDataStream::Ok;
+}
+
+// Keys wrap rather than overflow when an offset is added; the store checks the
+// result before it accepts the series.
+int offsetKey(qint32 key, int offset)
+{
+    return int(quint32(key) + quint32(offset));
+}
+
+// True when `count` values of `size` bytes can still come from the stream, so
+// room for them may be taken at once. A count from the file is never trusted
+// beyond what the stream still holds.
+bool countFitsStream(const QDataStream* stream, qint32 count, int size)
+{
+    const QIODevice* device = stream->device();
+    if (!device || device->isSequential())
+        return false;
+    return qint64(count) * size <= device->bytesAvailable();
+}
+
+template <typename V> void writeBlock(QDataStream* stream, const V* values, int count)
+{
+    *stream << qint16(SampleBlockStart) << qint32(count) << qint16(SampleBlockValues);
+    for (int i = 0; i < count; ++i)
+        *stream << values[i];
+}
+
+// Reads the block header; on success `count` holds the number of values that follow.
+int readBlockHeader(QDataStream* stream, qint32& count)
+{
+    qint16 mark = 0;
+    *stream >> mark;
+    if (streamFailed(stream))
+        return DataRecordStreamEnded;
+    if (mark != SampleBlockStart)
+        return DataRecordNoBlockStart;
+    *stream >> count;
+    *stream >> mark;
+    if (streamFailed(stream))
+        return DataRecordStreamEnded;
+    if (mark != SampleBlockValues)
+        return DataRecordNoBlockValues;
+    return DataRecordOk;
+}
+
+// Appends a block of doubles to the array, one value at a time under its mutex.
+int readDoubleBlock(QDataStream* stream, CSafeArray<double>& array)
+{
+    qint32 count = 0;
+    const int header = readBlockHeader(stream, count);
+    if (header != DataRecordOk || count <= 0)
+        return header;
+    if (countFitsStream(stream, count, int(sizeof(double)))) {
+        QMutexLocker lock(&array.m_Mutex);
+        array.m_List.ensureRoom(count);
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        double value = 0.0;
+        *stream >> value;
+        if (streamFailed(stream))
+            return DataRecordStreamEnded;
+        array.Add(value);
+    }
+    return DataRecordOk;
+}
+
+int readIntBlock(QDataStream* stream, QList<int>& list)
+{
+    qint32 count = 0;
+    const int header = readBlockHeader(stream, count);
+    if (header != DataRecordOk || count <= 0)
+        return header;
+    if (countFitsStream(stream, count, int(sizeof(qint32))))
+        list.reserve(list.size() + count);
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 value = 0;
+        *stream >> value;
+        if (streamFailed(stream))
+            return DataRecordStreamEnded;
+        list.append(value);
+    }
+    return DataRecordOk;
+}
+
+} // namespace
+
+int CDataBranch::AddSample(double x, double y)
+{
+    CBriefLock lockX(m_XArray.m_Mutex);
+    CBriefLock lockY(m_YArray.m_Mutex);
+    // Room first in both lists, so X and Y never differ in length.
+    if (m_XArray.m_List.ensureRoom(1) && m_YArray.m_List.ensureRoom(1)) {
+        m_XArray.m_List.append(x);
+        m_YArray.m_List.append(y);
+    }
+    return 1;
+}
+
+int CDataBranch::GetLastXSample() const
+{
+    const int size = m_XArray.GetSize();
+    if (size == 0)
+        return -1;
+    // Truncation toward zero: 7.9 gives 7, -0.5 gives 0. X values from a file can
+    // be anything; those outside int are clamped instead of overflowing.
+    const double last = std::trunc(m_XArray.GetAt(size - 1));
+    if (std::isnan(last))
+        return -1;
+    if (last >= double(INT_MAX))
+        return INT_MAX;
+    if (last <= double(INT_MIN))
+        return INT_MIN;
+    return int(last);
+}
+
+int CDataBranch::CopySamples(int first, int count, QVector<double>* x, QVector<double>* y) const
+{
+    CBriefLock lockX(m_XArray.m_Mutex);
+    CBriefLock lockY(m_YArray.m_Mutex);
+    const int size = qMin(m_XArray.m_List.size(), m_YArray.m_List.size());
+    int n = 0;
+    if (first >= 0 && first < size)
+        n = count < 0 || count > size - first ? size - first : count;
+    if (x) {
+        x->resize(n);
+        if (n > 0)
+            std::memcpy(x->data(), m_XArray.m_List.constData() + first, size_t(n) * sizeof(double));
+    }
+    if (y) {
+        y->resize(n);
+        if (n > 0)
+            std::memcpy(y->data(), m_YArray.m_List.constData() + first, size_t(n) * sizeof(double));
+    }
+    return n;
+}
+
+int CDataBranch::SaveToFile(QDataStream* stream) const
+{
+    QVector<double> x;
+    QVector<double> y;
+    CopySamples(0, -1, &x, &y);
+
+    *stream << qint16(BranchNameTag) << m_Name;
+    *stream << qint16(BranchIntervalTag) << m_SampleInterval;
+    *stream << qint16(BranchKindTag) << qint32(m_Kind);
+    *stream << qint16(BranchUnitTag) << m_Unit;
+    *stream << qint16(BranchUnitPrefixTag) << qint16(m_UnitPrefix);
+    *stream << qint16(BranchXBlockTag);
+    writeBlock(stream, x.constData(), x.size());
+    *stream << qint16(BranchYBlockTag);
+    writeBlock(stream, y.constData(), y.size());
+    *stream << qint16(BranchKeyTag) << qint32(m_Key);
+    *stream << qint16(BranchParentTag) << qint32(m_ParentKey);
+    for (int key : m_FitKeys.GetRange(0))
+        *stream << qint16(BranchFitKeyTag) << qint32(key);
+    *stream << qint16(BranchOwnerTag) << qint32(m_OwnerKey);
+    for (int key : m_ChildKeys.GetRange(0))
+        *stream << qint16(BranchChildKeyTag) << qint32(key);
+    *stream << qint16(BranchDescriptionTag) << m_Description;
+    *stream << qint16(BranchIntervalAgainTag) << m_SampleInterval;
+    if (m_Kind == SpecialSensorManualX) {
+        const QVector<double> elapsed = m_ElapsedTimes.GetRange(0);
+        *stream << qint16(BranchElapsedBlockTag);
+        writeBlock(stream, elapsed.constData(), elapsed.size());
+    }
+    if (!m_PeakIndexes.isEmpty()) {
+        const QVector<qint32> peaks(m_PeakIndexes.begin(), m_PeakIndexes.end());
+        *stream << qint16(BranchPeakBlockTag);
+        writeBlock(stream, peaks.constData(), peaks.size());
+        *stream << qint16(BranchPeakSourceTag) << qint32(m_PeakSourceKey);
+    }
+    *stream << qint16(BranchEndTag);
+    return DataRecordOk;
+}
+
+int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
+{
+    m_Color = GetNextGlobalColor();
+    for (;;) {
+        if (stream->atEnd())
+            return DataRecordStreamEnded;
+        qint16 tag = 0;
+        *stream >> tag;
+        if (streamFailed(stream))
+            return DataRecordStreamEnded;
+
+        qint32 value = 0;
+        int result = DataRecordOk;
+        switch (tag) {
+        case BranchEndTag:
+            return DataRecordOk;
+        case BranchNameTag:
+            *stream >> m_Name;
+            break;
+        case BranchIntervalTag:
+        case BranchIntervalAgainTag:
+            *stream >> m_SampleInterval;
+            break;
+        case BranchKindTag:
+            *stream >> value;
+            m_Kind = value;
+            break;
+        case BranchUnitTag:
+            *stream >> m_Unit;
+            break;
+        case BranchUnitPrefixTag: {
+            qint16 prefix = 0;
+            *stream >> prefix;
+            m_UnitPrefix = prefix;
+            break;
+        }
+        case BranchKeyTag:
+            *stream >> value;
+            m_Key = offsetKey(value, keyOffset);
+            break;
+        case BranchParentTag:
+            *stream >> value;
+            m_ParentKey = offsetKey(value, keyOffset);
+            break;
+        case BranchFitKeyTag:
+            *stream >> value;
+            if (!streamFailed(stream))
+                m_FitKeys.Add(offsetKey(value, keyOffset));
+            break;
+        case BranchOwnerTag:
+            *stream >> value;
+            m_OwnerKey = offsetKey(value, keyOffset);
+            break;
+        case BranchChildKeyTag:
+            *stream >> value;
+            if (!streamFailed(stream))
+                m_ChildKeys.Add(offsetKey(value, keyOffset));
+            break;
+        case BranchDescriptionTag:
+            *stream >> m_Description;
+            break;
+        case BranchPeakSourceTag:
+            *stream >> value;
+            m_PeakSourceKey = value;
+            break;
+        case BranchXBlockTag:
+            result = readDoubleBlock(stream, m_XArray);
+            break;
+        case BranchYBlockTag:
+            result = readDoubleBlock(stream, m_YArray);
+            break;
+        case BranchElapsedBlockTag:
+            result = readDoubleBlock(stream, m_ElapsedTimes);
+            break;
+        case BranchPeakBlockTag:
+            result = readIntBlock(stream, m_PeakIndexes);
+            break;
+        default:
+            // Unknown tags carry no length: nothing to skip.
+            break;
+        }
+        if (result != DataRecordOk)
+            return result;
+        // A value cut off by the end of the stream, or one the stream could not
+        // decode (an odd-length string), leaves the stream out of step.
+        if (streamFailed(stream))
+            return DataRecordStreamEnded;
+    }
+}

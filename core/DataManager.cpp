@@ -1,0 +1,483 @@
+#include "core/DataManager.h"
+
+#include "core/GlobalConstants.h"
+#include "core/Trace.h"
+#include "core/Utilities.h"
+
+#include <QDataStream>
+#include <QObject>
+#include <QSet>
+#include <QVector>
+#include <climits>
+
+namespace {
+
+bool isSpecialKind(int kind)
+{
+    return kind == SpecialSensorNone || (kind >= SpecialSensorFunction && kind <= SpecialSensorManualX);
+}
+
+// Ion-selective electrode slots, named after the ion chosen in the set-up.
+bool isIonSelectiveSlot(int kind)
+{
+    return kind == 130 || kind == 131;
+}
+
+// Keys from a file must leave room for the counter to go one above them.
+bool isValidKey(int key)
+{
+    return key >= 0 && key < INT_MAX;
+}
+
+// Takes the first occurrence of key out of a key list, under its mutex.
+void removeFirstKey(CSafeArray<int>& keys, int key)
+{
+    QMutexLocker lock(&keys.m_Mutex);
+    const int position = keys.m_List.indexOf(key);
+    if (position >= 0)
+        keys.m_List.remove(position, 1);
+}
+
+} // namespace
+
+CDataManager::CDataManager(CSetupInfo* setupInfo)
+    : m_pSetupInfo(setupInfo)
+{ }
+
+CDataManager::~CDataManager()
+{
+    for (CDataFolder* folder : m_Folders.GetRange(0))
+        delete folder;
+    for (CDataBranch* branch : m_Branches.GetRange(0))
+        delete branch;
+}
+
+void CDataManager::SetDataBranchLookups(DataBranchLookups lookups)
+{
+    m_Lookups = std::move(lookups);
+}
+
+void CDataManager::SetHistoryRestore(std::function<void()> restore)
+{
+    m_HistoryRestore = std::move(restore);
+}
+
+CDataFolder* CDataManager::CreateDataFolder()
+{
+    auto* folder = new CDataFolder;
+    folder->m_Key = m_NextKey.fetch_add(1);
+    const QString run = QObject::tr("Run", "Expriement Folder Name");
+    // Named before it is listed, so no reader sees it unnamed. N counts the runs
+    // held, so a name can repeat after runs were deleted.
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    folder->m_Name = run + QStringLiteral(" %1").arg(m_Folders.m_List.size() + 1);
+    m_Folders.m_List.append(folder);
+    return folder;
+}
+
+int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int measurementIndex, int ownerKey)
+{
+    auto* branch = new CDataBranch;
+    if (!isSpecialKind(kind) && m_Lookups.measurement) {
+        QString name;
+        QString unit;
+        short prefix = 0;
+        if (m_Lookups.measurement(kind, measurementIndex, &name, &unit, &prefix)) {
+            branch->m_UnitPrefix = prefix;
+            branch->m_Unit = GetUnitPrefix(prefix) + unit;
+            branch->m_Name = isIonSelectiveSlot(kind) && m_Lookups.ionName ? m_Lookups.ionName(listIndex) : name;
+        }
+    }
+    branch->m_SampleInterval = interval;
+    branch->m_Kind = kind;
+    branch->m_MeasurementIndex = measurementIndex;
+    if (m_Lookups.rateCode)
+        branch->m_RateCode = m_Lookups.rateCode();
+    branch->m_SensorListIndex = listIndex;
+    branch->m_Key = m_NextKey.fetch_add(1);
+    branch->m_OwnerKey = ownerKey;
+    branch->m_Color = GetNextGlobalColor();
+    const int key = branch->m_Key;
+    m_Branches.Add(branch);
+    return key;
+}
+
+CDataBranch* CDataManager::GetDataBranch(int key) const
+{
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    for (CDataBranch* branch : m_Branches.m_List)
+        if (branch && branch->m_Key == key)
+            return branch;
+    return nullptr;
+}
+
+CDataFolder* CDataManager::GetDataFolder(int key) const
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (CDataFolder* folder : m_Folders.m_List)
+        if (folder && folder->m_Key == key)
+            return folder;
+    return nullptr;
+}
+
+CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
+{
+    return m_Folders.GetAt(position);
+}
+
+CDataFolder* CDataManager::GetLastDataFolder() const
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+}
+
+CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
+{
+    const CDataFolder* folder = GetLastDataFolder();
+    if (!folder)
+        return nullptr;
+    for (int key : folder->m_BranchKeys.GetRange(0)) {
+        CDataBranch* branch = GetDataBranch(key);
+        if (branch && branch->m_Kind == kind)
+            return branch;
+    }
+    return nullptr;
+}
+
+CDataBranch* CDataManager::GetXManualBranch() const
+{
+    return GetLastFolderDataBranch(SpecialSensorManualX);
+}
+
+CDataFolder* CDataManager::GetDataFolderByBranch(int key) const
+{
+    for (CDataFolder* folder : m_Folders.GetRange(0)) {
+        QMutexLocker lock(&folder->m_BranchKeys.m_Mutex);
+        if (folder->m_BranchKeys.m_List.indexOf(key) >= 0)
+            return folder;
+    }
+    return nullptr;
+}
+
+int CDataManager::GetBranchPostion(int key) const
+{
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    for (int i = 0; i < m_Branches.m_List.size(); ++i)
+        if (m_Branches.m_List.at(i)->m_Key == key)
+            return i;
+    return -1;
+}
+
+int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
+{
+    if (!folder)
+        return -1;
+    int largest = -1;
+    for (int key : folder->m_BranchKeys.GetRange(0)) {
+        if (const CDataBranch* branch = GetDataBranch(key))
+            largest = qMax(largest, branch->GetLastXSample());
+    }
+    return largest;
+}
+
+void CDataManager::AddChildBranch(int childKey, int parentKey)
+{
+    if (CDataBranch* parent = GetDataBranch(parentKey))
+        parent->m_ChildKeys.Add(childKey);
+}
+
+void CDataManager::GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) const
+{
+    if (!branch)
+        return;
+    // Walked with an explicit stack and each series visited once, so a long chain
+    // of derived series cannot exhaust the stack and shared descendants are not
+    // walked again.
+    struct Level {
+        QVector<int> children;
+        int next;
+    };
+    QSet<int> visited {branch->m_Key};
+    QVector<Level> stack {{branch->m_ChildKeys.GetRange(0), 0}};
+    while (!stack.isEmpty()) {
+        Level& level = stack.last();
+        if (level.next >= level.children.size()) {
+            stack.removeLast();
+            continue;
+        }
+        const int key = level.children.at(level.next++);
+        if (visited.contains(key))
+            continue;
+        const CDataBranch* child = GetDataBranch(key);
+        if (!child)
+            continue;
+        visited.insert(key);
+        keys.append(key);
+        stack.append(Level {child->m_ChildKeys.GetRange(0), 0});
+    }
+}
+
+void CDataManager::GetAllFolderAssociatedKeys(int folderKey, QList<int>& keys) const
+{
+    const CDataFolder* folder = GetDataFolder(folderKey);
+    if (!folder)
+        return;
+    for (int key : folder->m_BranchKeys.GetRange(0)) {
+        CDataBranch* branch = GetDataBranch(key);
+        if (!branch)
+            continue;
+        keys.append(key);
+        GetAllBranchChildren(branch, keys);
+    }
+}
+
+void CDataManager::DeleteDataBranch(int key)
+{
+    CDataBranch* series = GetDataBranch(key);
+    if (!series)
+        return;
+    QList<int> keys;
+    GetAllBranchChildren(series, keys);
+    keys.append(key);
+    // Descendants first, each before its own descendants, then the series itself.
+    for (int k : keys) {
+        CDataBranch* branch = GetDataBranch(k);
+        if (!branch)
+            continue;
+        RemoveBranchFromFolderList(branch->m_OwnerKey, k);
+        RemoveBranchFromBranchList(branch->m_OwnerKey, k);
+        RemoveBranchFromBranchList(branch->m_ParentKey, k);
+        RemoveBranchFromDataList(k);
+        delete branch;
+    }
+}
+
+void CDataManager::RemoveBranchFromDataList(int key)
+{
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    for (int i = 0; i < m_Branches.m_List.size(); ++i) {
+        if (m_Branches.m_List.at(i)->m_Key == key) {
+            m_Branches.m_List.remove(i, 1);
+            return;
+        }
+    }
+}
+
+void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
+{
+    if (folderKey < 0 || key < 0)
+        return;
+    if (CDataFolder* folder = GetDataFolder(folderKey))
+        removeFirstKey(folder->m_BranchKeys, key);
+}
+
+void CDataManager::RemoveBranchFromBranchList(int branchKey, int key)
+{
+    if (branchKey < 0 || key < 0)
+        return;
+    if (CDataBranch* branch = GetDataBranch(branchKey)) {
+        removeFirstKey(branch->m_ChildKeys, key);
+        removeFirstKey(branch->m_FitKeys, key);
+    }
+}
+
+void CDataManager::DeleteDataFolder(int key)
+{
+    CDataFolder* folder = GetDataFolder(key);
+    if (!folder)
+        return;
+    // Each deletion takes its key out of the run's list. A key whose series names
+    // another owner (or none) stays; it is taken out here, so the loop always ends
+    // and every series the run lists is deleted.
+    for (int size = folder->GetNumberBranches(); size > 0; size = folder->GetNumberBranches()) {
+        DeleteDataBranch(folder->m_BranchKeys.GetAt(0));
+        if (folder->GetNumberBranches() == size)
+            folder->RemoveBranchKey(0);
+    }
+    RemoveFolder(folder);
+}
+
+void CDataManager::RemoveFolder(CDataFolder* folder)
+{
+    {
+        QMutexLocker lock(&m_Folders.m_Mutex);
+        const int position = m_Folders.m_List.indexOf(folder);
+        if (position >= 0)
+            m_Folders.m_List.remove(position, 1);
+    }
+    delete folder;
+}
+
+void CDataManager::ClearAllData()
+{
+    for (int n = m_Folders.GetSize(); n > 0 && m_Folders.GetSize() > 0; --n)
+        DeleteDataFolder(m_Folders.GetAt(0)->m_Key);
+    // Series outside every run (a crop of a derived series) go too: the key
+    // counter restarts at 0, and a series left behind would share a key with the
+    // next run.
+    QVector<CDataBranch*> rest;
+    {
+        QMutexLocker lock(&m_Branches.m_Mutex);
+        rest = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
+        m_Branches.m_List.clear();
+    }
+    qDeleteAll(rest);
+    m_RunCounter = 0;
+    m_NextKey = 0;
+}
+
+int CDataManager::CropDataBranch(int key, int from, int to)
+{
+    const CDataBranch* source = GetDataBranch(key);
+    if (!source || from >= to)
+        return -1;
+    const int cropKey = CreateDataBranch(source->m_Kind, source->m_SampleInterval, source->m_SensorListIndex,
+        qMax(source->m_MeasurementIndex, 0), source->m_OwnerKey);
+    CDataBranch* crop = GetDataBranch(cropKey);
+    if (!crop)
+        return -1;
+
+    // Samples from ... to, clipped to the source, X values unchanged. Both lists
+    // are read at one instant, so a crop of a series still being filled keeps
+    // equal X and Y lengths.
+    QVector<double> x;
+    QVector<double> y;
+    const int first = qMax(from, 0);
+    if (to >= first)
+        source->CopySamples(first, int(qMin<qint64>(qint64(to) - first + 1, INT_MAX)), &x, &y);
+    {
+        QMutexLocker lock(&crop->m_XArray.m_Mutex);
+        crop->m_XArray.m_List.append(x.constData(), x.size());
+    }
+    {
+        QMutexLocker lock(&crop->m_YArray.m_Mutex);
+        crop->m_YArray.m_List.append(y.constData(), y.size());
+    }
+
+    crop->m_Name = tr("crop of ") + source->m_Name;
+    if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
+        folder->AddBranchKey(cropKey);
+        if (m_HistoryRestore)
+            m_HistoryRestore();
+    }
+    crop->m_Unit = source->m_Unit;
+    // The unit text is copied, so its prefix code goes with it where the catalogue
+    // gives none.
+    if (isSpecialKind(source->m_Kind))
+        crop->m_UnitPrefix = source->m_UnitPrefix;
+    crop->m_Color = source->m_Color;
+    return cropKey;
+}
+
+void CDataManager::OnVideoPlayerFrameTimeChanged(long position, int sample)
+{
+    Q_UNUSED(position);
+    Q_UNUSED(sample);
+}
+
+int CDataManager::FindClosestMemberInFrameList(long position, const QList<QPair<long, int>>& frames) const
+{
+    if (frames.isEmpty()) {
+        MyOutputDebugString("OnVideoPlayerFrameTimeChanged: Warning: folder has no frame list", TraceDataManager);
+        return -2;
+    }
+    if (position < frames.first().first)
+        return -1;
+    if (position > frames.last().first)
+        return frames.last().second;
+    // Between the first and the last pair: the pair nearest to the position.
+    int best = 0;
+    for (int i = 1; i < frames.size(); ++i)
+        if (qAbs(frames.at(i).first - position) < qAbs(frames.at(best).first - position))
+            best = i;
+    return frames.at(best).second;
+}
+
+int CDataManager::SaveAllBranchesAndFoldersToFile(QDataStream* stream) const
+{
+    MyOutputDebugString("SaveAllBranchesAndFoldersToFile", TraceDataManager);
+    int result = DataRecordOk;
+    for (const CDataFolder* folder : m_Folders.GetRange(0)) {
+        *stream << qint16(DataFolderTag);
+        const int written = folder->SaveToFile(stream);
+        if (result == DataRecordOk)
+            result = written;
+    }
+    for (const CDataBranch* branch : m_Branches.GetRange(0)) {
+        *stream << qint16(DataBranchTag);
+        const int written = branch->SaveToFile(stream);
+        if (result == DataRecordOk)
+            result = written;
+    }
+    return result;
+}
+
+void CDataManager::AdvanceKeyCounter(int loadedKey)
+{
+    if (!isValidKey(loadedKey))
+        return;
+    int current = m_NextKey.load();
+    while (current <= loadedKey && !m_NextKey.compare_exchange_weak(current, loadedKey + 1)) { }
+}
+
+bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
+{
+    if (GetDataBranch(key))
+        return true;
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (const CDataFolder* folder : m_Folders.m_List)
+        if (folder != except && folder->m_Key == key)
+            return true;
+    return false;
+}
+
+// A loaded series must have a key of its own, and its children must not lead back
+// to it: deletion and the children walk follow those links.
+bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
+{
+    const int key = branch->m_Key;
+    if (!isValidKey(key) || IsKeyTaken(key, nullptr))
+        return false;
+    QSet<int> seen;
+    QVector<int> pending = branch->m_ChildKeys.GetRange(0);
+    while (!pending.isEmpty()) {
+        const int child = pending.takeLast();
+        if (child == key)
+            return false;
+        if (seen.contains(child))
+            continue;
+        seen.insert(child);
+        if (const CDataBranch* descendant = GetDataBranch(child))
+            pending += descendant->m_ChildKeys.GetRange(0);
+    }
+    return true;
+}
+
+int CDataManager::LoadFolderFromFile(QDataStream* stream)
+{
+    CDataFolder* folder = CreateDataFolder();
+    const int result = folder->LoadFromFile(stream, 0);
+    const int key = folder->m_Key;
+    AdvanceKeyCounter(key);
+    // A run that takes another run's or series' key would make lookups ambiguous.
+    if (!isValidKey(key) || IsKeyTaken(key, folder)) {
+        RemoveFolder(folder);
+        return DataRecordBadKeys;
+    }
+    return result;
+}
+
+int CDataManager::LoadBranchFromFile(QDataStream* stream)
+{
+    auto* branch = new CDataBranch;
+    int result = branch->LoadFromFile(stream, 0);
+    if (result == DataRecordOk && !AcceptsLoadedBranch(branch))
+        result = DataRecordBadKeys;
+    if (result != DataRecordOk) {
+        delete branch;
+        return result;
+    }
+    AdvanceKeyCounter(branch->m_Key);
+    m_Branches.Add(branch);
+    return DataRecordOk;
+}

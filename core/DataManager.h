@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/DataBranch.h"
+#include "core/DataFolder.h"
+#include "core/SafeArray.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+class CLogicManager;
+class CSetupInfo;
+class QDataStream;
+
+// Top-level workspace tags that open a run record and a series record.
+enum DataRecordTag : qint16 { DataFolderTag = 10, DataBranchTag = 12 };
+
+// What a new series of a catalogue slot takes from the sensor catalogue and the
+// set-up model. The owner registers the lookups once both exist; one left empty
+// leaves the series' defaults.
+struct DataBranchLookups {
+    // Name, bare unit and unit-prefix code of a catalogue measurement; false when
+    // the slot has no such measurement.
+    std::function<bool(int slot, int measurement, QString* name, QString* unit, short* unitPrefix)> measurement;
+    // Name of the ion chosen for the ion-selective electrode at this set-up list position.
+    std::function<QString(int listIndex)> ionName;
+    // The set-up's current sampling-rate code.
+    std::function<int()> rateCode;
+};
+
+// The run data store: every run (folder) and series (branch) of the open
+// workspace, named by keys from one counter shared by runs and series. The
+// logger's process-data thread creates runs and series and appends samples; only
+// the GUI thread deletes, crops and empties. Lookups return null (or -1) for keys
+// that no longer exist.
+class CDataManager
+{
+    Q_DECLARE_TR_FUNCTIONS(CDataManager)
+
+public:
+    // The set-up model is taken once here (the set-up window's model).
+    explicit CDataManager(CSetupInfo* setupInfo = nullptr);
+    // Deletes the runs and series still held.
+    ~CDataManager();
+    CDataManager(const CDataManager&) = delete;
+    CDataManager& operator=(const CDataManager&) = delete;
+
+    void SetDataBranchLookups(DataBranchLookups lookups);
+    // Seam to the history window: rebuilds the history tree (Restore(false)) after a crop joins a run.
+    void SetHistoryRestore(std::function<void()> restore);
+
+    // Creation: each takes the next key.
+    CDataFolder* CreateDataFolder();
+    int CreateDataBranch(int kind, double interval, int listIndex, int measurementIndex, int ownerKey);
+
+    // Lookups, first match in list order.
+    CDataBranch* GetDataBranch(int key) const;
+    CDataFolder* GetDataFolder(int key) const;
+    CDataFolder* GetDataFolderByIndex(int position) const;
+    CDataFolder* GetLastDataFolder() const;
+    CDataBranch* GetLastFolderDataBranch(int kind) const;
+    CDataBranch* GetXManualBranch() const;
+    CDataFolder* GetDataFolderByBranch(int key) const;
+    int GetBranchPostion(int key) const;
+    int GetNumDataFolders() const { return m_Folders.GetSize(); }
+    int GetNumDataBranches() const { return m_Branches.GetSize(); }
+    int GetLargestXIndexOnFolder(CDataFolder* folder) const;
+
+    // Relations between series.
+    void AddChildBranch(int childKey, int parentKey);
+    // Appends the keys of all descendants, depth first, each child before its own
+    // descendants and each key once; keys is not emptied first.
+    void GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) const;
+    void GetAllFolderAssociatedKeys(int folderKey, QList<int>& keys) const;
+
+    // Deletion (GUI thread only). No notice is sent: the callers refresh their windows.
+    void DeleteDataBranch(int key);
+    void DeleteDataFolder(int key);
+    void ClearAllData();
+    void RemoveBranchFromDataList(int key);
+    void RemoveBranchFromFolderList(int folderKey, int key);
+    void RemoveBranchFromBranchList(int branchKey, int key);
+
+    // A new series holding samples from ... to of a series; -1 when none is made.
+    int CropDataBranch(int key, int from, int to);
+
+    void OnVideoPlayerFrameTimeChanged(long position, int sample);
+    int FindClosestMemberInFrameList(long position, const QList<QPair<long, int>>& frames) const;
+
+    // The run and series records of the workspace file.
+    int SaveAllBranchesAndFoldersToFile(QDataStream* stream) const;
+    int LoadFolderFromFile(QDataStream* stream);
+    int LoadBranchFromFile(QDataStream* stream);
+
+    CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
+    CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest
+    std::atomic<int> m_NextKey {0}; // runs and series are created on two threads
+    CSetupInfo* m_pSetupInfo = nullptr;
+    CLogicManager* m_pLogicManager = nullptr; // set by the owning logic manager
+    short m_TriggerPrevious = 0; // kept for the sensor-link logger's trigger detection
+    short m_TimingRunNumber = 0;
+    short m_RunCounter = 0; // runs opened since the workspace was last emptied
+    bool m_ManualSampleRequest = false;
+
+private:
+    void AdvanceKeyCounter(int loadedKey);
+    bool IsKeyTaken(int key, const CDataFolder* except) const;
+    bool AcceptsLoadedBranch(const CDataBranch* branch) const;
+    void RemoveFolder(CDataFolder* folder);
+
+    DataBranchLookups m_Lookups;
+    std::function<void()> m_HistoryRestore;
+};

@@ -1,0 +1,443 @@
+// The run data store: keys from one counter, runs named by their count, series
+// named from the catalogue, lookups that give null for missing keys, crops,
+// deletion of a series with everything derived from it, and emptying.
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+
+#include <QSet>
+#include <QTest>
+#include <thread>
+
+namespace {
+
+// Stand-in for the sensor catalogue and the set-up: slot 5 has a measurement 0
+// "Pressure" in Pa with the kilo prefix, slot 130 a measurement 0 "Ion" in V;
+// the ion chosen at list position 2 is "Nitrate"; the rate code is 9.
+DataBranchLookups fakeCatalogue()
+{
+    DataBranchLookups lookups;
+    lookups.measurement = [](int slot, int measurement, QString* name, QString* unit, short* prefix) {
+        if (slot == 5 && measurement == 0) {
+            *name = QStringLiteral("Pressure");
+            *unit = QStringLiteral("Pa");
+            *prefix = 1;
+            return true;
+        }
+        if (slot == 130 && measurement == 0) {
+            *name = QStringLiteral("Ion");
+            *unit = QStringLiteral("V");
+            *prefix = 2;
+            return true;
+        }
+        return false;
+    };
+    lookups.ionName = [](int listIndex) { return listIndex == 2 ? QStringLiteral("Nitrate") : QStringLiteral("?"); };
+    lookups.rateCode = [] { return 9; };
+    return lookups;
+}
+
+// A run holding one measured series of 10 samples (X 100 ... 109, Y 0 ... 9).
+struct RunWithSeries {
+    CDataManager store;
+    CDataFolder* run = nullptr;
+    int series = -1;
+    int restores = 0;
+
+    RunWithSeries()
+    {
+        store.SetDataBranchLookups(fakeCatalogue());
+        store.SetHistoryRestore([this] { ++restores; });
+        run = store.CreateDataFolder();
+        series = store.CreateDataBranch(5, 0.1, 0, 0, run->m_Key);
+        run->AddBranchKey(series);
+        for (int i = 0; i < 10; ++i)
+            store.GetDataBranch(series)->AddSample(100 + i, i);
+    }
+
+    // A function result and a fitted curve made from `source`.
+    QPair<int, int> derive(int source)
+    {
+        const int function = store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, source);
+        store.AddChildBranch(function, source);
+        const int fit = store.CreateDataBranch(SpecialSensorFittedCurve, 0.1, -1, -1, source);
+        store.GetDataBranch(fit)->m_ParentKey = source;
+        store.AddChildBranch(fit, source);
+        store.GetDataBranch(source)->m_FitKeys.Add(fit);
+        return qMakePair(function, fit);
+    }
+};
+
+QSet<int> allKeysListed(const CDataManager& store)
+{
+    QSet<int> keys;
+    for (CDataFolder* f : store.m_Folders.GetRange(0))
+        for (int k : f->m_BranchKeys.GetRange(0))
+            keys.insert(k);
+    for (CDataBranch* b : store.m_Branches.GetRange(0)) {
+        keys.insert(b->m_Key);
+        for (int k : b->m_ChildKeys.GetRange(0))
+            keys.insert(k);
+        for (int k : b->m_FitKeys.GetRange(0))
+            keys.insert(k);
+    }
+    return keys;
+}
+
+} // namespace
+
+class RunDataStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsAndSeriesShareOneKeyCounter()
+    {
+        CDataManager store;
+        CDataFolder* run = store.CreateDataFolder();
+        QCOMPARE(run->m_Key, 0);
+        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key), 1);
+        QCOMPARE(store.CreateDataFolder()->m_Key, 2);
+        QCOMPARE(store.GetNumDataFolders(), 2);
+        QCOMPARE(store.GetNumDataBranches(), 1);
+    }
+
+    void runNameCountsTheRunsHeld()
+    {
+        CDataManager store;
+        const int first = store.CreateDataFolder()->m_Key;
+        store.CreateDataFolder();
+        store.DeleteDataFolder(first);
+        CDataFolder* third = store.CreateDataFolder();
+        QCOMPARE(third->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(third->m_Key, 2);
+    }
+
+    void catalogueSeriesTakesNameUnitAndRateFromTheLookups()
+    {
+        CDataManager store;
+        store.SetDataBranchLookups(fakeCatalogue());
+        CDataBranch* b = store.GetDataBranch(store.CreateDataBranch(5, 0.5, 1, 0, 0));
+        QCOMPARE(b->m_Name, QStringLiteral("Pressure"));
+        QCOMPARE(b->m_Unit, QStringLiteral("kPa"));
+        QCOMPARE(b->m_UnitPrefix, short(1));
+        QCOMPARE(b->m_RateCode, 9);
+        QCOMPARE(b->m_SampleInterval, 0.5);
+        QCOMPARE(b->m_SensorListIndex, 1);
+        QCOMPARE(b->m_MeasurementIndex, 0);
+        QCOMPARE(b->m_OwnerKey, 0);
+        QVERIFY(b->m_Color.isValid());
+
+        CDataBranch* ion = store.GetDataBranch(store.CreateDataBranch(130, 0.5, 2, 0, 0));
+        QCOMPARE(ion->m_Name, QStringLiteral("Nitrate"));
+        QCOMPARE(ion->m_Unit, QStringLiteral("mV"));
+
+        CDataBranch* special = store.GetDataBranch(store.CreateDataBranch(SpecialSensorFunction, 0.5, -1, -1, 0));
+        QVERIFY(special->m_Name.isNull());
+        QVERIFY(special->m_Unit.isNull());
+        QCOMPARE(special->m_Kind, int(SpecialSensorFunction));
+    }
+
+    void lookupsOnAnEmptyStoreGiveNothing()
+    {
+        CDataManager store;
+        QVERIFY(!store.GetLastDataFolder());
+        QVERIFY(!store.GetLastFolderDataBranch(5));
+        QVERIFY(!store.GetXManualBranch());
+        QVERIFY(!store.GetDataBranch(0));
+        QVERIFY(!store.GetDataFolder(0));
+        QVERIFY(!store.GetDataFolderByIndex(-1));
+        QVERIFY(!store.GetDataFolderByIndex(0));
+        QVERIFY(!store.GetDataFolderByBranch(0));
+        QCOMPARE(store.GetBranchPostion(3), -1);
+        QCOMPARE(store.GetLargestXIndexOnFolder(nullptr), -1);
+    }
+
+    void newestRunIsSearchedByKind()
+    {
+        RunWithSeries s;
+        CDataFolder* second = s.store.CreateDataFolder();
+        const int timing = s.store.CreateDataBranch(SpecialSensorTimer, 1.0, 0, 0, second->m_Key);
+        const int manual = s.store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, second->m_Key);
+        second->AddBranchKey(99); // a key without a series is passed over
+        second->AddBranchKey(timing);
+        second->AddBranchKey(manual);
+        QCOMPARE(s.store.GetLastDataFolder(), second);
+        QCOMPARE(s.store.GetLastFolderDataBranch(SpecialSensorTimer)->m_Key, timing);
+        QCOMPARE(s.store.GetXManualBranch()->m_Key, manual);
+        QVERIFY(!s.store.GetLastFolderDataBranch(5));
+        QCOMPARE(s.store.GetDataFolderByBranch(s.series), s.run);
+        QCOMPARE(s.store.GetDataFolderByIndex(1), second);
+        QCOMPARE(s.store.GetBranchPostion(manual), 2);
+        s.store.GetDataBranch(timing)->AddSample(41.7, 0);
+        QCOMPARE(s.store.GetLargestXIndexOnFolder(second), 41);
+        QCOMPARE(s.store.GetLargestXIndexOnFolder(s.run), 109);
+    }
+
+    void descendantsAreListedDepthFirst()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        const int grandchild = s.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, function);
+        s.store.AddChildBranch(grandchild, function);
+        QList<int> keys {-5};
+        s.store.GetAllBranchChildren(s.store.GetDataBranch(s.series), keys);
+        QCOMPARE(keys, (QList<int> {-5, function, grandchild, fit}));
+
+        QList<int> all;
+        s.store.GetAllFolderAssociatedKeys(s.run->m_Key, all);
+        QCOMPARE(all, (QList<int> {s.series, function, grandchild, fit}));
+        QList<int> none;
+        s.store.GetAllFolderAssociatedKeys(1234, none);
+        QVERIFY(none.isEmpty());
+    }
+
+    void deletingASeriesDeletesEverythingDerivedFromIt()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        const int grandchild = s.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, function);
+        s.store.AddChildBranch(grandchild, function);
+        s.store.DeleteDataBranch(s.series);
+        QCOMPARE(s.store.GetNumDataBranches(), 0);
+        QCOMPARE(s.run->GetNumberBranches(), 0);
+        for (int k : {s.series, function, fit, grandchild})
+            QVERIFY(!s.store.GetDataBranch(k));
+        QVERIFY(allKeysListed(s.store).isEmpty());
+    }
+
+    void deletingAFittedCurveUnlinksItFromItsSource()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        s.store.DeleteDataBranch(fit);
+        CDataBranch* source = s.store.GetDataBranch(s.series);
+        QCOMPARE(source->m_ChildKeys.GetRange(0), QVector<int> {function});
+        QCOMPARE(source->m_FitKeys.GetSize(), 0);
+        QCOMPARE(s.store.GetNumDataBranches(), 2);
+        QCOMPARE(allKeysListed(s.store), (QSet<int> {s.series, function}));
+    }
+
+    void deletingARunDeletesItsSeriesAndTheirDescendants()
+    {
+        RunWithSeries s;
+        s.derive(s.series);
+        const int second = s.store.CreateDataBranch(5, 0.1, 1, 0, s.run->m_Key);
+        s.run->AddBranchKey(second);
+        CDataFolder* other = s.store.CreateDataFolder();
+        const int kept = s.store.CreateDataBranch(5, 0.1, 0, 0, other->m_Key);
+        other->AddBranchKey(kept);
+
+        s.store.DeleteDataFolder(1234);
+        QCOMPARE(s.store.GetNumDataFolders(), 2);
+        s.store.DeleteDataFolder(s.run->m_Key);
+        QCOMPARE(s.store.GetNumDataFolders(), 1);
+        QCOMPARE(s.store.GetNumDataBranches(), 1);
+        QCOMPARE(s.store.GetDataBranch(kept)->m_Key, kept);
+    }
+
+    // A run that lists a series owned elsewhere (possible in a damaged file)
+    // still empties its list, and every series it listed goes.
+    void deletingARunWithAForeignKeyEnds()
+    {
+        CDataManager store;
+        CDataFolder* a = store.CreateDataFolder();
+        CDataFolder* b = store.CreateDataFolder();
+        const int foreign = store.CreateDataBranch(-1, 1.0, 0, 0, b->m_Key);
+        b->AddBranchKey(foreign);
+        const int own = store.CreateDataBranch(-1, 1.0, 0, 0, a->m_Key);
+        a->AddBranchKey(foreign);
+        a->AddBranchKey(777);
+        a->AddBranchKey(own);
+        store.DeleteDataFolder(a->m_Key);
+        QCOMPARE(store.GetNumDataFolders(), 1);
+        QCOMPARE(store.GetNumDataBranches(), 0);
+    }
+
+    void childLinksThatFormACycleStillEnd()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        Q_UNUSED(fit);
+        s.store.AddChildBranch(s.series, function);
+        s.store.AddChildBranch(function, function);
+        QList<int> keys;
+        s.store.GetAllBranchChildren(s.store.GetDataBranch(s.series), keys);
+        QCOMPARE(keys.count(function), 1);
+        QVERIFY(!keys.contains(s.series));
+        s.store.DeleteDataBranch(s.series);
+        QCOMPARE(s.store.GetNumDataBranches(), 0);
+    }
+
+    void emptyingTheStoreRestartsKeysWithoutCollisions()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        Q_UNUSED(fit);
+        // A crop of a derived series belongs to no run.
+        const int orphan = s.store.CropDataBranch(function, 0, 1);
+        QVERIFY(orphan >= 0);
+        s.store.m_RunCounter = 4;
+
+        s.store.ClearAllData();
+        QCOMPARE(s.store.GetNumDataFolders(), 0);
+        QCOMPARE(s.store.GetNumDataBranches(), 0);
+        QCOMPARE(s.store.m_RunCounter, short(0));
+        CDataFolder* run = s.store.CreateDataFolder();
+        QCOMPARE(run->m_Key, 0);
+        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        for (int i = 0; i < orphan + 2; ++i)
+            s.store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
+        QSet<int> keys;
+        for (CDataBranch* b : s.store.m_Branches.GetRange(0))
+            keys.insert(b->m_Key);
+        QCOMPARE(keys.size(), s.store.GetNumDataBranches());
+    }
+
+    void cropKeepsTheChosenSamples_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::newRow("inner") << 2 << 4 << QVector<double> {102, 103, 104};
+        QTest::newRow("end past the series") << 2 << 50 << QVector<double> {102, 103, 104, 105, 106, 107, 108, 109};
+        QTest::newRow("negative start") << -5 << 4 << QVector<double> {100, 101, 102, 103, 104};
+        QTest::newRow("start past the series") << 12 << 20 << QVector<double> {};
+        QTest::newRow("whole series") << 0 << 9 << QVector<double> {100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+    }
+
+    void cropKeepsTheChosenSamples()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QVector<double>, xs);
+        RunWithSeries s;
+        const int crop = s.store.CropDataBranch(s.series, from, to);
+        QVERIFY(crop >= 0);
+        CDataBranch* c = s.store.GetDataBranch(crop);
+        QCOMPARE(c->m_XArray.GetRange(0), xs);
+        QCOMPARE(c->m_YArray.GetSize(), xs.size());
+        for (int i = 0; i < xs.size(); ++i)
+            QCOMPARE(c->GetYSample(i), xs.at(i) - 100);
+    }
+
+    void cropJoinsTheSourceRunAndRebuildsTheHistory()
+    {
+        RunWithSeries s;
+        CDataBranch* source = s.store.GetDataBranch(s.series);
+        source->m_Color = Qt::red;
+        source->m_Description = QStringLiteral("fit text");
+        const int crop = s.store.CropDataBranch(s.series, 2, 4);
+        CDataBranch* c = s.store.GetDataBranch(crop);
+        QCOMPARE(c->m_Name, QStringLiteral("crop of Pressure"));
+        QCOMPARE(c->m_Unit, QStringLiteral("kPa"));
+        QCOMPARE(c->m_UnitPrefix, short(1));
+        QCOMPARE(c->m_Color, QColor(Qt::red));
+        QCOMPARE(c->m_OwnerKey, s.run->m_Key);
+        QCOMPARE(c->m_Kind, 5);
+        QVERIFY(c->m_Description.isNull());
+        QCOMPARE(c->m_ChildKeys.GetSize(), 0);
+        QCOMPARE(s.run->m_BranchKeys.GetRange(0), (QVector<int> {s.series, crop}));
+        QCOMPARE(s.restores, 1);
+        QCOMPARE(source->m_ChildKeys.GetSize(), 0);
+    }
+
+    void cropOfADerivedSeriesJoinsNoRun()
+    {
+        RunWithSeries s;
+        const auto [function, fit] = s.derive(s.series);
+        Q_UNUSED(fit);
+        CDataBranch* f = s.store.GetDataBranch(function);
+        f->m_Name = QStringLiteral("Derivative");
+        f->m_Unit = QStringLiteral("mV/s");
+        f->m_UnitPrefix = 2;
+        f->AddSample(0, 1);
+        f->AddSample(1, 2);
+        const int crop = s.store.CropDataBranch(function, 0, 1);
+        CDataBranch* c = s.store.GetDataBranch(crop);
+        QCOMPARE(c->m_Name, QStringLiteral("crop of Derivative"));
+        QCOMPARE(c->m_OwnerKey, s.series);
+        // The copied unit text keeps its prefix code.
+        QCOMPARE(c->m_UnitPrefix, short(2));
+        QCOMPARE(s.run->GetNumberBranches(), 1);
+        QCOMPARE(s.restores, 0);
+    }
+
+    void cropNeedsTwoPositionsAndAnExistingSeries()
+    {
+        RunWithSeries s;
+        QCOMPARE(s.store.CropDataBranch(s.series, 3, 3), -1);
+        QCOMPARE(s.store.CropDataBranch(s.series, 5, 2), -1);
+        QCOMPARE(s.store.CropDataBranch(1234, 0, 5), -1);
+        QCOMPARE(s.store.GetNumDataBranches(), 1);
+        QCOMPARE(s.store.m_NextKey.load(), 2);
+    }
+
+    void cropOfASeriesBeingFilledHasEqualLengths()
+    {
+        RunWithSeries s;
+        CDataBranch* source = s.store.GetDataBranch(s.series);
+        std::atomic<bool> stop {false};
+        std::thread writer([&] {
+            for (int i = 0; !stop && i < 1000000; ++i)
+                source->AddSample(i, i);
+        });
+        bool equalLengths = true;
+        for (int i = 0; i < 50; ++i) {
+            const int crop = s.store.CropDataBranch(s.series, 0, INT_MAX);
+            CDataBranch* c = s.store.GetDataBranch(crop);
+            equalLengths = equalLengths && c->m_XArray.GetSize() == c->m_YArray.GetSize();
+            s.store.DeleteDataBranch(crop);
+        }
+        stop = true;
+        writer.join();
+        QVERIFY(equalLengths);
+    }
+
+    void keysStayUniqueWhenTwoThreadsCreate()
+    {
+        CDataManager store;
+        auto create = [&store] {
+            for (int i = 0; i < 3000; ++i) {
+                if (i % 10 == 0)
+                    store.CreateDataFolder();
+                else
+                    store.CreateDataBranch(-1, 1.0, 0, 0, -1);
+            }
+        };
+        std::thread other(create);
+        create();
+        other.join();
+        QSet<int> keys;
+        for (CDataBranch* b : store.m_Branches.GetRange(0))
+            keys.insert(b->m_Key);
+        for (CDataFolder* f : store.m_Folders.GetRange(0))
+            keys.insert(f->m_Key);
+        QCOMPARE(keys.size(), 6000);
+        QCOMPARE(store.m_NextKey.load(), 6000);
+    }
+
+    void closestFrameMember_data()
+    {
+        QTest::addColumn<long>("position");
+        QTest::addColumn<int>("sample");
+        QTest::newRow("before the first") << 50L << -1;
+        QTest::newRow("after the last") << 400L << 9;
+        QTest::newRow("on a pair") << 200L << 5;
+        QTest::newRow("nearer the second") << 180L << 5;
+        QTest::newRow("nearer the first") << 120L << 0;
+    }
+
+    void closestFrameMember()
+    {
+        QFETCH(long, position);
+        QFETCH(int, sample);
+        CDataManager store;
+        const QList<QPair<long, int>> frames {{100L, 0}, {200L, 5}, {300L, 9}};
+        QCOMPARE(store.FindClosestMemberInFrameList(position, frames), sample);
+        QCOMPARE(store.FindClosestMemberInFrameList(position, {}), -2);
+    }
+};
+
+QTEST_APPLESS_MAIN(RunDataStoreTest)
+#include "tst_run_data_store.moc"

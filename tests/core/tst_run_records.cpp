@@ -1,0 +1,469 @@
+// Run and series records of the workspace file: byte layout, byte-identical
+// round trips (null and empty strings kept apart), error codes for damaged
+// records, and the checks on what a file may claim (keys, counts, video paths).
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+
+#include <QDataStream>
+#include <QTest>
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text)); // spaces are skipped
+}
+
+template <typename Record> QByteArray saved(const Record& record)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    record.SaveToFile(&stream);
+    return bytes;
+}
+
+QByteArray savedStore(const CDataManager& store)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    store.SaveAllBranchesAndFoldersToFile(&stream);
+    return bytes;
+}
+
+// The workspace reader's loop over top-level tags; results are collected in order.
+QList<int> loadStore(CDataManager& store, const QByteArray& bytes)
+{
+    QList<int> results;
+    QDataStream stream(bytes);
+    while (!stream.atEnd()) {
+        qint16 tag = 0;
+        stream >> tag;
+        if (tag == DataFolderTag)
+            results << store.LoadFolderFromFile(&stream);
+        else if (tag == DataBranchTag)
+            results << store.LoadBranchFromFile(&stream);
+        else
+            break;
+    }
+    return results;
+}
+
+QByteArray seriesRecord(int key, const QVector<int>& children)
+{
+    CDataBranch b;
+    b.m_Key = key;
+    for (int c : children)
+        b.m_ChildKeys.Add(c);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint16(DataBranchTag);
+    b.SaveToFile(&stream);
+    return bytes;
+}
+
+int loadSeries(CDataBranch& b, const QByteArray& bytes, int keyOffset = 0)
+{
+    QDataStream stream(bytes);
+    return b.LoadFromFile(&stream, keyOffset);
+}
+
+} // namespace
+
+class RunRecordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        CDataFolder::SetWorkspaceFileLookup({});
+        CDataFolder::SetVideoAnalysisRunLoaded({});
+    }
+
+    void runWithoutSeriesOrVideo()
+    {
+        CDataFolder f;
+        f.m_Key = 5;
+        QCOMPARE(saved(f), hex("02BC FFFFFFFF  02BD 00000005  02C2 00  02C3 FFFFFFFF  000B"));
+    }
+
+    void runWithKeysAndVideoPairs()
+    {
+        CDataFolder f;
+        f.m_Name = QStringLiteral("A");
+        f.m_Key = 3;
+        f.AddBranchKey(7);
+        f.AddBranchKey(8);
+        f.AddVideoFrameAndSampleIndex(100, 0);
+        f.AddVideoFrameAndSampleIndex(200, 5);
+        f.m_IsVideoAnalysis = true;
+        f.m_VideoFile = QLatin1String("");
+        const QByteArray expected = hex("02BC 00000002 0041  02BD 00000003  02BE 00000007  02BE 00000008"
+                                        "02BF  000002C0 00000064 00000000  000002C0 000000C8 00000005  02C1"
+                                        "02C2 01  02C3 00000000  000B");
+        QCOMPARE(saved(f), expected);
+
+        CDataFolder back;
+        QDataStream stream(expected);
+        QCOMPARE(back.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(back.m_Name, QStringLiteral("A"));
+        QCOMPARE(back.m_Key, 3);
+        QCOMPARE(back.m_BranchKeys.GetRange(0), (QVector<int> {7, 8}));
+        QCOMPARE(back.m_VideoFrames, (QList<QPair<int, int>> {{100, 0}, {200, 5}}));
+        QVERIFY(back.m_IsVideoAnalysis);
+        QVERIFY(!back.m_VideoFile.isNull());
+        QVERIFY(back.m_VideoFile.isEmpty());
+    }
+
+    void seriesWithoutSamples()
+    {
+        CDataBranch b;
+        b.m_Key = 1;
+        b.m_SampleInterval = 0.5;
+        const QByteArray expected = hex("0320 FFFFFFFF  0321 3FE0000000000000  0322 FFFFFFFF  0324 FFFFFFFF"
+                                        "0334 0000  0326 03E8 00000000 03E9  0327 03E8 00000000 03E9"
+                                        "0329 00000001  032F FFFFFFFF  0331 FFFFFFFF  0333 FFFFFFFF"
+                                        "0335 3FE0000000000000  000D");
+        QCOMPARE(saved(b), expected);
+    }
+
+    void seriesWithSamplesKeysAndPeaks()
+    {
+        CDataBranch b;
+        b.m_Name = QStringLiteral("V");
+        b.m_Unit = QLatin1String("");
+        b.m_Kind = 7;
+        b.m_UnitPrefix = 2;
+        b.m_Key = 4;
+        b.m_ParentKey = 2;
+        b.m_OwnerKey = 0;
+        b.m_Description = QLatin1String("");
+        b.AddSample(1.0, -2.0);
+        b.m_FitKeys.Add(9);
+        b.m_ChildKeys.Add(9);
+        b.m_ChildKeys.Add(10);
+        b.m_PeakIndexes = {3};
+        b.m_PeakSourceKey = 1;
+        const QByteArray expected = hex("0320 00000002 0056  0321 0000000000000000  0322 00000007  0324 00000000"
+                                        "0334 0002  0326 03E8 00000001 03E9 3FF0000000000000"
+                                        "0327 03E8 00000001 03E9 C000000000000000"
+                                        "0329 00000004  032F 00000002  0330 00000009  0331 00000000"
+                                        "0332 00000009  0332 0000000A  0333 00000000  0335 0000000000000000"
+                                        "0337 03E8 00000001 03E9 00000003  0338 00000001  000D");
+        QCOMPARE(saved(b), expected);
+    }
+
+    void manualXSeriesAlwaysWritesItsElapsedTimes()
+    {
+        CDataBranch b;
+        b.m_Kind = SpecialSensorManualX;
+        QVERIFY(saved(b).endsWith(hex("0335 0000000000000000  0336 03E8 00000000 03E9  000D")));
+        b.m_ElapsedTimes.Add(1.0);
+        QVERIFY(saved(b).endsWith(hex("0336 03E8 00000001 03E9 3FF0000000000000  000D")));
+        b.m_Kind = 5;
+        QVERIFY(saved(b).endsWith(hex("0335 0000000000000000  000D")));
+    }
+
+    void emptyStoreWritesNothing()
+    {
+        CDataManager store;
+        QVERIFY(savedStore(store).isEmpty());
+    }
+
+    void storeWritesRunsThenSeries()
+    {
+        CDataManager store;
+        CDataFolder* run = store.CreateDataFolder();
+        const int key = store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
+        run->AddBranchKey(key);
+        const QByteArray expected = hex("000A") + saved(*run) + hex("000C") + saved(*store.GetDataBranch(key));
+        QCOMPARE(savedStore(store), expected);
+    }
+
+    // Everything the records hold comes back and is written again byte for byte.
+    void workspaceRoundTripIsByteIdentical()
+    {
+        CDataManager store;
+        CDataFolder* run = store.CreateDataFolder();
+        run->m_VideoFile = QStringLiteral("clip.mp4");
+        run->AddVideoFrameAndSampleIndex(40, 1);
+        CDataFolder* empty = store.CreateDataFolder();
+        empty->m_Name = QLatin1String("");
+        const int measured = store.CreateDataBranch(3, 0.01, 0, 0, run->m_Key);
+        run->AddBranchKey(measured);
+        CDataBranch* m = store.GetDataBranch(measured);
+        m->m_Name = QStringLiteral("Temperature");
+        m->m_Unit = QStringLiteral("°C");
+        for (int i = 0; i < 100; ++i)
+            m->AddSample(i, 20.0 + i / 7.0);
+        const int manual = store.CreateDataBranch(SpecialSensorManualX, 1.0, -1, -1, run->m_Key);
+        run->AddBranchKey(manual);
+        CDataBranch* x = store.GetDataBranch(manual);
+        x->m_Name = QLatin1String("");
+        x->AddSample(0, 3.5);
+        x->m_ElapsedTimes.Add(0.0);
+        const int derived = store.CreateDataBranch(SpecialSensorFunction, 0.01, -1, 0, measured);
+        store.AddChildBranch(derived, measured);
+        CDataBranch* d = store.GetDataBranch(derived);
+        d->m_Description = QStringLiteral("d/dt");
+        d->m_PeakIndexes = {4, 17};
+        d->m_PeakSourceKey = measured;
+        const QByteArray first = savedStore(store);
+
+        CDataManager loaded;
+        QCOMPARE(loadStore(loaded, first), (QList<int> {0, 0, 0, 0, 0}));
+        QCOMPARE(savedStore(loaded), first);
+        QVERIFY(loaded.GetDataFolder(empty->m_Key)->m_Name.isEmpty());
+        QVERIFY(!loaded.GetDataFolder(empty->m_Key)->m_Name.isNull());
+        QVERIFY(loaded.GetDataFolder(empty->m_Key)->m_VideoFile.isNull());
+        QVERIFY(loaded.GetDataBranch(manual)->m_Name.isEmpty());
+        QVERIFY(!loaded.GetDataBranch(manual)->m_Name.isNull());
+        QVERIFY(loaded.GetDataBranch(manual)->m_Description.isNull());
+        QVERIFY(loaded.GetDataBranch(derived)->m_Color.isValid());
+        QCOMPARE(loaded.GetDataBranch(derived)->m_RateCode, 7);
+        QCOMPARE(loaded.GetDataBranch(measured)->m_SensorListIndex, -1);
+    }
+
+    void keyOffsetIsAddedToKeysOnly()
+    {
+        CDataBranch b;
+        b.m_Key = 4;
+        b.m_Kind = 5;
+        b.m_OwnerKey = 1;
+        b.m_ParentKey = 2;
+        b.m_ChildKeys.Add(6);
+        b.m_FitKeys.Add(6);
+        b.m_PeakIndexes = {0};
+        b.m_PeakSourceKey = 3;
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, saved(b), 100), 0);
+        QCOMPARE(back.m_Key, 104);
+        QCOMPARE(back.m_OwnerKey, 101);
+        QCOMPARE(back.m_ParentKey, 102);
+        QCOMPARE(back.m_ChildKeys.GetRange(0), QVector<int> {106});
+        QCOMPARE(back.m_FitKeys.GetRange(0), QVector<int> {106});
+        QCOMPARE(back.m_Kind, 5);
+        QCOMPARE(back.m_PeakSourceKey, 3);
+    }
+
+    // Every cut through a series record reports the stream's end and adds nothing.
+    void seriesRecordCutAnywhereEndsTheStream()
+    {
+        CDataBranch b;
+        b.m_Name = QStringLiteral("cut");
+        b.m_Key = 2;
+        b.AddSample(1, 2);
+        b.AddSample(3, 4);
+        b.m_ChildKeys.Add(5);
+        b.m_PeakIndexes = {1};
+        const QByteArray full = saved(b);
+        for (int length = 0; length < full.size(); ++length) {
+            CDataBranch back;
+            QCOMPARE(loadSeries(back, full.left(length)), int(DataRecordStreamEnded));
+            CDataManager store;
+            QCOMPARE(loadStore(store, hex("000C") + full.left(length)), QList<int> {DataRecordStreamEnded});
+            QCOMPARE(store.GetNumDataBranches(), 0);
+            QCOMPARE(store.m_NextKey.load(), 0);
+        }
+    }
+
+    void seriesRecordCutAfterItsYBlock()
+    {
+        CDataBranch b;
+        b.AddSample(1, 2);
+        const QByteArray full = saved(b);
+        const int end = full.indexOf(hex("0329"));
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, full.left(end)), int(DataRecordStreamEnded));
+    }
+
+    void runRecordCutShortKeepsWhatWasRead()
+    {
+        CDataFolder f;
+        f.m_Name = QStringLiteral("Kept");
+        f.m_Key = 6;
+        f.AddBranchKey(7);
+        f.AddVideoFrameAndSampleIndex(1, 2);
+        const QByteArray full = saved(f);
+        for (int length = 0; length < full.size(); ++length) {
+            CDataFolder back;
+            QDataStream stream(full.left(length));
+            QCOMPARE(back.LoadFromFile(&stream, 0), int(DataRecordStreamEnded));
+        }
+        CDataManager store;
+        const int cut = full.indexOf(hex("02BF"));
+        QCOMPARE(loadStore(store, hex("000A") + full.left(cut)), QList<int> {DataRecordStreamEnded});
+        QCOMPARE(store.GetNumDataFolders(), 1);
+        QCOMPARE(store.GetDataFolder(6)->m_Name, QStringLiteral("Kept"));
+        QCOMPARE(store.m_NextKey.load(), 7);
+    }
+
+    void damagedSampleBlock_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("result");
+        QTest::newRow("block without 1000") << hex("0326 03E7 00000000 03E9 000D") << int(DataRecordNoBlockStart);
+        QTest::newRow("count without 1001") << hex("0326 03E8 00000000 03EA 000D") << int(DataRecordNoBlockValues);
+        QTest::newRow("negative count") << hex("0326 03E8 FFFFFFFF 03E9 000D") << int(DataRecordOk);
+        QTest::newRow("peak block without 1000") << hex("0337 0000 000D") << int(DataRecordNoBlockStart);
+        QTest::newRow("unknown tags are passed over") << hex("0400 0401 0329 00000003 000D") << int(DataRecordOk);
+    }
+
+    void damagedSampleBlock()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, result);
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, record), result);
+    }
+
+    // The reader goes on with the next top-level tag after a refused series.
+    void damagedSeriesIsLeftOutAndTheNextOneLoads()
+    {
+        CDataManager store;
+        const QByteArray bytes = hex("000C 0326 03E7") + seriesRecord(3, {});
+        QCOMPARE(loadStore(store, bytes), (QList<int> {DataRecordNoBlockStart, 0}));
+        QCOMPARE(store.GetNumDataBranches(), 1);
+        QVERIFY(store.GetDataBranch(3));
+    }
+
+    // A count far beyond the stream's bytes must not be taken as an allocation size.
+    void hugeBlockCountAllocatesOnlyWhatArrives()
+    {
+        CDataBranch back;
+        const QByteArray record = hex("0326 03E8 7FFFFFFF 03E9 3FF0000000000000 4000000000000000");
+        QCOMPARE(loadSeries(back, record), int(DataRecordStreamEnded));
+        QCOMPARE(back.m_XArray.GetRange(0), (QVector<double> {1.0, 2.0}));
+        QVERIFY(back.m_XArray.m_List.capacity() < 1024);
+
+        CDataBranch peaks;
+        QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));
+        QVERIFY(peaks.m_PeakIndexes.size() == 1);
+    }
+
+    void storedVideoNameStaysInTheWorkspaceFolder_data()
+    {
+        QTest::addColumn<QString>("workspace");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("loaded");
+        const QString ws = QStringLiteral("/data/ws/lab.pvw");
+        auto row = [](const char* name, const QString& workspace, const char* stored, const char* loaded) {
+            QTest::newRow(name) << workspace << QString::fromUtf8(stored) << QString::fromUtf8(loaded);
+        };
+        row("bare name", ws, "clip.mp4", "/data/ws/clip.mp4");
+        row("rebased by an earlier load", ws, "/old/place\\clip.mp4", "/data/ws/clip.mp4");
+        row("climbing out", ws, "../../etc/clip.mp4", "/data/ws/clip.mp4");
+        row("absolute path", ws, "/etc/passwd", "/data/ws/passwd");
+        row("drive path", ws, "C:\\Videos\\clip.mp4", "/data/ws/clip.mp4");
+        row("only a parent reference", ws, "..", "");
+        row("folder without a name", ws, "videos/", "");
+        row("empty stays empty", ws, "", "");
+        row("no workspace file known", QString(), "/x/clip.mp4", "clip.mp4");
+    }
+
+    void storedVideoNameStaysInTheWorkspaceFolder()
+    {
+        QFETCH(QString, workspace);
+        QFETCH(QString, stored);
+        QFETCH(QString, loaded);
+        CDataFolder::SetWorkspaceFileLookup([workspace] { return workspace; });
+        CDataFolder f;
+        f.m_VideoFile = stored;
+        CDataFolder back;
+        QDataStream stream(saved(f));
+        QCOMPARE(back.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(back.m_VideoFile, loaded);
+    }
+
+    void videoAnalysisRunsContinueTheTrackingNumbering()
+    {
+        int tracked = 0;
+        CDataFolder::SetVideoAnalysisRunLoaded([&tracked] { ++tracked; });
+        CDataManager source;
+        source.CreateDataFolder()->m_IsVideoAnalysis = true;
+        source.CreateDataFolder();
+        source.CreateDataFolder()->m_IsVideoAnalysis = true;
+        CDataManager store;
+        loadStore(store, savedStore(source));
+        QCOMPARE(tracked, 2);
+        QCOMPARE(store.GetDataFolderByIndex(0)->GetIconName(),
+            QStringLiteral("://images/History/Video-Analysis-folder.png"));
+    }
+
+    // Runs 0 and 3, series 1 and 2 (run 3 lost its series): new keys start at 4.
+    void keyCounterEndsAboveTheLargestLoadedKey()
+    {
+        CDataManager source;
+        CDataFolder* run = source.CreateDataFolder();
+        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
+        run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
+        source.CreateDataFolder();
+        CDataManager store;
+        QCOMPARE(loadStore(store, savedStore(source)), (QList<int> {0, 0, 0, 0}));
+        QCOMPARE(store.m_NextKey.load(), 4);
+        QCOMPARE(store.CreateDataFolder()->m_Key, 4);
+    }
+
+    void keyCounterIsNeverLoweredByALoad()
+    {
+        CDataManager store;
+        QCOMPARE(loadStore(store, seriesRecord(7, {}) + seriesRecord(2, {})), (QList<int> {0, 0}));
+        QCOMPARE(store.m_NextKey.load(), 8);
+    }
+
+    void loadedKeysAreChecked_data()
+    {
+        QTest::addColumn<QVector<QVector<int>>>("series"); // key, then child keys
+        QTest::addColumn<QList<int>>("results");
+        const int bad = DataRecordBadKeys;
+        QTest::newRow("own child") << QVector<QVector<int>> {{1, 1}} << QList<int> {bad};
+        QTest::newRow("two-series cycle") << QVector<QVector<int>> {{1, 2}, {2, 1}} << QList<int> {0, bad};
+        QTest::newRow("three-series cycle") << QVector<QVector<int>> {{1, 2}, {2, 3}, {3, 1}} << QList<int> {0, 0, bad};
+        QTest::newRow("duplicate key") << QVector<QVector<int>> {{1}, {1, 5}} << QList<int> {0, bad};
+        QTest::newRow("no key") << QVector<QVector<int>> {{-1}} << QList<int> {bad};
+        QTest::newRow("largest int key") << QVector<QVector<int>> {{INT_MAX}} << QList<int> {bad};
+        QTest::newRow("shared child") << QVector<QVector<int>> {{1, 3}, {2, 3}, {3}} << QList<int> {0, 0, 0};
+        QTest::newRow("chain loaded backwards") << QVector<QVector<int>> {{3}, {2, 3}, {1, 2}} << QList<int> {0, 0, 0};
+    }
+
+    void loadedKeysAreChecked()
+    {
+        QFETCH(QVector<QVector<int>>, series);
+        QFETCH(QList<int>, results);
+        QByteArray bytes;
+        for (const QVector<int>& s : series)
+            bytes += seriesRecord(s.first(), s.mid(1));
+        CDataManager store;
+        QCOMPARE(loadStore(store, bytes), results);
+        QCOMPARE(store.GetNumDataBranches(), int(results.count(0)));
+        // Whatever was accepted can be walked and deleted.
+        for (const QVector<int>& s : series) {
+            QList<int> keys;
+            store.GetAllBranchChildren(store.GetDataBranch(s.first()), keys);
+            store.DeleteDataBranch(s.first());
+        }
+        QCOMPARE(store.GetNumDataBranches(), 0);
+    }
+
+    void seriesMayNotTakeARunsKey()
+    {
+        CDataManager source;
+        source.CreateDataFolder(); // key 0
+        CDataManager store;
+        QCOMPARE(loadStore(store, savedStore(source) + seriesRecord(0, {})), (QList<int> {0, DataRecordBadKeys}));
+        QCOMPARE(store.GetNumDataBranches(), 0);
+    }
+
+    void runMayNotTakeAnExistingKey()
+    {
+        CDataManager source;
+        source.CreateDataFolder(); // key 0
+        CDataManager store;
+        const QByteArray run = savedStore(source);
+        QCOMPARE(loadStore(store, run + run), (QList<int> {0, DataRecordBadKeys}));
+        QCOMPARE(store.GetNumDataFolders(), 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(RunRecordsTest)
+#include "tst_run_records.moc"
