@@ -196,17 +196,18 @@ void CDataConversion::InitBeforRun(ILogger* logger)
     count = std::max(0, std::min(count, ConversionChannels));
     ResetVar();
     // The previous run's series are looked up before the new run's folder exists.
-    QVector<int> slots(ConversionChannels, -1);
+    QVector<int> sensorSlots(ConversionChannels, -1);
     if (CSetupInfo* setup = Setup()) {
         CSetupInfo::Locker lock(setup);
         for (int c = 0; c < count; ++c) {
             const int position = positions[c];
             if (position < setup->m_SelectedSensorList.size() && setup->m_SelectedSensorList[position])
-                slots[c] = setup->m_SelectedSensorList[position]->m_SensorSlot;
+                sensorSlots[c] = setup->m_SelectedSensorList[position]->m_SensorSlot;
         }
     }
     for (int c = 0; c < ConversionChannels; ++c)
-        m_LastRunSeries[c] = (slots[c] >= 0 && m_pOwner) ? m_pOwner->GetLastFolderDataBranch(slots[c]) : nullptr;
+        m_LastRunSeries[c]
+            = (sensorSlots[c] >= 0 && m_pOwner) ? m_pOwner->GetLastFolderDataBranch(sensorSlots[c]) : nullptr;
 }
 
 double CDataConversion::FunctionAverage(CSafeArray<double>* array, int index, int width)
@@ -242,16 +243,14 @@ double CDataConversion::ConvertBySensorType(ILogger* logger, int channel, int se
 }
 
 double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sensorIndex, int slot, double raw,
-                                          long sample, short& aux, short measurement, bool lastMeasurement,
-                                          bool oneOff)
+    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
 {
     const CSensorParametersInfo* info = Slot(slot);
     if (!info || !ValidChannel(channel)) {
         // A slot outside the catalogue converts to 0.0; a channel without state
         // (or no catalogue at all) yields nothing.
         aux = 0;
-        return (ValidChannel(channel) && m_pLogicManager && m_pLogicManager->m_pSensorInfo) ? 0.0
-                                                                                            : NoConversionValue;
+        return (ValidChannel(channel) && m_pLogicManager && m_pLogicManager->m_pSensorInfo) ? 0.0 : NoConversionValue;
     }
 
     const bool useCalibration = info->m_UseCalibration;
@@ -266,8 +265,8 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
         raw = filter.filter(raw);
 
     int zero = 0;
-    double r = ConvertDefaultSample(logger, channel, sensorIndex, slot, raw, sample, aux, measurement,
-                                    lastMeasurement, oneOff, zero);
+    double r = ConvertDefaultSample(
+        logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff, zero);
     // "No value" is a marker, not a reading: calibration, clamp and zero would turn
     // it into a stored number.
     if (r == NoConversionValue)
@@ -288,8 +287,8 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
             else if (IsLinearValueRule(slot))
                 // At the zero reading the ratio is undefined; a rule of L alone is
                 // simply applied to the calibrated value.
-                r = LinearValueRule(slot, measurement, oneOff, calibrated, calibration.factor,
-                                    SetupCalibrationFactor(sensorIndex));
+                r = LinearValueRule(
+                    slot, measurement, oneOff, calibrated, calibration.factor, SetupCalibrationFactor(sensorIndex));
             else
                 return NoConversionValue;
             if (!std::isfinite(r))
@@ -327,8 +326,7 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
 }
 
 double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int sensorIndex, int slot, double raw,
-                                             long sample, short& aux, short measurement, bool lastMeasurement,
-                                             bool oneOff, int& zero)
+    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff, int& zero)
 {
     RuleContext ctx {};
     ctx.logger = logger;
@@ -342,8 +340,8 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
     ctx.lastMeasurement = lastMeasurement;
     ctx.oneOff = oneOff;
     if (logger) {
-        logger->GetVersion(ctx.versions[0], ctx.versions[1], ctx.versions[2], ctx.versions[3], ctx.versions[4],
-                           ctx.versions[5]);
+        logger->GetVersion(
+            ctx.versions[0], ctx.versions[1], ctx.versions[2], ctx.versions[3], ctx.versions[4], ctx.versions[5]);
         ctx.loggerType = logger->GetType();
     }
     aux = 0;
@@ -377,36 +375,126 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
 bool CDataConversion::IsLinearValueRule(int slot)
 {
     switch (slot) {
-    case 1: case 2: case 3: case 7: case 9: case 11: case 13: case 16: case 24: case 26: case 27: case 30: case 32:
-    case 35: case 37: case 40: case 52: case 53: case 54: case 55: case 56: case 57: case 58: case 59: case 60:
-    case 65: case 66: case 67: case 68: case 69: case 70: case 74: case 75: case 76: case 77: case 78: case 81:
-    case 84: case 85: case 86: case 87: case 88: case 90: case 92: case 95: case 112: case 113: case 114: case 115:
-    case 116: case 117: case 119: case 120: case 123: case 124: case 125: case 132: case 133: case 138: case 139:
-    case 140: case 141: case 143: case 148: case 154: case 156: case 157:
-    case 4: case 10: case 12: case 45: case 14: case 17: case 144: case 5: case 6: case 44: case 39: case 43:
-    case 50: case 96: case 41: case 71: case 49: case 62: case 63: case 64: case 38: case 42: case 98: case 99:
-    case 159: case 160:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 9:
+    case 11:
+    case 13:
+    case 16:
+    case 24:
+    case 26:
+    case 27:
+    case 30:
+    case 32:
+    case 35:
+    case 37:
+    case 40:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+    case 78:
+    case 81:
+    case 84:
+    case 85:
+    case 86:
+    case 87:
+    case 88:
+    case 90:
+    case 92:
+    case 95:
+    case 112:
+    case 113:
+    case 114:
+    case 115:
+    case 116:
+    case 117:
+    case 119:
+    case 120:
+    case 123:
+    case 124:
+    case 125:
+    case 132:
+    case 133:
+    case 138:
+    case 139:
+    case 140:
+    case 141:
+    case 143:
+    case 148:
+    case 154:
+    case 156:
+    case 157:
+    case 4:
+    case 10:
+    case 12:
+    case 45:
+    case 14:
+    case 17:
+    case 144:
+    case 5:
+    case 6:
+    case 44:
+    case 39:
+    case 43:
+    case 50:
+    case 96:
+    case 41:
+    case 71:
+    case 49:
+    case 62:
+    case 63:
+    case 64:
+    case 38:
+    case 42:
+    case 98:
+    case 99:
+    case 159:
+    case 160:
         return true;
     default:
         return false;
     }
 }
 
-double CDataConversion::LinearValueRule(int slot, short m, bool oneOff, double L, double calibrationFactor,
-                                        double setupFactor)
+double CDataConversion::LinearValueRule(
+    int slot, short m, bool oneOff, double L, double calibrationFactor, double setupFactor)
 {
     switch (slot) {
-    case 4: case 10: case 12: case 45:
+    case 4:
+    case 10:
+    case 12:
+    case 45:
         return L / 1000.0;
-    case 14: case 17:
+    case 14:
+    case 17:
         return m == 1 ? Fahrenheit(L) : L;
     case 144:
         return m == 1 ? Fahrenheit(L) : (m == 2 ? Kelvin(L) : L);
     case 5:
         return (m == 1 && !oneOff) ? L / 0.683 : L;
-    case 6: case 44:
+    case 6:
+    case 44:
         return (m == 1 && !oneOff) ? L / 683.0 : L;
-    case 39: case 43:
+    case 39:
+    case 43:
         return (m == 1 && !oneOff) ? L * 10.0 : L;
     case 50:
         return (m == 1 && !oneOff) ? L / 10000.0 : L;
@@ -420,11 +508,16 @@ double CDataConversion::LinearValueRule(int slot, short m, bool oneOff, double L
         if (oneOff)
             return L;
         switch (m) {
-        case 1: return L / 100.0;
-        case 2: return L * 0.009869;
-        case 3: return L * 10.19784;
-        case 4: return L * 10.19784 * M_PI * calibrationFactor * calibrationFactor / 4000.0;
-        default: return L;
+        case 1:
+            return L / 100.0;
+        case 2:
+            return L * 0.009869;
+        case 3:
+            return L * 10.19784;
+        case 4:
+            return L * 10.19784 * M_PI * calibrationFactor * calibrationFactor / 4000.0;
+        default:
+            return L;
         }
     case 42:
         if (oneOff)
@@ -432,28 +525,41 @@ double CDataConversion::LinearValueRule(int slot, short m, bool oneOff, double L
         [[fallthrough]];
     case 38:
         switch (m) {
-        case 0: return -L;
-        case 2: return L * 0.10197;
-        case 3: return L * 101.97;
-        default: return L;
+        case 0:
+            return -L;
+        case 2:
+            return L * 0.10197;
+        case 3:
+            return L * 101.97;
+        default:
+            return L;
         }
-    case 98: case 99: {
+    case 98:
+    case 99: {
         // The force is scaled by the calibration factor the logger reports; its
         // kilogram and gram readings are magnitudes.
         const double f = L * setupFactor;
         switch (m) {
-        case 0: return -f;
-        case 2: return std::fabs(f * 0.10197);
-        case 3: return std::fabs(f * 101.97);
-        default: return f;
+        case 0:
+            return -f;
+        case 2:
+            return std::fabs(f * 0.10197);
+        case 3:
+            return std::fabs(f * 101.97);
+        default:
+            return f;
         }
     }
     case 159:
         switch (m) {
-        case 1: return -L;
-        case 2: return std::fabs(L * 0.10197);
-        case 3: return std::fabs(L * 101.97);
-        default: return L;
+        case 1:
+            return -L;
+        case 2:
+            return std::fabs(L * 0.10197);
+        case 3:
+            return std::fabs(L * 101.97);
+        default:
+            return L;
         }
     case 160:
         return m == 1 ? -L : L;
@@ -508,7 +614,8 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     // Fixed formulas of the raw reading.
     case 0:
         return 0.0;
-    case 80: case 122:
+    case 80:
+    case 122:
         return v;
     case 8: {
         const double a = (v - 2048.0) * 108.0 / 28.0 / 10.0 / 100.0;
@@ -524,11 +631,13 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         const double p = (v + 34.48) / 9.91;
         return m == 1 ? p * 10.0 : (m == 2 ? p * 0.009869 : p);
     }
-    case 89: case 118:
+    case 89:
+    case 118:
         return 1.5 * (v / 2048.0) - 1.5;
     case 94:
         return BloodPressureStep(ctx, (v / 4095.0 * 3.0 - 0.132) * 126.26);
-    case 106: case 107: {
+    case 106:
+    case 107: {
         const double a = v * 0.00332998778998779 - 7.5;
         return m == 1 ? a * 9.81 : a;
     }
@@ -537,8 +646,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     case 121: {
         const double factor = SetupCalibrationFactor(ctx.sensorIndex);
         const double offset = SetupCalibrationOffset(ctx.sensorIndex);
-        const float volts
-            = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
+        const float volts = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
         return m == 0 ? static_cast<double>(volts) : CalcSondrelVoltageTRMS(c, volts, n);
     }
     case 161: {
@@ -548,7 +656,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     }
     case 162:
         return (v - 2048.0) * 3.3 / 3094.77376 * (-20.0);
-    case 163: case 164: case 165:
+    case 163:
+    case 164:
+    case 165:
         return (v - 2048.0) * 0.000227;
     case 166: {
         const double r = v / 65536.0 * 125.0 - 6.0;
@@ -564,15 +674,20 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return m == 1 ? v * 10.0 : (m == 2 ? v * 0.00986923267 : v);
     case 169:
         return TemperatureUnit(2.0 * v, m, true);
-    case 170: case 171: case 172:
+    case 170:
+    case 171:
+    case 172:
         return v / 65536.0 * 16.0 - 8.0;
-    case 173: case 174: case 175:
+    case 173:
+    case 174:
+    case 175:
         return v / 65536.0 * 32.0 - 16.0;
     case 176:
         return v * 0.01 + 0.5;
     case 177:
         return 2.0 * v;
-    case 31: case 108: {
+    case 31:
+    case 108: {
         double litres;
         if (v >= 0.0 && v < 1392.0)
             litres = 0.102 * v - 342.85;
@@ -584,9 +699,11 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
             litres = 0.0;
         return m == 1 ? litres / 60.0 : litres; // litres per minute to litres per second
     }
-    case 130: case 131:
+    case 130:
+    case 131:
         return IonElectrodeRule(ctx);
-    case 135: case 137:
+    case 135:
+    case 137:
         return ThermistorRule(ctx);
 
     // Temperature sensors.
@@ -600,13 +717,16 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return TemperatureUnit(CalcTempM200P400_EN(v), m, true);
     case 19:
         return TemperatureUnit(CalcTemp750(v), m, false);
-    case 20: case 97:
+    case 20:
+    case 97:
         return TemperatureUnit(CalcTemp1200(v, k), m, false);
     case 155:
         return TemperatureUnit(CalcTemp1200(v, 20), m, true);
     case 72:
         return TemperatureUnit(CalcTempM30P50(v, ctx.logger), m, true);
-    case 101: case 102: case 153:
+    case 101:
+    case 102:
+    case 153:
         return TemperatureUnit(CalcSondrelTempM40P140(k, v), m, true);
     case 179: {
         const double r = CalcSondrelTempM40P140(179, v);
@@ -616,9 +736,14 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     }
 
     // Heart rate.
-    case 21: case 29: case 128: case 129:
+    case 21:
+    case 29:
+    case 128:
+    case 129:
         return CalcHeartRate(c, v);
-    case 79: case 93: case 126:
+    case 79:
+    case 93:
+    case 126:
         if (ctx.oneOff || m != 0)
             return v * 5.0 / 4095.0;
         return CalcHeartRate(c, v);
@@ -636,9 +761,11 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return CalcDissolvedOxygen(v, static_cast<int>(n), c);
     case 136:
         return CalcConductivity(v, static_cast<int>(n), c);
-    case 145: case 146:
+    case 145:
+    case 146:
         return CalcSalinity(v, static_cast<int>(n), c, k == 146);
-    case 150: case 151:
+    case 150:
+    case 151:
         return CalcEthanol(v, static_cast<int>(n), ctx.sensorIndex, k == 151, k);
 
     // Other calculators.
@@ -650,17 +777,24 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return CalcGMCounter(c, n, v, m);
     case 142:
         return calcNewDistance(TruncateToInt(v), m, c, n);
-    case 25: case 103:
+    case 25:
+    case 103:
         return DistanceRule(ctx);
-    case 48: case 127: {
+    case 48:
+    case 127: {
         ExperimentInterval interval = m_pLogicManager ? m_pLogicManager->m_RunInterval : ExperimentInterval();
         return CalcRotary2(m, c, v, ctx.zero, k, Calibration(k), n, *ctx.aux, interval, ctx.lastMeasurement);
     }
-    case 34: case 147:
+    case 34:
+    case 147:
         return CalcWindSpeed(c, static_cast<float>(v), n, m, static_cast<float>(1.0 / SampleInterval()));
-    case 36: case 110:
+    case 36:
+    case 110:
         return SmartPulleyRule(ctx);
-    case 33: case 47: case 109: case 152:
+    case 33:
+    case 47:
+    case 109:
+    case 152:
         return CountingRule(ctx);
     default:
         return 0.0;
@@ -704,7 +838,7 @@ double CDataConversion::SmartPulleyRule(const RuleContext& ctx)
     if (ctx.sample == 0)
         InitSmartPulley(ctx.channel);
     return CalcSmartPulley(ctx.channel, ctx.raw, ctx.sample, static_cast<float>(SampleInterval()), ctx.measurement,
-                           ctx.slot == 36, pulleyConstant);
+        ctx.slot == 36, pulleyConstant);
 }
 
 double CDataConversion::DistanceRule(const RuleContext& ctx)
@@ -715,12 +849,15 @@ double CDataConversion::DistanceRule(const RuleContext& ctx)
     if (ctx.slot == 103)
         d = ctx.versions[1] <= 13 ? ctx.raw / 100.0 : ctx.raw / 1000.0;
     double result = 0.0;
-    const bool firstOfSample = m_NextSampleNumber[c] == n;
+    // The first call for a sample whose motion is not derived yet. A sample that
+    // gave no distance leaves the motion where it was; comparing for equality
+    // would then never derive again for the rest of the run.
+    const bool firstOfSample = m_NextSampleNumber[c] <= n;
     if (firstOfSample) {
         const ExperimentInterval interval = m_pLogicManager ? m_pLogicManager->m_RunInterval : ExperimentInterval();
         const double dt = interval.seconds;
         result = CalcOnlyDistance(static_cast<int>(ctx.loggerType), ctx.oneOff, d, m_LastDistance, 0,
-                                  ctx.lastMeasurement, ctx.raw, n, c, ctx.slot, ctx.logger, *ctx.aux, interval);
+            ctx.lastMeasurement, ctx.raw, n, c, ctx.slot, ctx.logger, *ctx.aux, interval);
         m_Position[c] = d;
         m_Velocity[c] = (d - m_PrevPosition[c]) / dt;
         m_Acceleration[c] = (m_Velocity[c] - m_PrevVelocity[c]) / dt;
@@ -729,12 +866,24 @@ double CDataConversion::DistanceRule(const RuleContext& ctx)
         return result;
     double value;
     switch (ctx.measurement) {
-    case 0: value = d; break;
-    case 1: value = m_Velocity[c]; break;
-    case 2: value = m_Acceleration[c]; break;
-    case 3: value = -m_Velocity[c]; break;
-    case 4: value = -m_Acceleration[c]; break;
-    default: value = 0.0; break;
+    case 0:
+        value = d;
+        break;
+    case 1:
+        value = m_Velocity[c];
+        break;
+    case 2:
+        value = m_Acceleration[c];
+        break;
+    case 3:
+        value = -m_Velocity[c];
+        break;
+    case 4:
+        value = -m_Acceleration[c];
+        break;
+    default:
+        value = 0.0;
+        break;
     }
     if (firstOfSample) {
         m_PrevPosition[c] = m_Position[c];
@@ -879,8 +1028,7 @@ double CDataConversion::CalcSalinity(double raw, int sample, int channel, bool t
     if (!ValidChannel(channel))
         return NoConversionValue;
     if (temperatureSide) {
-        const double t
-            = TemperatureConversion::CompanionThermistor(ChemistryConversion::SalinityThermistorOhms(raw));
+        const double t = TemperatureConversion::CompanionThermistor(ChemistryConversion::SalinityThermistorOhms(raw));
         if (t != NoConversionValue && channel > 0)
             m_SalinityTemperature[channel - 1] = t;
         return t;
@@ -888,9 +1036,9 @@ double CDataConversion::CalcSalinity(double raw, int sample, int channel, bool t
     const double c = ChemistryConversion::SalinityConductivity(raw);
     // From the second sample on, the previous sample's conductivity with the
     // latest companion temperature.
-    const double b = sample == 0 ? c
-                                 : ChemistryConversion::CompensateTo25C(m_SalinityConductivity[channel],
-                                                                        m_SalinityTemperature[channel]);
+    const double b = sample == 0
+        ? c
+        : ChemistryConversion::CompensateTo25C(m_SalinityConductivity[channel], m_SalinityTemperature[channel]);
     if (c != NoConversionValue)
         m_SalinityConductivity[channel] = c;
     if (b == NoConversionValue)
@@ -909,8 +1057,8 @@ double CDataConversion::CalcEthanol(double raw, int sample, int sensorIndex, boo
         return t;
     }
     const double t = (sensorIndex >= 0 && sensorIndex < ConversionChannels) ? m_EthanolTemperature[sensorIndex] : 25.0;
-    return ChemistryConversion::EthanolPercent(raw, t, SetupCalibrationFactor(sensorIndex),
-                                               SetupCalibrationOffset(sensorIndex));
+    return ChemistryConversion::EthanolPercent(
+        raw, t, SetupCalibrationFactor(sensorIndex), SetupCalibrationOffset(sensorIndex));
 }
 
 int CDataConversion::FindArrayPosition(const int* table, int count, double value)
@@ -969,9 +1117,8 @@ double CDataConversion::calcNewDistance(int raw, short measurement, int channel,
 }
 
 double CDataConversion::CalcOnlyDistance(int loggerType, bool oneOff, double& distance, double& lastDistance,
-                                         short measurement, bool lastMeasurement, double raw, long sample,
-                                         int channel, int slot, ILogger* logger, short& aux,
-                                         const ExperimentInterval& interval)
+    short measurement, bool lastMeasurement, double raw, long sample, int channel, int slot, ILogger* logger,
+    short& aux, const ExperimentInterval& interval)
 {
     (void)loggerType;
     (void)oneOff;
@@ -990,8 +1137,8 @@ double CDataConversion::CalcOnlyDistance(int loggerType, bool oneOff, double& di
 }
 
 double CDataConversion::CalcRotary2(short measurement, int channel, double raw, int zero, int slot,
-                                    const SensorCalibrationInfo& calibration, long sample, short& aux,
-                                    const ExperimentInterval& interval, bool lastMeasurement)
+    const SensorCalibrationInfo& calibration, long sample, short& aux, const ExperimentInterval& interval,
+    bool lastMeasurement)
 {
     (void)measurement;
     (void)channel;
@@ -1036,8 +1183,8 @@ void CDataConversion::InitSmartPulley(int channel)
     (void)channel;
 }
 
-double CDataConversion::CalcSmartPulley(int channel, double raw, long sample, float interval, short measurement,
-                                        bool slot36, double pulleyConstant)
+double CDataConversion::CalcSmartPulley(
+    int channel, double raw, long sample, float interval, short measurement, bool slot36, double pulleyConstant)
 {
     (void)channel;
     (void)raw;
@@ -1074,4 +1221,5 @@ void CDataConversion::updateSondTemperatureLedSequence(float value)
     (void)value;
 }
 
-void CDataConversion::ResetSpecialCalculators() {}
+void CDataConversion::ResetSpecialCalculators()
+{ }

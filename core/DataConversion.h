@@ -38,12 +38,12 @@ public:
     // this sample; oneOff marks a single reading outside a run (never filtered).
     // Returns NoConversionValue when the reading yields no value.
     double ConvertDataSample(ILogger* logger, int channel, int sensorIndex, int slot, double raw, long sample,
-                             short& aux, short measurement, bool lastMeasurement, bool oneOff);
+        short& aux, short measurement, bool lastMeasurement, bool oneOff);
     // A single reading for measurement 0 (trigger levels): sample 1, one-off.
     double ConvertBySensorType(ILogger* logger, int channel, int sensorIndex, int slot, double raw);
     // The slot's rule on an already filtered reading; zero receives the zero used.
     double ConvertDefaultSample(ILogger* logger, int channel, int sensorIndex, int slot, double raw, long sample,
-                                short& aux, short measurement, bool lastMeasurement, bool oneOff, int& zero);
+        short& aux, short measurement, bool lastMeasurement, bool oneOff, int& zero);
 
     // The logger's zero for a channel and slot, truncated towards zero; the
     // catalogue's zero without a logger.
@@ -94,12 +94,12 @@ public:
     // Distance of slots 25 and 103 for a sample's first conversion; may replace
     // distance and lastDistance (NoConversionValue in lastDistance: no distance).
     double CalcOnlyDistance(int loggerType, bool oneOff, double& distance, double& lastDistance, short measurement,
-                            bool lastMeasurement, double raw, long sample, int channel, int slot, ILogger* logger,
-                            short& aux, const ExperimentInterval& interval);
+        bool lastMeasurement, double raw, long sample, int channel, int slot, ILogger* logger, short& aux,
+        const ExperimentInterval& interval);
     // Rotary motion, slots 48 and 127.
     double CalcRotary2(short measurement, int channel, double raw, int zero, int slot,
-                       const SensorCalibrationInfo& calibration, long sample, short& aux,
-                       const ExperimentInterval& interval, bool lastMeasurement);
+        const SensorCalibrationInfo& calibration, long sample, short& aux, const ExperimentInterval& interval,
+        bool lastMeasurement);
     // Heart rate of the channel's calculator (slots 21, 29, 79, 93, 126, 128, 129, 178).
     double CalcHeartRate(int channel, double raw);
     // Cuff-pressure watch of the blood-pressure slots 61 and 94.
@@ -109,8 +109,8 @@ public:
     // Smart pulley, slots 36 and 110: the channel's calculator is initialised at
     // sample 0, then converts every reading.
     void InitSmartPulley(int channel);
-    double CalcSmartPulley(int channel, double raw, long sample, float interval, short measurement, bool slot36,
-                           double pulleyConstant);
+    double CalcSmartPulley(
+        int channel, double raw, long sample, float interval, short measurement, bool slot36, double pulleyConstant);
     // LED feedback of the wireless logger: the start-of-run decision and the
     // per-value updates of slots 166, 167, 178 and 179.
     void activateGeneralMeasuringLedSequence(bool severalValues);
@@ -165,8 +165,8 @@ private:
     // The rules that are a fixed function of the slot's linear value L alone
     // (linear, unit factors, sign and magnitude); false for any other slot.
     static bool IsLinearValueRule(int slot);
-    static double LinearValueRule(int slot, short measurement, bool oneOff, double value, double calibrationFactor,
-                                  double setupFactor);
+    static double LinearValueRule(
+        int slot, short measurement, bool oneOff, double value, double calibrationFactor, double setupFactor);
     double CountingRule(const RuleContext& ctx);
     double SmartPulleyRule(const RuleContext& ctx);
     double DistanceRule(const RuleContext& ctx);

@@ -65,13 +65,10 @@ const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
     return &m_pLogicManager->m_pSensorInfo->m_Sensors[slot];
 }
 
-void CDataManager::ClearRunSeriesKeys()
+CDataManager::AcquisitionRun::AcquisitionRun()
 {
-    for (auto& row : m_RunSeriesKeys)
+    for (auto& row : seriesKeys)
         std::fill(std::begin(row), std::end(row), -1);
-    m_RunFolderKey = -1;
-    m_RunManualXKey = -1;
-    m_RunIsDownload = false;
 }
 
 void CDataManager::InitAverageRelatedArrays()
@@ -85,15 +82,15 @@ void CDataManager::InitAverageRelatedArrays()
 }
 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
-                                       long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
+    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
 {
-    return m_DataConversion.ConvertDataSample(logger, channel, sensorIndex, slot, raw, sample, aux, measurement,
-                                              lastMeasurement, oneOff);
+    return m_DataConversion.ConvertDataSample(
+        logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff);
 }
 
 void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
 {
-    ClearRunSeriesKeys();
+    m_Run = AcquisitionRun();
     if (!logger)
         return;
     if (mode != DataEntryDownload && mode != DataEntryTiming)
@@ -132,15 +129,15 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     else if (mode == DataEntryDownload)
         // Downloaded samples were taken at the rate stored with them in the
         // logger, whatever the set-up now says: the conversions run at that rate.
-        interval = logger->GetExperimentInterval(static_cast<short>(logger->GetUiRateCode(logger->GetSampleRateCode())),
-                                                 static_cast<short>(loggerCount));
+        interval = logger->GetExperimentInterval(
+            static_cast<short>(logger->GetUiRateCode(logger->GetSampleRateCode())), static_cast<short>(loggerCount));
     else
         interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
     if (m_pLogicManager)
         m_pLogicManager->m_RunInterval = interval;
 
-    m_RunFolderKey = folderKey;
-    m_RunIsDownload = mode == DataEntryDownload;
+    m_Run.folderKey = folderKey;
+    m_Run.download = mode == DataEntryDownload;
     auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
         const int key = CreateDataBranch(kind, seconds, listIndex, measurement, folderKey);
         folder->AddBranchKey(key);
@@ -151,7 +148,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         for (int i = 0; i < loggerCount; ++i) {
             // A slot the catalogue does not have gets no series; its values are not stored.
             if (CatalogueSlot(loggerSlots[i]))
-                m_RunSeriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
+                m_Run.seriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
         }
         return; // a download gets no function or manual-X series and no run notice
     }
@@ -191,7 +188,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
             for (int j = 0; j < measurements; ++j) {
                 if (sensors[p].active[j])
-                    m_RunSeriesKeys[position][j] = addSeries(sensors[p].slot, interval.seconds, position, j);
+                    m_Run.seriesKeys[position][j] = addSeries(sensors[p].slot, interval.seconds, position, j);
             }
         }
     }
@@ -203,7 +200,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             if (position < 0 || position >= AcquisitionInputs || measurement < 0
                 || measurement >= AcquisitionMeasurements)
                 return -1;
-            return m_RunSeriesKeys[position][measurement];
+            return m_Run.seriesKeys[position][measurement];
         };
         for (int f = 0; f < functions; ++f) {
             OnLineFunctionsInfo& record = m_pLogicManager->m_onLineFunctionsInfo[f];
@@ -234,8 +231,8 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     }
 
     if (manualX && rateCode == 0) {
-        m_RunManualXKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
-        if (CDataBranch* xSeries = GetDataBranch(m_RunManualXKey)) {
+        m_Run.manualXKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
+        if (CDataBranch* xSeries = GetDataBranch(m_Run.manualXKey)) {
             xSeries->m_Kind = SpecialSensorManualX;
             xSeries->m_Name = manualXTitle;
             xSeries->m_Unit = manualXUnit;
@@ -247,8 +244,8 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         hub->SignalLoggerStartedRun();
 }
 
-bool CDataManager::ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* listIndex, bool,
-                                   bool fromLoggerList)
+bool CDataManager::ConvertAndStore(
+    ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
 {
     if (!values || !logger || !logger->m_pRunState)
         return false;
@@ -279,7 +276,7 @@ bool CDataManager::ConvertAndStore(ILogger* logger, double* values, int count, u
         MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
         return false;
     }
-    CDataFolder* folder = m_RunFolderKey >= 0 ? GetDataFolder(m_RunFolderKey) : nullptr;
+    CDataFolder* folder = m_Run.folderKey >= 0 ? GetDataFolder(m_Run.folderKey) : nullptr;
     if (!folder || folder->GetNumberBranches() == 0) {
         MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
         return false;
@@ -350,8 +347,8 @@ bool CDataManager::ConvertAndStore(ILogger* logger, double* values, int count, u
             ++processed;
             // Companions are converted too: their value feeds their main sensor.
             const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, values[i], sample, aux,
-                                                                static_cast<short>(j), processed == activeCount, false);
-            const int key = (position < AcquisitionInputs) ? m_RunSeriesKeys[position][m_RunIsDownload ? 0 : j] : -1;
+                static_cast<short>(j), processed == activeCount, false);
+            const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][m_Run.download ? 0 : j] : -1;
             if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
                 pending[pendingCount++] = Pending {key, v};
         }
@@ -370,7 +367,7 @@ bool CDataManager::ConvertAndStore(ILogger* logger, double* values, int count, u
             for (int b = branches.size() - 1; b >= 0; --b) {
                 CDataBranch* branch = branches[b];
                 if (branch && branch->m_Key == pending[p].key) {
-                    if (branch->m_OwnerKey == m_RunFolderKey)
+                    if (branch->m_OwnerKey == m_Run.folderKey)
                         branch->AddSample(x, pending[p].value);
                     break;
                 }
@@ -384,11 +381,11 @@ bool CDataManager::ConvertAndStore(ILogger* logger, double* values, int count, u
         run.frameCount += 1;
     }
 
-    if (manualX && rateCode == 0 && keep && m_RunManualXKey >= 0) {
+    if (manualX && rateCode == 0 && keep && m_Run.manualXKey >= 0) {
         QMutexLocker lock(&m_Branches.m_Mutex);
         CDataBranch* xSeries = nullptr;
         for (CDataBranch* branch : m_Branches.m_List)
-            if (branch && branch->m_Key == m_RunManualXKey)
+            if (branch && branch->m_Key == m_Run.manualXKey)
                 xSeries = branch;
         if (xSeries) {
             const QTime now = QTime::currentTime();
@@ -467,7 +464,7 @@ int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
 }
 
 void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*, CSafeArray<double>*, QString& name,
-                               QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode)
+    QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode)
 {
     if (!logger)
         return;

@@ -21,7 +21,7 @@ public:
     // Extends every bound online function by the samples that arrived since the
     // last call. Called by the acquisition once per accepted frame, after the
     // frame's samples are stored, on the acquisition thread.
-    virtual void CalculateOnLineFunctions() {}
+    virtual void CalculateOnLineFunctions() { }
 
     // Sends the stop command to the logger (nothing without one); startNow is the
     // start-transmission flag of ILogger::SendCmd.

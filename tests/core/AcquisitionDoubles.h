@@ -17,12 +17,12 @@ public:
     CTestLogger() { m_pRunState = &runState; }
     ~CTestLogger() = default;
 
-    void StartDetection() override {}
-    void StopDetection() override {}
-    void ExecuteDextrionCmd(short) override {}
-    void SendCmd(CommandParametersStruct, bool) override {}
-    void SendStatusReq() override {}
-    void SendStopReq() override {}
+    void StartDetection() override { }
+    void StopDetection() override { }
+    void ExecuteDextrionCmd(short) override { }
+    void SendCmd(CommandParametersStruct, bool) override { }
+    void SendStatusReq() override { }
+    void SendStopReq() override { }
     bool IsComInitilazied() override { return true; }
     bool IsConnected() override { return true; }
     bool IsRunning() override { return running; }
@@ -48,7 +48,10 @@ public:
     int GetNumberOfSamples(unsigned char) override { return 0; }
     int GetNumberOfSamplesCode(int) override { return 0; }
     int GetLoggerRateCode(int uiRateCode, int) override { return uiRateCode; }
-    int GetUiRateCode(int loggerRateCode) override { return uiRateCodeOf ? uiRateCodeOf(loggerRateCode) : loggerRateCode; }
+    int GetUiRateCode(int loggerRateCode) override
+    {
+        return uiRateCodeOf ? uiRateCodeOf(loggerRateCode) : loggerRateCode;
+    }
     int GetMaxRate(short) override { return 15; }
     ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors) override
     {
@@ -68,7 +71,7 @@ public:
         v5 = versions[4];
         v6 = versions[5];
     }
-    void Exit() override {}
+    void Exit() override { }
     int GetExpirmentType() override { return experimentType; }
 
     LoggerRunState runState;

@@ -78,13 +78,12 @@ private:
     {
         short aux = 7;
         int zero = 0;
-        const double r = m_Conv->ConvertDefaultSample(&m_Logger, channel, sensor, slot, raw, sample, aux, m, true,
-                                                      oneOff, zero);
+        const double r
+            = m_Conv->ConvertDefaultSample(&m_Logger, channel, sensor, slot, raw, sample, aux, m, true, oneOff, zero);
         return r;
     }
 
-    double Convert(int slot, short m, double raw, long sample = 0, bool oneOff = false, int channel = 0,
-                   int sensor = 0)
+    double Convert(int slot, short m, double raw, long sample = 0, bool oneOff = false, int channel = 0, int sensor = 0)
     {
         short aux = 0;
         return m_Conv->ConvertDataSample(&m_Logger, channel, sensor, slot, raw, sample, aux, m, true, oneOff);
@@ -122,51 +121,49 @@ private slots:
         QTest::newRow("linear voltage, slot 1") << 1 << 0 << 3048.0 << false << g(0.012211f) * 1000 << 1e-12;
         QTest::newRow("linear, negative side") << 1 << 0 << 1048.0 << false << -g(0.012211f) * 1000 << 1e-12;
         QTest::newRow("linear over 1000, slot 4") << 4 << 0 << 3048.0 << false << g(0.024375f) << 1e-12;
-        QTest::newRow("dual-axis magnetic uses the logger zero") << 64 << 0 << 2707.0 << false
-                                                                  << g(0.040686276f) * 1000 << 1e-12;
+        QTest::newRow("dual-axis magnetic uses the logger zero")
+            << 64 << 0 << 2707.0 << false << g(0.040686276f) * 1000 << 1e-12;
         // Unit measurements.
-        QTest::newRow("Fahrenheit, slot 14") << 14 << 1 << 1624.0 << false << 40 * F18 + 32 << 1e-12;
+        QTest::newRow("Fahrenheit, slot 14") << 14 << 1 << 1624.0 << false << g(0.04f) * 1000 * F18 + 32 << 1e-12;
         QTest::newRow("kelvin, slot 144") << 144 << 2 << 1592.0 << false << g(0.04290039f) * 500 + 273.15 << 1e-12;
-        QTest::newRow("pressure plus 106 mbar, slot 23") << 23 << 0 << 3000.0 << false
-                                                          << g(0.27174f) * 3000 + 106 << 1e-12;
-        QTest::newRow("pressure in atm, slot 23") << 23 << 1 << 3000.0 << false
-                                                   << (g(0.27174f) * 3000 + 106) / 1013.25 << 1e-12;
-        QTest::newRow("one-off pressure keeps mbar") << 23 << 1 << 3000.0 << true << g(0.27174f) * 3000 + 106
-                                                      << 1e-12;
+        QTest::newRow("pressure plus 106 mbar, slot 23")
+            << 23 << 0 << 3000.0 << false << g(0.27174f) * 3000 + 106 << 1e-12;
+        QTest::newRow("pressure in atm, slot 23")
+            << 23 << 1 << 3000.0 << false << (g(0.27174f) * 3000 + 106) / 1013.25 << 1e-12;
+        QTest::newRow("one-off pressure keeps mbar") << 23 << 1 << 3000.0 << true << g(0.27174f) * 3000 + 106 << 1e-12;
         QTest::newRow("light in W/m2, slot 5") << 5 << 1 << 1000.0 << false << g(0.03375f) * 1000 / 0.683 << 1e-12;
         QTest::newRow("one-off light keeps klx") << 5 << 1 << 1000.0 << true << g(0.03375f) * 1000 << 1e-12;
-        QTest::newRow("pressure volume, slot 49") << 49 << 4 << 1000.0 << false
-                                                  << g(0.0025f) * 876 * 10.19784 * M_PI * 1.0 / 4000 << 1e-12;
+        QTest::newRow("pressure volume, slot 49")
+            << 49 << 4 << 1000.0 << false << g(0.0025f) * 876 * 10.19784 * M_PI * 1.0 / 4000 << 1e-12;
         QTest::newRow("force pull positive, slot 38") << 38 << 0 << 2548.0 << false << -g(0.00595f) * 500 << 1e-12;
-        QTest::newRow("force in gram keeps sign, slot 38") << 38 << 3 << 1548.0 << false
-                                                           << -g(0.00595f) * 500 * 101.97 << 1e-12;
-        QTest::newRow("force kg never negative, slot 98") << 98 << 2 << 1548.0 << false
-                                                          << std::fabs(-g(0.0049965023f) * 500 * 0.10197) << 1e-12;
+        QTest::newRow("force in gram keeps sign, slot 38")
+            << 38 << 3 << 1548.0 << false << -g(0.00595f) * 500 * 101.97 << 1e-12;
+        QTest::newRow("force kg never negative, slot 98")
+            << 98 << 2 << 1548.0 << false << std::fabs(-g(0.0049965023f) * 500 * 0.10197) << 1e-12;
         QTest::newRow("force push, slot 98") << 98 << 0 << 1548.0 << false << g(0.0049965023f) * 500 << 1e-12;
         QTest::newRow("force, slot 159 m1") << 159 << 1 << 2548.0 << false << -g(0.00595f) * 500 << 1e-12;
         // Formulas of the raw reading.
         QTest::newRow("empty slot") << 0 << 0 << 1234.0 << false << 0.0 << 0.0;
         QTest::newRow("adapter placeholder passes raw") << 80 << 3 << 1234.0 << false << 1234.0 << 0.0;
-        QTest::newRow("acceleration in m/s2, slot 8") << 8 << 1 << 2548.0 << false
-                                                      << 500.0 * 108 / 28 / 10 / 100 * 9.81 << 1e-12;
-        QTest::newRow("pressure in atm, slot 82") << 82 << 2 << 1000.0 << false << (1034.48 / 9.91) * 0.009869
-                                                  << 1e-12;
+        QTest::newRow("acceleration in m/s2, slot 8")
+            << 8 << 1 << 2548.0 << false << 500.0 * 108 / 28 / 10 / 100 * 9.81 << 1e-12;
+        QTest::newRow("pressure in atm, slot 82") << 82 << 2 << 1000.0 << false << (1034.48 / 9.91) * 0.009869 << 1e-12;
         QTest::newRow("photogate dark") << 111 << 0 << 2047.0 << false << 0.0 << 0.0;
         QTest::newRow("photogate lit") << 111 << 0 << 2048.0 << false << 3.0 << 0.0;
         QTest::newRow("accelerometer axis") << 170 << 0 << 49152.0 << false << 4.0 << 1e-12;
         QTest::newRow("ambient temperature in kelvin, slot 169") << 169 << 2 << 10.0 << false << 293.15 << 1e-12;
         QTest::newRow("+-30 V sensor voltage, single precision")
-            << 121 << 0 << 3000.0 << false
-            << double(float((3000 - 2047.5) / 0.04704 * 1.0 * 0.0007326007326007326)) << 0.0;
+            << 121 << 0 << 3000.0 << false << double(float((3000 - 2047.5) / 0.04704 * 1.0 * 0.0007326007326007326))
+            << 0.0;
         // Spirometer segments.
         QTest::newRow("spirometer raw 0") << 31 << 0 << 0.0 << false << -342.85 << 1e-12;
         QTest::newRow("spirometer raw -1") << 31 << 0 << -1.0 << false << 0.0 << 0.0;
         QTest::newRow("spirometer raw 4096") << 108 << 0 << 4096.0 << false << 0.0 << 0.0;
-        QTest::newRow("spirometer raw 1392 is in the middle segment") << 31 << 0 << 1392.0 << false
-                                                                       << 0.303 * 1392 - 621 << 1e-12;
+        QTest::newRow("spirometer raw 1392 is in the middle segment")
+            << 31 << 0 << 1392.0 << false << 0.303 * 1392 - 621 << 1e-12;
         QTest::newRow("spirometer middle") << 31 << 0 << 2000.0 << false << -15.0 << 1e-12;
-        QTest::newRow("spirometer litres per second") << 31 << 1 << 3000.0 << false
-                                                      << (0.102 * 3000 - 75.102) / 60 << 1e-12;
+        QTest::newRow("spirometer litres per second")
+            << 31 << 1 << 3000.0 << false << (0.102 * 3000 - 75.102) / 60 << 1e-12;
         // Temperature sensors.
         QTest::newRow("thermistor -40..140, raw 2048") << 15 << 0 << 2048.0 << false << 42.876463 << 1e-7;
         QTest::newRow("thermistor in Fahrenheit") << 15 << 1 << 2048.0 << false << 42.8764630 * F18 + 32 << 1e-7;
@@ -193,7 +190,8 @@ private slots:
         QFETCH(double, expected);
         QFETCH(double, tolerance);
         const double r = Rule(slot, short(measurement), raw, 0, oneOff, 1, 0);
-        QVERIFY2(Near(r, expected, tolerance), qPrintable(QString("got %1, want %2").arg(r, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        QVERIFY2(Near(r, expected, tolerance),
+            qPrintable(QString("got %1, want %2").arg(r, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 
     void ruleHandsBackTheZeroItUsedAndClearsAux()
@@ -459,8 +457,8 @@ private slots:
         Rule(146, 0, 2047.5, 0, false, 6);
         m_Conv->m_SalinityTemperature[5] = 35.0;
         const double b = 1000.0 / 1.2;
-        const double expected = -6e-19 * std::pow(b, 5) + 4e-14 * std::pow(b, 4) - 8e-10 * std::pow(b, 3)
-            + 1e-5 * b * b + 0.4888 * b - 5.2133;
+        const double expected = -6e-19 * std::pow(b, 5) + 4e-14 * std::pow(b, 4) - 8e-10 * std::pow(b, 3) + 1e-5 * b * b
+            + 0.4888 * b - 5.2133;
         QVERIFY(Near(Rule(145, 0, 100.0, 1, false, 5), expected, 1e-9));
     }
 
@@ -496,8 +494,8 @@ private slots:
     {
         // Whatever a logger sends, no slot produces an infinity or NaN.
         const double inf = std::numeric_limits<double>::infinity();
-        const double raws[] = {-1e12, -1.0, 0.0, 1.0, 1392.5, 2048.0, 4095.0, 4504.5, 65535.0, 1e12, inf, -inf,
-                               std::nan("")};
+        const double raws[]
+            = {-1e12, -1.0, 0.0, 1.0, 1392.5, 2048.0, 4095.0, 4504.5, 65535.0, 1e12, inf, -inf, std::nan("")};
         SetSensors({{130, 1}});
         m_Setup->m_IseSubSensor[0] = 5003;
         for (int slot = 0; slot < SensorSlotCount; ++slot) {
