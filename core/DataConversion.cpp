@@ -10,6 +10,7 @@
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -372,129 +373,37 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
 // ---------------------------------------------------------------------------
 // The rules of the slots
 
+// The rules of the slots read as a table, one slot group per line.
 bool CDataConversion::IsLinearValueRule(int slot)
 {
-    switch (slot) {
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 9:
-    case 11:
-    case 13:
-    case 16:
-    case 24:
-    case 26:
-    case 27:
-    case 30:
-    case 32:
-    case 35:
-    case 37:
-    case 40:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 65:
-    case 66:
-    case 67:
-    case 68:
-    case 69:
-    case 70:
-    case 74:
-    case 75:
-    case 76:
-    case 77:
-    case 78:
-    case 81:
-    case 84:
-    case 85:
-    case 86:
-    case 87:
-    case 88:
-    case 90:
-    case 92:
-    case 95:
-    case 112:
-    case 113:
-    case 114:
-    case 115:
-    case 116:
-    case 117:
-    case 119:
-    case 120:
-    case 123:
-    case 124:
-    case 125:
-    case 132:
-    case 133:
-    case 138:
-    case 139:
-    case 140:
-    case 141:
-    case 143:
-    case 148:
-    case 154:
-    case 156:
-    case 157:
-    case 4:
-    case 10:
-    case 12:
-    case 45:
-    case 14:
-    case 17:
-    case 144:
-    case 5:
-    case 6:
-    case 44:
-    case 39:
-    case 43:
-    case 50:
-    case 96:
-    case 41:
-    case 71:
-    case 49:
-    case 62:
-    case 63:
-    case 64:
-    case 38:
-    case 42:
-    case 98:
-    case 99:
-    case 159:
-    case 160:
-        return true;
-    default:
-        return false;
-    }
+    static const auto table = [] {
+        std::array<bool, SensorSlotCount> linear {};
+        for (int s : {1, 2, 3, 7, 9, 11, 13, 16, 24, 26, 27, 30, 32, 35, 37, 40, 52, 53, 54, 55, 56, 57, 58, 59, 60, 65,
+                 66, 67, 68, 69, 70, 74, 75, 76, 77, 78, 81, 84, 85, 86, 87, 88, 90, 92, 95, 112, 113, 114, 115, 116,
+                 117, 119, 120, 123, 124, 125, 132, 133, 138, 139, 140, 141, 143, 148, 154, 156, 157, 4, 10, 12, 45, 14,
+                 17, 144, 5, 6, 44, 39, 43, 50, 96, 41, 71, 49, 62, 63, 64, 38, 42, 98, 99, 159, 160})
+            linear[s] = true;
+        return linear;
+    }();
+    return slot >= 0 && slot < SensorSlotCount && table[slot];
 }
 
-double CDataConversion::LinearValueRule(
-    int slot, short m, bool oneOff, double L, double calibrationFactor, double setupFactor)
+// clang-format off
+double CDataConversion::LinearValueRule(int slot, short m, bool oneOff, double L, double calibrationFactor,
+                                        double setupFactor)
 {
     switch (slot) {
-    case 4:
-    case 10:
-    case 12:
-    case 45:
+    case 4: case 10: case 12: case 45:
         return L / 1000.0;
-    case 14:
-    case 17:
+    case 14: case 17:
         return m == 1 ? Fahrenheit(L) : L;
     case 144:
         return m == 1 ? Fahrenheit(L) : (m == 2 ? Kelvin(L) : L);
     case 5:
         return (m == 1 && !oneOff) ? L / 0.683 : L;
-    case 6:
-    case 44:
+    case 6: case 44:
         return (m == 1 && !oneOff) ? L / 683.0 : L;
-    case 39:
-    case 43:
+    case 39: case 43:
         return (m == 1 && !oneOff) ? L * 10.0 : L;
     case 50:
         return (m == 1 && !oneOff) ? L / 10000.0 : L;
@@ -508,16 +417,11 @@ double CDataConversion::LinearValueRule(
         if (oneOff)
             return L;
         switch (m) {
-        case 1:
-            return L / 100.0;
-        case 2:
-            return L * 0.009869;
-        case 3:
-            return L * 10.19784;
-        case 4:
-            return L * 10.19784 * M_PI * calibrationFactor * calibrationFactor / 4000.0;
-        default:
-            return L;
+        case 1: return L / 100.0;
+        case 2: return L * 0.009869;
+        case 3: return L * 10.19784;
+        case 4: return L * 10.19784 * M_PI * calibrationFactor * calibrationFactor / 4000.0;
+        default: return L;
         }
     case 42:
         if (oneOff)
@@ -525,41 +429,28 @@ double CDataConversion::LinearValueRule(
         [[fallthrough]];
     case 38:
         switch (m) {
-        case 0:
-            return -L;
-        case 2:
-            return L * 0.10197;
-        case 3:
-            return L * 101.97;
-        default:
-            return L;
+        case 0: return -L;
+        case 2: return L * 0.10197;
+        case 3: return L * 101.97;
+        default: return L;
         }
-    case 98:
-    case 99: {
+    case 98: case 99: {
         // The force is scaled by the calibration factor the logger reports; its
         // kilogram and gram readings are magnitudes.
         const double f = L * setupFactor;
         switch (m) {
-        case 0:
-            return -f;
-        case 2:
-            return std::fabs(f * 0.10197);
-        case 3:
-            return std::fabs(f * 101.97);
-        default:
-            return f;
+        case 0: return -f;
+        case 2: return std::fabs(f * 0.10197);
+        case 3: return std::fabs(f * 101.97);
+        default: return f;
         }
     }
     case 159:
         switch (m) {
-        case 1:
-            return -L;
-        case 2:
-            return std::fabs(L * 0.10197);
-        case 3:
-            return std::fabs(L * 101.97);
-        default:
-            return L;
+        case 1: return -L;
+        case 2: return std::fabs(L * 0.10197);
+        case 3: return std::fabs(L * 101.97);
+        default: return L;
         }
     case 160:
         return m == 1 ? -L : L;
@@ -614,8 +505,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     // Fixed formulas of the raw reading.
     case 0:
         return 0.0;
-    case 80:
-    case 122:
+    case 80: case 122:
         return v;
     case 8: {
         const double a = (v - 2048.0) * 108.0 / 28.0 / 10.0 / 100.0;
@@ -631,13 +521,11 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         const double p = (v + 34.48) / 9.91;
         return m == 1 ? p * 10.0 : (m == 2 ? p * 0.009869 : p);
     }
-    case 89:
-    case 118:
+    case 89: case 118:
         return 1.5 * (v / 2048.0) - 1.5;
     case 94:
         return BloodPressureStep(ctx, (v / 4095.0 * 3.0 - 0.132) * 126.26);
-    case 106:
-    case 107: {
+    case 106: case 107: {
         const double a = v * 0.00332998778998779 - 7.5;
         return m == 1 ? a * 9.81 : a;
     }
@@ -646,7 +534,8 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     case 121: {
         const double factor = SetupCalibrationFactor(ctx.sensorIndex);
         const double offset = SetupCalibrationOffset(ctx.sensorIndex);
-        const float volts = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
+        const float volts
+            = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
         return m == 0 ? static_cast<double>(volts) : CalcSondrelVoltageTRMS(c, volts, n);
     }
     case 161: {
@@ -656,9 +545,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     }
     case 162:
         return (v - 2048.0) * 3.3 / 3094.77376 * (-20.0);
-    case 163:
-    case 164:
-    case 165:
+    case 163: case 164: case 165:
         return (v - 2048.0) * 0.000227;
     case 166: {
         const double r = v / 65536.0 * 125.0 - 6.0;
@@ -674,20 +561,15 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return m == 1 ? v * 10.0 : (m == 2 ? v * 0.00986923267 : v);
     case 169:
         return TemperatureUnit(2.0 * v, m, true);
-    case 170:
-    case 171:
-    case 172:
+    case 170: case 171: case 172:
         return v / 65536.0 * 16.0 - 8.0;
-    case 173:
-    case 174:
-    case 175:
+    case 173: case 174: case 175:
         return v / 65536.0 * 32.0 - 16.0;
     case 176:
         return v * 0.01 + 0.5;
     case 177:
         return 2.0 * v;
-    case 31:
-    case 108: {
+    case 31: case 108: {
         double litres;
         if (v >= 0.0 && v < 1392.0)
             litres = 0.102 * v - 342.85;
@@ -699,11 +581,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
             litres = 0.0;
         return m == 1 ? litres / 60.0 : litres; // litres per minute to litres per second
     }
-    case 130:
-    case 131:
+    case 130: case 131:
         return IonElectrodeRule(ctx);
-    case 135:
-    case 137:
+    case 135: case 137:
         return ThermistorRule(ctx);
 
     // Temperature sensors.
@@ -717,16 +597,13 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return TemperatureUnit(CalcTempM200P400_EN(v), m, true);
     case 19:
         return TemperatureUnit(CalcTemp750(v), m, false);
-    case 20:
-    case 97:
+    case 20: case 97:
         return TemperatureUnit(CalcTemp1200(v, k), m, false);
     case 155:
         return TemperatureUnit(CalcTemp1200(v, 20), m, true);
     case 72:
         return TemperatureUnit(CalcTempM30P50(v, ctx.logger), m, true);
-    case 101:
-    case 102:
-    case 153:
+    case 101: case 102: case 153:
         return TemperatureUnit(CalcSondrelTempM40P140(k, v), m, true);
     case 179: {
         const double r = CalcSondrelTempM40P140(179, v);
@@ -736,14 +613,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     }
 
     // Heart rate.
-    case 21:
-    case 29:
-    case 128:
-    case 129:
+    case 21: case 29: case 128: case 129:
         return CalcHeartRate(c, v);
-    case 79:
-    case 93:
-    case 126:
+    case 79: case 93: case 126:
         if (ctx.oneOff || m != 0)
             return v * 5.0 / 4095.0;
         return CalcHeartRate(c, v);
@@ -761,11 +633,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return CalcDissolvedOxygen(v, static_cast<int>(n), c);
     case 136:
         return CalcConductivity(v, static_cast<int>(n), c);
-    case 145:
-    case 146:
+    case 145: case 146:
         return CalcSalinity(v, static_cast<int>(n), c, k == 146);
-    case 150:
-    case 151:
+    case 150: case 151:
         return CalcEthanol(v, static_cast<int>(n), ctx.sensorIndex, k == 151, k);
 
     // Other calculators.
@@ -777,29 +647,24 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return CalcGMCounter(c, n, v, m);
     case 142:
         return calcNewDistance(TruncateToInt(v), m, c, n);
-    case 25:
-    case 103:
+    case 25: case 103:
         return DistanceRule(ctx);
-    case 48:
-    case 127: {
+    case 48: case 127: {
         ExperimentInterval interval = m_pLogicManager ? m_pLogicManager->m_RunInterval : ExperimentInterval();
         return CalcRotary2(m, c, v, ctx.zero, k, Calibration(k), n, *ctx.aux, interval, ctx.lastMeasurement);
     }
-    case 34:
-    case 147:
+    case 34: case 147:
         return CalcWindSpeed(c, static_cast<float>(v), n, m, static_cast<float>(1.0 / SampleInterval()));
-    case 36:
-    case 110:
+    case 36: case 110:
         return SmartPulleyRule(ctx);
-    case 33:
-    case 47:
-    case 109:
-    case 152:
+    case 33: case 47: case 109: case 152:
         return CountingRule(ctx);
     default:
         return 0.0;
     }
 }
+
+// clang-format on
 
 double CDataConversion::BloodPressureStep(const RuleContext& ctx, double pressure)
 {
