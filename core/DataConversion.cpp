@@ -371,9 +371,8 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
 }
 
 // ---------------------------------------------------------------------------
-// The rules of the slots
+// The rules of the slots, kept in table form: one slot group per line.
 
-// The rules of the slots read as a table, one slot group per line.
 bool CDataConversion::IsLinearValueRule(int slot)
 {
     static const auto table = [] {
