@@ -314,6 +314,26 @@ private slots:
         QVERIFY(Near(Convert(33, 1, 3.0, 2), 8.0 * 0.05, 1e-12));
     }
 
+    void runKeepsTheCalibrationAndZeroItStartedWith()
+    {
+        // The calibration and set-up are locked during a run; a run converts with
+        // what was in force at its first sample, single readings with what is now.
+        SetSensors({{3, 1}});
+        CalibrationValues offset;
+        offset.type = CalibrationOffset;
+        offset.real1 = 1.0;
+        offset.measured1 = 0.0;
+        m_Calibration.setCalibrationValues(offset, 3);
+        QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.0, 1e-12));
+        offset.real1 = 2.0;
+        m_Calibration.setCalibrationValues(offset, 3);
+        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroSet = true;
+        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroValue = 0.5;
+        QVERIFY(Near(Convert(3, 0, 2048.0, 1), 1.0, 1e-12));
+        QVERIFY(Near(Convert(3, 0, 2048.0, 1, true), 1.5, 1e-12));
+        QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.5, 1e-12)); // the next run
+    }
+
     void clampAndSetZero()
     {
         // Slot 3 spans -2.5..2.5 V: both ends clamp.
