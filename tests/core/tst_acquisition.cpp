@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -424,6 +425,39 @@ private slots:
         QCOMPARE(Ys(m_Store->GetDataBranch(c)), QVector<double>({g(0.004875f) * 200, g(0.004875f) * 400}));
         QCOMPARE(Ys(m_Store->GetDataBranch(crop)), QVector<double>({g(0.012211f) * 1000}));
         QVERIFY(!m_Store->GetDataBranch(b));
+    }
+
+    void guiReadsConsistentSeriesWhileFramesArrive()
+    {
+        SetSensors({{1, 1}, {14, 0b11}});
+        Open(DataEntryLive);
+        CDataBranch* voltage = SeriesAt(0);
+        const int frames = 20000;
+        std::atomic<bool> done {false};
+        std::unique_ptr<QThread> data(QThread::create([&] {
+            QVector<unsigned char> positions = m_Logger.activeList;
+            for (int f = 0; f < frames; ++f) {
+                double values[2] = {2048.0 + (f % 100), 1624.0};
+                m_Store->ConvertAndStore(&m_Logger, values, 2, positions.data(), true, false);
+            }
+            done = true;
+        }));
+        data->start();
+        // Meanwhile the GUI thread copies the series and crops it, as windows do.
+        int crops = 0;
+        while (!done) {
+            QVector<double> x, y;
+            voltage->CopySamples(0, -1, &x, &y);
+            QCOMPARE(x.size(), y.size());
+            for (int i = 0; i < x.size(); ++i)
+                QCOMPARE(x[i], double(i));
+            if (x.size() > 2 && crops < 20 && m_Store->CropDataBranch(voltage->m_Key, 0, x.size() - 1) >= 0)
+                ++crops;
+        }
+        QVERIFY(data->wait());
+        QCOMPARE(Xs(voltage).size(), frames);
+        QCOMPARE(Xs(SeriesAt(2)).size(), frames);
+        QCOMPARE(m_Logic->onlineCalls.load(), frames);
     }
 
     void frameWithoutARunChangesNothing()

@@ -194,6 +194,26 @@ private slots:
             qPrintable(QString("got %1, want %2").arg(r, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 
+    void singleReadingsGiveTheBaseValueForEveryMeasurement_data()
+    {
+        QTest::addColumn<int>("slot");
+        for (int slot : {5, 6, 44, 39, 43, 50, 42, 49, 23})
+            QTest::newRow(qPrintable(QString("slot %1").arg(slot))) << slot;
+    }
+
+    void singleReadingsGiveTheBaseValueForEveryMeasurement()
+    {
+        QFETCH(int, slot);
+        const double base = Rule(slot, 0, 3000.0, 0, true);
+        for (short m = 1; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+            QCOMPARE(Rule(slot, m, 3000.0, 0, true), base);
+        // In a run the measurements have their own units.
+        bool differs = false;
+        for (short m = 0; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+            differs = differs || Rule(slot, m, 3000.0, 0, false) != base;
+        QVERIFY(differs);
+    }
+
     void ruleHandsBackTheZeroItUsedAndClearsAux()
     {
         short aux = 5;
