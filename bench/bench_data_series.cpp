@@ -101,12 +101,12 @@ PassResult runPass(std::chrono::microseconds readerPause)
     return result;
 }
 
-bool print(const char* title, const PassResult& r)
+bool print(const char* title, const PassResult& r, const char* bytesGoal, const char* rateGoal)
 {
     std::printf("%s\n", title);
-    std::printf("  bytes per stored sample: %.2f held, %.2f resident (goal <= 17)\n", r.heldBytesPerSample,
-        r.residentBytesPerSample);
-    std::printf("  appends per second:      %.1f million (goal >= 20)\n", r.appendsPerSecond / 1e6);
+    std::printf("  bytes per stored sample: %.2f held, %.2f resident%s\n", r.heldBytesPerSample,
+        r.residentBytesPerSample, bytesGoal);
+    std::printf("  appends per second:      %.1f million%s\n", r.appendsPerSecond / 1e6, rateGoal);
     std::printf("  reader:                  %lld reads, %s\n", r.reads,
         r.complete ? "every sample seen, X and Y equal" : "SAMPLES LOST OR TORN");
     return r.complete;
@@ -118,7 +118,9 @@ int main()
 {
     runPass(std::chrono::milliseconds(1));
     std::printf("%d (x, y) samples appended to one series\n", SampleCount);
-    bool ok = print("reader every millisecond:", runPass(std::chrono::milliseconds(1)));
-    ok = print("reader without pause:", runPass(std::chrono::microseconds(0))) && ok;
+    bool ok
+        = print("reader every millisecond:", runPass(std::chrono::milliseconds(1)), " (goal <= 17)", " (goal >= 20)");
+    ok = print("reader without pause (worst case, for reference):", runPass(std::chrono::microseconds(0)), "", "")
+        && ok;
     return ok ? 0 : 1;
 }
