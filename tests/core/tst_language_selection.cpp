@@ -74,10 +74,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ConfigDir.path()));
     }
 
-    void init()
-    {
-        QFile::remove(languagePath());
-    }
+    void init() { QFile::remove(languagePath()); }
 
     void fileLivesInTheApplicationConfigurationFolder()
     {
@@ -162,8 +159,8 @@ private slots:
 
         language.LanguageGroup()->actions().at(12)->trigger();
 
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Changes will take effect after restarting Velmo.")});
-        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Velmo")});
+        QCOMPARE(answerer.texts, QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+        QCOMPARE(answerer.titles, QStringList {QStringLiteral("Velmo")});
         QCOMPARE(language.SelectedLanguage(), 12);
         QVERIFY(MultiLanguage::isRTL());
         QCOMPARE(storedSelected(), 12);

@@ -75,10 +75,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ConfigDir.path()));
     }
 
-    void init()
-    {
-        QFile::remove(settingsPath());
-    }
+    void init() { QFile::remove(settingsPath()); }
 
     void fileLivesInTheConfigurationFolder()
     {
