@@ -12,8 +12,8 @@
 
 namespace {
 
-double ConversionsPerSecond(CDataConversion& conversion, CTestLogger& logger, int slot, double low, double high,
-                            long count)
+double ConversionsPerSecond(
+    CDataConversion& conversion, CTestLogger& logger, int slot, double low, double high, long count)
 {
     short aux = 0;
     double sink = 0.0;
@@ -56,11 +56,11 @@ int main(int argc, char** argv)
 
     const long conversions = 20000000;
     std::printf("ConvertDataSample, filtered linear slot 87 (100 Hz cut-off at 1000/s): %.1f million/s\n",
-                ConversionsPerSecond(conversion, logger, 87, 2048.0, 3048.0, conversions) / 1e6);
+        ConversionsPerSecond(conversion, logger, 87, 2048.0, 3048.0, conversions) / 1e6);
     std::printf("ConvertDataSample, thermistor slot 101 (5 Hz cut-off at 1000/s):      %.1f million/s\n",
-                ConversionsPerSecond(conversion, logger, 101, 2000.0, 2300.0, conversions) / 1e6);
+        ConversionsPerSecond(conversion, logger, 101, 2000.0, 2300.0, conversions) / 1e6);
     std::printf("ConvertDataSample, thermistor slot 15 (no filter):                     %.1f million/s\n",
-                ConversionsPerSecond(conversion, logger, 15, 2000.0, 2300.0, conversions) / 1e6);
+        ConversionsPerSecond(conversion, logger, 15, 2000.0, 2300.0, conversions) / 1e6);
 
     // A live run of four sensors, frames stored as the logger's data thread does.
     CDataManager store(&setup);
@@ -97,6 +97,6 @@ int main(int argc, char** argv)
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("ConvertAndStore, 4-sensor frames: %.2f million frames/s, %.1f million stored samples/s\n",
-                frames / seconds / 1e6, 4.0 * frames / seconds / 1e6);
+        frames / seconds / 1e6, 4.0 * frames / seconds / 1e6);
     return 0;
 }
