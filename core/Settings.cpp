@@ -1,0 +1,218 @@
+#include "core/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+// Serialises every load and save of the settings file, whichever object and
+// thread they come from: QSettings objects on one file share pending changes, so
+// two saves running at once could otherwise mix their values.
+QMutex g_fileMutex;
+
+const QString VersionKey = QStringLiteral("Version");
+const QString LastPortKey = QStringLiteral("LastPort");
+const QString SlotKey = QStringLiteral("SensorInfoIndex");
+constexpr double FileVersion = 1.0;
+
+QString channelGroup(int channel)
+{
+    return QStringLiteral("channel%1").arg(channel);
+}
+
+QString measurementKey(int measurement)
+{
+    return QStringLiteral("Measurement%1Active").arg(measurement);
+}
+
+bool defaultActive(int measurement)
+{
+    return measurement == 0;
+}
+
+// Everything a save writes, taken under the object's lock.
+struct SettingsImage {
+    QString lastPort;
+    int channelSlots[CSettings::ChannelCount];
+    bool active[CSettings::ChannelCount][CSettings::MeasurementCount];
+};
+
+} // namespace
+
+CSettings::CSettings()
+{
+    Initialize();
+}
+
+CSettings::~CSettings() = default;
+
+void CSettings::Initialize()
+{
+    RestoreDefaults();
+    {
+        QMutexLocker lock(&m_Lock);
+        m_FilePath
+            = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini");
+    }
+    LoadSettings();
+}
+
+void CSettings::LoadSettings()
+{
+    SettingsImage image;
+    {
+        QMutexLocker fileLock(&g_fileMutex);
+        QSettings file(FilePath(), QSettings::IniFormat);
+        // "Version" is written for older readers; nothing depends on it.
+        for (int c = 0; c < ChannelCount; ++c) {
+            file.beginGroup(channelGroup(c));
+            // Text that is no number reads as slot 0; a wrong slot only ever
+            // differs from the reported one and is then replaced.
+            image.channelSlots[c] = file.value(SlotKey, 0).toInt();
+            for (int m = 0; m < MeasurementCount; ++m)
+                image.active[c][m] = file.value(measurementKey(m), defaultActive(m)).toBool();
+            file.endGroup();
+        }
+        image.lastPort = file.value(LastPortKey, QString()).toString();
+    }
+
+    QMutexLocker lock(&m_Lock);
+    for (int c = 0; c < ChannelCount; ++c) {
+        m_ChannelSlot[c] = image.channelSlots[c];
+        for (int m = 0; m < MeasurementCount; ++m)
+            m_MeasurementSettings[c][m].active = image.active[c][m];
+    }
+    m_LastPort = image.lastPort;
+}
+
+void CSettings::SaveSettings()
+{
+    SettingsImage image;
+    QString path;
+    {
+        QMutexLocker lock(&m_Lock);
+        path = m_FilePath;
+        image.lastPort = m_LastPort;
+        for (int c = 0; c < ChannelCount; ++c) {
+            image.channelSlots[c] = m_ChannelSlot[c];
+            for (int m = 0; m < MeasurementCount; ++m)
+                image.active[c][m] = m_MeasurementSettings[c][m].active;
+        }
+    }
+
+    QMutexLocker fileLock(&g_fileMutex);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(VersionKey, FileVersion);
+    for (int c = 0; c < ChannelCount; ++c) {
+        file.beginGroup(channelGroup(c));
+        file.setValue(SlotKey, image.channelSlots[c]);
+        for (int m = 0; m < MeasurementCount; ++m)
+            file.setValue(measurementKey(m), image.active[c][m]);
+        file.endGroup();
+    }
+    file.setValue(LastPortKey, image.lastPort);
+    file.sync();
+}
+
+void CSettings::RestoreDefaults()
+{
+    QMutexLocker lock(&m_Lock);
+    for (int c = 0; c < ChannelCount; ++c)
+        restoreChannelDefaultsLocked(c);
+    m_LastPort.clear();
+}
+
+void CSettings::RestoreChannelDefaults(int channel)
+{
+    if (!validChannel(channel))
+        return;
+    QMutexLocker lock(&m_Lock);
+    restoreChannelDefaultsLocked(channel);
+}
+
+void CSettings::ClearChannels()
+{
+    QMutexLocker lock(&m_Lock);
+    for (int c = 0; c < ChannelCount; ++c) {
+        m_ChannelSlot[c] = 0;
+        for (int m = 0; m < MeasurementCount; ++m)
+            m_MeasurementSettings[c][m].active = false;
+    }
+}
+
+bool CSettings::IsMeasurementActive(int channel, int measurement) const
+{
+    if (!validChannel(channel) || measurement < 0 || measurement >= MeasurementCount)
+        return false;
+    QMutexLocker lock(&m_Lock);
+    return m_MeasurementSettings[channel][measurement].active;
+}
+
+void CSettings::SetMeasurementActive(int channel, int measurement, bool active)
+{
+    if (!validChannel(channel) || measurement < 0 || measurement >= MeasurementCount)
+        return;
+    QMutexLocker lock(&m_Lock);
+    m_MeasurementSettings[channel][measurement].active = active;
+}
+
+int CSettings::ChannelSlot(int channel) const
+{
+    if (!validChannel(channel))
+        return 0;
+    QMutexLocker lock(&m_Lock);
+    return m_ChannelSlot[channel];
+}
+
+void CSettings::SetChannelSlot(int channel, int slot)
+{
+    if (!validChannel(channel))
+        return;
+    QMutexLocker lock(&m_Lock);
+    m_ChannelSlot[channel] = slot;
+}
+
+QString CSettings::LastPort() const
+{
+    QMutexLocker lock(&m_Lock);
+    return m_LastPort;
+}
+
+void CSettings::SetLastPort(const QString& port)
+{
+    QMutexLocker lock(&m_Lock);
+    m_LastPort = port;
+}
+
+QString CSettings::CurrentPortName() const
+{
+    QMutexLocker lock(&m_Lock);
+    return m_CurrentPortName;
+}
+
+void CSettings::SetCurrentPortName(const QString& name)
+{
+    QMutexLocker lock(&m_Lock);
+    m_CurrentPortName = name;
+}
+
+QString CSettings::FilePath() const
+{
+    QMutexLocker lock(&m_Lock);
+    return m_FilePath;
+}
+
+bool CSettings::validChannel(int channel)
+{
+    return channel >= 0 && channel < ChannelCount;
+}
+
+void CSettings::restoreChannelDefaultsLocked(int channel)
+{
+    m_ChannelSlot[channel] = 0;
+    for (int m = 0; m < MeasurementCount; ++m)
+        m_MeasurementSettings[channel][m].active = defaultActive(m);
+}

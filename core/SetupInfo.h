@@ -1,0 +1,211 @@
+#pragma once
+
+#include "core/LoggerRecords.h"
+
+#include <QColor>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <atomic>
+
+// One measurement of a selected sensor.
+class CMeasurementSetup
+{
+public:
+    bool active = false;
+    QColor color;
+    int plotStyle = 0;
+    int scaleType = 0;
+    double scaleMin = 0.0;
+    double scaleMax = 0.0;
+    QString name;
+    QString unit;
+    bool zeroSet = false;
+    double zeroValue = 0.0; // subtracted from every converted value while zeroSet is on
+};
+
+// One sensor of the set-up table. The record owns its measurement records: they
+// are deleted with it and by SetMeasurements/ClearMeasurements. A copy is deep.
+class CSesnorProperties
+{
+public:
+    CSesnorProperties() = default;
+    CSesnorProperties(const CSesnorProperties& other);
+    CSesnorProperties& operator=(const CSesnorProperties& other);
+    ~CSesnorProperties();
+
+    int GetNumMeasurements() const;
+    CMeasurementSetup* GetMeasurement(int index) const; // null outside the list
+    int ActiveMeasurementCount() const;
+    bool IsActive() const;
+
+    // Replaces the measurement records, taking ownership of the new ones and
+    // deleting the old ones that are not among them.
+    void SetMeasurements(const QList<CMeasurementSetup*>& measurements);
+    void ClearMeasurements();
+
+    QString m_Name;
+    int m_Channel = -1; // position in the set-up's sensor list
+    int m_Port = -1; // logger port reported for the channel; -1 when chosen by hand
+    int m_SensorSlot = 0; // catalogue slot; 0 is "Empty"
+    bool m_IsAdapter = false;
+    QList<CMeasurementSetup*> m_Measurements; // in catalogue order; owned
+};
+
+// X axis of the graph for the next run.
+struct XAxisInfo {
+    int sensorListIndex = -1; // -1 for time
+    int measurementIndex = -1; // -1 for time
+    bool isTime = true; // time, or the sample number under manual sampling
+};
+
+// One channel the logger reports a sensor on.
+struct CLoggerChannel {
+    int port = 0; // logger input port (the frames send its low byte)
+    int sensor = 0; // catalogue slot
+};
+
+// The state the connected logger reported last.
+class CCurrentLoggerStatus
+{
+public:
+    QList<CLoggerChannel> m_Channels; // in channel order
+    QList<int> m_SnapshotValues; // raw reading per channel, truncated to an integer
+    bool m_AutoDetectMode = false;
+    int m_RateCode = 0; // UiRateCode
+    int m_NumberOfSamples = 0;
+    // Firmware major, minor, hardware major, minor, boot-loader major, minor.
+    int m_Versions[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// Calibration factor and offset that the wireless logger reports for a sensor.
+struct LoggerSensorCalibration {
+    float factor = 1.0f;
+    float offset = 0.0f;
+};
+
+// Everything that defines the next experiment, and the state last reported by the
+// connected logger. One instance, owned by the set-up controller.
+//
+// Threads. The GUI thread owns the public set-up fields; logger worker threads
+// (transmit, process-data, detection) read some of them and write the logger's
+// reports. The rules:
+//  - Fields the logger threads write are private (logger status, sensor
+//    calibration, LED request) and reached only through the locked calls below,
+//    which hand over whole copies; or they are atomics (m_LowRateModel,
+//    m_DownloadSampleCount).
+//  - The GUI thread changes any public field that a worker reads (sensor list
+//    and its records, rate, samples, trigger, auto-detect, range, write-identity,
+//    timing, ion choices, manual-X fields) inside a CSetupInfo::Locker; it reads
+//    them without one, being their only writer.
+//  - A worker thread reads public fields, and dereferences sensor or measurement
+//    records, only inside a Locker, copying what it needs (or takes
+//    GetSelectedSensorsCopy()), and never waits for another thread while it
+//    holds the lock.
+// The lock is recursive, so every query below may also be called under a Locker.
+class CSetupInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int AdapterPositions = 32;
+    static constexpr int IsePositions = 8;
+    static constexpr int CalibratedSensors = 14;
+    static constexpr int LedSequenceCount = 3;
+
+    explicit CSetupInfo(QObject* parent = nullptr);
+    ~CSetupInfo() override;
+
+    // Holds the set-up's lock for its scope.
+    class Locker
+    {
+    public:
+        explicit Locker(const CSetupInfo* setup);
+
+    private:
+        QMutexLocker m_Locker;
+    };
+
+    // Back to no sensors, manual sampling, no trigger, time axis and auto-detect;
+    // timing, manual-X, ion and adapter choices survive. Deletes the sensor records.
+    void Reset();
+    void clearAdaptersSelectionList();
+
+    // Selected-sensor list. The set-up owns the records in it: these calls take
+    // ownership of new records and delete the ones that leave the list.
+    void SetSelectedSensors(const QList<CSesnorProperties*>& sensors);
+    void ClearSelectedSensors();
+    // A deep copy of the list, for threads that must work without the lock.
+    QVector<CSesnorProperties> GetSelectedSensorsCopy() const;
+
+    bool xManualRunEnabled() const;
+    // Writes the list position of every identified sensor with an active
+    // measurement, one byte each, after zeroing the first four bytes; writes at
+    // most bufferSize bytes and returns the number written.
+    int GetSensorListIndex(unsigned char* buffer, int bufferSize = 32) const;
+    int GetNumSelectedSensors() const;
+    int GetActiveSensorsCount() const;
+    int GetActiveMeasurementCount() const;
+    int GetNumActiveChannelMeasurements(int channel, int slot) const;
+    CMeasurementSetup* Measurement(int channel, int slot, int index) const;
+    bool ISEHasSelections() const;
+    CSesnorProperties* GetSelectedSensor(int position) const;
+    CSesnorProperties* GetSensorProperties(int slot) const;
+
+    // Logger status: the first (and only) record, handed over as a copy.
+    CCurrentLoggerStatus GetLoggerStatus() const;
+    // A status reply: replaces everything but the snapshot readings.
+    void SetLoggerStatusReport(const CCurrentLoggerStatus& report);
+    // A snapshot reply: replaces the readings as a whole.
+    void SetSnapshotValues(const QList<int>& values);
+    // The connection closed.
+    void ClearLoggerChannels();
+
+    // Per set-up sensor index 0..13; other indexes read factor 1, offset 0 and are
+    // not stored.
+    LoggerSensorCalibration GetSensorCalibration(int index) const;
+    void SetSensorCalibration(int index, float factor, float offset);
+
+    // The pending LED request: kind byte and three light sequences, written and
+    // read together.
+    void SetLedRequest(
+        unsigned char kind, const CLedSequence& first, const CLedSequence& second, const CLedSequence& third);
+    unsigned char GetLedRequest(CLedSequence (&sequences)[LedSequenceCount]) const;
+
+    QList<CSesnorProperties*> m_SelectedSensorList; // position i is the logger's channel i; owned
+    int m_AdaptersSelectionList[AdapterPositions]; // per channel, the slot chosen by hand; 0 none
+    int m_RateCode = 0; // UiRateCode; 0 manual sampling
+    int m_NumberOfSamples = -1; // -1 not chosen yet
+    int m_TriggerType = 0; // 0 none, 1 above, 2 below, 5 start delay
+    int m_TriggerSensor = -1; // position in m_SelectedSensorList
+    int m_TriggerValue = -1; // level index (types 1, 2) or delay in ms (type 5)
+    int m_TriggerRawLevel = 0;
+    bool m_AutoDetect = true;
+    unsigned char m_RangeSensorIndex = 0;
+    unsigned char m_RangeValue = 0;
+    unsigned char m_WriteIdPort = 0;
+    short m_WriteIdSlot = 0;
+    XAxisInfo m_XAxis;
+    int m_TimingMeasurement = -1; // 0 time, 1 velocity, 2 acceleration
+    int m_TimingMethod = -1; // 0 at one gate, 1 between gates, 2 pendulum
+    double m_TimingWidth = 3.0; // cm
+    double m_TimingDistance = 20.0; // cm
+    int m_IseSubSensor[IsePositions]; // ion id per list position; 0 none
+    bool m_ManualX = false;
+    QString m_ManualXTitle;
+    QString m_ManualXUnit;
+    double m_ManualXValue = 0.0;
+    std::atomic<int> m_DownloadSampleCount {0};
+    std::atomic<bool> m_LowRateModel {false}; // hardware 2.00: 1000 samples per second in total
+
+private:
+    int iseSubSensorAt(int position) const;
+
+    mutable QRecursiveMutex m_Lock;
+    QList<CCurrentLoggerStatus> m_LoggerStatusList; // always exactly one record
+    LoggerSensorCalibration m_SensorCalibration[CalibratedSensors];
+    unsigned char m_LedRequestKind = 0;
+    CLedSequence m_LedSequences[LedSequenceCount];
+};

@@ -1,0 +1,210 @@
+// Language selection: the stored choice, right-to-left for Hebrew, the menu's
+// actions and the restart notice.
+#include "core/MultiLanguage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers every message box that opens while it lives and remembers what it said.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    MessageBoxAnswerer()
+    {
+        connect(&m_Timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            titles << box->windowTitle();
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        m_Timer.start(5);
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QTimer m_Timer;
+};
+
+} // namespace
+
+class LanguageSelectionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ConfigDir;
+
+    QString languagePath() const
+    {
+        return m_ConfigDir.path() + QLatin1Char('/') + QCoreApplication::applicationName()
+            + QStringLiteral("/PradovalLangSettings.ini");
+    }
+
+    void storeSelected(const QVariant& value)
+    {
+        QSettings file(languagePath(), QSettings::IniFormat);
+        file.setValue("Language/Selected", value);
+    }
+
+    int storedSelected()
+    {
+        QSettings file(languagePath(), QSettings::IniFormat);
+        return file.value("Language/Selected", -100).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_ConfigDir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ConfigDir.path()));
+    }
+
+    void init() { QFile::remove(languagePath()); }
+
+    void fileLivesInTheApplicationConfigurationFolder()
+    {
+        MultiLanguage language;
+        QCOMPARE(language.LanguageFilePath(), languagePath());
+    }
+
+    void withoutAFileTheLanguageIsEnglish()
+    {
+        MultiLanguage language;
+        language.LoadSelectedLanguage();
+        QCOMPARE(language.SelectedLanguage(), 0);
+        QCOMPARE(language.SelectedLanguageCode(), QStringLiteral("en"));
+        QVERIFY(!MultiLanguage::isRTL());
+        QVERIFY(!QFile::exists(languagePath()));
+
+        MessageBoxAnswerer answerer;
+        language.init(); // marking the current action saves the choice
+        QVERIFY(QFile::exists(languagePath()));
+        QCOMPARE(storedSelected(), 0);
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
+    void storedChoiceIsLoaded_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("Hebrew is right to left") << QVariant(12) << 12 << "he" << true;
+        QTest::newRow("Lithuanian") << QVariant(3) << 3 << "lt" << false;
+        QTest::newRow("last entry") << QVariant(14) << 14 << "zh_TW" << false;
+        QTest::newRow("past the table falls back to English") << QVariant(15) << 0 << "en" << false;
+        QTest::newRow("negative falls back to English") << QVariant(-1) << 0 << "en" << false;
+        QTest::newRow("text falls back to English") << QVariant("Hebrew") << 0 << "en" << false;
+    }
+
+    void storedChoiceIsLoaded()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, index);
+        QFETCH(QString, code);
+        QFETCH(bool, rtl);
+        storeSelected(stored);
+        MultiLanguage language;
+        QVERIFY(!MultiLanguage::isRTL()); // nothing is read before the load
+        language.LoadSelectedLanguage();
+        QCOMPARE(language.SelectedLanguage(), index);
+        QCOMPARE(language.SelectedLanguageCode(), code);
+        QCOMPARE(MultiLanguage::isRTL(), rtl);
+
+        MessageBoxAnswerer answerer;
+        language.init();
+        const QList<QAction*> actions = language.LanguageGroup()->actions();
+        QCOMPARE(actions.size(), MultiLanguage::LanguageCount);
+        QVERIFY(actions.at(index)->isChecked());
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
+    void menuOffersTheLanguagesInTableOrder()
+    {
+        MultiLanguage language;
+        MessageBoxAnswerer answerer;
+        language.init();
+        const QList<QAction*> actions = language.LanguageGroup()->actions();
+        QCOMPARE(actions.size(), 15);
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("English"));
+        QCOMPARE(actions.at(11)->text(), QStringLiteral("Chinese (Simplified)"));
+        QCOMPARE(actions.at(12)->text(), QStringLiteral("Hebrew"));
+        QCOMPARE(actions.at(14)->text(), QStringLiteral("Chinese (Traditional)"));
+        QVERIFY(language.LanguageGroup()->isExclusive());
+        QCOMPARE(language.LanguageGroup()->checkedAction(), actions.at(0));
+    }
+
+    void choosingHebrewTakesEffectAfterARestart()
+    {
+        MultiLanguage language;
+        language.LoadSelectedLanguage();
+        MessageBoxAnswerer answerer;
+        language.init();
+        const Qt::LayoutDirection direction = QApplication::layoutDirection();
+
+        language.LanguageGroup()->actions().at(12)->trigger();
+
+        QCOMPARE(answerer.texts, QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+        QCOMPARE(answerer.titles, QStringList {QStringLiteral("Velmo")});
+        QCOMPARE(language.SelectedLanguage(), 12);
+        QVERIFY(MultiLanguage::isRTL());
+        QCOMPARE(storedSelected(), 12);
+        QCOMPARE(QApplication::layoutDirection(), direction);
+        QVERIFY(!language.LanguageGroup()->actions().at(0)->isChecked());
+
+        // Back to a left-to-right language: right-to-left ends at once.
+        language.LanguageGroup()->actions().at(2)->trigger();
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY(!MultiLanguage::isRTL());
+        QCOMPARE(storedSelected(), 2);
+    }
+
+    void pickingTheMarkedLanguageChangesNothing()
+    {
+        storeSelected(4);
+        MultiLanguage language;
+        language.LoadSelectedLanguage();
+        MessageBoxAnswerer answerer;
+        language.init();
+        storeSelected(9); // shows whether anything writes the file again
+
+        language.LanguageGroup()->actions().at(4)->trigger();
+        // Changing an action's text or state must not select its language either.
+        language.LanguageGroup()->actions().at(7)->setText(QStringLiteral("Polski"));
+        language.LanguageGroup()->actions().at(7)->setEnabled(false);
+
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(language.SelectedLanguage(), 4);
+        QCOMPARE(storedSelected(), 9);
+    }
+
+    void selectingAnIndexOutsideTheTableIsIgnored()
+    {
+        MultiLanguage language;
+        language.LoadSelectedLanguage();
+        MessageBoxAnswerer answerer;
+        language.SelectLanguage(15);
+        language.SelectLanguage(-1);
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(language.SelectedLanguage(), 0);
+        QVERIFY(!QFile::exists(languagePath()));
+    }
+};
+
+QTEST_MAIN(LanguageSelectionTest)
+#include "tst_language_selection.moc"
