@@ -9,9 +9,11 @@
 
 #include <cstdint>
 
-// Value of ILogger::GetType(); callers compare for equality.
-constexpr double LoggerTypeCordax = 12.0;  // USB sensor-link family
-constexpr double LoggerTypeSondrel = 70.0; // wireless/USB family
+// Value of ILogger::GetType(); callers compare for equality. 0 until a family's
+// logger has identified itself.
+using LoggerTypeCode = double;
+constexpr LoggerTypeCode LoggerTypeCordax = 12.0; // USB sensor-link family
+constexpr LoggerTypeCode LoggerTypeSondrel = 70.0; // wireless/USB family
 
 enum LoggerCommandCode : unsigned char {
     CMD_STATUS = 0,
@@ -76,12 +78,15 @@ static_assert(sizeof(CommandParametersStruct) == 52, "command record is 52 bytes
 // ILogger::m_pRunState at it. Written by the family's data thread, the data store
 // and the conversion without a lock.
 struct LoggerRunState {
-    double values[32] = {};          // the family's converted value per sensor position, kept from run to run
-    int positionTable[32][32] = {};  // data-store working values per input and measurement; cleared at run start
-    int runStarted = 0;              // timing-event counter: 0 at run start, -1 when a timing run is queued
-    int inputPosition[32] = {};      // per channel; cleared at run start; [0] is the sensor-link received count
+    double values[32] = {}; // the family's converted value per sensor position, kept from run to run
+    int positionTable[32][32] = {}; // data-store working values per input and measurement; cleared at run start
+    int runStarted = 0; // timing-event counter: 0 at run start, -1 when a timing run is queued
+    // Per-channel values from here on: the first 32 are cleared at run start, and the
+    // stored-sample count is the 36th, so the two spare slots keep it there.
+    int inputPosition[32] = {}; // [0] is the sensor-link received count
     int manualSampleCount = 0;
-    int frameCount = 0;              // samples stored by the data store in this run
+    int spareChannelValues[2] = {};
+    int frameCount = 0; // samples stored by the data store in this run
 };
 
 class ILogger
@@ -111,7 +116,7 @@ public:
     virtual ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors) = 0;
     virtual double GetZeroConst(int channel, int slot) = 0;
     virtual const char* GetName() = 0;
-    virtual double GetType() = 0;
+    virtual LoggerTypeCode GetType() = 0;
     virtual int GetPortNumber() = 0;
     virtual void GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6) = 0;
     virtual void Exit() = 0;
