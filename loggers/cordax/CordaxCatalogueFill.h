@@ -6,8 +6,7 @@
 // catalogue (CSensorInfo). A template over the catalogue's type so that the
 // protocol library needs neither its header nor its library; the owner that
 // loads the catalogue instantiates it.
-template <typename SensorCatalogue>
-void FillCordaxCatalogue(CCordaxCatalogue& table, const SensorCatalogue& catalogue)
+template <typename SensorCatalogue> void FillCordaxCatalogue(CCordaxCatalogue& table, const SensorCatalogue& catalogue)
 {
     for (int slot = 0; slot < CCordaxCatalogue::SlotCount; ++slot) {
         const auto& sensor = catalogue.m_Sensors[slot];

@@ -136,8 +136,8 @@ int CordaxSetup1ActivePositions(const CordaxRequestSetup& setup)
     return active;
 }
 
-int CordaxSetup1PortWord(
-    int position, const CommandParametersStruct& record, const CordaxRequestSetup& setup, const CCordaxCatalogue& catalogue)
+int CordaxSetup1PortWord(int position, const CommandParametersStruct& record, const CordaxRequestSetup& setup,
+    const CCordaxCatalogue& catalogue)
 {
     // The relay output of a relay-control trigger on input 0..3 sits four ports on.
     if (record.triggerType == Cordax::TriggerRelay && record.triggerSensor >= 0 && record.triggerSensor <= 3

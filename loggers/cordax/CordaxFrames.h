@@ -148,8 +148,8 @@ struct CordaxRequestSetup {
 // measurement, whatever their word), and each position's 16-bit port word.
 int CordaxSetup1RateByte(const CommandParametersStruct& record);
 int CordaxSetup1ActivePositions(const CordaxRequestSetup& setup);
-int CordaxSetup1PortWord(
-    int position, const CommandParametersStruct& record, const CordaxRequestSetup& setup, const CCordaxCatalogue& catalogue);
+int CordaxSetup1PortWord(int position, const CommandParametersStruct& record, const CordaxRequestSetup& setup,
+    const CCordaxCatalogue& catalogue);
 // The 31-byte request; rate is the entry GetRateInfo chose for the rate byte and
 // the active positions.
 QByteArray BuildCordaxSetup1Request(const CommandParametersStruct& record, const CordaxRequestSetup& setup,

@@ -45,7 +45,8 @@ public:
     // The photogate timing value of a timing kind from the event times (s); below
     // -1000 when the event gives no value; kind 255 resets the calculation.
     virtual double CalculateTimingValue(
-        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) = 0;
+        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
+        = 0;
     // Appends (x, y) to the first series of the last run folder; false when there
     // is no such series.
     virtual bool AppendTimingValue(double x, double y) = 0;

@@ -27,8 +27,7 @@ QString LoggerName()
 
 CCordaxProtocol::CCordaxProtocol(ICordaxHost* host)
     : m_pHost(host)
-{
-}
+{ }
 
 CCordaxProtocol::~CCordaxProtocol() = default;
 

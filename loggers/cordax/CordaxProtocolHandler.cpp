@@ -18,8 +18,7 @@ class RingSource : public ICordaxByteSource
 public:
     explicit RingSource(CCyclicBuffer& ring)
         : m_ring(ring)
-    {
-    }
+    { }
     const unsigned char* Read(int n) override
     {
         long sum = 0;
@@ -192,7 +191,8 @@ void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
     CordaxTimingEvent event;
     if (reply.kind == CordaxReply::TimingData && m_pHost
         && ParseCordaxTimingData(reply.payload, reply.length, m_GateCount, event)) {
-        const double value = m_pHost->CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
+        const double value
+            = m_pHost->CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
         if (value >= NoTimingValue && m_pHost->AppendTimingValue(TimingCount(), value))
             ++TimingCount();
     }
