@@ -69,14 +69,14 @@ public:
     std::atomic<int> m_NumberOfSamples {0};
     std::atomic<bool> m_AutoDetectMode {false};
     std::atomic<int> m_RunStartMarker {0}; // -1 while a run's first data packet is awaited
-    int16_t m_TriggerLevel = 0;
-    unsigned char m_TriggerChannel = 0;
-    unsigned char m_TriggerType = 0;
+    std::atomic<int16_t> m_TriggerLevel {0};
+    std::atomic<unsigned char> m_TriggerChannel {0};
+    std::atomic<unsigned char> m_TriggerType {0};
     std::atomic<double> m_LoggerType {0.0}; // 12 from the first handshake on
-    unsigned char m_TimingKind = 0;
+    std::atomic<unsigned char> m_TimingKind {0};
     std::atomic<int> m_GateCount {0};
-    unsigned char m_FlagWidth = 0;
-    unsigned char m_GateDistance = 0;
+    std::atomic<unsigned char> m_FlagWidth {0};
+    std::atomic<unsigned char> m_GateDistance {0};
     int m_SnapshotReading[Cordax::PortCount] = {};
     int m_ZeroConst[Cordax::PortCount] = {};
     std::atomic<int> m_ExperimentType {0}; // 1 sampling run, 3 timing run
@@ -84,7 +84,7 @@ public:
     double m_HardwareVersion = 0.0;
     // Set-up list positions taking part in the run, stored by the manager when it
     // queues a set-up.
-    int m_ActiveCount = 0;
+    std::atomic<int> m_ActiveCount {0};
     unsigned char m_ActiveIndex[32] = {};
 
 protected:

@@ -189,7 +189,8 @@ void CCordaxProtocolHandler::OnDataPacket(const CordaxReply& reply)
 void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
 {
     CordaxTimingEvent event;
-    if (reply.kind == CordaxReply::TimingData && m_pHost
+    // Timing values belong to a timing run's own series, never to a sampling run's.
+    if (reply.kind == CordaxReply::TimingData && m_pHost && m_ExperimentType == TimingExperiment
         && ParseCordaxTimingData(reply.payload, reply.length, m_GateCount, event)) {
         const double value
             = m_pHost->CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
@@ -316,7 +317,7 @@ void CCordaxProtocolHandler::CreateTimingData()
     m_RunStartMarker = 0;
     m_Running = true;
     m_EndAnnounced = false;
-    CreateDataEntry(1, 3);
+    CreateDataEntry(1, TimingExperiment);
     PreRunResetVaribles();
     if (m_pHost)
         m_pHost->CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
@@ -442,7 +443,7 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
 
         if (store) {
             if (m_pHost)
-                m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, m_ActiveCount, 32), m_ActiveIndex);
+                m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex);
             ++ReceivedCount();
             if (CPradovalSignals* hub = GetSignalHub())
                 hub->SignalLoggerNewDataArrived();
@@ -466,7 +467,7 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
             m_pHost->SetRelayOn(false);
         m_Running = true;
         m_EndAnnounced = false;
-        CreateDataEntry(0, 1);
+        CreateDataEntry(0, SamplingExperiment);
         PreRunResetVaribles();
         m_RunStartMarker = 0;
     }

@@ -28,6 +28,8 @@ public:
         DetectionNotFound = 5,
         DetectionBootLoader = 6,
     };
+    // Experiment types (the data store's kinds of run entry).
+    enum ExperimentType : int { SamplingExperiment = 1, TimingExperiment = 3 };
     // Stop requests the completion check sends at most, per run.
     static constexpr int MaxStopRequests = 9;
 

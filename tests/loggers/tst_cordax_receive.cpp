@@ -567,6 +567,9 @@ void TestCordaxReceive::timingRunAlwaysGetsItsOwnEntry()
     link.current.command = CMD_STATUS;
     link.Feed(StatusFrame(status));
     link.Written(100, 200); // drop what went out so far
+    // A timing packet outside a timing run goes into no series.
+    link.Feed(TimingFrame({24000000, 36000000, 48000000, 54000000}));
+    QCOMPARE(link.host.Runs()[0].timing.size(), 0);
 
     link.Send(CMD_TIMING_RUN, 0);
     link.Send(CMD_TIMING_RUN, 1); // a resend makes no second entry
