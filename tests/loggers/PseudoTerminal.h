@@ -30,6 +30,8 @@ public:
         tcgetattr(m_master, &t);
         cfmakeraw(&t);
         tcsetattr(m_master, TCSANOW, &t);
+        // Non-blocking, so a test whose port side stops reading fails instead of hanging.
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
     }
     ~PseudoTerminal() { closeMaster(); }
     PseudoTerminal(const PseudoTerminal&) = delete;
@@ -47,16 +49,24 @@ public:
         m_master = -1;
     }
 
-    bool write(const QByteArray& bytes) const
+    // Writes all bytes, waiting while the port side reads; false after timeoutMs
+    // without progress.
+    bool write(const QByteArray& bytes, int timeoutMs = 5000) const
     {
         qint64 done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0) {
+                done += n;
+                continue;
+            }
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n < 0 && errno != EAGAIN)
                 return false;
-            done += n;
+            pollfd p = {m_master, POLLOUT, 0};
+            if (poll(&p, 1, timeoutMs) <= 0)
+                return false;
         }
         return true;
     }

@@ -60,6 +60,7 @@ private slots:
     void settingsChangedWhileClosedApplyAtNextOpen();
     void bytesFlowBothWaysAndAreCounted();
     void closedPortCountsNothingAndSendsNothing();
+    void eventDrivenPortBuffersArrivingBytesAndAnnouncesThem();
     void unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClosesTheDescriptor();
     void rfcommPortTakesItsDescriptorFromBluetoothAndCloseReleasesAndCloses();
     void rfcommInCapitalsOrWithoutBluetoothOpensAsAnOrdinaryTerminal();
@@ -321,6 +322,29 @@ void TestSerialPort::closedPortCountsNothingAndSendsNothing()
     char buffer[8];
     QCOMPARE(port.Read(buffer, sizeof buffer), qint64(-1));
     QCOMPARE(pty.read(1, 100), QByteArray());
+}
+
+void TestSerialPort::eventDrivenPortBuffersArrivingBytesAndAnnouncesThem()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.isValid());
+    QextSerialPort port(pty.slavePath(), QextSerialPort::EventDriven);
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    QSignalSpy readyRead(&port, &QIODevice::readyRead);
+
+    // More than one growth step, so the receive buffer has to grow.
+    QByteArray sent(3 * 4096 + 17, Qt::Uninitialized);
+    for (int i = 0; i < sent.size(); ++i)
+        sent[i] = char(i % 251);
+    sent[100] = '\n';
+    // Written from another thread: a pseudo-terminal takes only a few kilobytes
+    // before its reader has to run, and the reader here is this thread's event loop.
+    std::thread peer([&] { pty.write(sent); });
+    QByteArray received;
+    QTRY_VERIFY((received += port.readAll()).size() >= sent.size());
+    peer.join();
+    QVERIFY(readyRead.count() > 0);
+    QCOMPARE(received, sent);
 }
 
 void TestSerialPort::unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClosesTheDescriptor()
