@@ -177,7 +177,7 @@ SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondr
 
     run.samplesPerPacket = CSondrelProtocolTables::CalcPacketSize(setup.rateCode, sensorCount);
     run.expectedPackets = setup.numberOfSamples > 0
-        ? (setup.numberOfSamples + run.samplesPerPacket - 1) / run.samplesPerPacket
+        ? int((qint64(setup.numberOfSamples) + run.samplesPerPacket - 1) / run.samplesPerPacket)
         : 0;
 
     const double interval = CSondrelProtocolTables().GetLoggertExperimentInterval(setup.rateCode, sensorCount).seconds;

@@ -153,7 +153,9 @@ bool ParseDownloadReply(const unsigned char* payload, int length, const CSondrel
     reply.rateUnit = payload[8];
     reply.rateCount = Read24(payload + 9);
     reply.numberOfSamples = qint32(Read32(payload + 12));
-    reply.expectedPackets = reply.downloadSampleCount > 0 ? (reply.downloadSampleCount + 99) / 100 : 0;
+    // Rounded up in 64 bits: the count is the logger's and may be the largest there is.
+    reply.expectedPackets
+        = reply.downloadSampleCount > 0 ? qint32((qint64(reply.downloadSampleCount) + 99) / 100) : 0;
 
     for (int i = 0; i < count; ++i) {
         const unsigned char* r = payload + HeaderBytes + RecordBytes * i;

@@ -95,6 +95,10 @@ void TestSondrelRequests::runRequestForEachSetUp_data()
         << Setup(12, 1010, {{1, 72}, {2, 73}}) << false
         << Hex("BC9E14 01 000003E8 00 0003F2 00 00 0000 0014 02 0100 0200") << 20 << 51;
 
+    QTest::newRow("the largest number of samples")
+        << Setup(6, 2147483647, {{1, 73}}) << false << Hex("BC9E12 01 00000001 00 FFFFFF 00 00 0000 0001 01 0100")
+        << 1 << 2147483647;
+
     SondrelRequestSetup lowRate = Setup(0, 10, {{1, 73}});
     lowRate.lowRateModel = true;
     QTest::newRow("manual sampling on the low-rate model runs at 10 per second")

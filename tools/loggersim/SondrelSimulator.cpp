@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -644,6 +646,11 @@ void CSondrelSimulator::State::Loop()
             const ssize_t n = ::read(wakeFd, &count, sizeof count);
             (void)n;
         }
+        // Settings changed while waiting apply to what arrived meanwhile.
+        {
+            QMutexLocker lock(&mutex);
+            cfg = config;
+        }
         if (fds[0].revents & POLLIN)
             ReadHost();
         RunPending();
@@ -1033,8 +1040,20 @@ void CSondrelSimulator::State::StreamStep()
         stream.active = false;
         SetStreaming(false);
     }
-    if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
+    if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter) {
+        // Closing the terminal throws away what the host has not read yet; the
+        // packets sent before the unplugging did reach it.
+        // The terminal hands written bytes on asynchronously, so the queue is
+        // watched only after a moment.
+        QElapsedTimer drain;
+        drain.start();
+        int pending = 0;
+        do
+            QThread::msleep(10);
+        while (!stop && drain.elapsed() < 1000
+            && (drain.elapsed() < 50 || (::ioctl(slave, FIONREAD, &pending) == 0 && pending > 0)));
         Vanish();
+    }
 }
 
 void CSondrelSimulator::State::OnSnapshot(const QByteArray& payload)
