@@ -184,6 +184,7 @@ private slots:
     void hostileStatusValuesNeverIndexPastTheTables();
     void firmwareStepsChangeTheCurrentCommand();
     void setUpRequestsReadTheSetUpModel();
+    void randomReplyStreamsKeepTheHandlerInBounds();
 };
 
 void TestCordaxReceive::readerFindsEachReplyWithItsPayload_data()
@@ -750,6 +751,32 @@ void TestCordaxReceive::setUpRequestsReadTheSetUpModel()
     QCOMPARE(int(link.handler->m_GateCount), 2);
     QCOMPARE(int(link.handler->m_FlagWidth), 2);
     QCOMPARE(int(link.handler->m_GateDistance), 15);
+}
+
+void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
+{
+    // Replies with random payloads, in random order, under every command: the
+    // handler's counts and indexes stay inside their tables (run this under the
+    // address sanitizer to see any stray read).
+    Link link;
+    link.Feed(HandshakeFrame(4095, 2047));
+    link.handler->m_StatusSeen = true;
+    QRandomGenerator random(20240611);
+    const unsigned char ops[]
+        = {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x11, 0xF1, 0xF2, 0xF3, 0xF4};
+    const uint8_t commands[] = {0, 1, 5, 15, 17, 18, 19, 21, 22, 23};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = LoggerFrame(ops[random.bounded(int(sizeof ops))]);
+        const int length = random.bounded(70);
+        for (int i = 0; i < length; ++i)
+            bytes.append(char(random.bounded(256)));
+        link.current.command = commands[random.bounded(int(sizeof commands))];
+        link.current.firmwareStep = static_cast<uint8_t>(random.bounded(4));
+        link.Feed(bytes);
+        QVERIFY(int(link.handler->m_NumberOfSensors) <= 8);
+        QVERIFY(link.host.StoredSampleCount() >= 0);
+    }
+    link.Feed(QByteArray(100, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestCordaxReceive)
