@@ -3,16 +3,10 @@
 // timing events and snapshots, and how its fault switches make it misbehave.
 
 #include "loggers/CordaxTestCatalogue.h"
+#include "tools/HostPort.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,57 +14,6 @@ QByteArray Hex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text));
 }
-
-// The host's end: the pseudo-terminal's slave opened raw.
-class HostEnd
-{
-public:
-    explicit HostEnd(const QString& path)
-    {
-        m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0)
-            return;
-        termios t {};
-        ::tcgetattr(m_fd, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_fd, TCSANOW, &t);
-    }
-    ~HostEnd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool IsOpen() const { return m_fd >= 0; }
-    void Write(const QByteArray& bytes) const
-    {
-        const ssize_t n = ::write(m_fd, bytes.constData(), size_t(bytes.size()));
-        QVERIFY(n == bytes.size());
-    }
-    // Reads until `expected` bytes came or the time ran out.
-    QByteArray Read(int expected, int timeoutMs = 2000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_pending.size() < expected && timer.elapsed() < timeoutMs) {
-            pollfd p = {m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n > 0)
-                m_pending.append(buffer, int(n));
-        }
-        const QByteArray out = m_pending.left(expected);
-        m_pending.remove(0, out.size());
-        return out;
-    }
-    // Everything that arrives within the time.
-    QByteArray ReadFor(int ms) { return Read(1 << 20, ms); }
-
-private:
-    int m_fd = -1;
-    QByteArray m_pending;
-};
 
 QByteArray Setup1(int rateCode, int samples, int spp, QVector<int> words = {}, int b1 = 255, int b2 = 245,
     int count = 4, bool autoDetect = true)
@@ -128,7 +71,7 @@ void TestCordaxSimulator::handshakeAnswersTheDetectRequest()
 {
     CCordaxSimulator sim;
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     QVERIFY(host.IsOpen());
     QVERIFY(host.ReadFor(100).isEmpty()); // nothing before the host speaks
     host.Write(Hex("BC9E08"));
@@ -153,7 +96,7 @@ void TestCordaxSimulator::statusReportsPluggedSensorsUpToTheFirstEmptyPort()
     sim.SetSensors(sensors);
     sim.SetRawZero(0x0812);
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0400"));
     const QByteArray reply = host.Read(64);
     QCOMPARE(reply.left(3), Hex("3DB704"));
@@ -170,7 +113,7 @@ void TestCordaxSimulator::setUpRepliesEchoWhatTheHostSet()
     CCordaxSimulator sim;
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
 
     host.Write(Setup1(10, 1000, 7, {0x105F, 0x1162}, 1, 23, 1));
     QByteArray reply = host.Read(64);
@@ -188,7 +131,7 @@ void TestCordaxSimulator::inputModeIsAcknowledgedAndReported()
     CCordaxSimulator sim;
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0A00"));
     QCOMPARE(host.Read(3), Hex("3DB70A"));
     QVERIFY(!sim.AutoDetectMode());
@@ -209,7 +152,7 @@ void TestCordaxSimulator::runSendsOnePacketPerSampleAndEndsAtTheCount()
     sim.SetFastStreaming(true);
     sim.SetValueSource([](int sensor, quint32 sample) { return quint32(0xF000 | (100 * (sensor + 1) + sample)); });
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Setup1(5, 4, 0, {0x105F, 0x1162}, 99, 249, 1));
     host.Read(64);
     host.Write(Hex("BC9E0100"));
@@ -236,7 +179,7 @@ void TestCordaxSimulator::maximumRatePacketsCarrySeveralSamples()
     sim.SetSensors({TwoAnalogSensors()[0]});
     sim.SetValueSource([](int, quint32 sample) { return sample; });
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Setup1(10, 20, 13, {0x105F}, 1, 11, 1)); // 10000 per second, 13 per packet
     host.Read(64);
     host.Write(Hex("BC9E0100"));
@@ -262,7 +205,7 @@ void TestCordaxSimulator::fourByteSensorsFillTheirFields()
     sim.SetFastStreaming(true);
     sim.SetValueSource([](int sensor, quint32) { return sensor == 0 ? 24000000u : 0xABCu; });
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0400"));
     QCOMPARE(host.Read(64).mid(4, 4), Hex("45E1 105F"));
     host.Write(Setup1(9, 1, 0, {}, 1, 124, 1));
@@ -277,7 +220,7 @@ void TestCordaxSimulator::stopEndsAStreamAndIsAcknowledged()
     CCordaxSimulator sim;
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Setup1(7, 89, 0, {}, 9, 249, 1)); // 100 per second until stopped
     host.Read(64);
     host.Write(Hex("BC9E0100"));
@@ -296,7 +239,7 @@ void TestCordaxSimulator::snapshotAndManualSampleSendAcknowledgementAndOnePacket
     CCordaxSimulator sim;
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     // Manual sampling: the run itself streams nothing; each snapshot request is one sample.
     host.Write(Setup1(0, 10, 0));
     host.Read(64);
@@ -318,7 +261,7 @@ void TestCordaxSimulator::timingRunSendsEventsWithTheGatesAsked()
     CCordaxSimulator sim;
     sim.SetTimingPattern(100, 30, 50);
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0C02"));
     QCOMPARE(host.Read(3), Hex("3DB70C"));
     QVERIFY(sim.WaitForTimingEvents(2, 2000));
@@ -343,7 +286,7 @@ void TestCordaxSimulator::relayOutputsFollowTheRequests()
 {
     CCordaxSimulator sim;
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0F20 BC9E0F80 BC9E1020"));
     QVERIFY(sim.WaitForFrames(0x10, 1, 1000));
     QCOMPARE(sim.RelayBits(), 0x80);
@@ -355,7 +298,7 @@ void TestCordaxSimulator::strayBytesBeforeARequestAreSkipped()
 {
     CCordaxSimulator sim;
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
     host.Write(Hex("00 BC 11 BC 9E 55 BC9E0A01"));
     QCOMPARE(host.Read(3), Hex("3DB70A"));
     QCOMPARE(sim.ReceivedFrames().size(), 1);
@@ -372,7 +315,7 @@ void TestCordaxSimulator::faultSwitches()
     sim.SetSensors(TwoAnalogSensors());
     sim.SetFastStreaming(true);
     QVERIFY(sim.Open());
-    HostEnd host(sim.PortPath());
+    HostPort host(sim.PortPath());
 
     sim.SetNoAck(0x04);
     host.Write(Hex("BC9E0400"));
@@ -413,10 +356,13 @@ void TestCordaxSimulator::disconnectAfterPacketsClosesTheTerminal()
     sim.DisconnectAfterPackets(2);
     QVERIFY(sim.Open());
     {
-        HostEnd host(sim.PortPath());
+        HostPort host(sim.PortPath());
         QVERIFY(!sim.InjectBytes(Hex("00"))); // the host has not spoken yet
         host.Write(Hex("BC9E0100"));
-        QVERIFY(sim.WaitForSentPackets(2, 2000));
+        // The packets sent before it vanished reach the host.
+        const QByteArray bytes = host.Read(3 + 2 * 32);
+        QCOMPARE(bytes.size(), 3 + 2 * 32);
+        QCOMPARE(bytes.mid(35, 3), Hex("3DB709"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!sim.IsOpen(), 2000);
     QCOMPARE(sim.SentPacketCount(), 2);

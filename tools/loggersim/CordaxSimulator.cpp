@@ -463,7 +463,7 @@ public:
             SetStreaming(false);
         }
         if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
-            link->Vanish();
+            link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
     }
 
     void TimingStep()

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <cerrno>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -337,6 +339,20 @@ void CSimLink::SendData(const QByteArray& packet)
 
 void CSimLink::Vanish()
 {
+    d->Vanish();
+}
+
+void CSimLink::VanishWhenDrained()
+{
+    // The terminal hands written bytes on asynchronously: look at its queue only
+    // after a moment.
+    QElapsedTimer drain;
+    drain.start();
+    int pending = 0;
+    do
+        QThread::msleep(10);
+    while (!d->stop && d->slave >= 0 && drain.elapsed() < 1000
+        && (drain.elapsed() < 50 || (::ioctl(d->slave, FIONREAD, &pending) == 0 && pending > 0)));
     d->Vanish();
 }
 

@@ -115,6 +115,9 @@ public:
     void SendData(const QByteArray& packet);
     // The logger vanishes (fault switches of the model).
     void Vanish();
+    // The logger vanishes once the host has read what was sent before (closing
+    // the terminal throws away what is unread), or after a second at most.
+    void VanishWhenDrained();
     // Guards what the model shares with other threads; wake the waiters after
     // changing it.
     QMutex& Mutex() const;
