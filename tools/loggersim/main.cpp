@@ -3,6 +3,7 @@
 // request the host sends; reads commands from standard input.
 
 #include "loggers/sondrel/SondrelCatalogue.h"
+#include "tools/loggersim/CordaxSimMain.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
@@ -64,6 +65,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("velmo-loggersim"));
+    if (SensorLinkFamilyRequested(app.arguments()))
+        return RunSensorLinkSimulator(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -100,9 +103,15 @@ int main(int argc, char* argv[])
         QStringLiteral("Vanish after data packet n of a run."), QStringLiteral("n"));
     const QCommandLineOption quiet(
         {QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Do not print the requests."));
+    const QCommandLineOption family(QStringLiteral("family"),
+        QStringLiteral("Logger family: wireless, or sensorlink for the USB sensor-link family."),
+        QStringLiteral("name"), QStringLiteral("wireless"));
+    parser.addOption(family);
     parser.addOptions({link, sensor, serial, battery, lowRate, bootLoader, fast, stored, noAck, silent, garbage, drop,
         corrupt, disconnect, quiet});
     parser.process(app);
+    if (parser.value(family) != QLatin1String("wireless"))
+        Fail(QStringLiteral("unknown family \"%1\": wireless or sensorlink").arg(parser.value(family)));
 
     CSondrelSimulator sim;
     int number = 0;

@@ -1,0 +1,182 @@
+#include "loggers/cordax/CordaxProtocol.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+#include "loggers/cordax/CordaxSetupBridge.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+void Trace(const char* text)
+{
+    MyOutputDebugString(text, TraceCordaxProtocol);
+}
+
+// The name the sensor-link logger goes by: it has none of its own.
+QString LoggerName()
+{
+    return QCoreApplication::translate("CCordaxProtocol", "TESKLink");
+}
+
+} // namespace
+
+CCordaxProtocol::CCordaxProtocol(ICordaxHost* host)
+    : m_pHost(host)
+{ }
+
+CCordaxProtocol::~CCordaxProtocol() = default;
+
+void CCordaxProtocol::Send(const QByteArray& frame)
+{
+    QByteArray bytes = frame;
+    SendToMulti(bytes);
+}
+
+void CCordaxProtocol::Send(const unsigned char (&frame)[4])
+{
+    SendToMulti(frame);
+}
+
+CordaxRequestSetup CCordaxProtocol::CurrentRequestSetup() const
+{
+    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
+    return setup ? ReadCordaxRequestSetup(*setup) : CordaxRequestSetup();
+}
+
+void CCordaxProtocol::StopReq()
+{
+    Trace("StopReq");
+    QThread::msleep(StopRequestDelayMs);
+    Send(CordaxStopString);
+}
+
+void CCordaxProtocol::RunReq()
+{
+    Trace("RunReq");
+    Send(CordaxRunString);
+}
+
+void CCordaxProtocol::SnapshotReq()
+{
+    Trace("SnapshotReq");
+    Send(CordaxSnapshotString);
+}
+
+void CCordaxProtocol::StatusReq()
+{
+    Trace("StatusReq");
+    Send(CordaxStatusString);
+}
+
+void CCordaxProtocol::GoodbyeReq()
+{
+    Trace("GoodByeReq");
+    Send(CordaxGoodByeString);
+}
+
+void CCordaxProtocol::DetectStringReq()
+{
+    Trace("DetectStringReq");
+    Send(QByteArray(reinterpret_cast<const char*>(CordaxDetectString), int(sizeof CordaxDetectString)));
+}
+
+void CCordaxProtocol::AutoDetectReq(bool on)
+{
+    Trace("AutoDetectReq");
+    Send(BuildCordaxInputModeRequest(on));
+}
+
+void CCordaxProtocol::TimingRunReq()
+{
+    Trace("TimingRunReq");
+    Send(BuildCordaxTimingRunRequest(m_GateCount));
+}
+
+void CCordaxProtocol::TurnOnControlRelayReq()
+{
+    Trace("TurnOnControlRelayReq");
+    Send(BuildCordaxRelayOnRequest(m_TriggerChannel));
+}
+
+void CCordaxProtocol::TurnOffControlRelayReq()
+{
+    Trace("TurnOffControlRelayReq");
+    Send(BuildCordaxRelayOffRequest(m_TriggerChannel));
+}
+
+void CCordaxProtocol::Setup1Req(CommandParametersStruct record)
+{
+    Trace("Setup1Req");
+    const CordaxRequestSetup setup = CurrentRequestSetup();
+    const int rateByte = CordaxSetup1RateByte(record);
+    const int active = CordaxSetup1ActivePositions(setup);
+    const RateInfo rate = GetRateInfo(static_cast<unsigned char>(rateByte), static_cast<unsigned char>(active));
+    Send(BuildCordaxSetup1Request(record, setup, m_Catalogue, m_AutoDetectMode, rate));
+}
+
+void CCordaxProtocol::Setup2Req(CommandParametersStruct record)
+{
+    Trace("Setup2Req");
+    const CordaxTimingSetup timing = CordaxTimingSetupOf(CurrentRequestSetup());
+    m_TimingKind = timing.timingKind;
+    m_GateCount = timing.gateCount;
+    m_FlagWidth = timing.flagWidth;
+    m_GateDistance = timing.gateDistance;
+    Send(BuildCordaxSetup2Request(record, timing));
+}
+
+bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
+{
+    Trace("HandShakeRes");
+    CordaxHandshake handshake;
+    if (!ParseCordaxHandshake(record, length, handshake)) {
+        // Equal reference readings give no calibration: every analog value would
+        // be infinite. The logger is not taken.
+        Trace("HandShakeRes refused: short record or equal reference readings");
+        return false;
+    }
+    m_TriggerType = Cordax::TriggerNone;
+    m_FirmwareVersion = handshake.firmwareVersion;
+    m_HardwareVersion = handshake.hardwareVersion;
+    m_AdcGain = handshake.adcGain;
+    m_AdcOffset = handshake.adcOffset;
+    m_LoggerRateCode = 6; // 25 per second until a status says otherwise
+    m_RunStartMarker = -1;
+    if (CPradovalSignals* hub = GetSignalHub()) {
+        hub->SignalLoggerNameUpdate(LoggerName());
+        hub->SignalLoggerConnected(LoggerName());
+    }
+    if (CSettings* settings = m_pHost ? m_pHost->Settings() : nullptr) {
+        settings->SetLastPort(LoggerName());
+        settings->SaveSettings();
+    }
+    return true;
+}
+
+bool CCordaxProtocol::StatusRes(const unsigned char* payload, int length)
+{
+    Trace("StatusRes");
+    CordaxStatus status;
+    if (!ParseCordaxStatus(payload, length, m_Catalogue, m_AdcGain, m_AdcOffset, status))
+        return false;
+    m_AutoDetectMode = status.autoDetect;
+    std::memcpy(m_SensorSlot, status.sensorSlot, sizeof m_SensorSlot);
+    m_NumberOfSensors = status.numberOfSensors;
+    UpdateRateInfo(status.rateByte1, status.rateByte2, status.rateCount);
+    m_NumberOfSamples = status.numberOfSamples;
+    m_LoggerRateCode = status.loggerRateCode;
+    std::memcpy(m_ZeroConst, status.zeroConst, sizeof m_ZeroConst);
+    m_TimingKind = status.timingKind;
+    m_GateCount = status.gateCount;
+    m_FlagWidth = status.flagWidth;
+    m_GateDistance = status.gateDistance;
+    m_TriggerLevel = status.triggerLevel;
+    m_TriggerType = status.triggerType;
+    m_TriggerChannel = status.triggerChannel;
+    return true;
+}

@@ -1,0 +1,566 @@
+#include "loggers/cordax/CordaxProtocolHandler.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/cordax/CordaxSetupBridge.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+// The receive ring as the reply reader's byte source.
+class RingSource : public ICordaxByteSource
+{
+public:
+    explicit RingSource(CCyclicBuffer& ring)
+        : m_ring(ring)
+    { }
+    const unsigned char* Read(int n) override
+    {
+        long sum = 0;
+        return m_ring.ReadCycliceBuffer(n, sum);
+    }
+
+private:
+    CCyclicBuffer& m_ring;
+};
+
+// A data packet holds at most this many samples (its count is a byte).
+constexpr int MaxSamplesPerPacket = 255;
+// Timing values below this mean "the event gives no value".
+constexpr double NoTimingValue = -1000.0;
+// Resets the data store's timing calculation.
+constexpr unsigned char ResetTimingKind = 255;
+
+} // namespace
+
+CCordaxProtocolHandler::CCordaxProtocolHandler(ICordaxHost* host)
+    : CCordaxProtocol(host)
+{
+    ResetReceiveState();
+}
+
+CCordaxProtocolHandler::~CCordaxProtocolHandler() = default;
+
+void CCordaxProtocolHandler::Trace(const char* text) const
+{
+    MyOutputDebugString(text, TraceCordaxHandler);
+}
+
+void CCordaxProtocolHandler::ResetReceiveState()
+{
+    m_Reader.Reset();
+    m_ReceiveState = m_Reader.State();
+    m_threshold = m_Reader.Needed();
+}
+
+int CCordaxProtocolHandler::DataReceivedHandler(CommandParametersStruct& current)
+{
+    RingSource source(*this);
+    CordaxReply reply;
+    const bool ran = m_Reader.Step(source, m_GateCount, reply);
+    m_ReceiveState = m_Reader.State();
+    m_threshold = m_Reader.Needed();
+    if (reply.kind != CordaxReply::None)
+        HandleReply(reply, current);
+    return ran ? 1 : 0;
+}
+
+int CCordaxProtocolHandler::ProcessReceivedBytes(CommandParametersStruct& current)
+{
+    int steps = 0;
+    while (SomethingInCycliceBufferFunction()) {
+        if (!DataReceivedHandler(current))
+            break;
+        ++steps;
+    }
+    return steps;
+}
+
+void CCordaxProtocolHandler::HandleReply(CordaxReply& reply, CommandParametersStruct& current)
+{
+    switch (reply.kind) {
+    case CordaxReply::RunAck:
+        RunAckHandler();
+        if (current.command == CMD_RUN)
+            SignalCmdRecivedEvent();
+        break;
+    case CordaxReply::StopAck:
+        if (current.command == CMD_STOP) {
+            StopAckHandler();
+            SignalCmdRecivedEvent();
+        }
+        break;
+    case CordaxReply::SnapshotAck:
+        if (current.command == CMD_SNAPSHOT)
+            SnapShotAckHandler();
+        else if (current.command == CMD_MANUAL_SAMPLE)
+            ManualSampleShotAckHandler();
+        SignalCmdRecivedEvent();
+        break;
+    case CordaxReply::Status:
+        if ((reply.op == Cordax::OpSetup1Ack && current.command == CMD_SETUP_PART1)
+            || (reply.op == Cordax::OpSetup2Ack && current.command == CMD_SETUP_PART2))
+            SignalCmdRecivedEvent();
+        Trace("CORDAX_STATUS_RECIVED");
+        StatusResHandler(current.command, reply.payload);
+        break;
+    case CordaxReply::BootLoaderHandshake:
+        Trace("Wait_bootloader_handshake 3");
+        m_BootLoaderMode = true;
+        BootLoaderHandShake();
+        break;
+    case CordaxReply::Handshake:
+        m_BootLoaderMode = false;
+        if (HandShakeRes(reply.payload, reply.length))
+            HandShakeHandler();
+        break;
+    case CordaxReply::DataPacket:
+    case CordaxReply::DataPacketLost:
+        OnDataPacket(reply);
+        break;
+    case CordaxReply::InputModeAck:
+        if (current.command == CMD_SET_AUTO_DETECT) {
+            m_AutoDetectMode = current.autoDetect != 0;
+            SignalCmdRecivedEvent();
+        }
+        break;
+    case CordaxReply::TimingRunAck:
+        m_RunStartMarker = -1;
+        if (current.command == CMD_TIMING_RUN)
+            SignalCmdRecivedEvent();
+        break;
+    case CordaxReply::TimingData:
+    case CordaxReply::TimingDataLost:
+        OnTimingData(reply);
+        break;
+    case CordaxReply::FirmwareStep:
+        OnFirmwareStep(reply.op, current);
+        break;
+    case CordaxReply::FirmwareBlockCheck:
+        OnFirmwareBlockCheck(reply, current);
+        break;
+    case CordaxReply::None:
+        break;
+    }
+}
+
+bool CCordaxProtocolHandler::SampleLimitReached() const
+{
+    // 0 samples and the continuous count set no limit.
+    const int limit = m_NumberOfSamples;
+    const int received = m_RunState.inputPosition[0];
+    return limit > 0 && limit != Cordax::ContinuousSamples && received >= limit;
+}
+
+void CCordaxProtocolHandler::OnDataPacket(const CordaxReply& reply)
+{
+    bool waitForTrigger = false;
+    if (reply.kind == CordaxReply::DataPacket) {
+        if (m_SnapshotPending) {
+            SnapShotDataPackHandler(reply.payload);
+            return;
+        }
+        DataPacketHandle(waitForTrigger, reply.payload);
+    } else {
+        // The ring was emptied under the packet (a stop or a close): the run is over.
+        Trace("data packet lost - the run ends");
+        EndExperiment();
+        m_SnapshotPending = false;
+    }
+
+    // Completion: the run has all its samples.
+    if (!waitForTrigger && SampleLimitReached()) {
+        m_Running = false;
+        if (m_RunCommandSent) {
+            m_StopRequestCount = 0;
+            EndExperiment();
+            m_RunCommandSent = false;
+        }
+        if (++m_StopRequestCount <= MaxStopRequests)
+            StopReq();
+    }
+}
+
+void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
+{
+    CordaxTimingEvent event;
+    // Timing values belong to a timing run's own series, never to a sampling run's.
+    if (reply.kind == CordaxReply::TimingData && m_pHost && m_ExperimentType == TimingExperiment
+        && ParseCordaxTimingData(reply.payload, reply.length, m_GateCount, event)) {
+        const double value
+            = m_pHost->CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
+        if (value >= NoTimingValue && m_pHost->AppendTimingValue(TimingCount(), value))
+            ++TimingCount();
+    }
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerNewDataArrived();
+}
+
+void CCordaxProtocolHandler::OnFirmwareStep(unsigned char op, CommandParametersStruct& current)
+{
+    switch (op) {
+    case Cordax::OpFirmwareStep1:
+        if (current.firmwareStep == 1) {
+            current.firmwareOffset = current.firmwareChunkSize;
+            current.firmwareStep = 2;
+            m_FirmwareBusy = true;
+            UploadFirmware(current);
+        }
+        break;
+    case Cordax::OpFirmwareStep2:
+        if (current.firmwareStep == 2) {
+            current.firmwareOffset = int16_t(current.firmwareOffset + current.firmwareChunkSize);
+            current.firmwareStep = 3;
+            m_FirmwareBusy = true;
+            UploadFirmware(current);
+        }
+        break;
+    case Cordax::OpFirmwareStep4:
+        if (current.firmwareStep == 0)
+            SignalCmdRecivedEvent();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCordaxProtocolHandler::OnFirmwareBlockCheck(const CordaxReply& reply, CommandParametersStruct& current)
+{
+    int offset = 0;
+    int block = 0;
+    if (current.firmwareStep != 3 || !ParseCordaxFirmwareBlockCheck(reply.payload, reply.length, offset, block))
+        return;
+    current.firmwareOffset = int16_t(current.firmwareOffset + current.firmwareChunkSize);
+    if (quint16(current.firmwareOffset) == offset && quint16(current.firmwareBlock) == block)
+        current.firmwareBlock = int16_t(current.firmwareBlock + 64);
+    current.firmwareStep = 1;
+    m_FirmwareBusy = true;
+    UploadFirmware(current);
+}
+
+void CCordaxProtocolHandler::SendCommandHandler(CommandParametersStruct& command, unsigned char& attempt)
+{
+    switch (command.command) {
+    case CMD_STATUS:
+        StatusReq();
+        break;
+    case CMD_RUN:
+        m_RunCommandSent = true;
+        if (attempt == 0)
+            m_EndAnnounced = false;
+        RunReq();
+        break;
+    case CMD_STOP:
+        StopReq();
+        EndExperiment();
+        break;
+    case CMD_TIMING_RUN:
+        m_RunCommandSent = true;
+        // Every timing run gets its own data entry, made once, whatever the
+        // previous run left behind; a resend makes none.
+        if (attempt == 0)
+            CreateTimingData();
+        TimingRunReq();
+        break;
+    case CMD_MANUAL_SAMPLE:
+    case CMD_SNAPSHOT:
+        m_RunCommandSent = true;
+        SnapshotReq();
+        break;
+    case CMD_SET_AUTO_DETECT:
+        AutoDetectReq(command.autoDetect != 0);
+        break;
+    case CMD_UPLOAD_FIRMWARE:
+        m_FirmwareBusy = true;
+        UploadFirmware(command);
+        m_FirmwareBusy = false;
+        break;
+    case CMD_SETUP_PART1:
+        Setup1Req(command);
+        break;
+    case CMD_SETUP_PART2:
+        Setup2Req(command);
+        break;
+    default:
+        break;
+    }
+}
+
+void CCordaxProtocolHandler::SignalCmdRecivedEvent()
+{
+    QMutexLocker lock(&m_AckMutex);
+    if (m_AckSemaphore.available() == 0)
+        m_AckSemaphore.release();
+}
+
+void CCordaxProtocolHandler::ResetCmdRecivedEvent()
+{
+    QMutexLocker lock(&m_AckMutex);
+    const int available = m_AckSemaphore.available();
+    if (available > 0)
+        m_AckSemaphore.tryAcquire(available);
+}
+
+bool CCordaxProtocolHandler::WaitforCmdRecivedEvent(int ms)
+{
+    return m_AckSemaphore.tryAcquire(1, ms);
+}
+
+void CCordaxProtocolHandler::CreateTimingData()
+{
+    Trace("CreateTimingData");
+    m_RunStartMarker = 0;
+    m_Running = true;
+    m_EndAnnounced = false;
+    CreateDataEntry(1, TimingExperiment);
+    PreRunResetVaribles();
+    if (m_pHost)
+        m_pHost->CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
+}
+
+void CCordaxProtocolHandler::ExperimentEndHandler()
+{
+    Trace("ExperimentEndHandler");
+    m_SinceLastRunEnd.restart();
+    if (m_pHost)
+        m_pHost->ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
+}
+
+void CCordaxProtocolHandler::EndExperiment()
+{
+    m_Running = false;
+    if (m_EndAnnounced.exchange(true))
+        return;
+    ExperimentEndHandler();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerExperimentEnd();
+}
+
+void CCordaxProtocolHandler::PreRunResetVaribles()
+{
+    std::memset(m_RunState.positionTable, 0, sizeof m_RunState.positionTable);
+    TimingCount() = 0;
+    std::memset(m_RunState.inputPosition, 0, sizeof m_RunState.inputPosition);
+    if (m_pHost)
+        m_pHost->InitBeforRun(m_pLogger);
+}
+
+void CCordaxProtocolHandler::HandShakeHandler()
+{
+    Trace("HandShakeHandler");
+    const quint16 previous = m_DetectionState;
+    m_Connected = true;
+    m_DetectionState = DetectionFound;
+    m_LoggerType = LoggerTypeCordax;
+    if (m_pHost)
+        m_pHost->SetTables(m_pLogger);
+    if (previous != DetectionFound) {
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerEndDetection(true);
+    }
+}
+
+void CCordaxProtocolHandler::BootLoaderHandShake()
+{
+    Trace(" BootLoaderHandShake");
+    m_DetectionState = DetectionBootLoader;
+    m_LoggerType = LoggerTypeCordax;
+    m_Connected = true;
+    if (m_pHost)
+        m_pHost->SendUploadFirmwareCmd(m_pLogger, true);
+}
+
+void CCordaxProtocolHandler::StatusResHandler(int commandCode, const unsigned char* payload)
+{
+    if (!m_StatusSeen.exchange(true) && !m_AutoDetectMode)
+        return; // it only tells the status ticks that the logger answers
+    CPradovalSignals* hub = GetSignalHub();
+    switch (commandCode) {
+    case CMD_SETUP_PART1:
+    case CMD_RUN:
+        if (hub)
+            hub->SignalLoggerStatusArrived(0);
+        return;
+    case CMD_SETUP_PART2:
+        StatusRes(payload);
+        if (hub)
+            hub->SignalLoggerStatusArrived(0);
+        return;
+    default:
+        StatusRes(payload);
+        if (m_pHost)
+            m_pHost->UpdateSetupInfoFromCore(m_pLogger);
+        if (hub)
+            hub->SignalLoggerStatusArrived(1);
+        SignalCmdRecivedEvent();
+        return;
+    }
+}
+
+void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payload, bool preview, bool store)
+{
+    const int samples = CordaxSamplesPerPacket(m_LoggerRateCode, CurrentRateInfo());
+    if (samples <= 0 || samples > MaxSamplesPerPacket)
+        return;
+    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    int kinds[Cordax::PortCount] = {};
+    for (int j = 0; j < sensors; ++j)
+        kinds[j] = m_Catalogue.Slot(m_SensorSlot[j]).dataKind;
+    CordaxSample decoded[MaxSamplesPerPacket];
+    const int count = DecodeCordaxDataPacket(
+        payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples, m_AdcGain, m_AdcOffset, decoded);
+
+    const int limit = m_NumberOfSamples;
+    for (int i = 0; i < count; ++i) {
+        if (limit != 0 && i + m_RunStartMarker >= limit)
+            break;
+        // The completion check after the packet sends the stop requests.
+        if (!preview && SampleLimitReached())
+            break;
+        for (int j = 0; j < sensors; ++j)
+            if (decoded[i].present & (1u << j))
+                Values()[j] = decoded[i].values[j];
+
+        if (m_TriggerType == Cordax::TriggerRelay && m_TriggerChannel <= 3 && m_pHost) {
+            switch (CordaxRelayControl(m_pHost->IsRelayOn(), Values()[m_TriggerChannel], m_TriggerLevel)) {
+            case CordaxRelayAction::TurnOff:
+                TurnOffControlRelayReq();
+                m_pHost->SetRelayOn(false);
+                break;
+            case CordaxRelayAction::TurnOn:
+                TurnOnControlRelayReq();
+                m_pHost->SetRelayOn(true);
+                break;
+            case CordaxRelayAction::None:
+                break;
+            }
+        }
+
+        if (store) {
+            if (m_pHost)
+                m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex);
+            ++ReceivedCount();
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SignalLoggerNewDataArrived();
+        }
+    }
+}
+
+void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsigned char* payload)
+{
+    if (m_RunStartMarker < 0) {
+        const int type = m_TriggerType;
+        if ((type == Cordax::TriggerAbove || type == Cordax::TriggerBelow || type == Cordax::TriggerCrossing)
+            && m_TriggerChannel <= 7) {
+            ConvertLoggerDataSample(payload, true, false);
+            TriggerHandler(waitForTrigger, payload);
+            if (waitForTrigger)
+                return;
+        }
+        // The run starts with this packet.
+        if (m_pHost)
+            m_pHost->SetRelayOn(false);
+        m_Running = true;
+        m_EndAnnounced = false;
+        CreateDataEntry(0, SamplingExperiment);
+        PreRunResetVaribles();
+        m_RunStartMarker = 0;
+    }
+    ConvertLoggerDataSample(payload, false, true);
+}
+
+void CCordaxProtocolHandler::TriggerHandler(bool& waitForTrigger, const unsigned char*)
+{
+    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
+    if (setup) {
+        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(*setup);
+        // A set-up without a trigger sensor on an input has no trigger to wait
+        // for; its position must never index the values.
+        if (trigger.sensor < 0 || trigger.sensor >= Cordax::PortCount) {
+            waitForTrigger = false;
+            return;
+        }
+        m_TriggerChannel = static_cast<unsigned char>(trigger.sensor);
+        m_TriggerLevel = static_cast<int16_t>(trigger.rawLevel);
+    }
+    if (m_TriggerChannel >= Cordax::PortCount) {
+        waitForTrigger = false;
+        return;
+    }
+    const double value = Values()[m_TriggerChannel];
+    const short previous = m_pHost ? m_pHost->PreviousCrossingValue() : -1;
+    const CordaxTriggerCheck check = CheckCordaxTrigger(m_TriggerType, m_TriggerLevel, value, previous);
+    waitForTrigger = check.keepWaiting;
+    if (m_TriggerType == Cordax::TriggerCrossing) {
+        if (check.crossing && m_NumberOfSamples <= 0)
+            StopReq();
+        if (m_pHost)
+            m_pHost->SetPreviousCrossingValue(check.previous);
+    }
+}
+
+void CCordaxProtocolHandler::SnapShotDataPackHandler(const unsigned char* payload)
+{
+    Trace("SnapShotDataPackHandler");
+    m_SnapshotPending = false;
+    ConvertLoggerDataSample(payload, true, false);
+    QList<int> readings;
+    const int sensors = qBound(0, int(m_NumberOfSensors), int(Cordax::PortCount));
+    for (int i = 0; i < sensors; ++i) {
+        const int reading = CordaxAnalogValue(Values()[i], 1.0, 0.0);
+        m_SnapshotReading[i] = reading;
+        if (m_pHost)
+            m_pHost->StoreSnapshotReading(i, m_SensorSlot[i], reading);
+        readings.append(reading);
+    }
+    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
+        setup->SetSnapshotValues(readings);
+    if (CSettings* settings = m_pHost ? m_pHost->Settings() : nullptr)
+        settings->SaveSettings();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SingnalLoggerSnapShotArrived();
+}
+
+void CCordaxProtocolHandler::CreateDataEntry(int, int experimentType)
+{
+    m_ExperimentType = experimentType;
+    if (m_pHost)
+        m_pHost->CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
+}
+
+void CCordaxProtocolHandler::UploadFirmware(CommandParametersStruct& record)
+{
+    // The firmware steps run on the logger's replies, but no image is sent.
+    record.firmwareChunkSize = 0;
+}
+
+void CCordaxProtocolHandler::RunAckHandler()
+{
+    Trace("RunAckHandler");
+    m_RunStartMarker = -1;
+    m_StopRequestCount = 0;
+    m_EndAnnounced = false;
+    PreRunResetVaribles();
+}
+
+void CCordaxProtocolHandler::StopAckHandler()
+{
+    Trace("StopAckHandler");
+    // The end was announced when the stop went out; this only confirms it.
+    EndExperiment();
+}
+
+void CCordaxProtocolHandler::SnapShotAckHandler()
+{
+    m_SnapshotPending = true;
+}
+
+void CCordaxProtocolHandler::ManualSampleShotAckHandler()
+{
+    SignalCmdRecivedEvent();
+}

@@ -1,0 +1,159 @@
+#include "loggers/cordax/CordaxReplyReader.h"
+
+#include <cstring>
+
+void CCordaxReplyReader::Goto(quint16 state, int needed)
+{
+    m_state = state;
+    m_needed = needed;
+}
+
+void CCordaxReplyReader::Reset()
+{
+    Done();
+}
+
+bool CCordaxReplyReader::Complete(CordaxReply& reply, CordaxReply::Kind kind, const unsigned char* payload, int length)
+{
+    reply.kind = kind;
+    reply.length = 0;
+    if (payload && length > 0) {
+        reply.length = qMin(length, int(CordaxReply::MaxPayload));
+        std::memcpy(reply.payload, payload, size_t(reply.length));
+    }
+    return true;
+}
+
+bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxReply& reply)
+{
+    reply.kind = CordaxReply::None;
+    reply.length = 0;
+    switch (m_state) {
+    case CORDAX_WAIT_SYNC_1: {
+        const unsigned char* p = source.Read(1);
+        if (!p)
+            return false;
+        if (*p == Cordax::LoggerSync1)
+            Goto(CORDAX_WAIT_SYNC_2, 1);
+        return true;
+    }
+    case CORDAX_WAIT_SYNC_2: {
+        const unsigned char* p = source.Read(1);
+        if (!p) {
+            Done();
+            return false;
+        }
+        if (*p == Cordax::LoggerSync2)
+            Goto(CORDAX_READ_OPCODE, 1);
+        else if (*p != Cordax::LoggerSync1)
+            Done();
+        return true;
+    }
+    case CORDAX_READ_OPCODE: {
+        Done();
+        const unsigned char* p = source.Read(1);
+        if (!p)
+            return false;
+        const unsigned char op = *p;
+        reply.op = op;
+        switch (op) {
+        case Cordax::OpRunAck:
+            return Complete(reply, CordaxReply::RunAck, nullptr, 0);
+        case Cordax::OpStopAck:
+            return Complete(reply, CordaxReply::StopAck, nullptr, 0);
+        case Cordax::OpSnapshotAck:
+            Goto(CORDAX_SNAPSHOT_ACK_PAYLOAD, Cordax::SnapshotAckPayloadLength);
+            return true;
+        case Cordax::OpStatus:
+        case Cordax::OpSetup1Ack:
+        case Cordax::OpSetup2Ack:
+            m_statusOp = op;
+            Goto(CORDAX_STATUS_PAYLOAD, Cordax::StatusPayloadLength);
+            return true;
+        case Cordax::OpHandshake:
+            Goto(CORDAX_HANDSHAKE_FLAG, 1);
+            return true;
+        case Cordax::OpDataPacket:
+            Goto(CORDAX_DATA_PACKET, Cordax::DataPacketPayloadLength);
+            return true;
+        case Cordax::OpInputModeAck:
+            return Complete(reply, CordaxReply::InputModeAck, nullptr, 0);
+        case Cordax::OpTimingRunAck:
+            return Complete(reply, CordaxReply::TimingRunAck, nullptr, 0);
+        case Cordax::OpTimingData:
+            Goto(CORDAX_TIMING_DATA, Cordax::TimingDataLength(gateCount));
+            return true;
+        case Cordax::OpFirmwareStep1:
+        case Cordax::OpFirmwareStep2:
+        case Cordax::OpFirmwareStep4:
+            return Complete(reply, CordaxReply::FirmwareStep, nullptr, 0);
+        case Cordax::OpFirmwareBlockCheck:
+            Goto(CORDAX_FIRMWARE_BLOCK_CHECK, Cordax::FirmwareBlockCheckLength);
+            return true;
+        default:
+            return true; // unknown reply: hunt for the next frame
+        }
+    }
+    case CORDAX_STATUS_PAYLOAD: {
+        Done();
+        reply.op = m_statusOp;
+        const unsigned char* p = source.Read(Cordax::StatusPayloadLength);
+        if (!p)
+            return false;
+        return Complete(reply, CordaxReply::Status, p, Cordax::StatusPayloadLength);
+    }
+    case CORDAX_HANDSHAKE_FLAG: {
+        Done();
+        reply.op = Cordax::OpHandshake;
+        const unsigned char* p = source.Read(1);
+        if (!p)
+            return false;
+        if (*p != 0)
+            return Complete(reply, CordaxReply::BootLoaderHandshake, nullptr, 0);
+        Goto(CORDAX_HANDSHAKE_RECORD, Cordax::HandshakeRecordLength);
+        return true;
+    }
+    case CORDAX_HANDSHAKE_RECORD: {
+        Done();
+        reply.op = Cordax::OpHandshake;
+        const unsigned char* p = source.Read(Cordax::HandshakeRecordLength);
+        if (!p)
+            return false;
+        return Complete(reply, CordaxReply::Handshake, p, Cordax::HandshakeRecordLength);
+    }
+    case CORDAX_DATA_PACKET: {
+        Done();
+        reply.op = Cordax::OpDataPacket;
+        const unsigned char* p = source.Read(Cordax::DataPacketPayloadLength);
+        if (!p)
+            return Complete(reply, CordaxReply::DataPacketLost, nullptr, 0);
+        return Complete(reply, CordaxReply::DataPacket, p, Cordax::DataPacketPayloadLength);
+    }
+    case CORDAX_TIMING_DATA: {
+        const int length = m_needed;
+        Done();
+        reply.op = Cordax::OpTimingData;
+        const unsigned char* p = source.Read(length);
+        if (!p)
+            return Complete(reply, CordaxReply::TimingDataLost, nullptr, 0);
+        return Complete(reply, CordaxReply::TimingData, p, length);
+    }
+    case CORDAX_FIRMWARE_BLOCK_CHECK: {
+        const unsigned char* p = source.Read(Cordax::FirmwareBlockCheckLength);
+        if (!p)
+            return false; // stays until the four bytes are there
+        Done();
+        reply.op = Cordax::OpFirmwareBlockCheck;
+        return Complete(reply, CordaxReply::FirmwareBlockCheck, p, Cordax::FirmwareBlockCheckLength);
+    }
+    case CORDAX_SNAPSHOT_ACK_PAYLOAD: {
+        if (!source.Read(Cordax::SnapshotAckPayloadLength))
+            return false; // stays until all 29 are there
+        Done();
+        reply.op = Cordax::OpSnapshotAck;
+        return Complete(reply, CordaxReply::SnapshotAck, nullptr, 0);
+    }
+    default:
+        return false;
+    }
+}

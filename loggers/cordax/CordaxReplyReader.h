@@ -1,0 +1,92 @@
+#pragma once
+
+// Finds the sensor-link logger's reply frames in a byte stream, one step at a
+// time, and hands out each complete reply with its payload. It only recognises
+// frames; what a reply means is the receive handler's business. Every state
+// needs a fixed number of bytes, so the caller runs a step only once that many
+// are unread (the receive ring's threshold).
+
+#include "loggers/cordax/CordaxFrames.h"
+
+#include <QtGlobal>
+
+// Where the reader takes its bytes from: the receive ring in the program, a
+// plain buffer in tests.
+class ICordaxByteSource
+{
+public:
+    // Consumes the next n bytes and returns them, or returns null and consumes
+    // nothing when fewer than n are unread.
+    virtual const unsigned char* Read(int n) = 0;
+
+protected:
+    ~ICordaxByteSource() = default;
+};
+
+// States of the receive state machine, with the bytes each needs.
+enum CordaxReceiveState : quint16 {
+    CORDAX_WAIT_SYNC_1 = 15, // 1
+    CORDAX_WAIT_SYNC_2 = 16, // 1
+    CORDAX_READ_OPCODE = 17, // 1
+    CORDAX_STATUS_PAYLOAD = 19, // 61
+    CORDAX_HANDSHAKE_RECORD = 20, // 28
+    CORDAX_DATA_PACKET = 21, // 29
+    CORDAX_HANDSHAKE_FLAG = 22, // 1
+    CORDAX_TIMING_DATA = 23, // 8 or 16
+    CORDAX_FIRMWARE_BLOCK_CHECK = 24, // 4
+    // The 29 bytes that follow a snapshot acknowledgement are awaited and skipped
+    // as a whole, never scanned for frames.
+    CORDAX_SNAPSHOT_ACK_PAYLOAD = 25, // 29
+};
+
+struct CordaxReply {
+    enum Kind {
+        None,
+        RunAck, // 0x01
+        StopAck, // 0x02
+        SnapshotAck, // 0x03, its 29 bytes skipped
+        Status, // 0x04, 0x06, 0x07 (op says which), 61 bytes
+        BootLoaderHandshake, // 0x08 whose flag byte is not zero
+        Handshake, // 0x08: the 28-byte record
+        DataPacket, // 0x09: 29 bytes
+        DataPacketLost, // the packet's bytes vanished from under the reader (the ring was emptied)
+        InputModeAck, // 0x0A
+        TimingRunAck, // 0x0C
+        TimingData, // 0x11: 8 or 16 bytes
+        TimingDataLost, // the timing bytes vanished
+        FirmwareStep, // 0xF1, 0xF2, 0xF4 (op says which)
+        FirmwareBlockCheck, // 0xF3: 4 bytes
+    };
+    static constexpr int MaxPayload = Cordax::StatusPayloadLength;
+
+    Kind kind = None;
+    unsigned char op = 0;
+    int length = 0; // bytes of payload
+    unsigned char payload[MaxPayload] = {};
+};
+
+class CCordaxReplyReader
+{
+public:
+    // One step. Returns false, having changed nothing but the state where a
+    // state says so, when the bytes the step needs cannot be read; true when it
+    // ran. `reply` is set when the step completed a reply (kind None otherwise).
+    // gateCount (the logger's current timing set-up) fixes the length of timing
+    // data.
+    bool Step(ICordaxByteSource& source, int gateCount, CordaxReply& reply);
+    // Back to hunting for the first sync byte.
+    void Reset();
+
+    quint16 State() const { return m_state; }
+    // Bytes the current state needs before it can run.
+    int Needed() const { return m_needed; }
+
+private:
+    void Goto(quint16 state, int needed);
+    void Done() { Goto(CORDAX_WAIT_SYNC_1, 1); }
+    bool Complete(CordaxReply& reply, CordaxReply::Kind kind, const unsigned char* payload, int length);
+
+    quint16 m_state = CORDAX_WAIT_SYNC_1;
+    int m_needed = 1;
+    unsigned char m_statusOp = 0; // which reply a status payload belongs to
+};

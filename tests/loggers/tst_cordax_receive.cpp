@@ -1,0 +1,783 @@
+// The sensor-link receive path: finding the logger's replies in the byte stream
+// and what the handler does with each: acknowledgements, status, handshake,
+// runs that end by themselves or by a stop, triggers, relay control, timing
+// runs, snapshots and firmware steps. The handler writes its requests to a real
+// pseudo-terminal; the logger's bytes go into its receive ring.
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "loggers/CordaxTestCatalogue.h"
+#include "loggers/CordaxTestFrames.h"
+#include "loggers/CordaxTestHost.h"
+#include "loggers/PseudoTerminal.h"
+#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/cordax/CordaxReplyReader.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace CordaxTest;
+
+namespace {
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+// Bytes that arrive bit by bit, read the way the receive ring is read.
+class BufferSource : public ICordaxByteSource
+{
+public:
+    void Append(const QByteArray& bytes) { m_bytes.append(bytes); }
+    int Available() const { return m_bytes.size() - m_at; }
+    const unsigned char* Read(int n) override
+    {
+        if (n <= 0 || Available() < n)
+            return nullptr;
+        m_out = m_bytes.mid(m_at, n);
+        m_at += n;
+        return reinterpret_cast<const unsigned char*>(m_out.constData());
+    }
+
+private:
+    QByteArray m_bytes;
+    QByteArray m_out;
+    int m_at = 0;
+};
+
+struct Found {
+    CordaxReply::Kind kind;
+    int op;
+    QByteArray payload;
+};
+
+// Runs the reader while the bytes its next state needs are there, as the
+// process-data thread does with the ring's threshold.
+QVector<Found> Drain(CCordaxReplyReader& reader, BufferSource& source, int gateCount = 1)
+{
+    QVector<Found> found;
+    while (source.Available() >= reader.Needed()) {
+        CordaxReply reply;
+        if (!reader.Step(source, gateCount, reply))
+            break;
+        if (reply.kind != CordaxReply::None)
+            found.append(
+                {reply.kind, reply.op, QByteArray(reinterpret_cast<const char*>(reply.payload), reply.length)});
+    }
+    return found;
+}
+
+CSesnorProperties* SelectedSensor(int slot)
+{
+    auto* sensor = new CSesnorProperties;
+    sensor->m_SensorSlot = slot;
+    auto* measurement = new CMeasurementSetup;
+    measurement->active = true;
+    sensor->SetMeasurements({measurement});
+    return sensor;
+}
+
+// A handler on a pseudo-terminal with a host double and a signal hub.
+class Link
+{
+public:
+    Link()
+    {
+        SetSignalHub(&hub);
+        host.setup = &setup;
+        handler = std::make_unique<CCordaxProtocolHandler>(&host);
+        handler->InitializeRateInfoArray();
+        handler->SetCatalogue(Catalogue());
+        handler->m_portName = pty.slavePath();
+        opened = handler->OpenPort(CCordaxProtocol::BaudRate);
+    }
+    ~Link()
+    {
+        handler->ClosePort();
+        SetSignalHub(nullptr);
+    }
+
+    void Feed(const QByteArray& bytes)
+    {
+        QByteArray copy = bytes;
+        handler->WriteCycliceBuffer(copy.size(), reinterpret_cast<const uchar*>(copy.constData()));
+        handler->ProcessReceivedBytes(current);
+    }
+    bool Acknowledged() { return handler->WaitforCmdRecivedEvent(0); }
+    void Send(int command, unsigned char attempt = 0)
+    {
+        current = CommandParametersStruct();
+        current.command = static_cast<uint8_t>(command);
+        handler->ResetCmdRecivedEvent();
+        handler->SendCommandHandler(current, attempt);
+    }
+    // What the handler wrote to the logger, waiting for `expected` bytes.
+    QByteArray Written(int expected, int timeoutMs = 1000) { return pty.read(expected, timeoutMs); }
+
+    // Handshake (gain 1, offset 0: raw analog readings pass unchanged), then a
+    // status that the handler parses.
+    void Connect(StatusFields status)
+    {
+        Feed(HandshakeFrame(4095, 2047));
+        handler->m_StatusSeen = true;
+        current = CommandParametersStruct();
+        Feed(StatusFrame(status));
+    }
+    // A run of the positions 0..active-1: run request and its acknowledgement.
+    void StartRun(int active)
+    {
+        handler->m_ActiveCount = active;
+        for (int i = 0; i < active && i < 32; ++i)
+            handler->m_ActiveIndex[i] = static_cast<unsigned char>(i);
+        Send(CMD_RUN);
+        Feed(LoggerFrame(0x01));
+    }
+
+    PseudoTerminal pty;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    CordaxTestHost host;
+    std::unique_ptr<CCordaxProtocolHandler> handler;
+    CommandParametersStruct current;
+    bool opened = false;
+};
+
+StatusFields TwoSensors(int samples)
+{
+    StatusFields status;
+    status.portWords = {0x105F, 0x1162}; // slot 1 and slot 5
+    status.samples = samples;
+    status.autoDetect = true;
+    return status;
+}
+
+} // namespace
+
+class TestCordaxReceive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readerFindsEachReplyWithItsPayload_data();
+    void readerFindsEachReplyWithItsPayload();
+    void readerHuntsPastStrayBytes();
+    void snapshotAcknowledgementWaitsForItsTrailingBytes();
+    void bootLoaderHandshakeReadsNoRecord();
+    void timingDataLengthFollowsTheGateCount();
+
+    void runAcknowledgementReleasesOnlyARunCommand();
+    void statusRepliesByCurrentCommand();
+    void firstStatusAfterClearingOnlyTellsTheLoggerAnswers();
+    void handshakeConnectsTheLogger();
+    void handshakeWithEqualReferenceReadingsIsRefused();
+    void bootLoaderHandshakeAsksForTheFirmwareCommand();
+    void inputModeAcknowledgement();
+    void timedRunEndsByItselfWithEverySampleStored();
+    void stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce();
+    void levelTriggerStartsStorageAtTheRightSample();
+    void relaySwitchedOnAndOffByLevel();
+    void timingRunAlwaysGetsItsOwnEntry();
+    void snapshotFillsReadingsAndStoresNoSample();
+    void manySamplesPerPacketAtTheMaximumRate();
+    void hostileStatusValuesNeverIndexPastTheTables();
+    void firmwareStepsChangeTheCurrentCommand();
+    void setUpRequestsReadTheSetUpModel();
+    void randomReplyStreamsKeepTheHandlerInBounds();
+};
+
+void TestCordaxReceive::readerFindsEachReplyWithItsPayload_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("payloadLength");
+
+    const QByteArray status61(61, '\x11');
+    QTest::newRow("run acknowledged") << Hex("3DB701") << int(CordaxReply::RunAck) << 0;
+    QTest::newRow("stop acknowledged") << Hex("3DB702") << int(CordaxReply::StopAck) << 0;
+    QTest::newRow("snapshot acknowledged")
+        << LoggerFrame(0x03, QByteArray(29, '\0')) << int(CordaxReply::SnapshotAck) << 0;
+    QTest::newRow("status") << LoggerFrame(0x04, status61) << int(CordaxReply::Status) << 61;
+    QTest::newRow("set-up 1 with status") << LoggerFrame(0x06, status61) << int(CordaxReply::Status) << 61;
+    QTest::newRow("set-up 2 with status") << LoggerFrame(0x07, status61) << int(CordaxReply::Status) << 61;
+    QTest::newRow("handshake") << HandshakeFrame(3000, 1000) << int(CordaxReply::Handshake) << 28;
+    QTest::newRow("data packet") << DataPacketFrame({1}) << int(CordaxReply::DataPacket) << 29;
+    QTest::newRow("input mode acknowledged") << Hex("3DB70A") << int(CordaxReply::InputModeAck) << 0;
+    QTest::newRow("timing run acknowledged") << Hex("3DB70C") << int(CordaxReply::TimingRunAck) << 0;
+    QTest::newRow("timing data") << TimingFrame({1, 2}) << int(CordaxReply::TimingData) << 8;
+    QTest::newRow("firmware step 1") << Hex("3DB7F1") << int(CordaxReply::FirmwareStep) << 0;
+    QTest::newRow("firmware step 4") << Hex("3DB7F4") << int(CordaxReply::FirmwareStep) << 0;
+    QTest::newRow("firmware block check") << Hex("3DB7F3 0040 0080") << int(CordaxReply::FirmwareBlockCheck) << 4;
+    QTest::newRow("repeated first sync byte") << Hex("3D3DB701") << int(CordaxReply::RunAck) << 0;
+}
+
+void TestCordaxReceive::readerFindsEachReplyWithItsPayload()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(int, payloadLength);
+    CCordaxReplyReader reader;
+    BufferSource source;
+    // The frame arrives in two halves: nothing is found before it is whole.
+    source.Append(bytes.left(bytes.size() / 2));
+    QVector<Found> found = Drain(reader, source);
+    if (bytes.size() > 4)
+        QVERIFY(found.isEmpty());
+    source.Append(bytes.mid(bytes.size() / 2));
+    found += Drain(reader, source);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(int(found[0].kind), kind);
+    QCOMPARE(found[0].payload.size(), payloadLength);
+    QCOMPARE(found[0].payload, bytes.right(payloadLength).left(payloadLength));
+    QCOMPARE(int(reader.State()), int(CORDAX_WAIT_SYNC_1));
+    QCOMPARE(reader.Needed(), 1);
+}
+
+void TestCordaxReceive::readerHuntsPastStrayBytes()
+{
+    CCordaxReplyReader reader;
+    BufferSource source;
+    // Noise, a lone first sync byte, an unknown reply, then two real ones.
+    source.Append(Hex("00 FF B7 3D 00 3D B7 55 3D B7 01 12 3D B7 02"));
+    const QVector<Found> found = Drain(reader, source);
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(int(found[0].kind), int(CordaxReply::RunAck));
+    QCOMPARE(int(found[1].kind), int(CordaxReply::StopAck));
+}
+
+void TestCordaxReceive::snapshotAcknowledgementWaitsForItsTrailingBytes()
+{
+    // The 29 bytes after a snapshot acknowledgement hold what looks like a run
+    // acknowledgement; they must be skipped, not scanned, however they arrive.
+    QByteArray trailing(29, '\0');
+    trailing.replace(3, 3, Hex("3DB701"));
+    CCordaxReplyReader reader;
+    BufferSource source;
+    source.Append(Hex("3DB703") + trailing.left(10));
+    QVERIFY(Drain(reader, source).isEmpty());
+    QCOMPARE(int(reader.State()), int(CORDAX_SNAPSHOT_ACK_PAYLOAD));
+    QCOMPARE(reader.Needed(), 29);
+    source.Append(trailing.mid(10) + Hex("3DB702"));
+    const QVector<Found> found = Drain(reader, source);
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(int(found[0].kind), int(CordaxReply::SnapshotAck));
+    QCOMPARE(int(found[1].kind), int(CordaxReply::StopAck));
+}
+
+void TestCordaxReceive::bootLoaderHandshakeReadsNoRecord()
+{
+    CCordaxReplyReader reader;
+    BufferSource source;
+    source.Append(HandshakeFrame(3000, 1000, true));
+    const QVector<Found> found = Drain(reader, source);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(int(found[0].kind), int(CordaxReply::BootLoaderHandshake));
+    QCOMPARE(source.Available(), 0); // the record bytes were hunted through, not read as one
+}
+
+void TestCordaxReceive::timingDataLengthFollowsTheGateCount()
+{
+    for (int gates : {1, 2}) {
+        CCordaxReplyReader reader;
+        BufferSource source;
+        source.Append(TimingFrame({1, 2, 3, 4}));
+        const QVector<Found> found = Drain(reader, source, gates);
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(int(found[0].kind), int(CordaxReply::TimingData));
+        QCOMPARE(found[0].payload.size(), gates == 2 ? 16 : 8);
+    }
+}
+
+void TestCordaxReceive::runAcknowledgementReleasesOnlyARunCommand()
+{
+    Link link;
+    link.current.command = CMD_RUN;
+    link.Feed(Hex("3D3DB701"));
+    QVERIFY(link.Acknowledged());
+    QCOMPARE(int(link.handler->m_RunStartMarker), -1);
+
+    link.current.command = CMD_STATUS;
+    link.Feed(Hex("3DB701"));
+    QVERIFY(!link.Acknowledged());
+    // A stop acknowledgement while another command is current changes nothing.
+    link.handler->m_Running = true;
+    link.Feed(Hex("3DB702"));
+    QVERIFY(!link.Acknowledged());
+    QVERIFY(link.handler->m_Running);
+}
+
+void TestCordaxReceive::statusRepliesByCurrentCommand()
+{
+    Link link;
+    QSignalSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
+    link.handler->m_StatusSeen = true;
+
+    // While a run is asked for, the status is only passed on.
+    link.current.command = CMD_RUN;
+    link.Feed(StatusFrame(TwoSensors(100)));
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(arrived.last().at(0).toInt(), 0);
+    QCOMPARE(int(link.handler->m_NumberOfSensors), 0);
+    QVERIFY(!link.Acknowledged());
+
+    // A status request takes the logger's state over and is acknowledged.
+    link.current.command = CMD_STATUS;
+    link.Feed(StatusFrame(TwoSensors(100)));
+    QCOMPARE(arrived.size(), 2);
+    QCOMPARE(arrived.last().at(0).toInt(), 1);
+    QCOMPARE(int(link.handler->m_NumberOfSensors), 2);
+    QCOMPARE(int(link.handler->m_SensorSlot[1]), int(Light));
+    QCOMPARE(int(link.handler->m_NumberOfSamples), 100);
+    QCOMPARE(int(link.host.updateSetupCalls), 1);
+    QVERIFY(link.Acknowledged());
+
+    // Set-up part 2's reply is parsed, acknowledged, and passed on as 0.
+    StatusFields status = TwoSensors(250);
+    status.gateCount = 2;
+    link.current.command = CMD_SETUP_PART2;
+    link.Feed(StatusFrame(status, 0x07));
+    QVERIFY(link.Acknowledged());
+    QCOMPARE(arrived.last().at(0).toInt(), 0);
+    QCOMPARE(int(link.handler->m_NumberOfSamples), 250);
+    QCOMPARE(int(link.handler->m_GateCount), 2);
+    QCOMPARE(int(link.host.updateSetupCalls), 1);
+
+    // Set-up part 1's reply acknowledges part 1 only.
+    link.current.command = CMD_SETUP_PART1;
+    link.Feed(StatusFrame(TwoSensors(99), 0x06));
+    QVERIFY(link.Acknowledged());
+    QCOMPARE(int(link.handler->m_NumberOfSamples), 250);
+    link.Feed(StatusFrame(TwoSensors(99), 0x07));
+    QVERIFY(!link.Acknowledged());
+}
+
+void TestCordaxReceive::firstStatusAfterClearingOnlyTellsTheLoggerAnswers()
+{
+    Link link;
+    QSignalSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
+    link.handler->m_StatusSeen = false;
+    link.handler->m_AutoDetectMode = false;
+    link.Feed(StatusFrame(TwoSensors(100)));
+    QVERIFY(link.handler->m_StatusSeen);
+    QCOMPARE(arrived.size(), 0);
+    QCOMPARE(int(link.handler->m_NumberOfSensors), 0);
+    QVERIFY(!link.Acknowledged());
+}
+
+void TestCordaxReceive::handshakeConnectsTheLogger()
+{
+    Link link;
+    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
+    QSignalSpy named(&link.hub, &CPradovalSignals::LoggerNameUpdate);
+    QSignalSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
+    link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    link.Feed(HandshakeFrame(3000, 1000));
+
+    QVERIFY(link.handler->m_Connected);
+    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionFound));
+    QCOMPARE(double(link.handler->m_LoggerType), 12.0);
+    QCOMPARE(link.handler->m_AdcGain, 1.024);
+    QCOMPARE(link.handler->m_AdcOffset, 1023.0);
+    QCOMPARE(link.handler->m_FirmwareVersion, 2.15);
+    QCOMPARE(int(link.handler->m_LoggerRateCode), 6);
+    QCOMPARE(int(link.handler->m_RunStartMarker), -1);
+    QCOMPARE(int(link.host.setTablesCalls), 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(named.size(), 1);
+    QCOMPARE(named.first().at(0).toString(), QStringLiteral("TESKLink"));
+    QCOMPARE(connected.first().at(0).toString(), QStringLiteral("TESKLink"));
+    QCOMPARE(int(link.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+    QCOMPARE(link.handler->SomethingInCycliceBufferFunction(), false);
+
+    // A second handshake while found does not end detection again.
+    link.Feed(HandshakeFrame(3000, 1000));
+    QCOMPARE(ended.size(), 1);
+}
+
+void TestCordaxReceive::handshakeWithEqualReferenceReadingsIsRefused()
+{
+    Link link;
+    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
+    QSignalSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
+    link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    link.Feed(HandshakeFrame(2000, 2000));
+    QVERIFY(!link.handler->m_Connected);
+    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionWaitHandshake));
+    QCOMPARE(double(link.handler->m_LoggerType), 0.0);
+    QCOMPARE(link.handler->m_AdcGain, 0.0);
+    QCOMPARE(ended.size(), 0);
+    QCOMPARE(connected.size(), 0);
+    // The stream goes on: the next reply is found.
+    link.current.command = CMD_RUN;
+    link.Feed(Hex("3DB701"));
+    QVERIFY(link.Acknowledged());
+}
+
+void TestCordaxReceive::bootLoaderHandshakeAsksForTheFirmwareCommand()
+{
+    Link link;
+    link.Feed(HandshakeFrame(3000, 1000, true));
+    QVERIFY(link.handler->m_BootLoaderMode);
+    QVERIFY(link.handler->m_Connected);
+    QCOMPARE(int(link.handler->m_DetectionState), int(CCordaxProtocolHandler::DetectionBootLoader));
+    QCOMPARE(int(link.host.firmwareCommands), 1);
+    QCOMPARE(link.handler->m_AdcGain, 0.0); // no record was read
+}
+
+void TestCordaxReceive::inputModeAcknowledgement()
+{
+    Link link;
+    link.current.command = CMD_SET_AUTO_DETECT;
+    link.current.autoDetect = 1;
+    unsigned char attempt = 0;
+    link.handler->SendCommandHandler(link.current, attempt);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0A01").toHex(' '));
+    link.Feed(Hex("3DB70A"));
+    QVERIFY(link.Acknowledged());
+    QVERIFY(link.handler->m_AutoDetectMode);
+}
+
+void TestCordaxReceive::timedRunEndsByItselfWithEverySampleStored()
+{
+    Link link;
+    QVERIFY(link.opened);
+    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
+    QSignalSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
+    link.Connect(TwoSensors(5));
+    link.StartRun(2);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0100").toHex(' '));
+    QVERIFY(link.Acknowledged());
+
+    for (int i = 0; i < 5; ++i)
+        link.Feed(DataPacketFrame({1000 + i, 2000 + i}));
+
+    const QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].kind, 1);
+    QCOMPARE(runs[0].samples.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(runs[0].samples[i][0], 1000.0 + i);
+        QCOMPARE(runs[0].samples[i][1], 2000.0 + i);
+        QCOMPARE(runs[0].activeCounts[i], 2);
+    }
+    QCOMPARE(newData.size(), 5);
+    QVERIFY(!link.handler->m_Running);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(int(link.host.flushes), 1);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0200").toHex(' '));
+
+    // Packets still on their way store nothing; the stop is asked for again.
+    link.Feed(DataPacketFrame({3000, 4000}));
+    QCOMPARE(link.host.StoredSampleCount(), 5);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0200").toHex(' '));
+}
+
+void TestCordaxReceive::stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce()
+{
+    Link link;
+    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
+    link.Connect(TwoSensors(100));
+    link.StartRun(2);
+    for (int i = 0; i < 3; ++i)
+        link.Feed(DataPacketFrame({10 + i, 20 + i}));
+    QVERIFY(link.handler->m_Running);
+
+    link.Send(CMD_STOP);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!link.handler->m_Running);
+    link.Feed(Hex("3DB702"));
+    QVERIFY(link.Acknowledged());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(int(link.host.flushes), 1);
+    QCOMPARE(link.host.StoredSampleCount(), 3);
+
+    // The next run announces its own end again.
+    link.StartRun(2);
+    link.Feed(DataPacketFrame({1, 2}));
+    link.Send(CMD_STOP);
+    QCOMPARE(ended.size(), 2);
+    QCOMPARE(link.host.Runs().size(), 2);
+}
+
+void TestCordaxReceive::levelTriggerStartsStorageAtTheRightSample()
+{
+    Link link;
+    {
+        const CSetupInfo::Locker lock(&link.setup);
+        link.setup.m_TriggerSensor = 0;
+        link.setup.m_TriggerRawLevel = 500;
+    }
+    StatusFields status = TwoSensors(3);
+    status.triggerType = 1;
+    status.triggerLevel = 500;
+    link.Connect(status);
+    link.StartRun(2);
+
+    link.Feed(DataPacketFrame({400, 1}));
+    link.Feed(DataPacketFrame({500, 2}));
+    QCOMPARE(link.host.Runs().size(), 0);
+    QVERIFY(!link.handler->m_Running);
+    link.Feed(DataPacketFrame({501, 3}));
+    link.Feed(DataPacketFrame({450, 4}));
+    link.Feed(DataPacketFrame({600, 5}));
+
+    const QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), 3);
+    QCOMPARE(runs[0].samples[0][0], 501.0);
+    QCOMPARE(runs[0].samples[1][0], 450.0);
+    QCOMPARE(runs[0].samples[2][0], 600.0);
+    QVERIFY(!link.handler->m_Running); // three samples: done
+}
+
+void TestCordaxReceive::relaySwitchedOnAndOffByLevel()
+{
+    Link link;
+    StatusFields status = TwoSensors(100);
+    status.triggerType = 4;
+    status.triggerChannel = 1;
+    status.triggerLevel = 100;
+    link.Connect(status);
+    link.StartRun(2);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0100").toHex(' '));
+
+    for (int value : {90, 120, 130, 80, 100})
+        link.Feed(DataPacketFrame({7, value}));
+    QCOMPARE(link.Written(8, 300).toHex(' '), Hex("BC9E0F20 BC9E1020").toHex(' '));
+    QVERIFY(!link.host.relayOn);
+    QCOMPARE(link.host.StoredSampleCount(), 5);
+}
+
+void TestCordaxReceive::timingRunAlwaysGetsItsOwnEntry()
+{
+    Link link;
+    QSignalSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
+    // A sampling run first: it leaves its first data packet's start behind.
+    link.Connect(TwoSensors(100));
+    link.StartRun(2);
+    link.Feed(DataPacketFrame({1, 2}));
+    link.Send(CMD_STOP);
+    QCOMPARE(link.host.Runs().size(), 1);
+
+    StatusFields status = TwoSensors(100);
+    status.gateCount = 2;
+    status.timingKind = 11;
+    link.current.command = CMD_STATUS;
+    link.Feed(StatusFrame(status));
+    link.Written(100, 200); // drop what went out so far
+    // A timing packet outside a timing run goes into no series.
+    link.Feed(TimingFrame({24000000, 36000000, 48000000, 54000000}));
+    QCOMPARE(link.host.Runs()[0].timing.size(), 0);
+
+    link.Send(CMD_TIMING_RUN, 0);
+    link.Send(CMD_TIMING_RUN, 1); // a resend makes no second entry
+    QCOMPARE(link.Written(8).toHex(' '), Hex("BC9E0C02 BC9E0C02").toHex(' '));
+    QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs[1].kind, 3);
+    QCOMPARE(link.host.timingCalls.first(), 255);
+    link.Feed(Hex("3DB70C"));
+    QVERIFY(link.Acknowledged());
+
+    // Event differences a: 0.5 s, then one the calculation rejects, then 0.25 s.
+    link.host.timingValue
+        = [](unsigned char, double a, double, double, double, double) { return a > 0.9 ? -2000.0 : a; };
+    const int before = newData.size();
+    link.Feed(TimingFrame({24000000, 36000000, 48000000, 54000000}));
+    link.Feed(TimingFrame({0, 24000000, 30000000, 31000000}));
+    link.Feed(TimingFrame({48000000, 54000000, 60000000, 66000000}));
+    QCOMPARE(newData.size(), before + 3);
+    runs = link.host.Runs();
+    QCOMPARE(runs[0].timing.size(), 0);
+    QCOMPARE(runs[1].timing.size(), 2);
+    QCOMPARE(runs[1].timing[0], qMakePair(0.0, 0.5));
+    QCOMPARE(runs[1].timing[1], qMakePair(1.0, 0.25));
+    QCOMPARE(int(link.handler->m_ExperimentType), 3);
+}
+
+void TestCordaxReceive::snapshotFillsReadingsAndStoresNoSample()
+{
+    Link link;
+    QSignalSpy snapshot(&link.hub, &CPradovalSignals::LoggerSnapShotArrived);
+    link.Connect(TwoSensors(100));
+    link.Send(CMD_SNAPSHOT);
+    QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0300").toHex(' '));
+    link.Feed(LoggerFrame(0x03, QByteArray(29, '\0')));
+    QVERIFY(link.Acknowledged());
+    QVERIFY(link.handler->m_SnapshotPending);
+    link.Feed(DataPacketFrame({1234, 2345}));
+
+    QVERIFY(!link.handler->m_SnapshotPending);
+    QCOMPARE(snapshot.size(), 1);
+    QCOMPARE(link.host.Runs().size(), 0);
+    QCOMPARE(link.handler->m_SnapshotReading[0], 1234);
+    QCOMPARE(link.handler->m_SnapshotReading[1], 2345);
+    QCOMPARE(link.setup.GetLoggerStatus().m_SnapshotValues, (QList<int> {1234, 2345}));
+    QCOMPARE(link.host.snapshotReadings.size(), 2);
+    QCOMPARE(link.host.snapshotReadings[1].slot, int(Light));
+    QCOMPARE(int(link.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+}
+
+void TestCordaxReceive::manySamplesPerPacketAtTheMaximumRate()
+{
+    Link link;
+    StatusFields status;
+    status.portWords = {0x105F};
+    status.samples = 20;
+    status.rateCode = 10;
+    status.rateByte1 = 1; // entry 0: 13 samples per packet
+    status.rateByte2 = 11;
+    status.rateCount = 1;
+    link.Connect(status);
+    link.StartRun(1);
+    QVector<int> first, second;
+    for (int i = 0; i < 13; ++i) {
+        first.append(100 + i);
+        second.append(200 + i);
+    }
+    link.Feed(DataPacketFrame(first));
+    link.Feed(DataPacketFrame(second));
+    const QVector<CordaxTestHost::Run> runs = link.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), 20); // 13, then the 7 still wanted
+    QCOMPARE(runs[0].samples[12][0], 112.0);
+    QCOMPARE(runs[0].samples[19][0], 206.0);
+    QVERIFY(!link.handler->m_Running);
+}
+
+void TestCordaxReceive::hostileStatusValuesNeverIndexPastTheTables()
+{
+    Link link;
+    {
+        const CSetupInfo::Locker lock(&link.setup);
+        link.setup.m_TriggerSensor = -1; // no trigger sensor chosen
+    }
+    // A trigger on channel 15 of a logger with eight four-byte counters at the
+    // maximum rate of 13 samples per packet.
+    StatusFields status;
+    status.portWords = {0x34F8, 0x34F8, 0x34F8, 0x34F8, 0x34F8, 0x34F8, 0x34F8, 0x34F8};
+    status.rateCode = 10;
+    status.rateByte1 = 1;
+    status.rateByte2 = 11;
+    status.rateCount = 1;
+    status.triggerType = 1;
+    status.triggerChannel = 15;
+    status.samples = 0xFFFF;
+    link.Connect(status);
+    QCOMPARE(int(link.handler->m_NumberOfSensors), 8);
+    link.StartRun(8);
+    link.Feed(DataPacketFrame({0x7FFF, 0x7FFF}));
+    QCOMPARE(link.host.Runs().size(), 1);
+    QCOMPARE(link.host.StoredSampleCount(), 0); // 32 bytes of fields never fit in 28
+
+    // A trigger sensor past the values: no trigger to wait for.
+    StatusFields one = TwoSensors(10);
+    one.triggerType = 2;
+    link.current.command = CMD_STATUS;
+    link.Feed(StatusFrame(one));
+    {
+        const CSetupInfo::Locker lock(&link.setup);
+        link.setup.m_TriggerSensor = 200;
+    }
+    link.StartRun(40); // more positions than the table holds
+    link.Feed(DataPacketFrame({5, 6}));
+    QCOMPARE(link.host.Runs().size(), 2);
+    QCOMPARE(link.host.Runs().last().activeCounts.first(), 32);
+}
+
+void TestCordaxReceive::firmwareStepsChangeTheCurrentCommand()
+{
+    Link link;
+    link.current.command = CMD_UPLOAD_FIRMWARE;
+    link.current.firmwareStep = 1;
+    link.current.firmwareChunkSize = 64;
+    link.Feed(Hex("3DB7F1"));
+    QCOMPARE(int(link.current.firmwareStep), 2);
+    QCOMPARE(int(link.current.firmwareOffset), 64);
+    QCOMPARE(int(link.current.firmwareChunkSize), 0); // no image is ever sent
+    QVERIFY(link.handler->m_FirmwareBusy);
+
+    link.current.firmwareChunkSize = 64;
+    link.Feed(Hex("3DB7F2"));
+    QCOMPARE(int(link.current.firmwareStep), 3);
+    QCOMPARE(int(link.current.firmwareOffset), 128);
+
+    link.current.firmwareChunkSize = 0;
+    link.current.firmwareBlock = 0;
+    link.Feed(Hex("3DB7F3 0080 0000"));
+    QCOMPARE(int(link.current.firmwareStep), 1);
+    QCOMPARE(int(link.current.firmwareBlock), 64);
+
+    link.current.firmwareStep = 0;
+    link.Feed(Hex("3DB7F4"));
+    QVERIFY(link.Acknowledged());
+}
+
+void TestCordaxReceive::setUpRequestsReadTheSetUpModel()
+{
+    Link link;
+    QVERIFY(link.opened);
+    {
+        const CSetupInfo::Locker lock(&link.setup);
+        link.setup.SetSelectedSensors({SelectedSensor(Voltage25), SelectedSensor(Light)});
+        link.setup.m_TimingMeasurement = 1;
+        link.setup.m_TimingMethod = 1;
+        link.setup.m_TimingWidth = 2.0;
+        link.setup.m_TimingDistance = 15.0;
+    }
+    link.handler->m_AutoDetectMode = true;
+    CommandParametersStruct record;
+    record.loggerRateCode = 10;
+    record.numberOfSamples = 500;
+    record.triggerType = 1;
+    record.triggerSensor = 1;
+    record.triggerLevel = 300;
+    record.command = CMD_SETUP_PART1;
+    unsigned char attempt = 0;
+    link.handler->SendCommandHandler(record, attempt);
+    record.command = CMD_SETUP_PART2;
+    link.handler->SendCommandHandler(record, attempt);
+
+    QCOMPARE(link.Written(41).toHex(' '),
+        Hex("BC9E06 01 105F 1162 0FFF 0FFF 0FFF 0FFF 0FFF 0FFF 01 17 0001 07 01F4 0A 000000"
+            "BC9E07 0B 02 02 0F 012C 11")
+            .toHex(' '));
+    // The entry sent is the current one: two sensors at the maximum rate.
+    QCOMPARE(int(link.handler->CurrentRateInfo().samplesPerPacket), 7);
+    QCOMPARE(int(link.handler->m_TimingKind), 11);
+    QCOMPARE(int(link.handler->m_GateCount), 2);
+    QCOMPARE(int(link.handler->m_FlagWidth), 2);
+    QCOMPARE(int(link.handler->m_GateDistance), 15);
+}
+
+void TestCordaxReceive::randomReplyStreamsKeepTheHandlerInBounds()
+{
+    // Replies with random payloads, in random order, under every command: the
+    // handler's counts and indexes stay inside their tables (run this under the
+    // address sanitizer to see any stray read).
+    Link link;
+    link.Feed(HandshakeFrame(4095, 2047));
+    link.handler->m_StatusSeen = true;
+    QRandomGenerator random(20240611);
+    const unsigned char ops[]
+        = {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x11, 0xF1, 0xF2, 0xF3, 0xF4};
+    const uint8_t commands[] = {0, 1, 5, 15, 17, 18, 19, 21, 22, 23};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = LoggerFrame(ops[random.bounded(int(sizeof ops))]);
+        const int length = random.bounded(70);
+        for (int i = 0; i < length; ++i)
+            bytes.append(char(random.bounded(256)));
+        link.current.command = commands[random.bounded(int(sizeof commands))];
+        link.current.firmwareStep = static_cast<uint8_t>(random.bounded(4));
+        link.Feed(bytes);
+        QVERIFY(int(link.handler->m_NumberOfSensors) <= 8);
+        QVERIFY(link.host.StoredSampleCount() >= 0);
+    }
+    link.Feed(QByteArray(100, '\0'));
+}
+
+QTEST_GUILESS_MAIN(TestCordaxReceive)
+#include "tst_cordax_receive.moc"

@@ -1,0 +1,388 @@
+// The sensor-link protocol and receive handler against the simulated logger on
+// a pseudo-terminal: handshake, status, set-up, runs that end by themselves or
+// by a stop, a level trigger, relay control and a two-gate timing run. The
+// test plays the manager's receive, process-data and transmit steps on one
+// thread, with the same acknowledgement waits and resends.
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "loggers/CordaxTestCatalogue.h"
+#include "loggers/CordaxTestHost.h"
+#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "tools/loggersim/CordaxSimulator.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace CordaxTest;
+
+namespace {
+
+CSesnorProperties* SelectedSensor(int slot)
+{
+    auto* sensor = new CSesnorProperties;
+    sensor->m_SensorSlot = slot;
+    auto* measurement = new CMeasurementSetup;
+    measurement->active = true;
+    sensor->SetMeasurements({measurement});
+    return sensor;
+}
+
+// A set-up command as the logic manager fills it.
+CommandParametersStruct SetupRecord(
+    int uiRate, int samples, int triggerType = 0, int triggerSensor = 0, int triggerLevel = 0, bool timingRun = false)
+{
+    CommandParametersStruct r;
+    r.command = CMD_SETUP;
+    r.sensorCount = 2;
+    r.sensorCountByte = 2;
+    r.loggerRateCode = int16_t(CCordaxProtocolTables::GetLoggerRateCode(uiRate));
+    r.numberOfSamples = int16_t(samples);
+    r.triggerType = int16_t(triggerType);
+    r.triggerSensor = int16_t(triggerSensor);
+    r.triggerLevel = int16_t(triggerLevel);
+    r.timingRun = timingRun ? 1 : 0;
+    return r;
+}
+
+class Host
+{
+public:
+    explicit Host(const QString& port)
+    {
+        SetSignalHub(&hub);
+        host.setup = &setup;
+        {
+            const CSetupInfo::Locker lock(&setup);
+            setup.SetSelectedSensors({SelectedSensor(Voltage25), SelectedSensor(Light)});
+        }
+        handler = std::make_unique<CCordaxProtocolHandler>(&host);
+        handler->InitializeRateInfoArray();
+        handler->SetCatalogue(Catalogue());
+        handler->m_portName = port;
+        opened = handler->OpenPort(CCordaxProtocol::BaudRate);
+    }
+    ~Host()
+    {
+        handler->ClosePort();
+        SetSignalHub(nullptr);
+    }
+
+    // The receive and process-data steps.
+    void Pump()
+    {
+        handler->ReceiveIntoRing(*handler);
+        handler->ProcessReceivedBytes(current);
+    }
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            Pump();
+            if (done())
+                return true;
+            QThread::msleep(5);
+        }
+        return done();
+    }
+    void PumpFor(int ms)
+    {
+        PumpUntil([] { return false; }, ms);
+    }
+    // The transmit step: send, wait for the acknowledgement (300 ms for a run,
+    // else 250), resend up to three times; a stop is never resent.
+    bool Command(const CommandParametersStruct& record)
+    {
+        current = record;
+        handler->ResetCmdRecivedEvent();
+        for (unsigned char attempt = 0; attempt < 4; ++attempt) {
+            handler->SendCommandHandler(current, attempt);
+            const int wait = current.command == CMD_RUN ? 300 : 250;
+            if (PumpUntil([this] { return handler->WaitforCmdRecivedEvent(0); }, wait))
+                return true;
+            if (current.command == CMD_STOP)
+                return false;
+        }
+        return false;
+    }
+    bool Command(int code)
+    {
+        CommandParametersStruct record;
+        record.command = static_cast<uint8_t>(code);
+        return Command(record);
+    }
+    // The manager's set-up: part 1 and part 2, the active positions kept.
+    bool Setup(CommandParametersStruct record)
+    {
+        handler->m_ActiveCount = setup.GetSensorListIndex(handler->m_ActiveIndex, 32);
+        record.command = CMD_SETUP_PART1;
+        if (!Command(record))
+            return false;
+        record.command = CMD_SETUP_PART2;
+        return Command(record);
+    }
+    bool Connect()
+    {
+        handler->m_StatusSeen = false;
+        handler->DetectStringReq();
+        if (!PumpUntil([this] { return bool(handler->m_Connected); }, 1000))
+            return false;
+        // The manager's status ticks: the first reply only says that the logger answers.
+        handler->StatusReq();
+        if (!PumpUntil([this] { return bool(handler->m_StatusSeen); }, 1000))
+            return false;
+        return Command(CMD_STATUS);
+    }
+
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    CordaxTestHost host;
+    std::unique_ptr<CCordaxProtocolHandler> handler;
+    CommandParametersStruct current;
+    bool opened = false;
+};
+
+QVector<SimCordaxSensor> TwoAnalogSensors()
+{
+    const CCordaxCatalogue catalogue = Catalogue();
+    return {SimCordaxSensorFromCatalogue(catalogue, 0, Voltage25), SimCordaxSensorFromCatalogue(catalogue, 1, Light)};
+}
+
+} // namespace
+
+class TestCordaxLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handshakeOnALaterDetectRequest();
+    void silentLoggerNeverConnects();
+    void statusFillsTheLoggerState();
+    void timedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
+    void stopMidRunKeepsEveryReceivedSample();
+    void levelTriggerStartsStorageAtTheRightSample();
+    void relaySwitchedOnAndOffByLevel();
+    void twoGateTimingRunProducesItsValues();
+    void garbageAndACutPacketAreSurvived();
+};
+
+void TestCordaxLink::handshakeOnALaterDetectRequest()
+{
+    CCordaxSimulator sim;
+    sim.SetNoAck(0x08);
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QVERIFY(host.opened);
+    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerEndDetection);
+    host.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
+    host.handler->DetectStringReq();
+    host.PumpFor(200);
+    QVERIFY(!host.handler->m_Connected);
+    sim.SetNoAck(0x08, false);
+    host.handler->DetectStringReq();
+    QVERIFY(host.PumpUntil([&] { return bool(host.handler->m_Connected); }, 1000));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(double(host.handler->m_LoggerType), 12.0);
+    QCOMPARE(sim.CountFrames(0x08), 2);
+}
+
+void TestCordaxLink::silentLoggerNeverConnects()
+{
+    CCordaxSimulator sim;
+    sim.SetSilent(true);
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    for (int i = 0; i < 3; ++i) {
+        host.handler->DetectStringReq();
+        host.PumpFor(100);
+    }
+    QVERIFY(!host.handler->m_Connected);
+    QCOMPARE(sim.CountFrames(0x08), 3);
+}
+
+void TestCordaxLink::statusFillsTheLoggerState()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QSignalSpy arrived(&host.hub, &CPradovalSignals::LoggerStatusArrived);
+    QVERIFY(host.Connect());
+    QCOMPARE(int(host.handler->m_NumberOfSensors), 2);
+    QCOMPARE(int(host.handler->m_SensorSlot[0]), int(Voltage25));
+    QCOMPARE(int(host.handler->m_SensorSlot[1]), int(Light));
+    QCOMPARE(int(host.handler->m_NumberOfSamples), 100);
+    QCOMPARE(int(host.handler->m_LoggerRateCode), 4);
+    QCOMPARE(host.handler->m_ZeroConst[0], 2048); // the logger's zero, near the default
+    QVERIFY(host.handler->m_AutoDetectMode);
+    QCOMPARE(int(host.host.updateSetupCalls), 1);
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(arrived.first().at(0).toInt(), 1);
+}
+
+void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    sim.SetValueSource([](int sensor, quint32 sample) { return quint32(100 * (sensor + 1)) + sample; });
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(10, 20))); // 100 per second
+    QCOMPARE(int(host.handler->m_NumberOfSamples), 20);
+    QVERIFY(host.Command(CMD_RUN));
+    QVERIFY(host.PumpUntil([&] { return !host.handler->m_Running && host.host.StoredSampleCount() > 0; }, 3000));
+    host.PumpFor(100);
+
+    const QVector<CordaxTestHost::Run> runs = host.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(runs[0].samples[i][0], 100.0 + i);
+        QCOMPARE(runs[0].samples[i][1], 200.0 + i);
+    }
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
+    QVERIFY(!sim.IsStreaming());
+}
+
+void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(10, 89))); // until stopped
+    QVERIFY(host.Command(CMD_RUN));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10; }, 3000));
+    QVERIFY(host.Command(CMD_STOP));
+    host.PumpFor(150);
+    QVERIFY(!sim.IsStreaming());
+    QCOMPARE(host.host.StoredSampleCount(), sim.SentPacketCount());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!host.handler->m_Running);
+}
+
+void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 0 ? 10 * sample : 7u; });
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    {
+        const CSetupInfo::Locker lock(&host.setup);
+        host.setup.m_TriggerType = 1;
+        host.setup.m_TriggerSensor = 0;
+        host.setup.m_TriggerRawLevel = 500;
+    }
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(10, 20, 1, 0, 500)));
+    QCOMPARE(int(host.handler->m_TriggerType), 1);
+    QVERIFY(host.Command(CMD_RUN));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.handler->m_Running; }, 5000));
+    host.PumpFor(100);
+
+    const QVector<CordaxTestHost::Run> runs = host.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs[0].samples.size(), 20);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(runs[0].samples[i][0], 510.0 + 10 * i); // the first sample above 500, then on
+    QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), 1000);
+}
+
+void TestCordaxLink::relaySwitchedOnAndOffByLevel()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    // Sensor 1 reads 90 for four samples, then 130 for four, and so on.
+    sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 1 ? (sample % 8 < 4 ? 90u : 130u) : 5u; });
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(10, 10, 4, 1, 100)));
+    QCOMPARE(int(host.handler->m_TriggerType), 4);
+    QCOMPARE(int(host.handler->m_TriggerChannel), 1);
+    QCOMPARE(int(host.handler->m_TriggerLevel), 100);
+    // Set-up part 1 marked the relay output four ports after sensor 1.
+    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
+    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
+    QVERIFY(setup1 != frames.end());
+    QCOMPARE(setup1->bytes.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
+
+    QVERIFY(host.Command(CMD_RUN));
+    QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.handler->m_Running; }, 3000));
+    QVERIFY(sim.WaitForFrames(0x10, 1, 1000));
+    QCOMPARE(sim.RelayHistory(), (QVector<int> {0x20, 0x00}));
+    QVERIFY(!host.host.relayOn);
+}
+
+void TestCordaxLink::twoGateTimingRunProducesItsValues()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    sim.SetTimingPattern(100, 30, 50);
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    {
+        const CSetupInfo::Locker lock(&host.setup);
+        host.setup.m_TimingMeasurement = 1; // velocity
+        host.setup.m_TimingMethod = 1; // between gates
+    }
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(6, 100, 0, 0, 0, true)));
+    QCOMPARE(int(host.handler->m_GateCount), 2);
+    QCOMPARE(int(host.handler->m_TimingKind), 11);
+
+    QVERIFY(host.Command(CMD_TIMING_RUN));
+    QCOMPARE(host.host.Runs().size(), 1);
+    QCOMPARE(host.host.Runs()[0].kind, 3);
+    QVERIFY(host.PumpUntil([&] { return host.host.Runs()[0].timing.size() >= 3; }, 3000));
+    QVERIFY(host.Command(CMD_STOP));
+
+    const QVector<CordaxTestHost::Run> runs = host.host.Runs();
+    QCOMPARE(runs.size(), 1);
+    QVERIFY(runs[0].timing.size() >= 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(runs[0].timing[i].first, double(i));
+        QCOMPARE(runs[0].timing[i].second, 0.03); // the first gate was blocked 30 ms
+    }
+    QVERIFY(host.host.timingCalls.contains(11));
+    // The set-up went out with every active port as a timing port.
+    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
+    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
+    QCOMPARE(setup1->bytes.mid(4, 6), QByteArray::fromHex("209B209B0FFF"));
+    QCOMPARE(sim.ReceivedFrames().last().bytes, QByteArray::fromHex("BC9E0200"));
+}
+
+void TestCordaxLink::garbageAndACutPacketAreSurvived()
+{
+    CCordaxSimulator sim;
+    sim.SetSensors(TwoAnalogSensors());
+    sim.SetGarbageBeforeReplies(QByteArray::fromHex("3D00B7"));
+    sim.CorruptPacket(3);
+    QVERIFY(sim.Open());
+    Host host(sim.PortPath());
+    QVERIFY(host.Connect());
+    QVERIFY(host.Setup(SetupRecord(10, 10)));
+    QVERIFY(host.Command(CMD_RUN));
+    QVERIFY(sim.WaitForSentPackets(10, 3000));
+    host.PumpFor(300);
+    // The cut packet swallowed the start of the next one; the rest came through.
+    const int stored = host.host.StoredSampleCount();
+    QVERIFY2(stored >= 7 && stored <= 9, qPrintable(QString::number(stored)));
+    QCOMPARE(int(host.handler->m_ReceiveState), int(CORDAX_WAIT_SYNC_1));
+}
+
+QTEST_GUILESS_MAIN(TestCordaxLink)
+#include "tst_cordax_link.moc"

@@ -1,0 +1,113 @@
+#pragma once
+
+// A USB sensor-link logger on the far side of a pseudo-terminal: it answers the
+// host's requests as the logger does (detect with its handshake, status, the
+// two set-up requests with a status echoing what the host set, input mode, run
+// with one data packet per sample, or several per packet at the maximum rate,
+// stop, snapshot and manual samples, photogate timing runs, the relay output,
+// goodbye), and can be told to misbehave. Tests use it in-process;
+// velmo-loggersim --family sensorlink wraps it for people.
+
+#include "tools/loggersim/SimLink.h"
+
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class CCordaxCatalogue;
+
+// One sensor plugged into the simulated logger.
+struct SimCordaxSensor {
+    int port = 0; // 0..7; the logger reports the sensors from port 0 up to the first empty port
+    int slot = 0; // catalogue slot it was chosen by (for reports only)
+    int id = 0; // 12-bit sensor-link id
+    int dataKind = 0x1000; // 0x1000 analog (2 bytes), 0x2000 timer, 0x3000 counter, 0x4000 distance (4 bytes)
+};
+
+// The sensor a catalogue slot describes: its id is the middle of the slot's
+// identification window.
+SimCordaxSensor SimCordaxSensorFromCatalogue(const CCordaxCatalogue& catalogue, int port, int slot);
+
+class CCordaxSimulator
+{
+public:
+    // The raw field value of sensor `sensor` (its place in the packet) at sample
+    // `sample`; analog sensors send the low 12 bits.
+    using ValueSource = std::function<quint32(int sensor, quint32 sample)>;
+
+    CCordaxSimulator();
+    ~CCordaxSimulator();
+    CCordaxSimulator(const CCordaxSimulator&) = delete;
+    CCordaxSimulator& operator=(const CCordaxSimulator&) = delete;
+
+    // --- What the logger is (any time; used from the next request on)
+    void SetSensors(const QVector<SimCordaxSensor>& sensors);
+    QVector<SimCordaxSensor> Sensors() const;
+    // The handshake's readings of the upper and lower analog references (the
+    // default 4095 and 2047 make the host's calibration the identity).
+    void SetReferenceReadings(int upper, int lower);
+    void SetVersions(int firmwareMajor, int firmwareMinor, int hardwareMajor, int hardwareMinor);
+    // The raw zero reading the status reports for every port.
+    void SetRawZero(int raw);
+    void SetBootLoaderMode(bool on);
+    // Send packets back to back instead of at the run's rate.
+    void SetFastStreaming(bool on);
+    void SetValueSource(ValueSource source);
+    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
+    // the second gate is reached gateGapMs after the first.
+    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
+
+    // --- Faults
+    // Requests with this operation code get no answer and are not acted on.
+    void SetNoAck(unsigned char op, bool on = true);
+    // Reads and logs requests but sends nothing at all.
+    void SetSilent(bool on);
+    // Bytes written (in a write of their own) before every reply and packet.
+    void SetGarbageBeforeReplies(const QByteArray& garbage);
+    // Data packet number n (from 1) of each run is not sent.
+    void DropPacket(int number);
+    // Data packet number n (from 1) of each run is cut to half its payload, so
+    // the host's framing has to find its way back.
+    void CorruptPacket(int number);
+    // The pseudo-terminal is closed after n data packets of a run.
+    void DisconnectAfterPackets(int number);
+
+    // --- The link
+    bool Open(const QString& linkPath = QString());
+    void Close();
+    bool IsOpen() const;
+    QString SlavePath() const;
+    QString LinkPath() const;
+    QString PortPath() const;
+    QString LastError() const;
+    // Fault: the logger vanishes now, as if unplugged.
+    void Disconnect();
+    // Raw bytes, for hostile or malformed frames (false before the host's first request).
+    bool InjectBytes(const QByteArray& bytes);
+
+    // --- Observing
+    QVector<SimLinkFrame> ReceivedFrames() const;
+    int CountFrames(unsigned char op) const;
+    bool WaitForFrames(unsigned char op, int count, int timeoutMs) const;
+    void ClearFrameLog();
+    void SetFrameObserver(std::function<void(const SimLinkFrame&)> observer);
+    // Data packets sent (run, snapshot and manual-sample packets).
+    int SentPacketCount() const;
+    bool WaitForSentPackets(int count, int timeoutMs) const;
+    // Timing data packets sent.
+    int SentTimingEventCount() const;
+    bool WaitForTimingEvents(int count, int timeoutMs) const;
+    bool IsStreaming() const;
+    // The relay outputs switched on (bits 0x10..0x80), and every change in order.
+    int RelayBits() const;
+    QVector<int> RelayHistory() const;
+    bool AutoDetectMode() const;
+    // The status payload the logger would send now (61 bytes).
+    QByteArray StatusPayload() const;
+
+private:
+    class Model;
+    std::unique_ptr<Model> m_model;
+    std::unique_ptr<CSimLink> m_link;
+};

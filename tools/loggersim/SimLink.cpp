@@ -1,0 +1,525 @@
+#include "tools/loggersim/SimLink.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Host bytes kept while a frame is incomplete.
+constexpr int MaxInput = 1 << 20;
+
+speed_t SpeedOf(int baud)
+{
+    switch (baud) {
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    default:
+        return B115200;
+    }
+}
+
+} // namespace
+
+struct CSimLink::State {
+    ISimLoggerModel* model = nullptr;
+
+    // Guarded by mutex.
+    mutable QMutex mutex;
+    mutable QWaitCondition changed;
+    QSet<int> noAck;
+    bool silent = false;
+    QByteArray garbage;
+    QVector<SimLinkFrame> log;
+    std::function<void(const SimLinkFrame&)> observer;
+    int sentPackets = 0;
+    bool hostSpoke = false;
+    QVector<QByteArray> pendingSends;
+    bool pendingDisconnect = false;
+    QString slavePath;
+    QString linkPath;
+    QString error;
+
+    std::atomic<bool> stop {false};
+    std::atomic<bool> open {false};
+    int master = -1;
+    int slave = -1;
+    int wakeFd = -1;
+    QElapsedTimer clock;
+
+    // The link thread's own.
+    QByteArray input;
+    bool silentNow = false;
+    QByteArray garbageNow;
+
+    void Loop();
+    void ReadHost();
+    void Handle(const QByteArray& frame);
+    void RunPending();
+    bool Write(const QByteArray& bytes);
+    void Vanish();
+};
+
+CSimLink::CSimLink(ISimLoggerModel* model)
+    : d(new State)
+{
+    d->model = model;
+}
+
+CSimLink::~CSimLink()
+{
+    Close();
+}
+
+bool CSimLink::Open(const QString& linkPath, int baud)
+{
+    if (d->open)
+        return true;
+    if (m_thread.joinable())
+        Close(); // the logger vanished earlier; start afresh
+    auto fail = [this](const QString& text) {
+        QMutexLocker lock(&d->mutex);
+        d->error = text;
+        return false;
+    };
+
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0)
+        return fail(QStringLiteral("posix_openpt: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    char name[PATH_MAX] = {};
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0) {
+        ::close(master);
+        return fail(QStringLiteral("cannot prepare the pseudo-terminal"));
+    }
+    // Holding the terminal side open keeps it alive, with its raw settings, while
+    // the host closes and reopens the port.
+    const int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        ::close(master);
+        return fail(QStringLiteral("cannot open %1").arg(QString::fromLocal8Bit(name)));
+    }
+    termios tio {};
+    if (::tcgetattr(slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::cfsetispeed(&tio, SpeedOf(baud));
+        ::cfsetospeed(&tio, SpeedOf(baud));
+        ::tcsetattr(slave, TCSANOW, &tio);
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    if (!linkPath.isEmpty()) {
+        const QByteArray link = linkPath.toLocal8Bit();
+        struct stat st {
+        };
+        if (::lstat(link.constData(), &st) == 0) {
+            // Only a stale link of an earlier simulator is replaced, never a file.
+            if (!S_ISLNK(st.st_mode) || ::unlink(link.constData()) != 0) {
+                ::close(slave);
+                ::close(master);
+                return fail(QStringLiteral("%1 exists and is not a link that can be replaced").arg(linkPath));
+            }
+        }
+        if (::symlink(name, link.constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(strerror(errno));
+            ::close(slave);
+            ::close(master);
+            return fail(QStringLiteral("cannot create %1: %2").arg(linkPath, reason));
+        }
+    }
+
+    {
+        QMutexLocker lock(&d->mutex);
+        d->slavePath = QString::fromLocal8Bit(name);
+        d->linkPath = linkPath;
+        d->error.clear();
+        d->hostSpoke = false;
+        d->pendingSends.clear();
+        d->pendingDisconnect = false;
+    }
+    d->master = master;
+    d->slave = slave;
+    d->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    d->input.clear();
+    d->clock.start();
+    d->model->Reset();
+    d->stop = false;
+    d->open = true;
+    m_thread = std::thread([this] { d->Loop(); });
+    return true;
+}
+
+void CSimLink::Close()
+{
+    d->stop = true;
+    Wake();
+    if (m_thread.joinable())
+        m_thread.join();
+    d->Vanish();
+    if (d->wakeFd >= 0) {
+        ::close(d->wakeFd);
+        d->wakeFd = -1;
+    }
+}
+
+bool CSimLink::IsOpen() const
+{
+    return d->open;
+}
+
+QString CSimLink::SlavePath() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->slavePath;
+}
+
+QString CSimLink::LinkPath() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->linkPath;
+}
+
+QString CSimLink::PortPath() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->linkPath.isEmpty() ? d->slavePath : d->linkPath;
+}
+
+QString CSimLink::LastError() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->error;
+}
+
+void CSimLink::Disconnect()
+{
+    {
+        QMutexLocker lock(&d->mutex);
+        d->pendingDisconnect = true;
+    }
+    Wake();
+}
+
+void CSimLink::SetNoAck(unsigned char op, bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    if (on)
+        d->noAck.insert(op);
+    else
+        d->noAck.remove(op);
+}
+
+void CSimLink::SetSilent(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->silent = on;
+}
+
+void CSimLink::SetGarbageBeforeReplies(const QByteArray& garbage)
+{
+    QMutexLocker lock(&d->mutex);
+    d->garbage = garbage;
+}
+
+bool CSimLink::InjectBytes(const QByteArray& bytes)
+{
+    {
+        QMutexLocker lock(&d->mutex);
+        if (!d->open || !d->hostSpoke)
+            return false;
+        d->pendingSends.append(bytes);
+    }
+    Wake();
+    return true;
+}
+
+QVector<SimLinkFrame> CSimLink::ReceivedFrames() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->log;
+}
+
+int CSimLink::CountFrames(unsigned char op) const
+{
+    QMutexLocker lock(&d->mutex);
+    int count = 0;
+    for (const SimLinkFrame& record : d->log)
+        count += record.op == op ? 1 : 0;
+    return count;
+}
+
+bool CSimLink::WaitForFrames(unsigned char op, int count, int timeoutMs) const
+{
+    return WaitUntil(
+        [this, op, count] {
+            int seen = 0;
+            for (const SimLinkFrame& record : d->log)
+                seen += record.op == op ? 1 : 0;
+            return seen >= count;
+        },
+        timeoutMs);
+}
+
+bool CSimLink::WaitUntil(const std::function<bool()>& predicate, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMutexLocker lock(&d->mutex);
+    for (;;) {
+        if (predicate())
+            return true;
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0)
+            return false;
+        d->changed.wait(&d->mutex, static_cast<unsigned long>(left));
+    }
+}
+
+void CSimLink::ClearFrameLog()
+{
+    QMutexLocker lock(&d->mutex);
+    d->log.clear();
+}
+
+void CSimLink::SetFrameObserver(std::function<void(const SimLinkFrame&)> observer)
+{
+    QMutexLocker lock(&d->mutex);
+    d->observer = std::move(observer);
+}
+
+int CSimLink::SentPacketCount() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->sentPackets;
+}
+
+bool CSimLink::WaitForSentPackets(int count, int timeoutMs) const
+{
+    return WaitUntil([this, count] { return d->sentPackets >= count; }, timeoutMs);
+}
+
+qint64 CSimLink::Now() const
+{
+    return d->clock.elapsed();
+}
+
+void CSimLink::Send(const QByteArray& frame)
+{
+    if (d->silentNow)
+        return;
+    if (!d->garbageNow.isEmpty())
+        d->Write(d->garbageNow);
+    d->Write(frame);
+}
+
+void CSimLink::SendData(const QByteArray& packet)
+{
+    Send(packet);
+    QMutexLocker lock(&d->mutex);
+    ++d->sentPackets;
+    d->changed.wakeAll();
+}
+
+void CSimLink::Vanish()
+{
+    d->Vanish();
+}
+
+void CSimLink::VanishWhenDrained()
+{
+    // The terminal hands written bytes on asynchronously: look at its queue only
+    // after a moment.
+    QElapsedTimer drain;
+    drain.start();
+    int pending = 0;
+    do
+        QThread::msleep(10);
+    while (!d->stop && d->slave >= 0 && drain.elapsed() < 1000
+        && (drain.elapsed() < 50 || (::ioctl(d->slave, FIONREAD, &pending) == 0 && pending > 0)));
+    d->Vanish();
+}
+
+QMutex& CSimLink::Mutex() const
+{
+    return d->mutex;
+}
+
+void CSimLink::NotifyChanged()
+{
+    d->changed.wakeAll();
+}
+
+void CSimLink::Wake()
+{
+    if (d->wakeFd >= 0) {
+        const quint64 one = 1;
+        const ssize_t n = ::write(d->wakeFd, &one, sizeof one);
+        (void)n;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The link's thread. What follows runs on it only.
+
+void CSimLink::State::Loop()
+{
+    while (!stop && master >= 0) {
+        const qint64 due = model->NextDueMs();
+        int timeout = 50;
+        if (due >= 0)
+            timeout = int(qBound<qint64>(0, due - clock.elapsed(), 50));
+        pollfd fds[2] = {{master, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, timeout);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN) {
+            quint64 count = 0;
+            const ssize_t n = ::read(wakeFd, &count, sizeof count);
+            (void)n;
+        }
+        // The switches as they stand now, for everything this turn sends.
+        {
+            QMutexLocker lock(&mutex);
+            silentNow = silent;
+            garbageNow = garbage;
+        }
+        if (fds[0].revents & POLLIN)
+            ReadHost();
+        RunPending();
+        if (master < 0)
+            break;
+        const qint64 next = model->NextDueMs();
+        if (next >= 0 && next <= clock.elapsed())
+            model->RunDue();
+    }
+}
+
+void CSimLink::State::ReadHost()
+{
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(master, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        input.append(chunk, int(n));
+    }
+    if (input.size() > MaxInput)
+        input.remove(0, input.size() - MaxInput);
+    while (!input.isEmpty() && master >= 0) {
+        const int cut = model->CutFrame(input);
+        if (cut == 0)
+            return;
+        if (cut < 0) {
+            input.remove(0, qMin(-cut, input.size()));
+            continue;
+        }
+        const QByteArray frame = input.left(cut);
+        input.remove(0, cut);
+        Handle(frame);
+    }
+}
+
+void CSimLink::State::Handle(const QByteArray& frame)
+{
+    SimLinkFrame record;
+    record.elapsedMs = clock.elapsed();
+    record.wallClockMs = QDateTime::currentMSecsSinceEpoch();
+    record.op = model->OpOf(frame);
+    record.bytes = frame;
+    std::function<void(const SimLinkFrame&)> observe;
+    bool answer = true;
+    {
+        QMutexLocker lock(&mutex);
+        log.append(record);
+        hostSpoke = true;
+        observe = observer;
+        answer = !noAck.contains(record.op);
+        changed.wakeAll();
+    }
+    if (observe)
+        observe(record);
+    if (answer)
+        model->OnFrame(frame);
+}
+
+void CSimLink::State::RunPending()
+{
+    QVector<QByteArray> sends;
+    bool vanish = false;
+    {
+        QMutexLocker lock(&mutex);
+        sends.swap(pendingSends);
+        vanish = pendingDisconnect;
+        pendingDisconnect = false;
+    }
+    for (const QByteArray& bytes : sends)
+        if (!silentNow)
+            Write(bytes);
+    if (vanish)
+        Vanish();
+}
+
+bool CSimLink::State::Write(const QByteArray& bytes)
+{
+    if (master < 0)
+        return false;
+    // One write per frame; the rest only when the terminal's queue was full.
+    int done = 0;
+    while (done < bytes.size() && !stop && master >= 0) {
+        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += int(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        pollfd out = {master, POLLOUT, 0};
+        ::poll(&out, 1, 50);
+    }
+    return done == bytes.size();
+}
+
+void CSimLink::State::Vanish()
+{
+    if (master >= 0) {
+        ::close(master);
+        master = -1;
+    }
+    if (slave >= 0) {
+        ::close(slave);
+        slave = -1;
+    }
+    model->Reset();
+    QString link, target;
+    {
+        QMutexLocker lock(&mutex);
+        link = linkPath;
+        target = slavePath;
+        changed.wakeAll();
+    }
+    if (!link.isEmpty()) {
+        char buffer[PATH_MAX] = {};
+        const QByteArray path = link.toLocal8Bit();
+        const ssize_t n = ::readlink(path.constData(), buffer, sizeof buffer - 1);
+        if (n > 0 && QString::fromLocal8Bit(buffer, int(n)) == target)
+            ::unlink(path.constData());
+    }
+    open = false;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// The part of a simulated logger that every logger family shares: a
+// pseudo-terminal (with an optional symbolic link that names it), a thread that
+// reads the host's bytes and cuts them into frames, a log of those frames for
+// observers, timed work, and the fault switches that act on the link (no
+// answer to chosen requests, silence, garbage before replies, vanishing). A
+// family plugs in its logger as an ISimLoggerModel, which runs on the link's
+// thread only.
+//
+// Its rules: it sends nothing before the host's first frame; it keeps the
+// pseudo-terminal open while the host closes and reopens the port; it writes
+// each reply with one write.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+// One frame the host sent, with when it arrived.
+struct SimLinkFrame {
+    qint64 elapsedMs = 0; // since the link opened
+    qint64 wallClockMs = 0; // milliseconds since the epoch
+    unsigned char op = 0;
+    QByteArray bytes; // the whole frame, sync bytes included
+};
+
+class CSimLink;
+
+// A logger family's behaviour on the link. Every call comes on the link's thread.
+class ISimLoggerModel
+{
+public:
+    // The length of the host frame at the front of `input` when it is whole; 0
+    // when more bytes are needed; -n to drop n bytes that start no frame.
+    virtual int CutFrame(const QByteArray& input) = 0;
+    // The frame's operation code, for the log and the no-answer switch.
+    virtual unsigned char OpOf(const QByteArray& frame) = 0;
+    // Acts on a host frame (not called for requests that get no answer).
+    virtual void OnFrame(const QByteArray& frame) = 0;
+    // When (ms since the link opened) the model next wants RunDue; -1 for never.
+    virtual qint64 NextDueMs() = 0;
+    virtual void RunDue() = 0;
+    // The link (re)opened or vanished: forget what a connection had going.
+    virtual void Reset() = 0;
+
+protected:
+    ~ISimLoggerModel() = default;
+};
+
+class CSimLink
+{
+public:
+    explicit CSimLink(ISimLoggerModel* model);
+    ~CSimLink();
+    CSimLink(const CSimLink&) = delete;
+    CSimLink& operator=(const CSimLink&) = delete;
+
+    // --- The link
+    // Creates the pseudo-terminal (raw, at `baud`), makes linkPath (when given) a
+    // symbolic link to it and starts answering. An existing symbolic link of that
+    // name is replaced; any other file of that name makes the call fail.
+    bool Open(const QString& linkPath, int baud);
+    // Stops answering, closes the pseudo-terminal and removes the link.
+    void Close();
+    bool IsOpen() const;
+    QString SlavePath() const;
+    QString LinkPath() const;
+    // What the host should open: the link when there is one, else the terminal.
+    QString PortPath() const;
+    QString LastError() const;
+    // Fault: the logger vanishes now, as if unplugged.
+    void Disconnect();
+
+    // --- Faults on the link
+    // Requests with this operation code are logged, not answered and not acted on.
+    void SetNoAck(unsigned char op, bool on = true);
+    // Reads and logs requests but sends nothing at all.
+    void SetSilent(bool on);
+    // Bytes written (in a write of their own) before every reply and packet.
+    void SetGarbageBeforeReplies(const QByteArray& garbage);
+
+    // Raw bytes, for hostile or malformed frames; false, and nothing sent,
+    // before the host's first frame.
+    bool InjectBytes(const QByteArray& bytes);
+
+    // --- Observing
+    QVector<SimLinkFrame> ReceivedFrames() const;
+    int CountFrames(unsigned char op) const;
+    // Waits until `count` frames with this operation code have arrived in total.
+    bool WaitForFrames(unsigned char op, int count, int timeoutMs) const;
+    void ClearFrameLog();
+    // Called on the link's thread for every frame the host sends.
+    void SetFrameObserver(std::function<void(const SimLinkFrame&)> observer);
+    // Data packets sent (SendData).
+    int SentPacketCount() const;
+    bool WaitForSentPackets(int count, int timeoutMs) const;
+    // Waits until `predicate` (called under the link's lock) holds.
+    bool WaitUntil(const std::function<bool()>& predicate, int timeoutMs) const;
+
+    // --- For the model, on the link's thread
+    qint64 Now() const;
+    // A reply: the garbage first, nothing while silent.
+    void Send(const QByteArray& frame);
+    // A data packet: sent as a reply, and counted for the observers whether or
+    // not silence swallows it.
+    void SendData(const QByteArray& packet);
+    // The logger vanishes (fault switches of the model).
+    void Vanish();
+    // The logger vanishes once the host has read what was sent before (closing
+    // the terminal throws away what is unread), or after a second at most.
+    void VanishWhenDrained();
+    // Guards what the model shares with other threads; wake the waiters after
+    // changing it.
+    QMutex& Mutex() const;
+    void NotifyChanged();
+
+private:
+    struct State;
+    void Wake();
+
+    std::unique_ptr<State> d;
+    std::thread m_thread;
+};
