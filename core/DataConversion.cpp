@@ -83,9 +83,14 @@ struct CDataConversion::RuleContext {
 CDataConversion::CDataConversion(CDataManager* owner)
     : m_pOwner(owner)
 {
+    // An LED decision is kept whole in the set-up model, where the logger stack
+    // reads it when it sends the LED command; the feedback then announces it.
+    m_Led.SetRequestSink([this](const CLedRequest& request) {
+        if (CSetupInfo* setup = Setup())
+            setup->SetLedRequest(request.kind, request.first, request.second, request.third);
+    });
     for (int c = 0; c < ConversionChannels; ++c) {
         m_CountLastSample[c] = 0;
-        m_Acceleration[c] = 0.0;
         m_OxygenBase[c] = 0.0;
         m_ConductivityValue[c] = 0.0;
         m_SalinityConductivity[c] = 0.0;
@@ -204,20 +209,22 @@ void CDataConversion::ResetVar()
         m_CountTotal[c] = 0.0;
         m_Co2WarmedUp[c] = 0;
         m_LastRunSeries[c] = nullptr;
-        m_Position[c] = 0.0;
-        m_Velocity[c] = 0.0;
-        m_PrevPosition[c] = 0.0;
-        m_PrevVelocity[c] = 0.0;
-        m_NextSampleNumber[c] = 0;
+        m_HeartRateCalc[c].InitHeartRateMembers_newVersion();
+        m_HeartRateSample[c] = -1;
     }
-    m_LastDistance = 0.0;
-    m_LedState = 1;
+    m_Distance.ResetRun();
+    m_Rotary.ResetRun();
+    m_BloodPressure.ResetRun();
+    m_Led.ResetRun();
+    // The sliding windows are sized and allocated at each channel's first sample;
+    // a channel the next run does not use keeps none.
+    m_SoundLevel.ResetRun();
+    m_Rms.ResetRun();
     for (int c = 0; c < ConversionChannels; ++c) {
         m_RunCalibration[c] = RunCalibration();
         for (RunZero& zero : m_RunZero[c])
             zero = RunZero();
     }
-    ResetSpecialCalculators();
 }
 
 void CDataConversion::InitBeforRun(ILogger* logger)
@@ -569,7 +576,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         const double offset = SetupCalibrationOffset(ctx.sensorIndex);
         const float volts
             = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
-        return m == 0 ? static_cast<double>(volts) : CalcSondrelVoltageTRMS(c, volts, n);
+        if (m == 0)
+            return static_cast<double>(volts);
+        return m_Rms.CalcSondrelVoltageTRMS(c, volts, n, SampleInterval(), !ctx.oneOff && ActiveLoggerRunning());
     }
     case 161: {
         const double factor = SetupCalibrationFactor(ctx.sensorIndex);
@@ -582,12 +591,12 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return (v - 2048.0) * 0.000227;
     case 166: {
         const double r = v / 65536.0 * 125.0 - 6.0;
-        updateHumidityLedSequence(static_cast<float>(r));
+        m_Led.updateHumidityLedSequence(static_cast<float>(r));
         return r;
     }
     case 167: {
         const double r = v / 65536.0 * 175.72 - 46.85;
-        updateAmbientTemperatureLedSequence(static_cast<float>(r));
+        m_Led.updateAmbientTemperatureLedSequence(static_cast<float>(r));
         return TemperatureUnit(r, m, true);
     }
     case 168:
@@ -641,21 +650,21 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     case 179: {
         const double r = CalcSondrelTempM40P140(179, v);
         if (r != NoConversionValue)
-            updateSondTemperatureLedSequence(static_cast<float>(r));
+            m_Led.updateSondTemperatureLedSequence(static_cast<float>(r));
         return TemperatureUnit(r, m, true);
     }
 
     // Heart rate.
     case 21: case 29: case 128: case 129:
-        return CalcHeartRate(c, v);
+        return HeartRateRule(ctx);
     case 79: case 93: case 126:
         if (ctx.oneOff || m != 0)
             return v * 5.0 / 4095.0;
-        return CalcHeartRate(c, v);
+        return HeartRateRule(ctx);
     case 178: {
-        const double rate = CalcHeartRate(c, v);
-        if (m == 0 && rate != NoConversionValue)
-            updateHeartRateLedSequence(static_cast<float>(rate));
+        const double rate = HeartRateRule(ctx);
+        if (m == 0)
+            m_Led.updateHeartRateLedSequence(static_cast<float>(rate));
         return rate;
     }
 
@@ -672,22 +681,30 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return CalcEthanol(v, static_cast<int>(n), ctx.sensorIndex, k == 151, k);
 
     // Other calculators.
+    // A single reading gets no sound level or RMS: the windows belong to the run.
     case 83:
-        return CalcSondrelSoundSensorRange48_80(c, static_cast<float>(v), n);
+        return m_SoundLevel.CalcSondrelSoundSensorRange48_80(
+            c, static_cast<float>(v), n, SampleInterval(), !ctx.oneOff && ActiveLoggerRunning());
     case 100:
-        return CalcSondrelSoundSensor(c, static_cast<float>(v), n);
+        return m_SoundLevel.CalcSondrelSoundSensor(
+            c, static_cast<float>(v), n, SampleInterval(), !ctx.oneOff && ActiveLoggerRunning());
     case 149:
-        return CalcGMCounter(c, n, v, m);
+        return GeigerRule(ctx);
     case 142:
-        return calcNewDistance(TruncateToInt(v), m, c, n);
+        return m_Distance.calcNewDistance(TruncateToInt(v), m, c, n, SampleInterval(), ctx.oneOff);
     case 25: case 103:
-        return DistanceRule(ctx);
+        return m_Distance.ConvertDistanceRule(k, v, ctx.versions[1], static_cast<int>(ctx.loggerType), ctx.oneOff, m,
+            n, c, SampleInterval(), ctx.logger ? ctx.logger->m_pRunState : nullptr);
     case 48: case 127: {
-        ExperimentInterval interval = m_pLogicManager ? m_pLogicManager->m_RunInterval : ExperimentInterval();
-        return CalcRotary2(m, c, v, ctx.zero, k, Calibration(k), n, *ctx.aux, interval, ctx.lastMeasurement);
+        // The full scale is set at the logger's handshake; before it, the 12-bit
+        // range the sensors report.
+        const int fullScale = (m_pLogicManager && m_pLogicManager->m_RawFullScale > 0)
+            ? m_pLogicManager->m_RawFullScale : 4096;
+        return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain), Calibration(k).factor,
+            n, SampleInterval(), fullScale, ctx.oneOff);
     }
     case 34: case 147:
-        return CalcWindSpeed(c, static_cast<float>(v), n, m, static_cast<float>(1.0 / SampleInterval()));
+        return WindSpeedRule(ctx);
     case 36: case 110:
         return SmartPulleyRule(ctx);
     case 33: case 47: case 109: case 152:
@@ -701,8 +718,12 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
 
 double CDataConversion::BloodPressureStep(const RuleContext& ctx, double pressure)
 {
-    if (ctx.logger && ctx.logger->GetExpirmentType() != 2)
-        CalculateBloodPressureInfo(pressure, static_cast<short>(ctx.channel), ctx.logger, Setup());
+    // Single readings and downloads (experiment type 2) never complete a cuff cycle.
+    if (ctx.logger && !ctx.oneOff && ctx.logger->GetExpirmentType() != 2) {
+        CSetupInfo* setup = Setup();
+        m_BloodPressure.CalculateBloodPressureInfo(
+            pressure, ctx.channel, ctx.logger, setup ? setup->GetActiveSensorsCount() : 0);
+    }
     return pressure;
 }
 
@@ -731,64 +752,51 @@ double CDataConversion::CountingRule(const RuleContext& ctx)
 
 double CDataConversion::SmartPulleyRule(const RuleContext& ctx)
 {
+    // The pulley's radius in metres: the small wheel when the slot's calibration
+    // factor is exactly 0 (also a factor that is not a number picks the large one).
     const double factor = Calibration(ctx.slot).factor;
-    const double pulleyConstant = factor == 0.0 ? 0.0238 : 0.0318;
-    if (ctx.sample == 0)
-        InitSmartPulley(ctx.channel);
-    return CalcSmartPulley(ctx.channel, ctx.raw, ctx.sample, static_cast<float>(SampleInterval()), ctx.measurement,
-        ctx.slot == 36, pulleyConstant);
+    const double radius = factor == 0.0 ? 0.0238 : 0.0318;
+    const float interval = static_cast<float>(SampleInterval());
+    if (ctx.oneOff) {
+        CSensor_SmartPully single;
+        return single.calcVal_SmartPully(ctx.raw, ctx.sample, interval, ctx.measurement, ctx.slot == 36, radius);
+    }
+    // The calculator starts its run at sample 0 itself.
+    return m_SmartPulley[ctx.channel].calcVal_SmartPully(
+        ctx.raw, ctx.sample, interval, ctx.measurement, ctx.slot == 36, radius);
 }
 
-double CDataConversion::DistanceRule(const RuleContext& ctx)
+double CDataConversion::WindSpeedRule(const RuleContext& ctx)
 {
-    const int c = ctx.channel;
-    const long n = ctx.sample;
-    double d = 0.0;
-    if (ctx.slot == 103)
-        d = ctx.versions[1] <= 13 ? ctx.raw / 100.0 : ctx.raw / 1000.0;
-    double result = 0.0;
-    // The first call for a sample whose motion is not derived yet. A sample that
-    // gave no distance leaves the motion where it was; comparing for equality
-    // would then never derive again for the rest of the run.
-    const bool firstOfSample = m_NextSampleNumber[c] <= n;
-    if (firstOfSample) {
-        const ExperimentInterval interval = m_pLogicManager ? m_pLogicManager->m_RunInterval : ExperimentInterval();
-        const double dt = interval.seconds;
-        result = CalcOnlyDistance(static_cast<int>(ctx.loggerType), ctx.oneOff, d, m_LastDistance, 0,
-            ctx.lastMeasurement, ctx.raw, n, c, ctx.slot, ctx.logger, *ctx.aux, interval);
-        m_Position[c] = d;
-        m_Velocity[c] = (d - m_PrevPosition[c]) / dt;
-        m_Acceleration[c] = (m_Velocity[c] - m_PrevVelocity[c]) / dt;
+    // The three measurements are labelled km/h, mph and knots; each gets its unit's factor.
+    const int unit = CSensor_WindSpeed::UnitIndexOfMeasurement(ctx.measurement);
+    const double interval = SampleInterval();
+    const float rate = interval > 0.0 ? static_cast<float>(1.0 / interval) : 0.0f;
+    if (ctx.oneOff) {
+        CSensor_WindSpeed single;
+        return single.calcWindSpeed(static_cast<float>(ctx.raw), ctx.sample, unit, rate);
     }
-    if (m_LastDistance == NoConversionValue || (ctx.slot == 25 && ctx.oneOff))
-        return result;
-    double value;
-    switch (ctx.measurement) {
-    case 0:
-        value = d;
-        break;
-    case 1:
-        value = m_Velocity[c];
-        break;
-    case 2:
-        value = m_Acceleration[c];
-        break;
-    case 3:
-        value = -m_Velocity[c];
-        break;
-    case 4:
-        value = -m_Acceleration[c];
-        break;
-    default:
-        value = 0.0;
-        break;
+    return m_WindSpeed[ctx.channel].calcWindSpeed(static_cast<float>(ctx.raw), ctx.sample, unit, rate);
+}
+
+double CDataConversion::GeigerRule(const RuleContext& ctx)
+{
+    if (ctx.oneOff) {
+        CGeigerCalc single;
+        return single.CalcGMCounter(ctx.channel, ctx.sample, ctx.raw, ctx.measurement, SampleInterval());
     }
-    if (firstOfSample) {
-        m_PrevPosition[c] = m_Position[c];
-        m_PrevVelocity[c] = m_Velocity[c];
-        m_NextSampleNumber[c] = n + 1;
-    }
-    return value;
+    return m_Geiger.CalcGMCounter(ctx.channel, ctx.sample, ctx.raw, ctx.measurement, SampleInterval());
+}
+
+double CDataConversion::HeartRateRule(const RuleContext& ctx)
+{
+    CSondrelHeartRateCalc& calc = m_HeartRateCalc[ctx.channel];
+    // Every reading the calculator takes advances its clock by one interval, so a
+    // further measurement of the same sample, or a single reading, only reads the rate.
+    if (ctx.oneOff || ctx.sample == m_HeartRateSample[ctx.channel])
+        return calc.Rate();
+    m_HeartRateSample[ctx.channel] = ctx.sample;
+    return calc.CalcSondrelHeartRateAnalog_newVersion(ctx.raw, SampleInterval());
 }
 
 double CDataConversion::IonElectrodeRule(const RuleContext& ctx)
@@ -968,156 +976,3 @@ int CDataConversion::ReverseFindArrayPosition(const int* table, int start, doubl
 {
     return ChemistryConversion::ReverseFindArrayPosition(table, start, value);
 }
-
-// ---------------------------------------------------------------------------
-// Dispatch points of the special calculators: no value until they are connected.
-
-double CDataConversion::CalcSondrelSoundSensorRange48_80(int channel, float raw, long sample)
-{
-    (void)channel;
-    (void)raw;
-    (void)sample;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcSondrelSoundSensor(int channel, float raw, long sample)
-{
-    (void)channel;
-    (void)raw;
-    (void)sample;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcSondrelVoltageTRMS(int channel, float volts, long sample)
-{
-    (void)channel;
-    (void)volts;
-    (void)sample;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcGMCounter(int channel, long sample, double raw, short measurement)
-{
-    (void)channel;
-    (void)sample;
-    (void)raw;
-    (void)measurement;
-    return NoConversionValue;
-}
-
-double CDataConversion::calcNewDistance(int raw, short measurement, int channel, long sample)
-{
-    (void)raw;
-    (void)measurement;
-    (void)channel;
-    (void)sample;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcOnlyDistance(int loggerType, bool oneOff, double& distance, double& lastDistance,
-    short measurement, bool lastMeasurement, double raw, long sample, int channel, int slot, ILogger* logger,
-    short& aux, const ExperimentInterval& interval)
-{
-    (void)loggerType;
-    (void)oneOff;
-    (void)distance;
-    (void)measurement;
-    (void)lastMeasurement;
-    (void)raw;
-    (void)sample;
-    (void)channel;
-    (void)slot;
-    (void)logger;
-    (void)aux;
-    (void)interval;
-    lastDistance = NoConversionValue;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcRotary2(short measurement, int channel, double raw, int zero, int slot,
-    const SensorCalibrationInfo& calibration, long sample, short& aux, const ExperimentInterval& interval,
-    bool lastMeasurement)
-{
-    (void)measurement;
-    (void)channel;
-    (void)raw;
-    (void)zero;
-    (void)slot;
-    (void)calibration;
-    (void)sample;
-    (void)aux;
-    (void)interval;
-    (void)lastMeasurement;
-    return NoConversionValue;
-}
-
-double CDataConversion::CalcHeartRate(int channel, double raw)
-{
-    (void)channel;
-    (void)raw;
-    return NoConversionValue;
-}
-
-void CDataConversion::CalculateBloodPressureInfo(double pressure, short channel, ILogger* logger, CSetupInfo* setup)
-{
-    (void)pressure;
-    (void)channel;
-    (void)logger;
-    (void)setup;
-}
-
-double CDataConversion::CalcWindSpeed(int channel, float raw, long sample, short measurement, float rate)
-{
-    (void)channel;
-    (void)raw;
-    (void)sample;
-    (void)measurement;
-    (void)rate;
-    return NoConversionValue;
-}
-
-void CDataConversion::InitSmartPulley(int channel)
-{
-    (void)channel;
-}
-
-double CDataConversion::CalcSmartPulley(
-    int channel, double raw, long sample, float interval, short measurement, bool slot36, double pulleyConstant)
-{
-    (void)channel;
-    (void)raw;
-    (void)sample;
-    (void)interval;
-    (void)measurement;
-    (void)slot36;
-    (void)pulleyConstant;
-    return NoConversionValue;
-}
-
-void CDataConversion::activateGeneralMeasuringLedSequence(bool severalValues)
-{
-    (void)severalValues;
-}
-
-void CDataConversion::updateHumidityLedSequence(float value)
-{
-    (void)value;
-}
-
-void CDataConversion::updateAmbientTemperatureLedSequence(float value)
-{
-    (void)value;
-}
-
-void CDataConversion::updateHeartRateLedSequence(float value)
-{
-    (void)value;
-}
-
-void CDataConversion::updateSondTemperatureLedSequence(float value)
-{
-    (void)value;
-}
-
-void CDataConversion::ResetSpecialCalculators()
-{ }

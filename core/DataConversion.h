@@ -1,9 +1,19 @@
 #pragma once
 
+#include "core/BloodPressureCalc.h"
+#include "core/DistanceCalc.h"
+#include "core/GeigerCalc.h"
 #include "core/GlobalConstants.h"
 #include "core/GlobalTable.h"
+#include "core/HeartRateCalc.h"
+#include "core/LedFeedback.h"
 #include "core/LowPassFilter.h"
+#include "core/RotaryCalc.h"
 #include "core/SafeArray.h"
+#include "core/SmartPulley.h"
+#include "core/SoundLevelCalc.h"
+#include "core/VoltageRmsCalc.h"
+#include "core/WindSpeed.h"
 
 class CDataBranch;
 class CDataManager;
@@ -80,49 +90,6 @@ public:
     static int FindArrayPosition(const int* table, int count, double value);
     static int ReverseFindArrayPosition(const int* table, int start, double value);
 
-    // Special calculators. Each slot whose rule hands its reading to a calculator
-    // reaches it through exactly one of these dispatch points; until the
-    // calculators are connected they yield NoConversionValue (no value is stored)
-    // and the LED and reset hooks do nothing.
-    // Sound level, slots 83 (45-80 dB) and 100 (65-110 dB).
-    double CalcSondrelSoundSensorRange48_80(int channel, float raw, long sample);
-    double CalcSondrelSoundSensor(int channel, float raw, long sample);
-    // True RMS of the +-30 V sensor (slot 121, measurements after the first).
-    double CalcSondrelVoltageTRMS(int channel, float volts, long sample);
-    // Geiger counter, slot 149.
-    double CalcGMCounter(int channel, long sample, double raw, short measurement);
-    // Wireless distance sensor, slot 142 (raw truncated to an int).
-    double calcNewDistance(int raw, short measurement, int channel, long sample);
-    // Distance of slots 25 and 103 for a sample's first conversion; may replace
-    // distance and lastDistance (NoConversionValue in lastDistance: no distance).
-    double CalcOnlyDistance(int loggerType, bool oneOff, double& distance, double& lastDistance, short measurement,
-        bool lastMeasurement, double raw, long sample, int channel, int slot, ILogger* logger, short& aux,
-        const ExperimentInterval& interval);
-    // Rotary motion, slots 48 and 127.
-    double CalcRotary2(short measurement, int channel, double raw, int zero, int slot,
-        const SensorCalibrationInfo& calibration, long sample, short& aux, const ExperimentInterval& interval,
-        bool lastMeasurement);
-    // Heart rate of the channel's calculator (slots 21, 29, 79, 93, 126, 128, 129, 178).
-    double CalcHeartRate(int channel, double raw);
-    // Cuff-pressure watch of the blood-pressure slots 61 and 94.
-    void CalculateBloodPressureInfo(double pressure, short channel, ILogger* logger, CSetupInfo* setup);
-    // Wind speed, slots 34 and 147; rate is 1 / the sample interval.
-    double CalcWindSpeed(int channel, float raw, long sample, short measurement, float rate);
-    // Smart pulley, slots 36 and 110: the channel's calculator is initialised at
-    // sample 0, then converts every reading.
-    void InitSmartPulley(int channel);
-    double CalcSmartPulley(
-        int channel, double raw, long sample, float interval, short measurement, bool slot36, double pulleyConstant);
-    // LED feedback of the wireless logger: the start-of-run decision and the
-    // per-value updates of slots 166, 167, 178 and 179.
-    void activateGeneralMeasuringLedSequence(bool severalValues);
-    void updateHumidityLedSequence(float value);
-    void updateAmbientTemperatureLedSequence(float value);
-    void updateHeartRateLedSequence(float value);
-    void updateSondTemperatureLedSequence(float value);
-    // The calculators' part of the per-run reset.
-    void ResetSpecialCalculators();
-
     // The set-up model the rules read (sensor calibration, ion choice, zero):
     // the one given here, else the owning data store's.
     void SetSetupInfo(CSetupInfo* setup) { m_pSetupInfo = setup; }
@@ -131,13 +98,6 @@ public:
     // Counting slots: running sum and the sample whose reading was last added.
     double m_CountTotal[ConversionChannels];
     long m_CountLastSample[ConversionChannels];
-    // Motion of the distance rules; the sample whose motion is still to be derived.
-    double m_Position[ConversionChannels];
-    double m_Velocity[ConversionChannels];
-    double m_Acceleration[ConversionChannels];
-    double m_PrevPosition[ConversionChannels];
-    double m_PrevVelocity[ConversionChannels];
-    long m_NextSampleNumber[ConversionChannels];
     // CO2 warm-up hold, per set-up sensor index.
     unsigned char m_Co2WarmedUp[ConversionChannels];
     // Chemistry state; a companion channel writes its main channel's entry (one
@@ -149,15 +109,30 @@ public:
     double m_SalinityConductivity[ConversionChannels];
     double m_SalinityTemperature[ConversionChannels];
     double m_EthanolTemperature[ConversionChannels];
-    // Last distance of the distance rules; NoConversionValue when there is none.
-    double m_LastDistance = 0.0;
-    // Per channel, the previous run's series of the sensor now active there.
+    // Per channel, the previous run's series of the sensor now active there. The
+    // cuff-cycle analysis does not use it: it looks the current run's series up
+    // by key when the cycle completes.
     CDataBranch* m_LastRunSeries[ConversionChannels];
     // Set by the owning logic manager before any conversion runs.
     CLogicManagerBase* m_pLogicManager = nullptr;
     CButterWorthFilter m_LowPassFilters[ConversionChannels];
-    // LED feedback state (0 armed, 1 none, 2 measuring shown, 3..9 a value band).
-    int m_LedState = 1;
+
+    // The special calculators of the slots whose value depends on earlier
+    // samples. They keep their state per channel position and advance it once per
+    // sample, however many of the sensor's measurements are active. Single
+    // readings (one-off) never change that state: they come from the GUI thread,
+    // while the data thread may be converting a run. The LED feedback follows
+    // every converted value of its slots.
+    CSoundLevelCalc m_SoundLevel; // slots 83 and 100
+    CVoltageRmsCalc m_Rms; // slot 121, measurements after the first
+    CDistanceCalc m_Distance; // slots 25, 103 and 142
+    CGeigerCalc m_Geiger; // slot 149
+    CRotaryCalc m_Rotary; // slots 48 and 127
+    CSondrelHeartRateCalc m_HeartRateCalc[ConversionChannels];
+    CBloodPressureCalc m_BloodPressure; // slots 61 and 94; its hooks are set by the data store
+    CLedFeedback m_Led; // its requests go to the set-up model
+    CSensor_SmartPully m_SmartPulley[ConversionChannels]; // slots 36 and 110
+    CSensor_WindSpeed m_WindSpeed[ConversionChannels]; // slots 34 and 147
 
 private:
     // What one call of the rule step reads of the logger, the catalogue and the set-up.
@@ -171,7 +146,9 @@ private:
         int slot, short measurement, bool oneOff, double value, double calibrationFactor, double setupFactor);
     double CountingRule(const RuleContext& ctx);
     double SmartPulleyRule(const RuleContext& ctx);
-    double DistanceRule(const RuleContext& ctx);
+    double WindSpeedRule(const RuleContext& ctx);
+    double GeigerRule(const RuleContext& ctx);
+    double HeartRateRule(const RuleContext& ctx);
     double IonElectrodeRule(const RuleContext& ctx);
     double ThermistorRule(const RuleContext& ctx);
     double BloodPressureStep(const RuleContext& ctx, double pressure);
@@ -201,6 +178,9 @@ private:
 
     CDataManager* m_pOwner = nullptr;
     CSetupInfo* m_pSetupInfo = nullptr;
+    // Per channel, the sample whose reading the heart-rate calculator took last:
+    // each reading is one tick of its clock, so a sample must count once.
+    long m_HeartRateSample[ConversionChannels];
     RunCalibration m_RunCalibration[ConversionChannels];
     RunZero m_RunZero[ConversionChannels][ConversionMeasurements];
 };

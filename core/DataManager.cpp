@@ -1,9 +1,11 @@
 #include "core/DataManager.h"
 
 #include "core/GlobalConstants.h"
+#include "core/LogicManagerBase.h"
 #include "core/Trace.h"
 #include "core/Utilities.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QObject>
 #include <QSet>
@@ -42,7 +44,31 @@ void removeFirstKey(CSafeArray<int>& keys, int key)
 
 CDataManager::CDataManager(CSetupInfo* setupInfo)
     : m_pSetupInfo(setupInfo)
-{ }
+    , m_pGuiContext(new QObject)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_pGuiContext->moveToThread(app->thread());
+
+    m_DataConversion.m_Distance.SetWorkDataReset(
+        [this](int input, int measurement) { ResetDistanceWorkData(input, measurement); });
+
+    // The end of a cuff cycle: the data thread only names the run's pressure
+    // series; stopping the run and the analysis happen on the GUI thread, where a
+    // series can only be deleted, so a key that still resolves stays valid there.
+    CBloodPressureCalc::Hooks hooks;
+    hooks.currentSeriesKey = [this](int input) { return CurrentSeriesKey(input); };
+    hooks.stopRun = [this](ILogger* logger) {
+        CLogicManagerBase* logic = m_pLogicManager ? m_pLogicManager : p_LogicManager;
+        if (logic)
+            logic->SendStopCmd(logger, true);
+    };
+    hooks.analyseSeries = [this](int key) {
+        CDataBranch* series = GetDataBranch(key);
+        if (series && series->m_YArray.GetSize() > 0 && m_BloodPressureAnalysis)
+            m_BloodPressureAnalysis(series);
+    };
+    m_DataConversion.m_BloodPressure.SetHooks(m_pGuiContext.get(), hooks);
+}
 
 CDataManager::~CDataManager()
 {
@@ -60,6 +86,11 @@ void CDataManager::SetDataBranchLookups(DataBranchLookups lookups)
 void CDataManager::SetHistoryRestore(std::function<void()> restore)
 {
     m_HistoryRestore = std::move(restore);
+}
+
+void CDataManager::SetBloodPressureAnalysis(std::function<void(CDataBranch*)> analysis)
+{
+    m_BloodPressureAnalysis = std::move(analysis);
 }
 
 CDataFolder* CDataManager::CreateDataFolder()

@@ -4,6 +4,7 @@
 #include "core/DataConversion.h"
 #include "core/DataFolder.h"
 #include "core/SafeArray.h"
+#include "core/TimingValueCalc.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -11,12 +12,14 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class CLogicManagerBase;
 class CSensorParametersInfo;
 class CSetupInfo;
 class ILogger;
 class QDataStream;
+class QObject;
 
 // Top-level workspace tags that open a run record and a series record.
 enum DataRecordTag : qint16 { DataFolderTag = 10, DataBranchTag = 12 };
@@ -54,7 +57,8 @@ class CDataManager
     Q_DECLARE_TR_FUNCTIONS(CDataManager)
 
 public:
-    // The set-up model is taken once here (the set-up window's model).
+    // The set-up model is taken once here (the set-up window's model). Built on the
+    // GUI thread: the end of a blood-pressure cuff cycle is handed to it.
     explicit CDataManager(CSetupInfo* setupInfo = nullptr);
     // Deletes the runs and series still held.
     ~CDataManager();
@@ -64,6 +68,10 @@ public:
     void SetDataBranchLookups(DataBranchLookups lookups);
     // Seam to the history window: rebuilds the history tree (Restore(false)) after a crop joins a run.
     void SetHistoryRestore(std::function<void()> restore);
+    // Seam to the data analysis: the blood-pressure analysis of a cuff-pressure
+    // series (CFunctions::FunctionBloodPressure). Called on the GUI thread when a
+    // cuff cycle completes, with the current run's series, which holds values.
+    void SetBloodPressureAnalysis(std::function<void(CDataBranch*)> analysis);
 
     // Creation: each takes the next key.
     CDataFolder* CreateDataFolder();
@@ -126,10 +134,21 @@ public:
     int ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex);
     // Empties the distance work data of the first 8 inputs.
     void InitAverageRelatedArrays();
+    // At an input's first sample: empties the distance work data of (input,
+    // measurement slot) and sets the input's smoothing window.
+    void ResetDistanceWorkData(int input, int measurement);
     // Active measurements over the logger's active sensors.
     int GetNumberOfInputViewsEntries(ILogger* logger);
     void GetPlotData(ILogger* logger, short entry, CSafeArray<double>* x, CSafeArray<double>* y, QString& name,
         QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode);
+
+    // Photogate timing values, on the logger's process-data thread, with the
+    // set-up's timing choices. Sensor-link family: one timing report (kind 255
+    // resets); a result below -1000 means the report gives no value. Wireless
+    // family: one edge report (a negative gate resets); valid is set to true when
+    // a value is produced (see CTimingValueCalc).
+    double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
+    double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
 
     CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
     CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest
@@ -148,6 +167,8 @@ public:
     int m_DistanceSampleIndex[AcquisitionInputs][DistanceMeasurementSlots] = {};
     int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
     short m_DistanceWindow[AcquisitionInputs] = {};
+    // The photogate timing state, kept across the events of a timing run.
+    CTimingValueCalc m_Timing;
 
 private:
     const CSensorParametersInfo* CatalogueSlot(int slot) const;
@@ -163,8 +184,13 @@ private:
         bool download = false;
         int seriesKeys[AcquisitionInputs][AcquisitionMeasurements];
         int manualXKey = -1;
+        // Per input of the frame, the list position its sensor had in the last frame.
+        int inputPositions[AcquisitionInputs];
     };
     AcquisitionRun m_Run;
+    // Data thread: the key of the run's series of the sensor on an input (its
+    // first measurement), or -1.
+    int CurrentSeriesKey(int input) const;
 
     void AdvanceKeyCounter(int loadedKey);
     bool IsKeyTaken(int key, const CDataFolder* except) const;
@@ -173,4 +199,8 @@ private:
 
     DataBranchLookups m_Lookups;
     std::function<void()> m_HistoryRestore;
+    std::function<void(CDataBranch*)> m_BloodPressureAnalysis;
+    // Lives on the GUI thread; work queued to it from the data thread runs there,
+    // and is dropped with the store.
+    std::unique_ptr<QObject> m_pGuiContext;
 };

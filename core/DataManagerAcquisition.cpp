@@ -51,6 +51,20 @@ void CopySensors(CSetupInfo* setup, const unsigned char* positions, int count, S
     }
 }
 
+// The set-up's photogate choices, read under its lock.
+TimingSetup TimingSetupOf(CSetupInfo* setup)
+{
+    TimingSetup timing;
+    if (!setup)
+        return timing;
+    CSetupInfo::Locker lock(setup);
+    timing.measurement = setup->m_TimingMeasurement;
+    timing.method = setup->m_TimingMethod;
+    timing.widthCm = setup->m_TimingWidth;
+    timing.distanceCm = setup->m_TimingDistance;
+    return timing;
+}
+
 bool ValidSlot(int slot)
 {
     return slot >= 0 && slot < SensorSlotCount;
@@ -69,6 +83,7 @@ CDataManager::AcquisitionRun::AcquisitionRun()
 {
     for (auto& row : seriesKeys)
         std::fill(std::begin(row), std::end(row), -1);
+    std::fill(std::begin(inputPositions), std::end(inputPositions), -1);
 }
 
 void CDataManager::InitAverageRelatedArrays()
@@ -79,6 +94,26 @@ void CDataManager::InitAverageRelatedArrays()
             m_DistanceValues[input][m].RemoveAll();
         }
     }
+}
+
+void CDataManager::ResetDistanceWorkData(int input, int measurement)
+{
+    if (input < 0 || input >= AcquisitionInputs || measurement < 0 || measurement >= DistanceMeasurementSlots)
+        return;
+    m_DistanceValues[input][measurement].RemoveAll();
+    m_DistancePosition[input][measurement] = 0;
+    // 2 x the catalogue's smoothing half-width + 1; the half-width is 0 in every slot.
+    m_DistanceWindow[input] = 1;
+}
+
+int CDataManager::CurrentSeriesKey(int input) const
+{
+    if (input < 0 || input >= AcquisitionInputs)
+        return -1;
+    const int position = m_Run.inputPositions[input];
+    if (position < 0 || position >= AcquisitionInputs)
+        return -1;
+    return m_Run.seriesKeys[position][0];
 }
 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
@@ -288,17 +323,27 @@ bool CDataManager::ConvertAndStore(
     if (fromLoggerList)
         loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
 
+    SensorCopy sensors[AcquisitionInputs];
+    if (!fromLoggerList)
+        CopySensors(m_pSetupInfo, listIndex, count, sensors);
+
     if (run.runStarted == 0) {
         run.runStarted = 1;
         run.inputPosition[0] = 0;
         run.manualSampleCount = 0;
         run.frameCount = 0;
-        m_DataConversion.activateGeneralMeasuringLedSequence(count > 1);
+        // The LEDs follow the value only when the frame's one sensor has value
+        // feedback: that is the sensor of the frame's first input.
+        int firstSlot = -1;
+        if (count > 0) {
+            const int first = listIndex ? listIndex[0] : 0;
+            if (fromLoggerList)
+                firstSlot = first < loggerCount ? loggerSlots[first] : -1;
+            else
+                firstSlot = sensors[0].present ? sensors[0].slot : -1;
+        }
+        m_DataConversion.m_Led.activateGeneralMeasuringLedSequence(count > 1, lowRateModel, firstSlot);
     }
-
-    SensorCopy sensors[AcquisitionInputs];
-    if (!fromLoggerList)
-        CopySensors(m_pSetupInfo, listIndex, count, sensors);
 
     // Converted values of this frame with the key of the series each belongs to.
     struct Pending {
@@ -311,6 +356,7 @@ bool CDataManager::ConvertAndStore(
     short aux = 0;
     for (int i = 0; i < count; ++i) {
         const int position = listIndex ? listIndex[i] : i;
+        m_Run.inputPositions[i] = position;
         int slot;
         int measurements;
         const bool* active = nullptr;
@@ -491,4 +537,21 @@ void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*
             return;
         }
     }
+}
+
+double CDataManager::CalculateTimingValue(
+    unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
+{
+    bool valid = false;
+    const double value
+        = m_Timing.CalculateTimingValue(kind, a, b, c, d, e, logger, TimingSetupOf(m_pSetupInfo), &valid);
+    // The sensor-link layer stores every result from -1000 up; an event without a
+    // value (a pendulum passage that ends no period, a bad report) must stay below.
+    return valid ? value : CTimingValueCalc::NotYetValue;
+}
+
+double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
+{
+    return m_Timing.CalculateSondrelTimingValue(
+        gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(m_pSetupInfo));
 }

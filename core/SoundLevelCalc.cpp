@@ -77,3 +77,9 @@ double CSoundLevelCalc::Level(
         level = floor; // silence (log of 0) and levels below what the sensor resolves
     return static_cast<float>(level);
 }
+
+void CSoundLevelCalc::ResetRun()
+{
+    for (Window& w : m_Windows)
+        w = Window();
+}

@@ -25,6 +25,10 @@ public:
     // Slot 100 (Sound 65-110db); as above.
     double CalcSondrelSoundSensor(int channel, float raw, long sample, double interval, bool loggerRunning);
 
+    // The per-run reset: every window released; each channel allocates its own at
+    // its first sample of the next run.
+    void ResetRun();
+
     // Samples the channel's current window holds (0 before its first run).
     int WindowLength(int channel) const;
 

@@ -52,3 +52,9 @@ int CVoltageRmsCalc::WindowLength(int channel) const
         return 0;
     return static_cast<int>(m_Windows[channel].data.size());
 }
+
+void CVoltageRmsCalc::ResetRun()
+{
+    for (Window& w : m_Windows)
+        w = Window();
+}

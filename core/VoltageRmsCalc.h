@@ -18,6 +18,10 @@ public:
     // otherwise the RMS in volts (single precision, no offset removed).
     double CalcSondrelVoltageTRMS(int channel, float voltage, long sample, double interval, bool loggerRunning);
 
+    // The per-run reset: every window released; each channel allocates its own at
+    // its first sample of the next run.
+    void ResetRun();
+
     // Samples the channel's current window holds (0 before its first run).
     int WindowLength(int channel) const;
 

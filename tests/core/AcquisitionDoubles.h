@@ -6,6 +6,7 @@
 #include "core/LogicManagerBase.h"
 #include "loggers/ILogger.h"
 
+#include <QThread>
 #include <QVector>
 #include <atomic>
 #include <cstring>
@@ -96,10 +97,13 @@ public:
     void CalculateOnLineFunctions() override { ++onlineCalls; }
     void SendStopCmd(ILogger* logger, bool) override
     {
-        if (logger)
+        if (logger) {
             ++stopCalls;
+            stopThread = QThread::currentThread();
+        }
     }
 
     std::atomic<int> onlineCalls {0};
     std::atomic<int> stopCalls {0};
+    std::atomic<QThread*> stopThread {nullptr};
 };

@@ -48,6 +48,8 @@ QVector<double> Xs(const CDataBranch* b)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CLedRequest)
+
 class AcquisitionTest : public QObject
 {
     Q_OBJECT
@@ -167,6 +169,7 @@ private slots:
         m_Logger.loggerSensors.clear();
         m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
         m_Logger.runState = LoggerRunState();
+        m_Logger.experimentType = 1;
     }
 
     void cleanup()
@@ -501,6 +504,153 @@ private slots:
         QCOMPARE(m_Logger.runState.positionTable[1][1], 0);
         QCOMPARE(m_Logger.runState.positionTable[0][0], 0);
         QCOMPARE(m_Store->GetNumberOfInputViewsEntries(&m_Logger), 3);
+    }
+
+    void twoSoundSensorsKeepTheirOwnWindows()
+    {
+        // Two 45-80 dB sensors: a steady tone on the first input, silence on the
+        // second. At 100 samples per second the 0.125 s window holds 12 samples.
+        SetSensors({{83, 1}, {83, 1}});
+        Open(DataEntryLive);
+        QVector<QVector<double>> frames;
+        for (int n = 0; n < 20; ++n)
+            frames << QVector<double> {n % 2 ? 1747.5 : 2347.5, 2000.0};
+        Frames(frames);
+        const QVector<double> tone = Ys(SeriesAt(0));
+        const QVector<double> silence = Ys(SeriesAt(1));
+        QCOMPARE(tone.size(), 20);
+        const float high = 2347.5f / 4095.0f * 3.0f;
+        const float low = 1747.5f / 4095.0f * 3.0f;
+        const float deviation = static_cast<float>(high - (double(high) + double(low)) / 2.0);
+        const double level = static_cast<float>(10.0 * std::log10(double(deviation) * deviation) + 79.0);
+        QVERIFY2(std::fabs(tone.last() - level) < 1e-4, qPrintable(QString::number(tone.last())));
+        QCOMPARE(silence, QVector<double>(20, 45.0)); // the floor level, never minus infinity
+    }
+
+    void ledFeedbackRequestsAreStoredAndAnnounced_data()
+    {
+        QTest::addColumn<bool>("lowRateModel");
+        QTest::addColumn<QVector<int>>("sensorSlots");
+        QTest::addColumn<QVector<double>>("raws"); // of the first input, one per frame
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<CLedRequest>("last");
+        CLedRequest measuring;
+        measuring.second = CLedSequence(255, 0, 0, 1, 0, 0, 0, 0);
+        CLedRequest humidity5;
+        humidity5.first = CLedSequence(0, 0, 0, 1, 0, 0, 0, 0);
+        humidity5.second = humidity5.first;
+        humidity5.third = CLedSequence(100, 0, 0, 1, 0, 0, 0, 0);
+        // Humidity raw = (% + 6) / 125 x 65536: 30 % then 55 % (bands 4 and 5).
+        QVector<double> humidity(5, 18874.368);
+        humidity += QVector<double>(40, 31981.568);
+        QTest::newRow("humidity alone follows its value, one request per band")
+            << true << QVector<int> {166} << humidity << 2 << humidity5;
+        QTest::newRow("two sensors show the measuring indication once")
+            << true << QVector<int> {166, 1} << humidity << 1 << measuring;
+        QTest::newRow("a sensor without value feedback shows it too")
+            << true << QVector<int> {1} << QVector<double>(5, 2048.0) << 1 << measuring;
+        QTest::newRow("nothing without the low-rate model")
+            << false << QVector<int> {166} << humidity << 0 << CLedRequest();
+    }
+
+    void ledFeedbackRequestsAreStoredAndAnnounced()
+    {
+        QFETCH(bool, lowRateModel);
+        QFETCH(QVector<int>, sensorSlots);
+        QFETCH(QVector<double>, raws);
+        QFETCH(int, requests);
+        QFETCH(CLedRequest, last);
+        m_Setup->m_LowRateModel = lowRateModel;
+        m_Setup->m_RateCode = 10;
+        QList<QPair<int, int>> sensors;
+        for (int slot : sensorSlots)
+            sensors << qMakePair(slot, 1);
+        SetSensors(sensors);
+        QSignalSpy announced(m_Hub.get(), &CPradovalSignals::SetSondLeds);
+        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        Open(DataEntryLive);
+        QVector<QVector<double>> frames;
+        for (double raw : raws)
+            frames << QVector<double>(sensorSlots.size(), raw);
+        Frames(frames);
+        QCOMPARE(announced.count(), requests);
+        CLedSequence stored[CSetupInfo::LedSequenceCount];
+        const unsigned char kind = m_Setup->GetLedRequest(stored);
+        if (requests > 0) {
+            QCOMPARE(kind, last.kind);
+            QVERIFY(stored[0] == last.first);
+            QVERIFY(stored[1] == last.second);
+            QVERIFY(stored[2] == last.third);
+        }
+    }
+
+    void fullCuffCycleStopsARunAndAnalysesItsSeries_data()
+    {
+        QTest::addColumn<int>("sensors");
+        QTest::addColumn<int>("stops");
+        QTest::newRow("the cuff alone: the run is stopped") << 1 << 1;
+        QTest::newRow("with another sensor: the run goes on") << 2 << 0;
+    }
+
+    void fullCuffCycleStopsARunAndAnalysesItsSeries()
+    {
+        QFETCH(int, sensors);
+        QFETCH(int, stops);
+        // Wireless cuff (slot 94): raw = (mmHg / 126.26 + 0.132) / 3 x 4095.
+        auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
+        QVector<int> analysed;
+        bool analysedOnGui = true;
+        m_Store->SetBloodPressureAnalysis([&](CDataBranch* series) {
+            analysedOnGui = analysedOnGui && QThread::currentThread() == qApp->thread();
+            analysed << series->m_Key << series->m_YArray.GetSize();
+        });
+        SetSensors(sensors == 1 ? QList<QPair<int, int>> {{94, 1}} : QList<QPair<int, int>> {{1, 1}, {94, 1}});
+        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        Open(DataEntryLive);
+        QVector<QVector<double>> frames;
+        for (double mmHg : {100.0, 180.0, 120.0, 40.0, 45.0, 30.0})
+            frames << (sensors == 1 ? QVector<double> {raw(mmHg)} : QVector<double> {2048.0, raw(mmHg)});
+        Frames(frames);
+        QCoreApplication::processEvents();
+        const CDataBranch* cuff = SeriesAt(sensors - 1);
+        QCOMPARE(cuff->m_Kind, 94);
+        QCOMPARE(m_Logic->stopCalls.load(), stops);
+        if (stops)
+            QCOMPARE(m_Logic->stopThread.load(), qApp->thread());
+        // One analysis, of this run's pressure series, on the GUI thread.
+        QCOMPARE(analysed, QVector<int>({cuff->m_Key, 6}));
+        QVERIFY(analysedOnGui);
+    }
+
+    void cuffSeriesDeletedBeforeTheAnalysisIsNotAnalysed()
+    {
+        auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
+        int analyses = 0;
+        m_Store->SetBloodPressureAnalysis([&](CDataBranch*) { ++analyses; });
+        SetSensors({{94, 1}});
+        Open(DataEntryLive);
+        Frames({{raw(200.0)}, {raw(20.0)}});
+        // The user deletes the series before the GUI thread gets to the analysis.
+        m_Store->DeleteDataBranch(SeriesAt(0)->m_Key);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_Logic->stopCalls.load(), 1);
+        QCOMPARE(analyses, 0);
+    }
+
+    void downloadNeverCompletesACuffCycle()
+    {
+        auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
+        int analyses = 0;
+        m_Store->SetBloodPressureAnalysis([&](CDataBranch*) { ++analyses; });
+        SetSensors({{94, 1}});
+        m_Logger.loggerSensors = {94};
+        m_Logger.experimentType = 2;
+        Open(DataEntryDownload);
+        Frames({{raw(200.0)}, {raw(20.0)}}, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(Ys(SeriesAt(0)).size(), 2);
+        QCOMPARE(m_Logic->stopCalls.load(), 0);
+        QCOMPARE(analyses, 0);
     }
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()

@@ -511,25 +511,6 @@ private slots:
         QVERIFY(Near(Rule(150, 0, 2000.0, 0, false, 0, 0), 1.1307795190438674, 1e-9));
     }
 
-    void calculatorSlotsReachTheirDispatchPoint_data()
-    {
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<int>("measurement");
-        for (int slot : {83, 100, 149, 142, 25, 103, 48, 127, 34, 147, 36, 110, 21, 29, 128, 129, 178})
-            QTest::newRow(qPrintable(QString("slot %1").arg(slot))) << slot << 0;
-        QTest::newRow("voltage RMS") << 121 << 1;
-        QTest::newRow("heart-rate of slot 79") << 79 << 0;
-    }
-
-    void calculatorSlotsReachTheirDispatchPoint()
-    {
-        // Until a calculator is connected its slots store nothing.
-        QFETCH(int, slot);
-        QFETCH(int, measurement);
-        QCOMPARE(Convert(slot, short(measurement), 2100.0, 0), NoConversionValue);
-        QCOMPARE(Convert(slot, short(measurement), 2100.0, 1), NoConversionValue);
-    }
-
     void everySlotGivesANumberOrNoValue()
     {
         // Whatever a logger sends, no slot produces an infinity or NaN.
@@ -570,10 +551,11 @@ private slots:
         Rule(33, 0, 1.0, 0, false, 4);
         Rule(33, 0, 6.0, 1, false, 4);
         m_Conv->m_ConductivityTemperature[2] = 31.0;
-        m_Conv->m_LedState = 5;
+        m_Conv->m_Led.activateGeneralMeasuringLedSequence(true, true, -1);
+        QCOMPARE(m_Conv->m_Led.State(), LedMeasuring);
         m_Conv->ResetVar();
         QCOMPARE(m_Conv->m_CountTotal[4], 0.0);
-        QCOMPARE(m_Conv->m_LedState, 1);
+        QCOMPARE(m_Conv->m_Led.State(), LedNoFeedback);
         QCOMPARE(m_Conv->m_ConductivityTemperature[2], 31.0);
         for (CDataBranch* series : m_Conv->m_LastRunSeries)
             QVERIFY(!series);
