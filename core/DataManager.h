@@ -158,7 +158,8 @@ public:
     short m_TriggerPrevious = 0; // kept for the sensor-link logger's trigger detection
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
-    bool m_ManualSampleRequest = false;
+    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
+    std::atomic<bool> m_ManualSampleRequest {false};
 
     // The sample conversion; its logic manager is set by the owning logic manager.
     CDataConversion m_DataConversion {this};

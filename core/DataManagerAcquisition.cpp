@@ -302,7 +302,9 @@ bool CDataManager::ConvertAndStore(
     // The low-rate model streams frames in manual sampling; only a frame that
     // follows a manual-sample request is kept.
     const bool lowRateManual = lowRateModel && rateCode == 0;
-    const bool keep = !lowRateManual || m_ManualSampleRequest;
+    // Read and cleared in one step, so a request made while this frame is handled
+    // is kept for the next frame rather than lost.
+    const bool keep = m_ManualSampleRequest.exchange(false) || !lowRateManual;
 
     // A download brings its own sensor list: the live set-up may list none.
     if (!fromLoggerList && activeSensors == 0)
@@ -455,7 +457,6 @@ bool CDataManager::ConvertAndStore(
         }
     }
 
-    m_ManualSampleRequest = false;
     return false;
 }
 

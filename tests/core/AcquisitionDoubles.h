@@ -4,8 +4,12 @@
 // from plain fields, and a logic manager that counts the calls core makes on it.
 
 #include "core/LogicManagerBase.h"
+#include "core/SetupInfo.h"
 #include "loggers/ILogger.h"
+#include "sensors/SensorInfo.h"
 
+#include <QList>
+#include <QPair>
 #include <QThread>
 #include <QVector>
 #include <atomic>
@@ -107,3 +111,26 @@ public:
     std::atomic<int> stopCalls {0};
     std::atomic<QThread*> stopThread {nullptr};
 };
+
+// Fills the set-up with sensors at list positions 0, 1, ...: each on its own
+// channel with the catalogue's measurements, those whose bit is set in the
+// pair's mask active.
+inline void SetSetupSensors(
+    CSetupInfo& setup, const CSensorInfo& catalogue, const QList<QPair<int, int>>& slotsAndActive)
+{
+    QList<CSesnorProperties*> sensors;
+    for (int i = 0; i < slotsAndActive.size(); ++i) {
+        auto* sensor = new CSesnorProperties;
+        sensor->m_Channel = i;
+        sensor->m_SensorSlot = slotsAndActive[i].first;
+        QList<CMeasurementSetup*> measurements;
+        for (int m = 0; m < catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
+            auto* ms = new CMeasurementSetup;
+            ms->active = (slotsAndActive[i].second >> m) & 1;
+            measurements.append(ms);
+        }
+        sensor->SetMeasurements(measurements);
+        sensors.append(sensor);
+    }
+    setup.SetSelectedSensors(sensors);
+}

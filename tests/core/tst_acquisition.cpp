@@ -67,21 +67,7 @@ private:
 
     void SetSensors(const QList<QPair<int, int>>& slotsAndActive)
     {
-        QList<CSesnorProperties*> sensors;
-        for (int i = 0; i < slotsAndActive.size(); ++i) {
-            auto* sensor = new CSesnorProperties;
-            sensor->m_Channel = i;
-            sensor->m_SensorSlot = slotsAndActive[i].first;
-            QList<CMeasurementSetup*> measurements;
-            for (int m = 0; m < m_Catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
-                auto* ms = new CMeasurementSetup;
-                ms->active = (slotsAndActive[i].second >> m) & 1;
-                measurements.append(ms);
-            }
-            sensor->SetMeasurements(measurements);
-            sensors.append(sensor);
-        }
-        m_Setup->SetSelectedSensors(sensors);
+        SetSetupSensors(*m_Setup, m_Catalogue, slotsAndActive);
         m_Logger.activeList.clear();
         for (int i = 0; i < slotsAndActive.size(); ++i)
             if (slotsAndActive[i].second)

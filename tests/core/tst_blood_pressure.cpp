@@ -1,7 +1,7 @@
 // Blood-pressure cuff cycles: a complete inflate–deflate cycle stops a
 // one-sensor run once and starts one analysis of the current run's series, both
 // handed to the GUI thread.
-#include "CalculatorFakeLogger.h"
+#include "AcquisitionDoubles.h"
 #include "core/BloodPressureCalc.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ private slots:
         Record record;
         int lookups = 0;
         auto calc = MakeCalc(record, lookups);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         FeedOnDataThread(*calc, pressures, 2, &logger, activeSensors);
         QCOMPARE(record.calls, calls);
         QVERIFY(record.allOnGuiThread);
@@ -95,7 +95,7 @@ private slots:
         Record record;
         int lookups = 0;
         auto calc = MakeCalc(record, lookups);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         FeedOnDataThread(*calc, {100, 180, 120}, 0, &logger, 1);
         QCOMPARE(lookups, 0); // nothing looked up while the cuff is inflated
         FeedOnDataThread(*calc, {40}, 0, &logger, 1);
@@ -108,7 +108,7 @@ private slots:
         Record record;
         int lookups = 0;
         auto calc = MakeCalc(record, lookups, false);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         FeedOnDataThread(*calc, {180, 40}, 1, &logger, 1);
         QCOMPARE(record.calls, QVector<QString> {"stop"});
     }
@@ -118,7 +118,7 @@ private slots:
         Record record;
         int lookups = 0;
         auto calc = MakeCalc(record, lookups);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         FeedOnDataThread(*calc, {180}, 0, &logger, 2);
         FeedOnDataThread(*calc, {40}, 1, &logger, 2);
         QVERIFY(record.calls.isEmpty());
@@ -133,7 +133,7 @@ private slots:
         Record record;
         int lookups = 0;
         auto calc = MakeCalc(record, lookups);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         calc->CalculateBloodPressureInfo(180, 0, &logger, 1, true);
         calc->CalculateBloodPressureInfo(180, 0, nullptr, 1);
         calc->CalculateBloodPressureInfo(180, 32, &logger, 1);
@@ -157,7 +157,7 @@ private slots:
         hooks.currentSeriesKey = [&lookups](int) { return ++lookups; };
         hooks.analyseSeries = [&record](int key) { record.calls << QStringLiteral("analyse %1").arg(key); };
         calc.SetHooks(context.get(), hooks);
-        CCalculatorFakeLogger logger;
+        CTestLogger logger;
         calc.CalculateBloodPressureInfo(180, 0, &logger, 1);
         calc.CalculateBloodPressureInfo(40, 0, &logger, 1);
         context.reset(); // the receiver goes before the queued work runs

@@ -57,21 +57,7 @@ private:
     // measurements, those in activeMask active.
     void SetSensors(const QList<QPair<int, int>>& slotsAndActive)
     {
-        QList<CSesnorProperties*> sensors;
-        for (int i = 0; i < slotsAndActive.size(); ++i) {
-            auto* sensor = new CSesnorProperties;
-            sensor->m_Channel = i;
-            sensor->m_SensorSlot = slotsAndActive[i].first;
-            QList<CMeasurementSetup*> measurements;
-            for (int m = 0; m < m_Catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
-                auto* ms = new CMeasurementSetup;
-                ms->active = (slotsAndActive[i].second >> m) & 1;
-                measurements.append(ms);
-            }
-            sensor->SetMeasurements(measurements);
-            sensors.append(sensor);
-        }
-        m_Setup->SetSelectedSensors(sensors);
+        SetSetupSensors(*m_Setup, m_Catalogue, slotsAndActive);
     }
 
     double Rule(int slot, short m, double raw, long sample = 0, bool oneOff = false, int channel = 0, int sensor = 0)

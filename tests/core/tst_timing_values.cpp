@@ -1,7 +1,7 @@
 // Photogate timing values for both logger families: time, velocity and
 // acceleration at one gate and between gates, the pendulum period, and reports
 // that must give no value (bad gates, no kind, zero durations).
-#include "CalculatorFakeLogger.h"
+#include "AcquisitionDoubles.h"
 #include "core/TimingValueCalc.h"
 
 #include <QTest>
@@ -31,7 +31,7 @@ class TimingValuesTest : public QObject
 {
     Q_OBJECT
 
-    CCalculatorFakeLogger m_Logger;
+    CTestLogger m_Logger;
 
     // Feeds edges after a reset; returns the values of the reports that gave one.
     QVector<double> Feed(CTimingValueCalc& calc, const QVector<Edge>& edges, const TimingSetup& setup)
