@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataBranch.h"
+#include "core/DataConversion.h"
 #include "core/DataFolder.h"
 #include "core/SafeArray.h"
 
@@ -11,12 +12,24 @@
 #include <atomic>
 #include <functional>
 
-class CLogicManager;
+class CLogicManagerBase;
+class CSensorParametersInfo;
 class CSetupInfo;
+class ILogger;
 class QDataStream;
 
 // Top-level workspace tags that open a run record and a series record.
 enum DataRecordTag : qint16 { DataFolderTag = 10, DataBranchTag = 12 };
+
+// How CreateDataEntries opens a run; any other value is taken as a live run.
+enum DataEntryMode : unsigned char { DataEntryLive = 1, DataEntryDownload = 2, DataEntryTiming = 3 };
+
+// Inputs of a logger frame (channel positions) and measurements of a sensor that
+// the acquisition keeps series keys for.
+constexpr int AcquisitionInputs = 32;
+constexpr int AcquisitionMeasurements = 8;
+// Measurement slots of the distance work data per input.
+constexpr int DistanceMeasurementSlots = 6;
 
 // What a new series of a catalogue slot takes from the sensor catalogue and the
 // set-up model. The owner registers the lookups once both exist; one left empty
@@ -95,17 +108,64 @@ public:
     int LoadFolderFromFile(QDataStream* stream);
     int LoadBranchFromFile(QDataStream* stream);
 
+    // Acquisition, called by the logger layer on its process-data thread.
+    // Opens a run for the logger: a new folder and its series (mode: DataEntryMode).
+    void CreateDataEntries(ILogger* logger, unsigned char mode);
+    // Converts one frame of raw values (count inputs; listIndex gives each input's
+    // set-up list position, null for position = input) and stores the values in
+    // the series of the run opened last. fromLoggerList: a download, whose sensors
+    // are the logger's own list. Always false.
+    bool ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* listIndex, bool,
+                         bool fromLoggerList);
+    // Appends (frame number, value) to the series at a position of the series list.
+    void StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary);
+    // One conversion through the pipeline (single readings of the logic manager).
+    double ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw, long sample,
+                             short& aux, short measurement, bool lastMeasurement, bool oneOff);
+    // End of a sensor-link run: marks the distance inputs' last converted sample.
+    int ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex);
+    // Empties the distance work data of the first 8 inputs.
+    void InitAverageRelatedArrays();
+    // Active measurements over the logger's active sensors.
+    int GetNumberOfInputViewsEntries(ILogger* logger);
+    void GetPlotData(ILogger* logger, short entry, CSafeArray<double>* x, CSafeArray<double>* y, QString& name,
+                     QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode);
+
     CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
     CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest
     std::atomic<int> m_NextKey {0}; // runs and series are created on two threads
     CSetupInfo* m_pSetupInfo = nullptr;
-    CLogicManager* m_pLogicManager = nullptr; // set by the owning logic manager
+    CLogicManagerBase* m_pLogicManager = nullptr; // set by the owning logic manager
     short m_TriggerPrevious = 0; // kept for the sensor-link logger's trigger detection
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
     bool m_ManualSampleRequest = false;
 
+    // The sample conversion; its logic manager is set by the owning logic manager.
+    CDataConversion m_DataConversion {this};
+    // Distance work data per input and measurement slot.
+    CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
+    int m_DistanceSampleIndex[AcquisitionInputs][DistanceMeasurementSlots] = {};
+    int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
+    short m_DistanceWindow[AcquisitionInputs] = {};
+
 private:
+    const CSensorParametersInfo* CatalogueSlot(int slot) const;
+
+    // The run that frames are stored into, opened by CreateDataEntries: its
+    // folder, and per set-up list position and measurement (per logger sensor
+    // for a download) the key of its series, -1 for none. Samples go to these
+    // keys only, never to a position in the series list, so series the GUI
+    // creates or deletes during a run cannot misroute them. Data thread only.
+    struct AcquisitionRun {
+        AcquisitionRun();
+        int folderKey = -1;
+        bool download = false;
+        int seriesKeys[AcquisitionInputs][AcquisitionMeasurements];
+        int manualXKey = -1;
+    };
+    AcquisitionRun m_Run;
+
     void AdvanceKeyCounter(int loadedKey);
     bool IsKeyTaken(int key, const CDataFolder* except) const;
     bool AcceptsLoadedBranch(const CDataBranch* branch) const;

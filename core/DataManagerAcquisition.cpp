@@ -1,0 +1,494 @@
+// The acquisition side of the run data store: opening a run for a logger and
+// storing its frames. Runs on the logger's process-data thread while the GUI
+// thread reads (and may delete or crop) the same runs and series.
+#include "core/DataManager.h"
+
+#include "core/LogicManagerBase.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "core/Utilities.h"
+#include "loggers/ILogger.h"
+#include "sensors/SensorInfo.h"
+
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+// Size of the buffers handed to the logger's list queries: they write one byte
+// per sensor (after zeroing four), and the count they return is not trusted.
+constexpr int LoggerListBuffer = 256;
+
+// One selected sensor as the acquisition needs it, copied under the set-up's lock.
+struct SensorCopy {
+    bool present = false;
+    int slot = 0;
+    bool active[AcquisitionMeasurements] = {};
+    int activeCount = 0;
+};
+
+// The selected sensors at the given list positions (missing ones not present).
+void CopySensors(CSetupInfo* setup, const unsigned char* positions, int count, SensorCopy* out)
+{
+    if (!setup)
+        return;
+    CSetupInfo::Locker lock(setup);
+    const QList<CSesnorProperties*>& list = setup->m_SelectedSensorList;
+    for (int i = 0; i < count; ++i) {
+        const int position = positions ? positions[i] : i;
+        out[i] = SensorCopy();
+        if (position >= list.size() || !list[position])
+            continue;
+        const CSesnorProperties* sensor = list[position];
+        out[i].present = true;
+        out[i].slot = sensor->m_SensorSlot;
+        for (int j = 0; j < AcquisitionMeasurements && j < sensor->GetNumMeasurements(); ++j) {
+            const CMeasurementSetup* m = sensor->GetMeasurement(j);
+            out[i].active[j] = m && m->active;
+        }
+        out[i].activeCount = sensor->ActiveMeasurementCount();
+    }
+}
+
+bool ValidSlot(int slot)
+{
+    return slot >= 0 && slot < SensorSlotCount;
+}
+
+} // namespace
+
+const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
+{
+    if (!ValidSlot(slot) || !m_pLogicManager || !m_pLogicManager->m_pSensorInfo)
+        return nullptr;
+    return &m_pLogicManager->m_pSensorInfo->m_Sensors[slot];
+}
+
+CDataManager::AcquisitionRun::AcquisitionRun()
+{
+    for (auto& row : seriesKeys)
+        std::fill(std::begin(row), std::end(row), -1);
+}
+
+void CDataManager::InitAverageRelatedArrays()
+{
+    for (int input = 0; input < 8; ++input) {
+        for (int m = 0; m < DistanceMeasurementSlots; ++m) {
+            m_DistancePosition[input][m] = 0;
+            m_DistanceValues[input][m].RemoveAll();
+        }
+    }
+}
+
+double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
+    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
+{
+    return m_DataConversion.ConvertDataSample(
+        logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff);
+}
+
+void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
+{
+    m_Run = AcquisitionRun();
+    if (!logger)
+        return;
+    if (mode != DataEntryDownload && mode != DataEntryTiming)
+        mode = DataEntryLive;
+
+    unsigned char active[LoggerListBuffer] = {};
+    const int activeCount = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
+    unsigned char loggerSlots[LoggerListBuffer] = {};
+    int loggerCount = 0;
+    if (mode == DataEntryDownload)
+        loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
+
+    InitAverageRelatedArrays();
+    CDataFolder* folder = CreateDataFolder();
+    const int folderKey = folder->m_Key;
+
+    int rateCode = 0;
+    int activeSensors = 0;
+    bool manualX = false;
+    QString manualXTitle;
+    QString manualXUnit;
+    int timingMeasurement = -1;
+    if (m_pSetupInfo) {
+        CSetupInfo::Locker lock(m_pSetupInfo);
+        rateCode = m_pSetupInfo->m_RateCode;
+        activeSensors = m_pSetupInfo->GetActiveSensorsCount();
+        manualX = m_pSetupInfo->m_ManualX;
+        manualXTitle = m_pSetupInfo->m_ManualXTitle;
+        manualXUnit = m_pSetupInfo->m_ManualXUnit;
+        timingMeasurement = m_pSetupInfo->m_TimingMeasurement;
+    }
+
+    ExperimentInterval interval;
+    if (mode == DataEntryTiming)
+        interval = ExperimentInterval {1.0, 1.0, 0};
+    else if (mode == DataEntryDownload)
+        // Downloaded samples were taken at the rate stored with them in the
+        // logger, whatever the set-up now says: the conversions run at that rate.
+        interval = logger->GetExperimentInterval(
+            static_cast<short>(logger->GetUiRateCode(logger->GetSampleRateCode())), static_cast<short>(loggerCount));
+    else
+        interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
+    if (m_pLogicManager)
+        m_pLogicManager->m_RunInterval = interval;
+
+    m_Run.folderKey = folderKey;
+    m_Run.download = mode == DataEntryDownload;
+    auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
+        const int key = CreateDataBranch(kind, seconds, listIndex, measurement, folderKey);
+        folder->AddBranchKey(key);
+        return key;
+    };
+
+    if (mode == DataEntryDownload) {
+        for (int i = 0; i < loggerCount; ++i) {
+            // A slot the catalogue does not have gets no series; its values are not stored.
+            if (CatalogueSlot(loggerSlots[i]))
+                m_Run.seriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
+        }
+        return; // a download gets no function or manual-X series and no run notice
+    }
+
+    if (mode == DataEntryTiming) {
+        const int key = addSeries(SpecialSensorNone, 1.0, 0, 0);
+        if (CDataBranch* timing = GetDataBranch(key)) {
+            timing->m_Kind = SpecialSensorTimer;
+            timing->m_SampleInterval = 1.0;
+            timing->m_RateCode = 0;
+            switch (timingMeasurement) {
+            case 0:
+                timing->m_Name = tr("Time");
+                timing->m_Unit = tr("s");
+                break;
+            case 1:
+                timing->m_Name = tr("Velocity");
+                timing->m_Unit = tr("m/s");
+                break;
+            case 2:
+                timing->m_Name = tr("Acceleration");
+                timing->m_Unit = tr("m/s²");
+                break;
+            default:
+                break;
+            }
+        }
+    } else {
+        SensorCopy sensors[AcquisitionInputs];
+        CopySensors(m_pSetupInfo, active, activeCount, sensors);
+        for (int p = 0; p < activeCount; ++p) {
+            const int position = active[p];
+            const CSensorParametersInfo* info = sensors[p].present ? CatalogueSlot(sensors[p].slot) : nullptr;
+            // Companion channels only feed another sensor's compensation.
+            if (!info || info->m_Hidden || position >= AcquisitionInputs)
+                continue;
+            const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
+            for (int j = 0; j < measurements; ++j) {
+                if (sensors[p].active[j])
+                    m_Run.seriesKeys[position][j] = addSeries(sensors[p].slot, interval.seconds, position, j);
+            }
+        }
+    }
+
+    // One result series per online function, bound to this run's sources.
+    if (m_pLogicManager) {
+        const int functions = std::clamp<int>(m_pLogicManager->m_onLineFunctionsCount, 0, MaxOnLineFunctions);
+        auto sourceKey = [this](int position, int measurement) {
+            if (position < 0 || position >= AcquisitionInputs || measurement < 0
+                || measurement >= AcquisitionMeasurements)
+                return -1;
+            return m_Run.seriesKeys[position][measurement];
+        };
+        for (int f = 0; f < functions; ++f) {
+            OnLineFunctionsInfo& record = m_pLogicManager->m_onLineFunctionsInfo[f];
+            CDataBranch* result = GetDataBranch(addSeries(SpecialSensorNone, interval.seconds, -1, -1));
+            if (!result)
+                continue;
+            result->m_Name = record.Name;
+            result->m_Unit = record.Unit;
+            result->m_UnitPrefix = record.UnitPrefix;
+            if (record.G1SensorIndex != -1) {
+                record.G1Key = sourceKey(record.G1SensorIndex, record.G1MeasurementIndex);
+                record.G1Branch = record.G1Key >= 0 ? GetDataBranch(record.G1Key) : nullptr;
+                record.G1Index = 0;
+                record.G2Index = 0;
+                result->m_MeasurementIndex = record.G1MeasurementIndex;
+            }
+            if (record.G2SensorIndex != -1) {
+                record.G2Key = sourceKey(record.G2SensorIndex, record.G2MeasurementIndex);
+                record.G2Branch = record.G2Key >= 0 ? GetDataBranch(record.G2Key) : nullptr;
+                record.G1Index = 0;
+                record.G2Index = 0;
+                result->m_MeasurementIndex = record.G2MeasurementIndex;
+            }
+            record.SamplesMatched = false;
+            record.OutputBranch = result;
+            result->m_Kind = SpecialSensorFunction;
+        }
+    }
+
+    if (manualX && rateCode == 0) {
+        m_Run.manualXKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
+        if (CDataBranch* xSeries = GetDataBranch(m_Run.manualXKey)) {
+            xSeries->m_Kind = SpecialSensorManualX;
+            xSeries->m_Name = manualXTitle;
+            xSeries->m_Unit = manualXUnit;
+            xSeries->m_UnitPrefix = 0;
+        }
+    }
+
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerStartedRun();
+}
+
+bool CDataManager::ConvertAndStore(
+    ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
+{
+    if (!values || !logger || !logger->m_pRunState)
+        return false;
+    LoggerRunState& run = *logger->m_pRunState;
+
+    int rateCode = 0;
+    bool lowRateModel = false;
+    int activeSensors = 0;
+    bool manualX = false;
+    double manualXValue = 0.0;
+    if (m_pSetupInfo) {
+        CSetupInfo::Locker lock(m_pSetupInfo);
+        rateCode = m_pSetupInfo->m_RateCode;
+        lowRateModel = m_pSetupInfo->m_LowRateModel;
+        activeSensors = m_pSetupInfo->GetActiveSensorsCount();
+        manualX = m_pSetupInfo->m_ManualX;
+        manualXValue = m_pSetupInfo->m_ManualXValue;
+    }
+    // The low-rate model streams frames in manual sampling; only a frame that
+    // follows a manual-sample request is kept.
+    const bool lowRateManual = lowRateModel && rateCode == 0;
+    const bool keep = !lowRateManual || m_ManualSampleRequest;
+
+    // A download brings its own sensor list: the live set-up may list none.
+    if (!fromLoggerList && activeSensors == 0)
+        return false;
+    if (GetNumDataFolders() == 0) {
+        MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
+        return false;
+    }
+    CDataFolder* folder = m_Run.folderKey >= 0 ? GetDataFolder(m_Run.folderKey) : nullptr;
+    if (!folder || folder->GetNumberBranches() == 0) {
+        MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
+        return false;
+    }
+    count = std::clamp(count, 0, AcquisitionInputs);
+
+    unsigned char loggerSlots[LoggerListBuffer] = {};
+    int loggerCount = 0;
+    if (fromLoggerList)
+        loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
+
+    if (run.runStarted == 0) {
+        run.runStarted = 1;
+        run.inputPosition[0] = 0;
+        run.manualSampleCount = 0;
+        run.frameCount = 0;
+        m_DataConversion.activateGeneralMeasuringLedSequence(count > 1);
+    }
+
+    SensorCopy sensors[AcquisitionInputs];
+    if (!fromLoggerList)
+        CopySensors(m_pSetupInfo, listIndex, count, sensors);
+
+    // Converted values of this frame with the key of the series each belongs to.
+    struct Pending {
+        int key;
+        double value;
+    };
+    Pending pending[AcquisitionInputs * AcquisitionMeasurements];
+    int pendingCount = 0;
+
+    short aux = 0;
+    for (int i = 0; i < count; ++i) {
+        const int position = listIndex ? listIndex[i] : i;
+        int slot;
+        int measurements;
+        const bool* active = nullptr;
+        int activeCount;
+        static const bool firstOnly[AcquisitionMeasurements] = {true};
+        if (fromLoggerList) {
+            if (position >= loggerCount) {
+                run.inputPosition[i] += 1;
+                continue;
+            }
+            slot = loggerSlots[position];
+            activeCount = 1;
+            active = firstOnly;
+        } else {
+            if (!sensors[i].present) {
+                run.inputPosition[i] += 1;
+                continue;
+            }
+            slot = sensors[i].slot;
+            activeCount = sensors[i].activeCount;
+            active = sensors[i].active;
+        }
+        const CSensorParametersInfo* info = CatalogueSlot(slot);
+        if (!info) {
+            run.inputPosition[i] += 1;
+            continue;
+        }
+        measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
+        const long sample = run.inputPosition[i];
+        int processed = 0;
+        for (int j = 0; j < measurements; ++j) {
+            if (!active[j])
+                continue;
+            ++processed;
+            // Companions are converted too: their value feeds their main sensor.
+            const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, values[i], sample, aux,
+                static_cast<short>(j), processed == activeCount, false);
+            const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][m_Run.download ? 0 : j] : -1;
+            if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
+                pending[pendingCount++] = Pending {key, v};
+        }
+        run.inputPosition[i] += 1;
+    }
+
+    // Every value goes to the series of this run that has its key; a series the
+    // GUI deleted meanwhile is simply gone, and one it created (a crop, a
+    // function) is never a target. The list lock keeps a series from being
+    // deleted while it is appended to.
+    if (pendingCount > 0) {
+        const double x = run.frameCount;
+        QMutexLocker lock(&m_Branches.m_Mutex);
+        const auto& branches = m_Branches.m_List;
+        for (int p = 0; p < pendingCount; ++p) {
+            for (int b = branches.size() - 1; b >= 0; --b) {
+                CDataBranch* branch = branches[b];
+                if (branch && branch->m_Key == pending[p].key) {
+                    if (branch->m_OwnerKey == m_Run.folderKey)
+                        branch->AddSample(x, pending[p].value);
+                    break;
+                }
+            }
+        }
+    }
+
+    if (keep) {
+        if (m_pLogicManager)
+            m_pLogicManager->CalculateOnLineFunctions();
+        run.frameCount += 1;
+    }
+
+    if (manualX && rateCode == 0 && keep && m_Run.manualXKey >= 0) {
+        QMutexLocker lock(&m_Branches.m_Mutex);
+        CDataBranch* xSeries = nullptr;
+        for (CDataBranch* branch : m_Branches.m_List)
+            if (branch && branch->m_Key == m_Run.manualXKey)
+                xSeries = branch;
+        if (xSeries) {
+            const QTime now = QTime::currentTime();
+            double elapsed = 0.0;
+            if (run.manualSampleCount == 0) {
+                xSeries->m_TimeBase = now;
+            } else {
+                int ms = xSeries->m_TimeBase.msecsTo(now);
+                if (ms < 0)
+                    ms += 24 * 60 * 60 * 1000; // the run went past midnight
+                elapsed = ms / 1000.0;
+            }
+            xSeries->m_ElapsedTimes.Add(elapsed);
+            xSeries->AddSample(run.manualSampleCount, manualXValue);
+            run.manualSampleCount += 1;
+        }
+        lock.unlock();
+        if (xSeries) {
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SingalUserAskXValue();
+        }
+    }
+
+    m_ManualSampleRequest = false;
+    return false;
+}
+
+void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)
+{
+    Q_UNUSED(input);
+    Q_UNUSED(auxiliary);
+    if (!logger || !logger->m_pRunState || position < 0)
+        return;
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    if (position >= m_Branches.m_List.size() || !m_Branches.m_List[position])
+        return;
+    m_Branches.m_List[position]->AddSample(logger->m_pRunState->frameCount, value);
+}
+
+int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex)
+{
+    if (!logger || !logger->m_pRunState)
+        return 0;
+    count = std::clamp(count, 0, AcquisitionInputs);
+    SensorCopy sensors[AcquisitionInputs];
+    CopySensors(m_pSetupInfo, listIndex, count, sensors);
+    LoggerRunState& run = *logger->m_pRunState;
+    for (int k = 0; k < count; ++k) {
+        const CSensorParametersInfo* info = sensors[k].present ? CatalogueSlot(sensors[k].slot) : nullptr;
+        if (sensors[k].slot != 25 || !info || info->m_NumMeasurements < 1)
+            continue;
+        for (int j = 0; j < AcquisitionMeasurements; ++j)
+            if (sensors[k].active[j])
+                run.positionTable[k][j] = run.inputPosition[k];
+    }
+    return 0;
+}
+
+int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
+{
+    if (!logger)
+        return 0;
+    unsigned char active[LoggerListBuffer] = {};
+    const int count = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
+    SensorCopy sensors[AcquisitionInputs];
+    CopySensors(m_pSetupInfo, active, count, sensors);
+    int entries = 0;
+    for (int i = 0; i < count; ++i) {
+        const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
+        if (!info)
+            continue;
+        for (int j = 0; j < std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements); ++j)
+            entries += sensors[i].active[j] ? 1 : 0;
+    }
+    return entries;
+}
+
+void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*, CSafeArray<double>*, QString& name,
+    QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode)
+{
+    if (!logger)
+        return;
+    unsigned char active[LoggerListBuffer] = {};
+    const int count = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
+    SensorCopy sensors[AcquisitionInputs];
+    CopySensors(m_pSetupInfo, active, count, sensors);
+    int e = 0;
+    for (int i = 0; i < count; ++i) {
+        const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
+        if (!info)
+            continue;
+        for (int j = 0; j < std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements); ++j) {
+            if (!sensors[i].active[j] || e++ != entry)
+                continue;
+            slot = static_cast<short>(sensors[i].slot);
+            if (mode != DataEntryTiming) {
+                const CSensorMeasuremntInfo& m = info->m_Measurements[j];
+                name = m.m_Name + QLatin1Char(' ') + tr("Input %1").arg(active[i] + 1);
+                unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
+                unitPrefix = m.m_UnitPrefix;
+                measurement = static_cast<short>(j);
+            }
+            return;
+        }
+    }
+}

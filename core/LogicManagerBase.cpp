@@ -1,0 +1,5 @@
+#include "core/LogicManagerBase.h"
+
+CLogicManagerBase* p_LogicManager = nullptr;
+
+CLogicManagerBase::~CLogicManagerBase() = default;

@@ -1,0 +1,105 @@
+#pragma once
+
+// Test doubles for the conversion and acquisition tests: a logger that answers
+// from plain fields, and a logic manager that counts the calls core makes on it.
+
+#include "core/LogicManagerBase.h"
+#include "loggers/ILogger.h"
+
+#include <QVector>
+#include <atomic>
+#include <cstring>
+#include <functional>
+
+class CTestLogger : public ILogger
+{
+public:
+    CTestLogger() { m_pRunState = &runState; }
+    ~CTestLogger() = default;
+
+    void StartDetection() override { }
+    void StopDetection() override { }
+    void ExecuteDextrionCmd(short) override { }
+    void SendCmd(CommandParametersStruct, bool) override { }
+    void SendStatusReq() override { }
+    void SendStopReq() override { }
+    bool IsComInitilazied() override { return true; }
+    bool IsConnected() override { return true; }
+    bool IsRunning() override { return running; }
+    bool IsFirmwareBusy() override { return false; }
+    bool IsAutoDetectMode() override { return autoDetect; }
+    int GetNumberOfSensors() override { return loggerSensors.size(); }
+    int GetLoggerSensorList(unsigned char* slots) override
+    {
+        std::memset(slots, 0, 4);
+        for (int i = 0; i < loggerSensors.size(); ++i)
+            slots[i] = loggerSensors[i];
+        return loggerSensors.size();
+    }
+    int GetActiveSensorListIndex(unsigned char* positions) override
+    {
+        std::memset(positions, 0, 4);
+        for (int i = 0; i < activeList.size(); ++i)
+            positions[i] = activeList[i];
+        return activeList.size();
+    }
+    int GetNumberOfSamples() override { return 0; }
+    int GetSampleRateCode() override { return sampleRateCode; }
+    int GetNumberOfSamples(unsigned char) override { return 0; }
+    int GetNumberOfSamplesCode(int) override { return 0; }
+    int GetLoggerRateCode(int uiRateCode, int) override { return uiRateCode; }
+    int GetUiRateCode(int loggerRateCode) override
+    {
+        return uiRateCodeOf ? uiRateCodeOf(loggerRateCode) : loggerRateCode;
+    }
+    int GetMaxRate(short) override { return 15; }
+    ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors) override
+    {
+        lastIntervalRequest = {uiRateCode, activeSensors};
+        return intervalOf ? intervalOf(uiRateCode, activeSensors) : interval;
+    }
+    double GetZeroConst(int channel, int slot) override { return zeroOf ? zeroOf(channel, slot) : 0.0; }
+    const char* GetName() override { return "test logger"; }
+    double GetType() override { return type; }
+    int GetPortNumber() override { return 0; }
+    void GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6) override
+    {
+        v1 = versions[0];
+        v2 = versions[1];
+        v3 = versions[2];
+        v4 = versions[3];
+        v5 = versions[4];
+        v6 = versions[5];
+    }
+    void Exit() override { }
+    int GetExpirmentType() override { return experimentType; }
+
+    LoggerRunState runState;
+    double type = LoggerTypeSondrel;
+    int versions[6] = {0, 0, 0, 0, 0, 0};
+    bool autoDetect = true;
+    std::atomic<bool> running {false};
+    QVector<unsigned char> activeList; // set-up list positions, in frame order
+    QVector<unsigned char> loggerSensors; // catalogue slots of the logger's own list
+    int sampleRateCode = 0;
+    std::function<int(int)> uiRateCodeOf;
+    ExperimentInterval interval {0.1, 100.0, 0};
+    std::function<ExperimentInterval(short, short)> intervalOf;
+    QPair<short, short> lastIntervalRequest {-1, -1};
+    std::function<double(int, int)> zeroOf;
+    int experimentType = 1;
+};
+
+class CTestLogicManager : public CLogicManagerBase
+{
+public:
+    void CalculateOnLineFunctions() override { ++onlineCalls; }
+    void SendStopCmd(ILogger* logger, bool) override
+    {
+        if (logger)
+            ++stopCalls;
+    }
+
+    std::atomic<int> onlineCalls {0};
+    std::atomic<int> stopCalls {0};
+};
