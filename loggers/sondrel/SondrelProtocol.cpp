@@ -1,0 +1,385 @@
+#include "loggers/sondrel/SondrelProtocol.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Trace.h"
+#include "loggers/sondrel/SondrelSetupBridge.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Trace(const QString& text)
+{
+    MyOutputDebugString(text.toLatin1().constData(), TraceSondrelProtocol);
+}
+
+} // namespace
+
+CSondrelProtocol::CSondrelProtocol(ISondrelHost* host)
+    : m_pHost(host)
+{
+    ResetLoggerInfo();
+}
+
+CSondrelProtocol::~CSondrelProtocol() = default;
+
+void CSondrelProtocol::SetCatalogue(const CSondrelCatalogue& catalogue)
+{
+    m_catalogue = catalogue;
+}
+
+void CSondrelProtocol::Send(QByteArray frame)
+{
+    SendToMulti(frame);
+}
+
+void CSondrelProtocol::Send(const unsigned char (&frame)[4])
+{
+    SendToMulti(frame);
+}
+
+SondrelRequestSetup CSondrelProtocol::CurrentRequestSetup() const
+{
+    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
+    return setup ? ReadSondrelRequestSetup(*setup) : SondrelRequestSetup();
+}
+
+void CSondrelProtocol::HelloReq()
+{
+    Trace(QStringLiteral("HelloReq to port:%1").arg(m_portName));
+    Send(BuildHelloRequest(QDateTime::currentDateTime()));
+}
+
+void CSondrelProtocol::StatusReq()
+{
+    Send(SondrelStatusString);
+}
+
+void CSondrelProtocol::StopReq(int)
+{
+    Trace(QStringLiteral("StopReq"));
+    // Whatever is still queued belongs to the run being stopped; the machine
+    // starts over with the stop acknowledgement.
+    ClearCyclicCBuffer();
+    m_receiveState = SONDREL_STATE_SYNC_1;
+    Send(SondrelStopString);
+}
+
+void CSondrelProtocol::GoodbyeReq()
+{
+    Trace(QStringLiteral("GoodByeReq"));
+    Send(SondrelGoodByeString);
+}
+
+void CSondrelProtocol::RunReq()
+{
+    Trace(QStringLiteral("RunReq"));
+    const SondrelRunRequest run = BuildRunRequest(CurrentRequestSetup(), m_catalogue, m_connectedViaBluetooth);
+    m_samplesPerPacket = static_cast<qint16>(run.samplesPerPacket);
+    m_expectedPackets = run.expectedPackets;
+    m_activeChannelCount = run.activeChannelCount;
+    std::copy(std::begin(run.activeListIndex), std::end(run.activeListIndex), std::begin(m_activeListIndex));
+    m_offlineRun = run.offlineRun;
+    Trace(QStringLiteral("PacketSize %1 NumberOfSample %2 RateCode  %3")
+              .arg(run.samplesPerPacket)
+              .arg(quint8(run.frame[9]) << 16 | quint8(run.frame[10]) << 8 | quint8(run.frame[11]))
+              .arg(quint32(quint8(run.frame[4]) << 24 | quint8(run.frame[5]) << 16 | quint8(run.frame[6]) << 8
+                  | quint8(run.frame[7]))));
+    Send(run.frame);
+}
+
+void CSondrelProtocol::SnapShotReq()
+{
+    Trace(QStringLiteral("SnapShotReq"));
+    Send(BuildSnapshotRequest(CurrentRequestSetup(), m_catalogue));
+}
+
+void CSondrelProtocol::TimingByTriggerAfterReq()
+{
+    Trace(QStringLiteral("TimingByTriggerAfterReq"));
+    const SondrelTimingRequest timing = BuildTimingByTriggerRequest(CurrentRequestSetup(), m_catalogue);
+    m_activeChannelCount = timing.gateCount;
+    m_packetsReceived = -1;
+    qCritical("TimingByTriggerAfterReq");
+    Send(timing.frame);
+    qCritical("TimingByTriggerAfterReq 2");
+}
+
+void CSondrelProtocol::SetSensorRangeReq()
+{
+    Trace(QStringLiteral("SetSensorRangeReq"));
+    Send(BuildSetSensorRangeRequest(CurrentRequestSetup(), m_catalogue));
+}
+
+void CSondrelProtocol::SetCalibrationReq()
+{
+    Trace(QStringLiteral("SetCalibrationReq"));
+    Send(BuildSetCalibrationRequest(CurrentRequestSetup()));
+}
+
+void CSondrelProtocol::WriteSensorIdReq()
+{
+    Trace(QStringLiteral("WriteSensorIdReq"));
+    Send(BuildWriteSensorIdRequest(CurrentRequestSetup()));
+}
+
+void CSondrelProtocol::SetLedsReq()
+{
+    Send(BuildSetLedsRequest(CurrentRequestSetup()));
+}
+
+void CSondrelProtocol::SetBuzzerReq()
+{
+    // The loggers have no buzzer request: the command sends nothing.
+    Trace(QStringLiteral("SetBuzzerReq"));
+}
+
+void CSondrelProtocol::KeepAliveReq()
+{
+    qCritical("KeepAliveReq");
+    Send(SondrelKeepAliveString);
+}
+
+void CSondrelProtocol::DownloadDataReq()
+{
+    Trace(QStringLiteral("DownloadDataReq"));
+    Send(SondrelDownloadDataString);
+}
+
+void CSondrelProtocol::EnterBootloaderModeReq()
+{
+    Send(SondrelEnterBootloaderModeString);
+}
+
+void CSondrelProtocol::EnterBootloaderInfoModeReq()
+{
+    Trace(QStringLiteral("EnterBootloaderInfoModeReq"));
+    const QString file = m_pHost ? m_pHost->FirmwareFileName() : QString();
+    const qint64 size = file.isEmpty() ? 0 : QFileInfo(file).size();
+    m_firmwareSize = size > 0x7FFFFFFF ? 0x7FFFFFFF : qint32(size);
+    m_firmwareBlocks = FirmwareBlockCount(m_firmwareSize);
+    m_bootBlock = 0;
+    m_bootCrc = 0;
+    Send(BuildEnterBootloaderInfoModeRequest(m_firmwareSize));
+}
+
+void CSondrelProtocol::SendBootloaderDataPacketReq(char* data, int count)
+{
+    Trace(QStringLiteral("BootloaderDataPacketReq"));
+    if (!data || count < 0)
+        count = 0;
+    CalcBootloaderCRC(data, count);
+    Send(BuildBootloaderDataPacketRequest(m_bootBlock, data, count));
+}
+
+void CSondrelProtocol::LeaveBootloaderModeReq()
+{
+    Trace(QStringLiteral("LeaveBootloaderModeReq"));
+    Send(BuildLeaveBootloaderModeRequest(m_bootCrc));
+}
+
+void CSondrelProtocol::OpenDigitalOutReq()
+{
+    Trace(QStringLiteral("OpenDigitalOutReq"));
+    Send(BuildOpenDigitalOutRequest());
+}
+
+void CSondrelProtocol::RenameReq()
+{
+    Trace(QStringLiteral("RenameReq"));
+    Send(BuildRenameRequest());
+}
+
+void CSondrelProtocol::ShutdownReq()
+{
+    Trace(QStringLiteral("ShutdownReq"));
+    Send(SondrelShutdownString);
+}
+
+void CSondrelProtocol::OpenUartBridgeReq()
+{
+    Trace(QStringLiteral("OpenUartBridgeReq"));
+    Send(SondrelOpenUartBridgeString);
+}
+
+void CSondrelProtocol::CloseUartBridgeReq()
+{
+    Trace(QStringLiteral("CloseUartBridgeReq"));
+    Send(SondrelCloseUartBridgeString);
+}
+
+void CSondrelProtocol::SendUartBridgeDataReq()
+{
+    Trace(QStringLiteral("SendUartBridgeDataReq"));
+    Send(SondrelSendUartBridgeDataString);
+}
+
+void CSondrelProtocol::ReadUartBridgeDataReq()
+{
+    Trace(QStringLiteral("ReadUartBridgeDataReq"));
+    Send(SondrelReadUartBridgeDataString);
+}
+
+void CSondrelProtocol::SendLogReq()
+{
+    Trace(QStringLiteral("SendLogReq"));
+    Send(SondrelSendLogString);
+}
+
+bool CSondrelProtocol::isReverseTrigger(int sensorId) const
+{
+    return m_catalogue.isReverseTrigger(sensorId);
+}
+
+int CSondrelProtocol::ConvertFwSensoreIdToSensorInfoPostion(int id) const
+{
+    return m_catalogue.ConvertFwSensoreIdToSensorInfoPostion(id);
+}
+
+void CSondrelProtocol::CalcBootloaderCRC(const char* data, int count)
+{
+    m_bootCrc = ::CalcBootloaderCRC(m_bootCrc, data, count);
+}
+
+void CSondrelProtocol::ResetLoggerInfo()
+{
+    m_bootLoaderMode = false;
+    std::fill(std::begin(m_helloInfo), std::end(m_helloInfo), 0);
+    m_serialNumber = 0;
+    m_helloValue1 = 0;
+    m_helloValue2 = 0;
+    m_battery = 0;
+    m_rateUnit = 0;
+    m_rateCount = 0;
+    m_numberOfSamples = 0;
+    m_packetSampleCounter = 0;
+    m_samplesPerPacket = 0;
+    m_packetsReceived = 0;
+    m_expectedPackets = 0;
+    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
+    m_sensorEntryCount = 0;
+    m_logLength = 0;
+    std::fill(std::begin(m_logBuffer), std::end(m_logBuffer), 0);
+    m_loggerType = 0.0;
+    m_experimentType = 0;
+    std::fill(std::begin(m_snapshotValues), std::end(m_snapshotValues), 0);
+}
+
+bool CSondrelProtocol::HelloRes(const unsigned char* payload, int length)
+{
+    SondrelHelloReply reply;
+    if (!ParseHelloReply(payload, length, reply)) {
+        Trace(QStringLiteral("HelloRes: reply too short (%1 bytes), dropped").arg(length));
+        return false;
+    }
+    m_bootLoaderMode = reply.bootLoader;
+    std::copy(std::begin(reply.info), std::end(reply.info), std::begin(m_helloInfo));
+    m_serialNumber = reply.serialNumber;
+    m_helloValue1 = reply.value1;
+    m_helloValue2 = reply.value2;
+    m_lowRateModel = reply.IsLowRateModel();
+    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
+        ApplySondrelHello(*setup, m_lowRateModel);
+    const QString name = SondrelLoggerName(reply, m_pHost ? m_pHost->PortFriendlyName() : QString());
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerNameUpdate(name);
+    return true;
+}
+
+bool CSondrelProtocol::StatusRes(const unsigned char* payload, int length)
+{
+    SondrelStatusReply reply;
+    if (!ParseStatusReply(payload, length, m_lowRateModel, m_helloInfo[5], m_catalogue, reply)) {
+        Trace(QStringLiteral("StatusRes: malformed reply of %1 bytes, dropped").arg(length));
+        return false;
+    }
+    m_rateUnit = reply.rateUnit;
+    m_rateCount = reply.rateCount;
+    m_numberOfSamples = reply.numberOfSamples;
+    m_battery = reply.battery;
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalBatteryLevelUpdate(m_battery);
+    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
+    std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
+    m_sensorEntryCount = reply.entries.size();
+    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
+        ApplySondrelStatus(*setup, reply.calibrations);
+    return true;
+}
+
+bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length)
+{
+    Trace(QStringLiteral("DownloadDataRes"));
+    SondrelDownloadReply reply;
+    if (!ParseDownloadReply(payload, length, m_catalogue, reply)) {
+        Trace(QStringLiteral("DownloadDataRes: malformed reply of %1 bytes, dropped").arg(length));
+        return false;
+    }
+    m_packetsReceived = 0;
+    m_packetSampleCounter = reply.packetSampleCounter;
+    m_downloadSampleCount = reply.downloadSampleCount;
+    m_rateUnit = reply.rateUnit;
+    m_rateCount = reply.rateCount;
+    m_numberOfSamples = reply.numberOfSamples;
+    m_expectedPackets = reply.expectedPackets;
+    std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
+    std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
+    m_sensorEntryCount = reply.entries.size();
+    m_downloadChannelCount = reply.entries.size();
+    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
+        ApplySondrelDownload(*setup, m_numberOfSamples);
+    return true;
+}
+
+bool CSondrelProtocol::KeepAliveRes(const unsigned char* payload, int length)
+{
+    MyOutputDebugString("KeepAliveRes", TraceCordaxProtocol);
+    unsigned char battery = 0;
+    if (!ParseKeepAliveReply(payload, length, battery))
+        return false;
+    m_battery = battery;
+    if (m_pHost)
+        m_pHost->KeepAliveReplyArrived();
+    return true;
+}
+
+bool CSondrelProtocol::LeaveBootloaderRes(const unsigned char* payload, int length)
+{
+    bool success = false;
+    if (!ParseLeaveBootloaderReply(payload, length, success))
+        return false;
+    m_bootLeaveOk = success;
+    Trace(payload[0] == 1 ? QStringLiteral("LeaveBootloaderRes  SUCCESS") : QStringLiteral("LeaveBootloaderRes  FAILED"));
+    return true;
+}
+
+bool CSondrelProtocol::BootLoaderInfoPacketRes(const unsigned char* payload, int length)
+{
+    MyOutputDebugString("BootLoaderInfoPacketRes", TraceCordaxProtocol);
+    return ParseBootLoaderInfoPacketReply(payload, length, m_bootInfoValue);
+}
+
+bool CSondrelProtocol::SendLogRes(const unsigned char* payload, int length)
+{
+    Trace(QStringLiteral("SendLogRes"));
+    if (!payload || length < 0)
+        return false;
+    const int count = std::min({int(m_logLength), length, int(sizeof m_logBuffer)});
+    std::memcpy(m_logBuffer, payload, size_t(count));
+    return true;
+}
+
+bool CSondrelProtocol::DataPacketFormat(const unsigned char* payload, int length)
+{
+    Trace(QStringLiteral("DataPacketFormat"));
+    if (!payload || length < 5)
+        return false;
+    m_packetSampleCounter = quint32(payload[0]) << 24 | quint32(payload[1]) << 16 | quint32(payload[2]) << 8 | payload[3];
+    m_samplesPerPacket = payload[4];
+    return true;
+}

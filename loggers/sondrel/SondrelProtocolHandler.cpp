@@ -1,0 +1,425 @@
+#include "loggers/sondrel/SondrelProtocolHandler.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Trace.h"
+
+#include <QMutexLocker>
+#include <QtDebug>
+
+namespace {
+
+// Replies that answer a request and so may release the transmit thread's wait.
+bool IsAcknowledgement(unsigned char op)
+{
+    switch (op) {
+    case Sondrel::OpRun:
+    case Sondrel::OpStop:
+    case Sondrel::OpStatus:
+    case Sondrel::OpSetSensorRange:
+    case Sondrel::OpSnapshot:
+    case Sondrel::OpHello:
+    case Sondrel::OpGoodbye:
+    case Sondrel::OpTimingByTrigger:
+    case Sondrel::OpDownload:
+    case Sondrel::OpKeepAlive:
+    case Sondrel::OpSetCalibration:
+    case Sondrel::OpWriteSensorId:
+    case Sondrel::OpSetLeds: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+CSondrelProtocolHandler::CSondrelProtocolHandler(ISondrelHost* host)
+    : CSondrelProtocol(host)
+{
+    ResetReceiveState();
+}
+
+CSondrelProtocolHandler::~CSondrelProtocolHandler() = default;
+
+void CSondrelProtocolHandler::Trace(const char* text) const
+{
+    MyOutputDebugString(text, TraceSondrelHandler);
+}
+
+void CSondrelProtocolHandler::Goto(quint16 state, int threshold)
+{
+    m_receiveState = state;
+    m_threshold = threshold;
+}
+
+void CSondrelProtocolHandler::ResetReceiveState()
+{
+    Goto(SONDREL_STATE_SYNC_1, 1);
+}
+
+const unsigned char* CSondrelProtocolHandler::Read(int count)
+{
+    long sum = 0;
+    return ReadCycliceBuffer(count, sum);
+}
+
+int CSondrelProtocolHandler::ProcessReceivedBytes()
+{
+    int steps = 0;
+    for (;;) {
+        // A state that needs no byte runs even on an empty ring.
+        if (!SomethingInCycliceBufferFunction() && m_threshold != 0)
+            break;
+        if (!DataReceivedHandler())
+            break;
+        ++steps;
+    }
+    return steps;
+}
+
+int CSondrelProtocolHandler::InstantBytes() const
+{
+    int bytes = 0;
+    if (m_downloading || m_snapshotPending) {
+        const int channels = m_downloading ? m_downloadChannelCount : m_sensorEntryCount;
+        if (channels <= 0 || channels > Sondrel::MaxSensorEntries)
+            return -1;
+        for (int j = 0; j < channels; ++j)
+            bytes += SondrelValueWidth(m_catalogue.Slot(m_sensorEntries[j].slot).sampleFormat);
+        return bytes;
+    }
+    if (m_activeChannelCount <= 0 || m_activeChannelCount > 32)
+        return -1;
+    for (int j = 0; j < m_activeChannelCount; ++j) {
+        const int entry = m_activeListIndex[j];
+        if (entry >= Sondrel::MaxSensorEntries)
+            return -1;
+        bytes += SondrelValueWidth(m_catalogue.Slot(m_sensorEntries[entry].slot).sampleFormat);
+    }
+    return bytes;
+}
+
+void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
+{
+    // The length byte counts the operation code and the payload.
+    const int payload = length - 1;
+    // A reading state whose payload is shorter than its reply drops the frame;
+    // the payload is then passed over by the sync states.
+    auto readPayload = [this](quint16 state, int bytes, int minimum) {
+        if (bytes < minimum) {
+            Trace("reply shorter than its fields - frame dropped, returning to 1 sync byte");
+            ResetReceiveState();
+            return;
+        }
+        m_payloadLength = bytes;
+        Goto(state, bytes);
+    };
+    // An acknowledgement whose payload is not read waits until it has arrived.
+    auto waitPayload = [this, payload](quint16 state) { Goto(state, payload > 0 ? payload : 0); };
+
+    if (length == 0) {
+        Trace("frame without operation code - returning to 1 sync byte");
+        ResetReceiveState();
+        return;
+    }
+    switch (op) {
+    case Sondrel::OpRun: waitPayload(SONDREL_STATE_ACK_RUN); break;
+    case Sondrel::OpStop: Goto(SONDREL_STATE_ACK_STOP, 0); break;
+    case Sondrel::OpStatus: readPayload(SONDREL_STATE_RESPOND_TO_STATUS, payload, 15); break;
+    case Sondrel::OpSetSensorRange: waitPayload(SONDREL_STATE_ACK_SET_RANGE); break;
+    case Sondrel::OpSnapshot: waitPayload(SONDREL_STATE_ACK_SNAPSHOT); break;
+    case Sondrel::OpHello: readPayload(SONDREL_STATE_RESPOND_TO_HELLO, payload, 15); break;
+    // The packet's own header says how long it is; only the header is awaited.
+    case Sondrel::OpDataPacket: Goto(SONDREL_STATE_STREAMING_DATA_PACKET_HEADER, 6); break;
+    case Sondrel::OpGoodbye: waitPayload(SONDREL_STATE_ACK_GOODBYE); break;
+    case Sondrel::OpTimingByTrigger: readPayload(SONDREL_STATE_ACK_TIMING_BY_TRIGGER, payload, 0); break;
+    case Sondrel::OpTimingEvent: readPayload(SONDREL_STATE_TIMING_DATA, payload, 7); break;
+    // The logger counts one byte more than the download reply holds.
+    case Sondrel::OpDownload: readPayload(SONDREL_STATE_DOWNLOAD_DATA, length - 2, 17); break;
+    case Sondrel::OpShutdown: waitPayload(SONDREL_STATE_SHUTDOWN); break;
+    case Sondrel::OpKeepAlive: readPayload(SONDREL_STATE_RESPOND_TO_KEEP_ALIVE, payload >= 1 ? 1 : 0, 1); break;
+    case Sondrel::OpExperimentEnded:
+        Trace("the logger ended its experiment");
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerExperimentEnd();
+        if (m_pReplyHandler)
+            m_pReplyHandler->LoggerEndedExperiment();
+        DownloadDataReq();
+        ResetReceiveState();
+        break;
+    case Sondrel::OpSetCalibration: waitPayload(SONDREL_STATE_ACK_CALIBRATION); break;
+    case Sondrel::OpWriteSensorId: waitPayload(SONDREL_STATE_ACK_WRITE_SENSOR_ID); break;
+    case Sondrel::OpSetLeds:
+    case Sondrel::OpLedsReport:
+        SignalCmdRecivedEvent(op);
+        ResetReceiveState();
+        break;
+    case Sondrel::OpButton: readPayload(SONDREL_STATE_BUTTON, payload >= 1 ? 1 : 0, 1); break;
+    case Sondrel::OpEnterBootloader: waitPayload(SONDREL_STATE_ACK_ENTER_BOOTLOADER); break;
+    case Sondrel::OpBootloaderInfo: waitPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE); break;
+    case Sondrel::OpBootloaderData: readPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET, payload, 2); break;
+    case Sondrel::OpLeaveBootloader: readPayload(SONDREL_STATE_LEAVE_BOOTLOADER, payload, 1); break;
+    default:
+        Trace("unknown reply - returning to 1 sync byte");
+        ResetReceiveState();
+        break;
+    }
+}
+
+int CSondrelProtocolHandler::DataReceivedHandler()
+{
+    const quint16 state = m_receiveState;
+    switch (state) {
+    case SONDREL_STATE_SYNC_1: {
+        const unsigned char* p = Read(1);
+        if (!p)
+            return 0;
+        if (*p == Sondrel::LoggerSync1)
+            Goto(SONDREL_STATE_SYNC_2, 1);
+        return 1;
+    }
+    case SONDREL_STATE_SYNC_2: {
+        const unsigned char* p = Read(1);
+        if (!p)
+            return 0;
+        if (*p == Sondrel::LoggerSync2)
+            Goto(SONDREL_STATE_OPCODE, 2);
+        else if (*p != Sondrel::LoggerSync1)
+            ResetReceiveState(); // a stray first sync byte: hunt again from here
+        return 1;
+    }
+    case SONDREL_STATE_OPCODE: {
+        const unsigned char* p = Read(2);
+        if (!p)
+            return 0;
+        OnOpcode(p[0], p[1]);
+        return 1;
+    }
+    case SONDREL_STATE_RESPOND_TO_STATUS: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p) {
+            Trace("SONDREL_STATE_RESPOND_TO_STATUS FAILED");
+            return 0;
+        }
+        ResetReceiveState();
+        if (StatusRes(p, m_payloadLength)) {
+            if (m_pReplyHandler)
+                m_pReplyHandler->StatusHandler();
+            SignalCmdRecivedEvent(Sondrel::OpStatus);
+        }
+        return 1;
+    }
+    case SONDREL_STATE_RESPOND_TO_KEEP_ALIVE: {
+        const unsigned char* p = Read(1);
+        if (!p)
+            return 0;
+        Trace("SONDREL_STATE_RESPOND_TO_KEEP_ALIVE");
+        ResetReceiveState();
+        if (KeepAliveRes(p, 1))
+            SignalCmdRecivedEvent(Sondrel::OpKeepAlive);
+        return 1;
+    }
+    case SONDREL_STATE_STREAMING_DATA_PACKET_HEADER: {
+        m_threshold = 6;
+        const unsigned char* p = Read(6);
+        if (!p) {
+            Trace("SONDREL_STATE_STREAMING_DATA_PACKET_HEADER FAILD TO READ");
+            ResetReceiveState();
+            return 0;
+        }
+        SondrelPacketHeader header;
+        ParseDataPacketHeader(p, 6, header);
+        // Counts from the logger are bounded before they size anything: a
+        // packet that announces no instant, more than any request asks for, or
+        // that no channel set describes is dropped, and its bytes are hunted over.
+        const int instant = InstantBytes();
+        const int samples = header.samplesPerPacket;
+        if (instant <= 0 || samples <= 0 || samples > MaxSamplesPerPacket
+            || qint64(samples) * instant >= CCyclicBuffer::ReadOutSize) {
+            Trace("data packet header out of range - frame dropped, returning to 1 sync byte");
+            ResetReceiveState();
+            return 1;
+        }
+        m_packetSampleCounter = header.sampleCounter;
+        m_samplesPerPacket = header.samplesPerPacket;
+        m_packetBytes = samples * instant;
+        if (m_pReplyHandler)
+            m_pReplyHandler->DataPacketHeaderHandler(header);
+        Goto(SONDREL_STATE_STREAMING_DATA_PACKET_DATA, m_packetBytes);
+        return 1;
+    }
+    case SONDREL_STATE_STREAMING_DATA_PACKET_DATA: {
+        const unsigned char* p = Read(m_packetBytes);
+        if (!p) {
+            Trace("SONDREL_STATE_STREAMING_DATA_PACKET_DATA FAILED TO READ");
+            ResetReceiveState();
+            return 0;
+        }
+        ResetReceiveState();
+        if (m_pReplyHandler) {
+            if (m_snapshotPending && !m_downloading)
+                m_pReplyHandler->SnapShotHandler(p, m_packetBytes);
+            else
+                m_pReplyHandler->DataPacketHandler(p, m_packetBytes);
+        }
+        return 1;
+    }
+    case SONDREL_STATE_RESPOND_TO_HELLO: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p) {
+            Trace("SONDREL_STATE_RESPOND_TO_HELLO -FAILED");
+            return 0;
+        }
+        ResetReceiveState();
+        if (HelloRes(p, m_payloadLength)) {
+            if (m_pReplyHandler)
+                m_pReplyHandler->HelloHandler();
+            SignalCmdRecivedEvent(Sondrel::OpHello);
+        }
+        return 1;
+    }
+    case SONDREL_STATE_ACK_RUN:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->RunAckHandler();
+        SignalCmdRecivedEvent(Sondrel::OpRun);
+        return 1;
+    case SONDREL_STATE_ACK_STOP:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->StopAckHandler();
+        SignalCmdRecivedEvent(Sondrel::OpStop);
+        return 1;
+    case SONDREL_STATE_SHUTDOWN:
+        Trace("Sondrel sent shutting down signal");
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->ShutDownAckHAndler();
+        return 1;
+    case SONDREL_STATE_ACK_GOODBYE:
+        Trace("Sondrel ack the goodbye command");
+        ResetReceiveState();
+        SignalCmdRecivedEvent(Sondrel::OpGoodbye);
+        return 1;
+    case SONDREL_STATE_DOWNLOAD_DATA: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p)
+            return 0;
+        ResetReceiveState();
+        if (DownloadDataRes(p, m_payloadLength)) {
+            if (m_pReplyHandler)
+                m_pReplyHandler->DownloadAckHandler();
+            SignalCmdRecivedEvent(Sondrel::OpDownload);
+        }
+        return 1;
+    }
+    case SONDREL_STATE_ACK_CALIBRATION:
+        Trace("SetCalibrationAckHandler");
+        ResetReceiveState();
+        SignalCmdRecivedEvent(Sondrel::OpSetCalibration);
+        return 1;
+    case SONDREL_STATE_ACK_ENTER_BOOTLOADER:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->EnterBootLoaderModeAckHandler();
+        return 1;
+    case SONDREL_STATE_LEAVE_BOOTLOADER: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p)
+            return 0;
+        ResetReceiveState();
+        if (LeaveBootloaderRes(p, m_payloadLength) && m_pReplyHandler)
+            m_pReplyHandler->BootLoaderEndtAckHandler();
+        return 1;
+    }
+    case SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->EnterBootLoaderModeInfoAckHandler();
+        return 1;
+    case SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p) {
+            Trace("SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET -FAILED");
+            return 0;
+        }
+        ResetReceiveState();
+        if (BootLoaderInfoPacketRes(p, m_payloadLength) && m_pReplyHandler)
+            m_pReplyHandler->BootLoaderInfoPacketAckHandler();
+        return 1;
+    }
+    case SONDREL_STATE_ACK_SNAPSHOT:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->SnapShotAckHandler();
+        SignalCmdRecivedEvent(Sondrel::OpSnapshot);
+        return 1;
+    case SONDREL_STATE_ACK_SET_RANGE:
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->SetRangeAckHandler();
+        SignalCmdRecivedEvent(Sondrel::OpSetSensorRange);
+        return 1;
+    case SONDREL_STATE_ACK_WRITE_SENSOR_ID:
+        ResetReceiveState();
+        Trace("WriteSensorIdAckHandler");
+        SignalCmdRecivedEvent(Sondrel::OpWriteSensorId);
+        return 1;
+    case SONDREL_STATE_ACK_TIMING_BY_TRIGGER: {
+        // The payload carries nothing the host uses.
+        if (m_payloadLength > 0 && !Read(m_payloadLength))
+            return 0;
+        qCritical("Ack TimingByTriggerAfterReq");
+        ResetReceiveState();
+        if (m_pReplyHandler)
+            m_pReplyHandler->CreateTimingData();
+        SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);
+        return 1;
+    }
+    case SONDREL_STATE_TIMING_DATA: {
+        const unsigned char* p = Read(m_payloadLength);
+        if (!p)
+            return 0;
+        qCritical("SONDREL_STATE_TIMING_DATA");
+        ResetReceiveState();
+        SondrelTimingEvent event;
+        if (ParseTimingEvent(p, m_payloadLength, event) && m_pReplyHandler)
+            m_pReplyHandler->HandleTimingData(event);
+        return 1;
+    }
+    case SONDREL_STATE_BUTTON: {
+        const unsigned char* p = Read(1);
+        ResetReceiveState();
+        bool pressed = false;
+        if (p && ParseButtonReport(p, 1, pressed) && pressed)
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SignalSondButtonPressed();
+        return 1;
+    }
+    default:
+        Trace("blackBox protocol handler unknown state recived - returning to 1 sync byte");
+        ResetReceiveState();
+        return 1;
+    }
+}
+
+void CSondrelProtocolHandler::ResetCmdRecivedEvent(int awaitedReplyOp)
+{
+    QMutexLocker lock(&m_ackMutex);
+    const int available = m_ackSemaphore.available();
+    if (available > 0)
+        m_ackSemaphore.acquire(available);
+    m_awaitedAckOp = awaitedReplyOp;
+}
+
+void CSondrelProtocolHandler::SignalCmdRecivedEvent(unsigned char replyOp)
+{
+    QMutexLocker lock(&m_ackMutex);
+    if (!IsAcknowledgement(replyOp) || replyOp != m_awaitedAckOp)
+        return;
+    if (m_ackSemaphore.available() == 0)
+        m_ackSemaphore.release();
+}
+
+bool CSondrelProtocolHandler::WaitforCmdRecivedEvent(int ms)
+{
+    return m_ackSemaphore.tryAcquire(1, ms < 0 ? 0 : ms);
+}

@@ -1,0 +1,270 @@
+// The wireless protocol object: requests built from the experiment set-up model
+// and written to a real pseudo-terminal, with the run bookkeeping they keep, and
+// replies that write back into the set-up model.
+
+#include "core/SetupInfo.h"
+#include "loggers/PseudoTerminal.h"
+#include "loggers/SondrelRecorder.h"
+#include "loggers/SondrelTestCatalogue.h"
+
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+const unsigned char* Bytes(const QByteArray& b)
+{
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+
+CSesnorProperties* Sensor(int slot, bool active)
+{
+    auto* sensor = new CSesnorProperties;
+    sensor->m_SensorSlot = slot;
+    auto* measurement = new CMeasurementSetup;
+    measurement->active = active;
+    sensor->SetMeasurements({measurement});
+    return sensor;
+}
+
+struct Fixture {
+    SondrelRecorder recorder;
+    CSetupInfo setup;
+    PseudoTerminal pty;
+    std::unique_ptr<CSondrelProtocolHandler> protocol;
+
+    Fixture()
+        : protocol(new CSondrelProtocolHandler(&recorder))
+    {
+        recorder.m_setup = &setup;
+        protocol->SetCatalogue(SondrelTestCatalogue());
+        protocol->m_portName = pty.slavePath();
+        protocol->OpenPort(115200);
+    }
+    ~Fixture() { protocol->ClosePort(); }
+
+    // Temperature on port 1, an unidentified input on port 2, humidity on port 5.
+    void ThreeSensors()
+    {
+        setup.SetSelectedSensors({Sensor(72, true), Sensor(0, false), Sensor(73, true)});
+        CCurrentLoggerStatus status;
+        status.m_Channels = {{1, 72}, {2, 0}, {5, 73}};
+        setup.SetLoggerStatusReport(status);
+    }
+};
+
+} // namespace
+
+class TestSondrelProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runRequestFromTheSetUpGoesOutOnThePort();
+    void snapshotRangeAndSensorIdFromTheSetUp();
+    void ledRequestFromTheSetUpsFeedback();
+    void timingRequestPreparesATimingRun();
+    void helloReplySetsTheLowRateFlagOfTheSetUp();
+    void statusReplyWritesTheSensorsGainsIntoTheSetUp();
+    void downloadReplyWritesTheRecordedSampleCount();
+    void stopEmptiesTheRingAndRestartsTheMachine();
+    void firmwareTransferCountsBlocksAndCrc();
+    void resetKeepsFirmwareCountersAndModelFlags();
+    void requestsOnAClosedPortSendNothing();
+};
+
+void TestSondrelProtocol::runRequestFromTheSetUpGoesOutOnThePort()
+{
+    Fixture f;
+    QVERIFY(f.pty.isValid());
+    f.ThreeSensors();
+    f.setup.m_RateCode = 12;
+    f.setup.m_NumberOfSamples = 1000;
+    f.setup.m_TriggerType = 1;
+    f.setup.m_TriggerSensor = 0;
+    f.setup.m_TriggerRawLevel = 0x200;
+    f.protocol->RunReq();
+    // Temperature has the reverse-trigger flag: above goes out as below (2).
+    QCOMPARE(f.pty.read(23).toHex(' '), Hex("BC9E14 01 000003E8 00 0003E8 02 01 0200 0014 02 0100 0500").toHex(' '));
+    QCOMPARE(int(f.protocol->m_samplesPerPacket), 20);
+    QCOMPARE(f.protocol->m_expectedPackets, 50);
+    QCOMPARE(f.protocol->m_activeChannelCount, 2);
+    QCOMPARE(int(f.protocol->m_activeListIndex[0]), 0);
+    QCOMPARE(int(f.protocol->m_activeListIndex[1]), 2);
+    QVERIFY(!f.protocol->m_offlineRun);
+
+    f.protocol->m_connectedViaBluetooth = true;
+    f.setup.m_RateCode = 14;
+    f.setup.m_TriggerType = 0;
+    f.protocol->RunReq();
+    QCOMPARE(f.pty.read(23).mid(4, 5).toHex(' '), Hex("0000C350 01").toHex(' '));
+    QVERIFY(f.protocol->m_offlineRun);
+}
+
+void TestSondrelProtocol::snapshotRangeAndSensorIdFromTheSetUp()
+{
+    Fixture f;
+    f.ThreeSensors();
+    f.protocol->SnapShotReq();
+    QCOMPARE(f.pty.read(25).toHex(' '),
+        Hex("BC9E16 07 00000000 00 000000 00 00 0000 0001 03 0100 0200 0500").toHex(' '));
+    f.setup.m_RangeSensorIndex = 2;
+    f.setup.m_RangeValue = 1;
+    f.protocol->SetSensorRangeReq();
+    QCOMPARE(f.pty.read(6).toHex(' '), Hex("BC9E03 06 05 01").toHex(' '));
+    f.setup.m_WriteIdPort = 2;
+    f.setup.m_WriteIdSlot = 25;
+    f.protocol->WriteSensorIdReq();
+    QCOMPARE(f.pty.read(8).toHex(' '), Hex("BC9E05 42 01 02 00CD").toHex(' '));
+    f.protocol->SetCalibrationReq();
+    QCOMPARE(f.pty.read(5).toHex(' '), Hex("BC9E02 40 00").toHex(' '));
+}
+
+void TestSondrelProtocol::ledRequestFromTheSetUpsFeedback()
+{
+    Fixture f;
+    f.setup.SetLedRequest(4, CLedSequence(1, 1, 1, 1, 2, 2, 2, 2), CLedSequence(), CLedSequence(9, 8, 7, 6, 5, 4, 3, 2));
+    f.protocol->SetLedsReq();
+    QCOMPARE(f.pty.read(29).toHex(' '),
+        Hex("BC9E1A 50 04 0101010102020202 0000000000000000 0908070605040302").toHex(' '));
+}
+
+void TestSondrelProtocol::timingRequestPreparesATimingRun()
+{
+    Fixture f;
+    CCurrentLoggerStatus status;
+    status.m_Channels = {{1, 72}, {3, 111}, {4, 111}};
+    f.setup.SetLoggerStatusReport(status);
+    f.setup.m_TimingMethod = 1;
+    f.setup.m_TimingMeasurement = 0;
+    f.protocol->TimingByTriggerAfterReq();
+    QCOMPARE(f.pty.read(17).toHex(' '), Hex("BC9E0E 0C 00000000 02 03000800 04000800").toHex(' '));
+    QCOMPARE(f.protocol->m_activeChannelCount, 2);
+    QCOMPARE(f.protocol->m_packetsReceived, -1);
+}
+
+void TestSondrelProtocol::helloReplySetsTheLowRateFlagOfTheSetUp()
+{
+    Fixture f;
+    const QByteArray lowRate = Hex("00 010001000200 00000007 0000 0000");
+    QVERIFY(f.protocol->HelloRes(Bytes(lowRate), lowRate.size()));
+    QVERIFY(f.protocol->m_lowRateModel);
+    QVERIFY(f.setup.m_LowRateModel);
+    const QByteArray other = Hex("00 010001000300 00000007 0000 0000");
+    QVERIFY(f.protocol->HelloRes(Bytes(other), other.size()));
+    QVERIFY(!f.protocol->m_lowRateModel);
+    QVERIFY(!f.setup.m_LowRateModel);
+    // A refused reply changes nothing.
+    QVERIFY(!f.protocol->HelloRes(Bytes(lowRate), 10));
+    QVERIFY(!f.setup.m_LowRateModel);
+}
+
+void TestSondrelProtocol::statusReplyWritesTheSensorsGainsIntoTheSetUp()
+{
+    Fixture f;
+    const QByteArray payload = Hex("00 00 00000A 000000C8 40 00000000 02 01 0002 00 99 85 02 0C01 00 FF FF");
+    QVERIFY(f.protocol->StatusRes(Bytes(payload), payload.size()));
+    QCOMPARE(f.setup.GetSensorCalibration(0).factor, 1.25f);
+    QCOMPARE(f.setup.GetSensorCalibration(0).offset, -5.0f);
+    QCOMPARE(f.setup.GetSensorCalibration(1).factor, 2.27f);
+    QCOMPARE(f.setup.GetSensorCalibration(1).offset, -127.0f);
+    QCOMPARE(f.protocol->m_sensorEntryCount, 3);
+    QCOMPARE(int(f.protocol->m_battery), 0x40);
+}
+
+void TestSondrelProtocol::downloadReplyWritesTheRecordedSampleCount()
+{
+    Fixture f;
+    f.protocol->m_packetsReceived = 7;
+    const QByteArray payload = Hex("00000009 000000FA 00 00000A 000000F0 02 0002 64 00 0003 64 00");
+    QVERIFY(f.protocol->DownloadDataRes(Bytes(payload), payload.size()));
+    QCOMPARE(int(f.setup.m_DownloadSampleCount), 240);
+    QCOMPARE(f.protocol->m_downloadSampleCount, 250);
+    QCOMPARE(f.protocol->m_expectedPackets, 3);
+    QCOMPARE(f.protocol->m_packetsReceived, 0);
+    QCOMPARE(f.protocol->m_downloadChannelCount, 2);
+    QCOMPARE(f.protocol->m_sensorEntryCount, 2);
+    QCOMPARE(f.protocol->m_sensorEntries[1].slot, 73);
+}
+
+void TestSondrelProtocol::stopEmptiesTheRingAndRestartsTheMachine()
+{
+    Fixture f;
+    const QByteArray pending = Hex("3DB71604 00 01 00");
+    f.protocol->WriteCycliceBuffer(pending.size(), Bytes(pending));
+    f.protocol->ProcessReceivedBytes();
+    QCOMPARE(int(f.protocol->m_receiveState), int(SONDREL_STATE_RESPOND_TO_STATUS));
+    f.protocol->StopReq();
+    QCOMPARE(f.pty.read(4).toHex(' '), Hex("BC9E0102").toHex(' '));
+    QCOMPARE(f.protocol->numAvailableBytes(), 0);
+    QCOMPARE(int(f.protocol->m_receiveState), int(SONDREL_STATE_SYNC_1));
+    const QByteArray ack = Hex("3DB70102");
+    f.protocol->SetReplyHandler(&f.recorder);
+    f.protocol->WriteCycliceBuffer(ack.size(), Bytes(ack));
+    f.protocol->ProcessReceivedBytes();
+    QCOMPARE(f.recorder.Events(), QStringList {"StopAck"});
+}
+
+void TestSondrelProtocol::firmwareTransferCountsBlocksAndCrc()
+{
+    Fixture f;
+    QTemporaryFile image;
+    QVERIFY(image.open());
+    image.write(QByteArray(2049, 'x'));
+    image.flush();
+    f.recorder.m_firmwareFile = image.fileName();
+    f.protocol->m_bootCrc = 0x1111;
+    f.protocol->EnterBootloaderInfoModeReq();
+    QCOMPARE(f.pty.read(10).toHex(' '), Hex("BC9E07 F2 0000 00000801").toHex(' '));
+    QCOMPARE(f.protocol->m_firmwareSize, 2049);
+    QCOMPARE(f.protocol->m_firmwareBlocks, 3);
+    QCOMPARE(int(f.protocol->m_bootBlock), 0);
+    char digits[] = "123456789";
+    f.protocol->SendBootloaderDataPacketReq(digits, 9);
+    QCOMPARE(f.pty.read(17).toHex(' '), Hex("BC9E00 F3 0000 0009 313233343536373839").toHex(' '));
+    f.protocol->LeaveBootloaderModeReq();
+    QCOMPARE(f.pty.read(6).toHex(' '), Hex("BC9E03 F4 FEE8").toHex(' '));
+}
+
+void TestSondrelProtocol::resetKeepsFirmwareCountersAndModelFlags()
+{
+    Fixture f;
+    f.protocol->m_lowRateModel = true;
+    f.protocol->m_offlineRun = true;
+    f.protocol->m_firmwareBlocks = 4;
+    f.protocol->m_bootCrc = 0x1234;
+    f.protocol->m_sensorEntryCount = 3;
+    f.protocol->m_sensorEntries[2].slot = 73;
+    f.protocol->m_serialNumber = 5;
+    f.protocol->m_loggerType = 70.0;
+    f.protocol->ResetLoggerInfo();
+    QVERIFY(f.protocol->m_lowRateModel);
+    QVERIFY(f.protocol->m_offlineRun);
+    QCOMPARE(f.protocol->m_firmwareBlocks, 4);
+    QCOMPARE(int(f.protocol->m_bootCrc), 0x1234);
+    QCOMPARE(f.protocol->m_sensorEntryCount, 0);
+    QCOMPARE(f.protocol->m_sensorEntries[2].slot, 0);
+    QCOMPARE(f.protocol->m_serialNumber, 0);
+    QCOMPARE(f.protocol->m_loggerType, 0.0);
+}
+
+void TestSondrelProtocol::requestsOnAClosedPortSendNothing()
+{
+    Fixture f;
+    f.protocol->ClosePort();
+    f.protocol->HelloReq();
+    f.protocol->StatusReq();
+    f.protocol->RunReq();
+    f.protocol->KeepAliveReq();
+    QVERIFY(f.pty.read(1, 100).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSondrelProtocol)
+#include "tst_sondrel_protocol.moc"

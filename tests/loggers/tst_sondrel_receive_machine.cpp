@@ -1,0 +1,365 @@
+// The wireless logger's receive state machine: frames cut out of the receive
+// ring whole or in pieces, after garbage, around stray sync bytes and unknown
+// replies; each reply kind handed on; hostile counts refused; and the
+// acknowledgement event released only by the reply that answers the command.
+
+#include "core/PradovalSignals.h"
+#include "loggers/ILogger.h"
+#include "loggers/PseudoTerminal.h"
+#include "loggers/SondrelRecorder.h"
+#include "loggers/SondrelTestCatalogue.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+enum Situation { LiveRun, Snapshot, Download, NoRun };
+
+struct Machine {
+    SondrelRecorder recorder;
+    std::unique_ptr<CSondrelProtocolHandler> handler;
+
+    explicit Machine(Situation situation = LiveRun)
+        : handler(new CSondrelProtocolHandler(&recorder))
+    {
+        handler->SetCatalogue(SondrelTestCatalogue());
+        handler->SetReplyHandler(&recorder);
+        // Three sensors: a two-byte temperature on port 1, a four-byte count on
+        // port 2 and a two-byte humidity on port 3; the run takes the first two.
+        handler->m_sensorEntries[0].port = 1;
+        handler->m_sensorEntries[0].slot = 72;
+        handler->m_sensorEntries[1].port = 2;
+        handler->m_sensorEntries[1].slot = 22;
+        handler->m_sensorEntries[2].port = 3;
+        handler->m_sensorEntries[2].slot = 73;
+        handler->m_sensorEntryCount = 3;
+        if (situation != NoRun) {
+            handler->m_activeChannelCount = 2;
+            handler->m_activeListIndex[0] = 0;
+            handler->m_activeListIndex[1] = 1;
+        }
+        handler->m_snapshotPending = situation == Snapshot;
+        handler->m_downloading = situation == Download;
+        handler->m_downloadChannelCount = 2;
+    }
+
+    // The receive thread's part: bytes into the ring, then the process-data
+    // thread's part: steps while the ring holds what the next one needs.
+    void Feed(const QByteArray& bytes)
+    {
+        handler->WriteCycliceBuffer(bytes.size(), reinterpret_cast<const uchar*>(bytes.constData()));
+        handler->ProcessReceivedBytes();
+    }
+    void FeedByteByByte(const QByteArray& bytes)
+    {
+        for (char c : bytes)
+            Feed(QByteArray(1, c));
+    }
+};
+
+const char* const HelloPayload = "00 010203040506 0001E240 0000 0000";
+const char* const StatusPayload = "00 01 000006 000001F4 5A 00000000 01 01 0002 05 99 85";
+const char* const DownloadPayload = "00000000 000000FA 00 00000A 000000FA 00";
+
+} // namespace
+
+class TestSondrelReceiveMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachReplyKindIsHandedOn_data();
+    void eachReplyKindIsHandedOn();
+    void repliesAreParsedIntoTheProtocol();
+    void packetsAreCutByEachChannelsWidth_data();
+    void packetsAreCutByEachChannelsWidth();
+    void aPacketWithoutAChannelSetIsDropped();
+    void hubNoticesOfButtonStatusHelloAndExperimentEnd();
+    void theLoggersEndOfExperimentAsksForItsData();
+    void statusReplyNeverAcknowledgesARun();
+    void keepAliveReplyAcknowledgesTheKeepAlive();
+    void acknowledgementEventHoldsOnePermit();
+    void resetForgetsEarlierAcknowledgements();
+    void malformedReplyAcknowledgesNothing();
+    void acknowledgementFromTheProcessThreadWakesTheTransmitThread();
+    void waitingGivesUpAfterItsTime();
+};
+
+void TestSondrelReceiveMachine::eachReplyKindIsHandedOn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("run acknowledgement") << Hex("3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("stop acknowledgement ignores its length") << Hex("3DB70502") << QStringList {"StopAck"};
+    QTest::newRow("status reply") << Hex("3DB71604") + Hex(StatusPayload) << QStringList {"Status"};
+    QTest::newRow("snapshot acknowledgement") << Hex("3DB70107") << QStringList {"SnapShotAck"};
+    QTest::newRow("range set") << Hex("3DB70106") << QStringList {"SetRangeAck"};
+    QTest::newRow("hello reply") << Hex("3DB71008") + Hex(HelloPayload) << QStringList {"Hello"};
+    QTest::newRow("data packet") << Hex("3DB70709 00000005 0002 0102 0A0B0C0D 0304 1A1B1C1D")
+                                 << QStringList {"Header:5/2", "Data:01020a0b0c0d03041a1b1c1d"};
+    QTest::newRow("goodbye acknowledgement") << Hex("3DB7010B") << QStringList {};
+    QTest::newRow("timing run acknowledged") << Hex("3DB7010C") << QStringList {"CreateTimingData"};
+    QTest::newRow("timing run acknowledged with a payload")
+        << Hex("3DB7030CAABB 3DB70101") << QStringList {"CreateTimingData", "RunAck"};
+    QTest::newRow("timing event") << Hex("3DB7080D 4201 0000000010") << QStringList {"Timing:2/1/16"};
+    QTest::newRow("download reply") << Hex("3DB71312") + Hex(DownloadPayload) + Hex("00")
+                                    << QStringList {"DownloadAck"};
+    QTest::newRow("logger shutting down") << Hex("3DB70114") << QStringList {"ShutDown"};
+    QTest::newRow("keep-alive reply") << Hex("3DB702155A") << QStringList {"KeepAliveReply"};
+    QTest::newRow("calibration acknowledged") << Hex("3DB70140") << QStringList {};
+    QTest::newRow("sensor id written") << Hex("3DB70142") << QStringList {};
+    QTest::newRow("LED report ignored") << Hex("3DB70150 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("boot loader entered") << Hex("3DB701F0") << QStringList {"EnterBoot"};
+    QTest::newRow("boot loader information mode") << Hex("3DB701F2") << QStringList {"EnterBootInfo"};
+    QTest::newRow("boot loader packet acknowledged") << Hex("3DB703F31234") << QStringList {"BootPacket"};
+    QTest::newRow("boot loader left") << Hex("3DB702F401") << QStringList {"BootEnd"};
+    QTest::newRow("experiment ended by the logger") << Hex("3DB70116") << QStringList {"LoggerEndedExperiment"};
+
+    QTest::newRow("garbage before the sync bytes") << Hex("00FF12B7 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("a repeated first sync byte") << Hex("3D3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("a stray first sync byte falls back to hunting")
+        << Hex("3D4142B70205") << QStringList {};
+    QTest::newRow("a stray sync byte does not make a later B7 start a frame")
+        << Hex("3D11B705 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("a stray sync byte right before a frame") << Hex("3D41 3DB70102") << QStringList {"StopAck"};
+    QTest::newRow("an unknown reply's payload is scanned for frames")
+        << Hex("3DB70533 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("keep-alive of length 5 reads one byte")
+        << Hex("3DB705155A 112233 3DB70101") << QStringList {"KeepAliveReply", "RunAck"};
+    QTest::newRow("a frame without operation code") << Hex("3DB70001 3DB70102") << QStringList {"StopAck"};
+    QTest::newRow("a frame's unread payload is passed over")
+        << Hex("3DB70401 AABBCC 3DB70102") << QStringList {"RunAck", "StopAck"};
+
+    QTest::newRow("hostile: a packet of 32767 instants")
+        << Hex("3DB70709 00000000 7FFF 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a packet of no instant") << Hex("3DB70709 00000000 0000 3DB70101")
+                                                     << QStringList {"RunAck"};
+    QTest::newRow("hostile: a packet of -1 instants") << Hex("3DB70709 00000000 FFFF 3DB70101")
+                                                      << QStringList {"RunAck"};
+    QTest::newRow("hostile: 200 sensor records announced")
+        << Hex("3DB71004 00 01 000006 000001F4 5A 00000000 C8 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a truncated hello") << Hex("3DB70508 00010203 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a download reply of no payload") << Hex("3DB70112 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a short timing event") << Hex("3DB7030D 0102 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a keep-alive without its byte") << Hex("3DB70115 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a button report without its byte") << Hex("3DB70152 3DB70101")
+                                                               << QStringList {"RunAck"};
+}
+
+void TestSondrelReceiveMachine::eachReplyKindIsHandedOn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, events);
+
+    Machine whole;
+    whole.Feed(bytes);
+    QCOMPARE(whole.recorder.Events(), events);
+    QCOMPARE(int(whole.handler->m_receiveState), int(SONDREL_STATE_SYNC_1));
+    QCOMPARE(whole.handler->ReceiveThreshold(), 1);
+
+    // The same bytes arriving one read at a time.
+    Machine pieces;
+    pieces.FeedByteByByte(bytes);
+    QCOMPARE(pieces.recorder.Events(), events);
+    QCOMPARE(int(pieces.handler->m_receiveState), int(SONDREL_STATE_SYNC_1));
+}
+
+void TestSondrelReceiveMachine::repliesAreParsedIntoTheProtocol()
+{
+    Machine m;
+    m.Feed(Hex("3DB71008") + Hex(HelloPayload));
+    QCOMPARE(m.handler->m_serialNumber, 123456);
+    QCOMPARE(int(m.handler->m_helloInfo[5]), 6);
+    m.Feed(Hex("3DB71604") + Hex(StatusPayload));
+    QCOMPARE(int(m.handler->m_battery), 90);
+    QCOMPARE(m.handler->m_numberOfSamples, 500);
+    QCOMPARE(m.handler->m_sensorEntryCount, 1);
+    QCOMPARE(m.handler->m_sensorEntries[0].slot, 72);
+    QCOMPARE(m.handler->m_sensorEntries[0].gain, 1.25f);
+    // A refused status leaves the entries of the last good one.
+    m.Feed(Hex("3DB71004 00 01 000006 000001F4 11 00000000 C8"));
+    QCOMPARE(int(m.handler->m_battery), 90);
+    QCOMPARE(m.handler->m_sensorEntryCount, 1);
+    m.Feed(Hex("3DB70709 00000100 0003"));
+    QCOMPARE(m.handler->m_packetSampleCounter, 256u);
+    QCOMPARE(int(m.handler->m_samplesPerPacket), 3);
+}
+
+void TestSondrelReceiveMachine::packetsAreCutByEachChannelsWidth_data()
+{
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("events");
+    // Run channels: a two-byte and a four-byte value per instant.
+    QTest::newRow("live run: 2 + 4 bytes an instant")
+        << int(LiveRun) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70102")
+        << QStringList {"Header:0/1", "Data:01020a0b0c0d", "StopAck"};
+    // A snapshot has every entry: 2 + 4 + 2 bytes.
+    QTest::newRow("snapshot: every sensor entry")
+        << int(Snapshot) << Hex("3DB70709 00000000 0001 0102 0A0B0C0D 0304 3DB70102")
+        << QStringList {"Header:0/1", "Snapshot:01020a0b0c0d0304", "StopAck"};
+    QTest::newRow("download: the download's channels")
+        << int(Download) << Hex("3DB70709 00000000 0002 0102 0A0B0C0D 0304 1A1B1C1D 3DB70102")
+        << QStringList {"Header:0/2", "Data:01020a0b0c0d03041a1b1c1d", "StopAck"};
+}
+
+void TestSondrelReceiveMachine::packetsAreCutByEachChannelsWidth()
+{
+    QFETCH(int, situation);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, events);
+    Machine m(static_cast<Situation>(situation));
+    m.Feed(bytes);
+    QCOMPARE(m.recorder.Events(), events);
+    Machine pieces(static_cast<Situation>(situation));
+    pieces.FeedByteByByte(bytes);
+    QCOMPARE(pieces.recorder.Events(), events);
+}
+
+void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
+{
+    Machine m(NoRun);
+    m.Feed(Hex("3DB70709 00000000 0001 0102 3DB70101"));
+    QCOMPARE(m.recorder.Events(), QStringList {"RunAck"});
+
+    // Run positions that point past the entry table are refused too.
+    Machine bad;
+    bad.handler->m_activeListIndex[1] = 40;
+    bad.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70101"));
+    QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
+}
+
+void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()
+{
+    CPradovalSignals hub;
+    SetSignalHub(&hub);
+    QSignalSpy button(&hub, &CPradovalSignals::SondButtonPressed);
+    QSignalSpy battery(&hub, &CPradovalSignals::BatteryLevelUpdate);
+    QSignalSpy name(&hub, &CPradovalSignals::LoggerNameUpdate);
+    QSignalSpy ended(&hub, &CPradovalSignals::LoggerExperimentEnd);
+
+    Machine m;
+    m.Feed(Hex("3DB7025200"));
+    QCOMPARE(button.count(), 0);
+    m.Feed(Hex("3DB7025201"));
+    QCOMPARE(button.count(), 1);
+    m.Feed(Hex("3DB71604") + Hex(StatusPayload));
+    QCOMPARE(battery.count(), 1);
+    QCOMPARE(battery.at(0).at(0).toInt(), 90);
+    m.Feed(Hex("3DB71008") + Hex(HelloPayload));
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(name.at(0).at(0).toString(), QStringLiteral("Sondrel 123456"));
+    m.Feed(Hex("3DB71008 00 010001000200 0001E240 0000 0000"));
+    QCOMPARE(name.at(1).at(0).toString(), QStringLiteral("Port friend"));
+    m.Feed(Hex("3DB70116"));
+    QCOMPARE(ended.count(), 1);
+    SetSignalHub(nullptr);
+}
+
+void TestSondrelReceiveMachine::theLoggersEndOfExperimentAsksForItsData()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.isValid());
+    Machine m;
+    m.handler->m_portName = pty.slavePath();
+    QVERIFY(m.handler->OpenPort(115200));
+    m.Feed(Hex("3DB70116"));
+    QCOMPARE(m.recorder.Events(), QStringList {"LoggerEndedExperiment"});
+    QCOMPARE(pty.read(4).toHex(' '), Hex("BC9E0112").toHex(' '));
+    m.handler->ClosePort();
+}
+
+void TestSondrelReceiveMachine::statusReplyNeverAcknowledgesARun()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpRun);
+    m.Feed(Hex("3DB71604") + Hex(StatusPayload));
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+    m.Feed(Hex("3DB70102"));
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+    m.Feed(Hex("3DB70101"));
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+}
+
+void TestSondrelReceiveMachine::keepAliveReplyAcknowledgesTheKeepAlive()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::AckOpForCommand(CMD_KEEP_ALIVE));
+    m.Feed(Hex("3DB702155A"));
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+    m.handler->ResetCmdRecivedEvent(Sondrel::AckOpForCommand(CMD_SET_LEDS));
+    m.Feed(Hex("3DB70150"));
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+    m.handler->ResetCmdRecivedEvent(Sondrel::AckOpForCommand(CMD_WRITE_SENSOR_ID));
+    m.Feed(Hex("3DB70142"));
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+}
+
+void TestSondrelReceiveMachine::acknowledgementEventHoldsOnePermit()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpRun);
+    m.Feed(Hex("3DB70101 3DB70101"));
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+}
+
+void TestSondrelReceiveMachine::resetForgetsEarlierAcknowledgements()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpRun);
+    m.Feed(Hex("3DB70101"));
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpRun);
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+    // No command awaited: nothing is released.
+    m.handler->ResetCmdRecivedEvent(-1);
+    m.Feed(Hex("3DB70101"));
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+}
+
+void TestSondrelReceiveMachine::malformedReplyAcknowledgesNothing()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpStatus);
+    m.Feed(Hex("3DB71004 00 01 000006 000001F4 5A 00000000 C8"));
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(0));
+}
+
+void TestSondrelReceiveMachine::acknowledgementFromTheProcessThreadWakesTheTransmitThread()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpSnapshot);
+    std::thread process([&m] {
+        QThread::msleep(50);
+        m.Feed(Hex("3DB70107"));
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const bool acknowledged = m.handler->WaitforCmdRecivedEvent(5000);
+    process.join();
+    QVERIFY(acknowledged);
+    QVERIFY(timer.elapsed() < 4000);
+}
+
+void TestSondrelReceiveMachine::waitingGivesUpAfterItsTime()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpRun);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!m.handler->WaitforCmdRecivedEvent(60));
+    QVERIFY(timer.elapsed() >= 50);
+}
+
+QTEST_GUILESS_MAIN(TestSondrelReceiveMachine)
+#include "tst_sondrel_receive_machine.moc"
