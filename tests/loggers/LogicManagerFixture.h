@@ -89,8 +89,9 @@ public:
     // ids: what VELMO_SERIAL_PORTS reports for the simulator's port ("0483:5740"
     // for a wireless logger on USB; other ids and a name with "Sondrel" make it
     // a Bluetooth link).
-    explicit LogicManagerFixture(
-        const QString& linkName = QStringLiteral("velmo-logger0"), const QString& ids = QStringLiteral("0483:5740"))
+    // sensorLink: a sensor-link family to install (owned from then on), or null.
+    explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
+        const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
     {
         UsePrivateConfigFolder();
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
@@ -98,6 +99,8 @@ public:
         logic.reset(new CLogicManager);
         logic->m_sensorInfo.LoadSensorInfo();
         logic->SetSetupInfo(&setup);
+        if (sensorLink)
+            logic->InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily>(sensorLink));
         logic->InitLogicManager();
         manager()->SetTimings(QuickTimings());
         FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
@@ -153,6 +156,29 @@ public:
         setup.m_TriggerType = triggerType;
         setup.m_TriggerSensor = 0;
         setup.m_TriggerRawLevel = 100;
+    }
+
+    // Announces a device to the hot-plug manager as the enumerator does.
+    void Plug(const QString& path, int vendor, int product, const QString& enumName = QString(),
+        const QString& friendName = QString())
+    {
+        emit logic->DeviceDetectionManager()->Enumerator()->deviceDiscovered(Port(path, vendor, product, enumName, friendName));
+    }
+    void Unplug(const QString& path, int vendor, int product, const QString& enumName = QString())
+    {
+        emit logic->DeviceDetectionManager()->Enumerator()->deviceRemoved(Port(path, vendor, product, enumName));
+    }
+    static QextPortInfo Port(const QString& path, int vendor, int product, const QString& enumName = QString(),
+        const QString& friendName = QString())
+    {
+        QextPortInfo info;
+        info.portName = path;
+        info.physName = path;
+        info.vendorID = vendor;
+        info.productID = product;
+        info.enumName = enumName;
+        info.friendName = friendName;
+        return info;
     }
 
     CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
