@@ -33,6 +33,14 @@ void SendCode(ILogger* logger, unsigned char code, bool startNow)
     logger->SendCmd(record, startNow);
 }
 
+// Level i of 64 steps from the maximum down to the minimum. Worked out in
+// double and then rounded once, so that the last step lands on the minimum
+// itself rather than a hair below it (and out of the range).
+float LinearLevel(float maximum, float minimum, int i)
+{
+    return float(double(maximum) - i * (double(maximum) - double(minimum)) / 64.0);
+}
+
 // The largest image the transfer can number: its block counter has 16 bits.
 constexpr qint64 MaxFirmwareImageBytes = qint64(0xFFFF) * 1024;
 
@@ -405,13 +413,13 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
             }
             break;
         case 16384:
-            value = maximum - float(i) * (maximum - minimum) / 64.0f;
+            value = LinearLevel(maximum, minimum, i);
             rawLevel = int(value);
             gives = true;
             break;
         case 3:
-            value = maximum - float(i) * (maximum - minimum) / 64.0f;
-            rawLevel = int(1000.0f * value);
+            value = LinearLevel(maximum, minimum, i);
+            rawLevel = int(1000.0 * double(value));
             gives = true;
             break;
         default: break;
