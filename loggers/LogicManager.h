@@ -156,9 +156,13 @@ public:
     void CalculateOnLineFunctions() override;
     float ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw);
     // A sample of a live run was stored. The hub hears of new data at most once
-    // per delivery to the GUI thread, however fast samples come, and always
-    // after the last one.
+    // per NewDataNoticeIntervalMs, however fast samples come, and always after
+    // the last one.
     void NotifyNewData();
+    static constexpr int NewDataNoticeIntervalMs = 20;
+    // A run ends: a notice still held back goes out now, ahead of the end notice
+    // that the caller emits next.
+    void FlushNewDataNotice();
     // The time of the last keep-alive reply, as milliseconds of a monotonic clock.
     qint64 LastKeepAliveReplyMs() const { return m_lastKeepAliveReply.load(); }
 
@@ -244,6 +248,8 @@ private:
     QElapsedTimer m_clock; // monotonic time base of the keep-alive clock
     std::atomic<qint64> m_lastKeepAliveReply {0};
     std::atomic<bool> m_newDataPending {false};
+    QElapsedTimer m_lastNewDataNotice; // GUI thread
+    QTimer m_newDataTimer; // holds back a notice that would come too soon
     std::atomic<bool> m_exiting {false};
     bool m_exited = false;
     QMutex m_waitMutex;

@@ -180,16 +180,20 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 12, 20000)); // 1000 per second: 20 instants a packet
         f.sim.SetFastStreaming(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         QVector<int> seen; // stored samples each notice could see
+        int seenAtEnd = -1;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, &f.hub, [&] {
             CDataBranch* series = f.Series(f.Run(0), 0);
             seen.append(series ? series->m_YArray.GetSize() : 0);
         });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seenAtEnd = seen.size(); });
 
         f.hub.SignalUserStartedRun();
-        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 10000));
-        QVERIFY(WaitUntil([&] { return !seen.isEmpty() && seen.last() == 20000; }, 2000));
+        QVERIFY(WaitUntil([&] { return seenAtEnd >= 0; }, 10000));
+        QTest::qWait(3 * CLogicManager::NewDataNoticeIntervalMs);
+        // The windows heard of every sample before the end of the run, and nothing after it.
+        QCOMPARE(seen.size(), seenAtEnd);
+        QCOMPARE(seen.last(), 20000);
         QVERIFY2(seen.size() < 20000, qPrintable(QStringLiteral("%1 notices").arg(seen.size())));
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 20000);
     }
