@@ -118,6 +118,31 @@ SensorCalibrationInfo CDataConversion::Calibration(int slot) const
     return m_pLogicManager->m_pSensorsCalibration->GetCalibrationInfo(slot);
 }
 
+double CDataConversion::ReadSetZero(int sensorIndex, short measurement) const
+{
+    CSetupInfo* setup = Setup();
+    if (!setup)
+        return 0.0;
+    CSetupInfo::Locker lock(setup);
+    if (sensorIndex >= setup->m_SelectedSensorList.size())
+        return 0.0;
+    const CSesnorProperties* sensor = setup->m_SelectedSensorList[sensorIndex];
+    const CMeasurementSetup* ms = sensor ? sensor->GetMeasurement(measurement) : nullptr;
+    return ms && ms->zeroSet ? ms->zeroValue : 0.0;
+}
+
+double CDataConversion::SetZero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff)
+{
+    // Like the calibration, a run takes the zeros once per channel and measurement
+    // (the set-up is locked while it runs); single readings read them afresh.
+    if (oneOff || measurement < 0 || measurement >= ConversionMeasurements)
+        return ReadSetZero(sensorIndex, measurement);
+    RunZero& cached = m_RunZero[channel][measurement];
+    if (sample == 0 || cached.slot != slot || cached.sensorIndex != sensorIndex)
+        cached = RunZero {slot, sensorIndex, ReadSetZero(sensorIndex, measurement)};
+    return cached.value;
+}
+
 CSetupInfo* CDataConversion::Setup() const
 {
     if (m_pSetupInfo)
@@ -187,6 +212,11 @@ void CDataConversion::ResetVar()
     }
     m_LastDistance = 0.0;
     m_LedState = 1;
+    for (int c = 0; c < ConversionChannels; ++c) {
+        m_RunCalibration[c] = RunCalibration();
+        for (RunZero& zero : m_RunZero[c])
+            zero = RunZero();
+    }
     ResetSpecialCalculators();
 }
 
@@ -254,10 +284,22 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
         return (ValidChannel(channel) && m_pLogicManager && m_pLogicManager->m_pSensorInfo) ? 0.0 : NoConversionValue;
     }
 
+    // A run takes its channel's calibration once, at the channel's first sample:
+    // the calibration cannot change while a run goes on, and the table's lock would
+    // otherwise be taken for every reading. Single readings read it afresh.
     const bool useCalibration = info->m_UseCalibration;
-    SensorCalibrationInfo calibration;
-    if (useCalibration)
-        calibration = Calibration(slot);
+    RunCalibration calibration;
+    if (useCalibration) {
+        RunCalibration& cached = m_RunCalibration[channel];
+        if (oneOff || sample == 0 || cached.slot != slot) {
+            const SensorCalibrationInfo record = Calibration(slot);
+            calibration = RunCalibration {slot, record.type, record.gain, record.offset, record.factor};
+            if (!oneOff)
+                cached = calibration;
+        } else {
+            calibration = cached;
+        }
+    }
 
     CButterWorthFilter& filter = m_LowPassFilters[channel];
     if (sample == 0)
@@ -313,16 +355,8 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
             r = range.m_Min;
     }
 
-    CSetupInfo* setup = info->m_CanSetZero && sensorIndex >= 0 ? Setup() : nullptr;
-    if (setup) {
-        CSetupInfo::Locker lock(setup);
-        if (sensorIndex < setup->m_SelectedSensorList.size()) {
-            const CSesnorProperties* sensor = setup->m_SelectedSensorList[sensorIndex];
-            const CMeasurementSetup* setup = sensor ? sensor->GetMeasurement(measurement) : nullptr;
-            if (setup && setup->zeroSet)
-                r -= setup->zeroValue;
-        }
-    }
+    if (info->m_CanSetZero && sensorIndex >= 0)
+        r -= SetZero(channel, sensorIndex, slot, measurement, sample, oneOff);
     return r;
 }
 
@@ -371,9 +405,8 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
 }
 
 // ---------------------------------------------------------------------------
-// The rules of the slots
+// The rules of the slots, kept in table form: one slot group per line.
 
-// The rules of the slots read as a table, one slot group per line.
 bool CDataConversion::IsLinearValueRule(int slot)
 {
     static const auto table = [] {

@@ -16,6 +16,8 @@ struct SensorCalibrationInfo;
 // Per-channel state exists for these channel positions: one per input of a
 // logger's sample frame.
 constexpr int ConversionChannels = 32;
+// Measurements of a catalogue slot.
+constexpr int ConversionMeasurements = 8;
 
 // Turns raw logger readings into physical values: the channel's low-pass filter,
 // the catalogue slot's rule, the slot's user calibration, the clamp to the
@@ -174,6 +176,22 @@ private:
     double ThermistorRule(const RuleContext& ctx);
     double BloodPressureStep(const RuleContext& ctx, double pressure);
 
+    // The calibration and the set zero a run uses, per channel (and measurement).
+    struct RunCalibration {
+        int slot = -1; // -1: not taken yet
+        int type = 0;
+        double gain = 1.0;
+        double offset = 0.0;
+        double factor = 0.0;
+    };
+    struct RunZero {
+        int slot = -1; // -1: not taken yet
+        int sensorIndex = -1;
+        double value = 0.0; // 0 when no zero is set
+    };
+    double ReadSetZero(int sensorIndex, short measurement) const;
+    double SetZero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff);
+
     const CSensorParametersInfo* Slot(int slot) const;
     SensorCalibrationInfo Calibration(int slot) const;
     double SampleInterval() const;
@@ -183,4 +201,6 @@ private:
 
     CDataManager* m_pOwner = nullptr;
     CSetupInfo* m_pSetupInfo = nullptr;
+    RunCalibration m_RunCalibration[ConversionChannels];
+    RunZero m_RunZero[ConversionChannels][ConversionMeasurements];
 };

@@ -115,13 +115,13 @@ public:
     // set-up list position, null for position = input) and stores the values in
     // the series of the run opened last. fromLoggerList: a download, whose sensors
     // are the logger's own list. Always false.
-    bool ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* listIndex, bool,
-                         bool fromLoggerList);
+    bool ConvertAndStore(
+        ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList);
     // Appends (frame number, value) to the series at a position of the series list.
     void StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary);
     // One conversion through the pipeline (single readings of the logic manager).
     double ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw, long sample,
-                             short& aux, short measurement, bool lastMeasurement, bool oneOff);
+        short& aux, short measurement, bool lastMeasurement, bool oneOff);
     // End of a sensor-link run: marks the distance inputs' last converted sample.
     int ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex);
     // Empties the distance work data of the first 8 inputs.
@@ -129,7 +129,7 @@ public:
     // Active measurements over the logger's active sensors.
     int GetNumberOfInputViewsEntries(ILogger* logger);
     void GetPlotData(ILogger* logger, short entry, CSafeArray<double>* x, CSafeArray<double>* y, QString& name,
-                     QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode);
+        QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode);
 
     CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
     CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest

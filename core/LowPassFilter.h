@@ -8,7 +8,7 @@ class CButterWorthFilter
 {
 public:
     // 2·cos((2k+1)·π/12) for k = 0, 1, 2: the pole pairs of the sixth-order
-    // prototype, the first and last kept to ten decimals as the design fixes them.
+    // prototype; the first and the last are kept to ten decimals on purpose.
     static const double B[3];
 
     CButterWorthFilter() = default;

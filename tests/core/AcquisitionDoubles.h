@@ -29,11 +29,11 @@ public:
     bool IsFirmwareBusy() override { return false; }
     bool IsAutoDetectMode() override { return autoDetect; }
     int GetNumberOfSensors() override { return loggerSensors.size(); }
-    int GetLoggerSensorList(unsigned char* slots) override
+    int GetLoggerSensorList(unsigned char* list) override
     {
-        std::memset(slots, 0, 4);
+        std::memset(list, 0, 4);
         for (int i = 0; i < loggerSensors.size(); ++i)
-            slots[i] = loggerSensors[i];
+            list[i] = loggerSensors[i];
         return loggerSensors.size();
     }
     int GetActiveSensorListIndex(unsigned char* positions) override

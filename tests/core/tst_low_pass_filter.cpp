@@ -119,7 +119,7 @@ private slots:
     }
 
     // |H| = 1 / sqrt(1 + (tan(pi f / fs) / tan(pi fc / fs))^12) is the magnitude of
-    // a sixth-order Butterworth after the pre-warped bilinear transform; the design's
+    // a sixth-order Butterworth after the pre-warped bilinear transform; the pre-warp's
     // 3.14159 for pi moves it by far less than the 0.2 % tolerance.
     void frequencyResponseIsButterworth_data()
     {

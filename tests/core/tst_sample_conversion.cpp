@@ -194,6 +194,26 @@ private slots:
             qPrintable(QString("got %1, want %2").arg(r, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 
+    void singleReadingsGiveTheBaseValueForEveryMeasurement_data()
+    {
+        QTest::addColumn<int>("slot");
+        for (int slot : {5, 6, 44, 39, 43, 50, 42, 49, 23})
+            QTest::newRow(qPrintable(QString("slot %1").arg(slot))) << slot;
+    }
+
+    void singleReadingsGiveTheBaseValueForEveryMeasurement()
+    {
+        QFETCH(int, slot);
+        const double base = Rule(slot, 0, 3000.0, 0, true);
+        for (short m = 1; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+            QCOMPARE(Rule(slot, m, 3000.0, 0, true), base);
+        // In a run the measurements have their own units.
+        bool differs = false;
+        for (short m = 0; m < m_Catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+            differs = differs || Rule(slot, m, 3000.0, 0, false) != base;
+        QVERIFY(differs);
+    }
+
     void ruleHandsBackTheZeroItUsedAndClearsAux()
     {
         short aux = 5;
@@ -312,6 +332,26 @@ private slots:
         Convert(33, 0, 5.0, 1);
         QVERIFY(Near(Convert(33, 0, 3.0, 2), 8.0, 1e-12));
         QVERIFY(Near(Convert(33, 1, 3.0, 2), 8.0 * 0.05, 1e-12));
+    }
+
+    void runKeepsTheCalibrationAndZeroItStartedWith()
+    {
+        // The calibration and set-up are locked during a run; a run converts with
+        // what was in force at its first sample, single readings with what is now.
+        SetSensors({{3, 1}});
+        CalibrationValues offset;
+        offset.type = CalibrationOffset;
+        offset.real1 = 1.0;
+        offset.measured1 = 0.0;
+        m_Calibration.setCalibrationValues(offset, 3);
+        QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.0, 1e-12));
+        offset.real1 = 2.0;
+        m_Calibration.setCalibrationValues(offset, 3);
+        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroSet = true;
+        m_Setup->m_SelectedSensorList[0]->GetMeasurement(0)->zeroValue = 0.5;
+        QVERIFY(Near(Convert(3, 0, 2048.0, 1), 1.0, 1e-12));
+        QVERIFY(Near(Convert(3, 0, 2048.0, 1, true), 1.5, 1e-12));
+        QVERIFY(Near(Convert(3, 0, 2048.0, 0), 1.5, 1e-12)); // the next run
     }
 
     void clampAndSetZero()

@@ -1,0 +1,519 @@
+// Acquisition into the run data: opening live, download and timing runs, and
+// storing frames that a logger delivers from its own thread while the GUI thread
+// reads, crops and deletes the same data.
+#include "AcquisitionDoubles.h"
+
+#include "core/DataManager.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "sensors/SensorInfo.h"
+#include "sensors/SensorsCalibration.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+double g(float gain)
+{
+    return static_cast<double>(gain);
+}
+
+// Runs f on a thread of its own, as the logger's process-data thread would.
+void OnDataThread(const std::function<void()>& f)
+{
+    std::unique_ptr<QThread> thread(QThread::create(f));
+    thread->start();
+    thread->wait();
+}
+
+QVector<double> Ys(const CDataBranch* b)
+{
+    QVector<double> x, y;
+    b->CopySamples(0, -1, &x, &y);
+    return y;
+}
+
+QVector<double> Xs(const CDataBranch* b)
+{
+    QVector<double> x, y;
+    b->CopySamples(0, -1, &x, &y);
+    return x;
+}
+
+} // namespace
+
+class AcquisitionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    CSensorInfo m_Catalogue;
+    CSensorsCalibration m_Calibration;
+    std::unique_ptr<CTestLogicManager> m_Logic;
+    std::unique_ptr<CSetupInfo> m_Setup;
+    std::unique_ptr<CDataManager> m_Store;
+    std::unique_ptr<CPradovalSignals> m_Hub;
+    CTestLogger m_Logger;
+    int m_StartedRunOnGui = 0;
+    int m_AskXOnGui = 0;
+
+    void SetSensors(const QList<QPair<int, int>>& slotsAndActive)
+    {
+        QList<CSesnorProperties*> sensors;
+        for (int i = 0; i < slotsAndActive.size(); ++i) {
+            auto* sensor = new CSesnorProperties;
+            sensor->m_Channel = i;
+            sensor->m_SensorSlot = slotsAndActive[i].first;
+            QList<CMeasurementSetup*> measurements;
+            for (int m = 0; m < m_Catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
+                auto* ms = new CMeasurementSetup;
+                ms->active = (slotsAndActive[i].second >> m) & 1;
+                measurements.append(ms);
+            }
+            sensor->SetMeasurements(measurements);
+            sensors.append(sensor);
+        }
+        m_Setup->SetSelectedSensors(sensors);
+        m_Logger.activeList.clear();
+        for (int i = 0; i < slotsAndActive.size(); ++i)
+            if (slotsAndActive[i].second)
+                m_Logger.activeList.append(static_cast<unsigned char>(i));
+    }
+
+    // What the logger layer does before a run's first frame.
+    void ClearRunState()
+    {
+        m_Logger.runState.runStarted = 0;
+        std::fill(std::begin(m_Logger.runState.inputPosition), std::end(m_Logger.runState.inputPosition), 0);
+        for (auto& row : m_Logger.runState.positionTable)
+            std::fill(std::begin(row), std::end(row), 0);
+    }
+
+    void Open(unsigned char mode)
+    {
+        OnDataThread([&] { m_Store->CreateDataEntries(&m_Logger, mode); });
+        ClearRunState();
+    }
+
+    // One frame per entry, from the data thread, inputs in active-list order.
+    void Frames(const QVector<QVector<double>>& frames, bool download = false)
+    {
+        OnDataThread([&] {
+            for (QVector<double> frame : frames) {
+                QVector<unsigned char> positions = m_Logger.activeList;
+                m_Store->ConvertAndStore(
+                    &m_Logger, frame.data(), frame.size(), download ? nullptr : positions.data(), true, download);
+            }
+        });
+    }
+
+    CDataFolder* Run() const { return m_Store->GetLastDataFolder(); }
+
+    CDataBranch* SeriesAt(int index) const
+    {
+        CDataFolder* run = Run();
+        return run ? m_Store->GetDataBranch(run->m_BranchKeys.GetAt(index)) : nullptr;
+    }
+
+private slots:
+    void initTestCase() { m_Catalogue.LoadSensorInfo(); }
+
+    void init()
+    {
+        m_Calibration.RestoreDefaults();
+        m_Logic.reset(new CTestLogicManager);
+        m_Logic->m_pSensorInfo = &m_Catalogue;
+        m_Logic->m_pSensorsCalibration = &m_Calibration;
+        m_Logic->m_pActiveLogger = &m_Logger;
+        m_Setup.reset(new CSetupInfo);
+        m_Store.reset(new CDataManager(m_Setup.get()));
+        m_Store->m_pLogicManager = m_Logic.get();
+        m_Store->m_DataConversion.m_pLogicManager = m_Logic.get();
+        DataBranchLookups lookups;
+        lookups.measurement = [this](int slot, int m, QString* name, QString* unit, short* prefix) {
+            if (slot < 0 || slot >= SensorSlotCount || m < 0 || m >= m_Catalogue.m_Sensors[slot].m_NumMeasurements)
+                return false;
+            const CSensorMeasuremntInfo& info = m_Catalogue.m_Sensors[slot].m_Measurements[m];
+            *name = info.m_Name;
+            *unit = info.m_Unit;
+            *prefix = info.m_UnitPrefix;
+            return true;
+        };
+        lookups.rateCode = [this] { return m_Setup->m_RateCode; };
+        m_Store->SetDataBranchLookups(lookups);
+
+        m_Hub.reset(new CPradovalSignals);
+        SetSignalHub(m_Hub.get());
+        m_StartedRunOnGui = 0;
+        m_AskXOnGui = 0;
+        // Receivers on the GUI thread: the notices reach them queued.
+        connect(m_Hub.get(), &CPradovalSignals::LoggerStartedRun, this, [this] {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            ++m_StartedRunOnGui;
+        });
+        connect(m_Hub.get(), &CPradovalSignals::UserAskXvalue, this, [this] { ++m_AskXOnGui; });
+
+        m_Logger.type = LoggerTypeSondrel;
+        m_Logger.autoDetect = true;
+        m_Logger.running = true;
+        m_Logger.interval = ExperimentInterval {0.01, 10.0, 0};
+        m_Logger.intervalOf = nullptr;
+        m_Logger.loggerSensors.clear();
+        m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
+        m_Logger.runState = LoggerRunState();
+    }
+
+    void cleanup()
+    {
+        SetSignalHub(nullptr);
+        m_Hub.reset();
+    }
+
+    void liveRunOfTwoSensorsFillsItsSeries()
+    {
+        m_Setup->m_RateCode = 10;
+        SetSensors({{1, 0b1}, {14, 0b11}});
+        Open(DataEntryLive);
+
+        CDataFolder* run = Run();
+        QVERIFY(run);
+        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(run->GetNumberBranches(), 3);
+        QCOMPARE(m_Logger.lastIntervalRequest, qMakePair(short(10), short(2)));
+        QCOMPARE(m_Logic->m_RunInterval.seconds, 0.01);
+        struct Expected {
+            int slot, listIndex, measurement;
+            const char* name;
+            QString unit;
+        } expected[] = {{1, 0, 0, "Voltage", "V"}, {14, 1, 0, "Temperature", "°C"}, {14, 1, 1, "Temperature", "°F"}};
+        for (int i = 0; i < 3; ++i) {
+            CDataBranch* s = SeriesAt(i);
+            QVERIFY(s);
+            QCOMPARE(s->m_Kind, expected[i].slot);
+            QCOMPARE(s->m_SensorListIndex, expected[i].listIndex);
+            QCOMPARE(s->m_MeasurementIndex, expected[i].measurement);
+            QCOMPARE(s->m_Name, QString(expected[i].name));
+            QCOMPARE(s->m_Unit, expected[i].unit);
+            QCOMPARE(s->m_OwnerKey, run->m_Key);
+            QCOMPARE(s->m_SampleInterval, 0.01);
+            QCOMPARE(s->m_RateCode, 10);
+        }
+        QTRY_COMPARE(m_StartedRunOnGui, 1);
+
+        Frames({{3048.0, 1624.0}, {2048.0, 624.0}, {1048.0, 1124.0}});
+        const double volt = g(0.012211f);
+        const double degree = g(0.04f);
+        QCOMPARE(Xs(SeriesAt(0)), QVector<double>({0, 1, 2}));
+        QCOMPARE(Ys(SeriesAt(0)), QVector<double>({volt * 1000, 0.0, -volt * 1000}));
+        QCOMPARE(Ys(SeriesAt(1)), QVector<double>({degree * 1000, 0.0, degree * 500}));
+        const QVector<double> fahrenheit = Ys(SeriesAt(2));
+        QCOMPARE(fahrenheit.size(), 3);
+        QVERIFY(std::fabs(fahrenheit[1] - 32.0) < 1e-12);
+        QCOMPARE(m_Logic->onlineCalls.load(), 3);
+        QCOMPARE(m_Logger.runState.frameCount, 3);
+        QCOMPARE(m_Logger.runState.inputPosition[1], 3);
+
+        // The next run's preparation finds this run's series per channel.
+        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        QCOMPARE(m_Store->m_DataConversion.m_LastRunSeries[0], SeriesAt(0));
+        QCOMPARE(m_Store->m_DataConversion.m_LastRunSeries[1], SeriesAt(1));
+        QVERIFY(!m_Store->m_DataConversion.m_LastRunSeries[2]);
+    }
+
+    void downloadStoresTheLoggersOwnSensors()
+    {
+        // The live set-up lists no active sensor; the download still stores.
+        SetSensors({{1, 0}});
+        m_Logger.loggerSensors = {1, 14};
+        m_Logger.sampleRateCode = 0x07000010;
+        m_Logger.uiRateCodeOf = [](int rate) { return rate == 0x07000010 ? 7 : -1; };
+        m_Logger.intervalOf = [](short code, short n) {
+            return code == 7 && n == 2 ? ExperimentInterval {0.5, 500.0, 0} : ExperimentInterval {9.0, 9.0, 1};
+        };
+        m_Logic->m_onLineFunctionsCount = 1;
+        m_Logic->m_onLineFunctionsInfo[0].G1SensorIndex = 0;
+        m_Logic->m_onLineFunctionsInfo[0].G1MeasurementIndex = 0;
+        m_Setup->m_ManualX = true;
+        Open(DataEntryDownload);
+
+        QCOMPARE(Run()->GetNumberBranches(), 2);
+        QCOMPARE(SeriesAt(0)->m_Kind, 1);
+        QCOMPARE(SeriesAt(1)->m_Kind, 14);
+        QCOMPARE(SeriesAt(1)->m_MeasurementIndex, 0);
+        QCOMPARE(SeriesAt(1)->m_SampleInterval, 0.5);
+        // The download's conversions run at the logger's stored rate.
+        QCOMPARE(m_Logic->m_RunInterval.seconds, 0.5);
+
+        Frames({{3048.0, 1624.0}, {2048.0, 1124.0}}, true);
+        QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 1000, 0.0}));
+        QCOMPARE(Ys(SeriesAt(1)), QVector<double>({g(0.04f) * 1000, g(0.04f) * 500}));
+        QCOMPARE(Xs(SeriesAt(1)), QVector<double>({0, 1}));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_StartedRunOnGui, 0);
+        QVERIFY(!m_Logic->m_onLineFunctionsInfo[0].OutputBranch);
+    }
+
+    void timingRunHasOneNamedSeries_data()
+    {
+        QTest::addColumn<int>("measurement");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("time") << 0 << "Time"
+                              << "s";
+        QTest::newRow("velocity") << 1 << "Velocity"
+                                  << "m/s";
+        QTest::newRow("acceleration") << 2 << "Acceleration"
+                                      << "m/s²";
+        QTest::newRow("none chosen") << -1 << ""
+                                     << "";
+    }
+
+    void timingRunHasOneNamedSeries()
+    {
+        QFETCH(int, measurement);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        SetSensors({{111, 1}});
+        m_Setup->m_TimingMeasurement = measurement;
+        m_Setup->m_RateCode = 5;
+        Open(DataEntryTiming);
+        QCOMPARE(Run()->GetNumberBranches(), 1);
+        CDataBranch* timing = SeriesAt(0);
+        QCOMPARE(timing->m_Kind, int(SpecialSensorTimer));
+        QCOMPARE(timing->m_SampleInterval, 1.0);
+        QCOMPARE(timing->m_RateCode, 0);
+        QCOMPARE(timing->m_Name, name);
+        QCOMPARE(timing->m_Unit, unit);
+        QCOMPARE(m_Logic->m_RunInterval.seconds, 1.0);
+        QTRY_COMPARE(m_StartedRunOnGui, 1);
+    }
+
+    void hiddenCompanionGetsNoSeriesButFeedsItsSensor()
+    {
+        // Dissolved oxygen with its temperature companion, then a voltage sensor.
+        SetSensors({{134, 1}, {135, 1}, {1, 1}});
+        Open(DataEntryLive);
+        QCOMPARE(Run()->GetNumberBranches(), 2);
+        QCOMPARE(SeriesAt(0)->m_Kind, 134);
+        QCOMPARE(SeriesAt(1)->m_Kind, 1);
+
+        // Frame 0 presets 20 C; the companion then reads 25 C (10 kohm), which the
+        // oxygen value of frame 1 uses.
+        Frames({{2000.0, 2252.25, 3048.0}, {2000.0, 2252.25, 2048.0}});
+        const double base = 2000.0 * 8.26 / 1.932 * 3 / 4095;
+        const QVector<double> oxygen = Ys(SeriesAt(0));
+        QCOMPARE(oxygen.size(), 2);
+        QVERIFY(std::fabs(oxygen[0] - base * 9.093426264761925 / 8.26) < 1e-9);
+        QVERIFY(std::fabs(oxygen[1] - base * 8.264365728051704 / 8.26) < 1e-9);
+        QCOMPARE(Ys(SeriesAt(1)), QVector<double>({g(0.012211f) * 1000, 0.0}));
+    }
+
+    void readingWithoutValueLeavesAGapInItsSeriesOnly()
+    {
+        // Conductivity has no value at raw 0; the voltage of the same frame is stored.
+        SetSensors({{136, 1}, {1, 1}});
+        Open(DataEntryLive);
+        Frames({{0.0, 3048.0}, {1774.5, 2048.0}});
+        QCOMPARE(Xs(SeriesAt(0)), QVector<double>({1}));
+        QCOMPARE(Xs(SeriesAt(1)), QVector<double>({0, 1}));
+    }
+
+    void lowRateManualModeStoresOnlyRequestedFrames()
+    {
+        m_Setup->m_LowRateModel = true;
+        m_Setup->m_RateCode = 0;
+        SetSensors({{1, 1}});
+        Open(DataEntryLive);
+        Frames({{3048.0}, {3048.0}});
+        QCOMPARE(Xs(SeriesAt(0)).size(), 0);
+        QCOMPARE(m_Logic->onlineCalls.load(), 0);
+        QCOMPARE(m_Logger.runState.frameCount, 0);
+
+        m_Store->m_ManualSampleRequest = true;
+        Frames({{2548.0}, {2048.0}});
+        QCOMPARE(Xs(SeriesAt(0)), QVector<double>({0}));
+        QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 500}));
+        QVERIFY(!m_Store->m_ManualSampleRequest);
+        QCOMPARE(m_Logic->onlineCalls.load(), 1);
+    }
+
+    void manualXSeriesGetsEnteredValues()
+    {
+        m_Setup->m_RateCode = 0;
+        m_Setup->m_ManualX = true;
+        m_Setup->m_ManualXTitle = QStringLiteral("Mass");
+        m_Setup->m_ManualXUnit = QStringLiteral("g");
+        SetSensors({{1, 1}});
+        Open(DataEntryLive);
+        QCOMPARE(Run()->GetNumberBranches(), 2);
+        CDataBranch* x = SeriesAt(1);
+        QCOMPARE(x->m_Kind, int(SpecialSensorManualX));
+        QCOMPARE(x->m_Name, QStringLiteral("Mass"));
+        QCOMPARE(x->m_Unit, QStringLiteral("g"));
+
+        m_Setup->m_ManualXValue = 2.5;
+        Frames({{3048.0}});
+        m_Setup->m_ManualXValue = 3.5;
+        Frames({{3048.0}});
+        QCOMPARE(Xs(x), QVector<double>({0, 1}));
+        QCOMPARE(Ys(x), QVector<double>({2.5, 3.5}));
+        QCOMPARE(x->m_ElapsedTimes.GetSize(), 2);
+        QCOMPARE(x->m_ElapsedTimes.GetAt(0), 0.0);
+        QVERIFY(x->m_ElapsedTimes.GetAt(1) >= 0.0 && x->m_ElapsedTimes.GetAt(1) < 60.0);
+        QVERIFY(x->m_TimeBase.isValid());
+        QTRY_COMPARE(m_AskXOnGui, 2);
+    }
+
+    void onlineFunctionsAreBoundToTheNewRun()
+    {
+        m_Setup->m_RateCode = 10;
+        SetSensors({{1, 1}, {14, 0b11}});
+        m_Logic->m_onLineFunctionsCount = 2;
+        OnLineFunctionsInfo& f = m_Logic->m_onLineFunctionsInfo[0];
+        f.Name = QStringLiteral("Derivative");
+        f.Unit = QStringLiteral("°F/s");
+        f.UnitPrefix = 0;
+        f.G1SensorIndex = 1;
+        f.G1MeasurementIndex = 1;
+        OnLineFunctionsInfo& h = m_Logic->m_onLineFunctionsInfo[1];
+        h.G1SensorIndex = 0;
+        h.G1MeasurementIndex = 0;
+        h.G2SensorIndex = 0;
+        h.G2MeasurementIndex = 3; // no such series in the run
+        h.SamplesMatched = true;
+        Open(DataEntryLive);
+
+        QCOMPARE(Run()->GetNumberBranches(), 5);
+        CDataBranch* out = SeriesAt(3);
+        QCOMPARE(out->m_Kind, int(SpecialSensorFunction));
+        QCOMPARE(out->m_Name, QStringLiteral("Derivative"));
+        QCOMPARE(out->m_Unit, QStringLiteral("°F/s"));
+        QCOMPARE(out->m_MeasurementIndex, 1);
+        QCOMPARE(out->m_SampleInterval, 0.01);
+        QCOMPARE(f.OutputBranch, out);
+        QCOMPARE(f.G1Branch, SeriesAt(2));
+        QCOMPARE(f.G1Key, SeriesAt(2)->m_Key);
+        QCOMPARE(f.G1Index, 0);
+        QCOMPARE(h.G1Branch, SeriesAt(0));
+        QCOMPARE(h.G2Key, -1);
+        QVERIFY(!h.G2Branch);
+        QVERIFY(!h.SamplesMatched);
+        QCOMPARE(SeriesAt(4)->m_MeasurementIndex, 3); // G2's measurement wins
+    }
+
+    void seriesMadeOrDeletedOnTheGuiDuringARunNeverGetItsSamples()
+    {
+        SetSensors({{1, 1}, {3, 1}, {9, 1}});
+        Open(DataEntryLive);
+        const int a = SeriesAt(0)->m_Key;
+        const int b = SeriesAt(1)->m_Key;
+        const int c = SeriesAt(2)->m_Key;
+        Frames({{3048.0, 2048.0, 2248.0}});
+        // On the GUI thread, mid-run: the second sensor's series is deleted and the
+        // first one is cropped into a new series that joins the run.
+        m_Store->DeleteDataBranch(b);
+        const int crop = m_Store->CropDataBranch(a, 0, 1);
+        QVERIFY(crop >= 0);
+        Frames({{2048.0, 2048.0, 2448.0}});
+        QCOMPARE(Ys(m_Store->GetDataBranch(a)), QVector<double>({g(0.012211f) * 1000, 0.0}));
+        QCOMPARE(Ys(m_Store->GetDataBranch(c)), QVector<double>({g(0.004875f) * 200, g(0.004875f) * 400}));
+        QCOMPARE(Ys(m_Store->GetDataBranch(crop)), QVector<double>({g(0.012211f) * 1000}));
+        QVERIFY(!m_Store->GetDataBranch(b));
+    }
+
+    void guiReadsConsistentSeriesWhileFramesArrive()
+    {
+        SetSensors({{1, 1}, {14, 0b11}});
+        Open(DataEntryLive);
+        CDataBranch* voltage = SeriesAt(0);
+        const int frames = 20000;
+        std::atomic<bool> done {false};
+        std::unique_ptr<QThread> data(QThread::create([&] {
+            QVector<unsigned char> positions = m_Logger.activeList;
+            for (int f = 0; f < frames; ++f) {
+                double values[2] = {2048.0 + (f % 100), 1624.0};
+                m_Store->ConvertAndStore(&m_Logger, values, 2, positions.data(), true, false);
+            }
+            done = true;
+        }));
+        data->start();
+        // Meanwhile the GUI thread copies the series and crops it, as windows do.
+        int crops = 0;
+        while (!done) {
+            QVector<double> x, y;
+            voltage->CopySamples(0, -1, &x, &y);
+            QCOMPARE(x.size(), y.size());
+            for (int i = 0; i < x.size(); ++i)
+                QCOMPARE(x[i], double(i));
+            if (x.size() > 2 && crops < 20 && m_Store->CropDataBranch(voltage->m_Key, 0, x.size() - 1) >= 0)
+                ++crops;
+        }
+        QVERIFY(data->wait());
+        QCOMPARE(Xs(voltage).size(), frames);
+        QCOMPARE(Xs(SeriesAt(2)).size(), frames);
+        QCOMPARE(m_Logic->onlineCalls.load(), frames);
+    }
+
+    void frameWithoutARunChangesNothing()
+    {
+        SetSensors({{1, 1}});
+        double values[1] = {3048.0};
+        unsigned char positions[1] = {0};
+        QCOMPARE(m_Store->ConvertAndStore(&m_Logger, values, 1, positions, true, false), false);
+        QCOMPARE(m_Logger.runState.runStarted, 0);
+        QCOMPARE(m_Logic->onlineCalls.load(), 0);
+        // A run that lost all its series stores nothing either.
+        Open(DataEntryLive);
+        m_Store->DeleteDataBranch(SeriesAt(0)->m_Key);
+        QCOMPARE(m_Store->ConvertAndStore(&m_Logger, values, 1, positions, true, false), false);
+        QCOMPARE(m_Logger.runState.runStarted, 0);
+        // Nor does a frame without values or logger.
+        QCOMPARE(m_Store->ConvertAndStore(nullptr, values, 1, positions, true, false), false);
+        QCOMPARE(m_Store->ConvertAndStore(&m_Logger, nullptr, 1, positions, true, false), false);
+    }
+
+    void oversizedFrameIsCutToTheInputsThereAre()
+    {
+        SetSensors({{1, 1}});
+        Open(DataEntryLive);
+        QVector<double> values(100, 3048.0);
+        QVector<unsigned char> positions(100, 200); // past the set-up list
+        positions[0] = 0;
+        OnDataThread([&] { m_Store->ConvertAndStore(&m_Logger, values.data(), 100, positions.data(), true, false); });
+        QCOMPARE(Xs(SeriesAt(0)), QVector<double>({0}));
+        QCOMPARE(m_Logger.runState.inputPosition[31], 1);
+    }
+
+    void endOfRunMarksDistanceInputs()
+    {
+        SetSensors({{1, 1}, {25, 0b101}});
+        Open(DataEntryLive);
+        Frames({{3048.0, 100.0}, {3048.0, 100.0}});
+        m_Store->ConvertAndStoreLastOnlineSamples(&m_Logger, 2, nullptr);
+        QCOMPARE(m_Logger.runState.positionTable[1][0], 2);
+        QCOMPARE(m_Logger.runState.positionTable[1][2], 2);
+        QCOMPARE(m_Logger.runState.positionTable[1][1], 0);
+        QCOMPARE(m_Logger.runState.positionTable[0][0], 0);
+        QCOMPARE(m_Store->GetNumberOfInputViewsEntries(&m_Logger), 3);
+    }
+
+    void distanceWorkDataIsClearedForTheFirstEightInputs()
+    {
+        m_Store->m_DistanceValues[3][2].Add(1.0);
+        m_Store->m_DistancePosition[3][2] = 5;
+        m_Store->m_DistanceValues[9][0].Add(1.0);
+        m_Store->InitAverageRelatedArrays();
+        QCOMPARE(m_Store->m_DistanceValues[3][2].GetSize(), 0);
+        QCOMPARE(m_Store->m_DistancePosition[3][2], 0);
+        QCOMPARE(m_Store->m_DistanceValues[9][0].GetSize(), 1);
+    }
+};
+
+QTEST_MAIN(AcquisitionTest)
+#include "tst_acquisition.moc"
