@@ -39,7 +39,9 @@ int SondrelValueWidth(int sampleFormat)
     switch (sampleFormat) {
     case SondrelFormatTicks:
     case SondrelFormatCount:
-    case SondrelFormatEchoTime: return 4;
-    default: return 2;
+    case SondrelFormatEchoTime:
+        return 4;
+    default:
+        return 2;
     }
 }

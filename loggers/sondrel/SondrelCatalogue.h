@@ -7,23 +7,23 @@
 // protocol code only ever reads it, so it works the same in tests and in the
 // program.
 struct SondrelSlotInfo {
-    int sensorId = 0;              // 16-bit id the loggers report
-    int sampleFormat = 0;          // input kind: 0..4, 153, 4096, 8192, 12288, 16384
-    int measurementIdCount = 0;    // entries one physical sensor reports as (0..4)
-    int measurementIds[4] = {};    // base id of each of those entries
-    int rangeIds[4] = {};          // id of each choosable range
-    bool reverseTrigger = false;   // the logger's trigger sense is swapped for this sensor
-    bool loggerGain = false;       // apply the gain and offset the logger reports
-    int zeroConst = 0;             // raw reading that converts to zero
+    int sensorId = 0; // 16-bit id the loggers report
+    int sampleFormat = 0; // input kind: 0..4, 153, 4096, 8192, 12288, 16384
+    int measurementIdCount = 0; // entries one physical sensor reports as (0..4)
+    int measurementIds[4] = {}; // base id of each of those entries
+    int rangeIds[4] = {}; // id of each choosable range
+    bool reverseTrigger = false; // the logger's trigger sense is swapped for this sensor
+    bool loggerGain = false; // apply the gain and offset the logger reports
+    int zeroConst = 0; // raw reading that converts to zero
 };
 
 // Sample format codes the frames treat specially.
 enum SondrelSampleFormat : int {
-    SondrelFormatCombined = 4,      // a sensor identified by type and range, one slot per measurement
-    SondrelFormatAdapter = 153,     // adapter: the sensor the user placed on it gives the meaning
-    SondrelFormatTicks = 8192,      // 4 bytes: period in 1/24,000,000 s
-    SondrelFormatCount = 12288,     // 4 bytes: count
-    SondrelFormatEchoTime = 16384,  // 4 bytes: ultrasonic echo time in 1/24,000,000 s
+    SondrelFormatCombined = 4, // a sensor identified by type and range, one slot per measurement
+    SondrelFormatAdapter = 153, // adapter: the sensor the user placed on it gives the meaning
+    SondrelFormatTicks = 8192, // 4 bytes: period in 1/24,000,000 s
+    SondrelFormatCount = 12288, // 4 bytes: count
+    SondrelFormatEchoTime = 16384, // 4 bytes: ultrasonic echo time in 1/24,000,000 s
 };
 
 class CSondrelCatalogue
@@ -48,7 +48,7 @@ public:
     bool isReverseTrigger(int sensorId) const;
 
 private:
-    std::array<SondrelSlotInfo, SlotCount> m_slots{};
+    std::array<SondrelSlotInfo, SlotCount> m_slots {};
 };
 
 // Bytes one value of a channel of this format takes in a data packet: four for

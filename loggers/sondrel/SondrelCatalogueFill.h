@@ -14,7 +14,8 @@ void FillSondrelCatalogue(CSondrelCatalogue& table, const SensorCatalogue& catal
         SondrelSlotInfo info;
         info.sensorId = sensor.m_SensorId;
         info.sampleFormat = sensor.m_InputKind;
-        info.measurementIdCount = sensor.m_SubSensorCount < 0 ? 0 : (sensor.m_SubSensorCount > 4 ? 4 : sensor.m_SubSensorCount);
+        info.measurementIdCount
+            = sensor.m_SubSensorCount < 0 ? 0 : (sensor.m_SubSensorCount > 4 ? 4 : sensor.m_SubSensorCount);
         for (int i = 0; i < 4; ++i) {
             info.measurementIds[i] = sensor.m_SubSensorIds[i];
             info.rangeIds[i] = sensor.m_RangeSensorIds[i];

@@ -126,21 +126,35 @@ namespace Sondrel {
 int AckOpForCommand(int command)
 {
     switch (command) {
-    case CMD_STATUS: return OpStatus;
+    case CMD_STATUS:
+        return OpStatus;
     case CMD_RUN:
-    case CMD_MANUAL_SAMPLE: return OpRun;
-    case CMD_DOWNLOAD: return OpDownload;
-    case CMD_STOP: return OpStop;
-    case CMD_TIMING_RUN: return OpTimingByTrigger;
-    case CMD_SNAPSHOT: return OpSnapshot;
-    case CMD_SET_SENSOR_RANGE: return OpSetSensorRange;
-    case CMD_SET_CALIBRATION: return OpSetCalibration;
-    case CMD_WRITE_SENSOR_ID: return OpWriteSensorId;
-    case CMD_HELLO: return OpHello;
-    case CMD_KEEP_ALIVE: return OpKeepAlive;
-    case CMD_GOODBYE: return OpGoodbye;
-    case CMD_SET_LEDS: return OpSetLeds;
-    default: return -1;
+    case CMD_MANUAL_SAMPLE:
+        return OpRun;
+    case CMD_DOWNLOAD:
+        return OpDownload;
+    case CMD_STOP:
+        return OpStop;
+    case CMD_TIMING_RUN:
+        return OpTimingByTrigger;
+    case CMD_SNAPSHOT:
+        return OpSnapshot;
+    case CMD_SET_SENSOR_RANGE:
+        return OpSetSensorRange;
+    case CMD_SET_CALIBRATION:
+        return OpSetCalibration;
+    case CMD_WRITE_SENSOR_ID:
+        return OpWriteSensorId;
+    case CMD_HELLO:
+        return OpHello;
+    case CMD_KEEP_ALIVE:
+        return OpKeepAlive;
+    case CMD_GOODBYE:
+        return OpGoodbye;
+    case CMD_SET_LEDS:
+        return OpSetLeds;
+    default:
+        return -1;
     }
 }
 
@@ -162,8 +176,8 @@ QByteArray BuildHelloRequest(const QDateTime& localTime)
     return frame;
 }
 
-SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue,
-                                  bool connectedViaBluetooth)
+SondrelRunRequest BuildRunRequest(
+    const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue, bool connectedViaBluetooth)
 {
     SondrelRunRequest run;
     const int sensorCount = setup.activeSensorsCount;
@@ -177,7 +191,7 @@ SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondr
 
     run.samplesPerPacket = CSondrelProtocolTables::CalcPacketSize(setup.rateCode, sensorCount);
     run.expectedPackets = setup.numberOfSamples > 0
-        ? (setup.numberOfSamples + run.samplesPerPacket - 1) / run.samplesPerPacket
+        ? int((qint64(setup.numberOfSamples) + run.samplesPerPacket - 1) / run.samplesPerPacket)
         : 0;
 
     const double interval = CSondrelProtocolTables().GetLoggertExperimentInterval(setup.rateCode, sensorCount).seconds;
@@ -221,8 +235,14 @@ SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondr
         const SondrelSlotInfo& info = catalogue.Slot(SlotAt(setup, position));
         int mode = 0;
         switch (info.sampleFormat) {
-        case SondrelFormatAdapter: mode = 0; ++i; break;
-        case SondrelFormatCount: mode = 2; ++i; break;
+        case SondrelFormatAdapter:
+            mode = 0;
+            ++i;
+            break;
+        case SondrelFormatCount:
+            mode = 2;
+            ++i;
+            break;
         case SondrelFormatCombined: {
             // The selected measurements of one combined sensor stand next to each
             // other in the list and travel as one pair, one bit per measurement.
@@ -243,7 +263,10 @@ SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondr
                 ++i;
             break;
         }
-        default: mode = info.sampleFormat & 0xFF; ++i; break;
+        default:
+            mode = info.sampleFormat & 0xFF;
+            ++i;
+            break;
         }
         AppendByte(pairs, PortAt(setup, position));
         AppendByte(pairs, mode);

@@ -92,22 +92,22 @@ struct SondrelCalibrationRequest {
 
 // What the requests read of the experiment set-up, copied out of it in one go.
 struct SondrelRequestSetup {
-    int rateCode = 0;           // UiRateCode; 0 manual sampling
+    int rateCode = 0; // UiRateCode; 0 manual sampling
     int numberOfSamples = 0;
-    int triggerType = 0;        // 0 none, 1 above a level, 2 below a level, 5 start delay
-    int triggerSensor = 0;      // position in the list of selected sensors
+    int triggerType = 0; // 0 none, 1 above a level, 2 below a level, 5 start delay
+    int triggerSensor = 0; // position in the list of selected sensors
     int rawTriggerLevel = 0;
     bool lowRateModel = false;
-    int activeSensorsCount = 0;             // selected sensors with an active measurement
+    int activeSensorsCount = 0; // selected sensors with an active measurement
     QVector<unsigned char> sensorListIndex; // positions of the identified ones among them, in list order
-    QVector<int> selectedSlots;             // catalogue slot of every selected sensor, in list order
+    QVector<int> selectedSlots; // catalogue slot of every selected sensor, in list order
     QVector<SondrelLoggerChannel> channels; // channels of the logger status, in logger order
-    int timingMethod = 0;       // 0 at one gate, 1 between gates, 2 pendulum
+    int timingMethod = 0; // 0 at one gate, 1 between gates, 2 pendulum
     int timingMeasurement = 0;
     unsigned char rangeChannel = 0;
     unsigned char rangeValue = 0;
     unsigned char writeIdPort = 0;
-    short writeIdSensor = 0;    // catalogue slot 0..69 of the sensor placed on the adapter
+    short writeIdSensor = 0; // catalogue slot 0..69 of the sensor placed on the adapter
     unsigned char ledSensor = 0;
     CLedSequence leds[3];
     QVector<SondrelCalibrationRequest> calibrations;
@@ -132,8 +132,8 @@ struct SondrelTimingRequest {
 QByteArray BuildHelloRequest(const QDateTime& localTime);
 // connectedViaBluetooth: fast runs over Bluetooth are recorded by the logger and
 // downloaded afterwards, since the radio link cannot carry them live.
-SondrelRunRequest BuildRunRequest(const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue,
-                                  bool connectedViaBluetooth);
+SondrelRunRequest BuildRunRequest(
+    const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue, bool connectedViaBluetooth);
 QByteArray BuildSnapshotRequest(const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue);
 SondrelTimingRequest BuildTimingByTriggerRequest(const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue);
 QByteArray BuildSetSensorRangeRequest(const SondrelRequestSetup& setup, const CSondrelCatalogue& catalogue);

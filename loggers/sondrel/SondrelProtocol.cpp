@@ -354,7 +354,8 @@ bool CSondrelProtocol::LeaveBootloaderRes(const unsigned char* payload, int leng
     if (!ParseLeaveBootloaderReply(payload, length, success))
         return false;
     m_bootLeaveOk = success;
-    Trace(payload[0] == 1 ? QStringLiteral("LeaveBootloaderRes  SUCCESS") : QStringLiteral("LeaveBootloaderRes  FAILED"));
+    Trace(
+        payload[0] == 1 ? QStringLiteral("LeaveBootloaderRes  SUCCESS") : QStringLiteral("LeaveBootloaderRes  FAILED"));
     return true;
 }
 
@@ -379,7 +380,8 @@ bool CSondrelProtocol::DataPacketFormat(const unsigned char* payload, int length
     Trace(QStringLiteral("DataPacketFormat"));
     if (!payload || length < 5)
         return false;
-    m_packetSampleCounter = quint32(payload[0]) << 24 | quint32(payload[1]) << 16 | quint32(payload[2]) << 8 | payload[3];
+    m_packetSampleCounter
+        = quint32(payload[0]) << 24 | quint32(payload[1]) << 16 | quint32(payload[2]) << 8 | payload[3];
     m_samplesPerPacket = payload[4];
     return true;
 }

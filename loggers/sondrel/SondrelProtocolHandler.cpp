@@ -24,8 +24,10 @@ bool IsAcknowledgement(unsigned char op)
     case Sondrel::OpKeepAlive:
     case Sondrel::OpSetCalibration:
     case Sondrel::OpWriteSensorId:
-    case Sondrel::OpSetLeds: return true;
-    default: return false;
+    case Sondrel::OpSetLeds:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -121,42 +123,83 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
         return;
     }
     switch (op) {
-    case Sondrel::OpRun: waitPayload(SONDREL_STATE_ACK_RUN); break;
-    case Sondrel::OpStop: Goto(SONDREL_STATE_ACK_STOP, 0); break;
-    case Sondrel::OpStatus: readPayload(SONDREL_STATE_RESPOND_TO_STATUS, payload, 15); break;
-    case Sondrel::OpSetSensorRange: waitPayload(SONDREL_STATE_ACK_SET_RANGE); break;
-    case Sondrel::OpSnapshot: waitPayload(SONDREL_STATE_ACK_SNAPSHOT); break;
-    case Sondrel::OpHello: readPayload(SONDREL_STATE_RESPOND_TO_HELLO, payload, 15); break;
+    case Sondrel::OpRun:
+        waitPayload(SONDREL_STATE_ACK_RUN);
+        break;
+    case Sondrel::OpStop:
+        Goto(SONDREL_STATE_ACK_STOP, 0);
+        break;
+    case Sondrel::OpStatus:
+        readPayload(SONDREL_STATE_RESPOND_TO_STATUS, payload, 15);
+        break;
+    case Sondrel::OpSetSensorRange:
+        waitPayload(SONDREL_STATE_ACK_SET_RANGE);
+        break;
+    case Sondrel::OpSnapshot:
+        waitPayload(SONDREL_STATE_ACK_SNAPSHOT);
+        break;
+    case Sondrel::OpHello:
+        readPayload(SONDREL_STATE_RESPOND_TO_HELLO, payload, 15);
+        break;
     // The packet's own header says how long it is; only the header is awaited.
-    case Sondrel::OpDataPacket: Goto(SONDREL_STATE_STREAMING_DATA_PACKET_HEADER, 6); break;
-    case Sondrel::OpGoodbye: waitPayload(SONDREL_STATE_ACK_GOODBYE); break;
-    case Sondrel::OpTimingByTrigger: readPayload(SONDREL_STATE_ACK_TIMING_BY_TRIGGER, payload, 0); break;
-    case Sondrel::OpTimingEvent: readPayload(SONDREL_STATE_TIMING_DATA, payload, 7); break;
+    case Sondrel::OpDataPacket:
+        Goto(SONDREL_STATE_STREAMING_DATA_PACKET_HEADER, 6);
+        break;
+    case Sondrel::OpGoodbye:
+        waitPayload(SONDREL_STATE_ACK_GOODBYE);
+        break;
+    case Sondrel::OpTimingByTrigger:
+        readPayload(SONDREL_STATE_ACK_TIMING_BY_TRIGGER, payload, 0);
+        break;
+    case Sondrel::OpTimingEvent:
+        readPayload(SONDREL_STATE_TIMING_DATA, payload, 7);
+        break;
     // The logger counts one byte more than the download reply holds.
-    case Sondrel::OpDownload: readPayload(SONDREL_STATE_DOWNLOAD_DATA, length - 2, 17); break;
-    case Sondrel::OpShutdown: waitPayload(SONDREL_STATE_SHUTDOWN); break;
-    case Sondrel::OpKeepAlive: readPayload(SONDREL_STATE_RESPOND_TO_KEEP_ALIVE, payload >= 1 ? 1 : 0, 1); break;
+    case Sondrel::OpDownload:
+        readPayload(SONDREL_STATE_DOWNLOAD_DATA, length - 2, 17);
+        break;
+    case Sondrel::OpShutdown:
+        waitPayload(SONDREL_STATE_SHUTDOWN);
+        break;
+    case Sondrel::OpKeepAlive:
+        readPayload(SONDREL_STATE_RESPOND_TO_KEEP_ALIVE, payload >= 1 ? 1 : 0, 1);
+        break;
     case Sondrel::OpExperimentEnded:
         Trace("the logger ended its experiment");
+        ResetReceiveState();
         if (CPradovalSignals* hub = GetSignalHub())
             hub->SignalLoggerExperimentEnd();
         if (m_pReplyHandler)
             m_pReplyHandler->LoggerEndedExperiment();
+        // Asked for directly, not through the command queue.
         DownloadDataReq();
-        ResetReceiveState();
         break;
-    case Sondrel::OpSetCalibration: waitPayload(SONDREL_STATE_ACK_CALIBRATION); break;
-    case Sondrel::OpWriteSensorId: waitPayload(SONDREL_STATE_ACK_WRITE_SENSOR_ID); break;
+    case Sondrel::OpSetCalibration:
+        waitPayload(SONDREL_STATE_ACK_CALIBRATION);
+        break;
+    case Sondrel::OpWriteSensorId:
+        waitPayload(SONDREL_STATE_ACK_WRITE_SENSOR_ID);
+        break;
     case Sondrel::OpSetLeds:
     case Sondrel::OpLedsReport:
         SignalCmdRecivedEvent(op);
         ResetReceiveState();
         break;
-    case Sondrel::OpButton: readPayload(SONDREL_STATE_BUTTON, payload >= 1 ? 1 : 0, 1); break;
-    case Sondrel::OpEnterBootloader: waitPayload(SONDREL_STATE_ACK_ENTER_BOOTLOADER); break;
-    case Sondrel::OpBootloaderInfo: waitPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE); break;
-    case Sondrel::OpBootloaderData: readPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET, payload, 2); break;
-    case Sondrel::OpLeaveBootloader: readPayload(SONDREL_STATE_LEAVE_BOOTLOADER, payload, 1); break;
+    case Sondrel::OpButton:
+        readPayload(SONDREL_STATE_BUTTON, payload >= 1 ? 1 : 0, 1);
+        break;
+    case Sondrel::OpEnterBootloader:
+        waitPayload(SONDREL_STATE_ACK_ENTER_BOOTLOADER);
+        break;
+    case Sondrel::OpBootloaderInfo:
+        waitPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_MODE);
+        break;
+    case Sondrel::OpBootloaderData:
+        readPayload(SONDREL_STATE_ACK_BOOTLOADER_INFO_PACKET, payload, 2);
+        break;
+    case Sondrel::OpLeaveBootloader:
+        readPayload(SONDREL_STATE_LEAVE_BOOTLOADER, payload, 1);
+        break;
     default:
         Trace("unknown reply - returning to 1 sync byte");
         ResetReceiveState();

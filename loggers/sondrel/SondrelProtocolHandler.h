@@ -88,7 +88,7 @@ private:
 
     ISondrelReplyHandler* m_pReplyHandler = nullptr;
     int m_payloadLength = 0; // bytes the current reading state reads
-    int m_packetBytes = 0;   // bytes of the data packet being cut
+    int m_packetBytes = 0; // bytes of the data packet being cut
     QSemaphore m_ackSemaphore;
     QMutex m_ackMutex;
     int m_awaitedAckOp = -1;

@@ -55,7 +55,7 @@ QString SondrelLoggerName(const SondrelHelloReply& reply, const QString& portFri
 }
 
 bool ParseStatusReply(const unsigned char* payload, int length, bool lowRateModel, unsigned char helloInfo6,
-                      const CSondrelCatalogue& catalogue, SondrelStatusReply& reply)
+    const CSondrelCatalogue& catalogue, SondrelStatusReply& reply)
 {
     constexpr int HeaderBytes = 15;
     constexpr int RecordBytes = 6;
@@ -136,8 +136,8 @@ bool ParseStatusReply(const unsigned char* payload, int length, bool lowRateMode
     return reply.entries.size() <= Sondrel::MaxSensorEntries;
 }
 
-bool ParseDownloadReply(const unsigned char* payload, int length, const CSondrelCatalogue& catalogue,
-                        SondrelDownloadReply& reply)
+bool ParseDownloadReply(
+    const unsigned char* payload, int length, const CSondrelCatalogue& catalogue, SondrelDownloadReply& reply)
 {
     constexpr int HeaderBytes = 17;
     constexpr int RecordBytes = 4;
@@ -153,7 +153,8 @@ bool ParseDownloadReply(const unsigned char* payload, int length, const CSondrel
     reply.rateUnit = payload[8];
     reply.rateCount = Read24(payload + 9);
     reply.numberOfSamples = qint32(Read32(payload + 12));
-    reply.expectedPackets = reply.downloadSampleCount > 0 ? (reply.downloadSampleCount + 99) / 100 : 0;
+    // Rounded up in 64 bits: the count is the logger's and may be the largest there is.
+    reply.expectedPackets = reply.downloadSampleCount > 0 ? qint32((qint64(reply.downloadSampleCount) + 99) / 100) : 0;
 
     for (int i = 0; i < count; ++i) {
         const unsigned char* r = payload + HeaderBytes + RecordBytes * i;

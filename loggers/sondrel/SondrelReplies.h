@@ -14,12 +14,12 @@ class CSondrelCatalogue;
 
 // One sensor, or one measurement of a combined sensor, of the connected logger.
 struct SondrelSensorEntry {
-    qint32 port = 0;        // logger port; 0 in entries of a download
-    qint32 slot = 0;        // catalogue slot of the sensor or measurement
-    qint32 range = 0;       // range byte of a single sensor; 4 for combined and download entries
-    float gain = 0.0f;      // factor applied to each raw sample
-    float offset = 0.0f;    // added after the factor
-    float combined = 0.0f;  // 1.0 for combined-sensor and download entries
+    qint32 port = 0; // logger port; 0 in entries of a download
+    qint32 slot = 0; // catalogue slot of the sensor or measurement
+    qint32 range = 0; // range byte of a single sensor; 4 for combined and download entries
+    float gain = 0.0f; // factor applied to each raw sample
+    float offset = 0.0f; // added after the factor
+    float combined = 0.0f; // 1.0 for combined-sensor and download entries
     qint32 reserved = 0;
 };
 
@@ -35,10 +35,10 @@ float DecodeLoggerGain(unsigned char gainByte);
 float DecodeLoggerOffset(unsigned char offsetByte);
 
 struct SondrelHelloReply {
-    bool bootLoader = false;          // the logger's boot loader answered
-    unsigned char info[6] = {};       // information bytes 1..6 (version numbers)
+    bool bootLoader = false; // the logger's boot loader answered
+    unsigned char info[6] = {}; // information bytes 1..6 (version numbers)
     qint32 serialNumber = 0;
-    qint32 value1 = 0;                // two 12-bit values, kept and not used
+    qint32 value1 = 0; // two 12-bit values, kept and not used
     qint32 value2 = 0;
 
     // Information bytes 5 and 6 of 2 and 0 mark the low-rate model.
@@ -66,7 +66,7 @@ struct SondrelCalibrationRecord {
 };
 
 struct SondrelStatusReply {
-    unsigned char rateUnit = 0;     // after the defaults for an unset or invalid rate
+    unsigned char rateUnit = 0; // after the defaults for an unset or invalid rate
     qint32 rateCount = 0;
     qint32 numberOfSamples = 0;
     unsigned char battery = 0;
@@ -79,7 +79,7 @@ struct SondrelStatusReply {
 // whose information byte 6 is 16 keeps its internal sensors on ports 0..5 out
 // of the list.
 bool ParseStatusReply(const unsigned char* payload, int length, bool lowRateModel, unsigned char helloInfo6,
-                      const CSondrelCatalogue& catalogue, SondrelStatusReply& reply);
+    const CSondrelCatalogue& catalogue, SondrelStatusReply& reply);
 
 struct SondrelDownloadRecord {
     int sensorId = 0;
@@ -93,12 +93,12 @@ struct SondrelDownloadReply {
     unsigned char rateUnit = 0;
     qint32 rateCount = 0;
     qint32 numberOfSamples = 0;
-    qint32 expectedPackets = 0;     // the logger sends them 100 to a packet
+    qint32 expectedPackets = 0; // the logger sends them 100 to a packet
     QVector<SondrelDownloadRecord> records;
     QVector<SondrelSensorEntry> entries;
 };
-bool ParseDownloadReply(const unsigned char* payload, int length, const CSondrelCatalogue& catalogue,
-                        SondrelDownloadReply& reply);
+bool ParseDownloadReply(
+    const unsigned char* payload, int length, const CSondrelCatalogue& catalogue, SondrelDownloadReply& reply);
 
 // The six-byte header of a data packet.
 struct SondrelPacketHeader {
@@ -109,9 +109,9 @@ bool ParseDataPacketHeader(const unsigned char* payload, int length, SondrelPack
 
 // One photogate event of a timing run.
 struct SondrelTimingEvent {
-    int eventCode = 0;   // bits 0..5 of byte 0
+    int eventCode = 0; // bits 0..5 of byte 0
     int secondCode = 0;
-    qint64 ticks = 0;    // 40-bit count of the logger's 24 MHz clock
+    qint64 ticks = 0; // 40-bit count of the logger's 24 MHz clock
 };
 bool ParseTimingEvent(const unsigned char* payload, int length, SondrelTimingEvent& event);
 

@@ -113,8 +113,8 @@ void TestSondrelProtocol::snapshotRangeAndSensorIdFromTheSetUp()
     Fixture f;
     f.ThreeSensors();
     f.protocol->SnapShotReq();
-    QCOMPARE(f.pty.read(25).toHex(' '),
-        Hex("BC9E16 07 00000000 00 000000 00 00 0000 0001 03 0100 0200 0500").toHex(' '));
+    QCOMPARE(
+        f.pty.read(25).toHex(' '), Hex("BC9E16 07 00000000 00 000000 00 00 0000 0001 03 0100 0200 0500").toHex(' '));
     f.setup.m_RangeSensorIndex = 2;
     f.setup.m_RangeValue = 1;
     f.protocol->SetSensorRangeReq();
@@ -130,10 +130,11 @@ void TestSondrelProtocol::snapshotRangeAndSensorIdFromTheSetUp()
 void TestSondrelProtocol::ledRequestFromTheSetUpsFeedback()
 {
     Fixture f;
-    f.setup.SetLedRequest(4, CLedSequence(1, 1, 1, 1, 2, 2, 2, 2), CLedSequence(), CLedSequence(9, 8, 7, 6, 5, 4, 3, 2));
+    f.setup.SetLedRequest(
+        4, CLedSequence(1, 1, 1, 1, 2, 2, 2, 2), CLedSequence(), CLedSequence(9, 8, 7, 6, 5, 4, 3, 2));
     f.protocol->SetLedsReq();
-    QCOMPARE(f.pty.read(29).toHex(' '),
-        Hex("BC9E1A 50 04 0101010102020202 0000000000000000 0908070605040302").toHex(' '));
+    QCOMPARE(
+        f.pty.read(29).toHex(' '), Hex("BC9E1A 50 04 0101010102020202 0000000000000000 0908070605040302").toHex(' '));
 }
 
 void TestSondrelProtocol::timingRequestPreparesATimingRun()

@@ -127,8 +127,7 @@ void TestSondrelReceiveMachine::eachReplyKindIsHandedOn_data()
 
     QTest::newRow("garbage before the sync bytes") << Hex("00FF12B7 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("a repeated first sync byte") << Hex("3D3DB70101") << QStringList {"RunAck"};
-    QTest::newRow("a stray first sync byte falls back to hunting")
-        << Hex("3D4142B70205") << QStringList {};
+    QTest::newRow("a stray first sync byte falls back to hunting") << Hex("3D4142B70205") << QStringList {};
     QTest::newRow("a stray sync byte does not make a later B7 start a frame")
         << Hex("3D11B705 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("a stray sync byte right before a frame") << Hex("3D41 3DB70102") << QStringList {"StopAck"};
@@ -142,18 +141,17 @@ void TestSondrelReceiveMachine::eachReplyKindIsHandedOn_data()
 
     QTest::newRow("hostile: a packet of 32767 instants")
         << Hex("3DB70709 00000000 7FFF 3DB70101") << QStringList {"RunAck"};
-    QTest::newRow("hostile: a packet of no instant") << Hex("3DB70709 00000000 0000 3DB70101")
-                                                     << QStringList {"RunAck"};
-    QTest::newRow("hostile: a packet of -1 instants") << Hex("3DB70709 00000000 FFFF 3DB70101")
-                                                      << QStringList {"RunAck"};
+    QTest::newRow("hostile: a packet of no instant")
+        << Hex("3DB70709 00000000 0000 3DB70101") << QStringList {"RunAck"};
+    QTest::newRow("hostile: a packet of -1 instants")
+        << Hex("3DB70709 00000000 FFFF 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("hostile: 200 sensor records announced")
         << Hex("3DB71004 00 01 000006 000001F4 5A 00000000 C8 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("hostile: a truncated hello") << Hex("3DB70508 00010203 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("hostile: a download reply of no payload") << Hex("3DB70112 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("hostile: a short timing event") << Hex("3DB7030D 0102 3DB70101") << QStringList {"RunAck"};
     QTest::newRow("hostile: a keep-alive without its byte") << Hex("3DB70115 3DB70101") << QStringList {"RunAck"};
-    QTest::newRow("hostile: a button report without its byte") << Hex("3DB70152 3DB70101")
-                                                               << QStringList {"RunAck"};
+    QTest::newRow("hostile: a button report without its byte") << Hex("3DB70152 3DB70101") << QStringList {"RunAck"};
 }
 
 void TestSondrelReceiveMachine::eachReplyKindIsHandedOn()

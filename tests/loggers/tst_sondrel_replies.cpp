@@ -320,6 +320,7 @@ void TestSondrelReplies::downloadExpectsAPacketPerHundredSamples_data()
     QTest::newRow("1 sample: 1 packet") << Hex("00000001") << 1;
     QTest::newRow("nothing stored") << Hex("00000000") << 0;
     QTest::newRow("a negative count") << Hex("FFFFFF00") << 0;
+    QTest::newRow("the largest count") << Hex("7FFFFFFF") << 21474837;
 }
 
 void TestSondrelReplies::downloadExpectsAPacketPerHundredSamples()

@@ -95,6 +95,10 @@ void TestSondrelRequests::runRequestForEachSetUp_data()
         << Setup(12, 1010, {{1, 72}, {2, 73}}) << false
         << Hex("BC9E14 01 000003E8 00 0003F2 00 00 0000 0014 02 0100 0200") << 20 << 51;
 
+    QTest::newRow("the largest number of samples")
+        << Setup(6, 2147483647, {{1, 73}}) << false << Hex("BC9E12 01 00000001 00 FFFFFF 00 00 0000 0001 01 0100") << 1
+        << 2147483647;
+
     SondrelRequestSetup lowRate = Setup(0, 10, {{1, 73}});
     lowRate.lowRateModel = true;
     QTest::newRow("manual sampling on the low-rate model runs at 10 per second")
@@ -116,8 +120,8 @@ void TestSondrelRequests::runRequestForEachSetUp_data()
         << Hex("BC9E12 01 0000000A 00 000032 00 03 0000 0001 01 0300") << 1 << 50;
 
     QTest::newRow("measurements 0 and 2 of one combined sensor on port 3 travel as 03 54")
-        << Setup(10, 100, {{3, 163}, {3, 165}}) << false
-        << Hex("BC9E12 01 00000064 00 000064 00 00 0000 0002 01 0354") << 2 << 50;
+        << Setup(10, 100, {{3, 163}, {3, 165}}) << false << Hex("BC9E12 01 00000064 00 000064 00 00 0000 0002 01 0354")
+        << 2 << 50;
     QTest::newRow("trigger on a combined measurement names it in bits 5 to 7")
         << WithTrigger(Setup(7, 20, {{3, 163}, {3, 164}}), 1, 1, 500) << false
         << Hex("BC9E12 01 0000000A 00 000014 01 63 01F4 0001 01 0334") << 1 << 20;
@@ -133,14 +137,13 @@ void TestSondrelRequests::runRequestForEachSetUp_data()
         << Hex("BC9E18 01 00000001 00 00000A 00 00 0000 0001 04 0102 0200 0300 0400") << 1 << 10;
 
     QTest::newRow("the full rate over Bluetooth is recorded by the logger")
-        << Setup(14, 10000, {{1, 73}}) << true << Hex("BC9E12 01 000186A0 01 002710 00 00 0000 0FA0 01 0100")
-        << 4000 << 3;
+        << Setup(14, 10000, {{1, 73}}) << true << Hex("BC9E12 01 000186A0 01 002710 00 00 0000 0FA0 01 0100") << 4000
+        << 3;
     QTest::newRow("the full rate over USB streams")
-        << Setup(14, 10000, {{1, 73}}) << false << Hex("BC9E12 01 000186A0 00 002710 00 00 0000 0FA0 01 0100")
-        << 4000 << 3;
+        << Setup(14, 10000, {{1, 73}}) << false << Hex("BC9E12 01 000186A0 00 002710 00 00 0000 0FA0 01 0100") << 4000
+        << 3;
     QTest::newRow("10000 samples a second over Bluetooth still stream")
-        << Setup(13, 100, {{1, 73}}) << true << Hex("BC9E12 01 00002710 00 000064 00 00 0000 0190 01 0100") << 400
-        << 1;
+        << Setup(13, 100, {{1, 73}}) << true << Hex("BC9E12 01 00002710 00 000064 00 00 0000 0190 01 0100") << 400 << 1;
     QTest::newRow("20000 samples a second over Bluetooth are recorded")
         << Setup(13, 100, {{1, 73}, {2, 72}}) << true
         << Hex("BC9E14 01 00002710 01 000064 00 00 0000 00C8 02 0100 0200") << 200 << 1;
@@ -198,8 +201,8 @@ void TestSondrelRequests::timingRunListsThePhotogatesItNeeds_data()
         << 0 << 0 << true << Hex("BC9E0A 0C 00000000 01 02000800") << 1;
     QTest::newRow("between gates: the first two")
         << 1 << 0 << true << Hex("BC9E0E 0C 00000000 02 02000800 03000800") << 2;
-    QTest::newRow("pendulum velocity needs two") << 2 << 1 << true << Hex("BC9E0E 0C 00000000 02 02000800 03000800")
-                                                 << 2;
+    QTest::newRow("pendulum velocity needs two")
+        << 2 << 1 << true << Hex("BC9E0E 0C 00000000 02 02000800 03000800") << 2;
     QTest::newRow("pendulum period needs one") << 2 << 0 << true << Hex("BC9E0A 0C 00000000 01 02000800") << 1;
     QTest::newRow("no photogate on the logger") << 1 << 0 << false << Hex("BC9E06 0C 00000000 02") << 0;
 }

@@ -260,8 +260,8 @@ void TestLoggerSimulator::aRecordedRunEndsWithTheLoggersReport()
     QCOMPARE(l.sim.StoredRunCount(), 1);
     QCOMPARE(l.sim.SentPacketCount(), 0);
     const QByteArray reply = l.host->Exchange(DownloadRequest, 26 + 70);
-    QCOMPARE(reply.left(26).toHex(' '),
-        Hex("3DB71712 00000000 0000001E 00 00000A 0000001E 01 0002 64 00 00").toHex(' '));
+    QCOMPARE(
+        reply.left(26).toHex(' '), Hex("3DB71712 00000000 0000001E 00 00000A 0000001E 01 0002 64 00 00").toHex(' '));
     QCOMPARE(reply.mid(26, 14).toHex(' '), Hex("3DB70709 00000000 001E 03E8 03E9").toHex(' '));
     QCOMPARE(reply.size(), 96);
 }
@@ -354,8 +354,7 @@ void TestLoggerSimulator::faultLostPacket()
     QVERIFY(l.Start());
     const QByteArray reply = l.host->Exchange(RunRequest(10, 0, 4, 1, "0100"), 4 + 3 * 12);
     QCOMPARE(reply.toHex(' '),
-        Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 00000002 0001 03EA 3DB70709 00000003 0001 03EB")
-            .toHex(' '));
+        Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 00000002 0001 03EA 3DB70709 00000003 0001 03EB").toHex(' '));
     QVERIFY(l.host->ReadFor(150).isEmpty());
 }
 

@@ -87,8 +87,7 @@ struct Host {
         return Count(prefix) >= count;
     }
     // Sends a request and waits, like the transmit thread, for its acknowledgement.
-    template <typename Request>
-    bool Command(int replyOp, Request request, int waitMs = 1800)
+    template <typename Request> bool Command(int replyOp, Request request, int waitMs = 1800)
     {
         protocol->ResetCmdRecivedEvent(replyOp);
         request();
@@ -233,7 +232,8 @@ void TestSondrelHostAgainstSimulator::onlyTheAnsweringReplyReleasesTheTransmitWa
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
     // A status reply arrives while a run's acknowledgement is awaited.
-    QVERIFY(!host.Command(Sondrel::OpRun, [&] { host.protocol->StatusReq(); }, 500));
+    QVERIFY(!host.Command(
+        Sondrel::OpRun, [&] { host.protocol->StatusReq(); }, 500));
     QVERIFY(host.WaitFor(QStringLiteral("Status"), 1));
     QVERIFY(host.Command(Sondrel::AckOpForCommand(CMD_KEEP_ALIVE), [&] { host.protocol->KeepAliveReq(); }));
     QVERIFY(host.WaitFor(QStringLiteral("KeepAliveReply"), 1));
@@ -295,7 +295,8 @@ void TestSondrelHostAgainstSimulator::aSilentLoggerAcknowledgesNothing()
     sim.SetSilent(true);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    QVERIFY(!host.Command(Sondrel::OpHello, [&] { host.protocol->HelloReq(); }, 300));
+    QVERIFY(!host.Command(
+        Sondrel::OpHello, [&] { host.protocol->HelloReq(); }, 300));
     QCOMPARE(sim.CountFrames(0x08), 1);
     QVERIFY(host.recorder.Events().isEmpty());
 }

@@ -44,9 +44,9 @@ enum : unsigned char {
     OpBootData = 0xF3,
 };
 
-constexpr int MaxInput = 1 << 20;     // host bytes kept while a frame is incomplete
+constexpr int MaxInput = 1 << 20; // host bytes kept while a frame is incomplete
 constexpr int DownloadPacketSamples = 100;
-constexpr qint64 TicksPerMs = 24000;  // the logger's 24 MHz clock
+constexpr qint64 TicksPerMs = 24000; // the logger's 24 MHz clock
 
 void Put16(QByteArray& out, quint32 v)
 {
@@ -91,10 +91,14 @@ double PerSecond(quint32 rate)
 {
     const double count = rate & 0xFFFFFF;
     switch (rate >> 24) {
-    case 0: return count;
-    case 1: return count / 60.0;
-    case 2: return count / 3600.0;
-    default: return 0.0;
+    case 0:
+        return count;
+    case 1:
+        return count / 60.0;
+    case 2:
+        return count / 3600.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -204,7 +208,7 @@ struct CSondrelSimulator::State {
         QVector<SimStoredChannel> channels;
         int samplesPerPacket = 1;
         qint64 total = 0; // 0: until stopped
-        qint64 next = 0;  // next sampling instant
+        qint64 next = 0; // next sampling instant
         int packetNumber = 0;
         double perSecond = 0.0;
         qint64 startMs = 0;
@@ -250,8 +254,7 @@ struct CSondrelSimulator::State {
 
 CSondrelSimulator::CSondrelSimulator()
     : d(new State)
-{
-}
+{ }
 
 CSondrelSimulator::~CSondrelSimulator()
 {
@@ -412,7 +415,8 @@ bool CSondrelSimulator::Open(const QString& linkPath)
 
     if (!linkPath.isEmpty()) {
         const QByteArray link = linkPath.toLocal8Bit();
-        struct stat st {};
+        struct stat st {
+        };
         if (::lstat(link.constData(), &st) == 0) {
             // Only a stale link of an earlier simulator is replaced, never a file.
             if (!S_ISLNK(st.st_mode) || ::unlink(link.constData()) != 0) {
@@ -758,17 +762,31 @@ void CSondrelSimulator::State::Handle(const QByteArray& frame)
         return;
     const QByteArray payload = frame.mid(4);
     switch (op) {
-    case OpHello: OnHello(); break;
-    case OpStatus: OnStatus(); break;
-    case OpRun: OnRun(payload); break;
+    case OpHello:
+        OnHello();
+        break;
+    case OpStatus:
+        OnStatus();
+        break;
+    case OpRun:
+        OnRun(payload);
+        break;
     case OpStop:
         StopActivity();
         Send(LoggerFrame(OpStop));
         break;
-    case OpSnapshot: OnSnapshot(payload); break;
-    case OpKeepAlive: Send(LoggerFrame(OpKeepAlive, QByteArray(1, char(cfg.battery)))); break;
-    case OpDownload: OnDownload(); break;
-    case OpTiming: OnTiming(payload); break;
+    case OpSnapshot:
+        OnSnapshot(payload);
+        break;
+    case OpKeepAlive:
+        Send(LoggerFrame(OpKeepAlive, QByteArray(1, char(cfg.battery))));
+        break;
+    case OpDownload:
+        OnDownload();
+        break;
+    case OpTiming:
+        OnTiming(payload);
+        break;
     case OpSetRange:
         if (payload.size() >= 2) {
             QMutexLocker lock(&mutex);
@@ -790,19 +808,21 @@ void CSondrelSimulator::State::Handle(const QByteArray& frame)
         }
         Send(LoggerFrame(OpWriteId));
         break;
-    case OpLeds:
-        {
-            QMutexLocker lock(&mutex);
-            leds = payload;
-        }
+    case OpLeds: {
+        QMutexLocker lock(&mutex);
+        leds = payload;
+    }
         Send(LoggerFrame(OpLeds));
         break;
     case OpGoodbye:
         StopActivity();
         Send(LoggerFrame(OpGoodbye));
         break;
-    case OpCalibration: Send(LoggerFrame(OpCalibration)); break;
-    default: break; // the logger does not know the request
+    case OpCalibration:
+        Send(LoggerFrame(OpCalibration));
+        break;
+    default:
+        break; // the logger does not know the request
     }
 }
 

@@ -29,13 +29,13 @@ class CSondrelCatalogue;
 // One sensor plugged into the simulated logger.
 struct SimSensor {
     int port = 0;
-    int slot = 0;                  // catalogue slot it was chosen by (for reports only)
-    int sensorId = 0;              // 16-bit id in status replies; above 255 a combined sensor
-    int measurementCount = 1;      // values a combined sensor can deliver
-    int valueWidth = 2;            // bytes per value in data packets (2 or 4)
-    unsigned char range = 0;       // range byte of status replies
+    int slot = 0; // catalogue slot it was chosen by (for reports only)
+    int sensorId = 0; // 16-bit id in status replies; above 255 a combined sensor
+    int measurementCount = 1; // values a combined sensor can deliver
+    int valueWidth = 2; // bytes per value in data packets (2 or 4)
+    unsigned char range = 0; // range byte of status replies
     unsigned char gainByte = 0x64; // 1.00
-    unsigned char offsetByte = 0;  // 0
+    unsigned char offsetByte = 0; // 0
 };
 
 // The sensor a catalogue slot describes, as a logger reports it. range replaces
@@ -44,14 +44,14 @@ SimSensor SimSensorFromCatalogue(const CSondrelCatalogue& catalogue, int port, i
 
 // One channel of a run recorded inside the logger.
 struct SimStoredChannel {
-    int sensorId = 0;              // as the download reply reports it
+    int sensorId = 0; // as the download reply reports it
     int valueWidth = 2;
     unsigned char gainByte = 0x64;
     unsigned char offsetByte = 0;
 };
 
 struct SimStoredRun {
-    unsigned char rateUnit = 0;    // 0 per second, 1 per minute, 2 per hour
+    unsigned char rateUnit = 0; // 0 per second, 1 per minute, 2 per hour
     int rateCount = 10;
     int samples = 0;
     QVector<SimStoredChannel> channels;
@@ -64,10 +64,10 @@ SimStoredRun SimStoredRunOf(const QVector<SimSensor>& sensors, int samples);
 
 // One frame the host sent, with when it arrived.
 struct SimFrameRecord {
-    qint64 elapsedMs = 0;          // since the simulator opened
-    qint64 wallClockMs = 0;        // milliseconds since the epoch
+    qint64 elapsedMs = 0; // since the simulator opened
+    qint64 wallClockMs = 0; // milliseconds since the epoch
     unsigned char op = 0;
-    QByteArray bytes;              // the whole frame, sync bytes included
+    QByteArray bytes; // the whole frame, sync bytes included
 };
 
 class CSondrelSimulator
@@ -150,8 +150,8 @@ public:
     int SentPacketCount() const;
     bool WaitForSentPackets(int count, int timeoutMs) const;
     bool IsStreaming() const;
-    QByteArray LastLedRequest() const;     // the 25 bytes after the operation code
-    int WrittenSensorId(int port) const;   // -1 when none was written
+    QByteArray LastLedRequest() const; // the 25 bytes after the operation code
+    int WrittenSensorId(int port) const; // -1 when none was written
 
 private:
     struct State;

@@ -35,7 +35,8 @@ void OnSignal(int)
 bool ParseNumber(const QString& text, int& value)
 {
     bool ok = false;
-    value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok, 10);
+    value
+        = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok, 10);
     return ok;
 }
 
@@ -65,10 +66,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velmo-loggersim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A simulated wireless/USB logger on a pseudo-terminal.\n"
-        "Commands on standard input: end (the logger ends its experiment), button, release,\n"
-        "shutdown, disconnect, quit."));
+    parser.setApplicationDescription(
+        QStringLiteral("A simulated wireless/USB logger on a pseudo-terminal.\n"
+                       "Commands on standard input: end (the logger ends its experiment), button, release,\n"
+                       "shutdown, disconnect, quit."));
     parser.addHelpOption();
     const QCommandLineOption link({QStringLiteral("l"), QStringLiteral("link")},
         QStringLiteral("Name of the link to the terminal; empty for none."), QStringLiteral("path"),
@@ -76,10 +77,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption sensor({QStringLiteral("s"), QStringLiteral("sensor")},
         QStringLiteral("A sensor on a logger port, by catalogue slot, with an optional range (repeatable)."),
         QStringLiteral("port:slot[:range]"));
-    const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number."),
-        QStringLiteral("n"), QStringLiteral("1001"));
-    const QCommandLineOption battery(QStringLiteral("battery"), QStringLiteral("Battery level."),
-        QStringLiteral("n"), QStringLiteral("90"));
+    const QCommandLineOption serial(
+        QStringLiteral("serial"), QStringLiteral("Serial number."), QStringLiteral("n"), QStringLiteral("1001"));
+    const QCommandLineOption battery(
+        QStringLiteral("battery"), QStringLiteral("Battery level."), QStringLiteral("n"), QStringLiteral("90"));
     const QCommandLineOption lowRate(QStringLiteral("low-rate"), QStringLiteral("Be the low-rate model."));
     const QCommandLineOption bootLoader(QStringLiteral("boot-loader"), QStringLiteral("Answer from the boot loader."));
     const QCommandLineOption fast(QStringLiteral("fast"), QStringLiteral("Send data packets as fast as possible."));
@@ -91,14 +92,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Read requests, answer nothing."));
     const QCommandLineOption garbage(QStringLiteral("garbage"),
         QStringLiteral("Bytes (hexadecimal) sent before every reply."), QStringLiteral("hex"));
-    const QCommandLineOption drop(QStringLiteral("drop-packet"),
-        QStringLiteral("Leave out data packet n of every run."), QStringLiteral("n"));
+    const QCommandLineOption drop(
+        QStringLiteral("drop-packet"), QStringLiteral("Leave out data packet n of every run."), QStringLiteral("n"));
     const QCommandLineOption corrupt(QStringLiteral("corrupt-packet"),
         QStringLiteral("Spoil the header of data packet n of every run."), QStringLiteral("n"));
     const QCommandLineOption disconnect(QStringLiteral("disconnect-after"),
         QStringLiteral("Vanish after data packet n of a run."), QStringLiteral("n"));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-        QStringLiteral("Do not print the requests."));
+    const QCommandLineOption quiet(
+        {QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Do not print the requests."));
     parser.addOptions({link, sensor, serial, battery, lowRate, bootLoader, fast, stored, noAck, silent, garbage, drop,
         corrupt, disconnect, quiet});
     parser.process(app);
