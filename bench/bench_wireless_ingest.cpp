@@ -167,8 +167,8 @@ int main(int argc, char** argv)
     std::printf("wireless ingest: %d instants x %d channels at rate code %d, simulator streaming back to back\n",
         instants, Channels, FullRateCode);
     std::printf("  run %s, started %s\n", finished ? "ended" : "DID NOT END", started ? "yes" : "no");
-    std::printf("  stored samples          %lld of %lld\n", static_cast<long long>(stored),
-        static_cast<long long>(expected));
+    std::printf(
+        "  stored samples          %lld of %lld\n", static_cast<long long>(stored), static_cast<long long>(expected));
     std::printf("  samples lost            %lld\n", static_cast<long long>(expected - stored));
     std::printf("  time from run request   %.3f s\n", seconds);
     std::printf("  stored samples/s        %.0f   (goal >= 1000000)\n", stored / seconds);

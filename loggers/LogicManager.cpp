@@ -396,7 +396,8 @@ void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
 void CLogicManager::StartFirmwareTimeout()
 {
     if (CDeviceDetectionManager* detection = m_pDeviceDetectionManager)
-        QMetaObject::invokeMethod(detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
 }
 
 void CLogicManager::StopFirmwareTimeout()
@@ -407,7 +408,8 @@ void CLogicManager::StopFirmwareTimeout()
     if (OnGuiThread())
         detection->StopFirmwareTimeout();
     else
-        QMetaObject::invokeMethod(detection, [detection] { detection->StopFirmwareTimeout(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StopFirmwareTimeout(); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- services
@@ -470,7 +472,8 @@ void CLogicManager::NotifyNewData()
     // One delivery is on its way: it will be seen after this sample.
     if (m_newDataPending.exchange(true, std::memory_order_acq_rel))
         return;
-    QMetaObject::invokeMethod(this, [this] { DeliverNewData(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { DeliverNewData(); }, Qt::QueuedConnection);
 }
 
 void CLogicManager::FlushNewDataNotice()

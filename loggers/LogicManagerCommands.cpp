@@ -247,14 +247,23 @@ void CLogicManager::UserFirmwareUpdate()
     QString reason;
     switch (RequestFirmwareUpdate(image)) {
     case FirmwareUpdateResult::Started:
-    case FirmwareUpdateResult::Declined: return;
-    case FirmwareUpdateResult::NoLogger: reason = tr("Connect the logger by USB before updating its firmware."); break;
+    case FirmwareUpdateResult::Declined:
+        return;
+    case FirmwareUpdateResult::NoLogger:
+        reason = tr("Connect the logger by USB before updating its firmware.");
+        break;
     case FirmwareUpdateResult::NotUsb:
         reason = tr("The firmware can only be updated over USB. Connect the logger by USB and try again.");
         break;
-    case FirmwareUpdateResult::LoggerBusy: reason = tr("The logger is busy. Stop the experiment and try again."); break;
-    case FirmwareUpdateResult::NoImage: reason = tr("The firmware file cannot be read."); break;
-    case FirmwareUpdateResult::ModelMismatch: reason = tr("This firmware file is not meant for this logger model."); break;
+    case FirmwareUpdateResult::LoggerBusy:
+        reason = tr("The logger is busy. Stop the experiment and try again.");
+        break;
+    case FirmwareUpdateResult::NoImage:
+        reason = tr("The firmware file cannot be read.");
+        break;
+    case FirmwareUpdateResult::ModelMismatch:
+        reason = tr("This firmware file is not meant for this logger model.");
+        break;
     }
     if (CPradovalSignals* hub = GetSignalHub())
         hub->SignalGuiModallessMsg(tr("Firmware update"), reason, true, false);
@@ -399,7 +408,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         switch (inputKind) {
         case 4096:
             if (type == LoggerTypeCordax || (type == LoggerTypeSondrel && kindFlag)) {
-                value = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value
+                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -407,7 +417,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         case 0:
         case 4:
             if (type == LoggerTypeSondrel) {
-                value = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value
+                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -422,7 +433,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
             rawLevel = int(1000.0 * double(value));
             gives = true;
             break;
-        default: break;
+        default:
+            break;
         }
         if (!gives)
             continue;
@@ -451,8 +463,8 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
         || file.size() > MaxFirmwareImageBytes)
         return FirmwareUpdateResult::NoImage;
     CLoggerVersions versions;
-    logger->GetVersion(versions.firmwareMajor, versions.firmwareMinor, versions.hardwareMajor,
-        versions.hardwareMinor, versions.bootLoaderMajor, versions.bootLoaderMinor);
+    logger->GetVersion(versions.firmwareMajor, versions.firmwareMinor, versions.hardwareMajor, versions.hardwareMinor,
+        versions.bootLoaderMajor, versions.bootLoaderMinor);
     // The logger model is its hardware version, as its hello reply states it.
     if (image.hardwareMajor != versions.hardwareMajor || image.hardwareMinor != versions.hardwareMinor)
         return FirmwareUpdateResult::ModelMismatch;

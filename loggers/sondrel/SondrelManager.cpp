@@ -196,7 +196,9 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
     Q_UNUSED(unused);
     MyOutputDebugString("SendCommandHandler", TraceSondrelHandler);
     switch (record.command) {
-    case CMD_STATUS: StatusReq(); return true;
+    case CMD_STATUS:
+        StatusReq();
+        return true;
     case CMD_RUN:
         PreRunReqHandler();
         RunReq();
@@ -216,8 +218,12 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         PreRunReqHandler();
         TimingByTriggerAfterReq();
         return true;
-    case CMD_MANUAL_SAMPLE: RunReq(); return true;
-    case CMD_SNAPSHOT: SnapShotReq(); return true;
+    case CMD_MANUAL_SAMPLE:
+        RunReq();
+        return true;
+    case CMD_SNAPSHOT:
+        SnapShotReq();
+        return true;
     case CMD_UPLOAD_FIRMWARE:
         // Only an update the user confirmed enters the boot loader.
         if (!m_firmwareArmed) {
@@ -226,15 +232,32 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         }
         EnterBootloaderModeReq();
         return true;
-    case CMD_SET_SENSOR_RANGE: SetSensorRangeReq(); return true;
-    case CMD_SET_CALIBRATION: SetCalibrationReq(); return true;
-    case CMD_WRITE_SENSOR_ID: WriteSensorIdReq(); return true;
-    case CMD_HELLO: HelloReq(); return true;
-    case CMD_KEEP_ALIVE: KeepAliveReq(); return true;
-    case CMD_GOODBYE: GoodbyeReq(); return true;
-    case CMD_SET_LEDS: SetLedsReq(); return true;
-    case CMD_SET_BUZZER: SetBuzzerReq(); return false;
-    default: return false;
+    case CMD_SET_SENSOR_RANGE:
+        SetSensorRangeReq();
+        return true;
+    case CMD_SET_CALIBRATION:
+        SetCalibrationReq();
+        return true;
+    case CMD_WRITE_SENSOR_ID:
+        WriteSensorIdReq();
+        return true;
+    case CMD_HELLO:
+        HelloReq();
+        return true;
+    case CMD_KEEP_ALIVE:
+        KeepAliveReq();
+        return true;
+    case CMD_GOODBYE:
+        GoodbyeReq();
+        return true;
+    case CMD_SET_LEDS:
+        SetLedsReq();
+        return true;
+    case CMD_SET_BUZZER:
+        SetBuzzerReq();
+        return false;
+    default:
+        return false;
     }
 }
 

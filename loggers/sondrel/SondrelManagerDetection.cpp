@@ -230,6 +230,7 @@ void CSondrelManager::PoolDeviceDetection()
             hub->SignalLoggerEnteredBootLoaderMode();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }

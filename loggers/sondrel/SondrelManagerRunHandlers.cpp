@@ -267,8 +267,12 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
                 values[j] = double(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | (p[3] & 0xF0))
                     / TicksPerSecond;
                 break;
-            case SondrelFormatCount: values[j] = double(BigEndian32(p)); break;
-            case SondrelFormatEchoTime: values[j] = double(BigEndian32(p)) / TicksPerSecond * 0.5 * SpeedOfSound; break;
+            case SondrelFormatCount:
+                values[j] = double(BigEndian32(p));
+                break;
+            case SondrelFormatEchoTime:
+                values[j] = double(BigEndian32(p)) / TicksPerSecond * 0.5 * SpeedOfSound;
+                break;
             default: {
                 const int raw = p[0] * 256 + p[1];
                 // Single precision, as the logger's correction is specified.

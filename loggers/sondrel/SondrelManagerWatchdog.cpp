@@ -89,8 +89,8 @@ bool CSondrelManager::KeepAliveTimerFun()
     Note(QStringLiteral("KeepAliveTimerFun"));
     const qint32 stamp = m_KeepAliveDataTimeStamp;
     Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2")
-              .arg(stamp)
-              .arg(m_KeepAliveTimeOldStamp));
+             .arg(stamp)
+             .arg(m_KeepAliveTimeOldStamp));
     if (stamp == m_KeepAliveTimeOldStamp)
         ++m_countWarn;
     else

@@ -94,7 +94,8 @@ public:
         const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
     {
         UsePrivateConfigFolder();
-        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
+        QFile::remove(
+            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
         SetSignalHub(&hub);
         logic.reset(new CLogicManager);
         logic->m_sensorInfo.LoadSensorInfo();
@@ -162,7 +163,8 @@ public:
     void Plug(const QString& path, int vendor, int product, const QString& enumName = QString(),
         const QString& friendName = QString())
     {
-        emit logic->DeviceDetectionManager()->Enumerator()->deviceDiscovered(Port(path, vendor, product, enumName, friendName));
+        emit logic->DeviceDetectionManager()->Enumerator()->deviceDiscovered(
+            Port(path, vendor, product, enumName, friendName));
     }
     void Unplug(const QString& path, int vendor, int product, const QString& enumName = QString())
     {

@@ -243,7 +243,8 @@ private slots:
         f.hub.SignalUserFirmwareUpdate();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Firmware update"));
-        QCOMPARE(messages.first().at(1).toString(), QStringLiteral("Connect the logger by USB before updating its firmware."));
+        QCOMPARE(messages.first().at(1).toString(),
+            QStringLiteral("Connect the logger by USB before updating its firmware."));
     }
 
     void aBootLoaderNobodyAskedForGetsNoImage()

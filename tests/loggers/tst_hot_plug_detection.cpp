@@ -79,12 +79,18 @@ private slots:
         QTest::addColumn<QString>("enumName");
         QTest::addColumn<QString>("friendName");
         QTest::addColumn<bool>("detected");
-        QTest::newRow("BTHENUM") << "BTHENUM" << "" << true;
-        QTest::newRow("Sondrel in enumName") << "MySondrel" << "" << true;
-        QTest::newRow("bt port in capitals") << "" << "Standard BT PORT (COM4)" << true;
-        QTest::newRow("bthenum in small letters") << "bthenum" << "" << false;
-        QTest::newRow("sondrel in small letters") << "sondrel" << "" << false;
-        QTest::newRow("anything else") << "USB" << "Modem" << false;
+        QTest::newRow("BTHENUM") << "BTHENUM"
+                                 << "" << true;
+        QTest::newRow("Sondrel in enumName") << "MySondrel"
+                                             << "" << true;
+        QTest::newRow("bt port in capitals") << ""
+                                             << "Standard BT PORT (COM4)" << true;
+        QTest::newRow("bthenum in small letters") << "bthenum"
+                                                  << "" << false;
+        QTest::newRow("sondrel in small letters") << "sondrel"
+                                                  << "" << false;
+        QTest::newRow("anything else") << "USB"
+                                       << "Modem" << false;
     }
     void bluetoothPortsAreRecognisedByTheirNames()
     {

@@ -55,7 +55,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(double, seconds);
         LogicManagerFixture f;
-        const ExperimentInterval interval = f.logic->GetExperimentInterval(short(rateCode), short(sensors), short(type));
+        const ExperimentInterval interval
+            = f.logic->GetExperimentInterval(short(rateCode), short(sensors), short(type));
         QCOMPARE(interval.seconds, seconds);
         if (type == 0)
             QCOMPARE(interval.displayUnit, short(0));
@@ -84,7 +85,8 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         const QString paired = f.dir.path() + QStringLiteral("/Sondrel-paired");
-        qputenv("VELMO_SERIAL_PORTS", (paired + QStringLiteral("=0000:0000,") + f.portPath + QStringLiteral("=0483:5740")).toLocal8Bit());
+        qputenv("VELMO_SERIAL_PORTS",
+            (paired + QStringLiteral("=0000:0000,") + f.portPath + QStringLiteral("=0483:5740")).toLocal8Bit());
         QVERIFY(f.Detect());
         QCOMPARE(f.manager()->OpenedPortPath(), f.portPath);
         QVERIFY(!f.manager()->IsConnectedViaBluetooth());

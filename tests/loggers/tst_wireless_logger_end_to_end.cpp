@@ -372,6 +372,38 @@ private slots:
         QVERIFY(!f.manager()->KeepAliveTimerFun());
     }
 
+    void aTimingRunStoresTheBlockingTimeOfEachPassage()
+    {
+        LogicManagerFixture f;
+        constexpr int PhotogateSlot = 111;
+        QVERIFY(f.OpenLogger({f.Sensor(1, PhotogateSlot)}));
+        f.sim.SetTimingPattern(100, 30, 0); // a passage every 100 ms, the gate blocked 30 ms
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.SelectReportedSensors(7, 100);
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_TimingMeasurement = 0; // time
+            f.setup.m_TimingMethod = 0; // at one gate
+        }
+        f.logic->SetRunModeSource([] { return 1; });
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
+        CDataBranch* timing = f.Series(f.Run(0), 0);
+        QVERIFY(timing);
+        QCOMPARE(timing->m_Kind, int(SpecialSensorTimer));
+        QVERIFY(WaitUntil([&] { return timing->m_YArray.GetSize() >= 3; }));
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(timing->GetXSample(k), double(k));
+            // The logger counts 24 MHz ticks; 30 ms is 720000 of them.
+            QCOMPARE(timing->GetYSample(k), 0.030);
+        }
+        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
+    }
+
     void aSnapshotFillsTheSetupReadings()
     {
         LogicManagerFixture f;
