@@ -159,6 +159,26 @@ private slots:
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
     }
 
+    void stoppingDetectionInTheHelloLoopEndsItOnceAndLeavesThePortOpen()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        f.sim.SetSilent(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 2; }));
+
+        f.logic->StopLoggerDetection();
+        const int hellos = f.sim.CountFrames(Sondrel::OpHello);
+        QTest::qWait(300);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().toBool(), false);
+        QVERIFY(connected.isEmpty());
+        QVERIFY(f.manager()->IsComInitilazied());
+        QVERIFY(f.sim.CountFrames(Sondrel::OpHello) <= hellos + 1); // at most the one under way
+    }
+
     void exitDuringTheHelloLoopJoinsEveryThreadAtOnce()
     {
         LogicManagerFixture f;
