@@ -275,7 +275,7 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
                 break;
             default: {
                 const int raw = p[0] * 256 + p[1];
-                // Single precision, as the logger's correction is specified.
+                // Single precision: the logger's gain is a float, and so is its product.
                 values[j] = c.loggerGain ? double(int(float(raw) * c.gain + c.offset)) : double(raw);
                 break;
             }
