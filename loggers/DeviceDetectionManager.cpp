@@ -1,0 +1,200 @@
+#include "loggers/DeviceDetectionManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/LogicManager.h"
+#include "loggers/sondrel/SondrelManager.h"
+
+#include <QtDebug>
+
+const char* const CDeviceDetectionManager::TimerDisconnection = "Timer Disconnection";
+
+namespace {
+
+QString Describe(const char* prefix, const QextPortInfo& info, const char* productLabel, const char* vendorLabel)
+{
+    return QString::fromLatin1(prefix).arg(info.portName) + QLatin1String(productLabel)
+        + QString::number(info.productID) + QLatin1String(vendorLabel) + QString::number(info.vendorID);
+}
+
+bool IsSensorLinkDevice(const QextPortInfo& info)
+{
+    return info.vendorID == CDeviceDetectionManager::SensorLinkVendor
+        && info.productID == CDeviceDetectionManager::SensorLinkProduct;
+}
+
+bool IsSondrelUsbDevice(const QextPortInfo& info)
+{
+    return info.vendorID == CDeviceDetectionManager::SondrelVendor
+        && info.productID == CDeviceDetectionManager::SondrelProduct;
+}
+
+} // namespace
+
+CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager* logicManager, QObject* parent)
+    : QObject(parent)
+    , m_pLogicManager(logicManager)
+{
+    // Devices present now are announced to no one: start-up detection is the
+    // logic manager's own.
+    m_enumerator.setUpNotifications();
+    connect(&m_enumerator, &QextSerialEnumerator::deviceDiscovered, this, &CDeviceDetectionManager::DevicePluged);
+    connect(&m_enumerator, &QextSerialEnumerator::deviceRemoved, this, &CDeviceDetectionManager::DeviceUnPluged);
+    connect(&m_connectionTimer, &QTimer::timeout, this, &CDeviceDetectionManager::ConnectionTimeOut);
+    if (CPradovalSignals* hub = GetSignalHub())
+        connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CDeviceDetectionManager::LoggerEndDetection);
+    m_connectionTimer.setInterval(FirmwareUpdateTimeoutMs);
+    m_connectionTimer.setSingleShot(true);
+    m_loggerDetected = false;
+}
+
+CDeviceDetectionManager::~CDeviceDetectionManager() = default;
+
+void CDeviceDetectionManager::btDisconnectMessage()
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalGuiModallessMsg(QString(),
+            tr("Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is "
+               "stored in the Logger memory and you can later use Download to retrieve the data."),
+            true, false);
+}
+
+void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
+{
+    CPradovalSignals* hub = GetSignalHub();
+    if (wasRunning && hub)
+        hub->SignalLoggerExperimentEnd();
+    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr)
+        setup->ClearLoggerChannels();
+    if (hub)
+        hub->SignalLoggerDisconnected();
+}
+
+void CDeviceDetectionManager::CloseConnection()
+{
+    CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr;
+    const bool wasRunning = wireless && wireless->IsRunning();
+    if (wireless)
+        wireless->CloseLogger(true);
+    AnnounceClosed(wasRunning);
+}
+
+void CDeviceDetectionManager::FwProgTick(int percent, QString text)
+{
+    if (CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr)
+        wireless->FwProgTick(percent, text);
+}
+
+int CDeviceDetectionManager::GetPortNumer(QString name)
+{
+    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
+    return name.toInt(nullptr, 10);
+}
+
+void CDeviceDetectionManager::StartFirmwareTimeout()
+{
+    m_connectionTimer.start();
+}
+
+void CDeviceDetectionManager::StopFirmwareTimeout()
+{
+    m_connectionTimer.stop();
+}
+
+void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
+{
+    qCritical("%s", qPrintable(Describe("Device Pluged: %1", info, "@pid:", "vid:")));
+    if (!m_pLogicManager || m_pLogicManager->IsLoggerConnected())
+        return;
+    if (IsSensorLinkDevice(info)) {
+        if (ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily()) {
+            m_pLogicManager->m_pActiveLogger = family->Logger();
+            family->Logger()->StartDetection();
+        }
+    }
+    qCritical("%s", qPrintable(Describe("Device Pluged2: %1", info, "@pid:", "vid:")));
+    if (IsSondrelUsbDevice(info)) {
+        m_pLogicManager->m_settings.SetLastPort(info.portName);
+    } else if (!(info.enumName == QLatin1String("BTHENUM") || info.enumName.contains(QLatin1String("Sondrel"))
+                   || info.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive))) {
+        return;
+    }
+    if (m_loggerDetected || !m_pLogicManager->m_loggers[0])
+        return;
+    m_pLogicManager->m_pActiveLogger = m_pLogicManager->m_loggers[0];
+    m_pLogicManager->m_settings.SetLastPort(info.portName);
+    m_pLogicManager->StartLoggersDetection();
+}
+
+void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
+{
+    MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
+    qCritical("%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
+    if (CPradovalSignals* hub = GetSignalHub()) {
+        hub->SignalUSBDeviceDisconnected(info.vendorID, info.productID);
+        hub->SignalBatteryLevelUpdate(-1);
+        hub->SignalLoggerNameUpdate(QString());
+    }
+    if (!m_pLogicManager)
+        return;
+
+    if (IsSensorLinkDevice(info)) {
+        ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily();
+        ILogger* logger = family ? family->Logger() : nullptr;
+        // Only the sensor-link logger on that very device is closed; a logger
+        // of the other family stays connected.
+        if (!logger || !logger->IsConnected() || !family->IsOwnPort(info.portName))
+            return;
+        const bool wasRunning = logger->IsRunning();
+        family->CloseLogger(true);
+        AnnounceClosed(wasRunning);
+        return;
+    }
+
+    if (!IsSondrelUsbDevice(info) && info.enumName != QLatin1String("BTHENUM")
+        && !info.enumName.contains(QLatin1String("Sondrel")))
+        return;
+    m_loggerDetected = false;
+    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
+    // Nothing is connected to close (a logger re-enumerating during its
+    // firmware update included); and a device other than the connected
+    // logger's changes nothing. The family's own reports (a silent or shut-down
+    // logger) name no device of their own.
+    if (!wireless || !wireless->IsConnected())
+        return;
+    const bool ownReport = info.portName.isEmpty() || info.portName == QLatin1String(TimerDisconnection);
+    if (!ownReport && !wireless->IsOwnPort(info.portName))
+        return;
+    const bool wasRunning = wireless->IsRunning();
+    wireless->CloseLogger(true);
+    AnnounceClosed(wasRunning);
+    if (info.portName == QLatin1String(TimerDisconnection))
+        btDisconnectMessage();
+}
+
+void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
+{
+    if (!isDetected)
+        return;
+    CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr;
+    if (wireless && wireless->FirmwareUpdateFinished()) {
+        FwProgTick(100, tr("Update successful.", "FW update"));
+        m_connectionTimer.stop();
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+        wireless->ClearFirmwareUpdateFlags();
+    }
+    m_loggerDetected = true;
+}
+
+void CDeviceDetectionManager::ConnectionTimeOut()
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalGuiModallessMsg(tr("Firmware update."),
+            tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
+               "Then release and try upgrading again."),
+            false, false);
+    if (CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr)
+        wireless->ClearFirmwareUpdateFlags();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// Turns the serial-port enumerator's hot-plug notices into logger connections:
+// a logger plugged in while none is connected becomes the active logger and is
+// detected; the removal of a connected logger's device closes it, ends its run
+// and tells the windows. It also carries the firmware update's time-out and
+// announces a successful update when the logger answers again.
+
+#include "loggers/serialport/QextSerialEnumerator.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class CLogicManager;
+
+class CDeviceDetectionManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Vendor and product ids of the two logger families on USB.
+    static constexpr int SensorLinkVendor = 0x1F0C;
+    static constexpr int SensorLinkProduct = 0x1000;
+    static constexpr int SondrelVendor = 0x0483;
+    static constexpr int SondrelProduct = 0x5740;
+    // Port name of the removal the wireless keep-alive watchdog reports for a silent logger.
+    static const char* const TimerDisconnection;
+    // Milliseconds a firmware update may take until the logger answers again.
+    static constexpr int FirmwareUpdateTimeoutMs = 75000;
+
+    CDeviceDetectionManager(CLogicManager* logicManager, QObject* parent = nullptr);
+    ~CDeviceDetectionManager() override;
+
+    void btDisconnectMessage();
+    // Closes the wireless logger without a goodbye, ends its run for the windows,
+    // empties the set-up's channel list and announces the disconnection.
+    void CloseConnection();
+    void FwProgTick(int percent, QString text);
+    static int GetPortNumer(QString name);
+
+    QextSerialEnumerator* Enumerator() { return &m_enumerator; }
+    // The firmware update's time-out; start and stop on the GUI thread.
+    void StartFirmwareTimeout();
+    void StopFirmwareTimeout();
+    bool IsLoggerDetected() const { return m_loggerDetected; }
+    void SetLoggerDetected(bool detected) { m_loggerDetected = detected; }
+
+    QTimer m_connectionTimer;
+    CLogicManager* m_pLogicManager = nullptr;
+    QextSerialEnumerator m_enumerator;
+    bool m_loggerDetected = false;
+
+public slots:
+    void DevicePluged(const QextPortInfo& info);
+    void DeviceUnPluged(const QextPortInfo& info);
+    void ConnectionTimeOut();
+    void LoggerEndDetection(bool isDetected);
+
+private:
+    // Ends the run for the windows when one was under way, empties the set-up's
+    // channel list and announces the disconnection.
+    void AnnounceClosed(bool wasRunning);
+};

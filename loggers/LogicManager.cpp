@@ -1,0 +1,561 @@
+// Construction, the logger table, detection, the services the logger families
+// call back into, and exit.
+
+#include "loggers/LogicManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
+#include "loggers/sondrel/SondrelManager.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QtConcurrent>
+
+namespace {
+
+void Trace(const char* text)
+{
+    MyOutputDebugString(text, TraceLogic);
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+CLogicManager::CLogicManager(QObject* parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    ConnectHub();
+    connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
+    connect(&m_keepAliveTimer, &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
+    connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
+    m_newDataTimer.setSingleShot(true);
+    connect(&m_newDataTimer, &QTimer::timeout, this, &CLogicManager::DeliverNewData);
+    m_keepAliveTimer.setInterval(m_keepAliveIntervalMs);
+    m_exitTimer.setInterval(1000);
+
+    p_LogicManager = this;
+    m_pSensorInfo = &m_sensorInfo;
+    m_pSensorsCalibration = &m_sensorsCalibration;
+    m_dataManager.m_pLogicManager = this;
+    m_dataManager.m_DataConversion.m_pLogicManager = this;
+
+    // What a new series takes from the catalogue and the set-up.
+    DataBranchLookups lookups;
+    lookups.measurement = [this](int slot, int measurement, QString* name, QString* unit, short* prefix) {
+        if (slot < 0 || slot >= SensorSlotCount)
+            return false;
+        const CSensorParametersInfo& sensor = m_sensorInfo.m_Sensors[slot];
+        if (measurement < 0 || measurement >= sensor.m_NumMeasurements || measurement >= SensorMeasurementCount)
+            return false;
+        const CSensorMeasuremntInfo& info = sensor.m_Measurements[measurement];
+        if (name)
+            *name = info.m_Name;
+        if (unit)
+            *unit = info.m_Unit;
+        if (prefix)
+            *prefix = info.m_UnitPrefix;
+        return true;
+    };
+    lookups.ionName = [this](int listIndex) {
+        int ion = 0;
+        if (CSetupInfo* setup = GetSetupInfo()) {
+            CSetupInfo::Locker lock(setup);
+            if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
+                ion = setup->m_IseSubSensor[listIndex];
+        }
+        return m_sensorInfo.getISEName(ion);
+    };
+    lookups.rateCode = [this] {
+        CSetupInfo* setup = GetSetupInfo();
+        if (!setup)
+            return 0;
+        CSetupInfo::Locker lock(setup);
+        return setup->m_RateCode;
+    };
+    m_dataManager.SetDataBranchLookups(lookups);
+    m_dataManager.InitAverageRelatedArrays();
+}
+
+CLogicManager::~CLogicManager()
+{
+    // Every worker thread is joined before the objects it uses go.
+    ExitLogicManager();
+    delete m_pDeviceDetectionManager;
+    m_pDeviceDetectionManager = nullptr;
+    delete m_pSondrelManager;
+    m_pSondrelManager = nullptr;
+    m_pSensorLinkFamily.reset();
+    for (ILogger*& logger : m_loggers)
+        logger = nullptr;
+    m_pActiveLogger = nullptr;
+    if (p_LogicManager == this)
+        p_LogicManager = nullptr;
+}
+
+void CLogicManager::ConnectHub()
+{
+    CPradovalSignals* hub = GetSignalHub();
+    if (!hub)
+        return;
+    connect(hub, &CPradovalSignals::UserStartedRun, this, &CLogicManager::UserStartedRun);
+    connect(hub, &CPradovalSignals::UserDetectionModeChanged, this, &CLogicManager::UserDetectionModeChanged);
+    connect(hub, &CPradovalSignals::UserFirmwareUpdate, this, &CLogicManager::UserFirmwareUpdate);
+    connect(hub, &CPradovalSignals::UserSetSensorRange, this, &CLogicManager::UserSetSensorRange);
+    connect(hub, &CPradovalSignals::UserStopKeepAliveTimer, this, &CLogicManager::UserStopKeepAliveTimer);
+    connect(hub, &CPradovalSignals::UserWriteSensorId, this, &CLogicManager::UserWriteSensorId);
+    connect(hub, &CPradovalSignals::SetSondLeds, this, &CLogicManager::UserSetSondLeds);
+    connect(hub, &CPradovalSignals::SetSondBuzzer, this, &CLogicManager::UserSetSondBuzzer);
+    connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CLogicManager::OnLoggerLost);
+}
+
+// ---------------------------------------------------------------- seams
+
+void CLogicManager::SetSetupInfo(CSetupInfo* setup)
+{
+    m_pSetupInfo = setup;
+    m_dataManager.m_pSetupInfo = setup;
+}
+
+void CLogicManager::StopSetupTimers(bool stop)
+{
+    if (!m_setupTimersControl)
+        return;
+    if (OnGuiThread()) {
+        m_setupTimersControl(stop);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, stop] {
+            if (m_setupTimersControl)
+                m_setupTimersControl(stop);
+        },
+        Qt::QueuedConnection);
+}
+
+void CLogicManager::InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily> family)
+{
+    if (m_pSondrelManager) // the logger table is fixed once InitLogicManager ran
+        return;
+    m_pSensorLinkFamily = std::move(family);
+}
+
+void CLogicManager::SetFirmwareImage(const CFirmwareImage& image)
+{
+    QMutexLocker lock(&m_firmwareMutex);
+    m_firmwareImage = image;
+}
+
+// ---------------------------------------------------------------- lifetime
+
+void CLogicManager::InitLogicManager()
+{
+    m_sensorsCalibration.init();
+    if (!m_pSondrelManager) {
+        m_pSondrelManager = new CSondrelManager(this);
+        // The catalogue is loaded by now (the main window loads it first).
+        CSondrelCatalogue catalogue;
+        FillSondrelCatalogue(catalogue, m_sensorInfo);
+        m_pSondrelManager->SetCatalogue(catalogue);
+        m_loggers[0] = m_pSondrelManager;
+        m_loggers[1] = m_pSensorLinkFamily ? m_pSensorLinkFamily->Logger() : nullptr;
+        m_loggers[2] = nullptr;
+        m_loggers[3] = nullptr;
+        m_pDeviceDetectionManager = new CDeviceDetectionManager(this, nullptr);
+    }
+    // The upload client is the online-sharing part's; it registers its exit
+    // through SetUploadClientExit.
+}
+
+void CLogicManager::ExitLogicManager()
+{
+    if (m_exited)
+        return;
+    m_exited = true;
+    {
+        QMutexLocker lock(&m_waitMutex);
+        m_exiting = true;
+        m_waitCondition.wakeAll();
+    }
+    m_enumerationCancelled = true;
+    m_enumerationWatcher.cancel();
+    m_enumerationWatcher.waitForFinished();
+    m_keepAliveTimer.stop();
+    m_exitTimer.stop();
+    if (m_pDeviceDetectionManager)
+        m_pDeviceDetectionManager->StopFirmwareTimeout();
+    for (ILogger* logger : m_loggers)
+        if (logger)
+            logger->Exit();
+    if (m_uploadClientExit)
+        m_uploadClientExit();
+}
+
+void CLogicManager::DetectExitLogicManager()
+{
+    m_exitTimer.start(1000);
+}
+
+void CLogicManager::DoExitLogicManager()
+{
+    if (m_pSondrelManager)
+        m_pSondrelManager->RequestExit();
+    if (m_pSondrelManager && m_pSondrelManager->detectionInProgress())
+        return;
+    m_exitTimer.stop();
+    // The worker threads end here too, not only the event loop.
+    ExitLogicManager();
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------- the logger table
+
+ILogger* CLogicManager::GetActiveLogger()
+{
+    Trace("GetActiveLogger");
+    if (!m_loggers[0])
+        return nullptr;
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsConnected())
+            return logger;
+    return nullptr;
+}
+
+bool CLogicManager::IsLoggerConnected()
+{
+    Trace("IsLoggerConnected");
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsConnected())
+            return true;
+    return false;
+}
+
+LoggerTypeCode CLogicManager::GetConnectedLoggerType()
+{
+    Trace("GetConnectedLoggerType");
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsConnected())
+            return logger->GetType();
+    return 0.0;
+}
+
+int CLogicManager::GetConnectedPort()
+{
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsConnected())
+            return logger->GetPortNumber();
+    return 0;
+}
+
+bool CLogicManager::IsLoggerRunning()
+{
+    Trace("IsLoggerRunning");
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsRunning())
+            return true;
+    return false;
+}
+
+bool CLogicManager::IsLoggerOnFirmwareUpdate()
+{
+    Trace("IsLoggerOnFirmwareUpdate");
+    for (ILogger* logger : m_loggers)
+        if (logger && logger->IsFirmwareBusy())
+            return true;
+    return false;
+}
+
+bool CLogicManager::IsConnectedViaBlueThooth()
+{
+    ILogger* active = m_pActiveLogger;
+    return active && m_pSondrelManager && active == static_cast<ILogger*>(m_pSondrelManager)
+        && active->GetType() == LoggerTypeSondrel && m_pSondrelManager->IsConnectedViaBluetooth();
+}
+
+ILogger* CLogicManager::GetLoggerByType(int type)
+{
+    Trace("GetLogger");
+    if (type == int(LoggerTypeCordax))
+        return m_loggers[1];
+    if (type == int(LoggerTypeSondrel))
+        return m_loggers[0];
+    return nullptr;
+}
+
+ExperimentInterval CLogicManager::GetExperimentInterval(short uiRateCode, short activeSensors, short type)
+{
+    if (type == short(LoggerTypeSondrel))
+        return CSondrelProtocolTables().GetLoggertExperimentInterval(uiRateCode, activeSensors);
+    if (type == short(LoggerTypeCordax) && m_loggers[1])
+        return m_loggers[1]->GetExperimentInterval(uiRateCode, activeSensors);
+    return ExperimentInterval {0.0, 0.0, 0};
+}
+
+// ---------------------------------------------------------------- detection
+
+void CLogicManager::StartLoggersDetection()
+{
+    CPradovalSignals* hub = GetSignalHub();
+    if (hub)
+        hub->SignalLoggerStartDetection();
+    if (m_exiting || m_enumerationWatcher.isRunning())
+        return;
+    if (hub)
+        hub->SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
+    m_enumerationCancelled = false;
+    m_enumerationWatcher.setFuture(QtConcurrent::run([this] { return StartLoggerEnumeration(); }));
+}
+
+int CLogicManager::StartLoggerEnumeration()
+{
+    if (m_pSensorLinkFamily && m_pSensorLinkFamily->DeviceDetectionComSearchList())
+        return int(LoggerTypeCordax);
+    if (!m_pSondrelManager)
+        return 0;
+    if (m_pSondrelManager->DeviceDetectionComSearchList())
+        return int(LoggerTypeSondrel);
+    // Paired Bluetooth loggers are tried when no USB logger of either family is
+    // plugged in, also on a first detection.
+    return m_pSondrelManager->HasCandidatePorts() ? int(LoggerTypeSondrel) : 0;
+}
+
+void CLogicManager::LoggerEnumerationFinished()
+{
+    if (m_exiting)
+        return;
+    const QFuture<int> future = m_enumerationWatcher.future();
+    const int found = (!m_enumerationCancelled && future.resultCount() > 0) ? future.result() : 0;
+    // The active logger is set here on the GUI thread, never by the pool thread.
+    if (found == int(LoggerTypeSondrel) && m_loggers[0])
+        m_pActiveLogger = m_loggers[0];
+    else if (found == int(LoggerTypeCordax) && m_loggers[1])
+        m_pActiveLogger = m_loggers[1];
+    if (!m_pActiveLogger || m_enumerationCancelled) {
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerEndDetection(false);
+        return;
+    }
+    m_pActiveLogger->StartDetection();
+}
+
+void CLogicManager::StopLoggerDetection()
+{
+    if (m_pActiveLogger)
+        m_pActiveLogger->StopDetection();
+}
+
+void CLogicManager::OnConnectLogger(QString loggerPort)
+{
+    if (m_pSondrelManager)
+        m_pSondrelManager->CloseLogger(false);
+    if (m_pSensorLinkFamily)
+        m_pSensorLinkFamily->CloseLogger(false);
+    if (m_pDeviceDetectionManager)
+        m_pDeviceDetectionManager->CloseConnection();
+    m_settings.SetLastPort(loggerPort);
+    StartLoggersDetection();
+}
+
+QList<QextPortInfo> CLogicManager::getUSBPorts()
+{
+    QList<QextPortInfo> loggers;
+    for (QextPortInfo port : QextSerialEnumerator::getPorts()) {
+        if (port.vendorID == CDeviceDetectionManager::SensorLinkVendor
+            && port.productID == CDeviceDetectionManager::SensorLinkProduct) {
+            port.friendName = tr("TESKLink");
+            loggers.append(port);
+        } else if (port.vendorID == CDeviceDetectionManager::SondrelVendor
+            && port.productID == CDeviceDetectionManager::SondrelProduct) {
+            port.friendName = tr("Sondrel (USB)");
+            loggers.append(port);
+        }
+    }
+    return loggers;
+}
+
+void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
+{
+    CDeviceDetectionManager* detection = m_pDeviceDetectionManager;
+    if (!detection)
+        return;
+    // Always through the GUI thread's event queue, also when called there, so
+    // the reporting thread never runs the close itself.
+    QMetaObject::invokeMethod(
+        detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
+}
+
+void CLogicManager::StartFirmwareTimeout()
+{
+    if (CDeviceDetectionManager* detection = m_pDeviceDetectionManager)
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
+}
+
+void CLogicManager::StopFirmwareTimeout()
+{
+    CDeviceDetectionManager* detection = m_pDeviceDetectionManager;
+    if (!detection)
+        return;
+    if (OnGuiThread())
+        detection->StopFirmwareTimeout();
+    else
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StopFirmwareTimeout(); }, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- services
+
+void CLogicManager::WaitHere(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (OnGuiThread()) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+    // A worker thread has no use for a nested event loop (it could re-run the
+    // worker's own queued start); it sleeps, and wakes at exit.
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&m_waitMutex);
+    while (!m_exiting) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
+    }
+}
+
+void CLogicManager::SetTables(ILogger* logger)
+{
+    if (logger)
+        m_dataManager.m_DataConversion.SetTables(logger, this);
+}
+
+void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
+{
+    Q_UNUSED(logger);
+    Trace("UpdateSenosrsInfo");
+    // The catalogue and the calibration table always hold all 180 slots. The
+    // user's calibrations stay as they are: finding a logger again must not
+    // undo them; only a new program start gives the defaults.
+}
+
+void CLogicManager::CalculateOnLineFunctions()
+{
+    if (m_onLineCalculator)
+        m_onLineCalculator();
+}
+
+float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)
+{
+    short scratch = 0;
+    return float(m_dataManager.ConvertDataSample(m_pActiveLogger, static_cast<short>(channel), position, sensorId,
+        double(raw), 0, scratch, static_cast<short>(measurement), false, true));
+}
+
+void CLogicManager::NotifyNewData()
+{
+    if (!GetSignalHub())
+        return;
+    // One delivery is on its way: it will be seen after this sample.
+    if (m_newDataPending.exchange(true, std::memory_order_acq_rel))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { DeliverNewData(); }, Qt::QueuedConnection);
+}
+
+void CLogicManager::FlushNewDataNotice()
+{
+    if (!m_newDataPending.load(std::memory_order_acquire))
+        return;
+    // Posted now, so it is delivered before whatever the caller emits after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_newDataPending.exchange(false, std::memory_order_acq_rel))
+                return;
+            m_newDataTimer.stop();
+            m_lastNewDataNotice.start();
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SignalLoggerNewDataArrived();
+        },
+        Qt::QueuedConnection);
+}
+
+void CLogicManager::DeliverNewData()
+{
+    // Too soon after the last notice: this one goes out when the interval is
+    // over; meanwhile the pending flag stays set, so the data threads post nothing.
+    if (m_lastNewDataNotice.isValid()) {
+        const qint64 since = m_lastNewDataNotice.elapsed();
+        if (since < NewDataNoticeIntervalMs) {
+            if (!m_newDataTimer.isActive())
+                m_newDataTimer.start(int(NewDataNoticeIntervalMs - since));
+            return;
+        }
+    }
+    // Cleared before the notice goes out: a sample stored after this point
+    // posts a notice of its own, so the last one is never lost.
+    m_newDataPending.exchange(false, std::memory_order_acq_rel);
+    m_lastNewDataNotice.start();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerNewDataArrived();
+}
+
+void CLogicManager::KeepAliveReplyArrived()
+{
+    m_lastKeepAliveReply = m_clock.elapsed();
+}
+
+void CLogicManager::RestartKeepAliveClock()
+{
+    m_lastKeepAliveReply = m_clock.elapsed();
+}
+
+QString CLogicManager::FirmwareFileName()
+{
+    return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString();
+}
+
+bool CLogicManager::CloseLostLoggers()
+{
+    bool closed = false;
+    auto close = [&](ILogger* logger, const std::function<void()>& doClose) {
+        if (!logger || !logger->IsConnected())
+            return;
+        const bool wasRunning = logger->IsRunning();
+        doClose();
+        closed = true;
+        if (wasRunning)
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SignalLoggerExperimentEnd();
+    };
+    if (m_pSondrelManager)
+        close(m_pSondrelManager, [this] { m_pSondrelManager->CloseLogger(true); });
+    if (m_pSensorLinkFamily)
+        close(m_pSensorLinkFamily->Logger(), [this] { m_pSensorLinkFamily->CloseLogger(true); });
+    if (closed)
+        if (CSetupInfo* setup = GetSetupInfo())
+            setup->ClearLoggerChannels();
+    return closed;
+}
+
+void CLogicManager::OnLoggerLost()
+{
+    m_keepAliveTimer.stop();
+    CloseLostLoggers();
+    if (m_pDeviceDetectionManager)
+        m_pDeviceDetectionManager->SetLoggerDetected(false);
+}

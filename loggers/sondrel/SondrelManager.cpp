@@ -1,0 +1,648 @@
+// The wireless manager's threads, command queue, transmit loop, the link's
+// opening and closing, exit, and its answers to the ILogger operations.
+
+#include "loggers/sondrel/SondrelManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LogicManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceSondrelManager);
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Longest single wait of the worker loops, so that exit and close are seen soon.
+constexpr int WaitSliceMs = 50;
+
+} // namespace
+
+CSondrelManager::CSondrelManager(CLogicManager* logicManager)
+    : CSondrelProtocolHandler(logicManager)
+    , m_pLogicManager(logicManager)
+{
+    m_pRunState = &m_runState;
+    SetReplyHandler(this);
+
+    m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);
+    // The transmit and process-data callbacks loop by themselves until exit, so
+    // each is started once, here, and then waits for work.
+    m_txWorker.m_SingleCall = true;
+    m_txWorker.InitProc(&CSondrelManager::TxThreadProc, this);
+    m_pdWorker.m_SingleCall = true;
+    m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
+    m_dtWorker.InitProc(&CSondrelManager::DtThreadProc, this);
+    m_KeepAliveTimerEx.InitProc(&CSondrelManager::KeepAliveTimerProc, this);
+    m_txWorker.StartWork(0);
+    m_pdWorker.StartWork(0);
+}
+
+CSondrelManager::~CSondrelManager()
+{
+    // The workers use the queue, the ring and the port: they are joined before
+    // any of those is destroyed.
+    ExitManager();
+}
+
+// ---------------------------------------------------------------- threads
+
+void CSondrelManager::RxThreadProc(void* self)
+{
+    static_cast<CSondrelManager*>(self)->SondrelRx();
+}
+
+void CSondrelManager::TxThreadProc(void* self)
+{
+    static_cast<CSondrelManager*>(self)->TransmitLoop();
+}
+
+void CSondrelManager::ProcessDataThreadProc(void* self)
+{
+    static_cast<CSondrelManager*>(self)->ProcessDataLoop();
+}
+
+void CSondrelManager::DtThreadProc(void* self)
+{
+    static_cast<CSondrelManager*>(self)->PoolDeviceDetection();
+}
+
+void CSondrelManager::KeepAliveTimerProc(void* self)
+{
+    static_cast<CSondrelManager*>(self)->KeepAliveTimerFun();
+}
+
+void CSondrelManager::WakeProcessData()
+{
+    QMutexLocker lock(&m_pdMutex);
+    m_pdWake = true;
+    m_pdCondition.wakeOne();
+}
+
+void CSondrelManager::SondrelRx()
+{
+    if (!m_portOpened)
+        return;
+    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
+    if (moved < 0 && m_portOpened && m_connected && !m_portLossReported.exchange(true)) {
+        // The device went away under an open port (unplugged, link lost): the
+        // program hears of it like of an unplugged device, whether or not the
+        // system reports the removal too.
+        Note("SondrelRx: the port failed, reporting the logger as removed");
+        ReportDeviceRemoved(OpenedPortPath());
+    }
+}
+
+void CSondrelManager::ProcessDataLoop()
+{
+    for (;;) {
+        {
+            QMutexLocker lock(&m_pdMutex);
+            while (!m_exit && !m_pdWake)
+                m_pdCondition.wait(&m_pdMutex);
+            m_pdWake = false;
+        }
+        if (m_exit)
+            return;
+        // Every step that the ring holds the bytes for, and those that need none.
+        for (;;) {
+            if (m_exit)
+                return;
+            QMutexLocker step(&m_stepMutex);
+            if (!SomethingInCycliceBufferFunction() && ReceiveThreshold() != 0)
+                break;
+            Note("SomethingInCycliceBufferFunction ");
+            if (!DataReceivedHandler())
+                break;
+        }
+    }
+}
+
+void CSondrelManager::TransmitLoop()
+{
+    Note("TxThreadProc ");
+    for (;;) {
+        {
+            QMutexLocker lock(&m_txMutex);
+            while (!m_exit && m_commandQueue.Count() == 0)
+                m_txCondition.wait(&m_txMutex);
+        }
+        if (m_exit)
+            return;
+        SondrelTx();
+    }
+}
+
+void CSondrelManager::SondrelTx()
+{
+    Note("SondrelTx");
+    CommandParametersStruct record;
+    while (!m_exit && m_commandQueue.TakeFirst(record)) {
+        m_currentCommand = record;
+        // A command outlives no close of the link: a resend never reaches a
+        // logger connected after the one it was meant for.
+        const quint64 generation = m_linkGeneration;
+        ResetCmdRecivedEvent(Sondrel::AckOpForCommand(record.command));
+        unsigned char unused = 0;
+        SendCommandHandler(m_currentCommand, unused);
+        Note("<< << CMD SENT >>  >>");
+        if (record.command == CMD_UPLOAD_FIRMWARE) {
+            WorkerWait(m_timings.afterFirmwareCommandMs);
+            continue;
+        }
+        const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+        for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
+            QElapsedTimer waited;
+            waited.start();
+            bool acknowledged = false;
+            while (!m_exit && generation == m_linkGeneration && waited.elapsed() < waitMs) {
+                const int slice = int(qMin<qint64>(WaitSliceMs, waitMs - waited.elapsed()));
+                if (WaitforCmdRecivedEvent(qMax(slice, 0))) {
+                    acknowledged = true;
+                    break;
+                }
+            }
+            if (acknowledged) {
+                Note("<< << CMD ACK  >>  >>");
+                break;
+            }
+            if (m_exit || generation != m_linkGeneration)
+                break;
+            SendCommandHandler(m_currentCommand, unused);
+            Note("<< << ***CMD RESEND*** >>  >>");
+        }
+        WorkerWait(m_timings.afterCommandMs);
+    }
+}
+
+bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsigned char& unused)
+{
+    Q_UNUSED(unused);
+    MyOutputDebugString("SendCommandHandler", TraceSondrelHandler);
+    switch (record.command) {
+    case CMD_STATUS:
+        StatusReq();
+        return true;
+    case CMD_RUN:
+        PreRunReqHandler();
+        RunReq();
+        return true;
+    case CMD_DOWNLOAD:
+        PreRunReqHandler();
+        DownloadDataReq();
+        return true;
+    case CMD_STOP:
+        // Bytes already received belong to the run being stopped: they are
+        // handled before the stop acknowledgement that follows them, never
+        // thrown away.
+        MyOutputDebugString("StopReq", TraceSondrelProtocol);
+        Send(SondrelStopString);
+        return true;
+    case CMD_TIMING_RUN:
+        PreRunReqHandler();
+        TimingByTriggerAfterReq();
+        return true;
+    case CMD_MANUAL_SAMPLE:
+        RunReq();
+        return true;
+    case CMD_SNAPSHOT:
+        SnapShotReq();
+        return true;
+    case CMD_UPLOAD_FIRMWARE:
+        // Only an update the user confirmed enters the boot loader.
+        if (!m_firmwareArmed) {
+            Note("CMD_UPLOAD_FIRMWARE without a confirmed update - not sent");
+            return false;
+        }
+        EnterBootloaderModeReq();
+        return true;
+    case CMD_SET_SENSOR_RANGE:
+        SetSensorRangeReq();
+        return true;
+    case CMD_SET_CALIBRATION:
+        SetCalibrationReq();
+        return true;
+    case CMD_WRITE_SENSOR_ID:
+        WriteSensorIdReq();
+        return true;
+    case CMD_HELLO:
+        HelloReq();
+        return true;
+    case CMD_KEEP_ALIVE:
+        KeepAliveReq();
+        return true;
+    case CMD_GOODBYE:
+        GoodbyeReq();
+        return true;
+    case CMD_SET_LEDS:
+        SetLedsReq();
+        return true;
+    case CMD_SET_BUZZER:
+        SetBuzzerReq();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CSondrelManager::WorkerWait(int ms)
+{
+    if (ms <= 0)
+        return;
+    const quint64 generation = m_linkGeneration;
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&m_waitMutex);
+    while (!m_exit && generation == m_linkGeneration) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void CSondrelManager::ExecuteSondrelCmd(short code)
+{
+    Note("ExecuteSondrelCmd");
+    CommandParametersStruct record;
+    record.command = static_cast<uint8_t>(code & 0xFF);
+    SendCmd(record, true);
+}
+
+void CSondrelManager::AddSafeCommand(CommandParametersStruct record, bool startNow)
+{
+    Note("AddSafeCommand");
+    if (!m_connected)
+        return;
+    if (record.command == CMD_STOP)
+        m_commandQueue.Replace(record);
+    else
+        m_commandQueue.Append(record);
+    if (startNow)
+        StartTxEvent();
+}
+
+void CSondrelManager::StartTxEvent()
+{
+    Note("StartTxEvent");
+    // The transmit thread checks the queue under this lock before it waits, so
+    // a command queued just before the wake is never missed.
+    QMutexLocker lock(&m_txMutex);
+    m_txCondition.wakeOne();
+}
+
+// ---------------------------------------------------------------- the link
+
+bool CSondrelManager::StartRxEvent()
+{
+    Note("StartRxEvent");
+    bool opened = OpenPort(115200);
+    if (!opened) {
+        m_portOpenIdle = false;
+        for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
+            if (m_exitRequested || m_stopDetection || m_exit)
+                break;
+            if (OnGuiThread() && m_pLogicManager)
+                m_pLogicManager->WaitHere(m_timings.portOpenRetryMs);
+            else
+                WorkerWait(m_timings.portOpenRetryMs);
+            if (m_exitRequested || m_stopDetection || m_exit)
+                break;
+            opened = OpenPort(115200);
+            if (opened)
+                break;
+        }
+        m_portOpenIdle = true;
+    }
+    if (!opened) {
+        Note("StartRxEvent ----FAILED");
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_portsMutex);
+        m_openedPortPath = m_portName;
+        m_openedCanonicalPath = QFileInfo(m_portName).canonicalFilePath();
+    }
+    m_portLossReported = false;
+    m_portOpened = true;
+    m_rxWorker.StartWork(ReceivePollMs);
+    Note("StartRxEvent ----SUCCESS");
+    return true;
+}
+
+void CSondrelManager::DrainReceivedFrames()
+{
+    if (QThread::currentThread() == &m_pdWorker)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_exit && waited.elapsed() < m_timings.drainMs) {
+        WakeProcessData();
+        {
+            QMutexLocker step(&m_stepMutex);
+            if (!SomethingInCycliceBufferFunction())
+                return;
+        }
+        QThread::msleep(2);
+    }
+}
+
+void CSondrelManager::CloseLogger(bool skipGoodbye)
+{
+    Note("CloseLogger");
+    if (m_connectedViaBluetooth)
+        StopKeepAliveTimer();
+    if (!skipGoodbye && m_connected && !m_firmwareBusy)
+        GoodbyeReq();
+    QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
+
+    // Waits of the worker threads for this link end now.
+    {
+        QMutexLocker lock(&m_waitMutex);
+        ++m_linkGeneration;
+        m_waitCondition.wakeAll();
+    }
+    // The receive thread reads no more; what it already put into the ring is
+    // handled (the samples of a run kept) before the ring is emptied.
+    const bool wasOpen = m_portOpened.exchange(false);
+    if (wasOpen)
+        DrainReceivedFrames();
+    ClosePort();
+    SetConnected(false);
+    m_running = false;
+    m_downloading = false;
+    m_snapshotPending = false;
+    {
+        QMutexLocker step(&m_stepMutex);
+        m_packetsReceived = 0;
+        ResetReceiveState();
+        ClearCyclicCBuffer();
+    }
+    m_commandQueue.Clear();
+}
+
+void CSondrelManager::ExitManager()
+{
+    if (m_exited.exchange(true))
+        return;
+    Note("ExitManager Enter");
+    m_exit = true;
+    m_KeepAliveTimerEx.Exit();
+    m_dtWorker.Exit();
+    {
+        QMutexLocker lock(&m_txMutex);
+        m_txCondition.wakeAll();
+    }
+    m_pdWorker.Exit();
+    m_txWorker.Exit();
+    m_rxWorker.Exit();
+    {
+        QMutexLocker lock(&m_pdMutex);
+        m_pdWake = true;
+        m_pdCondition.wakeAll();
+    }
+    {
+        QMutexLocker lock(&m_waitMutex);
+        m_waitCondition.wakeAll();
+    }
+    // Every loop ends on m_exit within one wait slice, so the joins are bounded.
+    m_KeepAliveTimerEx.wait();
+    m_dtWorker.wait();
+    m_pdWorker.wait();
+    m_txWorker.wait();
+    m_rxWorker.wait();
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        if (m_firmwareFile.isOpen())
+            m_firmwareFile.close();
+    }
+    Note("ExitManager Leave");
+}
+
+void CSondrelManager::SetConnected(bool connected)
+{
+    m_connected = connected;
+}
+
+void CSondrelManager::ReportDeviceRemoved(const QString& portName)
+{
+    QextPortInfo info;
+    info.portName = portName;
+    info.physName = portName;
+    info.vendorID = CDeviceDetectionManager::SondrelVendor;
+    info.productID = CDeviceDetectionManager::SondrelProduct;
+    if (m_pLogicManager)
+        m_pLogicManager->ReportDeviceRemoved(info);
+}
+
+QString CSondrelManager::OpenedPortPath() const
+{
+    QMutexLocker lock(&m_portsMutex);
+    return m_openedPortPath;
+}
+
+bool CSondrelManager::IsOwnPort(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    QMutexLocker lock(&m_portsMutex);
+    return path == m_openedPortPath || (!m_openedCanonicalPath.isEmpty() && path == m_openedCanonicalPath);
+}
+
+// ---------------------------------------------------------------- ILogger
+
+void CSondrelManager::StartDetection()
+{
+    StartDeviceDetection();
+}
+
+void CSondrelManager::StopDetection()
+{
+    // The poll stops where it is: the port stays as it is and no outcome but
+    // this one is announced.
+    m_detectionState = 0;
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerEndDetection(false);
+    m_stopDetection = true;
+}
+
+void CSondrelManager::ExecuteDextrionCmd(short code)
+{
+    Note("ExecuteDextrionCmd");
+    ExecuteSondrelCmd(code);
+}
+
+void CSondrelManager::SendCmd(CommandParametersStruct record, bool startNow)
+{
+    AddSafeCommand(record, startNow);
+}
+
+void CSondrelManager::SendStatusReq()
+{
+    StatusReq();
+}
+
+void CSondrelManager::SendStopReq()
+{
+    // Written at once; what was received before it is still handled (see CMD_STOP).
+    MyOutputDebugString("StopReq", TraceSondrelProtocol);
+    Send(SondrelStopString);
+}
+
+bool CSondrelManager::IsComInitilazied()
+{
+    return m_portOpened;
+}
+
+bool CSondrelManager::IsConnected()
+{
+    return m_connected;
+}
+
+bool CSondrelManager::IsRunning()
+{
+    return m_running;
+}
+
+bool CSondrelManager::IsFirmwareBusy()
+{
+    return m_firmwareBusy;
+}
+
+bool CSondrelManager::IsAutoDetectMode()
+{
+    return true;
+}
+
+int CSondrelManager::GetNumberOfSensors()
+{
+    return std::clamp<int>(m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
+}
+
+int CSondrelManager::GetLoggerSensorList(unsigned char* slotList)
+{
+    if (!slotList)
+        return 0;
+    std::memset(slotList, 0, 4);
+    const int count = GetNumberOfSensors();
+    for (int i = 0; i < count; ++i)
+        slotList[i] = static_cast<unsigned char>(m_sensorEntries[i].slot & 0xFF);
+    return count;
+}
+
+int CSondrelManager::GetActiveSensorListIndex(unsigned char* positions)
+{
+    if (!positions)
+        return 0;
+    std::memset(positions, 0, 4);
+    const int count = std::clamp<int>(m_activeChannelCount, 0, 32);
+    std::memcpy(positions, m_activeListIndex, size_t(count));
+    return count;
+}
+
+int CSondrelManager::GetNumberOfSamples()
+{
+    return m_numberOfSamples;
+}
+
+int CSondrelManager::GetSampleRateCode()
+{
+    return int(quint32(m_rateUnit) << 24 | (quint32(m_rateCount) & 0xFFFFFF));
+}
+
+int CSondrelManager::GetNumberOfSamples(unsigned char code)
+{
+    return CGlobalTable::GetNumberOfSamples(code);
+}
+
+int CSondrelManager::GetNumberOfSamplesCode(int samples)
+{
+    return CGlobalTable::GetNumberOfSamplesCode(samples) & 0xFF;
+}
+
+int CSondrelManager::GetLoggerRateCode(int uiRateCode, int activeSensors)
+{
+    return CSondrelProtocolTables::GetLoggerRateCode(uiRateCode, activeSensors);
+}
+
+int CSondrelManager::GetUiRateCode(int loggerRateCode)
+{
+    return CSondrelProtocolTables::GetUiRateCode(loggerRateCode);
+}
+
+int CSondrelManager::GetMaxRate(short activeSensors)
+{
+    return MaxRate(activeSensors);
+}
+
+ExperimentInterval CSondrelManager::GetExperimentInterval(short uiRateCode, short activeSensors)
+{
+    return GetLoggertExperimentInterval(uiRateCode, activeSensors);
+}
+
+double CSondrelManager::GetZeroConst(int channel, int slot)
+{
+    Q_UNUSED(channel);
+    return double(m_catalogue.Slot(slot).zeroConst);
+}
+
+const char* CSondrelManager::GetName()
+{
+    return nullptr;
+}
+
+LoggerTypeCode CSondrelManager::GetType()
+{
+    return m_reportedType;
+}
+
+int CSondrelManager::GetPortNumber()
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_portsMutex);
+        name = m_currentPortName;
+    }
+    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
+    return name.toInt(nullptr, 10);
+}
+
+void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
+{
+    // Information bytes 1, 2 (firmware), 5, 6 (hardware), 3, 4 (boot loader).
+    v1 = m_helloInfo[0];
+    v2 = m_helloInfo[1];
+    v3 = m_helloInfo[4];
+    v4 = m_helloInfo[5];
+    v5 = m_helloInfo[2];
+    v6 = m_helloInfo[3];
+}
+
+void CSondrelManager::Exit()
+{
+    CloseLogger(false);
+    ExitManager();
+}
+
+int CSondrelManager::GetExpirmentType()
+{
+    return m_experimentKind;
+}

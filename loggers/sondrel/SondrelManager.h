@@ -1,0 +1,331 @@
+#pragma once
+
+// The wireless/USB logger family as the rest of the program sees it: its
+// ILogger, its port and receive ring (through the protocol bases), its command
+// queue and its worker threads (receive, process-data, transmit, detection and
+// the keep-alive watchdog), detection, the run handlers and the firmware
+// transfer.
+
+#include "core/ThreadWorker.h"
+#include "core/TimingValueCalc.h"
+#include "loggers/ILogger.h"
+#include "loggers/serialport/QextSerialEnumerator.h"
+#include "loggers/sondrel/SondrelProtocolHandler.h"
+
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class CLogicManager;
+
+// A command queue: records are copied in and out under the queue's lock, so no
+// caller keeps a reference into it.
+template <typename T> class CSafeQueue
+{
+public:
+    void Append(const T& record)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.append(record);
+    }
+    // Takes the first record; false when the queue is empty.
+    bool TakeFirst(T& record)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_queue.isEmpty())
+            return false;
+        record = m_queue.takeFirst();
+        return true;
+    }
+    void Clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+    }
+    // Empties the queue and appends one record, as one step.
+    void Replace(const T& record)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_queue.clear();
+        m_queue.append(record);
+    }
+    int Count() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_queue.size();
+    }
+    QVector<T> Snapshot() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_queue;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QVector<T> m_queue;
+};
+
+// The pace of the family, in milliseconds; the defaults are the logger's own.
+// Tests shorten them to keep runs of the real threads quick.
+struct SondrelTimings {
+    int detectionPeriodMs = 250; // detection thread period
+    int helloIntervalMs = 1500; // pause after each hello request, on top of the period
+    int helloLimit = 50; // a port is given up once more hellos than this went unanswered
+    int portSettleMs = 150; // before opening a candidate
+    int portOpenRetries = 40; // further open attempts of a port that does not open
+    int portOpenRetryMs = 1000;
+    int runAckWaitMs = 1800; // acknowledgement wait of a run request
+    int ackWaitMs = 350; // acknowledgement wait of every other request
+    int resends = 3; // sends of an unacknowledged request after the first
+    int afterCommandMs = 100; // pause after each command
+    int afterFirmwareCommandMs = 200;
+    int goodbyeSettleMs = 50; // after the goodbye request, before the port closes
+    int experimentEndedWaitMs = 3000; // before the download of a run the logger ended
+    int drainMs = 500; // longest wait for received frames to be handled before a close
+    int watchdogIdlePeriodMs = 1000; // watchdog period while no run is under way
+    int watchdogFastRunPeriodMs = 500; // during a run sampling faster than once a second
+    int watchdogSilentTicks = 6; // the logger is lost when more ticks than this bring no receipt
+};
+
+class CSondrelManager : public CSondrelProtocolHandler, public ILogger, private ISondrelReplyHandler
+{
+public:
+    // States of the detection poll.
+    enum DetectionState : quint16 {
+        DetectionSearch = 1, // take the next candidate port
+        DetectionHello = 3, // hello requests on an open port
+        DetectionFound = 4,
+        DetectionNotFound = 5,
+        DetectionBootLoaderFound = 6,
+    };
+
+    explicit CSondrelManager(CLogicManager* logicManager);
+    ~CSondrelManager() override;
+    CSondrelManager(const CSondrelManager&) = delete;
+    CSondrelManager& operator=(const CSondrelManager&) = delete;
+
+    // --- ILogger
+    void StartDetection() override;
+    void StopDetection() override;
+    void ExecuteDextrionCmd(short code) override;
+    void SendCmd(CommandParametersStruct record, bool startNow) override;
+    void SendStatusReq() override;
+    void SendStopReq() override;
+    bool IsComInitilazied() override;
+    bool IsConnected() override;
+    bool IsRunning() override;
+    bool IsFirmwareBusy() override;
+    bool IsAutoDetectMode() override;
+    int GetNumberOfSensors() override;
+    int GetLoggerSensorList(unsigned char* slotList) override;
+    int GetActiveSensorListIndex(unsigned char* positions) override;
+    int GetNumberOfSamples() override;
+    int GetSampleRateCode() override;
+    int GetNumberOfSamples(unsigned char code) override;
+    int GetNumberOfSamplesCode(int samples) override;
+    int GetLoggerRateCode(int uiRateCode, int activeSensors) override;
+    int GetUiRateCode(int loggerRateCode) override;
+    int GetMaxRate(short activeSensors) override;
+    ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors) override;
+    double GetZeroConst(int channel, int slot) override;
+    const char* GetName() override;
+    LoggerTypeCode GetType() override;
+    int GetPortNumber() override;
+    void GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6) override;
+    void Exit() override;
+    int GetExpirmentType() override;
+
+    // --- Commands and the link
+    void ExecuteSondrelCmd(short code);
+    // Queues a copy of the record (a stop replaces whatever is queued); nothing
+    // while no logger is connected. startNow wakes the transmit thread.
+    void AddSafeCommand(CommandParametersStruct record, bool startNow);
+    void StartTxEvent();
+    // Opens the port (with retries) and starts the receive thread; the result.
+    bool StartRxEvent();
+    // Closes the logger: goodbye unless skipGoodbye (and only to a connected
+    // logger outside a firmware update), the frames already received handled,
+    // the port closed, the run, download and snapshot state cleared, the ring
+    // and the queue emptied.
+    void CloseLogger(bool skipGoodbye);
+    // Ends and joins every worker thread; called once at exit (also by the destructor).
+    void ExitManager();
+    bool detectionInProgress() const { return !m_portOpenIdle; }
+    int GetBTNumRetries() const { return m_timings.portOpenRetries; }
+    int GetBTRetryInterval() const { return m_timings.portOpenRetryMs; }
+    // Ends the port-open retry loop at its next attempt (the deferred exit).
+    void RequestExit() { m_exitRequested = true; }
+
+    // --- Detection
+    // Builds the candidate ports on the calling thread (the enumeration's pool
+    // thread); true when a USB logger port exists.
+    bool DeviceDetectionComSearchList();
+    // Whether the last listing found any candidate, USB or Bluetooth.
+    bool HasCandidatePorts() const;
+    void StartDeviceDetection();
+    void DeviceDetection();
+    void SearchDeviceComPorts();
+    void CheckDeviceOnComPort(const QString& portName);
+    void PoolDeviceDetection();
+    quint16 DetectionStateNow() const { return m_detectionState; }
+    // The port the family opened last, as opened (empty before any).
+    QString OpenedPortPath() const;
+    // Whether a removed device's path names the port of this family's logger.
+    bool IsOwnPort(const QString& path) const;
+    bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
+    // Seam to the Bluetooth access: makes the paired loggers' RFCOMM terminals
+    // appear before the Bluetooth pass of the listing (pool thread).
+    void SetBluetoothPortsPreparation(std::function<void()> prepare);
+
+    // --- Keep-alive watchdog (Bluetooth connections only)
+    void KeepAliveStatusRecStamp();
+    void KeepAliveDataRecStamp();
+    void StartKeepAliveTimer();
+    void StopKeepAliveTimer();
+    // One tick: true when it declared the logger lost.
+    bool KeepAliveTimerFun();
+    int KeepAlivePeriodMs() const;
+
+    // --- Firmware transfer
+    void FwProgTick(int iPercentage, QString StatString);
+    // The user confirmed an update of this logger with the image at path; the
+    // enter-boot-loader command follows (queued by the logic manager).
+    void ArmFirmwareUpdate(const QString& imagePath);
+    QString FirmwareImagePath() const;
+    // The update ended well and the logger is to report again.
+    bool FirmwareUpdateFinished() const { return m_bootLoaderFinished; }
+    void ClearFirmwareUpdateFlags();
+
+    // --- Run handlers that other threads call
+    void PreRunReqHandler();
+    void PreRunResetVaribles();
+    void ExperimentEndedHandler();
+
+    void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
+    const SondrelTimings& Timings() const { return m_timings; }
+    // Commands still queued, for inspection.
+    QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
+
+private:
+    static void RxThreadProc(void* self);
+    static void TxThreadProc(void* self);
+    static void ProcessDataThreadProc(void* self);
+    static void DtThreadProc(void* self);
+    static void KeepAliveTimerProc(void* self);
+
+    void SondrelRx();
+    void SondrelTx();
+    void ProcessDataLoop();
+    void TransmitLoop();
+    void WakeProcessData();
+    // The request of one command; false when it sends nothing.
+    bool SendCommandHandler(CommandParametersStruct& record, unsigned char& unused);
+    // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
+    void WorkerWait(int ms);
+    // Lets the process-data thread handle what is already in the ring.
+    void DrainReceivedFrames();
+    void ReportDeviceRemoved(const QString& portName);
+    void SetConnected(bool connected);
+
+    // --- ISondrelReplyHandler
+    void HelloHandler() override;
+    void StatusHandler() override;
+    void RunAckHandler() override;
+    void StopAckHandler() override;
+    void SnapShotAckHandler() override;
+    void SetRangeAckHandler() override;
+    void DownloadAckHandler() override;
+    void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
+    void DataPacketHandler(const unsigned char* bytes, int length) override;
+    void SnapShotHandler(const unsigned char* bytes, int length) override;
+    void CreateTimingData() override;
+    void HandleTimingData(const SondrelTimingEvent& event) override;
+    void ShutDownAckHAndler() override;
+    void LoggerEndedExperiment() override;
+    void EnterBootLoaderModeAckHandler() override;
+    void EnterBootLoaderModeInfoAckHandler() override;
+    void BootLoaderInfoPacketAckHandler() override;
+    void BootLoaderEndtAckHandler() override;
+
+    void ExperimentStartedHandler(int kind);
+    void CreateDataEntry(int unused, int kind);
+    void DownloadFinshed();
+    // Converts the packet's sampling instants; false when the packet is shorter
+    // than its channels need.
+    bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);
+    void SendBootloaderDataPacket();
+    void FailFirmwareUpdate(const QString& reason);
+
+    CLogicManager* m_pLogicManager = nullptr;
+    SondrelTimings m_timings;
+    LoggerRunState m_runState;
+
+    QMutex m_txMutex;
+    QWaitCondition m_txCondition;
+    QMutex m_pdMutex;
+    QWaitCondition m_pdCondition;
+    bool m_pdWake = false; // guarded by m_pdMutex
+    // Held for each receive step, and by whoever resets the receive state from
+    // another thread, so a step never sees the ring emptied under it.
+    QMutex m_stepMutex;
+    QMutex m_waitMutex; // for WorkerWait
+    QWaitCondition m_waitCondition;
+
+    CThreadWorker m_rxWorker;
+    CThreadWorker m_txWorker;
+    CThreadWorker m_pdWorker;
+    CThreadWorker m_dtWorker;
+    CThreadWorker m_KeepAliveTimerEx;
+
+    CommandParametersStruct m_currentCommand; // transmit thread only
+    CSafeQueue<CommandParametersStruct> m_commandQueue;
+
+    mutable QMutex m_portsMutex; // candidates and the opened port's names
+    QList<QextPortInfo> m_candidatePorts;
+    bool m_hadCandidates = false;
+    QString m_currentPortName;
+    QString m_openedPortPath;
+    QString m_openedCanonicalPath;
+    std::function<void()> m_prepareBluetoothPorts;
+
+    std::atomic<int> m_detectionCounter {0};
+    std::atomic<quint16> m_detectionState {0};
+    std::atomic<bool> m_exit {false};
+    std::atomic<bool> m_exited {false};
+    std::atomic<bool> m_exitRequested {false};
+    std::atomic<bool> m_portOpenIdle {true};
+    std::atomic<bool> m_stopDetection {false};
+    std::atomic<bool> m_portOpened {false};
+    std::atomic<bool> m_portLossReported {false};
+    // Grows at every close of the link; waits and resends of an earlier link end.
+    std::atomic<quint64> m_linkGeneration {0};
+
+    // Run and connection flags, written by the worker threads, read anywhere.
+    std::atomic<bool> m_connected {false};
+    std::atomic<bool> m_running {false};
+    std::atomic<bool> m_firmwareBusy {false};
+    std::atomic<bool> m_bootLoaderFinished {false};
+    std::atomic<bool> m_firmwareArmed {false};
+    std::atomic<double> m_reportedType {0.0};
+    std::atomic<int> m_runRateCode {0};
+    std::atomic<int> m_experimentKind {0};
+
+    // Watchdog: each counting receipt takes a new stamp; only equality matters.
+    std::atomic<qint32> m_KeepAliveDataTimeStamp {0};
+    qint32 m_KeepAliveTimeOldStamp = 0; // watchdog thread
+    int m_countWarn = 0; // watchdog thread
+    std::atomic<qint32> m_receiptCounter {0};
+
+    // Firmware transfer (process-data thread).
+    mutable QMutex m_firmwareMutex;
+    QString m_firmwareImagePath;
+    QFile m_firmwareFile;
+
+    CTimingValueCalc m_timingCalc; // process-data thread
+};

@@ -1,0 +1,236 @@
+// Detection of a wireless/USB logger: the candidate ports (USB first, then
+// Bluetooth), the start, and the poll that sends hello requests until a logger
+// answers and reports the outcome.
+
+#include "loggers/sondrel/SondrelManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LogicManager.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceSondrelManager);
+}
+
+bool IsUsbLogger(const QextPortInfo& port)
+{
+    return port.vendorID == CDeviceDetectionManager::SondrelVendor
+        && port.productID == CDeviceDetectionManager::SondrelProduct;
+}
+
+bool IsBluetoothCandidate(const QextPortInfo& port)
+{
+    return port.enumName == QLatin1String("BTHENUM") || port.portName.contains(QLatin1String("Sondrel"))
+        || port.portName.contains(QLatin1String("rfcomm"), Qt::CaseInsensitive)
+        || port.enumName.contains(QLatin1String("95C7A0A0-3094-11D7-A202-00508B9D7D5A"), Qt::CaseInsensitive)
+        || port.enumName.contains(QLatin1String("BLUETOOTH"), Qt::CaseInsensitive)
+        || port.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void CSondrelManager::SetBluetoothPortsPreparation(std::function<void()> prepare)
+{
+    QMutexLocker lock(&m_portsMutex);
+    m_prepareBluetoothPorts = std::move(prepare);
+}
+
+bool CSondrelManager::DeviceDetectionComSearchList()
+{
+    Note("DeviceDetectionComSearchList");
+    QList<QextPortInfo> candidates;
+    bool usb = false;
+    for (const QextPortInfo& port : QextSerialEnumerator::getPorts()) {
+        if (IsUsbLogger(port)) {
+            candidates.append(port);
+            usb = true;
+            break;
+        }
+    }
+    if (!usb) {
+        std::function<void()> prepare;
+        {
+            QMutexLocker lock(&m_portsMutex);
+            prepare = m_prepareBluetoothPorts;
+        }
+        if (prepare)
+            prepare();
+        for (const QextPortInfo& port : QextSerialEnumerator::getPorts())
+            if (IsBluetoothCandidate(port))
+                candidates.append(port);
+    }
+    QMutexLocker lock(&m_portsMutex);
+    m_candidatePorts = candidates;
+    m_hadCandidates = !candidates.isEmpty();
+    m_connectedViaBluetooth = !usb && !candidates.isEmpty();
+    return usb;
+}
+
+bool CSondrelManager::HasCandidatePorts() const
+{
+    QMutexLocker lock(&m_portsMutex);
+    return m_hadCandidates;
+}
+
+void CSondrelManager::StartDeviceDetection()
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerStartDetection();
+    m_stopDetection = false;
+    {
+        QMutexLocker step(&m_stepMutex);
+        ResetLoggerInfo();
+    }
+    m_reportedType = 0.0;
+    m_experimentKind = 0;
+    DeviceDetection();
+    m_detectionState = m_portOpened ? DetectionHello : DetectionSearch;
+    // The poll runs from the first detection to exit; between detections its
+    // state does nothing. A worker that stopped and restarted could miss a
+    // start that came while it still finished its last period.
+    m_dtWorker.StartWork(m_timings.detectionPeriodMs);
+    m_dtWorker.setPriority(QThread::LowPriority);
+}
+
+void CSondrelManager::DeviceDetection()
+{
+    const QString lastPort = m_pLogicManager ? m_pLogicManager->m_settings.LastPort() : QString();
+    if (lastPort.isEmpty())
+        return;
+    DeviceDetectionComSearchList();
+    // The port the last logger was found on is tried first. The port is opened
+    // by the poll on the detection thread, not here on the caller's.
+    QMutexLocker lock(&m_portsMutex);
+    for (int i = 0; i < m_candidatePorts.size(); ++i)
+        if (m_candidatePorts.at(i).portName == lastPort)
+            m_candidatePorts.move(i, 0);
+}
+
+void CSondrelManager::SearchDeviceComPorts()
+{
+    Note("SearchDeviceComPorts");
+    QextPortInfo candidate;
+    bool taken = false;
+    {
+        QMutexLocker lock(&m_portsMutex);
+        if (!m_candidatePorts.isEmpty()) {
+            candidate = m_candidatePorts.takeFirst();
+            m_currentPortName = candidate.portName;
+            taken = true;
+        }
+    }
+    if (taken) {
+        if (m_pLogicManager)
+            m_pLogicManager->m_settings.SetCurrentPortName(candidate.friendName);
+        // Whether the keep-alive watchdog guards this link follows the candidate.
+        m_connectedViaBluetooth = !IsUsbLogger(candidate);
+        if (!candidate.portName.isEmpty()) {
+            CheckDeviceOnComPort(candidate.portName);
+            return;
+        }
+    }
+    m_detectionState = DetectionNotFound;
+    if (m_pLogicManager)
+        m_pLogicManager->m_settings.SaveSettings();
+}
+
+void CSondrelManager::CheckDeviceOnComPort(const QString& portName)
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+            QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
+                + QStringLiteral("    "),
+            false, true);
+    Note("CheckDeviceOnComPort");
+    CloseLogger(false);
+    m_detectionCounter = 0;
+    m_portName = portName;
+    WorkerWait(m_timings.portSettleMs);
+    StartRxEvent();
+    quint16 expected = DetectionSearch;
+    m_detectionState.compare_exchange_strong(expected, m_portOpened ? DetectionHello : DetectionSearch);
+}
+
+void CSondrelManager::PoolDeviceDetection()
+{
+    switch (m_detectionState.load()) {
+    case DetectionSearch:
+        m_detectionCounter = 0;
+        if (m_stopDetection)
+            m_detectionState = DetectionNotFound;
+        else
+            SearchDeviceComPorts();
+        break;
+    case DetectionHello: {
+        Note("PoolDeviceDetection Wait For Detection");
+        HelloReq();
+        WorkerWait(m_timings.helloIntervalMs);
+        const int sent = ++m_detectionCounter;
+        // After an update the restarted logger may take long: the port is kept.
+        if (!m_bootLoaderFinished && sent > m_timings.helloLimit) {
+            quint16 expected = DetectionHello;
+            // The answer may have come meanwhile; only a port still unanswered is given up.
+            if (m_detectionState.compare_exchange_strong(expected, DetectionSearch)) {
+                m_portOpened = false;
+                ClosePort();
+            }
+        }
+        break;
+    }
+    case DetectionFound: {
+        quint16 expected = DetectionFound;
+        if (!m_detectionState.compare_exchange_strong(expected, 0))
+            break;
+        Note("PoolDeviceDetection Sondrel Found!!");
+        SetConnected(true);
+        m_firmwareBusy = false;
+        m_portOpenIdle = true;
+        if (m_pLogicManager) {
+            m_pLogicManager->UpdateSenosrsInfo(this);
+            // The device path, which the next detection tries first.
+            const QString port = OpenedPortPath();
+            m_pLogicManager->m_settings.SetLastPort(port);
+            m_pLogicManager->m_settings.SaveSettings();
+            if (CPradovalSignals* hub = GetSignalHub())
+                hub->SignalLoggerConnected(port);
+        }
+        break;
+    }
+    case DetectionNotFound: {
+        quint16 expected = DetectionNotFound;
+        if (!m_detectionState.compare_exchange_strong(expected, 0))
+            break;
+        Note("PoolDeviceDetection Sondrel Not Found");
+        CloseLogger(false);
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerEndDetection(false);
+        if (m_pLogicManager) {
+            m_pLogicManager->m_settings.SetLastPort(QString());
+            m_pLogicManager->m_settings.SaveSettings();
+        }
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerConnected(QString());
+        break;
+    }
+    case DetectionBootLoaderFound: {
+        quint16 expected = DetectionBootLoaderFound;
+        if (!m_detectionState.compare_exchange_strong(expected, 0))
+            break;
+        Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
+        SetConnected(true);
+        m_firmwareBusy = true;
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerEnteredBootLoaderMode();
+        break;
+    }
+    default:
+        break;
+    }
+}

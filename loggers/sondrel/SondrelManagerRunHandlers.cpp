@@ -1,0 +1,455 @@
+// What the wireless manager does with each reply the receive state machine has
+// cut and parsed: run preparation and start, data packets turned into stored
+// samples, the end of a run, downloads, snapshots, status, hello, timing runs
+// and the logger's shutdown. All of it runs on the process-data thread, except
+// the run preparation, which the transmit thread calls before a request.
+
+#include "loggers/sondrel/SondrelManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/LogicManager.h"
+
+#include <QThread>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceSondrelHandler);
+}
+
+// The set-up fields the run handlers read, copied under the set-up's lock.
+struct RunSetup {
+    int rateCode = 0;
+    int triggerType = 0;
+    TimingSetup timing;
+};
+
+RunSetup ReadRunSetup(CSetupInfo* setup)
+{
+    RunSetup out;
+    if (!setup)
+        return out;
+    CSetupInfo::Locker lock(setup);
+    out.rateCode = setup->m_RateCode;
+    out.triggerType = setup->m_TriggerType;
+    out.timing.measurement = setup->m_TimingMeasurement;
+    out.timing.method = setup->m_TimingMethod;
+    out.timing.widthCm = setup->m_TimingWidth;
+    out.timing.distanceCm = setup->m_TimingDistance;
+    return out;
+}
+
+bool IsLevelTrigger(int triggerType)
+{
+    return triggerType == 1 || triggerType == 2;
+}
+
+quint32 BigEndian32(const unsigned char* p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+// Ticks of the logger's 24 MHz clock per second, and the speed of sound (m/s)
+// of the echo-time sensors.
+constexpr double TicksPerSecond = 24000000.0;
+constexpr double SpeedOfSound = 342.0;
+
+// Pause of the data thread after each data packet, in microseconds.
+constexpr unsigned long PacketPauseUs = 100;
+
+} // namespace
+
+// ---------------------------------------------------------------- run start and end
+
+void CSondrelManager::PreRunReqHandler()
+{
+    qCritical("PreRunReqHandler");
+    m_snapshotPending = false;
+    m_packetsReceived = 0;
+    if (m_connectedViaBluetooth) {
+        qCritical("m_KeepAliveTimerEx StopWork");
+        StopKeepAliveTimer();
+    }
+}
+
+void CSondrelManager::PreRunResetVaribles()
+{
+    Note("PreRunResetVaribles");
+    for (auto& row : m_runState.positionTable)
+        std::fill(std::begin(row), std::end(row), 0);
+    m_runState.runStarted = 0;
+    std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
+    if (m_pLogicManager)
+        m_pLogicManager->m_dataManager.m_DataConversion.InitBeforRun(this);
+}
+
+void CSondrelManager::ExperimentStartedHandler(int kind)
+{
+    if (m_connectedViaBluetooth)
+        StopKeepAliveTimer();
+    // A download of a run the logger recorded by itself goes into that run.
+    if (kind != 4 && !m_running)
+        CreateDataEntry(0, kind);
+    m_running = true;
+    if (m_pLogicManager)
+        m_pLogicManager->m_relayOn = false;
+    PreRunResetVaribles();
+}
+
+void CSondrelManager::CreateDataEntry(int unused, int kind)
+{
+    Q_UNUSED(unused);
+    qCritical("CreateDataEntry");
+    m_experimentType = kind;
+    m_experimentKind = kind;
+    if (m_pLogicManager)
+        m_pLogicManager->m_dataManager.CreateDataEntries(this, static_cast<unsigned char>(kind));
+    Note("CreateDataEntry LEFT");
+}
+
+void CSondrelManager::ExperimentEndedHandler()
+{
+    Note("ExperimentEndedHandler");
+    if (m_connectedViaBluetooth)
+        StopKeepAliveTimer();
+    m_packetsReceived = 0;
+    m_running = false;
+    if (m_pLogicManager)
+        m_pLogicManager->FlushNewDataNotice();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerExperimentEnd();
+}
+
+void CSondrelManager::RunAckHandler()
+{
+    m_KeepAliveDataTimeStamp = 0;
+    const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
+    m_runRateCode = setup.rateCode;
+    if (setup.rateCode != 0)
+        m_packetsReceived = 0;
+    if (m_snapshotPending)
+        return;
+    if (setup.rateCode != 0) {
+        // A level-triggered run starts with its first data packet.
+        if (IsLevelTrigger(setup.triggerType))
+            return;
+        ExperimentStartedHandler(1);
+    } else if (m_packetsReceived == 0) {
+        // Manual sampling: only the run's first sample opens the run.
+        ExperimentStartedHandler(1);
+    }
+}
+
+void CSondrelManager::StopAckHandler()
+{
+    Note("StopAckHandler");
+    ExperimentEndedHandler();
+}
+
+// ---------------------------------------------------------------- data packets
+
+void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
+{
+    Q_UNUSED(header); // the state machine stored its counter and its sampling instants
+    if (m_snapshotPending)
+        return;
+    if (m_packetsReceived != 0) {
+        ++m_packetsReceived;
+        return;
+    }
+    if (!m_downloading) {
+        const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
+        // The first packet of a level-triggered run is the trigger.
+        if (IsLevelTrigger(setup.triggerType))
+            ExperimentStartedHandler(1);
+    }
+    m_packetsReceived = 1;
+}
+
+void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
+{
+    ConvertLoggerDataSample(bytes, length, false);
+    // The store's locks are taken once per sampling instant, and a mutex taken
+    // back at once never lets a sleeping waiter in: a short pause between two
+    // packets gives a reader on the GUI thread its turn instead of a wait for the
+    // whole stream (at most 25 packets a second come in a live run).
+    QThread::usleep(PacketPauseUs);
+    if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
+        KeepAliveDataRecStamp();
+    if (m_packetsReceived == m_expectedPackets) {
+        if (m_downloading)
+            DownloadFinshed();
+        else
+            ExperimentEndedHandler();
+        m_downloading = false;
+    }
+}
+
+bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
+{
+    const bool download = m_downloading;
+    int channels;
+    if (download)
+        channels = m_downloadChannelCount;
+    else if (snapshot)
+        channels = m_sensorEntryCount;
+    else
+        channels = m_activeChannelCount;
+    if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
+        return false;
+
+    // How each channel's values are read, fixed for the whole packet.
+    struct Channel {
+        int format = 0;
+        int width = 2;
+        bool loggerGain = false;
+        float gain = 1.0f;
+        float offset = 0.0f;
+    };
+    Channel layout[Sondrel::MaxSensorEntries];
+    QVector<int> selectedSlots;
+    bool selectedRead = false;
+    int instantBytes = 0;
+    for (int j = 0; j < channels; ++j) {
+        const int entry = (download || snapshot) ? j : m_activeListIndex[j];
+        if (entry < 0 || entry >= Sondrel::MaxSensorEntries)
+            return false;
+        const SondrelSensorEntry& sensor = m_sensorEntries[entry];
+        const SondrelSlotInfo& slot = m_catalogue.Slot(sensor.slot);
+        Channel& c = layout[j];
+        c.format = slot.sampleFormat;
+        c.loggerGain = slot.loggerGain;
+        c.gain = sensor.gain;
+        c.offset = sensor.offset;
+        if (!download && c.format == SondrelFormatAdapter) {
+            // An adapter channel: the sensor the user placed on it gives the
+            // gain flag; its values are two bytes.
+            if (!selectedRead) {
+                CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr;
+                if (setup) {
+                    CSetupInfo::Locker lock(setup);
+                    for (const CSesnorProperties* selected : setup->m_SelectedSensorList)
+                        selectedSlots.append(selected ? selected->m_SensorSlot : 0);
+                }
+                selectedRead = true;
+            }
+            const int position = snapshot ? j : m_activeListIndex[j];
+            const int placed = position < selectedSlots.size() ? selectedSlots.at(position) : 0;
+            c.loggerGain = m_catalogue.Slot(placed).loggerGain;
+            c.format = 0;
+        }
+        c.width = SondrelValueWidth(c.format);
+        instantBytes += c.width;
+    }
+
+    const int samples = m_samplesPerPacket;
+    if (samples <= 0)
+        return true;
+    if (qint64(samples) * instantBytes > length)
+        return false;
+
+    CDataManager* store = m_pLogicManager ? &m_pLogicManager->m_dataManager : nullptr;
+    double* values = m_runState.values;
+    const unsigned char* p = bytes;
+    for (int k = 0; k < samples; ++k) {
+        for (int j = 0; j < channels; ++j) {
+            const Channel& c = layout[j];
+            switch (c.format) {
+            case SondrelFormatTicks:
+                // The last byte carries only four bits of the period.
+                values[j] = double(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | (p[3] & 0xF0))
+                    / TicksPerSecond;
+                break;
+            case SondrelFormatCount:
+                values[j] = double(BigEndian32(p));
+                break;
+            case SondrelFormatEchoTime:
+                values[j] = double(BigEndian32(p)) / TicksPerSecond * 0.5 * SpeedOfSound;
+                break;
+            default: {
+                const int raw = p[0] * 256 + p[1];
+                // Single precision: the logger's gain is a float, and so is its product.
+                values[j] = c.loggerGain ? double(int(float(raw) * c.gain + c.offset)) : double(raw);
+                break;
+            }
+            }
+            p += c.width;
+        }
+        if (snapshot || !store)
+            continue;
+        if (download) {
+            store->ConvertAndStore(this, values, m_downloadChannelCount, nullptr, true, true);
+        } else {
+            store->ConvertAndStore(this, values, m_activeChannelCount, m_activeListIndex, true, false);
+            m_pLogicManager->NotifyNewData();
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- snapshot
+
+void CSondrelManager::SnapShotAckHandler()
+{
+    Note("SnapShotAckHandler");
+    m_snapshotPending = true;
+}
+
+void CSondrelManager::SnapShotHandler(const unsigned char* bytes, int length)
+{
+    Note("SnapShotHandler");
+    QList<int> readings;
+    if (ConvertLoggerDataSample(bytes, length, true)) {
+        const int count = std::clamp<int>(m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
+        for (int j = 0; j < count; ++j) {
+            m_snapshotValues[j] = int(m_runState.values[j]);
+            readings.append(m_snapshotValues[j]);
+        }
+    }
+    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr)
+        setup->SetSnapshotValues(readings);
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SingnalLoggerSnapShotArrived();
+    m_snapshotPending = false;
+}
+
+// ---------------------------------------------------------------- download
+
+void CSondrelManager::DownloadAckHandler()
+{
+    if (m_downloadSampleCount <= 0)
+        return;
+    m_downloading = true;
+    ExperimentStartedHandler(m_offlineRun ? 4 : 2);
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerDownloadStarted();
+}
+
+void CSondrelManager::DownloadFinshed()
+{
+    Note("DownloadFinshed");
+    ExperimentEndedHandler();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerDownloadFinshed(m_offlineRun);
+}
+
+void CSondrelManager::LoggerEndedExperiment()
+{
+    // The logger needs a moment before it serves its stored samples; the
+    // download request follows when this returns. A close of the logger ends
+    // the wait.
+    WorkerWait(m_timings.experimentEndedWaitMs);
+    PreRunReqHandler();
+}
+
+// ---------------------------------------------------------------- status and hello
+
+void CSondrelManager::StatusHandler()
+{
+    if (m_pLogicManager)
+        m_pLogicManager->UpdateSetupInfoFromCore(this);
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerStatusArrived(1);
+    if (m_connectedViaBluetooth && !m_downloading)
+        KeepAliveStatusRecStamp();
+}
+
+void CSondrelManager::HelloHandler()
+{
+    m_loggerType = LoggerTypeSondrel;
+    m_reportedType = LoggerTypeSondrel;
+    // Only the answer to the detection's hello loop finds the logger; a late
+    // second answer must not announce it again.
+    quint16 expected = DetectionHello;
+    const quint16 outcome = m_bootLoaderMode ? DetectionBootLoaderFound : DetectionFound;
+    if (!m_detectionState.compare_exchange_strong(expected, outcome)) {
+        Note("HelloHandler: hello reply outside detection");
+        return;
+    }
+    SetConnected(true);
+    if (m_bootLoaderMode)
+        return;
+    if (m_pLogicManager)
+        m_pLogicManager->SetTables(this);
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerEndDetection(true);
+}
+
+// ---------------------------------------------------------------- timing runs
+
+void CSondrelManager::CreateTimingData()
+{
+    // Only the first acknowledgement of a timing request opens the timing run.
+    if (m_packetsReceived >= 0)
+        return;
+    m_packetsReceived = 0;
+    m_running = true;
+    CreateDataEntry(1, 3);
+    PreRunResetVaribles();
+    bool valid = false;
+    m_timingCalc.CalculateSondrelTimingValue(-1, 0, 0, this, valid, TimingSetup());
+}
+
+void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
+{
+    if (!m_pLogicManager)
+        return;
+    CDataManager& store = m_pLogicManager->m_dataManager;
+    int key = -1;
+    {
+        QMutexLocker lock(&store.m_Folders.m_Mutex);
+        if (!store.m_Folders.m_List.isEmpty()) {
+            const CDataFolder* folder = store.m_Folders.m_List.at(store.m_Folders.m_List.size() - 1);
+            if (folder && folder->m_BranchKeys.GetSize() > 0)
+                key = folder->m_BranchKeys.GetAt(0);
+        }
+    }
+    if (key >= 0) {
+        const RunSetup setup = ReadRunSetup(m_pLogicManager->GetSetupInfo());
+        bool valid = false;
+        // The logger counts 24 MHz ticks; the timing values take microseconds.
+        const qint64 microseconds = event.ticks / 24;
+        const double value = m_timingCalc.CalculateSondrelTimingValue(
+            event.eventCode, microseconds, event.secondCode, this, valid, setup.timing);
+        if (valid) {
+            QMutexLocker lock(&store.m_Branches.m_Mutex);
+            for (CDataBranch* branch : store.m_Branches.m_List) {
+                if (branch && branch->m_Key == key) {
+                    branch->AddSample(m_runState.runStarted, value);
+                    ++m_runState.runStarted;
+                    break;
+                }
+            }
+        }
+    }
+    m_pLogicManager->NotifyNewData();
+}
+
+// ---------------------------------------------------------------- other replies
+
+void CSondrelManager::ShutDownAckHAndler()
+{
+    Note("ShutDownAckHAndler");
+    if (m_connectedViaBluetooth) {
+        StopKeepAliveTimer();
+        ReportDeviceRemoved(QString());
+    }
+    if (m_pLogicManager)
+        m_pLogicManager->StopSetupTimers(true);
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerShutDown();
+}
+
+void CSondrelManager::SetRangeAckHandler()
+{
+    Note("SetRangeAckHandler");
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerSetRangeFinished();
+}

@@ -1,0 +1,249 @@
+// Two duties beside the receive path: the keep-alive watchdog that notices a
+// logger on a Bluetooth link going silent, and the firmware transfer to the
+// logger's boot loader.
+
+#include "loggers/sondrel/SondrelManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LogicManager.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+namespace {
+
+void Note(const QString& text)
+{
+    MyOutputDebugString(text.toLatin1().constData(), TraceSondrelHandler);
+}
+
+QString FirmwareText(const char* text)
+{
+    return QCoreApplication::translate("QextSerialPort", text, "FW update");
+}
+
+// Bytes of one firmware packet.
+constexpr int FirmwareBlockBytes = 1024;
+
+} // namespace
+
+// ---------------------------------------------------------------- keep-alive watchdog
+
+void CSondrelManager::KeepAliveStatusRecStamp()
+{
+    // Each counting receipt takes a stamp of its own: only a change matters.
+    qint32 stamp = ++m_receiptCounter;
+    if (stamp == 0)
+        stamp = ++m_receiptCounter;
+    m_KeepAliveDataTimeStamp = stamp;
+    Note(QStringLiteral("KeepAliveStatusRecStamp = %1").arg(stamp));
+    if (!m_KeepAliveTimerEx.IsWorking())
+        StartKeepAliveTimer();
+}
+
+void CSondrelManager::KeepAliveDataRecStamp()
+{
+    qint32 stamp = ++m_receiptCounter;
+    if (stamp == 0)
+        stamp = ++m_receiptCounter;
+    m_KeepAliveDataTimeStamp = stamp;
+    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1").arg(stamp));
+    if (!m_KeepAliveTimerEx.IsWorking())
+        StartKeepAliveTimer();
+}
+
+int CSondrelManager::KeepAlivePeriodMs() const
+{
+    if (!m_running)
+        return m_timings.watchdogIdlePeriodMs;
+    int rateCode = 0;
+    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr) {
+        CSetupInfo::Locker lock(setup);
+        rateCode = setup->m_RateCode;
+    }
+    const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
+    if (seconds < 1.0)
+        return m_timings.watchdogFastRunPeriodMs;
+    return int((seconds * 1000.0 + 1000.0) / 4.0);
+}
+
+void CSondrelManager::StartKeepAliveTimer()
+{
+    m_KeepAliveTimerEx.StopWork();
+    const int period = KeepAlivePeriodMs();
+    Note(QStringLiteral("StartKeepAliveTimer with TimeSlice: %1").arg(period));
+    m_countWarn = 0;
+    m_KeepAliveTimerEx.StartWork(period);
+}
+
+void CSondrelManager::StopKeepAliveTimer()
+{
+    m_KeepAliveTimerEx.StopWork();
+}
+
+bool CSondrelManager::KeepAliveTimerFun()
+{
+    Note(QStringLiteral("KeepAliveTimerFun"));
+    const qint32 stamp = m_KeepAliveDataTimeStamp;
+    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2")
+             .arg(stamp)
+             .arg(m_KeepAliveTimeOldStamp));
+    if (stamp == m_KeepAliveTimeOldStamp)
+        ++m_countWarn;
+    else
+        m_countWarn = 0;
+    Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_countWarn));
+    m_KeepAliveTimeOldStamp = stamp;
+    if (m_countWarn <= m_timings.watchdogSilentTicks)
+        return false;
+    Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
+    m_countWarn = 0;
+    m_KeepAliveTimerEx.StopWork();
+    {
+        QMutexLocker step(&m_stepMutex);
+        ResetReceiveState();
+    }
+    // Handled on the GUI thread like an unplugged device, which closes the
+    // logger and, for this name, shows the Bluetooth disconnect message.
+    ReportDeviceRemoved(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection));
+    return true;
+}
+
+// ---------------------------------------------------------------- firmware transfer
+
+void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
+}
+
+void CSondrelManager::ArmFirmwareUpdate(const QString& imagePath)
+{
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        m_firmwareImagePath = imagePath;
+    }
+    m_bootLoaderFinished = false;
+    m_firmwareArmed = true;
+}
+
+QString CSondrelManager::FirmwareImagePath() const
+{
+    QMutexLocker lock(&m_firmwareMutex);
+    return m_firmwareArmed ? m_firmwareImagePath : QString();
+}
+
+void CSondrelManager::ClearFirmwareUpdateFlags()
+{
+    m_firmwareBusy = false;
+    m_bootLoaderFinished = false;
+    m_firmwareArmed = false;
+    QMutexLocker lock(&m_firmwareMutex);
+    m_firmwareImagePath.clear();
+    if (m_firmwareFile.isOpen())
+        m_firmwareFile.close();
+}
+
+void CSondrelManager::FailFirmwareUpdate(const QString& reason)
+{
+    Note(QStringLiteral("firmware update failed: %1").arg(reason));
+    ClearFirmwareUpdateFlags();
+    if (m_pLogicManager)
+        m_pLogicManager->StopFirmwareTimeout();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
+}
+
+void CSondrelManager::EnterBootLoaderModeAckHandler()
+{
+    Note(QStringLiteral("EnterBootLoaderModeAckHandler"));
+    StopKeepAliveTimer();
+    m_firmwareBusy = true;
+    FwProgTick(4, FirmwareText("Starting firmware update    "));
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerEnteredBootLoaderMode();
+    // A boot loader that the user did not ask for gets no image.
+    if (!m_firmwareArmed)
+        return;
+    if (m_pLogicManager)
+        m_pLogicManager->StartFirmwareTimeout();
+    EnterBootloaderInfoModeReq();
+}
+
+void CSondrelManager::EnterBootLoaderModeInfoAckHandler()
+{
+    Note(QStringLiteral("EnterBootLoaderModeInfoAckHandler"));
+    if (!m_firmwareArmed)
+        return;
+    bool opened = false;
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        if (m_firmwareFile.isOpen())
+            m_firmwareFile.close();
+        m_firmwareFile.setFileName(m_firmwareImagePath);
+        opened = m_firmwareBlocks > 0 && m_firmwareFile.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        FailFirmwareUpdate(FirmwareText("The firmware file cannot be read. The update did not start."));
+        return;
+    }
+    SendBootloaderDataPacket();
+    FwProgTick(26, FirmwareText("Updating                    "));
+}
+
+void CSondrelManager::BootLoaderInfoPacketAckHandler()
+{
+    if (!m_firmwareArmed || m_firmwareBlocks <= 0)
+        return;
+    if (int(m_bootBlock) >= m_firmwareBlocks - 1) {
+        // Every packet has gone: the image's check value ends the transfer.
+        LeaveBootloaderModeReq();
+        QMutexLocker lock(&m_firmwareMutex);
+        m_firmwareFile.close();
+        return;
+    }
+    FwProgTick(30 + int(60.0 * m_bootBlock / m_firmwareBlocks), FirmwareText("Firmware file transfer..."));
+    ++m_bootBlock;
+    SendBootloaderDataPacket();
+}
+
+void CSondrelManager::SendBootloaderDataPacket()
+{
+    char block[FirmwareBlockBytes];
+    qint64 read = 0;
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        read = m_firmwareFile.isOpen() ? m_firmwareFile.read(block, FirmwareBlockBytes) : -1;
+    }
+    if (read <= 0) {
+        // The image changed or vanished under the transfer.
+        FailFirmwareUpdate(FirmwareText("The firmware file could not be read to the end. The update failed."));
+        return;
+    }
+    SendBootloaderDataPacketReq(block, int(read));
+}
+
+void CSondrelManager::BootLoaderEndtAckHandler()
+{
+    Note(QStringLiteral("BootLoaderEndtAckHandler"));
+    const bool armed = m_firmwareArmed;
+    m_portOpened = false;
+    ClosePort();
+    m_firmwareBusy = false;
+    const bool succeeded = m_bootLeaveOk;
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerBootLoaderFinshed(succeeded ? 1 : 0);
+    if (succeeded && armed) {
+        // The restarted logger is detected again; its answer completes the update.
+        m_bootLoaderFinished = true;
+        m_firmwareArmed = false;
+    } else {
+        FailFirmwareUpdate(FirmwareText("The logger did not accept the new firmware. The update failed."));
+    }
+    // The port is closed: the logic layer closes the logger too, so that the
+    // restarted logger is detected afresh.
+    ReportDeviceRemoved(OpenedPortPath());
+}

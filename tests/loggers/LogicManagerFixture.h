@@ -1,0 +1,199 @@
+#pragma once
+
+// The logger layer as the program runs it, against the simulated wireless
+// logger on a real pseudo-terminal: the signal hub, a set-up model standing in
+// for the set-up controller's, the logic manager with its real catalogue,
+// detection, threads, ring and parsers, and the simulator found through
+// VELMO_SERIAL_PORTS.
+
+#include "core/DataManager.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LogicManager.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
+#include "loggers/sondrel/SondrelManager.h"
+#include "tools/loggersim/SondrelSimulator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+// Gives the process a configuration folder of its own, so that the settings
+// file of one test program never meets another's. Call before any CSettings.
+inline void UsePrivateConfigFolder()
+{
+    static QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+}
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The family's pace shortened for tests; what a test checks it sets itself.
+inline SondrelTimings QuickTimings()
+{
+    SondrelTimings t;
+    t.detectionPeriodMs = 20;
+    t.helloIntervalMs = 50;
+    t.portSettleMs = 10;
+    t.portOpenRetryMs = 50;
+    t.runAckWaitMs = 500;
+    t.ackWaitMs = 200;
+    t.afterCommandMs = 10;
+    t.afterFirmwareCommandMs = 20;
+    t.goodbyeSettleMs = 5;
+    t.experimentEndedWaitMs = 100;
+    t.watchdogIdlePeriodMs = 50;
+    t.watchdogFastRunPeriodMs = 50;
+    return t;
+}
+
+// A selected sensor of the set-up with its first measurement recorded.
+inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
+{
+    auto* sensor = new CSesnorProperties;
+    sensor->m_SensorSlot = slot;
+    sensor->m_Name = catalogue.m_Sensors[slot].m_Name;
+    QList<CMeasurementSetup*> measurements;
+    for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m) {
+        auto* measurement = new CMeasurementSetup;
+        measurement->active = m == 0;
+        measurements.append(measurement);
+    }
+    sensor->SetMeasurements(measurements);
+    return sensor;
+}
+
+class LogicManagerFixture
+{
+public:
+    // ids: what VELMO_SERIAL_PORTS reports for the simulator's port ("0483:5740"
+    // for a wireless logger on USB; other ids and a name with "Sondrel" make it
+    // a Bluetooth link).
+    // sensorLink: a sensor-link family to install (owned from then on), or null.
+    explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
+        const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
+    {
+        UsePrivateConfigFolder();
+        QFile::remove(
+            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
+        SetSignalHub(&hub);
+        logic.reset(new CLogicManager);
+        logic->m_sensorInfo.LoadSensorInfo();
+        logic->SetSetupInfo(&setup);
+        if (sensorLink)
+            logic->InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily>(sensorLink));
+        logic->InitLogicManager();
+        manager()->SetTimings(QuickTimings());
+        FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
+        portPath = dir.path() + QLatin1Char('/') + linkName;
+        qputenv("VELMO_SERIAL_PORTS", (portPath + QLatin1Char('=') + ids).toLocal8Bit());
+    }
+    ~LogicManagerFixture()
+    {
+        logic->ExitLogicManager();
+        logic.reset();
+        SetSignalHub(nullptr);
+        sim.Close();
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+
+    CSondrelManager* manager() const { return logic->SondrelManager(); }
+
+    // The simulator with these sensors, on the port the enumerator lists.
+    bool OpenLogger(const QVector<SimSensor>& sensors)
+    {
+        sim.SetSensors(sensors);
+        return sim.Open(portPath);
+    }
+    SimSensor Sensor(int port, int slot) const { return SimSensorFromCatalogue(catalogue, port, slot); }
+
+    // Detection from the start (the logic manager's enumeration) to the logger
+    // announced connected.
+    bool Detect(int timeoutMs = 5000)
+    {
+        QSignalSpy connected(&hub, &CPradovalSignals::LoggerConnected);
+        logic->StartLoggersDetection();
+        return WaitUntil([&] { return manager()->IsConnected() && !connected.isEmpty(); }, timeoutMs);
+    }
+
+    // One status poll of the set-up controller, answered.
+    bool PollStatus(int timeoutMs = 3000)
+    {
+        QSignalSpy status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        logic->UserStatusRequest(0);
+        return WaitUntil([&] { return !status.isEmpty(); }, timeoutMs);
+    }
+
+    // Selects every sensor the logger reported, first measurement each.
+    void SelectReportedSensors(int rateCode, int samples, int triggerType = 0)
+    {
+        QList<CSesnorProperties*> sensors;
+        for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
+            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors(sensors);
+        setup.m_RateCode = rateCode;
+        setup.m_NumberOfSamples = samples;
+        setup.m_TriggerType = triggerType;
+        setup.m_TriggerSensor = 0;
+        setup.m_TriggerRawLevel = 100;
+    }
+
+    // Announces a device to the hot-plug manager as the enumerator does.
+    void Plug(const QString& path, int vendor, int product, const QString& enumName = QString(),
+        const QString& friendName = QString())
+    {
+        emit logic->DeviceDetectionManager()->Enumerator()->deviceDiscovered(
+            Port(path, vendor, product, enumName, friendName));
+    }
+    void Unplug(const QString& path, int vendor, int product, const QString& enumName = QString())
+    {
+        emit logic->DeviceDetectionManager()->Enumerator()->deviceRemoved(Port(path, vendor, product, enumName));
+    }
+    static QextPortInfo Port(const QString& path, int vendor, int product, const QString& enumName = QString(),
+        const QString& friendName = QString())
+    {
+        QextPortInfo info;
+        info.portName = path;
+        info.physName = path;
+        info.vendorID = vendor;
+        info.productID = product;
+        info.enumName = enumName;
+        info.friendName = friendName;
+        return info;
+    }
+
+    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
+    CDataBranch* Series(CDataFolder* folder, int index) const
+    {
+        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    std::unique_ptr<CLogicManager> logic;
+    CSondrelCatalogue catalogue;
+    CSondrelSimulator sim;
+    QString portPath;
+};

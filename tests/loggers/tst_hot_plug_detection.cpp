@@ -1,0 +1,218 @@
+// The hot-plug manager on the enumerator's notices: which plugged devices make
+// a logger active and start detection, and which removals close which logger.
+
+#include "LogicManagerFixture.h"
+#include "SensorLinkDouble.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int SondrelVendor = CDeviceDetectionManager::SondrelVendor;
+constexpr int SondrelProduct = CDeviceDetectionManager::SondrelProduct;
+constexpr int LinkVendor = CDeviceDetectionManager::SensorLinkVendor;
+constexpr int LinkProduct = CDeviceDetectionManager::SensorLinkProduct;
+
+} // namespace
+
+class TestHotPlugDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void portNumberIsWhatRemainsWithoutCom_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("windows name") << "COM7" << 7;
+        QTest::newRow("small letters") << "com12" << 12;
+        QTest::newRow("mixed letters") << "CoM3" << 3;
+        QTest::newRow("linux device") << "/dev/ttyACM0" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no number") << "COMx" << 0;
+    }
+    void portNumberIsWhatRemainsWithoutCom()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(CDeviceDetectionManager::GetPortNumer(name), number);
+    }
+
+    void aWirelessLoggerPluggedOnUsbIsDetectedOnItsPort()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+
+        f.Plug(f.portPath, SondrelVendor, SondrelProduct);
+        QCOMPARE(f.logic->m_settings.LastPort(), f.portPath);
+        QCOMPARE(f.logic->m_pActiveLogger, static_cast<ILogger*>(f.manager()));
+        QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }));
+        QVERIFY(f.manager()->IsConnected());
+        QVERIFY(f.logic->DeviceDetectionManager()->IsLoggerDetected());
+    }
+
+    void aPlugAfterASuccessfulDetectionStartsNoNewOne()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+
+        // While connected nothing happens at all.
+        f.Plug(QStringLiteral("/dev/ttyACM5"), SondrelVendor, SondrelProduct);
+        QVERIFY(starts.isEmpty());
+        // Closed without a removal of its device, the logger still counts as found.
+        f.manager()->CloseLogger(true);
+        f.Plug(QStringLiteral("/dev/ttyACM5"), SondrelVendor, SondrelProduct);
+        QVERIFY(starts.isEmpty());
+        // Once a wireless device went away, the next one is detected.
+        f.Unplug(QStringLiteral("/dev/ttyACM6"), SondrelVendor, SondrelProduct);
+        f.Plug(f.portPath, SondrelVendor, SondrelProduct);
+        QCOMPARE(starts.count(), 1);
+    }
+
+    void bluetoothPortsAreRecognisedByTheirNames_data()
+    {
+        QTest::addColumn<QString>("enumName");
+        QTest::addColumn<QString>("friendName");
+        QTest::addColumn<bool>("detected");
+        QTest::newRow("BTHENUM") << "BTHENUM"
+                                 << "" << true;
+        QTest::newRow("Sondrel in enumName") << "MySondrel"
+                                             << "" << true;
+        QTest::newRow("bt port in capitals") << ""
+                                             << "Standard BT PORT (COM4)" << true;
+        QTest::newRow("bthenum in small letters") << "bthenum"
+                                                  << "" << false;
+        QTest::newRow("sondrel in small letters") << "sondrel"
+                                                  << "" << false;
+        QTest::newRow("anything else") << "USB"
+                                       << "Modem" << false;
+    }
+    void bluetoothPortsAreRecognisedByTheirNames()
+    {
+        QFETCH(QString, enumName);
+        QFETCH(QString, friendName);
+        QFETCH(bool, detected);
+        LogicManagerFixture f;
+        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        f.Plug(QStringLiteral("/dev/rfcomm3"), 0x1234, 0x5678, enumName, friendName);
+        QCOMPARE(!starts.isEmpty(), detected);
+        QCOMPARE(f.logic->m_pActiveLogger == f.manager(), detected);
+        QCOMPARE(f.logic->m_settings.LastPort(), detected ? QStringLiteral("/dev/rfcomm3") : QString());
+    }
+
+    void aSensorLinkLoggerPluggedInStartsItsOwnDetection()
+    {
+        auto* link = new SensorLinkDouble;
+        LogicManagerFixture f(QStringLiteral("velmo-logger0"), QStringLiteral("0483:5740"), link);
+        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        f.Plug(link->port, LinkVendor, LinkProduct);
+        QCOMPARE(link->detections, 1);
+        QCOMPARE(f.logic->m_pActiveLogger, static_cast<ILogger*>(link));
+        QVERIFY(starts.isEmpty()); // no port enumeration
+
+        // With a wireless logger connected, the same plug does nothing.
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        f.Plug(link->port, LinkVendor, LinkProduct);
+        QCOMPARE(link->detections, 1);
+    }
+
+    void removingAnotherDeviceLeavesTheLoggerConnected()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy usb(&f.hub, &CPradovalSignals::usbDeviceDisconnected);
+        QSignalSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
+        QSignalSpy name(&f.hub, &CPradovalSignals::LoggerNameUpdate);
+
+        f.Unplug(QStringLiteral("/dev/ttyACM9"), SondrelVendor, SondrelProduct);
+        QCOMPARE(usb.count(), 1);
+        QCOMPARE(battery.first().first().toInt(), -1);
+        QCOMPARE(name.first().first().toString(), QString());
+        QVERIFY(lost.isEmpty());
+        QVERIFY(f.manager()->IsConnected());
+        QCOMPARE(f.setup.GetLoggerStatus().m_Channels.size(), 1);
+
+        f.Unplug(f.portPath, SondrelVendor, SondrelProduct);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(f.setup.GetLoggerStatus().m_Channels.isEmpty());
+    }
+
+    void unpluggingTheSensorLinkLoggerEndsItsRunBeforeTheDisconnection_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("running") << true << QStringList {"end", "lost"};
+        QTest::newRow("idle") << false << QStringList {"lost"};
+    }
+    void unpluggingTheSensorLinkLoggerEndsItsRunBeforeTheDisconnection()
+    {
+        QFETCH(bool, running);
+        QFETCH(QStringList, notices);
+        auto* link = new SensorLinkDouble;
+        LogicManagerFixture f(QStringLiteral("velmo-logger0"), QStringLiteral("0483:5740"), link);
+        link->connected = true;
+        link->running = running;
+        QStringList seen;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seen.append("end"); });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { seen.append("lost"); });
+
+        f.Unplug(link->port, LinkVendor, LinkProduct);
+        QCOMPARE(seen, notices);
+        QCOMPARE(link->closes, QVector<bool> {true}); // without a goodbye
+    }
+
+    void aSensorLinkRemovalLeavesAConnectedWirelessLoggerAlone()
+    {
+        auto* link = new SensorLinkDouble;
+        LogicManagerFixture f(QStringLiteral("velmo-logger0"), QStringLiteral("0483:5740"), link);
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        f.Unplug(link->port, LinkVendor, LinkProduct);
+        QVERIFY(lost.isEmpty());
+        QVERIFY(link->closes.isEmpty());
+        QVERIFY(f.manager()->IsConnected());
+    }
+
+    void theWatchdogsRemovalClosesTheLoggerAndShowsTheMessage()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        f.Unplug(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection), SondrelVendor, SondrelProduct);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!f.manager()->IsConnected());
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(), QString());
+        QVERIFY(messages.first().at(1).toString().contains(QStringLiteral("use Download to retrieve the data")));
+        QCOMPARE(messages.first().at(2).toBool(), true);
+        QCOMPARE(messages.first().at(3).toBool(), false);
+    }
+
+    void theFirmwareTimeOutReportsAProblem()
+    {
+        LogicManagerFixture f;
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        f.logic->DeviceDetectionManager()->ConnectionTimeOut();
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Firmware update."));
+        QVERIFY(messages.first().at(1).toString().startsWith(QStringLiteral("There was a problem with the upgrade.")));
+        QVERIFY(!f.manager()->FirmwareUpdateFinished());
+        QVERIFY(!f.manager()->IsFirmwareBusy());
+    }
+};
+
+QTEST_MAIN(TestHotPlugDetection)
+#include "tst_hot_plug_detection.moc"

@@ -1,0 +1,423 @@
+// A simulated wireless logger on a pseudo-terminal, found through
+// VELMO_SERIAL_PORTS by the real detection, polled, run, stopped, unplugged and
+// downloaded through the real threads, ring buffer and parsers.
+
+#include "LogicManagerFixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// Voltage ±25 V (catalogue slot 88) on port 1, microphone (slot 89) on port 2:
+// two-byte sensors whose values are plain formulas of the raw reading.
+constexpr int VoltageSlot = 88;
+constexpr int MicrophoneSlot = 89;
+
+quint32 RawValue(int channel, quint32 sample)
+{
+    return 2048 + 10 * (sample % 100) + 100 * quint32(channel);
+}
+
+// The converted values, from the sensors' data sheets: the voltage sensor's
+// 1.2211 mV per count about 2048, the microphone's 1.5 V * (raw / 2048 - 1).
+double Voltage(quint32 raw)
+{
+    return double(0.0012211f) * (double(raw) - 2048.0);
+}
+
+double Microphone(quint32 raw)
+{
+    return 1.5 * (double(raw) / 2048.0) - 1.5;
+}
+
+QVector<qint64> FrameTimes(const CSondrelSimulator& sim, unsigned char op)
+{
+    QVector<qint64> times;
+    for (const SimFrameRecord& frame : sim.ReceivedFrames())
+        if (frame.op == op)
+            times.append(frame.elapsedMs);
+    return times;
+}
+
+} // namespace
+
+class TestWirelessLoggerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A connected logger with both sensors, its status polled and both selected.
+    bool ConnectAndSelect(LogicManagerFixture& f, int rateCode, int samples, int triggerType = 0)
+    {
+        if (!f.OpenLogger({f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot)}))
+            return false;
+        f.sim.SetValueSource(&RawValue);
+        if (!f.Detect() || !f.PollStatus())
+            return false;
+        f.SelectReportedSensors(rateCode, samples, triggerType);
+        return true;
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void detectionSendsAHelloEvery1750msUntilTheLoggerAnswers()
+    {
+        LogicManagerFixture f;
+        SondrelTimings t = QuickTimings();
+        t.detectionPeriodMs = 250;
+        t.helloIntervalMs = 1500;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        f.sim.SetSilent(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+
+        f.logic->StartLoggersDetection();
+        // The enumeration reports back through the event loop: keep it running.
+        QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 3; }, 6000));
+        const QVector<qint64> hellos = FrameTimes(f.sim, Sondrel::OpHello);
+        for (int i = 1; i < 3; ++i) {
+            const qint64 gap = hellos[i] - hellos[i - 1];
+            QVERIFY2(gap >= 1700 && gap <= 2200, qPrintable(QStringLiteral("hello gap %1 ms").arg(gap)));
+        }
+        QVERIFY(ended.isEmpty());
+
+        f.sim.SetSilent(false);
+        QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }, 4000));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().toBool(), true);
+        QCOMPARE(connected.first().first().toString(), f.portPath);
+        QCOMPARE(f.logic->m_settings.LastPort(), f.portPath); // the device path, saved
+        QCOMPARE(f.manager()->GetType(), LoggerTypeSondrel);
+        QCOMPARE(f.logic->GetActiveLogger(), static_cast<ILogger*>(f.manager()));
+        QCOMPARE(f.logic->GetConnectedLoggerType(), LoggerTypeSondrel);
+        QVERIFY(!f.logic->IsConnectedViaBlueThooth());
+    }
+
+    void aSilentPortIsGivenUpAfter51Hellos()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        f.sim.SetSilent(true);
+        f.logic->m_settings.SetLastPort(QStringLiteral("/dev/previous-logger"));
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
+        QCOMPARE(ended.first().first().toBool(), false);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 51);
+        QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }));
+        QCOMPARE(connected.first().first().toString(), QString());
+        QCOMPARE(f.logic->m_settings.LastPort(), QString());
+        QVERIFY(!f.manager()->IsComInitilazied());
+        QVERIFY(!f.manager()->IsConnected());
+    }
+
+    void statusPollingFillsTheSetupModel()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot)}));
+        f.sim.SetBattery(77);
+        f.sim.SetStoredRate(0, 10, 500); // 10 per second, 500 samples
+        QVERIFY(f.Detect());
+        QSignalSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
+        QSignalSpy status(&f.hub, &CPradovalSignals::LoggerStatusArrived);
+
+        QVERIFY(f.PollStatus());
+        QCOMPARE(status.first().first().toInt(), 1);
+        const CCurrentLoggerStatus reported = f.setup.GetLoggerStatus();
+        QCOMPARE(reported.m_Channels.size(), 2);
+        QCOMPARE(reported.m_Channels[0].port, 1);
+        QCOMPARE(reported.m_Channels[0].sensor, VoltageSlot);
+        QCOMPARE(reported.m_Channels[1].port, 2);
+        QCOMPARE(reported.m_Channels[1].sensor, MicrophoneSlot);
+        QCOMPARE(reported.m_RateCode, 7);
+        QCOMPARE(reported.m_NumberOfSamples, 500);
+        QVERIFY(reported.m_AutoDetectMode);
+        QVERIFY(WaitUntil([&] { return !battery.isEmpty(); }));
+        QCOMPARE(battery.first().first().toInt(), 77);
+    }
+
+    void aTimedRunOfTwoSensorsFillsRun1()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 100)); // 10 per second
+        f.sim.SetFastStreaming(true);
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+        QCOMPARE(started.count(), 1);
+        QVERIFY(!f.manager()->IsRunning());
+
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        CDataFolder* run = f.Run(0);
+        QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
+        QCOMPARE(run->GetNumberBranches(), 2);
+        CDataBranch* voltage = f.Series(run, 0);
+        CDataBranch* microphone = f.Series(run, 1);
+        QVERIFY(voltage && microphone);
+        QCOMPARE(voltage->m_Name, QStringLiteral("Voltage"));
+        QCOMPARE(voltage->m_Unit, QStringLiteral("V"));
+        QCOMPARE(microphone->m_Name, QStringLiteral("Microphone"));
+        QCOMPARE(voltage->m_YArray.GetSize(), 100);
+        QCOMPARE(microphone->m_YArray.GetSize(), 100);
+        for (int k = 0; k < 100; ++k) {
+            QCOMPARE(voltage->GetXSample(k), double(k));
+            // Double arithmetic on the same inputs: equal to rounding.
+            QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(k) - Microphone(RawValue(1, quint32(k)))) < 1e-9);
+        }
+    }
+
+    void newDataNoticesAreCoalescedAndTheLastComesAfterTheLastSample()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 12, 20000)); // 1000 per second: 20 instants a packet
+        f.sim.SetFastStreaming(true);
+        QVector<int> seen; // stored samples each notice could see
+        int seenAtEnd = -1;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, &f.hub, [&] {
+            CDataBranch* series = f.Series(f.Run(0), 0);
+            seen.append(series ? series->m_YArray.GetSize() : 0);
+        });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seenAtEnd = seen.size(); });
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return seenAtEnd >= 0; }, 10000));
+        QTest::qWait(3 * CLogicManager::NewDataNoticeIntervalMs);
+        // The windows heard of every sample before the end of the run, and nothing after it.
+        QCOMPARE(seen.size(), seenAtEnd);
+        QCOMPARE(seen.last(), 20000);
+        QVERIFY2(seen.size() < 20000, qPrintable(QStringLiteral("%1 notices").arg(seen.size())));
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 20000);
+    }
+
+    void aStopMidRunEndsTheRunAndKeepsEverySampleReceived()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForSentPackets(10, 5000));
+        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 1);
+
+        const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
+        const int sent = f.sim.SentPacketCount();
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), sent * perPacket);
+        QCOMPARE(microphone->m_YArray.GetSize(), sent * perPacket);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void aLevelTriggeredRunCreatesItsFolderAtTheFirstPacket()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 6, 5, 1)); // 1 per second, trigger above a level
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
+        // Acknowledged at once, first packet a second later: no run yet.
+        QTest::qWait(400);
+        QVERIFY(f.manager()->m_packetsReceived == 0);
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+        QVERIFY(!f.manager()->IsRunning());
+
+        QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0)->m_YArray.GetSize() >= 1; }));
+        QCOMPARE(f.Series(f.Run(0), 0)->GetYSample(0), Voltage(RawValue(0, 0)));
+        QVERIFY(f.manager()->IsRunning());
+        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
+    }
+
+    void theLoggersEndOfExperimentReportIsFollowedByADownloadOfItsSamples()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.SetFastStreaming(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        QSignalSpy downloadStarted(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        QSignalSpy downloadFinished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return ended.count() == 1; }));
+
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
+        f.sim.ClearFrameLog();
+        QVERIFY(f.sim.SendExperimentEnded());
+        QVERIFY(WaitUntil([&] { return !downloadFinished.isEmpty(); }));
+        QCOMPARE(downloadFinished.first().first().toBool(), false);
+        QCOMPARE(downloadStarted.count(), 1);
+        // The report, then the end of the download.
+        QCOMPARE(ended.count(), 3);
+        // The download was asked for after the logger's pause.
+        const QVector<SimFrameRecord> frames = f.sim.ReceivedFrames();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames.first().op, quint8(Sondrel::OpDownload));
+
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 2);
+        CDataFolder* download = f.Run(1);
+        QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(download->GetNumberBranches(), 2);
+        CDataBranch* voltage = f.Series(download, 0);
+        CDataBranch* microphone = f.Series(download, 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 250);
+        QCOMPARE(microphone->m_YArray.GetSize(), 250);
+        QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
+        QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
+        QVERIFY(!f.manager()->IsRunning());
+    }
+
+    void anUnacknowledgedRunIsSentFourTimes1800msApart()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 100));
+        SondrelTimings t = QuickTimings();
+        t.runAckWaitMs = 1800;
+        f.manager()->SetTimings(t);
+        f.sim.SetNoAck(Sondrel::OpRun);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 4, 8000));
+        const QVector<qint64> runs = FrameTimes(f.sim, Sondrel::OpRun);
+        for (int i = 1; i < runs.size(); ++i) {
+            const qint64 gap = runs[i] - runs[i - 1];
+            QVERIFY2(gap >= 1750 && gap <= 2300, qPrintable(QStringLiteral("resend gap %1 ms").arg(gap)));
+        }
+        // No wait after the last resend: the transmit thread goes on.
+        QVERIFY(WaitUntil([&] { return f.PollStatus(500); }, 2000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpRun), 4);
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+    }
+
+    void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsData()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000));
+        f.sim.SetFastStreaming(true);
+        f.sim.DisconnectAfterPackets(40);
+        QVector<QString> order;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { order.append("end"); });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 8000));
+        QCOMPARE(order, (QVector<QString> {QStringLiteral("end"), QStringLiteral("lost")}));
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(!f.manager()->IsRunning());
+        QVERIFY(!f.logic->IsLoggerConnected());
+        QVERIFY(f.setup.GetLoggerStatus().m_Channels.isEmpty());
+
+        const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 40 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
+    }
+
+    void aSilentBluetoothLinkIsDeclaredLostByTheWatchdog()
+    {
+        // A paired logger's link: not a USB device, its name says "Sondrel".
+        LogicManagerFixture f(QStringLiteral("Sondrel-link0"), QStringLiteral("0000:0000"));
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        QVERIFY(f.Detect());
+        QVERIFY(f.manager()->IsConnectedViaBluetooth());
+        QVERIFY(f.logic->IsConnectedViaBlueThooth());
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        // The set-up's status poll keeps the watchdog fed.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, f.logic.get(), [&] { f.logic->UserStatusRequest(0); });
+        poll.start(20);
+        QTest::qWait(600);
+        QVERIFY(lost.isEmpty());
+        QVERIFY(f.manager()->IsConnected());
+
+        f.sim.SetSilent(true);
+        QElapsedTimer silence;
+        silence.start();
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 4000));
+        // Seven ticks of 50 ms without a new receipt, the last receipt at most
+        // one poll before the silence.
+        QVERIFY2(silence.elapsed() >= 6 * 50 - 20, qPrintable(QString::number(silence.elapsed())));
+        poll.stop();
+        QTest::qWait(300);
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!f.manager()->IsConnected());
+        bool told = false;
+        for (const QList<QVariant>& message : messages)
+            told = told || message.at(1).toString().startsWith(QStringLiteral("Logger is disconnected."));
+        QVERIFY(told);
+    }
+
+    void theWatchdogDeclaresLossAtTheSeventhTickWithoutReceipt()
+    {
+        LogicManagerFixture f;
+        // No receipt comes on a link that is not Bluetooth: the ticks run dry.
+        for (int tick = 1; tick <= 6; ++tick)
+            QVERIFY(!f.manager()->KeepAliveTimerFun());
+        QVERIFY(f.manager()->KeepAliveTimerFun());
+        // Counting starts again after a loss.
+        QVERIFY(!f.manager()->KeepAliveTimerFun());
+    }
+
+    void aTimingRunStoresTheBlockingTimeOfEachPassage()
+    {
+        LogicManagerFixture f;
+        constexpr int PhotogateSlot = 111;
+        QVERIFY(f.OpenLogger({f.Sensor(1, PhotogateSlot)}));
+        f.sim.SetTimingPattern(100, 30, 0); // a passage every 100 ms, the gate blocked 30 ms
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.SelectReportedSensors(7, 100);
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_TimingMeasurement = 0; // time
+            f.setup.m_TimingMethod = 0; // at one gate
+        }
+        f.logic->SetRunModeSource([] { return 1; });
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
+        CDataBranch* timing = f.Series(f.Run(0), 0);
+        QVERIFY(timing);
+        QCOMPARE(timing->m_Kind, int(SpecialSensorTimer));
+        QVERIFY(WaitUntil([&] { return timing->m_YArray.GetSize() >= 3; }));
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(timing->GetXSample(k), double(k));
+            // The logger counts 24 MHz ticks; 30 ms is 720000 of them.
+            QCOMPARE(timing->GetYSample(k), 0.030);
+        }
+        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
+    }
+
+    void aSnapshotFillsTheSetupReadings()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 100));
+        QSignalSpy snapshot(&f.hub, &CPradovalSignals::LoggerSnapShotArrived);
+        f.logic->UserSnapshotRequest();
+        QVERIFY(WaitUntil([&] { return !snapshot.isEmpty(); }));
+        const QList<int> readings = f.setup.GetLoggerStatus().m_SnapshotValues;
+        QCOMPARE(readings.size(), 2);
+        QCOMPARE(readings[0], int(RawValue(0, 0)));
+        QCOMPARE(readings[1], int(RawValue(1, 0)));
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+    }
+};
+
+QTEST_MAIN(TestWirelessLoggerEndToEnd)
+#include "tst_wireless_logger_end_to_end.moc"
