@@ -7,7 +7,6 @@
 // transfer.
 
 #include "core/ThreadWorker.h"
-#include "core/TimingValueCalc.h"
 #include "loggers/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
@@ -327,5 +326,4 @@ private:
     QString m_firmwareImagePath;
     QFile m_firmwareFile;
 
-    CTimingValueCalc m_timingCalc; // process-data thread
 };

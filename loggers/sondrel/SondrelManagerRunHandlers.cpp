@@ -28,7 +28,6 @@ void Note(const char* text)
 struct RunSetup {
     int rateCode = 0;
     int triggerType = 0;
-    TimingSetup timing;
 };
 
 RunSetup ReadRunSetup(CSetupInfo* setup)
@@ -39,10 +38,6 @@ RunSetup ReadRunSetup(CSetupInfo* setup)
     CSetupInfo::Locker lock(setup);
     out.rateCode = setup->m_RateCode;
     out.triggerType = setup->m_TriggerType;
-    out.timing.measurement = setup->m_TimingMeasurement;
-    out.timing.method = setup->m_TimingMethod;
-    out.timing.widthCm = setup->m_TimingWidth;
-    out.timing.distanceCm = setup->m_TimingDistance;
     return out;
 }
 
@@ -393,8 +388,10 @@ void CSondrelManager::CreateTimingData()
     m_running = true;
     CreateDataEntry(1, 3);
     PreRunResetVaribles();
-    bool valid = false;
-    m_timingCalc.CalculateSondrelTimingValue(-1, 0, 0, this, valid, TimingSetup());
+    if (m_pLogicManager) {
+        bool valid = false;
+        m_pLogicManager->m_dataManager.CalculateSondrelTimingValue(-1, 0, 0, this, valid);
+    }
 }
 
 void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
@@ -412,12 +409,11 @@ void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
         }
     }
     if (key >= 0) {
-        const RunSetup setup = ReadRunSetup(m_pLogicManager->GetSetupInfo());
         bool valid = false;
         // The logger counts 24 MHz ticks; the timing values take microseconds.
-        const qint64 microseconds = event.ticks / 24;
-        const double value = m_timingCalc.CalculateSondrelTimingValue(
-            event.eventCode, microseconds, event.secondCode, this, valid, setup.timing);
+        const long microseconds = long(event.ticks / 24);
+        const double value =
+            store.CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
         if (valid) {
             QMutexLocker lock(&store.m_Branches.m_Mutex);
             for (CDataBranch* branch : store.m_Branches.m_List) {
