@@ -485,9 +485,9 @@ void drawGlyph(QPainter& p, Shape shape, const QColor& c)
     }
 }
 
-void drawSensorTile(QPainter& p, const IconSpec& spec, int size)
+void drawSensorTile(QPainter& p, const IconSpec& icon, int size)
 {
-    const QColor c = QColor::fromRgba(spec.colour);
+    const QColor c = QColor::fromRgba(icon.colour);
     const qreal s = size;
     p.setPen(QPen(c.darker(120), s / 32));
     // A pale tint of the kind's colour, so that the glyph stands out.
@@ -500,10 +500,10 @@ void drawSensorTile(QPainter& p, const IconSpec& spec, int size)
     p.save();
     p.translate((s - glyph) / 2, s * 0.05);
     p.scale(glyph / 100, glyph / 100);
-    drawGlyph(p, spec.shape, c);
+    drawGlyph(p, icon.shape, c);
     p.restore();
 
-    const QString label = QString::fromUtf8(spec.label);
+    const QString label = QString::fromUtf8(icon.label);
     QFont f(QStringLiteral("DejaVu Sans Condensed"));
     f.setBold(true);
     f.setPixelSize(int(s * (label.size() > 3 ? 0.28 : 0.31)));
@@ -513,18 +513,18 @@ void drawSensorTile(QPainter& p, const IconSpec& spec, int size)
     p.drawText(QRectF(0, s * 0.61, s, s * 0.38), Qt::AlignCenter, label);
 }
 
-void drawIcon(QPainter& p, const IconSpec& spec, int size)
+void drawIcon(QPainter& p, const IconSpec& icon, int size)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (isSensorGlyph(spec.shape)) {
-        drawSensorTile(p, spec, size);
+    if (isSensorGlyph(icon.shape)) {
+        drawSensorTile(p, icon, size);
         return;
     }
-    const QColor c = QColor::fromRgba(spec.colour);
+    const QColor c = QColor::fromRgba(icon.colour);
     const qreal s = size;
     p.setPen(QPen(c.darker(140), s / 24));
-    switch (spec.shape) {
+    switch (icon.shape) {
     case Shape::Probe: {
         // A handle with a long probe tip: the generic sensor.
         p.setBrush(c);
@@ -562,7 +562,7 @@ void drawIcon(QPainter& p, const IconSpec& spec, int size)
     default:
         break;
     }
-    const QString label = QString::fromUtf8(spec.label);
+    const QString label = QString::fromUtf8(icon.label);
     if (!label.isEmpty()) {
         QFont f = p.font();
         f.setBold(true);
@@ -585,13 +585,13 @@ int main(int argc, char** argv)
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const int size = 32;
-    for (const IconSpec& spec : kIcons) {
+    for (const IconSpec& icon : kIcons) {
         QImage img(size, size, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter p(&img);
-        drawIcon(p, spec, size);
+        drawIcon(p, icon, size);
         p.end();
-        const QString path = root.filePath(QString::fromUtf8(spec.path));
+        const QString path = root.filePath(QString::fromUtf8(icon.path));
         QDir().mkpath(QFileInfo(path).path());
         if (!img.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
