@@ -315,8 +315,9 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     QCOMPARE(int(host.handler->m_TriggerChannel), 1);
     QCOMPARE(int(host.handler->m_TriggerLevel), 100);
     // Set-up part 1 marked the relay output four ports after sensor 1.
-    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
-    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
+    const QVector<SimFrameRecord> frames = sim.ReceivedFrames();
+    const auto setup1
+        = std::find_if(frames.begin(), frames.end(), [](const SimFrameRecord& f) { return f.op == 0x06; });
     QVERIFY(setup1 != frames.end());
     QCOMPARE(setup1->bytes.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
 
@@ -359,8 +360,9 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     }
     QVERIFY(host.host.timingCalls.contains(11));
     // The set-up went out with every active port as a timing port.
-    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
-    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
+    const QVector<SimFrameRecord> frames = sim.ReceivedFrames();
+    const auto setup1
+        = std::find_if(frames.begin(), frames.end(), [](const SimFrameRecord& f) { return f.op == 0x06; });
     QCOMPARE(setup1->bytes.mid(4, 6), QByteArray::fromHex("209B209B0FFF"));
     QCOMPARE(sim.ReceivedFrames().last().bytes, QByteArray::fromHex("BC9E0200"));
 }

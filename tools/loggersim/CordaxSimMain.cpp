@@ -154,7 +154,7 @@ int RunSensorLinkSimulator(QCoreApplication& app)
         sim.DisconnectAfterPackets(number);
 
     if (!parser.isSet(quiet)) {
-        sim.SetFrameObserver([](const SimLinkFrame& frame) {
+        sim.SetFrameObserver([](const SimFrameRecord& frame) {
             std::printf("%9.3f s  op %02X  %s\n", frame.elapsedMs / 1000.0, frame.op,
                 frame.bytes.toHex(' ').toUpper().constData());
             std::fflush(stdout);

@@ -41,6 +41,7 @@ speed_t SpeedOf(int baud)
 
 struct CSimLink::State {
     ISimLoggerModel* model = nullptr;
+    int baud = 115200;
 
     // Guarded by mutex.
     mutable QMutex mutex;
@@ -48,8 +49,8 @@ struct CSimLink::State {
     QSet<int> noAck;
     bool silent = false;
     QByteArray garbage;
-    QVector<SimLinkFrame> log;
-    std::function<void(const SimLinkFrame&)> observer;
+    QVector<SimFrameRecord> log;
+    std::function<void(const SimFrameRecord&)> observer;
     int sentPackets = 0;
     bool hostSpoke = false;
     QVector<QByteArray> pendingSends;
@@ -78,10 +79,10 @@ struct CSimLink::State {
     void Vanish();
 };
 
-CSimLink::CSimLink(ISimLoggerModel* model)
+CSimLink::CSimLink(int baud)
     : d(new State)
 {
-    d->model = model;
+    d->baud = baud;
 }
 
 CSimLink::~CSimLink()
@@ -89,7 +90,12 @@ CSimLink::~CSimLink()
     Close();
 }
 
-bool CSimLink::Open(const QString& linkPath, int baud)
+void CSimLink::SetModel(ISimLoggerModel* model)
+{
+    d->model = model;
+}
+
+bool CSimLink::Open(const QString& linkPath)
 {
     if (d->open)
         return true;
@@ -119,8 +125,8 @@ bool CSimLink::Open(const QString& linkPath, int baud)
     termios tio {};
     if (::tcgetattr(slave, &tio) == 0) {
         ::cfmakeraw(&tio);
-        ::cfsetispeed(&tio, SpeedOf(baud));
-        ::cfsetospeed(&tio, SpeedOf(baud));
+        ::cfsetispeed(&tio, SpeedOf(d->baud));
+        ::cfsetospeed(&tio, SpeedOf(d->baud));
         ::tcsetattr(slave, TCSANOW, &tio);
     }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
@@ -172,7 +178,10 @@ void CSimLink::Close()
     Wake();
     if (m_thread.joinable())
         m_thread.join();
-    d->Vanish();
+    // A logger that vanished before has nothing left to close; its model may be
+    // gone already (the link's own destructor).
+    if (d->master >= 0 || d->slave >= 0)
+        d->Vanish();
     if (d->wakeFd >= 0) {
         ::close(d->wakeFd);
         d->wakeFd = -1;
@@ -250,7 +259,7 @@ bool CSimLink::InjectBytes(const QByteArray& bytes)
     return true;
 }
 
-QVector<SimLinkFrame> CSimLink::ReceivedFrames() const
+QVector<SimFrameRecord> CSimLink::ReceivedFrames() const
 {
     QMutexLocker lock(&d->mutex);
     return d->log;
@@ -260,7 +269,7 @@ int CSimLink::CountFrames(unsigned char op) const
 {
     QMutexLocker lock(&d->mutex);
     int count = 0;
-    for (const SimLinkFrame& record : d->log)
+    for (const SimFrameRecord& record : d->log)
         count += record.op == op ? 1 : 0;
     return count;
 }
@@ -270,7 +279,7 @@ bool CSimLink::WaitForFrames(unsigned char op, int count, int timeoutMs) const
     return WaitUntil(
         [this, op, count] {
             int seen = 0;
-            for (const SimLinkFrame& record : d->log)
+            for (const SimFrameRecord& record : d->log)
                 seen += record.op == op ? 1 : 0;
             return seen >= count;
         },
@@ -298,7 +307,7 @@ void CSimLink::ClearFrameLog()
     d->log.clear();
 }
 
-void CSimLink::SetFrameObserver(std::function<void(const SimLinkFrame&)> observer)
+void CSimLink::SetFrameObserver(std::function<void(const SimFrameRecord&)> observer)
 {
     QMutexLocker lock(&d->mutex);
     d->observer = std::move(observer);
@@ -320,6 +329,11 @@ qint64 CSimLink::Now() const
     return d->clock.elapsed();
 }
 
+bool CSimLink::CanSend() const
+{
+    return !d->stop && d->master >= 0;
+}
+
 void CSimLink::Send(const QByteArray& frame)
 {
     if (d->silentNow)
@@ -335,11 +349,6 @@ void CSimLink::SendData(const QByteArray& packet)
     QMutexLocker lock(&d->mutex);
     ++d->sentPackets;
     d->changed.wakeAll();
-}
-
-void CSimLink::Vanish()
-{
-    d->Vanish();
 }
 
 void CSimLink::VanishWhenDrained()
@@ -438,12 +447,12 @@ void CSimLink::State::ReadHost()
 
 void CSimLink::State::Handle(const QByteArray& frame)
 {
-    SimLinkFrame record;
+    SimFrameRecord record;
     record.elapsedMs = clock.elapsed();
     record.wallClockMs = QDateTime::currentMSecsSinceEpoch();
     record.op = model->OpOf(frame);
     record.bytes = frame;
-    std::function<void(const SimLinkFrame&)> observe;
+    std::function<void(const SimFrameRecord&)> observe;
     bool answer = true;
     {
         QMutexLocker lock(&mutex);
