@@ -43,21 +43,13 @@ SimCordaxSensor SimCordaxSensorFromCatalogue(const CCordaxCatalogue& catalogue, 
 }
 
 // What the logger is and how it misbehaves; set from any thread.
-struct SimCordaxConfig {
+struct SimCordaxConfig : SimLoggerSettings {
     QVector<SimCordaxSensor> sensors;
     int upper = 4095;
     int lower = 2047;
     int versions[4] = {2, 15, 1, 5};
     int rawZero = 2048;
-    bool bootLoader = false;
-    bool fast = false;
     CCordaxSimulator::ValueSource values = DefaultValue;
-    int passageMs = 500;
-    int blockMs = 30;
-    int gateGapMs = 100;
-    int dropPacket = 0;
-    int corruptPacket = 0;
-    int disconnectAfter = 0;
 };
 
 // What the host set and what the logger shows; read by other threads.
@@ -79,7 +71,6 @@ struct SimCordaxLoggerState {
     int triggerByte = 0; // high four bits type, low four bits channel
     int relayBits = 0;
     QVector<int> relayHistory;
-    bool streaming = false;
     int timingEvents = 0;
 };
 
@@ -174,18 +165,11 @@ public:
         return StatusLocked();
     }
 
-    void SetStreaming(bool on)
-    {
-        QMutexLocker lock(&link->Mutex());
-        logger.streaming = on;
-        link->NotifyChanged();
-    }
-
     void StopActivity()
     {
         stream.active = false;
         timing.active = false;
-        SetStreaming(false);
+        link->SetStreaming(false);
     }
 
     // --- ISimLoggerModel
@@ -307,10 +291,10 @@ public:
     {
         stream = Stream();
         timing = Timing();
-        QMutexLocker lock(&link->Mutex());
-        logger.streaming = false;
-        link->NotifyChanged();
+        link->SetStreaming(false);
     }
+
+    SimLoggerSettings& Settings() override { return config; }
 
     // --- Requests
 
@@ -423,7 +407,7 @@ public:
         run.startMs = link->Now();
         run.active = true;
         stream = run;
-        SetStreaming(true);
+        link->SetStreaming(true);
     }
 
     void StreamStep()
@@ -440,7 +424,7 @@ public:
         stream.next += count;
         if (stream.total > 0 && stream.next >= stream.total) {
             stream.active = false;
-            SetStreaming(false);
+            link->SetStreaming(false);
         }
         if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
             link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
@@ -510,48 +494,10 @@ void CCordaxSimulator::SetRawZero(int raw)
     m_model->config.rawZero = raw;
 }
 
-void CCordaxSimulator::SetBootLoaderMode(bool on)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.bootLoader = on;
-}
-
-void CCordaxSimulator::SetFastStreaming(bool on)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.fast = on;
-}
-
 void CCordaxSimulator::SetValueSource(ValueSource source)
 {
     QMutexLocker lock(&Mutex());
     m_model->config.values = source ? std::move(source) : ValueSource(DefaultValue);
-}
-
-void CCordaxSimulator::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.passageMs = qMax(1, passageMs);
-    m_model->config.blockMs = qMax(1, blockMs);
-    m_model->config.gateGapMs = qMax(0, gateGapMs);
-}
-
-void CCordaxSimulator::DropPacket(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.dropPacket = number;
-}
-
-void CCordaxSimulator::CorruptPacket(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.corruptPacket = number;
-}
-
-void CCordaxSimulator::DisconnectAfterPackets(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.disconnectAfter = number;
 }
 
 int CCordaxSimulator::SentTimingEventCount() const
@@ -563,12 +509,6 @@ int CCordaxSimulator::SentTimingEventCount() const
 bool CCordaxSimulator::WaitForTimingEvents(int count, int timeoutMs) const
 {
     return WaitUntil([this, count] { return m_model->logger.timingEvents >= count; }, timeoutMs);
-}
-
-bool CCordaxSimulator::IsStreaming() const
-{
-    QMutexLocker lock(&Mutex());
-    return m_model->logger.streaming;
 }
 
 int CCordaxSimulator::RelayBits() const

@@ -40,7 +40,8 @@ public:
     CCordaxSimulator();
     ~CCordaxSimulator() override;
 
-    // --- What the logger is (any time; used from the next request on)
+    // --- What the logger is, besides what CSimLink sets (any time; used from the
+    // next request on)
     void SetSensors(const QVector<SimCordaxSensor>& sensors);
     QVector<SimCordaxSensor> Sensors() const;
     // The handshake's readings of the upper and lower analog references (the
@@ -49,28 +50,15 @@ public:
     void SetVersions(int firmwareMajor, int firmwareMinor, int hardwareMajor, int hardwareMinor);
     // The raw zero reading the status reports for every port.
     void SetRawZero(int raw);
-    void SetBootLoaderMode(bool on);
-    // Send packets back to back instead of at the run's rate.
-    void SetFastStreaming(bool on);
     void SetValueSource(ValueSource source);
-    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
-    // the second gate is reached gateGapMs after the first.
-    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
 
-    // --- Faults (besides those of the link)
-    // Data packet number n (from 1) of each run is not sent.
-    void DropPacket(int number);
-    // Data packet number n (from 1) of each run is cut to half its payload, so
-    // the host's framing has to find its way back.
-    void CorruptPacket(int number);
-    // The pseudo-terminal is closed after n data packets of a run.
-    void DisconnectAfterPackets(int number);
+    // --- Faults are the link's; CorruptPacket(n) cuts data packet n of each run
+    // to half its payload, so the host's framing has to find its way back.
 
-    // --- Observing (besides the link's frame log and packet count)
+    // --- Observing (besides the link's frame log, packet count and streaming)
     // Timing data packets sent.
     int SentTimingEventCount() const;
     bool WaitForTimingEvents(int count, int timeoutMs) const;
-    bool IsStreaming() const;
     // The relay outputs switched on (bits 0x10..0x80), and every change in order.
     int RelayBits() const;
     QVector<int> RelayHistory() const;

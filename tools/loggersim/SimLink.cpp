@@ -52,6 +52,7 @@ struct CSimLink::State {
     QVector<SimFrameRecord> log;
     std::function<void(const SimFrameRecord&)> observer;
     int sentPackets = 0;
+    bool streaming = false;
     bool hostSpoke = false;
     QVector<QByteArray> pendingSends;
     bool pendingDisconnect = false;
@@ -226,6 +227,45 @@ void CSimLink::Disconnect()
     Wake();
 }
 
+void CSimLink::SetBootLoaderMode(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().bootLoader = on;
+}
+
+void CSimLink::SetFastStreaming(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().fast = on;
+}
+
+void CSimLink::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
+{
+    QMutexLocker lock(&d->mutex);
+    SimLoggerSettings& settings = d->model->Settings();
+    settings.passageMs = qMax(1, passageMs);
+    settings.blockMs = qMax(1, blockMs);
+    settings.gateGapMs = qMax(0, gateGapMs);
+}
+
+void CSimLink::DropPacket(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().dropPacket = number;
+}
+
+void CSimLink::CorruptPacket(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().corruptPacket = number;
+}
+
+void CSimLink::DisconnectAfterPackets(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().disconnectAfter = number;
+}
+
 void CSimLink::SetNoAck(unsigned char op, bool on)
 {
     QMutexLocker lock(&d->mutex);
@@ -284,6 +324,12 @@ bool CSimLink::WaitForFrames(unsigned char op, int count, int timeoutMs) const
             return seen >= count;
         },
         timeoutMs);
+}
+
+bool CSimLink::IsStreaming() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->streaming;
 }
 
 bool CSimLink::WaitUntil(const std::function<bool()>& predicate, int timeoutMs) const
@@ -348,6 +394,13 @@ void CSimLink::SendData(const QByteArray& packet)
     Send(packet);
     QMutexLocker lock(&d->mutex);
     ++d->sentPackets;
+    d->changed.wakeAll();
+}
+
+void CSimLink::SetStreaming(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->streaming = on;
     d->changed.wakeAll();
 }
 

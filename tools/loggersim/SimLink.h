@@ -70,6 +70,19 @@ inline qint64 SimEarliestDue(qint64 a, qint64 b)
     return qMin(a, b);
 }
 
+// What a logger of every family can be told besides its identity and sensors;
+// a family's configuration derives from it. Guarded by the link's mutex.
+struct SimLoggerSettings {
+    bool bootLoader = false;
+    bool fast = false; // packets back to back instead of at the run's rate
+    int passageMs = 500; // timing runs
+    int blockMs = 30;
+    int gateGapMs = 100;
+    int dropPacket = 0; // packet faults: 0 for none, else the packet's number in its run (from 1)
+    int corruptPacket = 0;
+    int disconnectAfter = 0;
+};
+
 // A logger family's behaviour on the link. Every call comes on the link's
 // thread, except Reset, which Open also makes before the thread starts.
 class ISimLoggerModel
@@ -87,6 +100,8 @@ public:
     virtual void RunDue() = 0;
     // The link (re)opened or vanished: forget what a connection had going.
     virtual void Reset() = 0;
+    // The model's shared settings, reached under the link's mutex from any thread.
+    virtual SimLoggerSettings& Settings() = 0;
 
 protected:
     ~ISimLoggerModel() = default;
@@ -116,6 +131,23 @@ public:
     // Fault: the logger vanishes now, as if unplugged.
     void Disconnect();
 
+    // --- What the logger is (any time; used from the next request on)
+    void SetBootLoaderMode(bool on);
+    // Send packets back to back instead of at the run's rate.
+    void SetFastStreaming(bool on);
+    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
+    // the second gate is reached gateGapMs after the first.
+    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
+
+    // --- Faults of a run's data packets
+    // Data packet number n (from 1) of each run is not sent.
+    void DropPacket(int number);
+    // Data packet number n (from 1) of each run is spoiled, in the way the
+    // family's header says.
+    void CorruptPacket(int number);
+    // The pseudo-terminal is closed after n data packets of a run.
+    void DisconnectAfterPackets(int number);
+
     // --- Faults on the link
     // Requests with this operation code are logged, not answered and not acted on.
     void SetNoAck(unsigned char op, bool on = true);
@@ -140,6 +172,8 @@ public:
     // download packets).
     int SentPacketCount() const;
     bool WaitForSentPackets(int count, int timeoutMs) const;
+    // A run streams its data packets.
+    bool IsStreaming() const;
 
 protected:
     explicit CSimLink(int baud);
@@ -163,6 +197,7 @@ protected:
     // A data packet: sent as a reply, and counted for the observers whether or
     // not silence swallows it.
     void SendData(const QByteArray& packet);
+    void SetStreaming(bool on);
     // The logger vanishes once the host has read what was sent before (closing
     // the terminal throws away what is unread), or after a second at most.
     void VanishWhenDrained();

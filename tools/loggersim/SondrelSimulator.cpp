@@ -111,20 +111,12 @@ SimStoredRun SimStoredRunOf(const QVector<SimSensor>& sensors, int samples)
 }
 
 // What the logger is and how it misbehaves; set from any thread.
-struct SimConfig {
+struct SimConfig : SimLoggerSettings {
     QVector<SimSensor> sensors;
     qint32 serial = 1001;
     QByteArray info = QByteArray("\x01\x00\x01\x00\x01\x00", 6);
-    bool bootLoader = false;
     int battery = 90;
-    bool fast = false;
     CSondrelSimulator::ValueSource values = DefaultValue;
-    int passageMs = 500;
-    int blockMs = 30;
-    int gateGapMs = 100;
-    int dropPacket = 0;
-    int corruptPacket = 0;
-    int disconnectAfter = 0;
 };
 
 class CSondrelSimulator::Model : public ISimLoggerModel
@@ -142,7 +134,6 @@ public:
     int rateCount = 0;
     int samples = 0;
     QVector<SimStoredRun> storedRuns;
-    bool streaming = false;
     QByteArray leds;
     QHash<int, int> writtenIds;
 
@@ -178,6 +169,7 @@ public:
     qint64 NextDueMs() override;
     void RunDue() override;
     void Reset() override;
+    SimLoggerSettings& Settings() override { return config; }
 
     void TakeConfig();
     qint64 Now() const { return link->Now(); }
@@ -195,7 +187,6 @@ public:
     void StreamStep();
     void TimingStep();
     void StopActivity();
-    void SetStreaming(bool on);
 };
 
 CSondrelSimulator::CSondrelSimulator()
@@ -235,12 +226,6 @@ void CSondrelSimulator::SetHelloInfo(const QByteArray& sixBytes)
     m_model->config.info.append(QByteArray(6 - m_model->config.info.size(), '\0'));
 }
 
-void CSondrelSimulator::SetBootLoaderMode(bool on)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.bootLoader = on;
-}
-
 void CSondrelSimulator::SetBattery(int level)
 {
     QMutexLocker lock(&Mutex());
@@ -267,42 +252,10 @@ int CSondrelSimulator::StoredRunCount() const
     return m_model->storedRuns.size();
 }
 
-void CSondrelSimulator::SetFastStreaming(bool on)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.fast = on;
-}
-
 void CSondrelSimulator::SetValueSource(ValueSource source)
 {
     QMutexLocker lock(&Mutex());
     m_model->config.values = source ? std::move(source) : ValueSource(DefaultValue);
-}
-
-void CSondrelSimulator::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.passageMs = qMax(1, passageMs);
-    m_model->config.blockMs = qMax(1, blockMs);
-    m_model->config.gateGapMs = qMax(0, gateGapMs);
-}
-
-void CSondrelSimulator::DropPacket(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.dropPacket = number;
-}
-
-void CSondrelSimulator::CorruptPacket(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.corruptPacket = number;
-}
-
-void CSondrelSimulator::DisconnectAfterPackets(int number)
-{
-    QMutexLocker lock(&Mutex());
-    m_model->config.disconnectAfter = number;
 }
 
 bool CSondrelSimulator::SendExperimentEnded()
@@ -318,12 +271,6 @@ bool CSondrelSimulator::SendButton(bool pressed)
 bool CSondrelSimulator::SendShutdown()
 {
     return InjectBytes(LoggerFrame(OpShutdown));
-}
-
-bool CSondrelSimulator::IsStreaming() const
-{
-    QMutexLocker lock(&Mutex());
-    return m_model->streaming;
 }
 
 QByteArray CSondrelSimulator::LastLedRequest() const
@@ -414,7 +361,7 @@ void CSondrelSimulator::Model::Reset()
 {
     stream = Stream();
     timing = Timing();
-    SetStreaming(false);
+    link->SetStreaming(false);
 }
 
 void CSondrelSimulator::Model::OnFrame(const QByteArray& frame)
@@ -626,7 +573,7 @@ void CSondrelSimulator::Model::OnRun(const QByteArray& payload)
     if (run.offline && run.total == 0)
         run.total = 100;
     stream = run;
-    SetStreaming(true);
+    link->SetStreaming(true);
 }
 
 void CSondrelSimulator::Model::StreamStep()
@@ -643,7 +590,7 @@ void CSondrelSimulator::Model::StreamStep()
             storedRuns.append(stored);
         }
         stream.active = false;
-        SetStreaming(false);
+        link->SetStreaming(false);
         link->Send(LoggerFrame(OpExperimentEnded));
         return;
     }
@@ -656,7 +603,7 @@ void CSondrelSimulator::Model::StreamStep()
     stream.next += count;
     if (stream.total > 0 && stream.next >= stream.total) {
         stream.active = false;
-        SetStreaming(false);
+        link->SetStreaming(false);
     }
     if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
         link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
@@ -750,12 +697,5 @@ void CSondrelSimulator::Model::StopActivity()
 {
     stream.active = false;
     timing.active = false;
-    SetStreaming(false);
-}
-
-void CSondrelSimulator::Model::SetStreaming(bool on)
-{
-    QMutexLocker lock(&link->Mutex());
-    streaming = on;
-    link->NotifyChanged();
+    link->SetStreaming(false);
 }

@@ -64,41 +64,29 @@ public:
     CSondrelSimulator();
     ~CSondrelSimulator() override;
 
-    // --- What the logger is (any time; used from the next request on)
+    // --- What the logger is, besides what CSimLink sets (any time; used from the
+    // next request on)
     void SetSensors(const QVector<SimSensor>& sensors);
     QVector<SimSensor> Sensors() const;
     void SetSerialNumber(qint32 serial);
     // Information bytes 1..6 of the hello reply; 5 and 6 of 2 and 0 make a low-rate model.
     void SetHelloInfo(const QByteArray& sixBytes);
-    void SetBootLoaderMode(bool on);
     void SetBattery(int level);
     // The rate and number of samples the status reply reports until the next run request.
     void SetStoredRate(unsigned char unit, int count, int samples);
     void AddStoredRun(const SimStoredRun& run);
     int StoredRunCount() const;
-    // Send packets back to back instead of at the run's rate.
-    void SetFastStreaming(bool on);
     void SetValueSource(ValueSource source);
-    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
-    // the second gate is reached gateGapMs after the first.
-    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
 
-    // --- Faults (besides those of the link)
-    // Data packet number n (from 1) of each run is not sent.
-    void DropPacket(int number);
-    // Data packet number n (from 1) of each run announces an absurd number of
-    // sampling instants (0x7FFF) in its header.
-    void CorruptPacket(int number);
-    // The pseudo-terminal is closed after n data packets of a run.
-    void DisconnectAfterPackets(int number);
+    // --- Faults are the link's; CorruptPacket(n) makes data packet n of each run
+    // announce an absurd number of sampling instants (0x7FFF) in its header.
 
     // --- Unsolicited reports (false, and nothing sent, before the host's first request)
     bool SendExperimentEnded();
     bool SendButton(bool pressed = true);
     bool SendShutdown();
 
-    // --- Observing (besides the link's frame log and packet count)
-    bool IsStreaming() const;
+    // --- Observing (besides the link's frame log, packet count and streaming)
     QByteArray LastLedRequest() const; // the 25 bytes after the operation code
     int WrittenSensorId(int port) const; // -1 when none was written
 
