@@ -5,19 +5,14 @@
 #include "tools/loggersim/CordaxSimMain.h"
 
 #include "loggers/cordax/CordaxCatalogue.h"
+#include "loggers/cordax/CordaxCatalogueFill.h"
 #include "tools/loggersim/CordaxSimulator.h"
 #include "tools/loggersim/SimProgram.h"
-
-#ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
-#include "loggers/cordax/CordaxCatalogueFill.h"
-#include "sensors/SensorInfo.h"
-#endif
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <memory>
 
 using namespace LoggerSim;
 
@@ -57,18 +52,10 @@ int RunSensorLinkSimulator(QCoreApplication& app)
     int number = 0;
 
     CCordaxCatalogue catalogue;
-#ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
-    {
-        auto sensors = std::make_unique<CSensorInfo>();
-        sensors->LoadSensorInfo();
-        FillCordaxCatalogue(catalogue, *sensors);
-    }
-#endif
+    FillFromSensorCatalogue([&catalogue](const auto& sensors) { FillCordaxCatalogue(catalogue, sensors); });
     QVector<SimCordaxSensor> sensors;
     for (const QString& text : parser.values(sensor)) {
-#ifndef VELMO_LOGGERSIM_WITH_CATALOGUE
-        Fail(QStringLiteral("this build has no sensor catalogue, so sensors cannot be chosen by slot"));
-#endif
+        RequireSensorCatalogue();
         const QStringList parts = text.split(QLatin1Char(':'));
         int port = 0, slot = 0;
         if (parts.size() != 2 || !ParseNumber(parts[0], port) || !ParseNumber(parts[1], slot) || port < 0 || port > 7

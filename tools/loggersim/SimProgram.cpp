@@ -35,6 +35,13 @@ void Fail(const QString& text)
     std::exit(2);
 }
 
+void RequireSensorCatalogue()
+{
+#ifndef VELMO_LOGGERSIM_WITH_CATALOGUE
+    Fail(QStringLiteral("this build has no sensor catalogue, so sensors cannot be chosen by slot"));
+#endif
+}
+
 CommonOptions::CommonOptions(const QString& defaultLink, const QString& corruptHelp)
     : link({QStringLiteral("l"), QStringLiteral("link")},
         QStringLiteral("Name of the link to the terminal; empty for none."), QStringLiteral("path"), defaultLink)

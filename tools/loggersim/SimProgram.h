@@ -14,7 +14,12 @@
 #include <QString>
 #include <QTimer>
 
+#ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
+#include "sensors/SensorInfo.h"
+#endif
+
 #include <functional>
+#include <memory>
 
 namespace LoggerSim {
 
@@ -22,6 +27,24 @@ namespace LoggerSim {
 bool ParseNumber(const QString& text, int& value);
 // Says why on standard error and ends the program with code 2.
 [[noreturn]] void Fail(const QString& text);
+
+// Hands the program's sensor catalogue to `fill`, which copies what the family
+// reads of it into the family's table; a build without the catalogue hands
+// nothing and leaves the table empty.
+template <typename Fill> void FillFromSensorCatalogue(Fill fill)
+{
+#ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
+    auto sensors = std::make_unique<CSensorInfo>();
+    sensors->LoadSensorInfo();
+    fill(*sensors);
+#else
+    (void)fill;
+#endif
+}
+
+// Sensors are chosen by catalogue slot: a build without the catalogue ends the
+// program saying so.
+void RequireSensorCatalogue();
 
 // The options every family takes; each program adds them to its parser, in its
 // own order among its own options.

@@ -63,6 +63,16 @@ double PerSecond(quint32 rate)
     }
 }
 
+// The number of port/mode pairs after the 15 fixed bytes of a run or snapshot
+// request; -1 when the request is too short to hold them.
+int PairCount(const QByteArray& payload)
+{
+    if (payload.size() < 15)
+        return -1;
+    const int pairs = quint8(payload[14]);
+    return payload.size() < 15 + 2 * pairs ? -1 : pairs;
+}
+
 quint32 DefaultValue(int channel, quint32 sample)
 {
     return quint32(1000 * (channel + 1)) + sample;
@@ -538,10 +548,8 @@ void CSondrelSimulator::Model::OnStatus()
 
 void CSondrelSimulator::Model::OnRun(const QByteArray& payload)
 {
-    if (payload.size() < 15)
-        return;
-    const int pairs = quint8(payload[14]);
-    if (payload.size() < 15 + 2 * pairs)
+    const int pairs = PairCount(payload);
+    if (pairs < 0)
         return;
     const quint32 rate = Get(payload, 0, 4);
     const bool offline = payload[4] != 0;
@@ -611,10 +619,8 @@ void CSondrelSimulator::Model::StreamStep()
 
 void CSondrelSimulator::Model::OnSnapshot(const QByteArray& payload)
 {
-    if (payload.size() < 15)
-        return;
-    const int pairs = quint8(payload[14]);
-    if (payload.size() < 15 + 2 * pairs)
+    const int pairs = PairCount(payload);
+    if (pairs < 0)
         return;
     QVector<int> widths;
     QVector<SimStoredChannel> channels;

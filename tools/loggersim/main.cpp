@@ -3,13 +3,12 @@
 // request the host sends; reads commands from standard input.
 
 #include "loggers/sondrel/SondrelCatalogue.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "tools/loggersim/CordaxSimMain.h"
 #include "tools/loggersim/SimProgram.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
-#include "loggers/sondrel/SondrelCatalogueFill.h"
-#include "sensors/SensorInfo.h"
 #include <QGuiApplication>
 #endif
 
@@ -17,7 +16,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <memory>
 
 using namespace LoggerSim;
 
@@ -67,18 +65,10 @@ int main(int argc, char* argv[])
     int number = 0;
 
     CSondrelCatalogue catalogue;
-#ifdef VELMO_LOGGERSIM_WITH_CATALOGUE
-    {
-        auto sensors = std::make_unique<CSensorInfo>();
-        sensors->LoadSensorInfo();
-        FillSondrelCatalogue(catalogue, *sensors);
-    }
-#endif
+    FillFromSensorCatalogue([&catalogue](const auto& sensors) { FillSondrelCatalogue(catalogue, sensors); });
     QVector<SimSensor> sensors;
     for (const QString& text : parser.values(sensor)) {
-#ifndef VELMO_LOGGERSIM_WITH_CATALOGUE
-        Fail(QStringLiteral("this build has no sensor catalogue, so sensors cannot be chosen by slot"));
-#endif
+        RequireSensorCatalogue();
         const QStringList parts = text.split(QLatin1Char(':'));
         int port = 0, slot = 0, range = -1;
         if (parts.size() < 2 || parts.size() > 3 || !ParseNumber(parts[0], port) || !ParseNumber(parts[1], slot)
