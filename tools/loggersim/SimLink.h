@@ -177,8 +177,9 @@ public:
 
 protected:
     explicit CSimLink(int baud);
-    // Once, before Open. The link's thread calls into the model until Close
-    // returns, so a family closes in its own destructor, while its model lives.
+    // Once, in the family's constructor (the setters above reach the model's
+    // settings). The link's thread calls into the model until Close returns, so
+    // a family closes in its own destructor, while its model lives.
     void SetModel(ISimLoggerModel* model);
 
     // Waits until `predicate` (called under the link's lock) holds.
@@ -197,6 +198,7 @@ protected:
     // A data packet: sent as a reply, and counted for the observers whether or
     // not silence swallows it.
     void SendData(const QByteArray& packet);
+    // What IsStreaming reports; wakes the waiters.
     void SetStreaming(bool on);
     // The logger vanishes once the host has read what was sent before (closing
     // the terminal throws away what is unread), or after a second at most.
