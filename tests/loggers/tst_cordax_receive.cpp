@@ -4,13 +4,10 @@
 // runs, snapshots and firmware steps. The handler writes its requests to a real
 // pseudo-terminal; the logger's bytes go into its receive ring.
 
-#include "core/PradovalSignals.h"
-#include "core/SetupInfo.h"
-#include "loggers/CordaxTestCatalogue.h"
 #include "loggers/CordaxTestFrames.h"
-#include "loggers/CordaxTestHost.h"
+#include "loggers/CordaxTestHandler.h"
 #include "loggers/PseudoTerminal.h"
-#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/SelectedSensor.h"
 #include "loggers/cordax/CordaxReplyReader.h"
 
 #include <QtTest>
@@ -69,35 +66,12 @@ QVector<Found> Drain(CCordaxReplyReader& reader, BufferSource& source, int gateC
     return found;
 }
 
-CSesnorProperties* SelectedSensor(int slot)
-{
-    auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
-    auto* measurement = new CMeasurementSetup;
-    measurement->active = true;
-    sensor->SetMeasurements({measurement});
-    return sensor;
-}
-
 // A handler on a pseudo-terminal with a host double and a signal hub.
-class Link
+class Link : public CordaxTestHandler
 {
 public:
-    Link()
-    {
-        SetSignalHub(&hub);
-        host.setup = &setup;
-        handler = std::make_unique<CCordaxProtocolHandler>(&host);
-        handler->InitializeRateInfoArray();
-        handler->SetCatalogue(Catalogue());
-        handler->m_portName = pty.slavePath();
-        opened = handler->OpenPort(CCordaxProtocol::BaudRate);
-    }
-    ~Link()
-    {
-        handler->ClosePort();
-        SetSignalHub(nullptr);
-    }
+    Link() { Open(pty.slavePath()); }
+    ~Link() { Close(); }
 
     void Feed(const QByteArray& bytes)
     {
@@ -136,12 +110,6 @@ public:
     }
 
     PseudoTerminal pty;
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    CordaxTestHost host;
-    std::unique_ptr<CCordaxProtocolHandler> handler;
-    CommandParametersStruct current;
-    bool opened = false;
 };
 
 StatusFields TwoSensors(int samples)

@@ -4,6 +4,7 @@
 
 #include "core/SetupInfo.h"
 #include "loggers/PseudoTerminal.h"
+#include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
 
@@ -22,16 +23,6 @@ QByteArray Hex(const char* text)
 const unsigned char* Bytes(const QByteArray& b)
 {
     return reinterpret_cast<const unsigned char*>(b.constData());
-}
-
-CSesnorProperties* Sensor(int slot, bool active)
-{
-    auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
-    auto* measurement = new CMeasurementSetup;
-    measurement->active = active;
-    sensor->SetMeasurements({measurement});
-    return sensor;
 }
 
 struct Fixture {
@@ -53,7 +44,7 @@ struct Fixture {
     // Temperature on port 1, an unidentified input on port 2, humidity on port 5.
     void ThreeSensors()
     {
-        setup.SetSelectedSensors({Sensor(72, true), Sensor(0, false), Sensor(73, true)});
+        setup.SetSelectedSensors({SelectedSensor(72), SelectedSensor(0, false), SelectedSensor(73)});
         CCurrentLoggerStatus status;
         status.m_Channels = {{1, 72}, {2, 0}, {5, 73}};
         setup.SetLoggerStatusReport(status);

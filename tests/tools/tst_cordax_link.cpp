@@ -4,11 +4,8 @@
 // test plays the manager's receive, process-data and transmit steps on one
 // thread, with the same acknowledgement waits and resends.
 
-#include "core/PradovalSignals.h"
-#include "core/SetupInfo.h"
-#include "loggers/CordaxTestCatalogue.h"
-#include "loggers/CordaxTestHost.h"
-#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/CordaxTestHandler.h"
+#include "loggers/SelectedSensor.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
 #include <QElapsedTimer>
@@ -21,16 +18,6 @@
 using namespace CordaxTest;
 
 namespace {
-
-CSesnorProperties* SelectedSensor(int slot)
-{
-    auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
-    auto* measurement = new CMeasurementSetup;
-    measurement->active = true;
-    sensor->SetMeasurements({measurement});
-    return sensor;
-}
 
 // A set-up command as the logic manager fills it.
 CommandParametersStruct SetupRecord(
@@ -49,27 +36,16 @@ CommandParametersStruct SetupRecord(
     return r;
 }
 
-class Host
+class Host : public CordaxTestHandler
 {
 public:
     explicit Host(const QString& port)
     {
-        SetSignalHub(&hub);
-        host.setup = &setup;
         {
             const CSetupInfo::Locker lock(&setup);
             setup.SetSelectedSensors({SelectedSensor(Voltage25), SelectedSensor(Light)});
         }
-        handler = std::make_unique<CCordaxProtocolHandler>(&host);
-        handler->InitializeRateInfoArray();
-        handler->SetCatalogue(Catalogue());
-        handler->m_portName = port;
-        opened = handler->OpenPort(CCordaxProtocol::BaudRate);
-    }
-    ~Host()
-    {
-        handler->ClosePort();
-        SetSignalHub(nullptr);
+        Open(port);
     }
 
     // The receive and process-data steps.
@@ -138,19 +114,22 @@ public:
             return false;
         return Command(CMD_STATUS);
     }
-
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    CordaxTestHost host;
-    std::unique_ptr<CCordaxProtocolHandler> handler;
-    CommandParametersStruct current;
-    bool opened = false;
 };
 
 QVector<SimCordaxSensor> TwoAnalogSensors()
 {
     const CCordaxCatalogue catalogue = Catalogue();
     return {SimCordaxSensorFromCatalogue(catalogue, 0, Voltage25), SimCordaxSensorFromCatalogue(catalogue, 1, Light)};
+}
+
+// The bytes of the first frame with this operation code the logger received;
+// empty when none came.
+QByteArray FirstFrame(const CCordaxSimulator& sim, unsigned char op)
+{
+    for (const SimFrameRecord& frame : sim.ReceivedFrames())
+        if (frame.op == op)
+            return frame.bytes;
+    return QByteArray();
 }
 
 } // namespace
@@ -315,10 +294,9 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
     QCOMPARE(int(host.handler->m_TriggerChannel), 1);
     QCOMPARE(int(host.handler->m_TriggerLevel), 100);
     // Set-up part 1 marked the relay output four ports after sensor 1.
-    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
-    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
-    QVERIFY(setup1 != frames.end());
-    QCOMPARE(setup1->bytes.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
+    const QByteArray setup1 = FirstFrame(sim, 0x06);
+    QVERIFY(!setup1.isEmpty());
+    QCOMPARE(setup1.mid(4 + 2 * 5, 2), QByteArray::fromHex("5FFF"));
 
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.handler->m_Running; }, 3000));
@@ -359,9 +337,7 @@ void TestCordaxLink::twoGateTimingRunProducesItsValues()
     }
     QVERIFY(host.host.timingCalls.contains(11));
     // The set-up went out with every active port as a timing port.
-    const QVector<SimLinkFrame> frames = sim.ReceivedFrames();
-    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& f) { return f.op == 0x06; });
-    QCOMPARE(setup1->bytes.mid(4, 6), QByteArray::fromHex("209B209B0FFF"));
+    QCOMPARE(FirstFrame(sim, 0x06).mid(4, 6), QByteArray::fromHex("209B209B0FFF"));
     QCOMPARE(sim.ReceivedFrames().last().bytes, QByteArray::fromHex("BC9E0200"));
 }
 

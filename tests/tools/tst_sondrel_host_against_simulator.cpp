@@ -5,6 +5,7 @@
 
 #include "core/SetupInfo.h"
 #include "loggers/ILogger.h"
+#include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
 #include "tools/loggersim/SondrelSimulator.h"
@@ -20,16 +21,6 @@ namespace {
 QByteArray Hex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text));
-}
-
-CSesnorProperties* Sensor(int slot)
-{
-    auto* sensor = new CSesnorProperties;
-    sensor->m_SensorSlot = slot;
-    auto* measurement = new CMeasurementSetup;
-    measurement->active = true;
-    sensor->SetMeasurements({measurement});
-    return sensor;
 }
 
 // The program's side: the protocol on the simulator's port, and the receive
@@ -99,7 +90,7 @@ struct Host {
         QList<CSesnorProperties*> sensors;
         CCurrentLoggerStatus status;
         for (int i = 0; i < protocol->m_sensorEntryCount; ++i) {
-            sensors.append(Sensor(protocol->m_sensorEntries[i].slot));
+            sensors.append(SelectedSensor(protocol->m_sensorEntries[i].slot));
             status.m_Channels.append({protocol->m_sensorEntries[i].port, protocol->m_sensorEntries[i].slot});
         }
         setup.SetSelectedSensors(sensors);
@@ -116,6 +107,30 @@ QVector<SimSensor> LoggerSensors()
     return {SimSensorFromCatalogue(catalogue, 1, 72), SimSensorFromCatalogue(catalogue, 2, 80),
         SimSensorFromCatalogue(catalogue, 3, 161)};
 }
+
+// A logger of LoggerSensors() that sends its packets back to back, and the host
+// on its port. Start, after whatever fault the test set, opens both and runs
+// ten instants of every channel at 100 per second.
+struct FastRun {
+    CSondrelSimulator sim;
+    std::unique_ptr<Host> host;
+
+    FastRun()
+    {
+        sim.SetSensors(LoggerSensors());
+        sim.SetFastStreaming(true);
+    }
+    bool Start()
+    {
+        if (!sim.Open())
+            return false;
+        host = std::make_unique<Host>(sim.PortPath());
+        if (!host->Command(Sondrel::OpStatus, [this] { host->protocol->StatusReq(); }))
+            return false;
+        host->SelectEverySensor(10, 10);
+        return host->Command(Sondrel::OpRun, [this] { host->protocol->RunReq(); });
+    }
+};
 
 // Two-byte values of the simulator's default source: channel c at instant k.
 QByteArray Instant(int channels, int k)
@@ -255,15 +270,10 @@ void TestSondrelHostAgainstSimulator::garbageBeforeRepliesIsHuntedOver()
 
 void TestSondrelHostAgainstSimulator::aLostPacketLeavesTheRunShort()
 {
-    CSondrelSimulator sim;
-    sim.SetSensors(LoggerSensors());
-    sim.SetFastStreaming(true);
-    sim.DropPacket(3);
-    QVERIFY(sim.Open());
-    Host host(sim.PortPath());
-    QVERIFY(host.Command(Sondrel::OpStatus, [&] { host.protocol->StatusReq(); }));
-    host.SelectEverySensor(10, 10);
-    QVERIFY(host.Command(Sondrel::OpRun, [&] { host.protocol->RunReq(); }));
+    FastRun run;
+    run.sim.DropPacket(3);
+    QVERIFY(run.Start());
+    Host& host = *run.host;
     QVERIFY(host.WaitFor(QStringLiteral("Data:"), 9));
     QVERIFY(!host.WaitFor(QStringLiteral("Data:"), 10, 200));
     QVERIFY(!host.recorder.Events().contains(QStringLiteral("Header:2/1")));
@@ -272,15 +282,10 @@ void TestSondrelHostAgainstSimulator::aLostPacketLeavesTheRunShort()
 
 void TestSondrelHostAgainstSimulator::aCorruptedPacketIsDroppedAndTheStreamGoesOn()
 {
-    CSondrelSimulator sim;
-    sim.SetSensors(LoggerSensors());
-    sim.SetFastStreaming(true);
-    sim.CorruptPacket(2);
-    QVERIFY(sim.Open());
-    Host host(sim.PortPath());
-    QVERIFY(host.Command(Sondrel::OpStatus, [&] { host.protocol->StatusReq(); }));
-    host.SelectEverySensor(10, 10);
-    QVERIFY(host.Command(Sondrel::OpRun, [&] { host.protocol->RunReq(); }));
+    FastRun run;
+    run.sim.CorruptPacket(2);
+    QVERIFY(run.Start());
+    Host& host = *run.host;
     QVERIFY(host.WaitFor(QStringLiteral("Data:"), 9));
     QVERIFY(!host.WaitFor(QStringLiteral("Data:"), 10, 200));
     const QList<QByteArray> packets = host.recorder.Packets();
@@ -303,15 +308,10 @@ void TestSondrelHostAgainstSimulator::aSilentLoggerAcknowledgesNothing()
 
 void TestSondrelHostAgainstSimulator::anUnpluggedLoggerFailsThePort()
 {
-    CSondrelSimulator sim;
-    sim.SetSensors(LoggerSensors());
-    sim.SetFastStreaming(true);
-    sim.DisconnectAfterPackets(2);
-    QVERIFY(sim.Open());
-    Host host(sim.PortPath());
-    QVERIFY(host.Command(Sondrel::OpStatus, [&] { host.protocol->StatusReq(); }));
-    host.SelectEverySensor(10, 10);
-    QVERIFY(host.Command(Sondrel::OpRun, [&] { host.protocol->RunReq(); }));
+    FastRun run;
+    run.sim.DisconnectAfterPackets(2);
+    QVERIFY(run.Start());
+    Host& host = *run.host;
     QTRY_VERIFY(host.portFailed);
     QCOMPARE(host.Count(QStringLiteral("Data:")), 2);
 }

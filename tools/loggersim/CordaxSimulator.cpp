@@ -8,27 +8,12 @@
 
 #include <algorithm>
 
+using namespace SimBytes;
+
 namespace {
 
 constexpr qint64 TicksPerMs = 24000; // the logger's 24 MHz clock
 constexpr int PacketPayload = Cordax::DataPacketPayloadLength;
-
-void Put16(QByteArray& out, quint32 v)
-{
-    out.append(char((v >> 8) & 0xFF));
-    out.append(char(v & 0xFF));
-}
-
-void Put32(QByteArray& out, quint32 v)
-{
-    Put16(out, v >> 16);
-    Put16(out, v & 0xFFFF);
-}
-
-int Get16(const QByteArray& b, int at)
-{
-    return (int(quint8(b[at])) << 8) | int(quint8(b[at + 1]));
-}
 
 QByteArray LoggerFrame(unsigned char op, const QByteArray& payload = QByteArray())
 {
@@ -58,21 +43,13 @@ SimCordaxSensor SimCordaxSensorFromCatalogue(const CCordaxCatalogue& catalogue, 
 }
 
 // What the logger is and how it misbehaves; set from any thread.
-struct SimCordaxConfig {
+struct SimCordaxConfig : SimLoggerSettings {
     QVector<SimCordaxSensor> sensors;
     int upper = 4095;
     int lower = 2047;
     int versions[4] = {2, 15, 1, 5};
     int rawZero = 2048;
-    bool bootLoader = false;
-    bool fast = false;
     CCordaxSimulator::ValueSource values = DefaultValue;
-    int passageMs = 500;
-    int blockMs = 30;
-    int gateGapMs = 100;
-    int dropPacket = 0;
-    int corruptPacket = 0;
-    int disconnectAfter = 0;
 };
 
 // What the host set and what the logger shows; read by other threads.
@@ -94,14 +71,17 @@ struct SimCordaxLoggerState {
     int triggerByte = 0; // high four bits type, low four bits channel
     int relayBits = 0;
     QVector<int> relayHistory;
-    bool streaming = false;
     int timingEvents = 0;
 };
 
 class CCordaxSimulator::Model : public ISimLoggerModel
 {
 public:
-    CSimLink* link = nullptr;
+    explicit Model(CCordaxSimulator* sim)
+        : link(sim)
+    { }
+
+    CCordaxSimulator* const link; // the simulator, as the link the logger answers on
     // Guarded by the link's mutex.
     SimCordaxConfig config;
     SimCordaxLoggerState logger;
@@ -185,18 +165,11 @@ public:
         return StatusLocked();
     }
 
-    void SetStreaming(bool on)
-    {
-        QMutexLocker lock(&link->Mutex());
-        logger.streaming = on;
-        link->NotifyChanged();
-    }
-
     void StopActivity()
     {
         stream.active = false;
         timing.active = false;
-        SetStreaming(false);
+        link->SetStreaming(false);
     }
 
     // --- ISimLoggerModel
@@ -302,16 +275,7 @@ public:
         return timing.startMs + timing.passage * cfg.passageMs + last;
     }
 
-    qint64 NextDueMs() override
-    {
-        const qint64 a = StreamDueMs();
-        const qint64 b = TimingDueMs();
-        if (a < 0)
-            return b;
-        if (b < 0)
-            return a;
-        return qMin(a, b);
-    }
+    qint64 NextDueMs() override { return SimEarliestDue(StreamDueMs(), TimingDueMs()); }
 
     void RunDue() override
     {
@@ -327,10 +291,10 @@ public:
     {
         stream = Stream();
         timing = Timing();
-        QMutexLocker lock(&link->Mutex());
-        logger.streaming = false;
-        link->NotifyChanged();
+        link->SetStreaming(false);
     }
+
+    SimLoggerSettings& Settings() override { return config; }
 
     // --- Requests
 
@@ -354,12 +318,12 @@ public:
             logger.setup1Received = true;
             logger.autoDetect = frame[3] != 0;
             for (int port = 0; port < Cordax::PortCount; ++port)
-                logger.portWords[port] = Get16(frame, 4 + 2 * port);
+                logger.portWords[port] = int(Get(frame, 4 + 2 * port, 2));
             logger.rateByte1 = quint8(frame[20]);
             logger.rateByte2 = quint8(frame[21]);
-            logger.rateCount = Get16(frame, 22);
+            logger.rateCount = int(Get(frame, 22, 2));
             logger.samplesPerPacket = quint8(frame[24]);
-            logger.samples = Get16(frame, 25);
+            logger.samples = int(Get(frame, 25, 2));
             logger.rateCode = quint8(frame[27]);
         }
         link->Send(LoggerFrame(Cordax::OpSetup1Ack, Status()));
@@ -373,7 +337,7 @@ public:
             logger.gateCount = quint8(frame[4]);
             logger.flagWidth = quint8(frame[5]);
             logger.gateDistance = quint8(frame[6]);
-            logger.triggerLevel = Get16(frame, 7);
+            logger.triggerLevel = int(Get(frame, 7, 2));
             logger.triggerByte = quint8(frame[9]);
         }
         link->Send(LoggerFrame(Cordax::OpSetup2Ack, Status()));
@@ -443,7 +407,7 @@ public:
         run.startMs = link->Now();
         run.active = true;
         stream = run;
-        SetStreaming(true);
+        link->SetStreaming(true);
     }
 
     void StreamStep()
@@ -460,7 +424,7 @@ public:
         stream.next += count;
         if (stream.total > 0 && stream.next >= stream.total) {
             stream.active = false;
-            SetStreaming(false);
+            link->SetStreaming(false);
         }
         if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
             link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
@@ -485,39 +449,39 @@ public:
 };
 
 CCordaxSimulator::CCordaxSimulator()
-    : m_model(new Model)
-    , m_link(new CSimLink(m_model.get()))
+    : CSimLink(19200)
+    , m_model(new Model(this))
 {
-    m_model->link = m_link.get();
+    SetModel(m_model.get());
 }
 
 CCordaxSimulator::~CCordaxSimulator()
 {
-    m_link->Close();
+    Close();
 }
 
 void CCordaxSimulator::SetSensors(const QVector<SimCordaxSensor>& sensors)
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     m_model->config.sensors = sensors;
 }
 
 QVector<SimCordaxSensor> CCordaxSimulator::Sensors() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->config.sensors;
 }
 
 void CCordaxSimulator::SetReferenceReadings(int upper, int lower)
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     m_model->config.upper = upper;
     m_model->config.lower = lower;
 }
 
 void CCordaxSimulator::SetVersions(int firmwareMajor, int firmwareMinor, int hardwareMajor, int hardwareMinor)
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     m_model->config.versions[0] = firmwareMajor;
     m_model->config.versions[1] = firmwareMinor;
     m_model->config.versions[2] = hardwareMajor;
@@ -526,186 +490,47 @@ void CCordaxSimulator::SetVersions(int firmwareMajor, int firmwareMinor, int har
 
 void CCordaxSimulator::SetRawZero(int raw)
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     m_model->config.rawZero = raw;
-}
-
-void CCordaxSimulator::SetBootLoaderMode(bool on)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.bootLoader = on;
-}
-
-void CCordaxSimulator::SetFastStreaming(bool on)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.fast = on;
 }
 
 void CCordaxSimulator::SetValueSource(ValueSource source)
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     m_model->config.values = source ? std::move(source) : ValueSource(DefaultValue);
-}
-
-void CCordaxSimulator::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.passageMs = qMax(1, passageMs);
-    m_model->config.blockMs = qMax(1, blockMs);
-    m_model->config.gateGapMs = qMax(0, gateGapMs);
-}
-
-void CCordaxSimulator::DropPacket(int number)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.dropPacket = number;
-}
-
-void CCordaxSimulator::CorruptPacket(int number)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.corruptPacket = number;
-}
-
-void CCordaxSimulator::DisconnectAfterPackets(int number)
-{
-    QMutexLocker lock(&m_link->Mutex());
-    m_model->config.disconnectAfter = number;
 }
 
 int CCordaxSimulator::SentTimingEventCount() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->logger.timingEvents;
 }
 
 bool CCordaxSimulator::WaitForTimingEvents(int count, int timeoutMs) const
 {
-    return m_link->WaitUntil([this, count] { return m_model->logger.timingEvents >= count; }, timeoutMs);
-}
-
-bool CCordaxSimulator::IsStreaming() const
-{
-    QMutexLocker lock(&m_link->Mutex());
-    return m_model->logger.streaming;
+    return WaitUntil([this, count] { return m_model->logger.timingEvents >= count; }, timeoutMs);
 }
 
 int CCordaxSimulator::RelayBits() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->logger.relayBits;
 }
 
 QVector<int> CCordaxSimulator::RelayHistory() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->logger.relayHistory;
 }
 
 bool CCordaxSimulator::AutoDetectMode() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->logger.autoDetect;
 }
 
 QByteArray CCordaxSimulator::StatusPayload() const
 {
-    QMutexLocker lock(&m_link->Mutex());
+    QMutexLocker lock(&Mutex());
     return m_model->StatusLocked();
-}
-
-void CCordaxSimulator::SetNoAck(unsigned char op, bool on)
-{
-    m_link->SetNoAck(op, on);
-}
-
-void CCordaxSimulator::SetSilent(bool on)
-{
-    m_link->SetSilent(on);
-}
-
-void CCordaxSimulator::SetGarbageBeforeReplies(const QByteArray& garbage)
-{
-    m_link->SetGarbageBeforeReplies(garbage);
-}
-
-bool CCordaxSimulator::Open(const QString& linkPath)
-{
-    return m_link->Open(linkPath, 19200);
-}
-
-void CCordaxSimulator::Close()
-{
-    m_link->Close();
-}
-
-bool CCordaxSimulator::IsOpen() const
-{
-    return m_link->IsOpen();
-}
-
-QString CCordaxSimulator::SlavePath() const
-{
-    return m_link->SlavePath();
-}
-
-QString CCordaxSimulator::LinkPath() const
-{
-    return m_link->LinkPath();
-}
-
-QString CCordaxSimulator::PortPath() const
-{
-    return m_link->PortPath();
-}
-
-QString CCordaxSimulator::LastError() const
-{
-    return m_link->LastError();
-}
-
-void CCordaxSimulator::Disconnect()
-{
-    m_link->Disconnect();
-}
-
-bool CCordaxSimulator::InjectBytes(const QByteArray& bytes)
-{
-    return m_link->InjectBytes(bytes);
-}
-
-QVector<SimLinkFrame> CCordaxSimulator::ReceivedFrames() const
-{
-    return m_link->ReceivedFrames();
-}
-
-int CCordaxSimulator::CountFrames(unsigned char op) const
-{
-    return m_link->CountFrames(op);
-}
-
-bool CCordaxSimulator::WaitForFrames(unsigned char op, int count, int timeoutMs) const
-{
-    return m_link->WaitForFrames(op, count, timeoutMs);
-}
-
-void CCordaxSimulator::ClearFrameLog()
-{
-    m_link->ClearFrameLog();
-}
-
-void CCordaxSimulator::SetFrameObserver(std::function<void(const SimLinkFrame&)> observer)
-{
-    m_link->SetFrameObserver(std::move(observer));
-}
-
-int CCordaxSimulator::SentPacketCount() const
-{
-    return m_link->SentPacketCount();
-}
-
-bool CCordaxSimulator::WaitForSentPackets(int count, int timeoutMs) const
-{
-    return m_link->WaitForSentPackets(count, timeoutMs);
 }

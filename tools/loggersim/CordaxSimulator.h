@@ -6,7 +6,8 @@
 // with one data packet per sample, or several per packet at the maximum rate,
 // stop, snapshot and manual samples, photogate timing runs, the relay output,
 // goodbye), and can be told to misbehave. Tests use it in-process;
-// velmo-loggersim --family sensorlink wraps it for people.
+// velmo-loggersim --family sensorlink wraps it for people. The link, its faults
+// and its frame log are CSimLink's.
 
 #include "tools/loggersim/SimLink.h"
 
@@ -29,7 +30,7 @@ struct SimCordaxSensor {
 // identification window.
 SimCordaxSensor SimCordaxSensorFromCatalogue(const CCordaxCatalogue& catalogue, int port, int slot);
 
-class CCordaxSimulator
+class CCordaxSimulator : public CSimLink
 {
 public:
     // The raw field value of sensor `sensor` (its place in the packet) at sample
@@ -37,11 +38,10 @@ public:
     using ValueSource = std::function<quint32(int sensor, quint32 sample)>;
 
     CCordaxSimulator();
-    ~CCordaxSimulator();
-    CCordaxSimulator(const CCordaxSimulator&) = delete;
-    CCordaxSimulator& operator=(const CCordaxSimulator&) = delete;
+    ~CCordaxSimulator() override;
 
-    // --- What the logger is (any time; used from the next request on)
+    // --- What the logger is, besides what CSimLink sets (any time; used from the
+    // next request on)
     void SetSensors(const QVector<SimCordaxSensor>& sensors);
     QVector<SimCordaxSensor> Sensors() const;
     // The handshake's readings of the upper and lower analog references (the
@@ -50,55 +50,15 @@ public:
     void SetVersions(int firmwareMajor, int firmwareMinor, int hardwareMajor, int hardwareMinor);
     // The raw zero reading the status reports for every port.
     void SetRawZero(int raw);
-    void SetBootLoaderMode(bool on);
-    // Send packets back to back instead of at the run's rate.
-    void SetFastStreaming(bool on);
     void SetValueSource(ValueSource source);
-    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
-    // the second gate is reached gateGapMs after the first.
-    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
 
-    // --- Faults
-    // Requests with this operation code get no answer and are not acted on.
-    void SetNoAck(unsigned char op, bool on = true);
-    // Reads and logs requests but sends nothing at all.
-    void SetSilent(bool on);
-    // Bytes written (in a write of their own) before every reply and packet.
-    void SetGarbageBeforeReplies(const QByteArray& garbage);
-    // Data packet number n (from 1) of each run is not sent.
-    void DropPacket(int number);
-    // Data packet number n (from 1) of each run is cut to half its payload, so
-    // the host's framing has to find its way back.
-    void CorruptPacket(int number);
-    // The pseudo-terminal is closed after n data packets of a run.
-    void DisconnectAfterPackets(int number);
+    // --- Faults are the link's; CorruptPacket(n) cuts data packet n of each run
+    // to half its payload, so the host's framing has to find its way back.
 
-    // --- The link
-    bool Open(const QString& linkPath = QString());
-    void Close();
-    bool IsOpen() const;
-    QString SlavePath() const;
-    QString LinkPath() const;
-    QString PortPath() const;
-    QString LastError() const;
-    // Fault: the logger vanishes now, as if unplugged.
-    void Disconnect();
-    // Raw bytes, for hostile or malformed frames (false before the host's first request).
-    bool InjectBytes(const QByteArray& bytes);
-
-    // --- Observing
-    QVector<SimLinkFrame> ReceivedFrames() const;
-    int CountFrames(unsigned char op) const;
-    bool WaitForFrames(unsigned char op, int count, int timeoutMs) const;
-    void ClearFrameLog();
-    void SetFrameObserver(std::function<void(const SimLinkFrame&)> observer);
-    // Data packets sent (run, snapshot and manual-sample packets).
-    int SentPacketCount() const;
-    bool WaitForSentPackets(int count, int timeoutMs) const;
+    // --- Observing (besides the link's frame log, packet count and streaming)
     // Timing data packets sent.
     int SentTimingEventCount() const;
     bool WaitForTimingEvents(int count, int timeoutMs) const;
-    bool IsStreaming() const;
     // The relay outputs switched on (bits 0x10..0x80), and every change in order.
     int RelayBits() const;
     QVector<int> RelayHistory() const;
@@ -109,5 +69,4 @@ public:
 private:
     class Model;
     std::unique_ptr<Model> m_model;
-    std::unique_ptr<CSimLink> m_link;
 };

@@ -41,6 +41,7 @@ speed_t SpeedOf(int baud)
 
 struct CSimLink::State {
     ISimLoggerModel* model = nullptr;
+    int baud = 115200;
 
     // Guarded by mutex.
     mutable QMutex mutex;
@@ -48,9 +49,10 @@ struct CSimLink::State {
     QSet<int> noAck;
     bool silent = false;
     QByteArray garbage;
-    QVector<SimLinkFrame> log;
-    std::function<void(const SimLinkFrame&)> observer;
+    QVector<SimFrameRecord> log;
+    std::function<void(const SimFrameRecord&)> observer;
     int sentPackets = 0;
+    bool streaming = false;
     bool hostSpoke = false;
     QVector<QByteArray> pendingSends;
     bool pendingDisconnect = false;
@@ -78,10 +80,10 @@ struct CSimLink::State {
     void Vanish();
 };
 
-CSimLink::CSimLink(ISimLoggerModel* model)
+CSimLink::CSimLink(int baud)
     : d(new State)
 {
-    d->model = model;
+    d->baud = baud;
 }
 
 CSimLink::~CSimLink()
@@ -89,7 +91,12 @@ CSimLink::~CSimLink()
     Close();
 }
 
-bool CSimLink::Open(const QString& linkPath, int baud)
+void CSimLink::SetModel(ISimLoggerModel* model)
+{
+    d->model = model;
+}
+
+bool CSimLink::Open(const QString& linkPath)
 {
     if (d->open)
         return true;
@@ -119,8 +126,8 @@ bool CSimLink::Open(const QString& linkPath, int baud)
     termios tio {};
     if (::tcgetattr(slave, &tio) == 0) {
         ::cfmakeraw(&tio);
-        ::cfsetispeed(&tio, SpeedOf(baud));
-        ::cfsetospeed(&tio, SpeedOf(baud));
+        ::cfsetispeed(&tio, SpeedOf(d->baud));
+        ::cfsetospeed(&tio, SpeedOf(d->baud));
         ::tcsetattr(slave, TCSANOW, &tio);
     }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
@@ -172,7 +179,10 @@ void CSimLink::Close()
     Wake();
     if (m_thread.joinable())
         m_thread.join();
-    d->Vanish();
+    // A logger that vanished before has nothing left to close; its model may be
+    // gone already (the link's own destructor).
+    if (d->master >= 0 || d->slave >= 0)
+        d->Vanish();
     if (d->wakeFd >= 0) {
         ::close(d->wakeFd);
         d->wakeFd = -1;
@@ -217,6 +227,45 @@ void CSimLink::Disconnect()
     Wake();
 }
 
+void CSimLink::SetBootLoaderMode(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().bootLoader = on;
+}
+
+void CSimLink::SetFastStreaming(bool on)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().fast = on;
+}
+
+void CSimLink::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
+{
+    QMutexLocker lock(&d->mutex);
+    SimLoggerSettings& settings = d->model->Settings();
+    settings.passageMs = qMax(1, passageMs);
+    settings.blockMs = qMax(1, blockMs);
+    settings.gateGapMs = qMax(0, gateGapMs);
+}
+
+void CSimLink::DropPacket(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().dropPacket = number;
+}
+
+void CSimLink::CorruptPacket(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().corruptPacket = number;
+}
+
+void CSimLink::DisconnectAfterPackets(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().disconnectAfter = number;
+}
+
 void CSimLink::SetNoAck(unsigned char op, bool on)
 {
     QMutexLocker lock(&d->mutex);
@@ -250,7 +299,7 @@ bool CSimLink::InjectBytes(const QByteArray& bytes)
     return true;
 }
 
-QVector<SimLinkFrame> CSimLink::ReceivedFrames() const
+QVector<SimFrameRecord> CSimLink::ReceivedFrames() const
 {
     QMutexLocker lock(&d->mutex);
     return d->log;
@@ -260,7 +309,7 @@ int CSimLink::CountFrames(unsigned char op) const
 {
     QMutexLocker lock(&d->mutex);
     int count = 0;
-    for (const SimLinkFrame& record : d->log)
+    for (const SimFrameRecord& record : d->log)
         count += record.op == op ? 1 : 0;
     return count;
 }
@@ -270,11 +319,17 @@ bool CSimLink::WaitForFrames(unsigned char op, int count, int timeoutMs) const
     return WaitUntil(
         [this, op, count] {
             int seen = 0;
-            for (const SimLinkFrame& record : d->log)
+            for (const SimFrameRecord& record : d->log)
                 seen += record.op == op ? 1 : 0;
             return seen >= count;
         },
         timeoutMs);
+}
+
+bool CSimLink::IsStreaming() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->streaming;
 }
 
 bool CSimLink::WaitUntil(const std::function<bool()>& predicate, int timeoutMs) const
@@ -298,7 +353,7 @@ void CSimLink::ClearFrameLog()
     d->log.clear();
 }
 
-void CSimLink::SetFrameObserver(std::function<void(const SimLinkFrame&)> observer)
+void CSimLink::SetFrameObserver(std::function<void(const SimFrameRecord&)> observer)
 {
     QMutexLocker lock(&d->mutex);
     d->observer = std::move(observer);
@@ -320,6 +375,11 @@ qint64 CSimLink::Now() const
     return d->clock.elapsed();
 }
 
+bool CSimLink::CanSend() const
+{
+    return !d->stop && d->master >= 0;
+}
+
 void CSimLink::Send(const QByteArray& frame)
 {
     if (d->silentNow)
@@ -337,9 +397,11 @@ void CSimLink::SendData(const QByteArray& packet)
     d->changed.wakeAll();
 }
 
-void CSimLink::Vanish()
+void CSimLink::SetStreaming(bool on)
 {
-    d->Vanish();
+    QMutexLocker lock(&d->mutex);
+    d->streaming = on;
+    d->changed.wakeAll();
 }
 
 void CSimLink::VanishWhenDrained()
@@ -438,12 +500,12 @@ void CSimLink::State::ReadHost()
 
 void CSimLink::State::Handle(const QByteArray& frame)
 {
-    SimLinkFrame record;
+    SimFrameRecord record;
     record.elapsedMs = clock.elapsed();
     record.wallClockMs = QDateTime::currentMSecsSinceEpoch();
     record.op = model->OpOf(frame);
     record.bytes = frame;
-    std::function<void(const SimLinkFrame&)> observe;
+    std::function<void(const SimFrameRecord&)> observe;
     bool answer = true;
     {
         QMutexLocker lock(&mutex);

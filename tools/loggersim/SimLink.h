@@ -5,8 +5,8 @@
 // reads the host's bytes and cuts them into frames, a log of those frames for
 // observers, timed work, and the fault switches that act on the link (no
 // answer to chosen requests, silence, garbage before replies, vanishing). A
-// family plugs in its logger as an ISimLoggerModel, which runs on the link's
-// thread only.
+// family's simulator derives from CSimLink and plugs in its logger as an
+// ISimLoggerModel, which runs on the link's thread only.
 //
 // Its rules: it sends nothing before the host's first frame; it keeps the
 // pseudo-terminal open while the host closes and reopens the port; it writes
@@ -26,16 +26,65 @@
 #include <thread>
 
 // One frame the host sent, with when it arrived.
-struct SimLinkFrame {
-    qint64 elapsedMs = 0; // since the link opened
+struct SimFrameRecord {
+    qint64 elapsedMs = 0; // since the simulator opened
     qint64 wallClockMs = 0; // milliseconds since the epoch
     unsigned char op = 0;
     QByteArray bytes; // the whole frame, sync bytes included
 };
 
-class CSimLink;
+// Big-endian fields, as both logger families write them.
+namespace SimBytes {
+inline void Put16(QByteArray& out, quint32 v)
+{
+    out.append(char((v >> 8) & 0xFF));
+    out.append(char(v & 0xFF));
+}
+inline void Put24(QByteArray& out, quint32 v)
+{
+    out.append(char((v >> 16) & 0xFF));
+    Put16(out, v);
+}
+inline void Put32(QByteArray& out, quint32 v)
+{
+    out.append(char((v >> 24) & 0xFF));
+    Put24(out, v);
+}
+// The caller has checked that `bytes` bytes stand at `at`.
+inline quint32 Get(const QByteArray& b, int at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+} // namespace SimBytes
 
-// A logger family's behaviour on the link. Every call comes on the link's thread.
+// The earlier of two due times (ms since the link opened); -1 stands for never.
+inline qint64 SimEarliestDue(qint64 a, qint64 b)
+{
+    if (a < 0)
+        return b;
+    if (b < 0)
+        return a;
+    return qMin(a, b);
+}
+
+// What a logger of every family can be told besides its identity and sensors;
+// a family's configuration derives from it. Guarded by the link's mutex.
+struct SimLoggerSettings {
+    bool bootLoader = false;
+    bool fast = false; // packets back to back instead of at the run's rate
+    int passageMs = 500; // timing runs
+    int blockMs = 30;
+    int gateGapMs = 100;
+    int dropPacket = 0; // packet faults: 0 for none, else the packet's number in its run (from 1)
+    int corruptPacket = 0;
+    int disconnectAfter = 0;
+};
+
+// A logger family's behaviour on the link. Every call comes on the link's
+// thread, except Reset, which Open also makes before the thread starts.
 class ISimLoggerModel
 {
 public:
@@ -51,6 +100,8 @@ public:
     virtual void RunDue() = 0;
     // The link (re)opened or vanished: forget what a connection had going.
     virtual void Reset() = 0;
+    // The model's shared settings, reached under the link's mutex from any thread.
+    virtual SimLoggerSettings& Settings() = 0;
 
 protected:
     ~ISimLoggerModel() = default;
@@ -59,16 +110,16 @@ protected:
 class CSimLink
 {
 public:
-    explicit CSimLink(ISimLoggerModel* model);
-    ~CSimLink();
+    virtual ~CSimLink();
     CSimLink(const CSimLink&) = delete;
     CSimLink& operator=(const CSimLink&) = delete;
 
     // --- The link
-    // Creates the pseudo-terminal (raw, at `baud`), makes linkPath (when given) a
-    // symbolic link to it and starts answering. An existing symbolic link of that
-    // name is replaced; any other file of that name makes the call fail.
-    bool Open(const QString& linkPath, int baud);
+    // Creates the pseudo-terminal (raw, at the family's baud rate), makes
+    // linkPath (when given) a symbolic link to it and starts answering. An
+    // existing symbolic link of that name is replaced; any other file of that
+    // name makes the call fail.
+    bool Open(const QString& linkPath = QString());
     // Stops answering, closes the pseudo-terminal and removes the link.
     void Close();
     bool IsOpen() const;
@@ -79,6 +130,23 @@ public:
     QString LastError() const;
     // Fault: the logger vanishes now, as if unplugged.
     void Disconnect();
+
+    // --- What the logger is (any time; used from the next request on)
+    void SetBootLoaderMode(bool on);
+    // Send packets back to back instead of at the run's rate.
+    void SetFastStreaming(bool on);
+    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
+    // the second gate is reached gateGapMs after the first.
+    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
+
+    // --- Faults of a run's data packets
+    // Data packet number n (from 1) of each run is not sent.
+    void DropPacket(int number);
+    // Data packet number n (from 1) of each run is spoiled, in the way the
+    // family's header says.
+    void CorruptPacket(int number);
+    // The pseudo-terminal is closed after n data packets of a run.
+    void DisconnectAfterPackets(int number);
 
     // --- Faults on the link
     // Requests with this operation code are logged, not answered and not acted on.
@@ -93,35 +161,48 @@ public:
     bool InjectBytes(const QByteArray& bytes);
 
     // --- Observing
-    QVector<SimLinkFrame> ReceivedFrames() const;
+    QVector<SimFrameRecord> ReceivedFrames() const;
     int CountFrames(unsigned char op) const;
     // Waits until `count` frames with this operation code have arrived in total.
     bool WaitForFrames(unsigned char op, int count, int timeoutMs) const;
     void ClearFrameLog();
     // Called on the link's thread for every frame the host sends.
-    void SetFrameObserver(std::function<void(const SimLinkFrame&)> observer);
-    // Data packets sent (SendData).
+    void SetFrameObserver(std::function<void(const SimFrameRecord&)> observer);
+    // Data packets sent (SendData: the family's run, sample, snapshot and
+    // download packets).
     int SentPacketCount() const;
     bool WaitForSentPackets(int count, int timeoutMs) const;
+    // A run streams its data packets.
+    bool IsStreaming() const;
+
+protected:
+    explicit CSimLink(int baud);
+    // Once, in the family's constructor (the setters above reach the model's
+    // settings). The link's thread calls into the model until Close returns, so
+    // a family closes in its own destructor, while its model lives.
+    void SetModel(ISimLoggerModel* model);
+
     // Waits until `predicate` (called under the link's lock) holds.
     bool WaitUntil(const std::function<bool()>& predicate, int timeoutMs) const;
+    // Guards what the model shares with other threads; wake the waiters after
+    // changing it.
+    QMutex& Mutex() const;
+    void NotifyChanged();
 
     // --- For the model, on the link's thread
     qint64 Now() const;
+    // False once the logger vanished or the link is closing.
+    bool CanSend() const;
     // A reply: the garbage first, nothing while silent.
     void Send(const QByteArray& frame);
     // A data packet: sent as a reply, and counted for the observers whether or
     // not silence swallows it.
     void SendData(const QByteArray& packet);
-    // The logger vanishes (fault switches of the model).
-    void Vanish();
+    // What IsStreaming reports; wakes the waiters.
+    void SetStreaming(bool on);
     // The logger vanishes once the host has read what was sent before (closing
     // the terminal throws away what is unread), or after a second at most.
     void VanishWhenDrained();
-    // Guards what the model shares with other threads; wake the waiters after
-    // changing it.
-    QMutex& Mutex() const;
-    void NotifyChanged();
 
 private:
     struct State;

@@ -7,22 +7,15 @@
 // unsolicited reports on request, and can be told to misbehave. Tests use it
 // in-process; velmo-loggersim wraps it for people.
 //
-// Its rules: it sends nothing before the host's first request; it keeps the
-// pseudo-terminal open while the host closes and reopens the port; it writes
-// each reply with one write.
+// The link, its faults and its frame log are CSimLink's.
+
+#include "tools/loggersim/SimLink.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QMutex>
-#include <QSet>
-#include <QString>
 #include <QVector>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class CSondrelCatalogue;
 
@@ -62,102 +55,42 @@ struct SimStoredRun {
 // its type's id with l in bits 2..3 and the sensor's range in bits 0..1.
 SimStoredRun SimStoredRunOf(const QVector<SimSensor>& sensors, int samples);
 
-// One frame the host sent, with when it arrived.
-struct SimFrameRecord {
-    qint64 elapsedMs = 0; // since the simulator opened
-    qint64 wallClockMs = 0; // milliseconds since the epoch
-    unsigned char op = 0;
-    QByteArray bytes; // the whole frame, sync bytes included
-};
-
-class CSondrelSimulator
+class CSondrelSimulator : public CSimLink
 {
 public:
     // The value of channel `channel` (its place in the packet) at sampling instant `sample`.
     using ValueSource = std::function<quint32(int channel, quint32 sample)>;
 
     CSondrelSimulator();
-    ~CSondrelSimulator();
-    CSondrelSimulator(const CSondrelSimulator&) = delete;
-    CSondrelSimulator& operator=(const CSondrelSimulator&) = delete;
+    ~CSondrelSimulator() override;
 
-    // --- What the logger is (any time; used from the next request on)
+    // --- What the logger is, besides what CSimLink sets (any time; used from the
+    // next request on)
     void SetSensors(const QVector<SimSensor>& sensors);
     QVector<SimSensor> Sensors() const;
     void SetSerialNumber(qint32 serial);
     // Information bytes 1..6 of the hello reply; 5 and 6 of 2 and 0 make a low-rate model.
     void SetHelloInfo(const QByteArray& sixBytes);
-    void SetBootLoaderMode(bool on);
     void SetBattery(int level);
     // The rate and number of samples the status reply reports until the next run request.
     void SetStoredRate(unsigned char unit, int count, int samples);
     void AddStoredRun(const SimStoredRun& run);
     int StoredRunCount() const;
-    // Send packets back to back instead of at the run's rate.
-    void SetFastStreaming(bool on);
     void SetValueSource(ValueSource source);
-    // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
-    // the second gate is reached gateGapMs after the first.
-    void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
 
-    // --- Faults
-    // Requests with this operation code get no answer and are not acted on.
-    void SetNoAck(unsigned char op, bool on = true);
-    // Reads and logs requests but sends nothing at all.
-    void SetSilent(bool on);
-    // Bytes written (in a write of their own) before every reply and packet.
-    void SetGarbageBeforeReplies(const QByteArray& garbage);
-    // Data packet number n (from 1) of each run is not sent.
-    void DropPacket(int number);
-    // Data packet number n (from 1) of each run announces an absurd number of
-    // sampling instants (0x7FFF) in its header.
-    void CorruptPacket(int number);
-    // The pseudo-terminal is closed after n data packets of a run.
-    void DisconnectAfterPackets(int number);
-
-    // --- The link
-    // Creates the pseudo-terminal, makes linkPath (when given) a symbolic link to
-    // it and starts answering. An existing symbolic link of that name is
-    // replaced; any other file of that name makes the call fail.
-    bool Open(const QString& linkPath = QString());
-    // Stops answering, closes the pseudo-terminal and removes the link.
-    void Close();
-    bool IsOpen() const;
-    QString SlavePath() const;
-    QString LinkPath() const;
-    // What the host should open: the link when there is one, else the terminal.
-    QString PortPath() const;
-    QString LastError() const;
-    // Fault: the logger vanishes now, as if unplugged.
-    void Disconnect();
+    // --- Faults are the link's; CorruptPacket(n) makes data packet n of each run
+    // announce an absurd number of sampling instants (0x7FFF) in its header.
 
     // --- Unsolicited reports (false, and nothing sent, before the host's first request)
     bool SendExperimentEnded();
     bool SendButton(bool pressed = true);
     bool SendShutdown();
-    // Raw bytes, for hostile or malformed frames.
-    bool InjectBytes(const QByteArray& bytes);
 
-    // --- Observing
-    QVector<SimFrameRecord> ReceivedFrames() const;
-    int CountFrames(unsigned char op) const;
-    // Waits until `count` frames with this operation code have arrived in total.
-    bool WaitForFrames(unsigned char op, int count, int timeoutMs) const;
-    void ClearFrameLog();
-    // Called on the simulator's thread for every frame the host sends.
-    void SetFrameObserver(std::function<void(const SimFrameRecord&)> observer);
-    // Data packets sent (run, manual sample, snapshot and download packets).
-    int SentPacketCount() const;
-    bool WaitForSentPackets(int count, int timeoutMs) const;
-    bool IsStreaming() const;
+    // --- Observing (besides the link's frame log, packet count and streaming)
     QByteArray LastLedRequest() const; // the 25 bytes after the operation code
     int WrittenSensorId(int port) const; // -1 when none was written
 
 private:
-    struct State;
-    void Loop();
-    void Wake();
-
-    std::unique_ptr<State> d;
-    std::thread m_thread;
+    class Model;
+    std::unique_ptr<Model> m_model;
 };
