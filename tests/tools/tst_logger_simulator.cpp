@@ -413,6 +413,10 @@ void TestLoggerSimulator::frameLogTimestampsEveryRequest()
     QVERIFY(l.Start());
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     l.host->Write(Hello);
+    // Each frame carries the time it arrived: one logged before the next is sent
+    // must be stamped no later than that moment, and the next no earlier.
+    QVERIFY(l.sim.WaitForFrames(0x08, 1, 2000));
+    const qint64 secondSent = QDateTime::currentMSecsSinceEpoch();
     QThread::msleep(30);
     l.host->Write(StatusRequest + Hex("BC9E0115"));
     QVERIFY(l.sim.WaitForFrames(0x15, 1, 2000));
@@ -422,6 +426,8 @@ void TestLoggerSimulator::frameLogTimestampsEveryRequest()
     QCOMPARE(frames[0].bytes.toHex(' '), Hello.toHex(' '));
     QCOMPARE(int(frames[1].op), 0x04);
     QCOMPARE(int(frames[2].op), 0x15);
+    QVERIFY(frames[0].wallClockMs <= secondSent);
+    QVERIFY(frames[1].wallClockMs >= secondSent + 25);
     QVERIFY(frames[1].elapsedMs >= frames[0].elapsedMs + 25);
     QVERIFY(frames[2].elapsedMs >= frames[1].elapsedMs);
     QVERIFY(frames[0].wallClockMs >= before - 5);
