@@ -2,6 +2,8 @@
 
 #include "core/PradovalSignals.h"
 
+#include <iterator>
+
 namespace {
 
 const unsigned char kLedRequestKind = 2;
@@ -121,50 +123,26 @@ EnumLedStates CLedFeedback::calculateSondTemperatureLedState(float temperature)
 
 void CLedFeedback::activateHumidityLedSequence(EnumLedStates band)
 {
-    switch (band) {
-    case LedBand3:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(255), Steady(255), Steady(255));
-        break;
-    case LedBand4:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(30));
-        break;
-    case LedBand5:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(100));
-        break;
-    case LedBand6:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(175));
-        break;
-    case LedBand7:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(255));
-        break;
-    default:
-        return;
-    }
-    m_LedState = band;
+    static const SteadyBand bands[] = {
+        {LedBand3, 255, 255, 255},
+        {LedBand4, 0, 0, 30},
+        {LedBand5, 0, 0, 100},
+        {LedBand6, 0, 0, 175},
+        {LedBand7, 0, 0, 255},
+    };
+    sendSteadyBand(band, bands, int(std::size(bands)));
 }
 
 void CLedFeedback::activateAmbientTemperatureLedSequence(EnumLedStates band)
 {
-    switch (band) {
-    case LedBand3:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(255));
-        break;
-    case LedBand4:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(100));
-        break;
-    case LedBand5:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(255), Steady(255), Steady(255));
-        break;
-    case LedBand6:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(100), Steady(0), Steady(0));
-        break;
-    case LedBand7:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(255), Steady(0), Steady(0));
-        break;
-    default:
-        return;
-    }
-    m_LedState = band;
+    static const SteadyBand bands[] = {
+        {LedBand3, 0, 0, 255},
+        {LedBand4, 0, 0, 100},
+        {LedBand5, 255, 255, 255},
+        {LedBand6, 100, 0, 0},
+        {LedBand7, 255, 0, 0},
+    };
+    sendSteadyBand(band, bands, int(std::size(bands)));
 }
 
 void CLedFeedback::activateHeartRateLedSequence(EnumLedStates band)
@@ -207,33 +185,34 @@ void CLedFeedback::activateHeartRateLedSequence(EnumLedStates band)
 
 void CLedFeedback::activateSondTemperatureLedSequence(EnumLedStates band)
 {
-    switch (band) {
-    case LedBand3:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(255));
-        break;
-    case LedBand4:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(0), Steady(0), Steady(150));
-        break;
-    case LedBand5:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(255), Steady(255), Steady(255));
-        break;
-    case LedBand6:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(100), Steady(0), Steady(0));
-        break;
-    case LedBand7:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(175), Steady(0), Steady(0));
-        break;
-    case LedBand8:
-        sendLedSequenceFeedbackRequestToSond(kLedRequestKind, Steady(255), Steady(0), Steady(0));
-        break;
-    case LedBand9:
+    if (band == LedBand9) {
+        // The hottest band has a sequence of its own.
         sendLedSequenceFeedbackRequestToSond(
             kLedRequestKind, CLedSequence(255, 239, 15, 15, 0, 0, 0, 0), Steady(0), Steady(0));
-        break;
-    default:
+        m_LedState = band;
         return;
     }
-    m_LedState = band;
+    static const SteadyBand bands[] = {
+        {LedBand3, 0, 0, 255},
+        {LedBand4, 0, 0, 150},
+        {LedBand5, 255, 255, 255},
+        {LedBand6, 100, 0, 0},
+        {LedBand7, 175, 0, 0},
+        {LedBand8, 255, 0, 0},
+    };
+    sendSteadyBand(band, bands, int(std::size(bands)));
+}
+
+void CLedFeedback::sendSteadyBand(EnumLedStates band, const SteadyBand* bands, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (bands[i].band == band) {
+            sendLedSequenceFeedbackRequestToSond(
+                kLedRequestKind, Steady(bands[i].first), Steady(bands[i].second), Steady(bands[i].third));
+            m_LedState = band;
+            return;
+        }
+    }
 }
 
 void CLedFeedback::sendLedSequenceFeedbackRequestToSond(

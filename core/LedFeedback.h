@@ -79,6 +79,14 @@ public:
         unsigned char kind, const CLedSequence& first, const CLedSequence& second, const CLedSequence& third);
 
 private:
+    // A band shown as three steady intensities, one per sequence.
+    struct SteadyBand {
+        EnumLedStates band;
+        unsigned char first, second, third;
+    };
+    // Sends the listed band's request and takes it as the state; an unlisted band changes nothing.
+    void sendSteadyBand(EnumLedStates band, const SteadyBand* bands, int count);
+
     using BandFunction = EnumLedStates (*)(float);
     using ActivateFunction = void (CLedFeedback::*)(EnumLedStates);
     void Update(float value, BandFunction band, ActivateFunction activate);
