@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/SlidingSquares.h"
+
 #include <array>
-#include <vector>
 
 // Sound level in decibels of the two sound sensors (45–80 dB and 65–110 dB),
 // taken over a sliding 0.125 s window. Each channel position has its own window,
@@ -33,16 +34,7 @@ public:
     int WindowLength(int channel) const;
 
 private:
-    struct Window {
-        std::vector<float> data; // voltages of the window, allocated at sample 0
-        int filled = 0; // samples collected while filling; the window length once full
-        bool gotFirstFrame = false;
-        int next = 0; // ring position the next sample overwrites
-        double dcOffset = 0.0;
-        double sumSquares = 0.0; // running sum of squared deviations from dcOffset
-    };
-
     double Level(int channel, float raw, long sample, double interval, bool loggerRunning, double offset, double floor);
 
-    std::array<Window, ChannelCount> m_Windows;
+    std::array<CSlidingSquares, ChannelCount> m_Windows;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/SlidingSquares.h"
+
 #include <array>
-#include <vector>
 
 // True RMS of the ±30 V voltage sensor's second measurement, over a sliding
 // 0.3 s window per channel position. A window is sized to the run's sampling rate
@@ -26,13 +27,5 @@ public:
     int WindowLength(int channel) const;
 
 private:
-    struct Window {
-        std::vector<float> data;
-        int filled = 0;
-        bool gotFirstFrame = false;
-        int next = 0;
-        double sumSquares = 0.0;
-    };
-
-    std::array<Window, ChannelCount> m_Windows;
+    std::array<CSlidingSquares, ChannelCount> m_Windows;
 };
