@@ -170,11 +170,19 @@ private slots:
     void theRelayIsSwitchedOnAndOffByLevel();
     void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
     void anUnpluggedLoggerIsClosedWithoutAGoodbye();
+    void exitSaysGoodbyeToAConnectedLogger();
+    void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void portNumbersComeFromComNamesOnly_data();
+    void portNumbersComeFromComNamesOnly();
 };
 
 void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
 {
     SensorLinkFixture f;
+    // Polls far enough apart for the test to answer before the next request.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.detectionPeriodMs = 100;
+    f.manager()->SetTimings(timings);
     f.sim.SetNoAck(0x08);
     QVERIFY(f.OpenLogger());
     QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
@@ -432,6 +440,62 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     QVERIFY(!f.logic->IsLoggerRunning());
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 1000));
     QCOMPARE(f.sim.CountFrames(0x0B), 0);
+}
+
+void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    QVERIFY(f.Detect());
+    f.logic->ExitLogicManager();
+    QVERIFY(f.sim.WaitForFrames(0x0B, 1, 1000));
+    QCOMPARE(f.sim.ReceivedFrames().last().bytes, QByteArray::fromHex("BC9E0B00"));
+    QVERIFY(!f.manager()->IsConnected());
+}
+
+void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 89));
+    f.sim.SetNoAck(0x01);
+    f.sim.SetNoAck(0x02);
+    f.logic->UserStartedRun();
+    QVERIFY(f.sim.WaitForFrames(0x01, 4, 3000));
+    // The queue goes on after the last resend: a stop follows.
+    f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
+    QTest::qWait(600); // longer than the run's three waits
+    QCOMPARE(f.sim.CountFrames(0x01), 4);
+    QCOMPARE(f.sim.CountFrames(0x02), 1);
+    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
+    QVector<qint64> runTimes;
+    for (const SimLinkFrame& frame : frames)
+        if (frame.op == 0x01)
+            runTimes.append(frame.elapsedMs);
+    // Each resend follows an acknowledgement wait of a run (300 ms here).
+    for (int i = 1; i < runTimes.size(); ++i)
+        QVERIFY2(runTimes[i] - runTimes[i - 1] >= 290, qPrintable(QString::number(runTimes[i] - runTimes[i - 1])));
+}
+
+void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("device path") << QStringLiteral("/nonexistent/ttyACM0") << 0;
+    QTest::newRow("COM7") << QStringLiteral("COM7") << 7;
+    QTest::newRow("com7") << QStringLiteral("com7") << 7;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    SensorLinkFixture f;
+    // No such port opens: the probe only names it.
+    f.manager()->CheckDeviceOnComPort(name);
+    QVERIFY(!f.manager()->IsComInitilazied());
+    QCOMPARE(f.manager()->GetPortNumber(), number);
 }
 
 QTEST_MAIN(TestSensorLinkEndToEnd)
