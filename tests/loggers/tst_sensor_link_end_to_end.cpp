@@ -147,9 +147,10 @@ bool SameValue(double stored, double reference)
     return qAbs(stored - reference) <= 1e-6 * qMax(1.0, qAbs(reference));
 }
 
-int CountFramesWithOp(const QVector<SimLinkFrame>& frames, unsigned char op)
+// Frames of the simulator's log with this operation code, from first up to end.
+template <typename Iterator> int CountFramesWithOp(Iterator first, Iterator end, unsigned char op)
 {
-    return int(std::count_if(frames.begin(), frames.end(), [op](const SimLinkFrame& f) { return f.op == op; }));
+    return int(std::count_if(first, end, [op](const auto& frame) { return frame.op == op; }));
 }
 
 } // namespace
@@ -224,8 +225,8 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     // Eleven polls on the one candidate with detect requests in the first,
     // fourth and eighth; the port is listed by the enumeration and by the
     // detection start but probed once.
-    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
-    QCOMPARE(CountFramesWithOp(frames, 0x08), 3);
+    const auto frames = f.sim.ReceivedFrames();
+    QCOMPARE(CountFramesWithOp(frames.begin(), frames.end(), 0x08), 3);
     QCOMPARE(frames.size(), 3);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(0).toBool(), false);
@@ -266,12 +267,12 @@ void TestSensorLinkEndToEnd::aChangedSetupGoesOutAfterTheStatusTicks()
     f.sim.ClearFrameLog();
     f.logic->UserSetupModified(0);
     QVERIFY(f.sim.WaitForFrames(0x07, 1, 3000));
-    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
+    const auto frames = f.sim.ReceivedFrames();
     // A status request first, then the two set-up parts in order.
     QVERIFY(!frames.isEmpty());
     QCOMPARE(frames.first().op, (unsigned char)0x04);
-    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& x) { return x.op == 0x06; });
-    const auto setup2 = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& x) { return x.op == 0x07; });
+    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x06; });
+    const auto setup2 = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x07; });
     QVERIFY(setup1 != frames.end() && setup1 < setup2);
     QCOMPARE(setup1->bytes.size(), 31);
     QCOMPARE(setup2->bytes.size(), 10);
@@ -325,10 +326,10 @@ void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleSto
     // The run had the logger's samples and no more.
     QCOMPARE(f.sim.SentPacketCount(), 20);
     // The run went out as status, set-up 1 and 2, run.
-    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
-    const auto run = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& x) { return x.op == 0x01; });
+    const auto frames = f.sim.ReceivedFrames();
+    const auto run = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x01; });
     QVERIFY(run != frames.end());
-    QCOMPARE(CountFramesWithOp(QVector<SimLinkFrame>(frames.begin(), run), 0x07), 1);
+    QCOMPARE(CountFramesWithOp(frames.begin(), run, 0x07), 1);
 }
 
 void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
@@ -416,13 +417,12 @@ void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
         QVERIFY2(qAbs(timing->GetYSample(i) - 4.0) < 1e-6, qPrintable(QString::number(timing->GetYSample(i))));
     }
     // The set-up went out with every active port as a timing port, two gates.
-    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
-    const auto timingRun
-        = std::find_if(frames.begin(), frames.end(), [](const SimLinkFrame& x) { return x.op == 0x0C; });
+    const auto frames = f.sim.ReceivedFrames();
+    const auto timingRun = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x0C; });
     QVERIFY(timingRun != frames.end());
     QCOMPARE(timingRun->bytes, QByteArray::fromHex("BC9E0C02"));
     auto setup1 = std::find_if(
-        std::make_reverse_iterator(timingRun), frames.rend(), [](const SimLinkFrame& x) { return x.op == 0x06; });
+        std::make_reverse_iterator(timingRun), frames.rend(), [](const auto& x) { return x.op == 0x06; });
     QVERIFY(setup1 != frames.rend());
     QCOMPARE(setup1->bytes.mid(4, 4), QByteArray::fromHex("209B209B"));
 }
@@ -467,9 +467,9 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     QTest::qWait(600); // longer than the run's three waits
     QCOMPARE(f.sim.CountFrames(0x01), 4);
     QCOMPARE(f.sim.CountFrames(0x02), 1);
-    const QVector<SimLinkFrame> frames = f.sim.ReceivedFrames();
+    const auto frames = f.sim.ReceivedFrames();
     QVector<qint64> runTimes;
-    for (const SimLinkFrame& frame : frames)
+    for (const auto& frame : frames)
         if (frame.op == 0x01)
             runTimes.append(frame.elapsedMs);
     // Each resend follows an acknowledgement wait of a run (300 ms here).
