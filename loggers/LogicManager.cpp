@@ -7,6 +7,8 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/cordax/CordaxCatalogueFill.h"
+#include "loggers/cordax/CordaxManager.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
 
@@ -93,6 +95,7 @@ CLogicManager::~CLogicManager()
     m_pDeviceDetectionManager = nullptr;
     delete m_pSondrelManager;
     m_pSondrelManager = nullptr;
+    m_pCordaxManager = nullptr;
     m_pSensorLinkFamily.reset();
     for (ILogger*& logger : m_loggers)
         logger = nullptr;
@@ -166,8 +169,15 @@ void CLogicManager::InitLogicManager()
         CSondrelCatalogue catalogue;
         FillSondrelCatalogue(catalogue, m_sensorInfo);
         m_pSondrelManager->SetCatalogue(catalogue);
+        if (!m_pSensorLinkFamily) {
+            m_pCordaxManager = new CCordaxManager(this);
+            CCordaxCatalogue table;
+            FillCordaxCatalogue(table, m_sensorInfo);
+            m_pCordaxManager->SetCatalogue(table);
+            m_pSensorLinkFamily.reset(m_pCordaxManager);
+        }
         m_loggers[0] = m_pSondrelManager;
-        m_loggers[1] = m_pSensorLinkFamily ? m_pSensorLinkFamily->Logger() : nullptr;
+        m_loggers[1] = m_pSensorLinkFamily->Logger();
         m_loggers[2] = nullptr;
         m_loggers[3] = nullptr;
         m_pDeviceDetectionManager = new CDeviceDetectionManager(this, nullptr);

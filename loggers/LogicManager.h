@@ -11,6 +11,7 @@
 #include "core/LogicManagerBase.h"
 #include "core/Settings.h"
 #include "loggers/ILogger.h"
+#include "loggers/cordax/CordaxHost.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocol.h"
 #include "sensors/SensorInfo.h"
@@ -28,13 +29,14 @@
 #include <functional>
 #include <memory>
 
+class CCordaxManager;
 class CDeviceDetectionManager;
 class CSetupInfo;
 class CSondrelManager;
 
 // The sensor-link family as the logic manager drives it beyond ILogger. The
-// sensor-link manager implements it and is installed before InitLogicManager;
-// without one the family's entry of the logger table stays empty.
+// sensor-link manager (CCordaxManager) implements it; InitLogicManager creates
+// one unless another was installed before (tests install a double).
 class ISensorLinkFamily
 {
 public:
@@ -83,7 +85,7 @@ struct CLoggerVersions {
     int bootLoaderMinor = 0;
 };
 
-class CLogicManager : public QObject, public CLogicManagerBase, public ISondrelHost
+class CLogicManager : public QObject, public CLogicManagerBase, public ISondrelHost, public ICordaxHost
 {
     Q_OBJECT
 
@@ -106,7 +108,8 @@ public:
     void SetOnLineFunctionsCalculator(std::function<void()> calculate) { m_onLineCalculator = std::move(calculate); }
     // The upload client's exit (XMLRPC::Exit), run by ExitLogicManager.
     void SetUploadClientExit(std::function<void()> exitClient) { m_uploadClientExit = std::move(exitClient); }
-    // The sensor-link family; installed before InitLogicManager, owned from then on.
+    // The sensor-link family in place of the one InitLogicManager would create;
+    // installed before InitLogicManager, owned from then on.
     void InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily> family);
     // Firmware update: the image the user picked, and the confirmation that shows
     // the image's and the logger's versions and answers whether to go on.
@@ -133,6 +136,8 @@ public:
     ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors, short type);
     CSondrelManager* SondrelManager() const { return m_pSondrelManager; }
     ISensorLinkFamily* SensorLinkFamily() const { return m_pSensorLinkFamily.get(); }
+    // The sensor-link manager InitLogicManager created; null when a family was installed.
+    CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
 
     // --- Detection
@@ -151,7 +156,7 @@ public:
     // Waits ms on the calling thread: on the GUI thread in a nested event loop,
     // on a worker thread asleep, in both cases ending early at exit.
     void WaitHere(int ms);
-    void SetTables(ILogger* logger);
+    void SetTables(ILogger* logger) override;
     void UpdateSenosrsInfo(ILogger* logger);
     void CalculateOnLineFunctions() override;
     float ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw);
@@ -176,14 +181,14 @@ public:
     void SendManualSampleCmd(ILogger* logger, bool startNow);
     void SendSnapshotCmd(ILogger* logger, bool startNow);
     void SendSetAutoDetectCmd(ILogger* logger, bool autoDetect, bool startNow);
-    void SendUploadFirmwareCmd(ILogger* logger, bool startNow);
+    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) override;
     void SendSetSensorRange(ILogger* logger, bool startNow);
     void SendWriteSensorId(ILogger* logger, bool startNow);
     void SendKeepAliveCmd(ILogger* logger, bool startNow);
     void ExecuteDextrionCmd(short code);
     void UpdateSetupInfoToCore();
     bool IsLoggerAllowToRun();
-    void UpdateSetupInfoFromCore(ILogger* logger);
+    void UpdateSetupInfoFromCore(ILogger* logger) override;
     void GetTriggeringLevels(int position, int slot, QList<TriggerLevel>* levels);
     // The checks and the confirmation of a firmware update, then the enter-boot-loader command.
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
@@ -193,6 +198,21 @@ public:
     QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
     void KeepAliveReplyArrived() override;
     QString FirmwareFileName() override;
+
+    // --- ICordaxHost (the sensor-link family's calls into the store and the settings)
+    CSettings* Settings() override { return &m_settings; }
+    void StoreSnapshotReading(int position, int slot, double reading) override;
+    bool IsRelayOn() override { return m_relayOn; }
+    void SetRelayOn(bool on) override { m_relayOn = on; }
+    void CreateDataEntries(ILogger* logger, unsigned char kind) override;
+    void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions) override;
+    void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override;
+    void InitBeforRun(ILogger* logger) override;
+    double CalculateTimingValue(
+        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) override;
+    bool AppendTimingValue(double x, double y) override;
+    short PreviousCrossingValue() override;
+    void SetPreviousCrossingValue(short value) override;
 
     // Owned parts, in construction order.
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
@@ -243,6 +263,7 @@ private:
 
     std::atomic<CSetupInfo*> m_pSetupInfo {nullptr};
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;
+    CCordaxManager* m_pCordaxManager = nullptr; // owned through m_pSensorLinkFamily
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
     QElapsedTimer m_clock; // monotonic time base of the keep-alive clock

@@ -153,7 +153,7 @@ bool CCordaxProtocolHandler::SampleLimitReached() const
 {
     // 0 samples and the continuous count set no limit.
     const int limit = m_NumberOfSamples;
-    const int received = m_RunState.inputPosition[0];
+    const int received = m_ReceivedCount;
     return limit > 0 && limit != Cordax::ContinuousSamples && received >= limit;
 }
 
@@ -346,6 +346,7 @@ void CCordaxProtocolHandler::PreRunResetVaribles()
     std::memset(m_RunState.positionTable, 0, sizeof m_RunState.positionTable);
     TimingCount() = 0;
     std::memset(m_RunState.inputPosition, 0, sizeof m_RunState.inputPosition);
+    m_ReceivedCount = 0;
     if (m_pHost)
         m_pHost->InitBeforRun(m_pLogger);
 }

@@ -98,12 +98,15 @@ public:
     ILogger* m_pLogger = nullptr; // this object seen as its ILogger; set by the manager
     LoggerRunState m_RunState; // ILogger::m_pRunState points here
     int m_StopRequestCount = 0;
+    int m_ReceivedCount = 0; // process-data thread
 
 protected:
     // Parts of the run state the handler names.
     double* Values() { return m_RunState.values; } // converted value per identified sensor
     int& TimingCount() { return m_RunState.runStarted; } // X of the next timing value
-    int& ReceivedCount() { return m_RunState.inputPosition[0]; } // samples stored in this run
+    // Samples stored in this run. A count of its own: the data store advances the
+    // per-input positions itself, so counting in one of them would count twice.
+    int& ReceivedCount() { return m_ReceivedCount; }
 
 private:
     void Trace(const char* text) const;

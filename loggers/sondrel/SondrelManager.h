@@ -8,6 +8,7 @@
 
 #include "core/ThreadWorker.h"
 #include "loggers/ILogger.h"
+#include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 
@@ -22,53 +23,6 @@
 #include <functional>
 
 class CLogicManager;
-
-// A command queue: records are copied in and out under the queue's lock, so no
-// caller keeps a reference into it.
-template <typename T> class CSafeQueue
-{
-public:
-    void Append(const T& record)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_queue.append(record);
-    }
-    // Takes the first record; false when the queue is empty.
-    bool TakeFirst(T& record)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_queue.isEmpty())
-            return false;
-        record = m_queue.takeFirst();
-        return true;
-    }
-    void Clear()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_queue.clear();
-    }
-    // Empties the queue and appends one record, as one step.
-    void Replace(const T& record)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_queue.clear();
-        m_queue.append(record);
-    }
-    int Count() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_queue.size();
-    }
-    QVector<T> Snapshot() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_queue;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QVector<T> m_queue;
-};
 
 // The pace of the family, in milliseconds; the defaults are the logger's own.
 // Tests shorten them to keep runs of the real threads quick.

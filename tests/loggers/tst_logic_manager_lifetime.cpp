@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(f.logic->GetActiveLogger(), static_cast<ILogger*>(f.manager()));
         QCOMPARE(f.logic->GetConnectedLoggerType(), LoggerTypeSondrel);
         QCOMPARE(f.logic->GetLoggerByType(70), static_cast<ILogger*>(f.manager()));
-        QCOMPARE(f.logic->GetLoggerByType(12), nullptr);
+        QCOMPARE(f.logic->GetLoggerByType(12), f.logic->SensorLinkFamily()->Logger());
         QCOMPARE(f.logic->GetLoggerByType(0), nullptr);
     }
 
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("no family") << 6 << 1 << 0 << 0.0;
         QTest::newRow("wireless, 1 per second") << 6 << 1 << 70 << 1.0;
         QTest::newRow("wireless, shared full rate") << 14 << 4 << 70 << 4.0 / 100000.0;
-        QTest::newRow("sensor-link without its family") << 6 << 1 << 12 << 0.0;
+        QTest::newRow("sensor-link, 1 per second") << 6 << 1 << 12 << 1.0;
     }
     void experimentIntervalsComeFromTheFamilysTables()
     {

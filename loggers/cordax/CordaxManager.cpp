@@ -1,0 +1,644 @@
+// The sensor-link manager's threads, command queue, transmit loop, the status
+// ticks before a command, closing, exit, and its answers to the ILogger
+// operations.
+
+#include "loggers/cordax/CordaxManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceCordaxManager);
+}
+
+// Longest single wait of the worker loops, so that exit and close are seen soon.
+constexpr int WaitSliceMs = 50;
+
+} // namespace
+
+CCordaxManager::CCordaxManager(CLogicManager* logicManager)
+    : CCordaxProtocolHandler(logicManager)
+    , m_pLogicManager(logicManager)
+{
+    m_pRunState = &m_RunState;
+    m_pLogger = this;
+
+    m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
+    // The other four loop by themselves until exit, waiting on their conditions,
+    // so a start or a wake given while one of them is busy is never lost: each is
+    // started once, here.
+    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread, &m_DetectionThread, &m_SendCmdExThread})
+        worker->m_SingleCall = true;
+    m_TxThread.InitProc(&CCordaxManager::TxThreadProc, this);
+    m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
+    m_DetectionThread.InitProc(&CCordaxManager::DtThreadProc, this);
+    m_SendCmdExThread.InitProc(&CCordaxManager::SendCmdExThreadProc, this);
+    m_TxThread.StartWork(0);
+    m_ProcessDataThread.StartWork(0);
+    m_DetectionThread.StartWork(0);
+    m_SendCmdExThread.StartWork(0);
+
+    InitializeRateInfoArray();
+}
+
+CCordaxManager::~CCordaxManager()
+{
+    // The workers use the queue, the ring and the port: they are joined before
+    // any of those is destroyed.
+    ExitManager();
+}
+
+// ---------------------------------------------------------------- threads
+
+void CCordaxManager::RxThreadProc(void* self)
+{
+    static_cast<CCordaxManager*>(self)->CordaxRx();
+}
+
+void CCordaxManager::TxThreadProc(void* self)
+{
+    static_cast<CCordaxManager*>(self)->TransmitLoop();
+}
+
+void CCordaxManager::ProcessDataThreadProc(void* self)
+{
+    static_cast<CCordaxManager*>(self)->ProcessDataLoop();
+}
+
+void CCordaxManager::DtThreadProc(void* self)
+{
+    auto* manager = static_cast<CCordaxManager*>(self);
+    manager->TickLoop(manager->m_DetectionActive, manager->m_DetectionPeriodMs, &CCordaxManager::PoolDeviceDetection);
+}
+
+void CCordaxManager::SendCmdExThreadProc(void* self)
+{
+    auto* manager = static_cast<CCordaxManager*>(self);
+    manager->TickLoop(manager->m_SendCmdExActive, manager->m_SendCmdExPeriodMs, &CCordaxManager::SendCmdExTimer);
+}
+
+void CCordaxManager::TickLoop(
+    std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)())
+{
+    for (;;) {
+        {
+            QMutexLocker lock(&m_TickMutex);
+            while (!m_ExitThreads && !active)
+                m_TickCondition.wait(&m_TickMutex);
+        }
+        if (m_ExitThreads)
+            return;
+        (this->*tick)();
+        // The period after each tick; it ends early at exit, and when the ticks
+        // were stopped (a new start then ticks at once).
+        QElapsedTimer waited;
+        waited.start();
+        QMutexLocker lock(&m_TickMutex);
+        while (!m_ExitThreads && active) {
+            const qint64 left = periodMs - waited.elapsed();
+            if (left <= 0)
+                break;
+            m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
+        }
+    }
+}
+
+void CCordaxManager::WakeTicks()
+{
+    QMutexLocker lock(&m_TickMutex);
+    m_TickCondition.wakeAll();
+}
+
+void CCordaxManager::WakeProcessData()
+{
+    QMutexLocker lock(&m_ProcessDataMutex);
+    m_ProcessDataWake = true;
+    m_ProcessDataCondition.wakeOne();
+}
+
+void CCordaxManager::CordaxRx()
+{
+    QMutexLocker lock(&m_RxMutex);
+    if (!m_PortOpened)
+        return;
+    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
+    if (moved > 0)
+        WakeProcessData();
+    if (moved < 0 && m_PortOpened && m_Connected && !m_PortLossReported.exchange(true)) {
+        // The device went away under an open port: the program hears of it like
+        // of an unplugged device, whether or not the system reports it too.
+        Note("CordaxRx: the port failed, reporting the logger as removed");
+        ReportPortGone();
+    }
+}
+
+void CCordaxManager::ReportPortGone()
+{
+    QextPortInfo info;
+    {
+        QMutexLocker lock(&m_PortsMutex);
+        info.portName = m_OpenedPortPath;
+    }
+    info.physName = info.portName;
+    info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
+    info.productID = CDeviceDetectionManager::SensorLinkProduct;
+    if (m_pLogicManager)
+        m_pLogicManager->ReportDeviceRemoved(info);
+}
+
+void CCordaxManager::ProcessDataLoop()
+{
+    for (;;) {
+        {
+            QMutexLocker lock(&m_ProcessDataMutex);
+            while (!m_ExitThreads && !m_ProcessDataWake)
+                m_ProcessDataCondition.wait(&m_ProcessDataMutex);
+            m_ProcessDataWake = false;
+        }
+        if (m_ExitThreads)
+            return;
+        for (;;) {
+            if (m_ExitThreads)
+                return;
+            QMutexLocker step(&m_StepMutex);
+            if (!SomethingInCycliceBufferFunction())
+                break;
+            if (!DataReceivedHandler(m_CurrentCommand))
+                break;
+        }
+    }
+}
+
+void CCordaxManager::TransmitLoop()
+{
+    Note("TxThreadProc");
+    for (;;) {
+        {
+            // The queue is checked under this lock before waiting, and
+            // StartTxEvent wakes under it, so no queued command is missed.
+            QMutexLocker lock(&m_TxMutex);
+            while (!m_ExitThreads && m_CommandQueue.Count() == 0)
+                m_TxCondition.wait(&m_TxMutex);
+        }
+        if (m_ExitThreads)
+            return;
+        CordaxTx();
+    }
+}
+
+void CCordaxManager::SendCurrentCommand(unsigned char attempt)
+{
+    QMutexLocker step(&m_StepMutex);
+    SendCommandHandler(m_CurrentCommand, attempt);
+}
+
+bool CCordaxManager::WaitForAck(int ms, quint64 generation)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_ExitThreads && generation == m_LinkGeneration) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            return false;
+        if (WaitforCmdRecivedEvent(int(qMin<qint64>(WaitSliceMs, left))))
+            return true;
+    }
+    return false;
+}
+
+void CCordaxManager::CordaxTx()
+{
+    Note("CordaxTx");
+    CommandParametersStruct record;
+    while (!m_ExitThreads && m_CommandQueue.TakeFirst(record)) {
+        // A command outlives no close of the link: a resend never reaches a
+        // logger connected after the one it was meant for.
+        const quint64 generation = m_LinkGeneration;
+        {
+            QMutexLocker step(&m_StepMutex);
+            m_CurrentCommand = record;
+        }
+        ResetCmdRecivedEvent();
+        SendCurrentCommand(0);
+        Note("<< << CMD SENT >>  >>");
+        const int waitMs = record.command == CMD_RUN ? m_Timings.runAckWaitMs : m_Timings.ackWaitMs;
+        for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
+            if (WaitForAck(waitMs, generation) || m_ExitThreads) {
+                Note("<< << CMD ACK  >>  >>");
+                break;
+            }
+            // A stop is written once; nor is anything resent to a closed link.
+            if (record.command == CMD_STOP || generation != m_LinkGeneration)
+                break;
+            Note("<< << ***CMD RESEND*** >>  >>");
+            SendCurrentCommand(resend);
+            if (resend == MaxResends)
+                Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
+        }
+        WorkerWait(m_Timings.afterCommandMs);
+    }
+}
+
+void CCordaxManager::WorkerWait(int ms)
+{
+    if (ms <= 0)
+        return;
+    const quint64 generation = m_LinkGeneration;
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&m_TickMutex);
+    while (!m_ExitThreads && generation == m_LinkGeneration) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNow)
+{
+    Note("AddSafeCommand ");
+    if (!m_Connected)
+        return;
+    m_CommandQueue.Append(record);
+    if (startNow)
+        StartTxEvent();
+}
+
+void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
+{
+    Note("Usb >> AddSetupCmd");
+    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
+        m_ActiveCount = setup->GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
+    record.command = CMD_SETUP_PART1;
+    AddSafeCommand(record, false);
+    record.command = CMD_SETUP_PART2;
+    AddSafeCommand(record, true);
+}
+
+void CCordaxManager::StartTxEvent()
+{
+    Note("StartTxEvent ");
+    QMutexLocker lock(&m_TxMutex);
+    m_TxCondition.wakeOne();
+}
+
+void CCordaxManager::ExecuteCordaxCmd(short code)
+{
+    Note("ExecuteCordaxCmd");
+    // A logger in its boot loader takes no command but the firmware's.
+    if (m_PortOpened && m_Connected && m_BootLoaderMode)
+        return;
+    if (!m_Running) {
+        SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.statusTickMs);
+    } else if (m_LoggerRateCode == 0) {
+        if (m_pLogicManager)
+            m_pLogicManager->SendManualSampleCmd(this, true);
+    }
+}
+
+void CCordaxManager::SendCmdEx(unsigned char code, int ms)
+{
+    Note("SendCmdEx");
+    m_SendCmdExCode = code;
+    m_StatusSeen = false;
+    m_SendCmdExTicks = 0;
+    StartSendCmdEx(ms);
+}
+
+void CCordaxManager::StartSendCmdEx(int ms)
+{
+    // Ticks already running keep their period; the new code rides on them.
+    if (m_SendCmdExActive)
+        return;
+    m_SendCmdExPeriodMs = ms;
+    m_SendCmdExActive = true;
+    WakeTicks();
+}
+
+void CCordaxManager::SendCmdExTimer()
+{
+    Note("SendCmdExTimer");
+    const int ticks = ++m_SendCmdExTicks;
+    if (m_StatusSeen) {
+        m_StatusSeen = false;
+        m_SendCmdExActive = false;
+        CordaxPreCommandGuiUpdate();
+        return;
+    }
+    if (ticks <= MaxStatusTicks) {
+        StatusReq();
+        return;
+    }
+    m_SendCmdExActive = false;
+    Note("Cordax Stuck Not Responding !!!!!!!!!!!!!!!!!");
+}
+
+void CCordaxManager::CordaxPreCommandGuiUpdate()
+{
+    if (!m_pLogicManager)
+        return;
+    switch (m_SendCmdExCode) {
+    case CMD_SETUP:
+        m_pLogicManager->SendSetupCmd(this, false);
+        StartTxEvent();
+        break;
+    case CMD_TIMING_RUN:
+        m_pLogicManager->SendTimingRunCmd(this, false);
+        StartTxEvent();
+        break;
+    case CMD_RUN:
+        if (m_Connected)
+            m_pLogicManager->SendSetupCmd(this, true);
+        if (m_pLogicManager->CurrentRunMode() == 1)
+            m_pLogicManager->SendTimingRunCmd(this, true);
+        else
+            m_pLogicManager->SendRunCmd(this, true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- closing and exit
+
+void CCordaxManager::ClosePortNow()
+{
+    m_PortOpened = false;
+    QMutexLocker lock(&m_RxMutex);
+    ClosePort();
+}
+
+void CCordaxManager::CloseLogger(bool noGoodbye)
+{
+    Note("CloseLogger");
+    if (!noGoodbye && m_Connected && m_PortOpened)
+        GoodbyeReq();
+    // Waits and resends of the transmit thread for this link end now.
+    {
+        QMutexLocker lock(&m_TickMutex);
+        ++m_LinkGeneration;
+        m_TickCondition.wakeAll();
+    }
+    ClosePortNow();
+    m_Connected = false;
+    // A closed logger runs no experiment; the windows were told by whoever closed it.
+    m_Running = false;
+    {
+        QMutexLocker step(&m_StepMutex);
+        m_CurrentCommand = CommandParametersStruct();
+        ResetReceiveState();
+        ClearCyclicCBuffer();
+    }
+    m_CommandQueue.Clear();
+}
+
+void CCordaxManager::ExitManager()
+{
+    if (m_Exited.exchange(true))
+        return;
+    Note("ExitManager Enter");
+    m_SendCmdExActive = false;
+    m_DetectionActive = false;
+    m_ExitThreads = true;
+    WakeTicks();
+    {
+        QMutexLocker lock(&m_TxMutex);
+        m_TxCondition.wakeAll();
+    }
+    {
+        QMutexLocker lock(&m_ProcessDataMutex);
+        m_ProcessDataCondition.wakeAll();
+    }
+    CThreadWorker* workers[] = {&m_SendCmdExThread, &m_DetectionThread, &m_ProcessDataThread, &m_TxThread, &m_RxThread};
+    for (CThreadWorker* worker : workers)
+        worker->Exit();
+    // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
+    for (CThreadWorker* worker : workers)
+        worker->wait();
+    Note("ExitManager Leave");
+}
+
+// ---------------------------------------------------------------- ILogger
+
+void CCordaxManager::StartDetection()
+{
+    Note("StartDetection");
+    StartDeviceDetection();
+}
+
+void CCordaxManager::StopDetection()
+{
+    m_DetectionActive = false;
+    WakeTicks();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerEndDetection(false);
+}
+
+void CCordaxManager::ExecuteDextrionCmd(short code)
+{
+    if (code == CMD_RUN)
+        m_Running = false;
+    ExecuteCordaxCmd(code);
+}
+
+void CCordaxManager::SendCmd(CommandParametersStruct record, bool startNow)
+{
+    if (m_Timings.sendCmdDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(m_Timings.sendCmdDelayMs));
+    if (record.command == CMD_SETUP)
+        AddSetupCmd(record);
+    else
+        AddSafeCommand(record, startNow);
+}
+
+void CCordaxManager::SendStatusReq()
+{
+    StatusReq();
+}
+
+void CCordaxManager::SendStopReq()
+{
+    StopReq();
+}
+
+bool CCordaxManager::IsComInitilazied()
+{
+    return m_PortOpened;
+}
+
+bool CCordaxManager::IsConnected()
+{
+    return m_Connected;
+}
+
+bool CCordaxManager::IsRunning()
+{
+    return m_Running;
+}
+
+bool CCordaxManager::IsFirmwareBusy()
+{
+    return m_FirmwareBusy;
+}
+
+bool CCordaxManager::IsAutoDetectMode()
+{
+    return m_AutoDetectMode;
+}
+
+int CCordaxManager::GetNumberOfSensors()
+{
+    return std::clamp<int>(m_NumberOfSensors, 0, Cordax::PortCount);
+}
+
+int CCordaxManager::GetLoggerSensorList(unsigned char* slotList)
+{
+    if (!slotList)
+        return 0;
+    std::memset(slotList, 0, 4);
+    const int count = GetNumberOfSensors();
+    std::memcpy(slotList, m_SensorSlot, size_t(count));
+    return count;
+}
+
+int CCordaxManager::GetActiveSensorListIndex(unsigned char* positions)
+{
+    if (!positions)
+        return 0;
+    std::memset(positions, 0, 4);
+    const int count = std::clamp<int>(m_ActiveCount, 0, int(sizeof m_ActiveIndex));
+    std::memcpy(positions, m_ActiveIndex, size_t(count));
+    return count;
+}
+
+int CCordaxManager::GetNumberOfSamples()
+{
+    return m_NumberOfSamples;
+}
+
+int CCordaxManager::GetSampleRateCode()
+{
+    return m_LoggerRateCode;
+}
+
+int CCordaxManager::GetNumberOfSamples(unsigned char code)
+{
+    return CGlobalTable::GetNumberOfSamples(code);
+}
+
+int CCordaxManager::GetNumberOfSamplesCode(int samples)
+{
+    return CGlobalTable::GetNumberOfSamplesCode(samples) & 0xFF;
+}
+
+int CCordaxManager::GetLoggerRateCode(int uiRateCode, int)
+{
+    return CCordaxProtocolTables::GetLoggerRateCode(uiRateCode);
+}
+
+int CCordaxManager::GetUiRateCode(int loggerRateCode)
+{
+    return CCordaxProtocolTables::GetUiRateCode(loggerRateCode);
+}
+
+int CCordaxManager::GetMaxRate(short sensors)
+{
+    return MaxRate(sensors);
+}
+
+ExperimentInterval CCordaxManager::GetExperimentInterval(short uiRateCode, short sensors)
+{
+    return GetLoggertExperimentInterval(uiRateCode, sensors);
+}
+
+double CCordaxManager::GetZeroConst(int channel, int)
+{
+    if (channel < 0 || channel >= Cordax::PortCount)
+        return 0.0;
+    return double(m_ZeroConst[channel]);
+}
+
+const char* CCordaxManager::GetName()
+{
+    return nullptr;
+}
+
+LoggerTypeCode CCordaxManager::GetType()
+{
+    return m_LoggerType;
+}
+
+int CCordaxManager::GetPortNumber()
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_PortsMutex);
+        name = m_PortName;
+    }
+    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
+    bool ok = false;
+    const int number = name.toInt(&ok, 10);
+    return ok ? number : 0;
+}
+
+void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
+{
+    v1 = int(m_FirmwareVersion);
+    v2 = 0;
+    v3 = int(m_HardwareVersion);
+    v4 = 0;
+    v5 = 1;
+    v6 = 0;
+}
+
+void CCordaxManager::Exit()
+{
+    if (m_Exited)
+        return;
+    // The pause lets a last request reach a connected logger before its goodbye.
+    if (m_Connected && m_Timings.exitDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(m_Timings.exitDelayMs));
+    CloseLogger(false);
+    ExitManager();
+}
+
+int CCordaxManager::GetExpirmentType()
+{
+    return m_ExperimentType;
+}
+
+// ---------------------------------------------------------------- ISensorLinkFamily
+
+bool CCordaxManager::IsOwnPort(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    QMutexLocker lock(&m_PortsMutex);
+    return path == m_OpenedPortPath || (!m_OpenedCanonicalPath.isEmpty() && path == m_OpenedCanonicalPath);
+}
+
+void CCordaxManager::RequestSetup()
+{
+    SendCmdEx(CMD_SETUP, m_Timings.statusTickMs);
+}
+
+qint64 CCordaxManager::MsSinceLastRunEnded() const
+{
+    const QElapsedTimer& since = SinceLastRunEnd();
+    return since.isValid() ? since.elapsed() : 0;
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+// The USB sensor-link logger family as the rest of the program sees it: its
+// ILogger, its port and receive ring (through the protocol bases), the command
+// queue and five worker threads (receive, process-data, transmit, the
+// detection poll and the status ticks that precede a command), and the
+// detection of a logger on the USB ports.
+
+#include "core/ThreadWorker.h"
+#include "loggers/ILogger.h"
+#include "loggers/LogicManager.h"
+#include "loggers/SafeQueue.h"
+#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/serialport/QextSerialEnumerator.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+
+// The pace of the family, in milliseconds; the defaults are the logger's own.
+// Tests shorten them to keep runs of the real threads quick; the counts of
+// polls, requests and resends are fixed.
+struct CordaxTimings {
+    int detectionPeriodMs = 350; // pause after each detection poll
+    int detectionPollSleepMs = 100; // a poll waiting for the handshake sleeps this long
+    int statusTickMs = 250; // status ticks before a command
+    int runAckWaitMs = 300; // acknowledgement wait of a run request
+    int ackWaitMs = 250; // acknowledgement wait of every other request
+    int afterCommandMs = 200; // pause after each command
+    int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
+    int exitDelayMs = 100; // Exit waits this long before closing a connected logger
+};
+
+class CCordaxManager : public CCordaxProtocolHandler, public ILogger, public ISensorLinkFamily
+{
+public:
+    // Detection polls in the handshake wait, counted from 0, that send a detect
+    // request; the port is given up once more polls than DetectionPollLimit went by.
+    static constexpr int DetectionPollLimit = 10;
+    // Status requests the status ticks send before they give a command up.
+    static constexpr int MaxStatusTicks = 9;
+    // Resends of an unacknowledged command after its first sending.
+    static constexpr int MaxResends = 3;
+
+    explicit CCordaxManager(CLogicManager* logicManager);
+    ~CCordaxManager() override;
+    CCordaxManager(const CCordaxManager&) = delete;
+    CCordaxManager& operator=(const CCordaxManager&) = delete;
+
+    // --- ILogger
+    void StartDetection() override;
+    void StopDetection() override;
+    void ExecuteDextrionCmd(short code) override;
+    void SendCmd(CommandParametersStruct record, bool startNow) override;
+    void SendStatusReq() override;
+    void SendStopReq() override;
+    bool IsComInitilazied() override;
+    bool IsConnected() override;
+    bool IsRunning() override;
+    bool IsFirmwareBusy() override;
+    bool IsAutoDetectMode() override;
+    int GetNumberOfSensors() override;
+    int GetLoggerSensorList(unsigned char* slotList) override;
+    int GetActiveSensorListIndex(unsigned char* positions) override;
+    int GetNumberOfSamples() override;
+    int GetSampleRateCode() override;
+    int GetNumberOfSamples(unsigned char code) override;
+    int GetNumberOfSamplesCode(int samples) override;
+    int GetLoggerRateCode(int uiRateCode, int unused) override;
+    int GetUiRateCode(int loggerRateCode) override;
+    int GetMaxRate(short sensors) override;
+    ExperimentInterval GetExperimentInterval(short uiRateCode, short sensors) override;
+    double GetZeroConst(int channel, int unused) override;
+    const char* GetName() override;
+    LoggerTypeCode GetType() override;
+    int GetPortNumber() override;
+    void GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6) override;
+    void Exit() override;
+    int GetExpirmentType() override;
+
+    // --- ISensorLinkFamily (what the logic manager and the hot-plug manager call)
+    ILogger* Logger() override { return this; }
+    // The port listing (the enumeration's pool thread, and the detection start):
+    // the first sensor-link port becomes the one candidate; true when there is
+    // one. Without one the candidates stay as they were.
+    bool DeviceDetectionComSearchList() override;
+    // Closes the logger: a goodbye to a connected logger unless noGoodbye, the
+    // port closed, the current command forgotten, the receive state, the ring
+    // and the queue emptied.
+    void CloseLogger(bool noGoodbye) override;
+    bool IsOwnPort(const QString& path) const override;
+    // The set-up changed: status ticks, then the set-up is queued.
+    void RequestSetup() override;
+    qint64 MsSinceLastRunEnded() const override;
+
+    // --- Commands
+    void ExecuteCordaxCmd(short code);
+    // Queues a copy of the record; nothing while no logger is connected.
+    // startNow wakes the transmit thread.
+    void AddSafeCommand(CommandParametersStruct record, bool startNow);
+    // A set-up record becomes its two requests (22, then 23), with the set-up's
+    // active positions kept for the run.
+    void AddSetupCmd(CommandParametersStruct record);
+    void StartTxEvent();
+    // Status requests every ms until the logger answers, then the command `code`.
+    void SendCmdEx(unsigned char code, int ms);
+    void StartSendCmdEx(int ms);
+    // One status tick.
+    void SendCmdExTimer();
+    // The logger answered the status ticks: the pending command goes out.
+    void CordaxPreCommandGuiUpdate();
+    // Ends and joins every worker thread; once (also by the destructor).
+    void ExitManager();
+
+    // --- Detection
+    void StartDeviceDetection();
+    void DeviceDetection();
+    void SearchDeviceComPorts();
+    void CheckDeviceOnComPort(const QString& name);
+    // Opens the port and starts the receive thread; whether the port opened.
+    bool StartRxEvent();
+    // One step of the detection states (detection thread).
+    void PoolDeviceDetection();
+    bool IsDetecting() const { return m_DetectionActive; }
+    QList<QextPortInfo> CandidatePorts() const;
+
+    void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
+    const CordaxTimings& Timings() const { return m_Timings; }
+    QVector<CommandParametersStruct> QueuedCommands() const { return m_CommandQueue.Snapshot(); }
+
+private:
+    static void RxThreadProc(void* self);
+    static void TxThreadProc(void* self);
+    static void ProcessDataThreadProc(void* self);
+    static void DtThreadProc(void* self);
+    static void SendCmdExThreadProc(void* self);
+
+    void CordaxRx();
+    void CordaxTx();
+    void TransmitLoop();
+    void ProcessDataLoop();
+    // Runs tick every period ms while active is set; waits while it is clear.
+    void TickLoop(std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)());
+    void WakeTicks();
+    void WakeProcessData();
+    // Sends the current command under the receive-step lock, so the handler's
+    // state is never changed by the two threads at once.
+    void SendCurrentCommand(unsigned char attempt);
+    // Waits for the acknowledgement; false at a time-out, exit or a close.
+    bool WaitForAck(int ms, quint64 generation);
+    // Waits up to ms on a worker thread, ending early at exit or when the link closes.
+    void WorkerWait(int ms);
+    void ClosePortNow();
+    void ReportPortGone();
+
+    CLogicManager* m_pLogicManager = nullptr;
+    CordaxTimings m_Timings;
+
+    CThreadWorker m_RxThread;
+    CThreadWorker m_TxThread;
+    CThreadWorker m_ProcessDataThread;
+    CThreadWorker m_DetectionThread;
+    CThreadWorker m_SendCmdExThread;
+    QMutex m_TxMutex;
+    QWaitCondition m_TxCondition;
+    QMutex m_ProcessDataMutex;
+    QWaitCondition m_ProcessDataCondition;
+    bool m_ProcessDataWake = false; // guarded by m_ProcessDataMutex
+    // Held for each receive step, each sending of a command and each reset of
+    // the receive state from another thread.
+    QMutex m_StepMutex;
+    // Held by the receive poll and by whoever closes the port.
+    QMutex m_RxMutex;
+    // Detection start and poll never run at once.
+    QMutex m_DetectionMutex;
+    // The two tick loops and the worker waits sleep here.
+    QMutex m_TickMutex;
+    QWaitCondition m_TickCondition;
+    std::atomic<bool> m_DetectionActive {false};
+    std::atomic<bool> m_SendCmdExActive {false};
+    std::atomic<int> m_DetectionPeriodMs {350};
+    std::atomic<int> m_SendCmdExPeriodMs {250};
+
+    CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
+    CSafeQueue<CommandParametersStruct> m_CommandQueue;
+
+    mutable QMutex m_PortsMutex;
+    QList<QextPortInfo> m_PortList;
+    QString m_PortName;
+    QString m_OpenedPortPath;
+    QString m_OpenedCanonicalPath;
+
+    std::atomic<int> m_DetectionAttempts {0};
+    std::atomic<bool> m_ExitThreads {false};
+    std::atomic<bool> m_Exited {false};
+    std::atomic<bool> m_PortLossReported {false};
+    // Grows at every close of the link: waits and resends of an earlier link end.
+    std::atomic<quint64> m_LinkGeneration {0};
+};

@@ -1,0 +1,192 @@
+// Detection of a sensor-link logger: the port listing, the start that opens
+// the candidate, and the poll that sends detect requests until the logger
+// answers with its handshake and reports the outcome.
+
+#include "loggers/cordax/CordaxManager.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceCordaxManager);
+}
+
+bool IsSensorLinkPort(const QextPortInfo& port)
+{
+    return port.vendorID == CDeviceDetectionManager::SensorLinkVendor
+        && port.productID == CDeviceDetectionManager::SensorLinkProduct;
+}
+
+QString LoggerName()
+{
+    return QCoreApplication::translate("CCordaxManager", "TESKLink");
+}
+
+// Detection polls in the handshake wait that send a detect request.
+bool SendsDetectRequest(int attempt)
+{
+    return attempt == 0 || attempt == 3 || attempt == 7;
+}
+
+} // namespace
+
+bool CCordaxManager::DeviceDetectionComSearchList()
+{
+    Note("DeviceDetectionComSearchList");
+    for (const QextPortInfo& port : QextSerialEnumerator::getPorts()) {
+        if (!IsSensorLinkPort(port))
+            continue;
+        // The listing replaces the candidates rather than adding to them: the
+        // enumeration and the detection start both list, and a port standing
+        // twice would be probed twice (twice the wait for a silent device).
+        QMutexLocker lock(&m_PortsMutex);
+        m_PortList = {port};
+        return true;
+    }
+    return false;
+}
+
+QList<QextPortInfo> CCordaxManager::CandidatePorts() const
+{
+    QMutexLocker lock(&m_PortsMutex);
+    return m_PortList;
+}
+
+void CCordaxManager::StartDeviceDetection()
+{
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalLoggerStartDetection();
+    {
+        QMutexLocker lock(&m_DetectionMutex);
+        DeviceDetection();
+        m_DetectionState = m_PortOpened ? DetectionWaitHandshake : DetectionNextCandidate;
+    }
+    m_DetectionPeriodMs = m_Timings.detectionPeriodMs;
+    m_DetectionActive = true;
+    WakeTicks();
+}
+
+void CCordaxManager::DeviceDetection()
+{
+    Note("DeviceDetection");
+    DeviceDetectionComSearchList();
+    SearchDeviceComPorts();
+}
+
+void CCordaxManager::SearchDeviceComPorts()
+{
+    Note("SearchDeviceComPorts");
+    QString name;
+    bool taken = false;
+    {
+        QMutexLocker lock(&m_PortsMutex);
+        if (!m_PortList.isEmpty()) {
+            name = m_PortList.takeFirst().portName;
+            m_PortName = name;
+            taken = true;
+        }
+    }
+    if (taken) {
+        CheckDeviceOnComPort(name);
+        return;
+    }
+    m_DetectionState = DetectionNotFound;
+    if (m_pLogicManager)
+        m_pLogicManager->m_settings.SaveSettings();
+}
+
+void CCordaxManager::CheckDeviceOnComPort(const QString& name)
+{
+    Note("CheckDeviceOnComPort");
+    CloseLogger(false);
+    m_DetectionAttempts = 0;
+    if (m_pLogicManager)
+        m_pLogicManager->m_settings.SetLastPort(name);
+    {
+        QMutexLocker lock(&m_PortsMutex);
+        m_PortName = name;
+    }
+    m_portName = name;
+    m_DetectionState = StartRxEvent() ? DetectionWaitHandshake : DetectionNextCandidate;
+}
+
+bool CCordaxManager::StartRxEvent()
+{
+    Note("StartRxEvent");
+    bool opened = false;
+    {
+        QMutexLocker lock(&m_RxMutex);
+        opened = OpenPort(BaudRate);
+    }
+    if (!opened) {
+        m_PortOpened = false;
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_PortsMutex);
+        m_OpenedPortPath = m_portName;
+        m_OpenedCanonicalPath = QFileInfo(m_portName).canonicalFilePath();
+    }
+    m_PortLossReported = false;
+    m_PortOpened = true;
+    // The receive poll runs from the first open port to exit; it reads only
+    // while a port is open.
+    m_RxThread.StartWork(ReceivePollMs);
+    return true;
+}
+
+void CCordaxManager::PoolDeviceDetection()
+{
+    QMutexLocker lock(&m_DetectionMutex);
+    Note("PoolDeviceDetection");
+    switch (m_DetectionState.load()) {
+    case DetectionNextCandidate:
+        Note("CordaxPortResearch");
+        m_DetectionAttempts = 0;
+        SearchDeviceComPorts();
+        break;
+    case DetectionWaitHandshake: {
+        Note("PoolDeviceDetection Wait For Detection");
+        if (SendsDetectRequest(m_DetectionAttempts))
+            DetectStringReq();
+        const int attempts = ++m_DetectionAttempts;
+        WorkerWait(m_Timings.detectionPollSleepMs);
+        if (attempts > DetectionPollLimit) {
+            quint16 expected = DetectionWaitHandshake;
+            // The handshake may have come meanwhile: only a port still
+            // unanswered is given up.
+            if (m_DetectionState.compare_exchange_strong(expected, DetectionNextCandidate))
+                ClosePortNow();
+        }
+        break;
+    }
+    case DetectionFound:
+    case DetectionBootLoader:
+        Note("PoolDeviceDetection Cordax Found!!");
+        m_Connected = true;
+        m_DetectionActive = false;
+        if (m_pLogicManager) {
+            m_pLogicManager->UpdateSenosrsInfo(this);
+            m_pLogicManager->m_settings.SaveSettings();
+        }
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerConnected(LoggerName());
+        break;
+    case DetectionNotFound:
+        Note("PoolDeviceDetection Cordax Not Found");
+        CloseLogger(false);
+        m_DetectionActive = false;
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerEndDetection(false);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,502 @@
+// The sensor-link logger as the program runs it: the simulated logger on a
+// pseudo-terminal, listed through VELMO_SERIAL_PORTS, found by the logic
+// manager's enumeration and the family's detection, driven through the logic
+// manager's commands, with the family's real threads, ring and handler in
+// between and the real run data store behind them.
+
+#include "LogicManagerFixture.h"
+
+#include "loggers/cordax/CordaxCatalogueFill.h"
+#include "loggers/cordax/CordaxManager.h"
+#include "tools/loggersim/CordaxSimulator.h"
+
+#include <QtTest>
+
+namespace {
+
+// Catalogue slots with analog sensor-link sensors.
+constexpr int Voltage25Slot = 1;
+constexpr int LightSlot = 5;
+
+// The family's pace shortened; the numbers of polls, ticks and resends stay.
+CordaxTimings QuickCordaxTimings()
+{
+    CordaxTimings t;
+    t.detectionPeriodMs = 30;
+    t.detectionPollSleepMs = 10;
+    t.statusTickMs = 30;
+    t.runAckWaitMs = 300;
+    t.ackWaitMs = 200;
+    t.afterCommandMs = 20;
+    t.sendCmdDelayMs = 0;
+    t.exitDelayMs = 0;
+    return t;
+}
+
+class SensorLinkFixture
+{
+public:
+    SensorLinkFixture()
+    {
+        UsePrivateConfigFolder();
+        QFile::remove(
+            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
+        SetSignalHub(&hub);
+        logic.reset(new CLogicManager);
+        logic->m_sensorInfo.LoadSensorInfo();
+        logic->SetSetupInfo(&setup);
+        logic->SetRunModeSource([this] { return runMode; });
+        logic->InitLogicManager();
+        manager()->SetTimings(QuickCordaxTimings());
+        FillCordaxCatalogue(catalogue, logic->m_sensorInfo);
+        portPath = dir.path() + QStringLiteral("/velmo-sensorlink0");
+        qputenv("VELMO_SERIAL_PORTS", (portPath + QStringLiteral("=1F0C:1000")).toLocal8Bit());
+    }
+    ~SensorLinkFixture()
+    {
+        logic->ExitLogicManager();
+        logic.reset();
+        SetSignalHub(nullptr);
+        sim.Close();
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+
+    CCordaxManager* manager() const { return logic->CordaxManager(); }
+
+    // The simulator with a ±25 V sensor on port 0 and a light sensor on port 1.
+    bool OpenLogger()
+    {
+        sim.SetSensors({SimCordaxSensorFromCatalogue(catalogue, 0, Voltage25Slot),
+            SimCordaxSensorFromCatalogue(catalogue, 1, LightSlot)});
+        return sim.Open(portPath);
+    }
+
+    // From the logic manager's enumeration to the logger reported connected.
+    bool Detect(int timeoutMs = 5000)
+    {
+        QSignalSpy connected(&hub, &CPradovalSignals::LoggerConnected);
+        logic->StartLoggersDetection();
+        return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, timeoutMs);
+    }
+
+    // One status poll of the set-up controller, answered with a full status.
+    bool PollStatus(int timeoutMs = 3000)
+    {
+        QSignalSpy status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        logic->UserStatusRequest(0);
+        return WaitUntil(
+            [&] {
+                for (const QList<QVariant>& args : status)
+                    if (args.at(0).toInt() == 1)
+                        return true;
+                return false;
+            },
+            timeoutMs);
+    }
+
+    // Detection and a status poll, then every reported sensor selected (its
+    // first measurement) with this rate, number of samples and trigger.
+    bool Prepare(int rateCode, int samples, int triggerType = 0, int triggerSensor = 0, int level = 0)
+    {
+        if (!OpenLogger() || !Detect() || !PollStatus())
+            return false;
+        QList<CSesnorProperties*> sensors;
+        for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
+            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors(sensors);
+        setup.m_RateCode = rateCode;
+        setup.m_NumberOfSamples = samples;
+        setup.m_TriggerType = triggerType;
+        setup.m_TriggerSensor = triggerSensor;
+        setup.m_TriggerValue = level;
+        setup.m_TriggerRawLevel = level;
+        return sensors.size() == 2;
+    }
+
+    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
+    CDataBranch* Series(CDataFolder* folder, int index) const
+    {
+        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
+    }
+    int StoredSamples(int run, int series) const
+    {
+        const CDataBranch* branch = Series(Run(run), series);
+        return branch ? branch->m_YArray.GetSize() : 0;
+    }
+    // What the conversion makes of one raw reading of set-up position `position`.
+    double Converted(int position, int slot, int raw) const
+    {
+        return double(logic->ConvertDataSample(position, position, slot, 0, raw));
+    }
+
+    QTemporaryDir dir;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    std::unique_ptr<CLogicManager> logic;
+    CCordaxCatalogue catalogue;
+    CCordaxSimulator sim;
+    QString portPath;
+    int runMode = 0;
+};
+
+// The reference conversion hands its value back in single precision, so the
+// stored double agrees with it to float rounding (about 6e-8 relative).
+bool SameValue(double stored, double reference)
+{
+    return qAbs(stored - reference) <= 1e-6 * qMax(1.0, qAbs(reference));
+}
+
+// Frames of the simulator's log with this operation code, from first up to end.
+template <typename Iterator> int CountFramesWithOp(Iterator first, Iterator end, unsigned char op)
+{
+    return int(std::count_if(first, end, [op](const auto& frame) { return frame.op == op; }));
+}
+
+} // namespace
+
+class TestSensorLinkEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aLoggerAnsweringALaterDetectRequestIsConnected();
+    void aSilentDeviceIsProbedOnceAndGivenUp();
+    void statusPollsFillTheSetupModel();
+    void aChangedSetupGoesOutAfterTheStatusTicks();
+    void aLoggerSilentToTheStatusTicksGetsNoCommand();
+    void aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
+    void aStopMidRunKeepsEveryReceivedSample();
+    void aLevelTriggerStartsStorageAtTheFirstSampleAboveIt();
+    void theRelayIsSwitchedOnAndOffByLevel();
+    void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
+    void anUnpluggedLoggerIsClosedWithoutAGoodbye();
+    void exitSaysGoodbyeToAConnectedLogger();
+    void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void portNumbersComeFromComNamesOnly_data();
+    void portNumbersComeFromComNamesOnly();
+};
+
+void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
+{
+    SensorLinkFixture f;
+    // Polls far enough apart for the test to answer before the next request.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.detectionPeriodMs = 100;
+    f.manager()->SetTimings(timings);
+    f.sim.SetNoAck(0x08);
+    QVERIFY(f.OpenLogger());
+    QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    QSignalSpy named(&f.hub, &CPradovalSignals::LoggerNameUpdate);
+    f.logic->StartLoggersDetection();
+    QVERIFY(WaitUntil([&] { return f.sim.CountFrames(0x08) >= 1; }));
+    f.sim.SetNoAck(0x08, false);
+    QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !f.manager()->IsDetecting(); }));
+    QVERIFY(WaitUntil([&] { return connected.size() >= 2; }));
+
+    // The first request went unanswered; the second (the fourth poll) found it.
+    QCOMPARE(f.sim.CountFrames(0x08), 2);
+    QCOMPARE(f.logic->GetActiveLogger(), f.logic->SensorLinkFamily()->Logger());
+    QCOMPARE(f.logic->GetConnectedLoggerType(), LoggerTypeCordax);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    // The handshake and the poll after it each announce the logger.
+    QCOMPARE(connected.size(), 2);
+    for (const QList<QVariant>& args : connected)
+        QCOMPARE(args.at(0).toString(), QStringLiteral("TESKLink"));
+    QCOMPARE(named.last().at(0).toString(), QStringLiteral("TESKLink"));
+    QCOMPARE(f.logic->m_settings.LastPort(), QStringLiteral("TESKLink"));
+    QVERIFY(f.manager()->IsComInitilazied());
+    QCOMPARE(f.manager()->GetPortNumber(), 0); // a device path names no COM number
+}
+
+void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
+{
+    SensorLinkFixture f;
+    f.sim.SetSilent(true);
+    QVERIFY(f.OpenLogger());
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    f.logic->StartLoggersDetection();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+    // Settle: nothing more may follow the outcome.
+    QTest::qWait(150);
+
+    // Eleven polls on the one candidate with detect requests in the first,
+    // fourth and eighth; the port is listed by the enumeration and by the
+    // detection start but probed once.
+    const auto frames = f.sim.ReceivedFrames();
+    QCOMPARE(CountFramesWithOp(frames.begin(), frames.end(), 0x08), 3);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(!f.manager()->IsConnected());
+    QVERIFY(!f.manager()->IsComInitilazied());
+    QVERIFY(!f.manager()->IsDetecting());
+    QVERIFY(f.manager()->CandidatePorts().isEmpty());
+}
+
+void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    QVERIFY(f.Detect());
+    QVERIFY(f.PollStatus());
+    CCurrentLoggerStatus status = f.setup.GetLoggerStatus();
+    QCOMPARE(status.m_Channels.size(), 2);
+    QCOMPARE(status.m_Channels[0].sensor, Voltage25Slot);
+    QCOMPARE(status.m_Channels[1].sensor, LightSlot);
+    QCOMPARE(status.m_NumberOfSamples, 100);
+    QCOMPARE(status.m_RateCode, f.manager()->GetUiRateCode(4));
+    QVERIFY(status.m_AutoDetectMode);
+
+    // A sensor plugged in meanwhile shows at the next poll.
+    f.sim.SetSensors({SimCordaxSensorFromCatalogue(f.catalogue, 0, Voltage25Slot),
+        SimCordaxSensorFromCatalogue(f.catalogue, 1, LightSlot),
+        SimCordaxSensorFromCatalogue(f.catalogue, 2, Voltage25Slot)});
+    QVERIFY(f.PollStatus());
+    status = f.setup.GetLoggerStatus();
+    QCOMPARE(status.m_Channels.size(), 3);
+    QCOMPARE(status.m_Channels[2].sensor, Voltage25Slot);
+}
+
+void TestSensorLinkEndToEnd::aChangedSetupGoesOutAfterTheStatusTicks()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 20));
+    f.sim.ClearFrameLog();
+    f.logic->UserSetupModified(0);
+    QVERIFY(f.sim.WaitForFrames(0x07, 1, 3000));
+    const auto frames = f.sim.ReceivedFrames();
+    // A status request first, then the two set-up parts in order.
+    QVERIFY(!frames.isEmpty());
+    QCOMPARE(frames.first().op, (unsigned char)0x04);
+    const auto setup1 = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x06; });
+    const auto setup2 = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x07; });
+    QVERIFY(setup1 != frames.end() && setup1 < setup2);
+    QCOMPARE(setup1->bytes.size(), 31);
+    QCOMPARE(setup2->bytes.size(), 10);
+    // Samples: 20, high byte then low byte.
+    QCOMPARE(setup1->bytes.mid(25, 2), QByteArray::fromHex("0014"));
+    QVERIFY(WaitUntil([&] { return f.manager()->GetNumberOfSamples() == 20; }));
+    unsigned char positions[32] = {};
+    QCOMPARE(f.manager()->GetActiveSensorListIndex(positions), 2);
+    QCOMPARE(int(positions[0]), 0);
+    QCOMPARE(int(positions[1]), 1);
+}
+
+void TestSensorLinkEndToEnd::aLoggerSilentToTheStatusTicksGetsNoCommand()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 20));
+    f.sim.SetNoAck(0x04);
+    f.sim.ClearFrameLog();
+    f.logic->UserSetupModified(0);
+    QVERIFY(f.sim.WaitForFrames(0x04, 9, 3000));
+    QTest::qWait(200); // several tick periods
+    QCOMPARE(f.sim.CountFrames(0x04), 9);
+    QCOMPARE(f.sim.CountFrames(0x06), 0);
+    QCOMPARE(f.sim.CountFrames(0x07), 0);
+}
+
+void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
+{
+    SensorLinkFixture f;
+    f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
+    QVERIFY(f.Prepare(10, 20)); // 100 per second
+    QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
+    QTest::qWait(100);
+
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(ended.size(), 1); // announced once
+    QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+    QCOMPARE(f.StoredSamples(0, 0), 20);
+    QCOMPARE(f.StoredSamples(0, 1), 20);
+    const CDataBranch* voltage = f.Series(f.Run(0), 0);
+    const CDataBranch* light = f.Series(f.Run(0), 1);
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(SameValue(voltage->GetYSample(i), f.Converted(0, Voltage25Slot, 1000 + 10 * i)));
+        QVERIFY(SameValue(light->GetYSample(i), f.Converted(1, LightSlot, 1500 + 10 * i)));
+    }
+    // The run had the logger's samples and no more.
+    QCOMPARE(f.sim.SentPacketCount(), 20);
+    // The run went out as status, set-up 1 and 2, run.
+    const auto frames = f.sim.ReceivedFrames();
+    const auto run = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x01; });
+    QVERIFY(run != frames.end());
+    QCOMPARE(CountFramesWithOp(frames.begin(), run, 0x07), 1);
+}
+
+void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 89)); // until stopped
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10; }, 5000));
+    QVERIFY(f.manager()->IsRunning());
+    f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
+    QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning() && !ended.isEmpty(); }, 3000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
+    QTest::qWait(150);
+
+    QCOMPARE(f.sim.CountFrames(0x02), 1); // the stop goes out once
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(f.StoredSamples(0, 0), f.sim.SentPacketCount());
+    QCOMPARE(f.StoredSamples(0, 1), f.sim.SentPacketCount());
+}
+
+void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
+{
+    SensorLinkFixture f;
+    f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 0 ? 10 * sample : 7u; });
+    QVERIFY(f.Prepare(10, 20, 1, 0, 500)); // above raw 500 on position 0
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, 5000));
+    QTest::qWait(100);
+
+    QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+    QCOMPARE(f.StoredSamples(0, 0), 20);
+    const CDataBranch* voltage = f.Series(f.Run(0), 0);
+    // Readings 0..500 waited; 510 started the run and was stored first.
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(SameValue(voltage->GetYSample(i), f.Converted(0, Voltage25Slot, 510 + 10 * i)));
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 1000));
+}
+
+void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
+{
+    SensorLinkFixture f;
+    // Position 1 reads 90 for four samples, then 130 for four, and so on.
+    f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 1 ? (sample % 8 < 4 ? 90u : 130u) : 5u; });
+    QVERIFY(f.Prepare(10, 10, 4, 1, 100));
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
+    QVERIFY(f.sim.WaitForFrames(0x10, 1, 1000));
+    // On at the first 130 (sample 4), off at the next 90 (sample 8).
+    QCOMPARE(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}));
+    QVERIFY(!f.logic->IsRelayOn());
+}
+
+void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
+{
+    SensorLinkFixture f;
+    f.sim.SetTimingPattern(100, 30, 50);
+    QVERIFY(f.Prepare(10, 10));
+    {
+        CSetupInfo::Locker lock(&f.setup);
+        f.setup.m_TimingMeasurement = 1; // velocity
+        f.setup.m_TimingMethod = 1; // between gates
+        f.setup.m_TimingDistance = 20.0; // cm
+    }
+    // A sampling run first: the timing run must not add to its series.
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
+
+    f.runMode = 1; // event-based time measuring
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.logic->m_dataManager.GetNumDataFolders() == 2; }, 5000));
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(1, 0) >= 3; }, 5000));
+    QCOMPARE(f.manager()->GetExpirmentType(), 3);
+    f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
+    QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning() && !ended.isEmpty(); }, 3000));
+
+    QCOMPARE(f.StoredSamples(0, 0), 10);
+    const CDataBranch* timing = f.Series(f.Run(1), 0);
+    QVERIFY(timing);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(timing->GetXSample(i), double(i));
+        // 20 cm between the gates, reached 50 ms apart.
+        QVERIFY2(qAbs(timing->GetYSample(i) - 4.0) < 1e-6, qPrintable(QString::number(timing->GetYSample(i))));
+    }
+    // The set-up went out with every active port as a timing port, two gates.
+    const auto frames = f.sim.ReceivedFrames();
+    const auto timingRun = std::find_if(frames.begin(), frames.end(), [](const auto& x) { return x.op == 0x0C; });
+    QVERIFY(timingRun != frames.end());
+    QCOMPARE(timingRun->bytes, QByteArray::fromHex("BC9E0C02"));
+    auto setup1 = std::find_if(
+        std::make_reverse_iterator(timingRun), frames.rend(), [](const auto& x) { return x.op == 0x06; });
+    QVERIFY(setup1 != frames.rend());
+    QCOMPARE(setup1->bytes.mid(4, 4), QByteArray::fromHex("209B209B"));
+}
+
+void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 89));
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, 5000));
+    f.sim.Disconnect();
+    QVERIFY(WaitUntil([&] { return !f.manager()->IsConnected(); }, 3000));
+    QVERIFY(!f.manager()->IsRunning());
+    QVERIFY(!f.logic->IsLoggerRunning());
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 1000));
+    QCOMPARE(f.sim.CountFrames(0x0B), 0);
+}
+
+void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    QVERIFY(f.Detect());
+    f.logic->ExitLogicManager();
+    QVERIFY(f.sim.WaitForFrames(0x0B, 1, 1000));
+    QCOMPARE(f.sim.ReceivedFrames().last().bytes, QByteArray::fromHex("BC9E0B00"));
+    QVERIFY(!f.manager()->IsConnected());
+}
+
+void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
+{
+    SensorLinkFixture f;
+    QVERIFY(f.Prepare(10, 89));
+    f.sim.SetNoAck(0x01);
+    f.sim.SetNoAck(0x02);
+    f.logic->UserStartedRun();
+    QVERIFY(f.sim.WaitForFrames(0x01, 4, 3000));
+    // The queue goes on after the last resend: a stop follows.
+    f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
+    QTest::qWait(600); // longer than the run's three waits
+    QCOMPARE(f.sim.CountFrames(0x01), 4);
+    QCOMPARE(f.sim.CountFrames(0x02), 1);
+    const auto frames = f.sim.ReceivedFrames();
+    QVector<qint64> runTimes;
+    for (const auto& frame : frames)
+        if (frame.op == 0x01)
+            runTimes.append(frame.elapsedMs);
+    // Each resend follows an acknowledgement wait of a run (300 ms here).
+    for (int i = 1; i < runTimes.size(); ++i)
+        QVERIFY2(runTimes[i] - runTimes[i - 1] >= 290, qPrintable(QString::number(runTimes[i] - runTimes[i - 1])));
+}
+
+void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::newRow("device path") << QStringLiteral("/nonexistent/ttyACM0") << 0;
+    QTest::newRow("COM7") << QStringLiteral("COM7") << 7;
+    QTest::newRow("com7") << QStringLiteral("com7") << 7;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    SensorLinkFixture f;
+    // No such port opens: the probe only names it.
+    f.manager()->CheckDeviceOnComPort(name);
+    QVERIFY(!f.manager()->IsComInitilazied());
+    QCOMPARE(f.manager()->GetPortNumber(), number);
+}
+
+QTEST_MAIN(TestSensorLinkEndToEnd)
+#include "tst_sensor_link_end_to_end.moc"
