@@ -163,11 +163,11 @@ public:
     // A sample of a live run was stored. The hub hears of new data at most once
     // per NewDataNoticeIntervalMs, however fast samples come, and always after
     // the last one.
-    void NotifyNewData();
+    void NotifyNewData() override;
     static constexpr int NewDataNoticeIntervalMs = 20;
     // A run ends: a notice still held back goes out now, ahead of the end notice
     // that the caller emits next.
-    void FlushNewDataNotice();
+    void FlushNewDataNotice() override;
     // The time of the last keep-alive reply, as milliseconds of a monotonic clock.
     qint64 LastKeepAliveReplyMs() const { return m_lastKeepAliveReply.load(); }
 

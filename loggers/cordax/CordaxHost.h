@@ -54,6 +54,10 @@ public:
     // the data store from run to run.
     virtual short PreviousCrossingValue() = 0;
     virtual void SetPreviousCrossingValue(short value) = 0;
+    // New samples were stored; the host tells the windows, coalescing notices.
+    virtual void NotifyNewData() = 0;
+    // The run ends: a notice still held back goes out ahead of the end notice.
+    virtual void FlushNewDataNotice() = 0;
 
 protected:
     ~ICordaxHost() = default;

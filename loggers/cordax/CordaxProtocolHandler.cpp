@@ -197,8 +197,8 @@ void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
         if (value >= NoTimingValue && m_pHost->AppendTimingValue(TimingCount(), value))
             ++TimingCount();
     }
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerNewDataArrived();
+    if (m_pHost)
+        m_pHost->NotifyNewData();
 }
 
 void CCordaxProtocolHandler::OnFirmwareStep(unsigned char op, CommandParametersStruct& current)
@@ -337,6 +337,8 @@ void CCordaxProtocolHandler::EndExperiment()
     if (m_EndAnnounced.exchange(true))
         return;
     ExperimentEndHandler();
+    if (m_pHost)
+        m_pHost->FlushNewDataNotice();
     if (CPradovalSignals* hub = GetSignalHub())
         hub->SignalLoggerExperimentEnd();
 }
@@ -446,8 +448,8 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
             if (m_pHost)
                 m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex);
             ++ReceivedCount();
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SignalLoggerNewDataArrived();
+            if (m_pHost)
+                m_pHost->NotifyNewData();
         }
     }
 }

@@ -4,6 +4,7 @@
 // sensor-link family talks to: it keeps every run it is asked to create with
 // what was stored into it, so tests can check what a run received.
 
+#include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/cordax/CordaxHost.h"
 
@@ -23,6 +24,13 @@ public:
     };
 
     CSetupInfo* SetupInfo() override { return setup; }
+    // Every notice goes straight to the hub, so tests can count one per sample.
+    void NotifyNewData() override
+    {
+        if (CPradovalSignals* hub = GetSignalHub())
+            hub->SignalLoggerNewDataArrived();
+    }
+    void FlushNewDataNotice() override { }
     CSettings* Settings() override { return settings; }
     void StoreSnapshotReading(int position, int slot, double reading) override
     {
