@@ -279,6 +279,7 @@ void CDataManager::DeleteDataBranch(int key)
         RemoveBranchFromBranchList(branch->m_OwnerKey, k);
         RemoveBranchFromBranchList(branch->m_ParentKey, k);
         RemoveBranchFromDataList(k);
+        ForgetRunTarget(branch);
         delete branch;
     }
 }
@@ -352,6 +353,8 @@ void CDataManager::ClearAllData()
         rest = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
         m_Branches.m_List.clear();
     }
+    for (const CDataBranch* branch : rest)
+        ForgetRunTarget(branch);
     qDeleteAll(rest);
     m_RunCounter = 0;
     m_NextKey = 0;

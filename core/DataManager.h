@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <atomic>
@@ -189,6 +190,20 @@ private:
         int inputPositions[AcquisitionInputs];
     };
     AcquisitionRun m_Run;
+    // The run's series that frames are appended to, resolved once when the run
+    // opens so that a frame takes no series-list lock: the GUI's lookups would
+    // otherwise queue behind a stream of frames. Guarded by m_RunTargetsMutex,
+    // which a deletion takes to drop a series before it frees it.
+    struct RunTargets {
+        CDataBranch* series[AcquisitionInputs][AcquisitionMeasurements] = {};
+        CDataBranch* manualX = nullptr;
+    };
+    RunTargets m_RunTargets;
+    QMutex m_RunTargetsMutex;
+    // Data thread, at the end of CreateDataEntries: points m_RunTargets at m_Run's series.
+    void ResolveRunTargets();
+    // GUI thread, before a series is freed: no frame reaches it afterwards.
+    void ForgetRunTarget(const CDataBranch* branch);
     // Data thread: the key of the run's series of the sensor on an input (its
     // first measurement), or -1.
     int CurrentSeriesKey(int input) const;

@@ -185,6 +185,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             if (CatalogueSlot(loggerSlots[i]))
                 m_Run.seriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
         }
+        ResolveRunTargets();
         return; // a download gets no function or manual-X series and no run notice
     }
 
@@ -275,8 +276,35 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         }
     }
 
+    ResolveRunTargets();
     if (CPradovalSignals* hub = GetSignalHub())
         hub->SignalLoggerStartedRun();
+}
+
+void CDataManager::ResolveRunTargets()
+{
+    // Looked up under this lock: a deletion drops the list lock before it takes
+    // this one, so a series found here is either kept alive until the lock goes or
+    // already out of the list.
+    QMutexLocker lock(&m_RunTargetsMutex);
+    m_RunTargets = RunTargets();
+    for (int position = 0; position < AcquisitionInputs; ++position)
+        for (int j = 0; j < AcquisitionMeasurements; ++j)
+            if (m_Run.seriesKeys[position][j] >= 0)
+                m_RunTargets.series[position][j] = GetDataBranch(m_Run.seriesKeys[position][j]);
+    if (m_Run.manualXKey >= 0)
+        m_RunTargets.manualX = GetDataBranch(m_Run.manualXKey);
+}
+
+void CDataManager::ForgetRunTarget(const CDataBranch* branch)
+{
+    QMutexLocker lock(&m_RunTargetsMutex);
+    for (auto& row : m_RunTargets.series)
+        for (CDataBranch*& series : row)
+            if (series == branch)
+                series = nullptr;
+    if (m_RunTargets.manualX == branch)
+        m_RunTargets.manualX = nullptr;
 }
 
 bool CDataManager::ConvertAndStore(
@@ -349,7 +377,8 @@ bool CDataManager::ConvertAndStore(
 
     // Converted values of this frame with the key of the series each belongs to.
     struct Pending {
-        int key;
+        int position;
+        int measurement;
         double value;
     };
     Pending pending[AcquisitionInputs * AcquisitionMeasurements];
@@ -396,30 +425,25 @@ bool CDataManager::ConvertAndStore(
             // Companions are converted too: their value feeds their main sensor.
             const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, values[i], sample, aux,
                 static_cast<short>(j), processed == activeCount, false);
-            const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][m_Run.download ? 0 : j] : -1;
+            const int target = m_Run.download ? 0 : j;
+            const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
             if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
-                pending[pendingCount++] = Pending {key, v};
+                pending[pendingCount++] = Pending {position, target, v};
         }
         run.inputPosition[i] += 1;
     }
 
     // Every value goes to the series of this run that has its key; a series the
     // GUI deleted meanwhile is simply gone, and one it created (a crop, a
-    // function) is never a target. The list lock keeps a series from being
-    // deleted while it is appended to.
+    // function) is never a target. The targets' lock, not the series list's,
+    // keeps a series from being freed while it is appended to.
     if (pendingCount > 0) {
         const double x = run.frameCount;
-        QMutexLocker lock(&m_Branches.m_Mutex);
-        const auto& branches = m_Branches.m_List;
+        QMutexLocker lock(&m_RunTargetsMutex);
         for (int p = 0; p < pendingCount; ++p) {
-            for (int b = branches.size() - 1; b >= 0; --b) {
-                CDataBranch* branch = branches[b];
-                if (branch && branch->m_Key == pending[p].key) {
-                    if (branch->m_OwnerKey == m_Run.folderKey)
-                        branch->AddSample(x, pending[p].value);
-                    break;
-                }
-            }
+            CDataBranch* branch = m_RunTargets.series[pending[p].position][pending[p].measurement];
+            if (branch && branch->m_OwnerKey == m_Run.folderKey)
+                branch->AddSample(x, pending[p].value);
         }
     }
 
@@ -430,11 +454,8 @@ bool CDataManager::ConvertAndStore(
     }
 
     if (manualX && rateCode == 0 && keep && m_Run.manualXKey >= 0) {
-        QMutexLocker lock(&m_Branches.m_Mutex);
-        CDataBranch* xSeries = nullptr;
-        for (CDataBranch* branch : m_Branches.m_List)
-            if (branch && branch->m_Key == m_Run.manualXKey)
-                xSeries = branch;
+        QMutexLocker lock(&m_RunTargetsMutex);
+        CDataBranch* xSeries = m_RunTargets.manualX;
         if (xSeries) {
             const QTime now = QTime::currentTime();
             double elapsed = 0.0;

@@ -11,7 +11,6 @@
 #include "core/Trace.h"
 #include "loggers/LogicManager.h"
 
-#include <QThread>
 #include <QtDebug>
 
 #include <algorithm>
@@ -55,9 +54,6 @@ quint32 BigEndian32(const unsigned char* p)
 // of the echo-time sensors.
 constexpr double TicksPerSecond = 24000000.0;
 constexpr double SpeedOfSound = 342.0;
-
-// Pause of the data thread after each data packet, in microseconds.
-constexpr unsigned long PacketPauseUs = 100;
 
 } // namespace
 
@@ -171,11 +167,6 @@ void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
 void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
 {
     ConvertLoggerDataSample(bytes, length, false);
-    // The store's locks are taken once per sampling instant, and a mutex taken
-    // back at once never lets a sleeping waiter in: a short pause between two
-    // packets gives a reader on the GUI thread its turn instead of a wait for the
-    // whole stream (at most 25 packets a second come in a live run).
-    QThread::usleep(PacketPauseUs);
     if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
         KeepAliveDataRecStamp();
     if (m_packetsReceived == m_expectedPackets) {

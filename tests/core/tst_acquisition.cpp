@@ -449,6 +449,32 @@ private slots:
         QCOMPARE(m_Logic->onlineCalls.load(), frames);
     }
 
+    void seriesDeletedWhileFramesArriveStopsTakingSamplesAndTheOthersKeepAll()
+    {
+        SetSensors({{1, 1}, {14, 0b11}});
+        Open(DataEntryLive);
+        CDataBranch* voltage = SeriesAt(0);
+        const int doomed = SeriesAt(1)->m_Key;
+        const int frames = 20000;
+        std::atomic<int> stored {0};
+        std::unique_ptr<QThread> data(QThread::create([&] {
+            QVector<unsigned char> positions = m_Logger.activeList;
+            for (int f = 0; f < frames; ++f) {
+                double values[2] = {2048.0, 1624.0};
+                m_Store->ConvertAndStore(&m_Logger, values, 2, positions.data(), true, false);
+                stored = f + 1;
+            }
+        }));
+        data->start();
+        // The user deletes a series of the running run while frames keep coming.
+        while (stored < frames / 10)
+            QThread::yieldCurrentThread();
+        m_Store->DeleteDataBranch(doomed);
+        QVERIFY(!m_Store->GetDataBranch(doomed));
+        QVERIFY(data->wait());
+        QCOMPARE(Xs(voltage).size(), frames);
+    }
+
     void frameWithoutARunChangesNothing()
     {
         SetSensors({{1, 1}});
