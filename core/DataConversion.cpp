@@ -208,7 +208,6 @@ void CDataConversion::ResetVar()
     for (int c = 0; c < ConversionChannels; ++c) {
         m_CountTotal[c] = 0.0;
         m_Co2WarmedUp[c] = 0;
-        m_LastRunSeries[c] = nullptr;
         m_HeartRateCalc[c].InitHeartRateMembers_newVersion();
         m_HeartRateSample[c] = -1;
     }
@@ -229,23 +228,8 @@ void CDataConversion::ResetVar()
 
 void CDataConversion::InitBeforRun(ILogger* logger)
 {
-    unsigned char positions[ConversionChannels + 4] = {};
-    int count = logger ? logger->GetActiveSensorListIndex(positions) : 0;
-    count = std::max(0, std::min(count, ConversionChannels));
+    Q_UNUSED(logger);
     ResetVar();
-    // The previous run's series are looked up before the new run's folder exists.
-    QVector<int> sensorSlots(ConversionChannels, -1);
-    if (CSetupInfo* setup = Setup()) {
-        CSetupInfo::Locker lock(setup);
-        for (int c = 0; c < count; ++c) {
-            const int position = positions[c];
-            if (position < setup->m_SelectedSensorList.size() && setup->m_SelectedSensorList[position])
-                sensorSlots[c] = setup->m_SelectedSensorList[position]->m_SensorSlot;
-        }
-    }
-    for (int c = 0; c < ConversionChannels; ++c)
-        m_LastRunSeries[c]
-            = (sensorSlots[c] >= 0 && m_pOwner) ? m_pOwner->GetLastFolderDataBranch(sensorSlots[c]) : nullptr;
 }
 
 double CDataConversion::FunctionAverage(CSafeArray<double>* array, int index, int width)

@@ -15,7 +15,6 @@
 #include "core/VoltageRmsCalc.h"
 #include "core/WindSpeed.h"
 
-class CDataBranch;
 class CDataManager;
 class CLogicManagerBase;
 class CSensorParametersInfo;
@@ -67,7 +66,7 @@ public:
     void SetTables(ILogger* logger, CLogicManagerBase* logicManager);
     // The per-run reset.
     void ResetVar();
-    // Before a run: the reset, and the previous run's series of each active sensor.
+    // Before a run: the reset.
     void InitBeforRun(ILogger* logger);
     // Centred moving average over width elements around index of a series array.
     double FunctionAverage(CSafeArray<double>* array, int index, int width);
@@ -109,10 +108,6 @@ public:
     double m_SalinityConductivity[ConversionChannels];
     double m_SalinityTemperature[ConversionChannels];
     double m_EthanolTemperature[ConversionChannels];
-    // Per channel, the previous run's series of the sensor now active there. The
-    // cuff-cycle analysis does not use it: it looks the current run's series up
-    // by key when the cycle completes.
-    CDataBranch* m_LastRunSeries[ConversionChannels];
     // Set by the owning logic manager before any conversion runs.
     CLogicManagerBase* m_pLogicManager = nullptr;
     CButterWorthFilter m_LowPassFilters[ConversionChannels];

@@ -207,12 +207,6 @@ private slots:
         QCOMPARE(m_Logic->onlineCalls.load(), 3);
         QCOMPARE(m_Logger.runState.frameCount, 3);
         QCOMPARE(m_Logger.runState.inputPosition[1], 3);
-
-        // The next run's preparation finds this run's series per channel.
-        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
-        QCOMPARE(m_Store->m_DataConversion.m_LastRunSeries[0], SeriesAt(0));
-        QCOMPARE(m_Store->m_DataConversion.m_LastRunSeries[1], SeriesAt(1));
-        QVERIFY(!m_Store->m_DataConversion.m_LastRunSeries[2]);
     }
 
     void downloadStoresTheLoggersOwnSensors()

@@ -543,8 +543,6 @@ private slots:
         QCOMPARE(m_Conv->m_CountTotal[4], 0.0);
         QCOMPARE(m_Conv->m_Led.State(), LedNoFeedback);
         QCOMPARE(m_Conv->m_ConductivityTemperature[2], 31.0);
-        for (CDataBranch* series : m_Conv->m_LastRunSeries)
-            QVERIFY(!series);
     }
 
     void tablesSetTheRawFullScale()
