@@ -166,7 +166,6 @@ public:
     CDataConversion m_DataConversion {this};
     // Distance work data per input and measurement slot.
     CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
-    int m_DistanceSampleIndex[AcquisitionInputs][DistanceMeasurementSlots] = {};
     int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
     short m_DistanceWindow[AcquisitionInputs] = {};
     // The photogate timing state, kept across the events of a timing run.
