@@ -1,6 +1,7 @@
 #include "core/DataBranch.h"
 
 #include "core/GlobalConstants.h"
+#include "core/RecordStream.h"
 #include "core/Utilities.h"
 
 #include <QDataStream>
@@ -34,18 +35,6 @@ enum BranchTag : qint16 {
 // A sample block: 1000, count, 1001, then exactly count values.
 enum SampleBlockTag : qint16 { SampleBlockStart = 1000, SampleBlockValues = 1001 };
 
-bool streamFailed(const QDataStream* stream)
-{
-    return stream->status() != QDataStream::Ok;
-}
-
-// Keys wrap rather than overflow when an offset is added; the store checks the
-// result before it accepts the series.
-int offsetKey(qint32 key, int offset)
-{
-    return int(quint32(key) + quint32(offset));
-}
-
 // True when `count` values of `size` bytes can still come from the stream, so
 // room for them may be taken at once. A count from the file is never trusted
 // beyond what the stream still holds.
@@ -69,13 +58,13 @@ int readBlockHeader(QDataStream* stream, qint32& count)
 {
     qint16 mark = 0;
     *stream >> mark;
-    if (streamFailed(stream))
+    if (RecordStreamFailed(stream))
         return DataRecordStreamEnded;
     if (mark != SampleBlockStart)
         return DataRecordNoBlockStart;
     *stream >> count;
     *stream >> mark;
-    if (streamFailed(stream))
+    if (RecordStreamFailed(stream))
         return DataRecordStreamEnded;
     if (mark != SampleBlockValues)
         return DataRecordNoBlockValues;
@@ -96,7 +85,7 @@ int readDoubleBlock(QDataStream* stream, CSafeArray<double>& array)
     for (qint32 i = 0; i < count; ++i) {
         double value = 0.0;
         *stream >> value;
-        if (streamFailed(stream))
+        if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
         array.Add(value);
     }
@@ -114,7 +103,7 @@ int readIntBlock(QDataStream* stream, QList<int>& list)
     for (qint32 i = 0; i < count; ++i) {
         qint32 value = 0;
         *stream >> value;
-        if (streamFailed(stream))
+        if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
         list.append(value);
     }
@@ -216,11 +205,8 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
 {
     m_Color = GetNextGlobalColor();
     for (;;) {
-        if (stream->atEnd())
-            return DataRecordStreamEnded;
         qint16 tag = 0;
-        *stream >> tag;
-        if (streamFailed(stream))
+        if (!ReadRecordTag(stream, &tag))
             return DataRecordStreamEnded;
 
         qint32 value = 0;
@@ -250,25 +236,25 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         }
         case BranchKeyTag:
             *stream >> value;
-            m_Key = offsetKey(value, keyOffset);
+            m_Key = OffsetRecordKey(value, keyOffset);
             break;
         case BranchParentTag:
             *stream >> value;
-            m_ParentKey = offsetKey(value, keyOffset);
+            m_ParentKey = OffsetRecordKey(value, keyOffset);
             break;
         case BranchFitKeyTag:
             *stream >> value;
-            if (!streamFailed(stream))
-                m_FitKeys.Add(offsetKey(value, keyOffset));
+            if (!RecordStreamFailed(stream))
+                m_FitKeys.Add(OffsetRecordKey(value, keyOffset));
             break;
         case BranchOwnerTag:
             *stream >> value;
-            m_OwnerKey = offsetKey(value, keyOffset);
+            m_OwnerKey = OffsetRecordKey(value, keyOffset);
             break;
         case BranchChildKeyTag:
             *stream >> value;
-            if (!streamFailed(stream))
-                m_ChildKeys.Add(offsetKey(value, keyOffset));
+            if (!RecordStreamFailed(stream))
+                m_ChildKeys.Add(OffsetRecordKey(value, keyOffset));
             break;
         case BranchDescriptionTag:
             *stream >> m_Description;
@@ -297,7 +283,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             return result;
         // A value cut off by the end of the stream, or one the stream could not
         // decode (an odd-length string), leaves the stream out of step.
-        if (streamFailed(stream))
+        if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 
 #include "core/DataBranch.h"
+#include "core/RecordStream.h"
 
 #include <QDataStream>
 #include <QFileInfo>
@@ -22,11 +23,6 @@ enum FolderTag : qint16 {
 
 std::function<QString()> g_workspaceFileLookup;
 std::function<void()> g_videoAnalysisRunLoaded;
-
-bool streamFailed(const QDataStream* stream)
-{
-    return stream->status() != QDataStream::Ok;
-}
 
 // A stored video name is reduced to its bare file name and placed beside the
 // workspace file: a name from a file never reaches outside that folder ("..",
@@ -114,11 +110,8 @@ int CDataFolder::SaveToFile(QDataStream* stream) const
 int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset)
 {
     for (;;) {
-        if (stream->atEnd())
-            return DataRecordStreamEnded;
         qint16 tag = 0;
-        *stream >> tag;
-        if (streamFailed(stream))
+        if (!ReadRecordTag(stream, &tag))
             return DataRecordStreamEnded;
 
         qint32 value = 0;
@@ -130,19 +123,19 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset)
             break;
         case FolderKeyTag:
             *stream >> value;
-            m_Key = int(quint32(value) + quint32(keyOffset));
+            m_Key = OffsetRecordKey(value, keyOffset);
             break;
         case FolderBranchKeyTag:
             *stream >> value;
-            if (!streamFailed(stream))
-                AddBranchKey(int(quint32(value) + quint32(keyOffset)));
+            if (!RecordStreamFailed(stream))
+                AddBranchKey(OffsetRecordKey(value, keyOffset));
             break;
         case FolderVideoListStartTag:
             m_VideoFrames.clear();
             for (;;) {
                 qint16 mark = 0;
                 *stream >> mark;
-                if (streamFailed(stream))
+                if (RecordStreamFailed(stream))
                     return DataRecordStreamEnded;
                 if (mark == FolderVideoListEndTag)
                     break;
@@ -151,26 +144,26 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset)
                 qint32 position = 0;
                 qint32 sampleIndex = 0;
                 *stream >> position >> sampleIndex;
-                if (streamFailed(stream))
+                if (RecordStreamFailed(stream))
                     return DataRecordStreamEnded;
                 AddVideoFrameAndSampleIndex(position, sampleIndex);
             }
             break;
         case FolderVideoAnalysisTag:
             *stream >> m_IsVideoAnalysis;
-            if (!streamFailed(stream) && m_IsVideoAnalysis && g_videoAnalysisRunLoaded)
+            if (!RecordStreamFailed(stream) && m_IsVideoAnalysis && g_videoAnalysisRunLoaded)
                 g_videoAnalysisRunLoaded();
             break;
         case FolderVideoFileTag:
             *stream >> m_VideoFile;
-            if (!streamFailed(stream) && !m_VideoFile.isEmpty())
+            if (!RecordStreamFailed(stream) && !m_VideoFile.isEmpty())
                 m_VideoFile = rebaseVideoFile(m_VideoFile);
             break;
         default:
             // Unknown tags (704/705 outside a list included) carry no length.
             break;
         }
-        if (streamFailed(stream))
+        if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
     }
 }
