@@ -173,6 +173,11 @@ public:
 
 private:
     const CSensorParametersInfo* CatalogueSlot(int slot) const;
+    // Calls visit(list position, catalogue slot, catalogue entry, measurement) for
+    // each active measurement of the logger's active sensors, in order, until it
+    // returns false.
+    using ActiveEntryVisitor = std::function<bool(int, int, const CSensorParametersInfo&, int)>;
+    void VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit);
 
     // The run that frames are stored into, opened by CreateDataEntries: its
     // folder, and per set-up list position and measurement (per logger sensor

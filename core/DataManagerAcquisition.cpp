@@ -512,22 +512,31 @@ int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, u
     return 0;
 }
 
-int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
+void CDataManager::VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit)
 {
-    if (!logger)
-        return 0;
     unsigned char active[LoggerListBuffer] = {};
     const int count = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
     SensorCopy sensors[AcquisitionInputs];
     CopySensors(m_pSetupInfo, active, count, sensors);
-    int entries = 0;
     for (int i = 0; i < count; ++i) {
         const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
         if (!info)
             continue;
         for (int j = 0; j < std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements); ++j)
-            entries += sensors[i].active[j] ? 1 : 0;
+            if (sensors[i].active[j] && !visit(active[i], sensors[i].slot, *info, j))
+                return;
     }
+}
+
+int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
+{
+    if (!logger)
+        return 0;
+    int entries = 0;
+    VisitActiveEntries(logger, [&](int, int, const CSensorParametersInfo&, int) {
+        ++entries;
+        return true;
+    });
     return entries;
 }
 
@@ -536,29 +545,20 @@ void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*
 {
     if (!logger)
         return;
-    unsigned char active[LoggerListBuffer] = {};
-    const int count = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
-    SensorCopy sensors[AcquisitionInputs];
-    CopySensors(m_pSetupInfo, active, count, sensors);
     int e = 0;
-    for (int i = 0; i < count; ++i) {
-        const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
-        if (!info)
-            continue;
-        for (int j = 0; j < std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements); ++j) {
-            if (!sensors[i].active[j] || e++ != entry)
-                continue;
-            slot = static_cast<short>(sensors[i].slot);
-            if (mode != DataEntryTiming) {
-                const CSensorMeasuremntInfo& m = info->m_Measurements[j];
-                name = m.m_Name + QLatin1Char(' ') + tr("Input %1").arg(active[i] + 1);
-                unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
-                unitPrefix = m.m_UnitPrefix;
-                measurement = static_cast<short>(j);
-            }
-            return;
+    VisitActiveEntries(logger, [&](int position, int sensorSlot, const CSensorParametersInfo& info, int j) {
+        if (e++ != entry)
+            return true;
+        slot = static_cast<short>(sensorSlot);
+        if (mode != DataEntryTiming) {
+            const CSensorMeasuremntInfo& m = info.m_Measurements[j];
+            name = m.m_Name + QLatin1Char(' ') + tr("Input %1").arg(position + 1);
+            unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
+            unitPrefix = m.m_UnitPrefix;
+            measurement = static_cast<short>(j);
         }
-    }
+        return false;
+    });
 }
 
 double CDataManager::CalculateTimingValue(

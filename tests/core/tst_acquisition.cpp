@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
+#include "core/Utilities.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 
@@ -510,6 +511,35 @@ private slots:
         QCOMPARE(m_Logger.runState.positionTable[1][1], 0);
         QCOMPARE(m_Logger.runState.positionTable[0][0], 0);
         QCOMPARE(m_Store->GetNumberOfInputViewsEntries(&m_Logger), 3);
+    }
+
+    void plotEntriesFollowTheActiveMeasurementsInListOrder()
+    {
+        SetSensors({{1, 1}, {25, 0b101}});
+        struct Entry {
+            QString name, unit;
+            short unitPrefix = -1, slot = -1, measurement = -1;
+        };
+        auto plot = [&](short entry, unsigned char mode) {
+            Entry e;
+            m_Store->GetPlotData(
+                &m_Logger, entry, nullptr, nullptr, e.name, e.unit, e.unitPrefix, e.slot, e.measurement, mode);
+            return e;
+        };
+        // The third entry is the distance sensor's third measurement (its second is off).
+        const CSensorMeasuremntInfo& third = m_Catalogue.m_Sensors[25].m_Measurements[2];
+        Entry e = plot(2, DataEntryLive);
+        QCOMPARE(e.slot, short(25));
+        QCOMPARE(e.measurement, short(2));
+        QCOMPARE(e.name, third.m_Name + QStringLiteral(" Input 2"));
+        QCOMPARE(e.unit, GetUnitPrefix(third.m_UnitPrefix) + third.m_Unit);
+        QCOMPARE(plot(0, DataEntryLive).slot, short(1));
+        // A timing entry gives only its slot; an entry past the last gives nothing.
+        e = plot(0, DataEntryTiming);
+        QCOMPARE(e.slot, short(1));
+        QVERIFY(e.name.isEmpty());
+        QCOMPARE(e.measurement, short(-1));
+        QCOMPARE(plot(3, DataEntryLive).slot, short(-1));
     }
 
     void twoSoundSensorsKeepTheirOwnWindows()
