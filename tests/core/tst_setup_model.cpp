@@ -103,10 +103,9 @@ class SetupModelTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void freshSetupHasItsStartValues()
+    // The choices of a run that a fresh set-up and a reset one share.
+    static void VerifyRunChoicesAtStart(const CSetupInfo& setup)
     {
-        CSetupInfo setup;
         QVERIFY(setup.m_SelectedSensorList.isEmpty());
         QCOMPARE(setup.m_RateCode, 0);
         QCOMPARE(setup.m_NumberOfSamples, -1);
@@ -116,9 +115,16 @@ private slots:
         QVERIFY(setup.m_AutoDetect);
         QCOMPARE(setup.m_WriteIdPort, 0);
         QCOMPARE(setup.m_WriteIdSlot, 0);
-        QCOMPARE(setup.m_XAxis.sensorListIndex, -1);
-        QCOMPARE(setup.m_XAxis.measurementIndex, -1);
         QVERIFY(setup.m_XAxis.isTime);
+        QCOMPARE(setup.m_XAxis.sensorListIndex, -1);
+    }
+
+private slots:
+    void freshSetupHasItsStartValues()
+    {
+        CSetupInfo setup;
+        VerifyRunChoicesAtStart(setup);
+        QCOMPARE(setup.m_XAxis.measurementIndex, -1);
         QCOMPARE(setup.m_TimingMeasurement, -1);
         QCOMPARE(setup.m_TimingMethod, -1);
         QCOMPARE(setup.m_TimingWidth, 3.0);
@@ -173,17 +179,7 @@ private slots:
 
         setup.Reset();
 
-        QVERIFY(setup.m_SelectedSensorList.isEmpty());
-        QCOMPARE(setup.m_RateCode, 0);
-        QCOMPARE(setup.m_NumberOfSamples, -1);
-        QCOMPARE(setup.m_TriggerType, 0);
-        QCOMPARE(setup.m_TriggerSensor, -1);
-        QCOMPARE(setup.m_TriggerValue, -1);
-        QVERIFY(setup.m_AutoDetect);
-        QCOMPARE(setup.m_WriteIdPort, 0);
-        QCOMPARE(setup.m_WriteIdSlot, 0);
-        QVERIFY(setup.m_XAxis.isTime);
-        QCOMPARE(setup.m_XAxis.sensorListIndex, -1);
+        VerifyRunChoicesAtStart(setup);
         // Survivors of a reset.
         QCOMPARE(setup.m_TimingMeasurement, 1);
         QCOMPARE(setup.m_TimingMethod, 2);
