@@ -143,7 +143,6 @@ public:
     // --- Detection
     void StartLoggersDetection();
     void StopLoggerDetection();
-    bool IsEnumerationRunning() const { return m_enumerationWatcher.isRunning(); }
     QList<QextPortInfo> getUSBPorts();
     // The firmware update's time-out of the hot-plug manager; any thread may ask.
     void StartFirmwareTimeout();
@@ -168,8 +167,6 @@ public:
     // A run ends: a notice still held back goes out now, ahead of the end notice
     // that the caller emits next.
     void FlushNewDataNotice() override;
-    // The time of the last keep-alive reply, as milliseconds of a monotonic clock.
-    qint64 LastKeepAliveReplyMs() const { return m_lastKeepAliveReply.load(); }
 
     // --- Commands
     void SendStatusReqCmd(ILogger* logger, bool startNow);

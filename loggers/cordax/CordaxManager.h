@@ -128,8 +128,6 @@ public:
     QList<QextPortInfo> CandidatePorts() const;
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
-    const CordaxTimings& Timings() const { return m_Timings; }
-    QVector<CommandParametersStruct> QueuedCommands() const { return m_CommandQueue.Snapshot(); }
 
 private:
     static void RxThreadProc(void* self);

@@ -126,7 +126,6 @@ public:
     void SearchDeviceComPorts();
     void CheckDeviceOnComPort(const QString& portName);
     void PoolDeviceDetection();
-    quint16 DetectionStateNow() const { return m_detectionState; }
     // The port the family opened last, as opened (empty before any).
     QString OpenedPortPath() const;
     // Whether a removed device's path names the port of this family's logger.
@@ -161,7 +160,6 @@ public:
     void ExperimentEndedHandler();
 
     void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
-    const SondrelTimings& Timings() const { return m_timings; }
     // Commands still queued, for inspection.
     QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
 
