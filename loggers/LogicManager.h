@@ -251,6 +251,8 @@ public slots:
 private:
     // Pool thread: the family whose port search found a logger (12, 70), or 0.
     int StartLoggerEnumeration();
+    // The first entry of the logger table that is connected, or null.
+    ILogger* FirstConnectedLogger() const;
     void DeliverNewData();
     void RestartKeepAliveClock();
     // Closes every connected logger without a goodbye, ends its run for the
