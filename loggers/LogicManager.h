@@ -36,7 +36,9 @@ class CSondrelManager;
 
 // The sensor-link family as the logic manager drives it beyond ILogger. The
 // sensor-link manager (CCordaxManager) implements it; InitLogicManager creates
-// one unless another was installed before (tests install a double).
+// one unless another was installed before. Tests install a double where the
+// state they need would otherwise take a real run and a wait on the clock (the
+// time since the last run ended, a run under way when the device goes).
 class ISensorLinkFamily
 {
 public:

@@ -277,5 +277,4 @@ private:
     mutable QMutex m_firmwareMutex;
     QString m_firmwareImagePath;
     QFile m_firmwareFile;
-
 };
