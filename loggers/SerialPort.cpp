@@ -4,6 +4,7 @@
 #include "loggers/CyclicBuffer.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <exception>
 
@@ -126,4 +127,10 @@ qint64 CSerialPort::ReceiveIntoRing(CCyclicBuffer& ring, const std::function<voi
             chunkArrived();
     }
     return moved;
+}
+
+void OpenedPortNames::Set(const QString& opened)
+{
+    path = opened;
+    canonicalPath = QFileInfo(opened).canonicalFilePath();
 }

@@ -188,8 +188,7 @@ private:
     mutable QMutex m_PortsMutex;
     QList<QextPortInfo> m_PortList;
     QString m_PortName;
-    QString m_OpenedPortPath;
-    QString m_OpenedCanonicalPath;
+    OpenedPortNames m_OpenedPort;
 
     std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};

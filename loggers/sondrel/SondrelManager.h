@@ -241,8 +241,7 @@ private:
     QList<QextPortInfo> m_candidatePorts;
     bool m_hadCandidates = false;
     QString m_currentPortName;
-    QString m_openedPortPath;
-    QString m_openedCanonicalPath;
+    OpenedPortNames m_openedPort;
     std::function<void()> m_prepareBluetoothPorts;
 
     std::atomic<int> m_detectionCounter {0};
