@@ -134,3 +134,9 @@ void OpenedPortNames::Set(const QString& opened)
     path = opened;
     canonicalPath = QFileInfo(opened).canonicalFilePath();
 }
+
+int PortNumberOfName(QString name)
+{
+    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
+    return name.toInt(nullptr, 10);
+}

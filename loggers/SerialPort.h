@@ -14,6 +14,9 @@
 
 class CCyclicBuffer;
 
+// The number of a port name of the "COM3" kind; 0 for a name without one.
+int PortNumberOfName(QString name);
+
 // The port a logger family opened, by the path it used and the path that
 // resolves to, so that a removal reported under either name is recognised.
 struct OpenedPortNames {

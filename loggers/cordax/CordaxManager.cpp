@@ -589,10 +589,7 @@ int CCordaxManager::GetPortNumber()
         QMutexLocker lock(&m_PortsMutex);
         name = m_PortName;
     }
-    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
-    bool ok = false;
-    const int number = name.toInt(&ok, 10);
-    return ok ? number : 0;
+    return PortNumberOfName(name);
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)

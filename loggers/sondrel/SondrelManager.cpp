@@ -617,8 +617,7 @@ int CSondrelManager::GetPortNumber()
         QMutexLocker lock(&m_portsMutex);
         name = m_currentPortName;
     }
-    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
-    return name.toInt(nullptr, 10);
+    return PortNumberOfName(name);
 }
 
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
