@@ -229,41 +229,37 @@ void CLogicManager::DoExitLogicManager()
 
 // ---------------------------------------------------------------- the logger table
 
-ILogger* CLogicManager::GetActiveLogger()
+ILogger* CLogicManager::FirstConnectedLogger() const
 {
-    Trace("GetActiveLogger");
-    if (!m_loggers[0])
-        return nullptr;
     for (ILogger* logger : m_loggers)
         if (logger && logger->IsConnected())
             return logger;
     return nullptr;
 }
 
+ILogger* CLogicManager::GetActiveLogger()
+{
+    Trace("GetActiveLogger");
+    return m_loggers[0] ? FirstConnectedLogger() : nullptr;
+}
+
 bool CLogicManager::IsLoggerConnected()
 {
     Trace("IsLoggerConnected");
-    for (ILogger* logger : m_loggers)
-        if (logger && logger->IsConnected())
-            return true;
-    return false;
+    return FirstConnectedLogger() != nullptr;
 }
 
 LoggerTypeCode CLogicManager::GetConnectedLoggerType()
 {
     Trace("GetConnectedLoggerType");
-    for (ILogger* logger : m_loggers)
-        if (logger && logger->IsConnected())
-            return logger->GetType();
-    return 0.0;
+    ILogger* logger = FirstConnectedLogger();
+    return logger ? logger->GetType() : 0.0;
 }
 
 int CLogicManager::GetConnectedPort()
 {
-    for (ILogger* logger : m_loggers)
-        if (logger && logger->IsConnected())
-            return logger->GetPortNumber();
-    return 0;
+    ILogger* logger = FirstConnectedLogger();
+    return logger ? logger->GetPortNumber() : 0;
 }
 
 bool CLogicManager::IsLoggerRunning()

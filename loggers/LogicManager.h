@@ -36,7 +36,9 @@ class CSondrelManager;
 
 // The sensor-link family as the logic manager drives it beyond ILogger. The
 // sensor-link manager (CCordaxManager) implements it; InitLogicManager creates
-// one unless another was installed before (tests install a double).
+// one unless another was installed before. Tests install a double where the
+// state they need would otherwise take a real run and a wait on the clock (the
+// time since the last run ended, a run under way when the device goes).
 class ISensorLinkFamily
 {
 public:
@@ -143,7 +145,6 @@ public:
     // --- Detection
     void StartLoggersDetection();
     void StopLoggerDetection();
-    bool IsEnumerationRunning() const { return m_enumerationWatcher.isRunning(); }
     QList<QextPortInfo> getUSBPorts();
     // The firmware update's time-out of the hot-plug manager; any thread may ask.
     void StartFirmwareTimeout();
@@ -168,8 +169,6 @@ public:
     // A run ends: a notice still held back goes out now, ahead of the end notice
     // that the caller emits next.
     void FlushNewDataNotice() override;
-    // The time of the last keep-alive reply, as milliseconds of a monotonic clock.
-    qint64 LastKeepAliveReplyMs() const { return m_lastKeepAliveReply.load(); }
 
     // --- Commands
     void SendStatusReqCmd(ILogger* logger, bool startNow);
@@ -254,6 +253,8 @@ public slots:
 private:
     // Pool thread: the family whose port search found a logger (12, 70), or 0.
     int StartLoggerEnumeration();
+    // The first entry of the logger table that is connected, or null.
+    ILogger* FirstConnectedLogger() const;
     void DeliverNewData();
     void RestartKeepAliveClock();
     // Closes every connected logger without a goodbye, ends its run for the

@@ -4,6 +4,7 @@
 #include "loggers/CyclicBuffer.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <exception>
 
@@ -126,4 +127,16 @@ qint64 CSerialPort::ReceiveIntoRing(CCyclicBuffer& ring, const std::function<voi
             chunkArrived();
     }
     return moved;
+}
+
+void OpenedPortNames::Set(const QString& opened)
+{
+    path = opened;
+    canonicalPath = QFileInfo(opened).canonicalFilePath();
+}
+
+int PortNumberOfName(QString name)
+{
+    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
+    return name.toInt(nullptr, 10);
 }

@@ -14,6 +14,22 @@
 
 class CCyclicBuffer;
 
+// The number of a port name of the "COM3" kind; 0 for a name without one.
+int PortNumberOfName(QString name);
+
+// The port a logger family opened, by the path it used and the path that
+// resolves to, so that a removal reported under either name is recognised.
+struct OpenedPortNames {
+    QString path;
+    QString canonicalPath;
+
+    void Set(const QString& opened);
+    bool Names(const QString& candidate) const
+    {
+        return !candidate.isEmpty() && (candidate == path || (!canonicalPath.isEmpty() && candidate == canonicalPath));
+    }
+};
+
 // Bytes one read of the receive thread asks the port for.
 constexpr int SerialReadChunk = 8192;
 // Period of the receive threads' poll, in ms.

@@ -1,17 +1,5 @@
 #include "loggers/cordax/CordaxCatalogue.h"
 
-void CCordaxCatalogue::SetSlot(int slot, const CordaxSlotInfo& info)
-{
-    if (IsValidSlot(slot))
-        m_slots[slot] = info;
-}
-
-const CordaxSlotInfo& CCordaxCatalogue::Slot(int slot) const
-{
-    static const CordaxSlotInfo empty;
-    return IsValidSlot(slot) ? m_slots[slot] : empty;
-}
-
 int CCordaxCatalogue::SlotOfId(int id) const
 {
     for (int slot = 1; slot < SlotCount; ++slot) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "loggers/LoggerSlotTable.h"
 
 // What the sensor-link protocol reads of one sensor catalogue slot. The owner
 // fills the table from the sensor catalogue once it is loaded
@@ -22,27 +22,16 @@ enum CordaxDataKind : int {
     CordaxKindDistance = 0x4000, // 4 bytes, ultrasonic echo time in 24 MHz ticks
 };
 
-class CCordaxCatalogue
+class CCordaxCatalogue : public CLoggerSlotTable<CordaxSlotInfo>
 {
 public:
-    static constexpr int SlotCount = 180;
     // Slot whose window receives the ids 151..179 (folded onto its midpoint).
     static constexpr int FoldedIdSlot = 2;
-
-    static bool IsValidSlot(int slot) { return slot >= 0 && slot < SlotCount; }
-
-    void SetSlot(int slot, const CordaxSlotInfo& info);
-    // The slot's record; an empty record for a slot outside the table, so a slot
-    // number from a device never indexes past it.
-    const CordaxSlotInfo& Slot(int slot) const;
 
     // The first slot 1..179 whose window holds id, or 0 when none does.
     int SlotOfId(int id) const;
     // (low + high) / 2 of the slot's window, truncated toward zero.
     int IdMidpoint(int slot) const;
-
-private:
-    std::array<CordaxSlotInfo, SlotCount> m_slots {};
 };
 
 // Bytes a sensor of this data kind takes in a data packet (0 for a kind the

@@ -10,7 +10,6 @@
 #include "loggers/DeviceDetectionManager.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -149,7 +148,7 @@ void CCordaxManager::ReportPortGone()
     QextPortInfo info;
     {
         QMutexLocker lock(&m_PortsMutex);
-        info.portName = m_OpenedPortPath;
+        info.portName = m_OpenedPort.path;
     }
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
@@ -590,10 +589,7 @@ int CCordaxManager::GetPortNumber()
         QMutexLocker lock(&m_PortsMutex);
         name = m_PortName;
     }
-    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
-    bool ok = false;
-    const int number = name.toInt(&ok, 10);
-    return ok ? number : 0;
+    return PortNumberOfName(name);
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -626,10 +622,8 @@ int CCordaxManager::GetExpirmentType()
 
 bool CCordaxManager::IsOwnPort(const QString& path) const
 {
-    if (path.isEmpty())
-        return false;
     QMutexLocker lock(&m_PortsMutex);
-    return path == m_OpenedPortPath || (!m_OpenedCanonicalPath.isEmpty() && path == m_OpenedCanonicalPath);
+    return m_OpenedPort.Names(path);
 }
 
 void CCordaxManager::RequestSetup()

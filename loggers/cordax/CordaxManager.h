@@ -128,8 +128,6 @@ public:
     QList<QextPortInfo> CandidatePorts() const;
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
-    const CordaxTimings& Timings() const { return m_Timings; }
-    QVector<CommandParametersStruct> QueuedCommands() const { return m_CommandQueue.Snapshot(); }
 
 private:
     static void RxThreadProc(void* self);
@@ -190,8 +188,7 @@ private:
     mutable QMutex m_PortsMutex;
     QList<QextPortInfo> m_PortList;
     QString m_PortName;
-    QString m_OpenedPortPath;
-    QString m_OpenedCanonicalPath;
+    OpenedPortNames m_OpenedPort;
 
     std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};

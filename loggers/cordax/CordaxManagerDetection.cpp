@@ -9,7 +9,6 @@
 #include "loggers/DeviceDetectionManager.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -131,8 +130,7 @@ bool CCordaxManager::StartRxEvent()
     }
     {
         QMutexLocker lock(&m_PortsMutex);
-        m_OpenedPortPath = m_portName;
-        m_OpenedCanonicalPath = QFileInfo(m_portName).canonicalFilePath();
+        m_OpenedPort.Set(m_portName);
     }
     m_PortLossReported = false;
     m_PortOpened = true;

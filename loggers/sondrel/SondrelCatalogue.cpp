@@ -1,17 +1,5 @@
 #include "loggers/sondrel/SondrelCatalogue.h"
 
-void CSondrelCatalogue::SetSlot(int slot, const SondrelSlotInfo& info)
-{
-    if (IsValidSlot(slot))
-        m_slots[slot] = info;
-}
-
-const SondrelSlotInfo& CSondrelCatalogue::Slot(int slot) const
-{
-    static const SondrelSlotInfo empty;
-    return IsValidSlot(slot) ? m_slots[slot] : empty;
-}
-
 int CSondrelCatalogue::GetIndexbyID(int id) const
 {
     for (int slot = 0; slot < SlotCount; ++slot)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "loggers/LoggerSlotTable.h"
 
 // What the wireless protocol reads of one sensor catalogue slot. The logic
 // manager fills the table from the sensor catalogue once it is loaded; the
@@ -26,19 +26,11 @@ enum SondrelSampleFormat : int {
     SondrelFormatEchoTime = 16384, // 4 bytes: ultrasonic echo time in 1/24,000,000 s
 };
 
-class CSondrelCatalogue
+class CSondrelCatalogue : public CLoggerSlotTable<SondrelSlotInfo>
 {
 public:
-    static constexpr int SlotCount = 180;
     // First slot of the wireless family's own sensors.
     static constexpr int FirstSondrelSlot = 71;
-
-    static bool IsValidSlot(int slot) { return slot >= 0 && slot < SlotCount; }
-
-    void SetSlot(int slot, const SondrelSlotInfo& info);
-    // The slot's record; an empty record for a slot outside the table, so a slot
-    // number from a device can never index past it.
-    const SondrelSlotInfo& Slot(int slot) const;
 
     // The first slot from 0 whose id equals id, or -1.
     int GetIndexbyID(int id) const;
@@ -46,9 +38,6 @@ public:
     int ConvertFwSensoreIdToSensorInfoPostion(int id) const;
     // The reverse-trigger flag of the slot that carries this id; false for none.
     bool isReverseTrigger(int sensorId) const;
-
-private:
-    std::array<SondrelSlotInfo, SlotCount> m_slots {};
 };
 
 // Bytes one value of a channel of this format takes in a data packet: four for

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -338,8 +337,7 @@ bool CSondrelManager::StartRxEvent()
     }
     {
         QMutexLocker lock(&m_portsMutex);
-        m_openedPortPath = m_portName;
-        m_openedCanonicalPath = QFileInfo(m_portName).canonicalFilePath();
+        m_openedPort.Set(m_portName);
     }
     m_portLossReported = false;
     m_portOpened = true;
@@ -456,15 +454,13 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
 QString CSondrelManager::OpenedPortPath() const
 {
     QMutexLocker lock(&m_portsMutex);
-    return m_openedPortPath;
+    return m_openedPort.path;
 }
 
 bool CSondrelManager::IsOwnPort(const QString& path) const
 {
-    if (path.isEmpty())
-        return false;
     QMutexLocker lock(&m_portsMutex);
-    return path == m_openedPortPath || (!m_openedCanonicalPath.isEmpty() && path == m_openedCanonicalPath);
+    return m_openedPort.Names(path);
 }
 
 // ---------------------------------------------------------------- ILogger
@@ -621,8 +617,7 @@ int CSondrelManager::GetPortNumber()
         QMutexLocker lock(&m_portsMutex);
         name = m_currentPortName;
     }
-    name.remove(QStringLiteral("com"), Qt::CaseInsensitive);
-    return name.toInt(nullptr, 10);
+    return PortNumberOfName(name);
 }
 
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)

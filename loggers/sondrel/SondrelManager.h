@@ -126,7 +126,6 @@ public:
     void SearchDeviceComPorts();
     void CheckDeviceOnComPort(const QString& portName);
     void PoolDeviceDetection();
-    quint16 DetectionStateNow() const { return m_detectionState; }
     // The port the family opened last, as opened (empty before any).
     QString OpenedPortPath() const;
     // Whether a removed device's path names the port of this family's logger.
@@ -161,7 +160,6 @@ public:
     void ExperimentEndedHandler();
 
     void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
-    const SondrelTimings& Timings() const { return m_timings; }
     // Commands still queued, for inspection.
     QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
 
@@ -243,8 +241,7 @@ private:
     QList<QextPortInfo> m_candidatePorts;
     bool m_hadCandidates = false;
     QString m_currentPortName;
-    QString m_openedPortPath;
-    QString m_openedCanonicalPath;
+    OpenedPortNames m_openedPort;
     std::function<void()> m_prepareBluetoothPorts;
 
     std::atomic<int> m_detectionCounter {0};
@@ -279,5 +276,4 @@ private:
     mutable QMutex m_firmwareMutex;
     QString m_firmwareImagePath;
     QFile m_firmwareFile;
-
 };

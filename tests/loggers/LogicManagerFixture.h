@@ -83,15 +83,13 @@ inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
     return sensor;
 }
 
-class LogicManagerFixture
+// The logic manager as the program starts it, with its own hub, a set-up model
+// and a settings file of its own; a family's fixture adds its simulator.
+class LogicManagerHarness
 {
 public:
-    // ids: what VELMO_SERIAL_PORTS reports for the simulator's port ("0483:5740"
-    // for a wireless logger on USB; other ids and a name with "Sondrel" make it
-    // a Bluetooth link).
-    // sensorLink: a sensor-link family to install (owned from then on), or null.
-    explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
-        const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
+    // beforeInit: what the test sets on the manager before InitLogicManager.
+    explicit LogicManagerHarness(const std::function<void(CLogicManager&)>& beforeInit = {})
     {
         UsePrivateConfigFolder();
         QFile::remove(
@@ -100,21 +98,84 @@ public:
         logic.reset(new CLogicManager);
         logic->m_sensorInfo.LoadSensorInfo();
         logic->SetSetupInfo(&setup);
-        if (sensorLink)
-            logic->InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily>(sensorLink));
+        if (beforeInit)
+            beforeInit(*logic);
         logic->InitLogicManager();
-        manager()->SetTimings(QuickTimings());
-        FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
-        portPath = dir.path() + QLatin1Char('/') + linkName;
-        qputenv("VELMO_SERIAL_PORTS", (portPath + QLatin1Char('=') + ids).toLocal8Bit());
     }
-    ~LogicManagerFixture()
+    ~LogicManagerHarness() { Shutdown(); }
+
+    // The program's exit; a fixture calls it before closing its simulator, so
+    // the logger is still there to hear the goodbye.
+    void Shutdown()
     {
+        if (!logic)
+            return;
         logic->ExitLogicManager();
         logic.reset();
         SetSignalHub(nullptr);
-        sim.Close();
         qunsetenv("VELMO_SERIAL_PORTS");
+    }
+
+    // Lists a port named linkName in the test's folder with these USB ids
+    // (VELMO_SERIAL_PORTS), and gives its path.
+    QString ListPort(const QString& linkName, const QString& ids)
+    {
+        const QString path = dir.path() + QLatin1Char('/') + linkName;
+        qputenv("VELMO_SERIAL_PORTS", (path + QLatin1Char('=') + ids).toLocal8Bit());
+        return path;
+    }
+
+    // Selects every sensor the logger reported, first measurement each; gives
+    // how many were selected.
+    int SelectReportedSensors(int rateCode, int samples, int triggerType = 0, int triggerSensor = 0, int rawLevel = 100)
+    {
+        QList<CSesnorProperties*> sensors;
+        for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
+            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors(sensors);
+        setup.m_RateCode = rateCode;
+        setup.m_NumberOfSamples = samples;
+        setup.m_TriggerType = triggerType;
+        setup.m_TriggerSensor = triggerSensor;
+        setup.m_TriggerRawLevel = rawLevel;
+        return sensors.size();
+    }
+
+    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
+    CDataBranch* Series(CDataFolder* folder, int index) const
+    {
+        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    std::unique_ptr<CLogicManager> logic;
+};
+
+class LogicManagerFixture : public LogicManagerHarness
+{
+public:
+    // ids: what VELMO_SERIAL_PORTS reports for the simulator's port ("0483:5740"
+    // for a wireless logger on USB; other ids and a name with "Sondrel" make it
+    // a Bluetooth link).
+    // sensorLink: a sensor-link family to install (owned from then on), or null.
+    explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
+        const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
+        : LogicManagerHarness([sensorLink](CLogicManager& logic) {
+            if (sensorLink)
+                logic.InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily>(sensorLink));
+        })
+    {
+        manager()->SetTimings(QuickTimings());
+        FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
+        portPath = ListPort(linkName, ids);
+    }
+    ~LogicManagerFixture()
+    {
+        Shutdown();
+        sim.Close();
     }
 
     CSondrelManager* manager() const { return logic->SondrelManager(); }
@@ -144,21 +205,6 @@ public:
         return WaitUntil([&] { return !status.isEmpty(); }, timeoutMs);
     }
 
-    // Selects every sensor the logger reported, first measurement each.
-    void SelectReportedSensors(int rateCode, int samples, int triggerType = 0)
-    {
-        QList<CSesnorProperties*> sensors;
-        for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
-            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
-        CSetupInfo::Locker lock(&setup);
-        setup.SetSelectedSensors(sensors);
-        setup.m_RateCode = rateCode;
-        setup.m_NumberOfSamples = samples;
-        setup.m_TriggerType = triggerType;
-        setup.m_TriggerSensor = 0;
-        setup.m_TriggerRawLevel = 100;
-    }
-
     // Announces a device to the hot-plug manager as the enumerator does.
     void Plug(const QString& path, int vendor, int product, const QString& enumName = QString(),
         const QString& friendName = QString())
@@ -183,16 +229,6 @@ public:
         return info;
     }
 
-    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
-    CDataBranch* Series(CDataFolder* folder, int index) const
-    {
-        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
-    }
-
-    QTemporaryDir dir;
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    std::unique_ptr<CLogicManager> logic;
     CSondrelCatalogue catalogue;
     CSondrelSimulator sim;
     QString portPath;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Stands in for the sensor-link family, whose manager is not part of these
-// tests: a logger that answers from plain fields and counts what the logic
-// manager and the hot-plug manager ask of it.
+// Stands in for the sensor-link family where a test sets a state the real
+// manager reaches only through a run and the clock (the time since its last
+// run, a run under way): a logger that answers from plain fields and counts
+// what the logic manager and the hot-plug manager ask of it.
 
 #include "loggers/LogicManager.h"
 

@@ -33,32 +33,20 @@ CordaxTimings QuickCordaxTimings()
     return t;
 }
 
-class SensorLinkFixture
+class SensorLinkFixture : public LogicManagerHarness
 {
 public:
     SensorLinkFixture()
+        : LogicManagerHarness([this](CLogicManager& logic) { logic.SetRunModeSource([this] { return runMode; }); })
     {
-        UsePrivateConfigFolder();
-        QFile::remove(
-            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
-        SetSignalHub(&hub);
-        logic.reset(new CLogicManager);
-        logic->m_sensorInfo.LoadSensorInfo();
-        logic->SetSetupInfo(&setup);
-        logic->SetRunModeSource([this] { return runMode; });
-        logic->InitLogicManager();
         manager()->SetTimings(QuickCordaxTimings());
         FillCordaxCatalogue(catalogue, logic->m_sensorInfo);
-        portPath = dir.path() + QStringLiteral("/velmo-sensorlink0");
-        qputenv("VELMO_SERIAL_PORTS", (portPath + QStringLiteral("=1F0C:1000")).toLocal8Bit());
+        portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }
     ~SensorLinkFixture()
     {
-        logic->ExitLogicManager();
-        logic.reset();
-        SetSignalHub(nullptr);
+        Shutdown();
         sim.Close();
-        qunsetenv("VELMO_SERIAL_PORTS");
     }
 
     CCordaxManager* manager() const { return logic->CordaxManager(); }
@@ -100,25 +88,12 @@ public:
     {
         if (!OpenLogger() || !Detect() || !PollStatus())
             return false;
-        QList<CSesnorProperties*> sensors;
-        for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
-            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
+        const int selected = SelectReportedSensors(rateCode, samples, triggerType, triggerSensor, level);
         CSetupInfo::Locker lock(&setup);
-        setup.SetSelectedSensors(sensors);
-        setup.m_RateCode = rateCode;
-        setup.m_NumberOfSamples = samples;
-        setup.m_TriggerType = triggerType;
-        setup.m_TriggerSensor = triggerSensor;
         setup.m_TriggerValue = level;
-        setup.m_TriggerRawLevel = level;
-        return sensors.size() == 2;
+        return selected == 2;
     }
 
-    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
-    CDataBranch* Series(CDataFolder* folder, int index) const
-    {
-        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
-    }
     int StoredSamples(int run, int series) const
     {
         const CDataBranch* branch = Series(Run(run), series);
@@ -130,10 +105,6 @@ public:
         return double(logic->ConvertDataSample(position, position, slot, 0, raw));
     }
 
-    QTemporaryDir dir;
-    CPradovalSignals hub;
-    CSetupInfo setup;
-    std::unique_ptr<CLogicManager> logic;
     CCordaxCatalogue catalogue;
     CCordaxSimulator sim;
     QString portPath;
