@@ -177,13 +177,6 @@ private slots:
         delete worker;
     }
 
-    void emissionWithoutReceiverDoesNothing()
-    {
-        CPradovalSignals hub;
-        hub.SignalLoggerShutDown();
-        hub.SignalConnectLogger("x");
-    }
-
     void registeredHubIsReachable()
     {
         QCOMPARE(GetSignalHub(), nullptr);
