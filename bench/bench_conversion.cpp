@@ -5,6 +5,7 @@
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 #include "tests/core/AcquisitionDoubles.h"
+#include "tests/core/TestStore.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -41,18 +42,16 @@ int main(int argc, char** argv)
     catalogue.LoadSensorInfo();
     CSensorsCalibration calibration;
     calibration.RestoreDefaults();
-    CTestLogicManager logic;
-    logic.m_pSensorInfo = &catalogue;
-    logic.m_pSensorsCalibration = &calibration;
-    logic.m_RunInterval = ExperimentInterval {0.001, 1.0, 0};
     CTestLogger logger;
     logger.zeroOf = [&](int, int slot) { return double(catalogue.m_Sensors[slot].m_ZeroOffset); };
-    logic.m_pActiveLogger = &logger;
     CSetupInfo setup;
+    CPradovalSignals hub;
+    CTestStoreHost host;
+    const CRunDataParts parts {catalogue, calibration, setup, hub};
 
-    CDataConversion conversion;
-    conversion.m_pLogicManager = &logic;
-    conversion.SetSetupInfo(&setup);
+    CDataConversion conversion(parts, nullptr, {}, {});
+    conversion.m_RunInterval = ExperimentInterval {0.001, 1.0, 0};
+    conversion.InitBeforRun(&logger);
 
     const long conversions = 20000000;
     std::printf("ConvertDataSample, filtered linear slot 87 (100 Hz cut-off at 1000/s): %.1f million/s\n",
@@ -63,9 +62,7 @@ int main(int argc, char** argv)
         ConversionsPerSecond(conversion, logger, 15, 2000.0, 2300.0, conversions) / 1e6);
 
     // A live run of four sensors, frames stored as the logger's data thread does.
-    CDataManager store(&setup);
-    store.m_pLogicManager = &logic;
-    store.m_DataConversion.m_pLogicManager = &logic;
+    CDataManager store(parts, host);
     QList<CSesnorProperties*> sensors;
     const int slots4[4] = {87, 101, 1, 14};
     for (int i = 0; i < 4; ++i) {

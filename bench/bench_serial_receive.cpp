@@ -8,6 +8,7 @@
 #include "core/ThreadWorker.h"
 #include "loggers/CyclicBuffer.h"
 #include "loggers/SerialPort.h"
+#include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,8 +134,14 @@ double rawReadLoop(Check& check)
     return check.received / seconds / 1e6;
 }
 
+CNoRfcommAccess g_noBluetooth;
+
 class Link : public CCyclicBuffer, public CSerialPort
 {
+public:
+    Link()
+        : CSerialPort(g_noBluetooth)
+    { }
 };
 
 struct ReceivePath {

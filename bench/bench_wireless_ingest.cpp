@@ -13,13 +13,15 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 2000000;
     if (instants <= 0 || instants > 0xFFFFFF) {
         std::fprintf(stderr, "instants per channel: 1 to 16777215\n");
@@ -63,15 +65,15 @@ int main(int argc, char** argv)
     }
 
     CPradovalSignals hub;
-    SetSignalHub(&hub);
     CSetupInfo setup;
-    auto* logic = new CLogicManager;
-    logic->m_sensorInfo.LoadSensorInfo();
-    logic->SetSetupInfo(&setup);
+    TestLogicManagerHost host;
+    CNoRfcommAccess noBluetooth;
+    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
+    logic->SensorInfo().LoadSensorInfo();
     logic->InitLogicManager();
 
     CSondrelCatalogue catalogue;
-    FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
+    FillSondrelCatalogue(catalogue, logic->SensorInfo());
     CSondrelSimulator sim;
     sim.SetSensors({SimSensorFromCatalogue(catalogue, 1, Slots[0]), SimSensorFromCatalogue(catalogue, 2, Slots[1])});
     sim.SetFastStreaming(true);
@@ -121,8 +123,8 @@ int main(int argc, char** argv)
         ++notices;
         QElapsedTimer reader;
         reader.start();
-        if (CDataFolder* run = logic->m_dataManager.GetLastDataFolder())
-            if (CDataBranch* series = logic->m_dataManager.GetDataBranch(run->m_BranchKeys.GetAt(0)))
+        if (CDataFolder* run = logic->DataManager().GetLastDataFolder())
+            if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0)))
                 newest = series->m_YArray.GetSize();
         worstReaderUs = qMax(worstReaderUs, reader.nsecsElapsed() / 1000);
     });
@@ -158,9 +160,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     qint64 stored = 0;
-    CDataFolder* run = logic->m_dataManager.GetLastDataFolder();
+    CDataFolder* run = logic->DataManager().GetLastDataFolder();
     for (int i = 0; run && i < run->GetNumberBranches(); ++i)
-        if (CDataBranch* series = logic->m_dataManager.GetDataBranch(run->m_BranchKeys.GetAt(i)))
+        if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(i)))
             stored += series->m_YArray.GetSize();
     const qint64 expected = qint64(instants) * Channels;
 
@@ -180,7 +182,6 @@ int main(int argc, char** argv)
 
     logic->ExitLogicManager();
     delete logic;
-    SetSignalHub(nullptr);
     sim.Close();
     return finished && stored == expected ? 0 : 1;
 }

@@ -4,12 +4,18 @@ set(VELMO_WARNINGS -Wall -Wextra)
 
 # velmo_library(<name> [DEPS <targets>...])
 # Builds the static library velmo_<name> from every source of the calling folder
-# (sub-folders included), so adding a file needs no edit here.
+# (sub-folders included, except those that build a library of their own), so
+# adding a file needs no edit here.
 function(velmo_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(subdir ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+  endforeach()
   add_library(velmo_${name} STATIC ${sources})
   target_include_directories(velmo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})

@@ -10,12 +10,6 @@ CBloodPressureCalc::CBloodPressureCalc(QObject* guiContext, Hooks hooks)
     , m_Hooks(std::move(hooks))
 { }
 
-void CBloodPressureCalc::SetHooks(QObject* guiContext, Hooks hooks)
-{
-    m_GuiContext = guiContext;
-    m_Hooks = std::move(hooks);
-}
-
 void CBloodPressureCalc::ResetRun()
 {
     m_CuffInflated.fill(false);

@@ -35,8 +35,7 @@ public:
 
     // guiContext is an object living on the GUI thread; the end-of-cycle work is
     // queued to it, and dropped if it is gone by then.
-    CBloodPressureCalc(QObject* guiContext = nullptr, Hooks hooks = {});
-    void SetHooks(QObject* guiContext, Hooks hooks);
+    CBloodPressureCalc(QObject* guiContext, Hooks hooks);
 
     // The per-run reset: every cuff flag cleared.
     void ResetRun();

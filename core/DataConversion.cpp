@@ -1,12 +1,11 @@
 #include "core/DataConversion.h"
 
 #include "core/ChemistryConversion.h"
-#include "core/DataManager.h"
-#include "core/LogicManagerBase.h"
+#include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/TemperatureConversion.h"
 #include "core/Trace.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 
@@ -80,15 +79,18 @@ struct CDataConversion::RuleContext {
     const CSensorParametersInfo* info;
 };
 
-CDataConversion::CDataConversion(CDataManager* owner)
-    : m_pOwner(owner)
-{
+CDataConversion::CDataConversion(const CRunDataParts& parts, QObject* guiContext,
+    CBloodPressureCalc::Hooks bloodPressure, CDistanceCalc::WorkDataReset distanceReset)
+    : m_Distance(std::move(distanceReset))
+    , m_BloodPressure(guiContext, std::move(bloodPressure))
     // An LED decision is kept whole in the set-up model, where the logger stack
-    // reads it when it sends the LED command; the feedback then announces it.
-    m_Led.SetRequestSink([this](const CLedRequest& request) {
-        if (CSetupInfo* setup = Setup())
-            setup->SetLedRequest(request.kind, request.first, request.second, request.third);
-    });
+    // reads it when it sends the LED command; the hub then announces it.
+    , m_Led([this](const CLedRequest& request) {
+        m_Parts.setup.SetLedRequest(request.kind, request.first, request.second, request.third);
+        m_Parts.hub.SignalSetSondLeds();
+    })
+    , m_Parts(parts)
+{
     for (int c = 0; c < ConversionChannels; ++c) {
         m_CountLastSample[c] = 0;
         m_OxygenBase[c] = 0.0;
@@ -111,16 +113,14 @@ CDataConversion::~CDataConversion() = default;
 
 const CSensorParametersInfo* CDataConversion::Slot(int slot) const
 {
-    if (slot < 0 || slot >= SensorSlotCount || !m_pLogicManager || !m_pLogicManager->m_pSensorInfo)
+    if (slot < 0 || slot >= SensorSlotCount)
         return nullptr;
-    return &m_pLogicManager->m_pSensorInfo->m_Sensors[slot];
+    return &m_Parts.catalogue.m_Sensors[slot];
 }
 
 SensorCalibrationInfo CDataConversion::Calibration(int slot) const
 {
-    if (!m_pLogicManager || !m_pLogicManager->m_pSensorsCalibration)
-        return SensorCalibrationInfo();
-    return m_pLogicManager->m_pSensorsCalibration->GetCalibrationInfo(slot);
+    return m_Parts.calibration.GetCalibrationInfo(slot);
 }
 
 double CDataConversion::ReadSetZero(int sensorIndex, short measurement) const
@@ -148,21 +148,15 @@ double CDataConversion::SetZero(int channel, int sensorIndex, int slot, short me
     return cached.value;
 }
 
-CSetupInfo* CDataConversion::Setup() const
-{
-    if (m_pSetupInfo)
-        return m_pSetupInfo;
-    return m_pOwner ? m_pOwner->m_pSetupInfo : nullptr;
-}
-
 double CDataConversion::SampleInterval() const
 {
-    return m_pLogicManager ? m_pLogicManager->m_RunInterval.seconds : ExperimentInterval().seconds;
+    return m_RunInterval.seconds;
 }
 
 bool CDataConversion::ActiveLoggerRunning() const
 {
-    return m_pLogicManager && m_pLogicManager->m_pActiveLogger && m_pLogicManager->m_pActiveLogger->IsRunning();
+    ILogger* logger = m_pRunLogger.load();
+    return logger && logger->IsRunning();
 }
 
 float CDataConversion::SetupCalibrationFactor(int sensorIndex) const
@@ -196,10 +190,10 @@ double CDataConversion::GetTrueVal(double raw, int zero, int slot) const
 // ---------------------------------------------------------------------------
 // Object lifecycle
 
-void CDataConversion::SetTables(ILogger* logger, CLogicManagerBase* logicManager)
+void CDataConversion::SetTables(ILogger* logger)
 {
-    if (logger && logicManager)
-        logicManager->m_RawFullScale = 4096;
+    if (logger)
+        m_RawFullScale = 4096;
 }
 
 void CDataConversion::ResetVar()
@@ -228,7 +222,7 @@ void CDataConversion::ResetVar()
 
 void CDataConversion::InitBeforRun(ILogger* logger)
 {
-    Q_UNUSED(logger);
+    m_pRunLogger = logger;
     ResetVar();
 }
 
@@ -270,9 +264,9 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
     const CSensorParametersInfo* info = Slot(slot);
     if (!info || !ValidChannel(channel)) {
         // A slot outside the catalogue converts to 0.0; a channel without state
-        // (or no catalogue at all) yields nothing.
+        // yields nothing.
         aux = 0;
-        return (ValidChannel(channel) && m_pLogicManager && m_pLogicManager->m_pSensorInfo) ? 0.0 : NoConversionValue;
+        return ValidChannel(channel) ? 0.0 : NoConversionValue;
     }
 
     // A run takes its channel's calibration once, at the channel's first sample:
@@ -682,8 +676,8 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     case 48: case 127: {
         // The full scale is set at the logger's handshake; before it, the 12-bit
         // range the sensors report.
-        const int fullScale = (m_pLogicManager && m_pLogicManager->m_RawFullScale > 0)
-            ? m_pLogicManager->m_RawFullScale : 4096;
+        const int rawFullScale = m_RawFullScale.load();
+        const int fullScale = rawFullScale > 0 ? rawFullScale : 4096;
         return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain), Calibration(k).factor,
             n, SampleInterval(), fullScale, ctx.oneOff);
     }
@@ -785,21 +779,18 @@ double CDataConversion::HeartRateRule(const RuleContext& ctx)
 
 double CDataConversion::IonElectrodeRule(const RuleContext& ctx)
 {
-    if (!m_pLogicManager || !m_pLogicManager->m_pSensorInfo)
-        return NoConversionValue;
     int ion = 0;
     CSetupInfo* setup = Setup();
     if (setup && ctx.sensorIndex >= 0 && ctx.sensorIndex < CSetupInfo::IsePositions) {
         CSetupInfo::Locker lock(setup);
         ion = setup->m_IseSubSensor[ctx.sensorIndex];
     }
-    const ISEIonInfo electrode = m_pLogicManager->m_pSensorInfo->getISEInfo(ion);
+    const ISEIonInfo electrode = m_Parts.catalogue.getISEInfo(ion);
     double slope = electrode.m_Slope;
     double standardPotential = electrode.m_StandardPotential;
     // A completed two-point ion calibration of the slot replaces the electrode's
     // slope and standard potential.
-    if (m_pLogicManager->m_pSensorsCalibration)
-        m_pLogicManager->m_pSensorsCalibration->GetISECalibration(ctx.slot, slope, standardPotential);
+    m_Parts.calibration.GetISECalibration(ctx.slot, slope, standardPotential);
     // Without a chosen ion the slope is 0 and the reading has no concentration;
     // the caller's finite check turns that into no value.
     return ISEConcentration(electrode, ctx.raw, slope, standardPotential);

@@ -9,17 +9,16 @@
 #include "core/LedFeedback.h"
 #include "core/LowPassFilter.h"
 #include "core/RotaryCalc.h"
+#include "core/RunDataParts.h"
 #include "core/SafeArray.h"
 #include "core/SmartPulley.h"
 #include "core/SoundLevelCalc.h"
 #include "core/VoltageRmsCalc.h"
 #include "core/WindSpeed.h"
 
-class CDataManager;
-class CLogicManagerBase;
+#include <atomic>
+
 class CSensorParametersInfo;
-class CSetupInfo;
-class ILogger;
 struct SensorCalibrationInfo;
 
 // Per-channel state exists for these channel positions: one per input of a
@@ -37,7 +36,11 @@ constexpr int ConversionMeasurements = 8;
 class CDataConversion
 {
 public:
-    explicit CDataConversion(CDataManager* owner = nullptr);
+    // The end of a blood-pressure cuff cycle is queued to guiContext and handed to
+    // the store through bloodPressure; distanceReset empties the store's distance
+    // work data at a distance channel's first sample (see the calculators).
+    CDataConversion(const CRunDataParts& parts, QObject* guiContext, CBloodPressureCalc::Hooks bloodPressure,
+        CDistanceCalc::WorkDataReset distanceReset);
     ~CDataConversion();
     CDataConversion(const CDataConversion&) = delete;
     CDataConversion& operator=(const CDataConversion&) = delete;
@@ -62,11 +65,12 @@ public:
     // Gain of the slot (single precision, widened) times (raw - zero).
     double GetTrueVal(double raw, int zero, int slot) const;
 
-    // At each logger handshake: the logic manager's raw full scale becomes 4096.
-    void SetTables(ILogger* logger, CLogicManagerBase* logicManager);
+    // At each logger handshake: the raw full scale becomes 4096.
+    void SetTables(ILogger* logger);
     // The per-run reset.
     void ResetVar();
-    // Before a run: the reset.
+    // Before a run: the reset; the logger becomes the one whose run the rules
+    // that treat a run's first sample apart ask whether it is running.
     void InitBeforRun(ILogger* logger);
     // Centred moving average over width elements around index of a series array.
     double FunctionAverage(CSafeArray<double>* array, int index, int width);
@@ -89,10 +93,15 @@ public:
     static int FindArrayPosition(const int* table, int count, double value);
     static int ReverseFindArrayPosition(const int* table, int start, double value);
 
-    // The set-up model the rules read (sensor calibration, ion choice, zero):
-    // the one given here, else the owning data store's.
-    void SetSetupInfo(CSetupInfo* setup) { m_pSetupInfo = setup; }
-    CSetupInfo* Setup() const;
+    // The set-up model the rules read (sensor calibration, ion choice, zero).
+    CSetupInfo* Setup() const { return &m_Parts.setup; }
+
+    // Sample interval of the current run; written when a run's data entries are
+    // created, read by the rules.
+    ExperimentInterval m_RunInterval;
+    // Raw full scale of the connected logger's readings, set at each handshake; 0
+    // before the first.
+    std::atomic<int> m_RawFullScale {0};
 
     // Counting slots: running sum and the sample whose reading was last added.
     double m_CountTotal[ConversionChannels];
@@ -108,8 +117,6 @@ public:
     double m_SalinityConductivity[ConversionChannels];
     double m_SalinityTemperature[ConversionChannels];
     double m_EthanolTemperature[ConversionChannels];
-    // Set by the owning logic manager before any conversion runs.
-    CLogicManagerBase* m_pLogicManager = nullptr;
     CButterWorthFilter m_LowPassFilters[ConversionChannels];
 
     // The special calculators of the slots whose value depends on earlier
@@ -124,8 +131,8 @@ public:
     CGeigerCalc m_Geiger; // slot 149
     CRotaryCalc m_Rotary; // slots 48 and 127
     CSondrelHeartRateCalc m_HeartRateCalc[ConversionChannels];
-    CBloodPressureCalc m_BloodPressure; // slots 61 and 94; its hooks are set by the data store
-    CLedFeedback m_Led; // its requests go to the set-up model
+    CBloodPressureCalc m_BloodPressure; // slots 61 and 94
+    CLedFeedback m_Led; // its requests go to the set-up model and are announced on the hub
     CSensor_SmartPully m_SmartPulley[ConversionChannels]; // slots 36 and 110
     CSensor_WindSpeed m_WindSpeed[ConversionChannels]; // slots 34 and 147
 
@@ -171,8 +178,9 @@ private:
     float SetupCalibrationFactor(int sensorIndex) const;
     float SetupCalibrationOffset(int sensorIndex) const;
 
-    CDataManager* m_pOwner = nullptr;
-    CSetupInfo* m_pSetupInfo = nullptr;
+    CRunDataParts m_Parts;
+    // The logger of the run being converted (InitBeforRun); data thread.
+    std::atomic<ILogger*> m_pRunLogger {nullptr};
     // Per channel, the sample whose reading the heart-rate calculator took last:
     // each reading is one tick of its clock, so a sample must count once.
     long m_HeartRateSample[ConversionChannels];

@@ -21,13 +21,10 @@ enum FolderTag : qint16 {
     FolderVideoFileTag = 707,
 };
 
-std::function<QString()> g_workspaceFileLookup;
-std::function<void()> g_videoAnalysisRunLoaded;
-
 // A stored video name is reduced to its bare file name and placed beside the
 // workspace file: a name from a file never reaches outside that folder ("..",
 // absolute paths), and a name rebased by an earlier load is not rebased twice.
-QString rebaseVideoFile(const QString& stored)
+QString rebaseVideoFile(const QString& stored, const QString& workspaceFile)
 {
     const int cut = qMax(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\')));
     QString name = stored.mid(cut + 1);
@@ -35,23 +32,12 @@ QString rebaseVideoFile(const QString& stored)
         name.clear();
     if (name.isEmpty())
         return QLatin1String("");
-    const QString workspaceFile = g_workspaceFileLookup ? g_workspaceFileLookup() : QString();
     if (workspaceFile.isEmpty())
         return name;
     return QFileInfo(workspaceFile).path() + QLatin1Char('/') + name;
 }
 
 } // namespace
-
-void CDataFolder::SetWorkspaceFileLookup(std::function<QString()> lookup)
-{
-    g_workspaceFileLookup = std::move(lookup);
-}
-
-void CDataFolder::SetVideoAnalysisRunLoaded(std::function<void()> hook)
-{
-    g_videoAnalysisRunLoaded = std::move(hook);
-}
 
 void CDataFolder::AddVideoFrameAndSampleIndex(int position, int sampleIndex)
 {
@@ -107,7 +93,7 @@ int CDataFolder::SaveToFile(QDataStream* stream) const
     return DataRecordOk;
 }
 
-int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset)
+int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset, const QString& workspaceFile)
 {
     for (;;) {
         qint16 tag = 0;
@@ -151,13 +137,11 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset)
             break;
         case FolderVideoAnalysisTag:
             *stream >> m_IsVideoAnalysis;
-            if (!RecordStreamFailed(stream) && m_IsVideoAnalysis && g_videoAnalysisRunLoaded)
-                g_videoAnalysisRunLoaded();
             break;
         case FolderVideoFileTag:
             *stream >> m_VideoFile;
             if (!RecordStreamFailed(stream) && !m_VideoFile.isEmpty())
-                m_VideoFile = rebaseVideoFile(m_VideoFile);
+                m_VideoFile = rebaseVideoFile(m_VideoFile, workspaceFile);
             break;
         default:
             // Unknown tags (704/705 outside a list included) carry no length.

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <functional>
 
 class QDataStream;
 
@@ -35,16 +34,10 @@ public:
     QString GetIconName() const;
 
     // The run record of the workspace file. Saving always gives 0; loading gives a
-    // DataRecordResult (0, -4). keyOffset is added to every key read.
+    // DataRecordResult (0, -4). keyOffset is added to every key read; a stored
+    // video file name is placed in the folder of workspaceFile.
     int SaveToFile(QDataStream* stream) const;
-    int LoadFromFile(QDataStream* stream, int keyOffset);
-
-    // Seam to the workspace loader: the path of the workspace file being loaded,
-    // whose folder a loaded video file name is placed in. Registered once at start-up.
-    static void SetWorkspaceFileLookup(std::function<QString()> lookup);
-    // Seam to the video analysis: called for each loaded run it made, so that its run
-    // numbering (CVideoAnlysisWindow::trackingRunCounter) continues. Registered once.
-    static void SetVideoAnalysisRunLoaded(std::function<void()> hook);
+    int LoadFromFile(QDataStream* stream, int keyOffset, const QString& workspaceFile);
 
     int m_PlaybackIndex = 0; // position in m_VideoFrames during playback
     CSafeArray<int> m_BranchKeys; // in the order the series joined the run

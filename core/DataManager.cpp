@@ -1,9 +1,11 @@
 #include "core/DataManager.h"
 
 #include "core/GlobalConstants.h"
-#include "core/LogicManagerBase.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "core/Utilities.h"
+#include "sensors/SensorInfo.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -42,32 +44,37 @@ void removeFirstKey(CSafeArray<int>& keys, int key)
 
 } // namespace
 
-CDataManager::CDataManager(CSetupInfo* setupInfo)
-    : m_pSetupInfo(setupInfo)
-    , m_pGuiContext(new QObject)
+CDataManager::CDataManager(const CRunDataParts& parts, IDataStoreHost& host)
+    : m_pSetupInfo(&parts.setup)
+    , m_Parts(parts)
+    , m_Host(host)
+    , m_pGuiContext(MakeGuiContext())
+    , m_DataConversion(parts, m_pGuiContext.get(), BloodPressureHooks(),
+          [this](int input, int measurement) { ResetDistanceWorkData(input, measurement); })
+{ }
+
+std::unique_ptr<QObject> CDataManager::MakeGuiContext()
 {
+    auto context = std::make_unique<QObject>();
     if (QCoreApplication* app = QCoreApplication::instance())
-        m_pGuiContext->moveToThread(app->thread());
+        context->moveToThread(app->thread());
+    return context;
+}
 
-    m_DataConversion.m_Distance.SetWorkDataReset(
-        [this](int input, int measurement) { ResetDistanceWorkData(input, measurement); });
-
+CBloodPressureCalc::Hooks CDataManager::BloodPressureHooks()
+{
     // The end of a cuff cycle: the data thread only names the run's pressure
     // series; stopping the run and the analysis happen on the GUI thread, where a
     // series can only be deleted, so a key that still resolves stays valid there.
     CBloodPressureCalc::Hooks hooks;
     hooks.currentSeriesKey = [this](int input) { return CurrentSeriesKey(input); };
-    hooks.stopRun = [this](ILogger* logger) {
-        CLogicManagerBase* logic = m_pLogicManager ? m_pLogicManager : p_LogicManager;
-        if (logic)
-            logic->SendStopCmd(logger, true);
-    };
+    hooks.stopRun = [this](ILogger* logger) { m_Host.SendStopCmd(logger, true); };
     hooks.analyseSeries = [this](int key) {
         CDataBranch* series = GetDataBranch(key);
-        if (series && series->m_YArray.GetSize() > 0 && m_BloodPressureAnalysis)
-            m_BloodPressureAnalysis(series);
+        if (series && series->m_YArray.GetSize() > 0)
+            emit m_Parts.hub.bloodPressureCycleEnded(key);
     };
-    m_DataConversion.m_BloodPressure.SetHooks(m_pGuiContext.get(), hooks);
+    return hooks;
 }
 
 CDataManager::~CDataManager()
@@ -78,25 +85,17 @@ CDataManager::~CDataManager()
         delete branch;
 }
 
-void CDataManager::SetDataBranchLookups(DataBranchLookups lookups)
-{
-    m_Lookups = std::move(lookups);
-}
-
-void CDataManager::SetHistoryRestore(std::function<void()> restore)
-{
-    m_HistoryRestore = std::move(restore);
-}
-
-void CDataManager::SetBloodPressureAnalysis(std::function<void(CDataBranch*)> analysis)
-{
-    m_BloodPressureAnalysis = std::move(analysis);
-}
-
 CDataFolder* CDataManager::CreateDataFolder()
+{
+    return NewFolder(nullptr);
+}
+
+CDataFolder* CDataManager::NewFolder(int* key)
 {
     auto* folder = new CDataFolder;
     folder->m_Key = m_NextKey.fetch_add(1);
+    if (key)
+        *key = folder->m_Key;
     const QString run = QObject::tr("Run", "Expriement Folder Name");
     // Named before it is listed, so no reader sees it unnamed. N counts the runs
     // held, so a name can repeat after runs were deleted.
@@ -109,21 +108,21 @@ CDataFolder* CDataManager::CreateDataFolder()
 int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int measurementIndex, int ownerKey)
 {
     auto* branch = new CDataBranch;
-    if (!isSpecialKind(kind) && m_Lookups.measurement) {
-        QString name;
-        QString unit;
-        short prefix = 0;
-        if (m_Lookups.measurement(kind, measurementIndex, &name, &unit, &prefix)) {
-            branch->m_UnitPrefix = prefix;
-            branch->m_Unit = GetUnitPrefix(prefix) + unit;
-            branch->m_Name = isIonSelectiveSlot(kind) && m_Lookups.ionName ? m_Lookups.ionName(listIndex) : name;
-        }
+    const CSensorParametersInfo* slot = isSpecialKind(kind) ? nullptr : CatalogueSlot(kind);
+    if (slot && measurementIndex >= 0 && measurementIndex < slot->m_NumMeasurements
+        && measurementIndex < SensorMeasurementCount) {
+        const CSensorMeasuremntInfo& info = slot->m_Measurements[measurementIndex];
+        branch->m_UnitPrefix = info.m_UnitPrefix;
+        branch->m_Unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
+        branch->m_Name = isIonSelectiveSlot(kind) ? IonName(listIndex) : info.m_Name;
     }
     branch->m_SampleInterval = interval;
     branch->m_Kind = kind;
     branch->m_MeasurementIndex = measurementIndex;
-    if (m_Lookups.rateCode)
-        branch->m_RateCode = m_Lookups.rateCode();
+    {
+        CSetupInfo::Locker lock(m_pSetupInfo);
+        branch->m_RateCode = m_pSetupInfo->m_RateCode;
+    }
     branch->m_SensorListIndex = listIndex;
     branch->m_Key = m_NextKey.fetch_add(1);
     branch->m_OwnerKey = ownerKey;
@@ -275,6 +274,7 @@ void CDataManager::DeleteDataBranch(int key)
         CDataBranch* branch = GetDataBranch(k);
         if (!branch)
             continue;
+        m_OnLineFunctions.ForgetSeries(k);
         RemoveBranchFromFolderList(branch->m_OwnerKey, k);
         RemoveBranchFromBranchList(branch->m_OwnerKey, k);
         RemoveBranchFromBranchList(branch->m_ParentKey, k);
@@ -353,8 +353,10 @@ void CDataManager::ClearAllData()
         rest = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
         m_Branches.m_List.clear();
     }
-    for (const CDataBranch* branch : rest)
+    for (const CDataBranch* branch : rest) {
+        m_OnLineFunctions.ForgetSeries(branch->m_Key);
         ForgetRunTarget(branch);
+    }
     qDeleteAll(rest);
     m_RunCounter = 0;
     m_NextKey = 0;
@@ -391,8 +393,7 @@ int CDataManager::CropDataBranch(int key, int from, int to)
     crop->m_Name = tr("crop of ") + source->m_Name;
     if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
         folder->AddBranchKey(cropKey);
-        if (m_HistoryRestore)
-            m_HistoryRestore();
+        emit m_Parts.hub.runSeriesChanged(folder->m_Key);
     }
     crop->m_Unit = source->m_Unit;
     // The unit text is copied, so its prefix code goes with it where the catalogue
@@ -487,10 +488,10 @@ bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
     return true;
 }
 
-int CDataManager::LoadFolderFromFile(QDataStream* stream)
+int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile)
 {
     CDataFolder* folder = CreateDataFolder();
-    const int result = folder->LoadFromFile(stream, 0);
+    const int result = folder->LoadFromFile(stream, 0, workspaceFile);
     const int key = folder->m_Key;
     AdvanceKeyCounter(key);
     // A run that takes another run's or series' key would make lookups ambiguous.
@@ -498,6 +499,8 @@ int CDataManager::LoadFolderFromFile(QDataStream* stream)
         RemoveFolder(folder);
         return DataRecordBadKeys;
     }
+    if (folder->m_IsVideoAnalysis)
+        emit m_Parts.hub.videoAnalysisRunLoaded();
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "core/DataBranch.h"
 #include "core/DataConversion.h"
 #include "core/DataFolder.h"
+#include "core/OnLineFunctionsInfo.h"
+#include "core/RunDataParts.h"
 #include "core/SafeArray.h"
 #include "core/TimingValueCalc.h"
 
@@ -15,10 +17,7 @@
 #include <functional>
 #include <memory>
 
-class CLogicManagerBase;
 class CSensorParametersInfo;
-class CSetupInfo;
-class ILogger;
 class QDataStream;
 class QObject;
 
@@ -35,44 +34,23 @@ constexpr int AcquisitionMeasurements = 8;
 // Measurement slots of the distance work data per input.
 constexpr int DistanceMeasurementSlots = 6;
 
-// What a new series of a catalogue slot takes from the sensor catalogue and the
-// set-up model. The owner registers the lookups once both exist; one left empty
-// leaves the series' defaults.
-struct DataBranchLookups {
-    // Name, bare unit and unit-prefix code of a catalogue measurement; false when
-    // the slot has no such measurement.
-    std::function<bool(int slot, int measurement, QString* name, QString* unit, short* unitPrefix)> measurement;
-    // Name of the ion chosen for the ion-selective electrode at this set-up list position.
-    std::function<QString(int listIndex)> ionName;
-    // The set-up's current sampling-rate code.
-    std::function<int()> rateCode;
-};
-
 // The run data store: every run (folder) and series (branch) of the open
 // workspace, named by keys from one counter shared by runs and series. The
 // logger's process-data thread creates runs and series and appends samples; only
 // the GUI thread deletes, crops and empties. Lookups return null (or -1) for keys
-// that no longer exist.
+// that no longer exist. What it tells the windows goes out on the hub.
 class CDataManager
 {
     Q_DECLARE_TR_FUNCTIONS(CDataManager)
 
 public:
-    // The set-up model is taken once here (the set-up window's model). Built on the
-    // GUI thread: the end of a blood-pressure cuff cycle is handed to it.
-    explicit CDataManager(CSetupInfo* setupInfo = nullptr);
+    // Built on the GUI thread (the end of a blood-pressure cuff cycle is handed
+    // to it) by the logic manager, which passes itself as the host.
+    CDataManager(const CRunDataParts& parts, IDataStoreHost& host);
     // Deletes the runs and series still held.
     ~CDataManager();
     CDataManager(const CDataManager&) = delete;
     CDataManager& operator=(const CDataManager&) = delete;
-
-    void SetDataBranchLookups(DataBranchLookups lookups);
-    // Seam to the history window: rebuilds the history tree (Restore(false)) after a crop joins a run.
-    void SetHistoryRestore(std::function<void()> restore);
-    // Seam to the data analysis: the blood-pressure analysis of a cuff-pressure
-    // series (CFunctions::FunctionBloodPressure). Called on the GUI thread when a
-    // cuff cycle completes, with the current run's series, which holds values.
-    void SetBloodPressureAnalysis(std::function<void(CDataBranch*)> analysis);
 
     // Creation: each takes the next key.
     CDataFolder* CreateDataFolder();
@@ -98,7 +76,8 @@ public:
     void GetAllBranchChildren(CDataBranch* branch, QList<int>& keys) const;
     void GetAllFolderAssociatedKeys(int folderKey, QList<int>& keys) const;
 
-    // Deletion (GUI thread only). No notice is sent: the callers refresh their windows.
+    // Deletion (GUI thread only). No notice is sent: the callers refresh their
+    // windows. A deleted series is unbound from the online functions.
     void DeleteDataBranch(int key);
     void DeleteDataFolder(int key);
     void ClearAllData();
@@ -107,6 +86,7 @@ public:
     void RemoveBranchFromBranchList(int branchKey, int key);
 
     // A new series holding samples from ... to of a series; -1 when none is made.
+    // When it joins a run, the hub's runSeriesChanged tells the history.
     int CropDataBranch(int key, int from, int to);
 
     void OnVideoPlayerFrameTimeChanged(long position, int sample);
@@ -114,7 +94,10 @@ public:
 
     // The run and series records of the workspace file.
     int SaveAllBranchesAndFoldersToFile(QDataStream* stream) const;
-    int LoadFolderFromFile(QDataStream* stream);
+    // workspaceFile: the path of the workspace file being read, whose folder a
+    // run's video file is looked for in. A loaded video-analysis run is announced
+    // with the hub's videoAnalysisRunLoaded.
+    int LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile);
     int LoadBranchFromFile(QDataStream* stream);
 
     // Acquisition, called by the logger layer on its process-data thread.
@@ -151,19 +134,34 @@ public:
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
 
+    // Locks, in the one order they are taken: the run list or the series list
+    // (never both), then one key list or sample array; the run targets' lock,
+    // then a series' X then Y. A deletion unlists a series under the series
+    // list's lock and lets go of it before it takes the run targets' lock. The
+    // set-up model's lock and the online-function table's are taken with none of
+    // the others held.
     CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
     CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest
     std::atomic<int> m_NextKey {0}; // runs and series are created on two threads
-    CSetupInfo* m_pSetupInfo = nullptr;
-    CLogicManagerBase* m_pLogicManager = nullptr; // set by the owning logic manager
+    CSetupInfo* const m_pSetupInfo; // never null
+    // The online functions; a run binds them to its series when it starts.
+    COnLineFunctionTable m_OnLineFunctions;
     short m_TriggerPrevious = 0; // kept for the sensor-link logger's trigger detection
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
     // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
     std::atomic<bool> m_ManualSampleRequest {false};
 
-    // The sample conversion; its logic manager is set by the owning logic manager.
-    CDataConversion m_DataConversion {this};
+private:
+    CRunDataParts m_Parts;
+    IDataStoreHost& m_Host;
+    // Lives on the GUI thread; work queued to it from the data thread runs there,
+    // and is dropped with the store.
+    std::unique_ptr<QObject> m_pGuiContext;
+
+public:
+    // The sample conversion.
+    CDataConversion m_DataConversion;
     // Distance work data per input and measurement slot.
     CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
     int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
@@ -173,6 +171,10 @@ public:
 
 private:
     const CSensorParametersInfo* CatalogueSlot(int slot) const;
+    // Name of the ion chosen for the ion-selective electrode at this set-up list position.
+    QString IonName(int listIndex) const;
+    static std::unique_ptr<QObject> MakeGuiContext();
+    CBloodPressureCalc::Hooks BloodPressureHooks();
     // Calls visit(list position, catalogue slot, catalogue entry, measurement) for
     // each active measurement of the logger's active sensors, in order, until it
     // returns false.
@@ -204,6 +206,13 @@ private:
     };
     RunTargets m_RunTargets;
     QMutex m_RunTargetsMutex;
+    // Data thread: a run is looked up by key under the run list's lock, which a
+    // deletion takes to unlist the run before it frees it, so the acquisition
+    // never holds a run the GUI thread is deleting.
+    void AddRunSeriesKey(int folderKey, int key);
+    bool RunHasSeries(int folderKey) const;
+    // A new run, listed last; its key is given through key before it is listed.
+    CDataFolder* NewFolder(int* key);
     // Data thread, at the end of CreateDataEntries: points m_RunTargets at m_Run's series.
     void ResolveRunTargets();
     // GUI thread, before a series is freed: no frame reaches it afterwards.
@@ -216,11 +225,4 @@ private:
     bool IsKeyTaken(int key, const CDataFolder* except) const;
     bool AcceptsLoadedBranch(const CDataBranch* branch) const;
     void RemoveFolder(CDataFolder* folder);
-
-    DataBranchLookups m_Lookups;
-    std::function<void()> m_HistoryRestore;
-    std::function<void(CDataBranch*)> m_BloodPressureAnalysis;
-    // Lives on the GUI thread; work queued to it from the data thread runs there,
-    // and is dropped with the store.
-    std::unique_ptr<QObject> m_pGuiContext;
 };

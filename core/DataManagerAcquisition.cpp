@@ -3,12 +3,11 @@
 // thread reads (and may delete or crop) the same runs and series.
 #include "core/DataManager.h"
 
-#include "core/LogicManagerBase.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "core/Utilities.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QTime>
@@ -74,9 +73,20 @@ bool ValidSlot(int slot)
 
 const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
 {
-    if (!ValidSlot(slot) || !m_pLogicManager || !m_pLogicManager->m_pSensorInfo)
+    if (!ValidSlot(slot))
         return nullptr;
-    return &m_pLogicManager->m_pSensorInfo->m_Sensors[slot];
+    return &m_Parts.catalogue.m_Sensors[slot];
+}
+
+QString CDataManager::IonName(int listIndex) const
+{
+    int ion = 0;
+    {
+        CSetupInfo::Locker lock(m_pSetupInfo);
+        if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
+            ion = m_pSetupInfo->m_IseSubSensor[listIndex];
+    }
+    return m_Parts.catalogue.getISEName(ion);
 }
 
 CDataManager::AcquisitionRun::AcquisitionRun()
@@ -139,8 +149,9 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
 
     InitAverageRelatedArrays();
-    CDataFolder* folder = CreateDataFolder();
-    const int folderKey = folder->m_Key;
+    // Only the key is kept: the GUI thread may delete the run meanwhile.
+    int folderKey = -1;
+    NewFolder(&folderKey);
 
     int rateCode = 0;
     int activeSensors = 0;
@@ -168,14 +179,13 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             static_cast<short>(logger->GetUiRateCode(logger->GetSampleRateCode())), static_cast<short>(loggerCount));
     else
         interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
-    if (m_pLogicManager)
-        m_pLogicManager->m_RunInterval = interval;
+    m_DataConversion.m_RunInterval = interval;
 
     m_Run.folderKey = folderKey;
     m_Run.download = mode == DataEntryDownload;
     auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
         const int key = CreateDataBranch(kind, seconds, listIndex, measurement, folderKey);
-        folder->AddBranchKey(key);
+        AddRunSeriesKey(folderKey, key);
         return key;
     };
 
@@ -229,41 +239,40 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         }
     }
 
-    // One result series per online function, bound to this run's sources.
-    if (m_pLogicManager) {
-        const int functions = std::clamp<int>(m_pLogicManager->m_onLineFunctionsCount, 0, MaxOnLineFunctions);
-        auto sourceKey = [this](int position, int measurement) {
-            if (position < 0 || position >= AcquisitionInputs || measurement < 0
-                || measurement >= AcquisitionMeasurements)
-                return -1;
-            return m_Run.seriesKeys[position][measurement];
-        };
-        for (int f = 0; f < functions; ++f) {
-            OnLineFunctionsInfo& record = m_pLogicManager->m_onLineFunctionsInfo[f];
-            CDataBranch* result = GetDataBranch(addSeries(SpecialSensorNone, interval.seconds, -1, -1));
-            if (!result)
-                continue;
-            result->m_Name = record.Name;
-            result->m_Unit = record.Unit;
-            result->m_UnitPrefix = record.UnitPrefix;
-            if (record.G1SensorIndex != -1) {
-                record.G1Key = sourceKey(record.G1SensorIndex, record.G1MeasurementIndex);
-                record.G1Branch = record.G1Key >= 0 ? GetDataBranch(record.G1Key) : nullptr;
-                record.G1Index = 0;
-                record.G2Index = 0;
-                result->m_MeasurementIndex = record.G1MeasurementIndex;
-            }
-            if (record.G2SensorIndex != -1) {
-                record.G2Key = sourceKey(record.G2SensorIndex, record.G2MeasurementIndex);
-                record.G2Branch = record.G2Key >= 0 ? GetDataBranch(record.G2Key) : nullptr;
-                record.G1Index = 0;
-                record.G2Index = 0;
-                result->m_MeasurementIndex = record.G2MeasurementIndex;
-            }
-            record.SamplesMatched = false;
-            record.OutputBranch = result;
-            result->m_Kind = SpecialSensorFunction;
+    // One result series per online function, bound to this run's sources. Each
+    // record is copied out, bound and put back, so the table's lock is never
+    // held while series are made.
+    auto sourceKey = [this](int position, int measurement) {
+        if (position < 0 || position >= AcquisitionInputs || measurement < 0 || measurement >= AcquisitionMeasurements)
+            return -1;
+        return m_Run.seriesKeys[position][measurement];
+    };
+    const int functions = m_OnLineFunctions.Count();
+    for (int f = 0; f < functions; ++f) {
+        OnLineFunctionsInfo record = m_OnLineFunctions.Record(f);
+        const int resultKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
+        CDataBranch* result = GetDataBranch(resultKey);
+        if (!result)
+            continue;
+        result->m_Name = record.Name;
+        result->m_Unit = record.Unit;
+        result->m_UnitPrefix = record.UnitPrefix;
+        if (record.G1SensorIndex != -1) {
+            record.G1Key = sourceKey(record.G1SensorIndex, record.G1MeasurementIndex);
+            record.G1Index = 0;
+            record.G2Index = 0;
+            result->m_MeasurementIndex = record.G1MeasurementIndex;
         }
+        if (record.G2SensorIndex != -1) {
+            record.G2Key = sourceKey(record.G2SensorIndex, record.G2MeasurementIndex);
+            record.G1Index = 0;
+            record.G2Index = 0;
+            result->m_MeasurementIndex = record.G2MeasurementIndex;
+        }
+        record.SamplesMatched = false;
+        record.OutputKey = resultKey;
+        result->m_Kind = SpecialSensorFunction;
+        m_OnLineFunctions.SetRecord(f, record);
     }
 
     if (manualX && rateCode == 0) {
@@ -277,8 +286,26 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     }
 
     ResolveRunTargets();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerStartedRun();
+    m_Parts.hub.SignalLoggerStartedRun();
+}
+
+void CDataManager::AddRunSeriesKey(int folderKey, int key)
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (CDataFolder* folder : m_Folders.m_List)
+        if (folder && folder->m_Key == folderKey) {
+            folder->AddBranchKey(key);
+            return;
+        }
+}
+
+bool CDataManager::RunHasSeries(int folderKey) const
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (const CDataFolder* folder : m_Folders.m_List)
+        if (folder && folder->m_Key == folderKey)
+            return folder->GetNumberBranches() > 0;
+    return false;
 }
 
 void CDataManager::ResolveRunTargets()
@@ -341,8 +368,7 @@ bool CDataManager::ConvertAndStore(
         MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
         return false;
     }
-    CDataFolder* folder = m_Run.folderKey >= 0 ? GetDataFolder(m_Run.folderKey) : nullptr;
-    if (!folder || folder->GetNumberBranches() == 0) {
+    if (!RunHasSeries(m_Run.folderKey)) {
         MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
         return false;
     }
@@ -448,8 +474,7 @@ bool CDataManager::ConvertAndStore(
     }
 
     if (keep) {
-        if (m_pLogicManager)
-            m_pLogicManager->CalculateOnLineFunctions();
+        m_Host.CalculateOnLineFunctions();
         run.frameCount += 1;
     }
 
@@ -472,10 +497,8 @@ bool CDataManager::ConvertAndStore(
             run.manualSampleCount += 1;
         }
         lock.unlock();
-        if (xSeries) {
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SingalUserAskXValue();
-        }
+        if (xSeries)
+            m_Parts.hub.SingalUserAskXValue();
     }
 
     return false;

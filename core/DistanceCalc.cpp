@@ -1,7 +1,7 @@
 #include "core/DistanceCalc.h"
 
 #include "core/GlobalConstants.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 
 void CDistanceCalc::ResetRun()
 {

@@ -26,11 +26,15 @@ public:
     };
 
     // Called at a channel's sample 0 for each measurement, to clear the data
-    // store's distance work data of (channel, measurement).
+    // store's distance work data of (channel, measurement); may be empty where
+    // no store holds such data.
     using WorkDataReset = std::function<void(int channel, int measurement)>;
 
-    CDistanceCalc() { ResetRun(); }
-    void SetWorkDataReset(WorkDataReset reset) { m_WorkDataReset = std::move(reset); }
+    explicit CDistanceCalc(WorkDataReset reset)
+        : m_WorkDataReset(std::move(reset))
+    {
+        ResetRun();
+    }
 
     // The per-run reset: every channel's motion and last distance back to 0.
     void ResetRun();

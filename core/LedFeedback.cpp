@@ -1,7 +1,5 @@
 #include "core/LedFeedback.h"
 
-#include "core/PradovalSignals.h"
-
 #include <iterator>
 
 namespace {
@@ -225,6 +223,4 @@ void CLedFeedback::sendLedSequenceFeedbackRequestToSond(
     request.third = third;
     if (m_Sink)
         m_Sink(request);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalSetSondLeds();
 }

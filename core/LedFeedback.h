@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LoggerRecords.h"
+#include "loggers/interface/LoggerRecords.h"
 
 #include <QByteArray>
 
@@ -41,15 +41,14 @@ QByteArray SondLedFrame(const CLedRequest& request);
 
 // Decides what the LEDs show: the fixed measuring indication, or, with a single
 // sensor that has value feedback, a band that follows the measured value. Each
-// decision goes to the request sink (which stores it in the set-up model) and
-// is announced with the hub's SetSondLeds.
+// decision goes to the request sink, which stores it in the set-up model and
+// announces it with the hub's SetSondLeds.
 class CLedFeedback
 {
 public:
     using RequestSink = std::function<void(const CLedRequest&)>;
 
-    explicit CLedFeedback(RequestSink sink = {});
-    void SetRequestSink(RequestSink sink) { m_Sink = std::move(sink); }
+    explicit CLedFeedback(RequestSink sink);
 
     // The per-run reset: no feedback until the run's first frame.
     void ResetRun() { m_LedState = LedNoFeedback; }

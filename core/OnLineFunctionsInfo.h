@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 
-class CDataBranch;
-
 // One registered online function: a function of the functions dialog whose
-// sources are live inputs of the set-up. The logic manager holds a table of ten;
-// the functions dialog fills a record, the data store binds it to the new run's
-// series when a run starts, and the online-function calculator then extends its
-// output series frame by frame. Default-constructed in its empty state.
+// sources are live inputs of the set-up. The functions dialog fills a record,
+// the data store binds it to the new run's series when a run starts, and the
+// online-function calculator then extends its output series frame by frame.
+// Records name series by key only: a series can be deleted on the GUI thread
+// while the calculator works on the acquisition thread, so each use looks the
+// key up. Default-constructed in its empty state.
 struct OnLineFunctionsInfo {
     short FunctionId = -1;
     int G1SensorIndex = -1; // set-up list position of G1's sensor; -1: G1 is not a live input
@@ -23,12 +24,11 @@ struct OnLineFunctionsInfo {
     QString Name;
     QString Unit;
     short UnitPrefix = 0;
-    // Bound at run start; point at series of the run that bound them.
-    int G1Key = -1; // key of G1's series in the bound run; -1 when the run has none
+    // Bound at run start to series of the run that bound them; -1 when unbound
+    // (no such source in the run, or the series was deleted since).
+    int G1Key = -1;
     int G2Key = -1;
-    CDataBranch* G1Branch = nullptr;
-    CDataBranch* G2Branch = nullptr;
-    CDataBranch* OutputBranch = nullptr;
+    int OutputKey = -1;
     // Progress through the sources.
     int G1Index = -1;
     int G2Index = -1;
@@ -36,5 +36,29 @@ struct OnLineFunctionsInfo {
     bool SamplesMatched = false;
 };
 
-// Size of the logic manager's online-function table.
+// Size of the online-function table.
 constexpr int MaxOnLineFunctions = 10;
+
+// The table of online functions, held by the run data store: filled by the
+// functions dialog and cleared by the set-up (GUI thread), bound when a run
+// starts and advanced by the calculator (acquisition thread). One lock guards it,
+// held only inside these calls.
+class COnLineFunctionTable
+{
+public:
+    // The number of records in use, 0 to MaxOnLineFunctions.
+    short Count() const;
+    // Sets the number in use (clamped); the set-up sets 0 to clear every function.
+    void SetCount(short count);
+    // A copy of record i; an empty record outside the table.
+    OnLineFunctionsInfo Record(int i) const;
+    // Replaces record i; ignored outside the table.
+    void SetRecord(int i, const OnLineFunctionsInfo& record);
+    // A series is deleted: every record that names it is unbound from it.
+    void ForgetSeries(int key);
+
+private:
+    mutable QMutex m_Mutex;
+    OnLineFunctionsInfo m_Records[MaxOnLineFunctions];
+    short m_Count = 0;
+};

@@ -2,22 +2,6 @@
 
 #include "core/Trace.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<CPradovalSignals*> g_hub {nullptr};
-}
-
-CPradovalSignals* GetSignalHub()
-{
-    return g_hub.load();
-}
-
-void SetSignalHub(CPradovalSignals* hub)
-{
-    g_hub.store(hub);
-}
-
 CPradovalSignals::CPradovalSignals(QObject* parent)
     : QObject(parent)
 { }

@@ -108,10 +108,14 @@ signals:
     void LoggerNameUpdate(QString name);
     void LoggerConnected(QString loggerPort);
     void ConnectLogger(QString loggerPort);
-};
 
-// The program's one hub. The window manager registers the hub it creates (and
-// null before deleting it); code below the windows reaches it here. Null while
-// no hub exists, in which case emitters skip their notice.
-CPradovalSignals* GetSignalHub();
-void SetSignalHub(CPradovalSignals* hub);
+    // Notices of the run data store to the windows above it, emitted directly.
+    // A series joined a run outside acquisition (a crop): the history tree is rebuilt.
+    void runSeriesChanged(int folderKey);
+    // A run made by the video analysis was read from a workspace file: its run
+    // numbering continues after it.
+    void videoAnalysisRunLoaded();
+    // A blood-pressure cuff cycle ended; the series holds the cycle's pressures
+    // and is analysed on the GUI thread.
+    void bloodPressureCycleEnded(int seriesKey);
+};

@@ -1,6 +1,6 @@
 #include "core/RateCodes.h"
 
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LoggerRecords.h"
+#include "loggers/interface/LoggerRecords.h"
 
 #include <QColor>
 #include <QList>

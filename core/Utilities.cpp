@@ -1,13 +1,9 @@
 #include "core/Utilities.h"
 
 #include "core/GlobalColors.h"
-#include "core/GlobalConstants.h"
 
 #include <QByteArray>
-#include <QFontMetrics>
-#include <QMutex>
 #include <QObject>
-#include <QPainter>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -43,10 +39,6 @@ double resolutionLimit(int decimals)
         return decimals <= 2 ? 0.001 : 0.0;
     }
 }
-
-QMutex g_iconLookupMutex;
-std::function<QPixmap(int)> g_iconById;
-std::function<QPixmap(int)> g_iconBySlot;
 
 } // namespace
 
@@ -153,13 +145,6 @@ float GetRoundVal(float value, float step)
     return (q + sign) * step;
 }
 
-int StringWidth(QPainter* painter, const QString& text)
-{
-    if (!painter)
-        return 0;
-    return painter->fontMetrics().horizontalAdvance(text);
-}
-
 const QColor& GetNextGlobalColor()
 {
     // Keep the counter reduced modulo the table so it never overflows.
@@ -176,42 +161,6 @@ const QColor& GetCurrentGlobalColor()
 const QColor& GetColorAtIndex(int index)
 {
     return colorsTable[(index < 0 ? 0 : index) % colorTableSize];
-}
-
-void SetSensorIconLookup(std::function<QPixmap(int)> byId, std::function<QPixmap(int)> bySlot)
-{
-    QMutexLocker lock(&g_iconLookupMutex);
-    g_iconById = std::move(byId);
-    g_iconBySlot = std::move(bySlot);
-}
-
-QPixmap GetSensorIcon(int kind, int sensorId)
-{
-    switch (kind) {
-    case SpecialSensorFunction:
-    case SpecialSensorFittedCurve:
-        return QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
-    case SpecialSensorVideoTrack:
-        return QPixmap(QStringLiteral(":/images/Video/VideoTrack_Normal.png"));
-    case SpecialSensorTimer:
-        return QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-    case SpecialSensorManualX:
-        return QPixmap(QStringLiteral(":/images/Sensors/general_icon.png"));
-    default:
-        break;
-    }
-    std::function<QPixmap(int)> byId, bySlot;
-    {
-        QMutexLocker lock(&g_iconLookupMutex);
-        byId = g_iconById;
-        bySlot = g_iconBySlot;
-    }
-    // The sensor id decides before the kind.
-    if (sensorId != -1 && byId)
-        return byId(sensorId);
-    if (sensorId == -1 && kind >= 0 && kind < 180 && bySlot)
-        return bySlot(kind);
-    return QPixmap(QStringLiteral("://images/Sensors/Sensor-Icon.png"));
 }
 
 int GetConnectionTypeFromPort(QString portName)

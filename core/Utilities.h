@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
-#include <functional>
-
-class QPainter;
 
 // Unit-prefix codes: 0 none, 1 kilo, 2 milli, 3 micro.
 enum UnitPrefixCode : short { UnitPrefixNone = 0, UnitPrefixKilo = 1, UnitPrefixMilli = 2, UnitPrefixMicro = 3 };
@@ -31,21 +27,10 @@ double GetTimeMultiplier(short timeUnit, short mode);
 // The next multiple of step beyond value, away from zero (scale limits).
 float GetRoundVal(float value, float step);
 
-// Width in pixels of text in the painter's current font.
-int StringWidth(QPainter* painter, const QString& text);
-
 // The shared sequence of plot colours; each call takes one position, from any thread.
 const QColor& GetNextGlobalColor();
 const QColor& GetCurrentGlobalColor();
 const QColor& GetColorAtIndex(int index);
-
-// The icon of a series of this kind (catalogue slot or special kind) and sensor id.
-QPixmap GetSensorIcon(int kind, int sensorId);
-
-// Where GetSensorIcon finds the catalogue's icons. The owner of the sensor
-// catalogue registers its lookups once the catalogue is loaded; without them a
-// catalogue sensor shows the default sensor picture.
-void SetSensorIconLookup(std::function<QPixmap(int sensorId)> byId, std::function<QPixmap(int slot)> bySlot);
 
 // Connection kind of a port name: 2 "HALVORIC", 3 "BTHLE", 1 "USB", else 0 (any case).
 int GetConnectionTypeFromPort(QString portName);

@@ -32,9 +32,10 @@ bool IsSondrelUsbDevice(const QextPortInfo& info)
 
 } // namespace
 
-CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager* logicManager, QObject* parent)
+CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager& logicManager, QObject* parent)
     : QObject(parent)
-    , m_pLogicManager(logicManager)
+    , m_pLogicManager(&logicManager)
+    , m_enumerator(&logicManager.Rfcomm())
 {
     // Devices present now are announced to no one: start-up detection is the
     // logic manager's own.
@@ -42,8 +43,8 @@ CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager* logicManager, QO
     connect(&m_enumerator, &QextSerialEnumerator::deviceDiscovered, this, &CDeviceDetectionManager::DevicePluged);
     connect(&m_enumerator, &QextSerialEnumerator::deviceRemoved, this, &CDeviceDetectionManager::DeviceUnPluged);
     connect(&m_connectionTimer, &QTimer::timeout, this, &CDeviceDetectionManager::ConnectionTimeOut);
-    if (CPradovalSignals* hub = GetSignalHub())
-        connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CDeviceDetectionManager::LoggerEndDetection);
+    connect(&m_pLogicManager->Hub(), &CPradovalSignals::LoggerEndDetection, this,
+        &CDeviceDetectionManager::LoggerEndDetection);
     m_connectionTimer.setInterval(FirmwareUpdateTimeoutMs);
     m_connectionTimer.setSingleShot(true);
     m_loggerDetected = false;
@@ -53,27 +54,24 @@ CDeviceDetectionManager::~CDeviceDetectionManager() = default;
 
 void CDeviceDetectionManager::btDisconnectMessage()
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalGuiModallessMsg(QString(),
-            tr("Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is "
-               "stored in the Logger memory and you can later use Download to retrieve the data."),
-            true, false);
+    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(),
+        tr("Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is "
+           "stored in the Logger memory and you can later use Download to retrieve the data."),
+        true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
 {
-    CPradovalSignals* hub = GetSignalHub();
-    if (wasRunning && hub)
-        hub->SignalLoggerExperimentEnd();
-    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr)
-        setup->ClearLoggerChannels();
-    if (hub)
-        hub->SignalLoggerDisconnected();
+    CPradovalSignals& hub = m_pLogicManager->Hub();
+    if (wasRunning)
+        hub.SignalLoggerExperimentEnd();
+    m_pLogicManager->SetupInfo().ClearLoggerChannels();
+    hub.SignalLoggerDisconnected();
 }
 
 void CDeviceDetectionManager::CloseConnection()
 {
-    CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr;
+    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
     const bool wasRunning = wireless && wireless->IsRunning();
     if (wireless)
         wireless->CloseLogger(true);
@@ -82,7 +80,7 @@ void CDeviceDetectionManager::CloseConnection()
 
 void CDeviceDetectionManager::FwProgTick(int percent, QString text)
 {
-    if (CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr)
+    if (CSondrelManager* wireless = m_pLogicManager->SondrelManager())
         wireless->FwProgTick(percent, text);
 }
 
@@ -105,25 +103,26 @@ void CDeviceDetectionManager::StopFirmwareTimeout()
 void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
 {
     qCritical("%s", qPrintable(Describe("Device Pluged: %1", info, "@pid:", "vid:")));
-    if (!m_pLogicManager || m_pLogicManager->IsLoggerConnected())
+    if (m_pLogicManager->IsLoggerConnected())
         return;
     if (IsSensorLinkDevice(info)) {
         if (ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily()) {
-            m_pLogicManager->m_pActiveLogger = family->Logger();
+            m_pLogicManager->SetActiveLogger(family->Logger());
             family->Logger()->StartDetection();
         }
     }
     qCritical("%s", qPrintable(Describe("Device Pluged2: %1", info, "@pid:", "vid:")));
     if (IsSondrelUsbDevice(info)) {
-        m_pLogicManager->m_settings.SetLastPort(info.portName);
+        m_pLogicManager->Settings().SetLastPort(info.portName);
     } else if (!(info.enumName == QLatin1String("BTHENUM") || info.enumName.contains(QLatin1String("Sondrel"))
                    || info.friendName.contains(QLatin1String("bt port"), Qt::CaseInsensitive))) {
         return;
     }
-    if (m_loggerDetected || !m_pLogicManager->m_loggers[0])
+    ILogger* wireless = m_pLogicManager->GetLoggerByType(int(LoggerTypeSondrel));
+    if (m_loggerDetected || !wireless)
         return;
-    m_pLogicManager->m_pActiveLogger = m_pLogicManager->m_loggers[0];
-    m_pLogicManager->m_settings.SetLastPort(info.portName);
+    m_pLogicManager->SetActiveLogger(wireless);
+    m_pLogicManager->Settings().SetLastPort(info.portName);
     m_pLogicManager->StartLoggersDetection();
 }
 
@@ -131,13 +130,10 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
 {
     MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
     qCritical("%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
-    if (CPradovalSignals* hub = GetSignalHub()) {
-        hub->SignalUSBDeviceDisconnected(info.vendorID, info.productID);
-        hub->SignalBatteryLevelUpdate(-1);
-        hub->SignalLoggerNameUpdate(QString());
-    }
-    if (!m_pLogicManager)
-        return;
+    CPradovalSignals& hub = m_pLogicManager->Hub();
+    hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
+    hub.SignalBatteryLevelUpdate(-1);
+    hub.SignalLoggerNameUpdate(QString());
 
     if (IsSensorLinkDevice(info)) {
         ISensorLinkFamily* family = m_pLogicManager->SensorLinkFamily();
@@ -177,12 +173,11 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 {
     if (!isDetected)
         return;
-    CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr;
+    CSondrelManager* wireless = m_pLogicManager->SondrelManager();
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+        m_pLogicManager->Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;
@@ -190,11 +185,10 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 
 void CDeviceDetectionManager::ConnectionTimeOut()
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalGuiModallessMsg(tr("Firmware update."),
-            tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
-               "Then release and try upgrading again."),
-            false, false);
-    if (CSondrelManager* wireless = m_pLogicManager ? m_pLogicManager->SondrelManager() : nullptr)
+    m_pLogicManager->Hub().SignalGuiModallessMsg(tr("Firmware update."),
+        tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
+           "Then release and try upgrading again."),
+        false, false);
+    if (CSondrelManager* wireless = m_pLogicManager->SondrelManager())
         wireless->ClearFirmwareUpdateFlags();
 }

@@ -29,7 +29,8 @@ public:
     // Milliseconds a firmware update may take until the logger answers again.
     static constexpr int FirmwareUpdateTimeoutMs = 75000;
 
-    CDeviceDetectionManager(CLogicManager* logicManager, QObject* parent = nullptr);
+    // Built by the logic manager, which outlives it.
+    CDeviceDetectionManager(CLogicManager& logicManager, QObject* parent = nullptr);
     ~CDeviceDetectionManager() override;
 
     void btDisconnectMessage();
@@ -47,7 +48,7 @@ public:
     void SetLoggerDetected(bool detected) { m_loggerDetected = detected; }
 
     QTimer m_connectionTimer;
-    CLogicManager* m_pLogicManager = nullptr;
+    CLogicManager* const m_pLogicManager;
     QextSerialEnumerator m_enumerator;
     bool m_loggerDetected = false;
 

@@ -31,8 +31,15 @@ bool OnGuiThread()
 
 } // namespace
 
-CLogicManager::CLogicManager(QObject* parent)
+CLogicManager::CLogicManager(const CLogicManagerParts& parts, QObject* parent)
+    : CLogicManager(parts, SensorLinkFactory(), parent)
+{ }
+
+CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory sensorLink, QObject* parent)
     : QObject(parent)
+    , m_parts(parts)
+    , m_sensorLinkFactory(std::move(sensorLink))
+    , m_dataManager(CRunDataParts {m_sensorInfo, m_sensorsCalibration, parts.setup, parts.hub}, *this)
 {
     m_clock.start();
     ConnectHub();
@@ -43,47 +50,6 @@ CLogicManager::CLogicManager(QObject* parent)
     connect(&m_newDataTimer, &QTimer::timeout, this, &CLogicManager::DeliverNewData);
     m_keepAliveTimer.setInterval(m_keepAliveIntervalMs);
     m_exitTimer.setInterval(1000);
-
-    p_LogicManager = this;
-    m_pSensorInfo = &m_sensorInfo;
-    m_pSensorsCalibration = &m_sensorsCalibration;
-    m_dataManager.m_pLogicManager = this;
-    m_dataManager.m_DataConversion.m_pLogicManager = this;
-
-    // What a new series takes from the catalogue and the set-up.
-    DataBranchLookups lookups;
-    lookups.measurement = [this](int slot, int measurement, QString* name, QString* unit, short* prefix) {
-        if (slot < 0 || slot >= SensorSlotCount)
-            return false;
-        const CSensorParametersInfo& sensor = m_sensorInfo.m_Sensors[slot];
-        if (measurement < 0 || measurement >= sensor.m_NumMeasurements || measurement >= SensorMeasurementCount)
-            return false;
-        const CSensorMeasuremntInfo& info = sensor.m_Measurements[measurement];
-        if (name)
-            *name = info.m_Name;
-        if (unit)
-            *unit = info.m_Unit;
-        if (prefix)
-            *prefix = info.m_UnitPrefix;
-        return true;
-    };
-    lookups.ionName = [this](int listIndex) {
-        int ion = 0;
-        if (CSetupInfo* setup = GetSetupInfo()) {
-            CSetupInfo::Locker lock(setup);
-            if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
-                ion = setup->m_IseSubSensor[listIndex];
-        }
-        return m_sensorInfo.getISEName(ion);
-    };
-    lookups.rateCode = [this] {
-        CSetupInfo* setup = GetSetupInfo();
-        if (!setup)
-            return 0;
-        CSetupInfo::Locker lock(setup);
-        return setup->m_RateCode;
-    };
-    m_dataManager.SetDataBranchLookups(lookups);
     m_dataManager.InitAverageRelatedArrays();
 }
 
@@ -100,15 +66,11 @@ CLogicManager::~CLogicManager()
     for (ILogger*& logger : m_loggers)
         logger = nullptr;
     m_pActiveLogger = nullptr;
-    if (p_LogicManager == this)
-        p_LogicManager = nullptr;
 }
 
 void CLogicManager::ConnectHub()
 {
-    CPradovalSignals* hub = GetSignalHub();
-    if (!hub)
-        return;
+    CPradovalSignals* hub = &m_parts.hub;
     connect(hub, &CPradovalSignals::UserStartedRun, this, &CLogicManager::UserStartedRun);
     connect(hub, &CPradovalSignals::UserDetectionModeChanged, this, &CLogicManager::UserDetectionModeChanged);
     connect(hub, &CPradovalSignals::UserFirmwareUpdate, this, &CLogicManager::UserFirmwareUpdate);
@@ -120,42 +82,16 @@ void CLogicManager::ConnectHub()
     connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CLogicManager::OnLoggerLost);
 }
 
-// ---------------------------------------------------------------- seams
-
-void CLogicManager::SetSetupInfo(CSetupInfo* setup)
-{
-    m_pSetupInfo = setup;
-    m_dataManager.m_pSetupInfo = setup;
-}
+// ---------------------------------------------------------------- the application's services
 
 void CLogicManager::StopSetupTimers(bool stop)
 {
-    if (!m_setupTimersControl)
-        return;
     if (OnGuiThread()) {
-        m_setupTimersControl(stop);
+        m_parts.host.StopSetupTimers(stop);
         return;
     }
     QMetaObject::invokeMethod(
-        this,
-        [this, stop] {
-            if (m_setupTimersControl)
-                m_setupTimersControl(stop);
-        },
-        Qt::QueuedConnection);
-}
-
-void CLogicManager::InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily> family)
-{
-    if (m_pSondrelManager) // the logger table is fixed once InitLogicManager ran
-        return;
-    m_pSensorLinkFamily = std::move(family);
-}
-
-void CLogicManager::SetFirmwareImage(const CFirmwareImage& image)
-{
-    QMutexLocker lock(&m_firmwareMutex);
-    m_firmwareImage = image;
+        this, [this, stop] { m_parts.host.StopSetupTimers(stop); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- lifetime
@@ -164,13 +100,15 @@ void CLogicManager::InitLogicManager()
 {
     m_sensorsCalibration.init();
     if (!m_pSondrelManager) {
-        m_pSondrelManager = new CSondrelManager(this);
+        m_pSondrelManager = new CSondrelManager(*this);
         // The catalogue is loaded by now (the main window loads it first).
         CSondrelCatalogue catalogue;
         FillSondrelCatalogue(catalogue, m_sensorInfo);
         m_pSondrelManager->SetCatalogue(catalogue);
+        if (m_sensorLinkFactory)
+            m_pSensorLinkFamily = m_sensorLinkFactory(*this);
         if (!m_pSensorLinkFamily) {
-            m_pCordaxManager = new CCordaxManager(this);
+            m_pCordaxManager = new CCordaxManager(*this);
             CCordaxCatalogue table;
             FillCordaxCatalogue(table, m_sensorInfo);
             m_pCordaxManager->SetCatalogue(table);
@@ -180,10 +118,8 @@ void CLogicManager::InitLogicManager()
         m_loggers[1] = m_pSensorLinkFamily->Logger();
         m_loggers[2] = nullptr;
         m_loggers[3] = nullptr;
-        m_pDeviceDetectionManager = new CDeviceDetectionManager(this, nullptr);
+        m_pDeviceDetectionManager = new CDeviceDetectionManager(*this, nullptr);
     }
-    // The upload client is the online-sharing part's; it registers its exit
-    // through SetUploadClientExit.
 }
 
 void CLogicManager::ExitLogicManager()
@@ -206,8 +142,7 @@ void CLogicManager::ExitLogicManager()
     for (ILogger* logger : m_loggers)
         if (logger)
             logger->Exit();
-    if (m_uploadClientExit)
-        m_uploadClientExit();
+    m_parts.host.ExitUploadClient();
 }
 
 void CLogicManager::DetectExitLogicManager()
@@ -310,13 +245,11 @@ ExperimentInterval CLogicManager::GetExperimentInterval(short uiRateCode, short 
 
 void CLogicManager::StartLoggersDetection()
 {
-    CPradovalSignals* hub = GetSignalHub();
-    if (hub)
-        hub->SignalLoggerStartDetection();
+    CPradovalSignals& hub = m_parts.hub;
+    hub.SignalLoggerStartDetection();
     if (m_exiting || m_enumerationWatcher.isRunning())
         return;
-    if (hub)
-        hub->SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
+    hub.SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
     m_enumerationCancelled = false;
     m_enumerationWatcher.setFuture(QtConcurrent::run([this] { return StartLoggerEnumeration(); }));
 }
@@ -346,8 +279,7 @@ void CLogicManager::LoggerEnumerationFinished()
     else if (found == int(LoggerTypeCordax) && m_loggers[1])
         m_pActiveLogger = m_loggers[1];
     if (!m_pActiveLogger || m_enumerationCancelled) {
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerEndDetection(false);
+        m_parts.hub.SignalLoggerEndDetection(false);
         return;
     }
     m_pActiveLogger->StartDetection();
@@ -445,8 +377,7 @@ void CLogicManager::WaitHere(int ms)
 
 void CLogicManager::SetTables(ILogger* logger)
 {
-    if (logger)
-        m_dataManager.m_DataConversion.SetTables(logger, this);
+    m_dataManager.m_DataConversion.SetTables(logger);
 }
 
 void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
@@ -460,8 +391,7 @@ void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
 
 void CLogicManager::CalculateOnLineFunctions()
 {
-    if (m_onLineCalculator)
-        m_onLineCalculator();
+    m_parts.host.CalculateOnLineFunctions();
 }
 
 float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)
@@ -473,8 +403,6 @@ float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, 
 
 void CLogicManager::NotifyNewData()
 {
-    if (!GetSignalHub())
-        return;
     // One delivery is on its way: it will be seen after this sample.
     if (m_newDataPending.exchange(true, std::memory_order_acq_rel))
         return;
@@ -494,8 +422,7 @@ void CLogicManager::FlushNewDataNotice()
                 return;
             m_newDataTimer.stop();
             m_lastNewDataNotice.start();
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SignalLoggerNewDataArrived();
+            m_parts.hub.SignalLoggerNewDataArrived();
         },
         Qt::QueuedConnection);
 }
@@ -516,8 +443,7 @@ void CLogicManager::DeliverNewData()
     // posts a notice of its own, so the last one is never lost.
     m_newDataPending.exchange(false, std::memory_order_acq_rel);
     m_lastNewDataNotice.start();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerNewDataArrived();
+    m_parts.hub.SignalLoggerNewDataArrived();
 }
 
 void CLogicManager::KeepAliveReplyArrived()
@@ -545,16 +471,14 @@ bool CLogicManager::CloseLostLoggers()
         doClose();
         closed = true;
         if (wasRunning)
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SignalLoggerExperimentEnd();
+            m_parts.hub.SignalLoggerExperimentEnd();
     };
     if (m_pSondrelManager)
         close(m_pSondrelManager, [this] { m_pSondrelManager->CloseLogger(true); });
     if (m_pSensorLinkFamily)
         close(m_pSensorLinkFamily->Logger(), [this] { m_pSensorLinkFamily->CloseLogger(true); });
     if (closed)
-        if (CSetupInfo* setup = GetSetupInfo())
-            setup->ClearLoggerChannels();
+        m_parts.setup.ClearLoggerChannels();
     return closed;
 }
 

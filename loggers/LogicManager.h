@@ -7,13 +7,14 @@
 // reports into the set-up model.
 
 #include "core/DataManager.h"
-#include "core/LoggerRecords.h"
-#include "core/LogicManagerBase.h"
+#include "core/RunDataParts.h"
 #include "core/Settings.h"
-#include "loggers/ILogger.h"
-#include "loggers/cordax/CordaxHost.h"
+#include "loggers/LoggerHost.h"
+#include "loggers/LogicManagerHost.h"
+#include "loggers/SensorLinkFamily.h"
+#include "loggers/interface/ILogger.h"
+#include "loggers/interface/LoggerRecords.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
-#include "loggers/sondrel/SondrelProtocol.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 
@@ -34,30 +35,10 @@ class CDeviceDetectionManager;
 class CSetupInfo;
 class CSondrelManager;
 
-// The sensor-link family as the logic manager drives it beyond ILogger. The
-// sensor-link manager (CCordaxManager) implements it; InitLogicManager creates
-// one unless another was installed before. Tests install a double where the
-// state they need would otherwise take a real run and a wait on the clock (the
-// time since the last run ended, a run under way when the device goes).
-class ISensorLinkFamily
+// A firmware image the user picked, with the versions its maker states for it.
+class CFirmwareImage
 {
 public:
-    virtual ~ISensorLinkFamily() = default;
-    virtual ILogger* Logger() = 0;
-    // The family's port search on the enumeration's pool thread; true when a
-    // logger port of the family exists.
-    virtual bool DeviceDetectionComSearchList() = 0;
-    virtual void CloseLogger(bool skipGoodbye) = 0;
-    // Whether a removed device's path names the family's open port.
-    virtual bool IsOwnPort(const QString& path) const = 0;
-    // Queues the set-up for the next run (the family's status handshake first).
-    virtual void RequestSetup() = 0;
-    // Milliseconds since the family's last run ended; 0 when none has ended.
-    virtual qint64 MsSinceLastRunEnded() const = 0;
-};
-
-// A firmware image the user picked, with the versions its maker states for it.
-struct CFirmwareImage {
     QString path;
     int hardwareMajor = -1; // the logger model the image is built for
     int hardwareMinor = -1;
@@ -87,39 +68,38 @@ struct CLoggerVersions {
     int bootLoaderMinor = 0;
 };
 
-class CLogicManager : public QObject, public CLogicManagerBase, public ISondrelHost, public ICordaxHost
+// The parts the application hands the logic manager once, at construction:
+// the signal hub, the set-up model of the set-up controller, the application's
+// services and the Bluetooth layer. Each outlives the logic manager.
+struct CLogicManagerParts {
+    CPradovalSignals& hub;
+    CSetupInfo& setup;
+    ILogicManagerHost& host;
+    IRfcommAccess& rfcomm;
+};
+
+class CLogicManager : public QObject, public ILoggerHost, private IDataStoreHost
 {
     Q_OBJECT
 
 public:
-    explicit CLogicManager(QObject* parent = nullptr);
+    // Builds the settings, the run data store, the catalogue (still empty: the
+    // main window loads it) and the calibration table, and publishes nothing:
+    // whoever needs the logic manager is handed it.
+    explicit CLogicManager(const CLogicManagerParts& parts, QObject* parent = nullptr);
+    // Tests: a sensor-link family in place of the one InitLogicManager would
+    // create, built from the logic manager as its host and owned from then on.
+    using SensorLinkFactory = std::function<std::unique_ptr<ISensorLinkFamily>(ILoggerHost& host)>;
+    CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory sensorLink, QObject* parent = nullptr);
     ~CLogicManager() override;
 
-    // --- Seams to the windows (set by the shell at start-up)
-    // The set-up model of the set-up controller; null while there is none. It
-    // must outlive ExitLogicManager.
-    void SetSetupInfo(CSetupInfo* setup);
-    CSetupInfo* GetSetupInfo() const { return m_pSetupInfo.load(); }
-    // The main window's run mode (0 auto sampling, 1 event-based time measuring).
-    void SetRunModeSource(std::function<int()> source) { m_runModeSource = std::move(source); }
-    int CurrentRunMode() const { return m_runModeSource ? m_runModeSource() : 0; }
-    // The set-up controller's stopTimers(bool); any thread may ask, it runs on the GUI thread.
-    void SetSetupTimersControl(std::function<void(bool stop)> control) { m_setupTimersControl = std::move(control); }
-    void StopSetupTimers(bool stop);
-    // The online-function calculator (CCalculateOnLineFunctions::CalculateOnLineFunctions).
-    void SetOnLineFunctionsCalculator(std::function<void()> calculate) { m_onLineCalculator = std::move(calculate); }
-    // The upload client's exit (XMLRPC::Exit), run by ExitLogicManager.
-    void SetUploadClientExit(std::function<void()> exitClient) { m_uploadClientExit = std::move(exitClient); }
-    // The sensor-link family in place of the one InitLogicManager would create;
-    // installed before InitLogicManager, owned from then on.
-    void InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily> family);
-    // Firmware update: the image the user picked, and the confirmation that shows
-    // the image's and the logger's versions and answers whether to go on.
-    void SetFirmwareImage(const CFirmwareImage& image);
-    void SetFirmwareConfirmation(std::function<bool(const CFirmwareImage&, const CLoggerVersions&)> confirm)
-    {
-        m_firmwareConfirmation = std::move(confirm);
-    }
+    // --- Owned parts
+    CDataManager& DataManager() { return m_dataManager; }
+    CSensorInfo& SensorInfo() { return m_sensorInfo; }
+    CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
+    // The online functions, held by the store; the set-up clears them.
+    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.m_OnLineFunctions; }
+    CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }
 
     // --- Lifetime
     void InitLogicManager();
@@ -128,6 +108,9 @@ public:
 
     // --- The logger table
     ILogger* GetActiveLogger();
+    // The logger the last detection selected, or null; set on the GUI thread.
+    ILogger* ActiveLogger() const { return m_pActiveLogger; }
+    void SetActiveLogger(ILogger* logger) { m_pActiveLogger = logger; }
     bool IsLoggerConnected();
     LoggerTypeCode GetConnectedLoggerType();
     int GetConnectedPort();
@@ -138,93 +121,84 @@ public:
     ExperimentInterval GetExperimentInterval(short uiRateCode, short activeSensors, short type);
     CSondrelManager* SondrelManager() const { return m_pSondrelManager; }
     ISensorLinkFamily* SensorLinkFamily() const { return m_pSensorLinkFamily.get(); }
-    // The sensor-link manager InitLogicManager created; null when a family was installed.
+    // The sensor-link manager InitLogicManager created; null when a factory built the family.
     CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
+    // The keep-alive of timing and manual-sampling runs over Bluetooth is going.
+    bool KeepAliveTimerActive() const { return m_keepAliveTimer.isActive(); }
+    // DetectExitLogicManager asked for an exit that waits for detection to end.
+    bool ExitPending() const { return m_exitTimer.isActive(); }
 
     // --- Detection
     void StartLoggersDetection();
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
-    // The firmware update's time-out of the hot-plug manager; any thread may ask.
-    void StartFirmwareTimeout();
-    void StopFirmwareTimeout();
-    // A logger family's report that its device went away (lost link, silent
-    // logger, shutdown); handled on the GUI thread like an unplugged device.
-    void ReportDeviceRemoved(const QextPortInfo& info);
 
-    // --- Services for the logger families and the windows
-    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
-    // on a worker thread asleep, in both cases ending early at exit.
-    void WaitHere(int ms);
-    void SetTables(ILogger* logger) override;
-    void UpdateSenosrsInfo(ILogger* logger);
-    void CalculateOnLineFunctions() override;
+    // --- Services for the windows
     float ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw);
-    // A sample of a live run was stored. The hub hears of new data at most once
-    // per NewDataNoticeIntervalMs, however fast samples come, and always after
-    // the last one.
-    void NotifyNewData() override;
-    static constexpr int NewDataNoticeIntervalMs = 20;
     // A run ends: a notice still held back goes out now, ahead of the end notice
     // that the caller emits next.
-    void FlushNewDataNotice() override;
+    static constexpr int NewDataNoticeIntervalMs = 20;
 
     // --- Commands
     void SendStatusReqCmd(ILogger* logger, bool startNow);
-    void SendRunCmd(ILogger* logger, bool startNow);
-    void SendSetupCmd(ILogger* logger, bool startNow);
     void SendDownloadCmd(ILogger* logger, bool startNow);
     void SendStopCmd(ILogger* logger, bool startNow) override;
-    void SendTimingRunCmd(ILogger* logger, bool startNow);
-    void SendManualSampleCmd(ILogger* logger, bool startNow);
     void SendSnapshotCmd(ILogger* logger, bool startNow);
     void SendSetAutoDetectCmd(ILogger* logger, bool autoDetect, bool startNow);
-    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) override;
     void SendSetSensorRange(ILogger* logger, bool startNow);
     void SendWriteSensorId(ILogger* logger, bool startNow);
     void SendKeepAliveCmd(ILogger* logger, bool startNow);
     void ExecuteDextrionCmd(short code);
     void UpdateSetupInfoToCore();
     bool IsLoggerAllowToRun();
-    void UpdateSetupInfoFromCore(ILogger* logger) override;
     void GetTriggeringLevels(int position, int slot, QList<TriggerLevel>* levels);
     // The checks and the confirmation of a firmware update, then the enter-boot-loader command.
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
 
-    // --- ISondrelHost
-    CSetupInfo* SetupInfo() override { return GetSetupInfo(); }
-    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
-    void KeepAliveReplyArrived() override;
-    QString FirmwareFileName() override;
-
-    // --- ICordaxHost (the sensor-link family's calls into the store and the settings)
-    CSettings* Settings() override { return &m_settings; }
-    void StoreSnapshotReading(int position, int slot, double reading) override;
-    bool IsRelayOn() override { return m_relayOn; }
-    void SetRelayOn(bool on) override { m_relayOn = on; }
+    // --- ILoggerHost (the logger families' calls)
+    CPradovalSignals& Hub() override { return m_parts.hub; }
+    CSetupInfo& SetupInfo() override { return m_parts.setup; }
+    CSettings& Settings() override { return m_settings; }
+    IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
     void CreateDataEntries(ILogger* logger, unsigned char kind) override;
-    void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions) override;
+    void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download) override;
     void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override;
     void InitBeforRun(ILogger* logger) override;
     double CalculateTimingValue(
         unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) override;
+    double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid) override;
     bool AppendTimingValue(double x, double y) override;
     short PreviousCrossingValue() override;
     void SetPreviousCrossingValue(short value) override;
+    // A sample of a live run was stored. The hub hears of new data at most once
+    // per NewDataNoticeIntervalMs, however fast samples come, and always after
+    // the last one.
+    void NotifyNewData() override;
+    void FlushNewDataNotice() override;
+    void SetTables(ILogger* logger) override;
+    void UpdateSenosrsInfo(ILogger* logger) override;
+    void UpdateSetupInfoFromCore(ILogger* logger) override;
+    int CurrentRunMode() override { return m_parts.host.CurrentRunMode(); }
+    void SendRunCmd(ILogger* logger, bool startNow) override;
+    void SendSetupCmd(ILogger* logger, bool startNow) override;
+    void SendTimingRunCmd(ILogger* logger, bool startNow) override;
+    void SendManualSampleCmd(ILogger* logger, bool startNow) override;
+    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) override;
+    bool IsRelayOn() override { return m_relayOn; }
+    void SetRelayOn(bool on) override { m_relayOn = on; }
+    void StoreSnapshotReading(int position, int slot, double reading) override;
+    void ReportDeviceRemoved(const QextPortInfo& info) override;
+    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
+    // on a worker thread asleep, in both cases ending early at exit.
+    void WaitHere(int ms) override;
+    void StopSetupTimers(bool stop) override;
+    void StartFirmwareTimeout() override;
+    void StopFirmwareTimeout() override;
+    void KeepAliveReplyArrived() override;
+    QString FirmwareFileName() override;
+    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
 
-    // Owned parts, in construction order.
-    CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
-    CSettings m_settings;
-    CDataManager m_dataManager;
-    CSensorInfo m_sensorInfo;
-    CSensorsCalibration m_sensorsCalibration;
-    CSondrelManager* m_pSondrelManager = nullptr;
-    // Entry 0 the wireless family, 1 the sensor-link family, 2 and 3 unused.
-    ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::atomic<bool> m_relayOn {false};
-    QTimer m_keepAliveTimer; // keep-alive of timing and manual-sampling runs over Bluetooth
-    QTimer m_exitTimer;
     // Milliseconds the keep-alive timer waits between keep-alive commands, and
     // the longest silence it allows.
     int m_keepAliveIntervalMs = 1000;
@@ -251,6 +225,9 @@ public slots:
     void OnLoggerLost();
 
 private:
+    // --- IDataStoreHost (the run data store's calls)
+    void CalculateOnLineFunctions() override;
+
     // Pool thread: the family whose port search found a logger (12, 70), or 0.
     int StartLoggerEnumeration();
     // The first entry of the logger table that is connected, or null.
@@ -262,9 +239,24 @@ private:
     bool CloseLostLoggers();
     void ConnectHub();
 
-    std::atomic<CSetupInfo*> m_pSetupInfo {nullptr};
+    // The parts handed over, then the owned parts in construction order.
+    CLogicManagerParts m_parts;
+    SensorLinkFactory m_sensorLinkFactory;
+    CSettings m_settings;
+    CSensorInfo m_sensorInfo;
+    CSensorsCalibration m_sensorsCalibration;
+    CDataManager m_dataManager;
+    CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
+    CSondrelManager* m_pSondrelManager = nullptr;
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;
     CCordaxManager* m_pCordaxManager = nullptr; // owned through m_pSensorLinkFamily
+    // Entry 0 the wireless family, 1 the sensor-link family, 2 and 3 unused.
+    ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
+    ILogger* m_pActiveLogger = nullptr; // GUI thread
+    std::atomic<bool> m_relayOn {false};
+    QTimer m_keepAliveTimer; // keep-alive of timing and manual-sampling runs over Bluetooth
+    QTimer m_exitTimer;
+
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
     QElapsedTimer m_clock; // monotonic time base of the keep-alive clock
@@ -276,12 +268,4 @@ private:
     bool m_exited = false;
     QMutex m_waitMutex;
     QWaitCondition m_waitCondition;
-
-    std::function<int()> m_runModeSource;
-    std::function<void(bool)> m_setupTimersControl;
-    std::function<void()> m_onLineCalculator;
-    std::function<void()> m_uploadClientExit;
-    std::function<bool(const CFirmwareImage&, const CLoggerVersions&)> m_firmwareConfirmation;
-    mutable QMutex m_firmwareMutex;
-    CFirmwareImage m_firmwareImage;
 };

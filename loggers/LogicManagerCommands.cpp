@@ -239,13 +239,8 @@ void CLogicManager::UserSnapshotRequest()
 
 void CLogicManager::UserFirmwareUpdate()
 {
-    CFirmwareImage image;
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        image = m_firmwareImage;
-    }
     QString reason;
-    switch (RequestFirmwareUpdate(image)) {
+    switch (RequestFirmwareUpdate(m_parts.host.FirmwareImage())) {
     case FirmwareUpdateResult::Started:
     case FirmwareUpdateResult::Declined:
         return;
@@ -265,8 +260,7 @@ void CLogicManager::UserFirmwareUpdate()
         reason = tr("This firmware file is not meant for this logger model.");
         break;
     }
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalGuiModallessMsg(tr("Firmware update"), reason, true, false);
+    m_parts.hub.SignalGuiModallessMsg(tr("Firmware update"), reason, true, false);
 }
 
 void CLogicManager::UserSetSensorRange()
@@ -310,8 +304,7 @@ void CLogicManager::timingRunSendKeepAlive()
         // The logic layer closes the silent logger before the windows hear of
         // the loss, so the two never disagree.
         CloseLostLoggers();
-        if (CPradovalSignals* hub = GetSignalHub())
-            emit hub->LoggerDisconnected();
+        emit m_parts.hub.LoggerDisconnected();
         if (m_pDeviceDetectionManager)
             m_pDeviceDetectionManager->btDisconnectMessage();
     }
@@ -469,7 +462,7 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     if (image.hardwareMajor != versions.hardwareMajor || image.hardwareMinor != versions.hardwareMinor)
         return FirmwareUpdateResult::ModelMismatch;
     // Nothing is written without the user's yes, having seen both versions.
-    if (!m_firmwareConfirmation || !m_firmwareConfirmation(image, versions))
+    if (!m_parts.host.ConfirmFirmwareUpdate(image, versions))
         return FirmwareUpdateResult::Declined;
     logger->ArmFirmwareUpdate(image.path);
     SendUploadFirmwareCmd(logger, true);

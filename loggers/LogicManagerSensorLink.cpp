@@ -1,5 +1,5 @@
-// The logic manager's side of the sensor-link family: what the family's
-// receive handler asks of the run data store, the settings and the relay state.
+// The logic manager's side of the logger families: what their receive handlers
+// ask of the run data store.
 
 #include "loggers/LogicManager.h"
 
@@ -20,9 +20,9 @@ void CLogicManager::CreateDataEntries(ILogger* logger, unsigned char kind)
     m_dataManager.CreateDataEntries(logger, kind);
 }
 
-void CLogicManager::ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions)
+void CLogicManager::ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download)
 {
-    m_dataManager.ConvertAndStore(logger, values, count, positions, true, false);
+    m_dataManager.ConvertAndStore(logger, values, count, positions, true, download);
 }
 
 void CLogicManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors)
@@ -42,6 +42,11 @@ double CLogicManager::CalculateTimingValue(
     unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
 {
     return m_dataManager.CalculateTimingValue(kind, a, b, c, d, e, logger);
+}
+
+double CLogicManager::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
+{
+    return m_dataManager.CalculateSondrelTimingValue(gate, time, edgeFlag, logger, valid);
 }
 
 bool CLogicManager::AppendTimingValue(double x, double y)

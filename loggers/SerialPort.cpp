@@ -8,8 +8,8 @@
 #include <QMutexLocker>
 #include <exception>
 
-CSerialPort::CSerialPort()
-    : QextSerialPort(QextSerialPort::EventDriven)
+CSerialPort::CSerialPort(IRfcommAccess& rfcomm)
+    : QextSerialPort(&rfcomm, QextSerialPort::EventDriven)
 { }
 
 CSerialPort::~CSerialPort() = default;

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CCyclicBuffer;
+class IRfcommAccess;
 
 // The number of a port name of the "COM3" kind; 0 for a name without one.
 int PortNumberOfName(QString name);
@@ -41,7 +42,8 @@ constexpr int ReceiveBurstMs = 100;
 class CSerialPort : public QextSerialPort
 {
 public:
-    CSerialPort();
+    // rfcomm: the Bluetooth layer an "rfcomm" port name opens through.
+    explicit CSerialPort(IRfcommAccess& rfcomm);
     ~CSerialPort() override;
 
     // Opens m_portName read-write at baud (115200 wireless, 19200 sensor-link), 8N1, polling.

@@ -1,12 +1,10 @@
 #include "sensors/SensorInfo.h"
 
-#include "core/Utilities.h"
 #include "images/VelmoImages.h"
 #include "sensors/SensorCatalogueData.h"
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <cmath>
 
 namespace SensorCatalogue {
@@ -45,10 +43,6 @@ namespace {
 
 const char kDefaultIcon[] = ":/images/Sensors/Sensor-Icon.png";
 const char kIconFolder[] = ":/images/Sensors/";
-
-// Which catalogue object GetSensorIcon's lookups point at, so that destroying it
-// withdraws them and no lookup outlives its catalogue.
-std::atomic<const CSensorInfo*> g_iconCatalogue {nullptr};
 
 // The texts of a slot, for choosing their translation key.
 enum TextField : unsigned {
@@ -196,12 +190,7 @@ double ISEConcentration(const ISEIonInfo& ion, double raw, double slope, double 
 
 CSensorInfo::CSensorInfo() = default;
 
-CSensorInfo::~CSensorInfo()
-{
-    const CSensorInfo* self = this;
-    if (g_iconCatalogue.compare_exchange_strong(self, nullptr))
-        SetSensorIconLookup(nullptr, nullptr);
-}
+CSensorInfo::~CSensorInfo() = default;
 
 void CSensorInfo::LoadSensorInfo()
 {
@@ -217,14 +206,6 @@ void CSensorInfo::LoadSensorInfo()
         }
     }
     initISE();
-
-    g_iconCatalogue = this;
-    SetSensorIconLookup([this](int id) { return GetIconByID(id); },
-        [this](int slot) {
-            if (slot < 0 || slot >= SensorSlotCount)
-                return QPixmap(QLatin1String(kDefaultIcon));
-            return m_Sensors[slot].m_Icon;
-        });
 }
 
 int CSensorInfo::GetIndexbyID(int id) const

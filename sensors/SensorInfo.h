@@ -110,8 +110,8 @@ public:
     CSensorInfo(const CSensorInfo&) = delete;
     CSensorInfo& operator=(const CSensorInfo&) = delete;
 
-    // Fills every slot, its icon and the ion table, and registers the icon lookups
-    // that GetSensorIcon uses. Needs a GUI application (the icons are pixmaps).
+    // Fills every slot, its icon and the ion table. Needs a GUI application (the
+    // icons are pixmaps).
     void LoadSensorInfo();
 
     // The first slot 0..179 whose sensor id equals id, or -1.

@@ -7,8 +7,8 @@
 // the bytes, parsers take payload bytes and fill plain records, so each frame
 // can be checked by eye against a table of bytes.
 
-#include "loggers/ILogger.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
+#include "loggers/interface/ILogger.h"
 
 #include <QByteArray>
 #include <QVector>

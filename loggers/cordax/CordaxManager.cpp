@@ -27,9 +27,8 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CCordaxManager::CCordaxManager(CLogicManager* logicManager)
-    : CCordaxProtocolHandler(logicManager)
-    , m_pLogicManager(logicManager)
+CCordaxManager::CCordaxManager(ILoggerHost& host)
+    : CCordaxProtocolHandler(host)
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
@@ -153,8 +152,7 @@ void CCordaxManager::ReportPortGone()
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
-    if (m_pLogicManager)
-        m_pLogicManager->ReportDeviceRemoved(info);
+    m_pHost->ReportDeviceRemoved(info);
 }
 
 void CCordaxManager::ProcessDataLoop()
@@ -281,8 +279,7 @@ void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNo
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
 {
     Note("Usb >> AddSetupCmd");
-    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
-        m_ActiveCount = setup->GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
+    m_ActiveCount = m_pHost->SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
     record.command = CMD_SETUP_PART1;
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
@@ -305,8 +302,7 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
     if (!m_Running) {
         SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.statusTickMs);
     } else if (m_LoggerRateCode == 0) {
-        if (m_pLogicManager)
-            m_pLogicManager->SendManualSampleCmd(this, true);
+        m_pHost->SendManualSampleCmd(this, true);
     }
 }
 
@@ -349,24 +345,22 @@ void CCordaxManager::SendCmdExTimer()
 
 void CCordaxManager::CordaxPreCommandGuiUpdate()
 {
-    if (!m_pLogicManager)
-        return;
     switch (m_SendCmdExCode) {
     case CMD_SETUP:
-        m_pLogicManager->SendSetupCmd(this, false);
+        m_pHost->SendSetupCmd(this, false);
         StartTxEvent();
         break;
     case CMD_TIMING_RUN:
-        m_pLogicManager->SendTimingRunCmd(this, false);
+        m_pHost->SendTimingRunCmd(this, false);
         StartTxEvent();
         break;
     case CMD_RUN:
         if (m_Connected)
-            m_pLogicManager->SendSetupCmd(this, true);
-        if (m_pLogicManager->CurrentRunMode() == 1)
-            m_pLogicManager->SendTimingRunCmd(this, true);
+            m_pHost->SendSetupCmd(this, true);
+        if (m_pHost->CurrentRunMode() == 1)
+            m_pHost->SendTimingRunCmd(this, true);
         else
-            m_pLogicManager->SendRunCmd(this, true);
+            m_pHost->SendRunCmd(this, true);
         break;
     default:
         break;
@@ -444,8 +438,7 @@ void CCordaxManager::StopDetection()
 {
     m_DetectionActive = false;
     WakeTicks();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerEndDetection(false);
+    m_pHost->Hub().SignalLoggerEndDetection(false);
 }
 
 void CCordaxManager::ExecuteDextrionCmd(short code)

@@ -7,10 +7,10 @@
 // detection of a logger on the USB ports.
 
 #include "core/ThreadWorker.h"
-#include "loggers/ILogger.h"
-#include "loggers/LogicManager.h"
 #include "loggers/SafeQueue.h"
+#include "loggers/SensorLinkFamily.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/interface/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
 #include <QList>
@@ -45,7 +45,8 @@ public:
     // Resends of an unacknowledged command after its first sending.
     static constexpr int MaxResends = 3;
 
-    explicit CCordaxManager(CLogicManager* logicManager);
+    // The host (the logic manager) outlives the manager.
+    explicit CCordaxManager(ILoggerHost& host);
     ~CCordaxManager() override;
     CCordaxManager(const CCordaxManager&) = delete;
     CCordaxManager& operator=(const CCordaxManager&) = delete;
@@ -154,7 +155,6 @@ private:
     void ClosePortNow();
     void ReportPortGone();
 
-    CLogicManager* m_pLogicManager = nullptr;
     CordaxTimings m_Timings;
 
     CThreadWorker m_RxThread;

@@ -5,6 +5,7 @@
 #include "loggers/cordax/CordaxManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
 
@@ -60,8 +61,7 @@ QList<QextPortInfo> CCordaxManager::CandidatePorts() const
 
 void CCordaxManager::StartDeviceDetection()
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerStartDetection();
+    m_pHost->Hub().SignalLoggerStartDetection();
     {
         QMutexLocker lock(&m_DetectionMutex);
         DeviceDetection();
@@ -97,8 +97,7 @@ void CCordaxManager::SearchDeviceComPorts()
         return;
     }
     m_DetectionState = DetectionNotFound;
-    if (m_pLogicManager)
-        m_pLogicManager->m_settings.SaveSettings();
+    m_pHost->Settings().SaveSettings();
 }
 
 void CCordaxManager::CheckDeviceOnComPort(const QString& name)
@@ -106,8 +105,7 @@ void CCordaxManager::CheckDeviceOnComPort(const QString& name)
     Note("CheckDeviceOnComPort");
     CloseLogger(false);
     m_DetectionAttempts = 0;
-    if (m_pLogicManager)
-        m_pLogicManager->m_settings.SetLastPort(name);
+    m_pHost->Settings().SetLastPort(name);
     {
         QMutexLocker lock(&m_PortsMutex);
         m_PortName = name;
@@ -170,19 +168,15 @@ void CCordaxManager::PoolDeviceDetection()
         Note("PoolDeviceDetection Cordax Found!!");
         m_Connected = true;
         m_DetectionActive = false;
-        if (m_pLogicManager) {
-            m_pLogicManager->UpdateSenosrsInfo(this);
-            m_pLogicManager->m_settings.SaveSettings();
-        }
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerConnected(LoggerName());
+        m_pHost->UpdateSenosrsInfo(this);
+        m_pHost->Settings().SaveSettings();
+        m_pHost->Hub().SignalLoggerConnected(LoggerName());
         break;
     case DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         CloseLogger(false);
         m_DetectionActive = false;
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerEndDetection(false);
+        m_pHost->Hub().SignalLoggerEndDetection(false);
         break;
     default:
         break;

@@ -25,8 +25,9 @@ QString LoggerName()
 
 } // namespace
 
-CCordaxProtocol::CCordaxProtocol(ICordaxHost* host)
-    : m_pHost(host)
+CCordaxProtocol::CCordaxProtocol(ILoggerHost& host)
+    : CSerialPort(host.Rfcomm())
+    , m_pHost(&host)
 { }
 
 CCordaxProtocol::~CCordaxProtocol() = default;
@@ -44,8 +45,7 @@ void CCordaxProtocol::Send(const unsigned char (&frame)[4])
 
 CordaxRequestSetup CCordaxProtocol::CurrentRequestSetup() const
 {
-    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
-    return setup ? ReadCordaxRequestSetup(*setup) : CordaxRequestSetup();
+    return ReadCordaxRequestSetup(m_pHost->SetupInfo());
 }
 
 void CCordaxProtocol::StopReq()
@@ -147,14 +147,10 @@ bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
     m_AdcOffset = handshake.adcOffset;
     m_LoggerRateCode = 6; // 25 per second until a status says otherwise
     m_RunStartMarker = -1;
-    if (CPradovalSignals* hub = GetSignalHub()) {
-        hub->SignalLoggerNameUpdate(LoggerName());
-        hub->SignalLoggerConnected(LoggerName());
-    }
-    if (CSettings* settings = m_pHost ? m_pHost->Settings() : nullptr) {
-        settings->SetLastPort(LoggerName());
-        settings->SaveSettings();
-    }
+    m_pHost->Hub().SignalLoggerNameUpdate(LoggerName());
+    m_pHost->Hub().SignalLoggerConnected(LoggerName());
+    m_pHost->Settings().SetLastPort(LoggerName());
+    m_pHost->Settings().SaveSettings();
     return true;
 }
 

@@ -7,10 +7,10 @@
 // set-up model and keeps what the replies report.
 
 #include "loggers/CyclicBuffer.h"
+#include "loggers/LoggerHost.h"
 #include "loggers/SerialPort.h"
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxFrames.h"
-#include "loggers/cordax/CordaxHost.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
 
 #include <atomic>
@@ -23,7 +23,8 @@ public:
     // The stop request waits this long before it is written, in ms.
     static constexpr int StopRequestDelayMs = 100;
 
-    explicit CCordaxProtocol(ICordaxHost* host);
+    // The host outlives the protocol.
+    explicit CCordaxProtocol(ILoggerHost& host);
     ~CCordaxProtocol() override;
 
     // The catalogue facts the requests and the status read; the owner sets them
@@ -58,7 +59,7 @@ public:
     // The set-up as the requests read it (empty without a set-up model).
     CordaxRequestSetup CurrentRequestSetup() const;
 
-    ICordaxHost* m_pHost = nullptr;
+    ILoggerHost* const m_pHost;
     CCordaxCatalogue m_Catalogue;
 
     // Logger state, written on the process-data thread (the set-up part also on

@@ -38,7 +38,7 @@ constexpr unsigned char ResetTimingKind = 255;
 
 } // namespace
 
-CCordaxProtocolHandler::CCordaxProtocolHandler(ICordaxHost* host)
+CCordaxProtocolHandler::CCordaxProtocolHandler(ILoggerHost& host)
     : CCordaxProtocol(host)
 {
     ResetReceiveState();
@@ -197,8 +197,7 @@ void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
         if (value >= NoTimingValue && m_pHost->AppendTimingValue(TimingCount(), value))
             ++TimingCount();
     }
-    if (m_pHost)
-        m_pHost->NotifyNewData();
+    m_pHost->NotifyNewData();
 }
 
 void CCordaxProtocolHandler::OnFirmwareStep(unsigned char op, CommandParametersStruct& current)
@@ -319,16 +318,14 @@ void CCordaxProtocolHandler::CreateTimingData()
     m_EndAnnounced = false;
     CreateDataEntry(1, TimingExperiment);
     PreRunResetVaribles();
-    if (m_pHost)
-        m_pHost->CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
+    m_pHost->CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
 }
 
 void CCordaxProtocolHandler::ExperimentEndHandler()
 {
     Trace("ExperimentEndHandler");
     m_SinceLastRunEnd.restart();
-    if (m_pHost)
-        m_pHost->ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
+    m_pHost->ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
 }
 
 void CCordaxProtocolHandler::EndExperiment()
@@ -337,10 +334,8 @@ void CCordaxProtocolHandler::EndExperiment()
     if (m_EndAnnounced.exchange(true))
         return;
     ExperimentEndHandler();
-    if (m_pHost)
-        m_pHost->FlushNewDataNotice();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerExperimentEnd();
+    m_pHost->FlushNewDataNotice();
+    m_pHost->Hub().SignalLoggerExperimentEnd();
 }
 
 void CCordaxProtocolHandler::PreRunResetVaribles()
@@ -349,8 +344,7 @@ void CCordaxProtocolHandler::PreRunResetVaribles()
     TimingCount() = 0;
     std::memset(m_RunState.inputPosition, 0, sizeof m_RunState.inputPosition);
     m_ReceivedCount = 0;
-    if (m_pHost)
-        m_pHost->InitBeforRun(m_pLogger);
+    m_pHost->InitBeforRun(m_pLogger);
 }
 
 void CCordaxProtocolHandler::HandShakeHandler()
@@ -360,11 +354,9 @@ void CCordaxProtocolHandler::HandShakeHandler()
     m_Connected = true;
     m_DetectionState = DetectionFound;
     m_LoggerType = LoggerTypeCordax;
-    if (m_pHost)
-        m_pHost->SetTables(m_pLogger);
+    m_pHost->SetTables(m_pLogger);
     if (previous != DetectionFound) {
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerEndDetection(true);
+        m_pHost->Hub().SignalLoggerEndDetection(true);
     }
 }
 
@@ -374,32 +366,27 @@ void CCordaxProtocolHandler::BootLoaderHandShake()
     m_DetectionState = DetectionBootLoader;
     m_LoggerType = LoggerTypeCordax;
     m_Connected = true;
-    if (m_pHost)
-        m_pHost->SendUploadFirmwareCmd(m_pLogger, true);
+    m_pHost->SendUploadFirmwareCmd(m_pLogger, true);
 }
 
 void CCordaxProtocolHandler::StatusResHandler(int commandCode, const unsigned char* payload)
 {
     if (!m_StatusSeen.exchange(true) && !m_AutoDetectMode)
         return; // it only tells the status ticks that the logger answers
-    CPradovalSignals* hub = GetSignalHub();
+    CPradovalSignals& hub = m_pHost->Hub();
     switch (commandCode) {
     case CMD_SETUP_PART1:
     case CMD_RUN:
-        if (hub)
-            hub->SignalLoggerStatusArrived(0);
+        hub.SignalLoggerStatusArrived(0);
         return;
     case CMD_SETUP_PART2:
         StatusRes(payload);
-        if (hub)
-            hub->SignalLoggerStatusArrived(0);
+        hub.SignalLoggerStatusArrived(0);
         return;
     default:
         StatusRes(payload);
-        if (m_pHost)
-            m_pHost->UpdateSetupInfoFromCore(m_pLogger);
-        if (hub)
-            hub->SignalLoggerStatusArrived(1);
+        m_pHost->UpdateSetupInfoFromCore(m_pLogger);
+        hub.SignalLoggerStatusArrived(1);
         SignalCmdRecivedEvent();
         return;
     }
@@ -445,11 +432,9 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
         }
 
         if (store) {
-            if (m_pHost)
-                m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex);
+            m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex, false);
             ++ReceivedCount();
-            if (m_pHost)
-                m_pHost->NotifyNewData();
+            m_pHost->NotifyNewData();
         }
     }
 }
@@ -466,8 +451,7 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
                 return;
         }
         // The run starts with this packet.
-        if (m_pHost)
-            m_pHost->SetRelayOn(false);
+        m_pHost->SetRelayOn(false);
         m_Running = true;
         m_EndAnnounced = false;
         CreateDataEntry(0, SamplingExperiment);
@@ -479,9 +463,8 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
 
 void CCordaxProtocolHandler::TriggerHandler(bool& waitForTrigger, const unsigned char*)
 {
-    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
-    if (setup) {
-        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(*setup);
+    {
+        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(m_pHost->SetupInfo());
         // A set-up without a trigger sensor on an input has no trigger to wait
         // for; its position must never index the values.
         if (trigger.sensor < 0 || trigger.sensor >= Cordax::PortCount) {
@@ -496,14 +479,13 @@ void CCordaxProtocolHandler::TriggerHandler(bool& waitForTrigger, const unsigned
         return;
     }
     const double value = Values()[m_TriggerChannel];
-    const short previous = m_pHost ? m_pHost->PreviousCrossingValue() : -1;
+    const short previous = m_pHost->PreviousCrossingValue();
     const CordaxTriggerCheck check = CheckCordaxTrigger(m_TriggerType, m_TriggerLevel, value, previous);
     waitForTrigger = check.keepWaiting;
     if (m_TriggerType == Cordax::TriggerCrossing) {
         if (check.crossing && m_NumberOfSamples <= 0)
             StopReq();
-        if (m_pHost)
-            m_pHost->SetPreviousCrossingValue(check.previous);
+        m_pHost->SetPreviousCrossingValue(check.previous);
     }
 }
 
@@ -517,23 +499,18 @@ void CCordaxProtocolHandler::SnapShotDataPackHandler(const unsigned char* payloa
     for (int i = 0; i < sensors; ++i) {
         const int reading = CordaxAnalogValue(Values()[i], 1.0, 0.0);
         m_SnapshotReading[i] = reading;
-        if (m_pHost)
-            m_pHost->StoreSnapshotReading(i, m_SensorSlot[i], reading);
+        m_pHost->StoreSnapshotReading(i, m_SensorSlot[i], reading);
         readings.append(reading);
     }
-    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
-        setup->SetSnapshotValues(readings);
-    if (CSettings* settings = m_pHost ? m_pHost->Settings() : nullptr)
-        settings->SaveSettings();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SingnalLoggerSnapShotArrived();
+    m_pHost->SetupInfo().SetSnapshotValues(readings);
+    m_pHost->Settings().SaveSettings();
+    m_pHost->Hub().SingnalLoggerSnapShotArrived();
 }
 
 void CCordaxProtocolHandler::CreateDataEntry(int, int experimentType)
 {
     m_ExperimentType = experimentType;
-    if (m_pHost)
-        m_pHost->CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
+    m_pHost->CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
 }
 
 void CCordaxProtocolHandler::UploadFirmware(CommandParametersStruct& record)

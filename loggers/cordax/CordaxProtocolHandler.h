@@ -7,7 +7,7 @@
 // and stores samples, switches the relay output by level, computes photogate
 // timing values, fills snapshot readings and steps through firmware replies.
 // It also turns a command record into its requests for the transmit thread.
-// Storing data and talking to the logic manager go through ICordaxHost.
+// Storing data and talking to the logic manager go through the logger host.
 
 #include "loggers/cordax/CordaxProtocol.h"
 #include "loggers/cordax/CordaxReplyReader.h"
@@ -33,7 +33,7 @@ public:
     // Stop requests the completion check sends at most, per run.
     static constexpr int MaxStopRequests = 9;
 
-    explicit CCordaxProtocolHandler(ICordaxHost* host);
+    explicit CCordaxProtocolHandler(ILoggerHost& host);
     ~CCordaxProtocolHandler() override;
 
     // One step of the receive state machine with the command the transmit

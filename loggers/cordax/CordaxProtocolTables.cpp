@@ -1,7 +1,7 @@
 #include "loggers/cordax/CordaxProtocolTables.h"
 
 #include "core/RateCodes.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 
 namespace {
 

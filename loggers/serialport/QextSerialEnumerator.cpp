@@ -44,9 +44,8 @@ QextSerialEnumeratorPrivate::QextSerialEnumeratorPrivate(QextSerialEnumerator* q
 
 QextSerialEnumeratorPrivate::~QextSerialEnumeratorPrivate()
 {
-    const RfcommAccess bluetooth = GetRfcommAccess();
-    if (bluetooth.isSet())
-        bluetooth.release();
+    if (rfcomm)
+        rfcomm->Release();
     if (notifier) {
         notifier->setEnabled(false);
         delete notifier;
@@ -189,6 +188,12 @@ QextSerialEnumerator::QextSerialEnumerator(QObject* parent)
 {
     if (!QMetaType::type("QextPortInfo"))
         qRegisterMetaType<QextPortInfo>("QextPortInfo");
+}
+
+QextSerialEnumerator::QextSerialEnumerator(IRfcommAccess* rfcomm, QObject* parent)
+    : QextSerialEnumerator(parent)
+{
+    d_ptr->rfcomm = rfcomm;
 }
 
 QextSerialEnumerator::~QextSerialEnumerator()

@@ -23,6 +23,7 @@ struct QextPortInfo {
 };
 Q_DECLARE_METATYPE(QextPortInfo)
 
+class IRfcommAccess;
 class QextSerialEnumeratorPrivate;
 
 class QextSerialEnumerator : public QObject
@@ -31,6 +32,8 @@ class QextSerialEnumerator : public QObject
 
 public:
     explicit QextSerialEnumerator(QObject* parent = nullptr);
+    // An enumerator that ends the Bluetooth layer's serial connection when it goes.
+    explicit QextSerialEnumerator(IRfcommAccess* rfcomm, QObject* parent = nullptr);
     ~QextSerialEnumerator() override;
 
     // The terminal devices present now, then the VELMO_SERIAL_PORTS entries. Makes its

@@ -13,6 +13,8 @@ struct udev;
 struct udev_device;
 struct udev_monitor;
 
+class IRfcommAccess;
+
 class QextSerialEnumeratorPrivate
 {
 public:
@@ -38,4 +40,5 @@ public:
     udev* udevContext = nullptr;
     udev_monitor* monitor = nullptr;
     QextSerialEnumerator* q_ptr;
+    IRfcommAccess* rfcomm = nullptr; // ended when the enumerator goes; null without a Bluetooth layer
 };

@@ -308,11 +308,10 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
     const QByteArray path = full.toLatin1();
     critical(QStringLiteral("Openning port: %1").arg(full));
 
-    const RfcommAccess bluetooth = GetRfcommAccess();
-    const bool viaBluetooth = path.contains("rfcomm") && bluetooth.isSet();
+    const bool viaBluetooth = path.contains("rfcomm") && rfcomm;
     // No O_TRUNC: it does nothing to a terminal and would empty a regular file
     // that a stored or configured port name happens to point at.
-    fd = viaBluetooth ? bluetooth.openTerminal(path) : ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    fd = viaBluetooth ? rfcomm->OpenTerminal(path) : ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     int error = errno;
     // A descriptor that is not a terminal cannot take the line settings; refusing it
     // keeps a wrong device from passing for an open logger port.
@@ -363,9 +362,8 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
 bool QextSerialPortPrivate::close_sys()
 {
     bool closed = true;
-    const RfcommAccess bluetooth = GetRfcommAccess();
-    if (openedThroughRfcomm && bluetooth.isSet() && bluetooth.isConnectedToSerial()) {
-        bluetooth.release();
+    if (openedThroughRfcomm && rfcomm && rfcomm->IsConnectedToSerial()) {
+        rfcomm->Release();
     } else {
         tcdrain(fd);
         tcsetattr(fd, TCSANOW, &oldTermios);
@@ -627,6 +625,12 @@ QextSerialPort::QextSerialPort(const QString& name, const PortSettings& settings
     : QextSerialPort(name, mode, parent)
 {
     d_ptr->setPortSettings(settings, false);
+}
+
+QextSerialPort::QextSerialPort(IRfcommAccess* rfcomm, QueryMode mode, QObject* parent)
+    : QextSerialPort(mode, parent)
+{
+    d_ptr->rfcomm = rfcomm;
 }
 
 QextSerialPort::~QextSerialPort()

@@ -91,6 +91,7 @@ struct PortSettings {
     long Timeout_Millisec;
 };
 
+class IRfcommAccess;
 class QextSerialPortPrivate;
 
 class QextSerialPort : public QIODevice
@@ -108,6 +109,9 @@ public:
     explicit QextSerialPort(const PortSettings& settings, QueryMode mode = EventDriven, QObject* parent = nullptr);
     QextSerialPort(
         const QString& name, const PortSettings& settings, QueryMode mode = EventDriven, QObject* parent = nullptr);
+    // A port that opens and closes "rfcomm" names through the Bluetooth layer;
+    // the other constructors give ports without one.
+    QextSerialPort(IRfcommAccess* rfcomm, QueryMode mode, QObject* parent = nullptr);
     ~QextSerialPort() override;
 
     QString portName() const;

@@ -94,5 +94,6 @@ public:
     struct termios oldTermios {
     };
     bool openedThroughRfcomm = false; // the descriptor came from the Bluetooth layer
+    IRfcommAccess* rfcomm = nullptr; // the Bluetooth layer, or null for a port without one
     QextSerialPort* q_ptr;
 };

@@ -1,31 +1,8 @@
 #include "loggers/serialport/RfcommAccess.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <fcntl.h>
 
-namespace {
-QMutex& accessMutex()
+int CNoRfcommAccess::OpenTerminal(const QByteArray& path)
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-RfcommAccess& registered()
-{
-    static RfcommAccess access;
-    return access;
-}
-} // namespace
-
-void SetRfcommAccess(const RfcommAccess& access)
-{
-    QMutexLocker lock(&accessMutex());
-    registered() = access;
-}
-
-RfcommAccess GetRfcommAccess()
-{
-    // Copied under the lock: ports open and close on worker threads.
-    QMutexLocker lock(&accessMutex());
-    return registered();
+    return ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
 }

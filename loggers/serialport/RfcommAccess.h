@@ -1,26 +1,42 @@
 #pragma once
 
-// How the serial port and the port enumerator reach the Bluetooth layer, which
-// owns the RFCOMM terminal of a paired logger. The Bluetooth access object
-// registers its three operations once at start; until it does (or when a build has
-// no Bluetooth), a port whose name contains "rfcomm" opens like any terminal and
-// closing a port touches no Bluetooth connection.
+// How the serial ports and the port enumerator reach the Bluetooth layer, which
+// owns the RFCOMM terminal of a paired logger. The application hands one access
+// object to the logic manager, which passes it to the logger families' ports and
+// to the hot-plug enumerator; a port built without one (tests, tools) opens an
+// "rfcomm" name like any terminal.
 //
-// The serial port owns the descriptor that openTerminal hands it: after release()
-// it closes that descriptor itself, so the Bluetooth layer must not close it again.
+// The serial port owns the descriptor that OpenTerminal hands it: after
+// Release() it closes that descriptor itself, so the Bluetooth layer must not
+// close it again.
 
 #include <QByteArray>
-#include <functional>
 
-struct RfcommAccess {
-    std::function<int(const QByteArray& path)> openTerminal; // descriptor of the RFCOMM terminal, or -1
-    std::function<bool()> isConnectedToSerial; // an RFCOMM terminal exists for a logger
-    std::function<void()> release; // ends the Bluetooth serial connection
+class IRfcommAccess
+{
+public:
+    // Descriptor of the RFCOMM terminal at path, opened read-write, not as the
+    // controlling terminal, non-blocking; -1 when it cannot be opened.
+    virtual int OpenTerminal(const QByteArray& path) = 0;
+    // An RFCOMM terminal exists for a logger (a serial connection is held).
+    virtual bool IsConnectedToSerial() = 0;
+    // Ends the Bluetooth serial connection.
+    virtual void Release() = 0;
+    // Makes the paired loggers' RFCOMM terminals appear before a detection
+    // lists the ports for Bluetooth loggers.
+    virtual void PreparePorts() = 0;
 
-    bool isSet() const { return openTerminal && isConnectedToSerial && release; }
+protected:
+    ~IRfcommAccess() = default;
 };
 
-// Registers (or, with an empty record, removes) the Bluetooth layer's operations.
-void SetRfcommAccess(const RfcommAccess& access);
-// A copy of the registered operations; isSet() is false when none are registered.
-RfcommAccess GetRfcommAccess();
+// The access of a program without a Bluetooth layer: an RFCOMM terminal opens
+// like any terminal, and there is no connection to prepare or end.
+class CNoRfcommAccess final : public IRfcommAccess
+{
+public:
+    int OpenTerminal(const QByteArray& path) override;
+    bool IsConnectedToSerial() override { return false; }
+    void Release() override { }
+    void PreparePorts() override { }
+};

@@ -4,9 +4,11 @@
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
-#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,9 +35,8 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CSondrelManager::CSondrelManager(CLogicManager* logicManager)
-    : CSondrelProtocolHandler(logicManager)
-    , m_pLogicManager(logicManager)
+CSondrelManager::CSondrelManager(ILoggerHost& host)
+    : CSondrelProtocolHandler(host)
 {
     m_pRunState = &m_runState;
     SetReplyHandler(this);
@@ -319,8 +320,8 @@ bool CSondrelManager::StartRxEvent()
         for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
             if (m_exitRequested || m_stopDetection || m_exit)
                 break;
-            if (OnGuiThread() && m_pLogicManager)
-                m_pLogicManager->WaitHere(m_timings.portOpenRetryMs);
+            if (OnGuiThread())
+                m_pHost->WaitHere(m_timings.portOpenRetryMs);
             else
                 WorkerWait(m_timings.portOpenRetryMs);
             if (m_exitRequested || m_stopDetection || m_exit)
@@ -447,8 +448,7 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
     info.physName = portName;
     info.vendorID = CDeviceDetectionManager::SondrelVendor;
     info.productID = CDeviceDetectionManager::SondrelProduct;
-    if (m_pLogicManager)
-        m_pLogicManager->ReportDeviceRemoved(info);
+    m_pHost->ReportDeviceRemoved(info);
 }
 
 QString CSondrelManager::OpenedPortPath() const
@@ -475,8 +475,7 @@ void CSondrelManager::StopDetection()
     // The poll stops where it is: the port stays as it is and no outcome but
     // this one is announced.
     m_detectionState = 0;
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerEndDetection(false);
+    m_pHost->Hub().SignalLoggerEndDetection(false);
     m_stopDetection = true;
 }
 

@@ -7,8 +7,8 @@
 // transfer.
 
 #include "core/ThreadWorker.h"
-#include "loggers/ILogger.h"
 #include "loggers/SafeQueue.h"
+#include "loggers/interface/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 
@@ -21,8 +21,6 @@
 
 #include <atomic>
 #include <functional>
-
-class CLogicManager;
 
 // The pace of the family, in milliseconds; the defaults are the logger's own.
 // Tests shorten them to keep runs of the real threads quick.
@@ -58,7 +56,8 @@ public:
         DetectionBootLoaderFound = 6,
     };
 
-    explicit CSondrelManager(CLogicManager* logicManager);
+    // The host (the logic manager) outlives the manager.
+    explicit CSondrelManager(ILoggerHost& host);
     ~CSondrelManager() override;
     CSondrelManager(const CSondrelManager&) = delete;
     CSondrelManager& operator=(const CSondrelManager&) = delete;
@@ -131,9 +130,6 @@ public:
     // Whether a removed device's path names the port of this family's logger.
     bool IsOwnPort(const QString& path) const;
     bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
-    // Seam to the Bluetooth access: makes the paired loggers' RFCOMM terminals
-    // appear before the Bluetooth pass of the listing (pool thread).
-    void SetBluetoothPortsPreparation(std::function<void()> prepare);
 
     // --- Keep-alive watchdog (Bluetooth connections only)
     void KeepAliveStatusRecStamp();
@@ -213,7 +209,6 @@ private:
     void SendBootloaderDataPacket();
     void FailFirmwareUpdate(const QString& reason);
 
-    CLogicManager* m_pLogicManager = nullptr;
     SondrelTimings m_timings;
     LoggerRunState m_runState;
 
@@ -242,7 +237,6 @@ private:
     bool m_hadCandidates = false;
     QString m_currentPortName;
     OpenedPortNames m_openedPort;
-    std::function<void()> m_prepareBluetoothPorts;
 
     std::atomic<int> m_detectionCounter {0};
     std::atomic<quint16> m_detectionState {0};

@@ -5,9 +5,11 @@
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
-#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -36,12 +38,6 @@ bool IsBluetoothCandidate(const QextPortInfo& port)
 
 } // namespace
 
-void CSondrelManager::SetBluetoothPortsPreparation(std::function<void()> prepare)
-{
-    QMutexLocker lock(&m_portsMutex);
-    m_prepareBluetoothPorts = std::move(prepare);
-}
-
 bool CSondrelManager::DeviceDetectionComSearchList()
 {
     Note("DeviceDetectionComSearchList");
@@ -55,13 +51,8 @@ bool CSondrelManager::DeviceDetectionComSearchList()
         }
     }
     if (!usb) {
-        std::function<void()> prepare;
-        {
-            QMutexLocker lock(&m_portsMutex);
-            prepare = m_prepareBluetoothPorts;
-        }
-        if (prepare)
-            prepare();
+        // The paired loggers' RFCOMM terminals appear before the Bluetooth pass.
+        m_pHost->Rfcomm().PreparePorts();
         for (const QextPortInfo& port : QextSerialEnumerator::getPorts())
             if (IsBluetoothCandidate(port))
                 candidates.append(port);
@@ -81,8 +72,7 @@ bool CSondrelManager::HasCandidatePorts() const
 
 void CSondrelManager::StartDeviceDetection()
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerStartDetection();
+    m_pHost->Hub().SignalLoggerStartDetection();
     m_stopDetection = false;
     {
         QMutexLocker step(&m_stepMutex);
@@ -101,7 +91,7 @@ void CSondrelManager::StartDeviceDetection()
 
 void CSondrelManager::DeviceDetection()
 {
-    const QString lastPort = m_pLogicManager ? m_pLogicManager->m_settings.LastPort() : QString();
+    const QString lastPort = m_pHost->Settings().LastPort();
     if (lastPort.isEmpty())
         return;
     DeviceDetectionComSearchList();
@@ -127,8 +117,7 @@ void CSondrelManager::SearchDeviceComPorts()
         }
     }
     if (taken) {
-        if (m_pLogicManager)
-            m_pLogicManager->m_settings.SetCurrentPortName(candidate.friendName);
+        m_pHost->Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
         m_connectedViaBluetooth = !IsUsbLogger(candidate);
         if (!candidate.portName.isEmpty()) {
@@ -137,17 +126,15 @@ void CSondrelManager::SearchDeviceComPorts()
         }
     }
     m_detectionState = DetectionNotFound;
-    if (m_pLogicManager)
-        m_pLogicManager->m_settings.SaveSettings();
+    m_pHost->Settings().SaveSettings();
 }
 
 void CSondrelManager::CheckDeviceOnComPort(const QString& portName)
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
-            QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
-                + QStringLiteral("    "),
-            false, true);
+    m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+        QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
+            + QStringLiteral("    "),
+        false, true);
     Note("CheckDeviceOnComPort");
     CloseLogger(false);
     m_detectionCounter = 0;
@@ -192,14 +179,13 @@ void CSondrelManager::PoolDeviceDetection()
         SetConnected(true);
         m_firmwareBusy = false;
         m_portOpenIdle = true;
-        if (m_pLogicManager) {
-            m_pLogicManager->UpdateSenosrsInfo(this);
+        {
+            m_pHost->UpdateSenosrsInfo(this);
             // The device path, which the next detection tries first.
             const QString port = OpenedPortPath();
-            m_pLogicManager->m_settings.SetLastPort(port);
-            m_pLogicManager->m_settings.SaveSettings();
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SignalLoggerConnected(port);
+            m_pHost->Settings().SetLastPort(port);
+            m_pHost->Settings().SaveSettings();
+            m_pHost->Hub().SignalLoggerConnected(port);
         }
         break;
     }
@@ -209,14 +195,10 @@ void CSondrelManager::PoolDeviceDetection()
             break;
         Note("PoolDeviceDetection Sondrel Not Found");
         CloseLogger(false);
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerEndDetection(false);
-        if (m_pLogicManager) {
-            m_pLogicManager->m_settings.SetLastPort(QString());
-            m_pLogicManager->m_settings.SaveSettings();
-        }
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerConnected(QString());
+        m_pHost->Hub().SignalLoggerEndDetection(false);
+        m_pHost->Settings().SetLastPort(QString());
+        m_pHost->Settings().SaveSettings();
+        m_pHost->Hub().SignalLoggerConnected(QString());
         break;
     }
     case DetectionBootLoaderFound: {
@@ -226,8 +208,7 @@ void CSondrelManager::PoolDeviceDetection()
         Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
         SetConnected(true);
         m_firmwareBusy = true;
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerEnteredBootLoaderMode();
+        m_pHost->Hub().SignalLoggerEnteredBootLoaderMode();
         break;
     }
     default:

@@ -7,9 +7,10 @@
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
-#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 
 #include <QtDebug>
 
@@ -77,8 +78,7 @@ void CSondrelManager::PreRunResetVaribles()
         std::fill(std::begin(row), std::end(row), 0);
     m_runState.runStarted = 0;
     std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
-    if (m_pLogicManager)
-        m_pLogicManager->m_dataManager.m_DataConversion.InitBeforRun(this);
+    m_pHost->InitBeforRun(this);
 }
 
 void CSondrelManager::ExperimentStartedHandler(int kind)
@@ -89,8 +89,7 @@ void CSondrelManager::ExperimentStartedHandler(int kind)
     if (kind != 4 && !m_running)
         CreateDataEntry(0, kind);
     m_running = true;
-    if (m_pLogicManager)
-        m_pLogicManager->m_relayOn = false;
+    m_pHost->SetRelayOn(false);
     PreRunResetVaribles();
 }
 
@@ -100,8 +99,7 @@ void CSondrelManager::CreateDataEntry(int unused, int kind)
     qCritical("CreateDataEntry");
     m_experimentType = kind;
     m_experimentKind = kind;
-    if (m_pLogicManager)
-        m_pLogicManager->m_dataManager.CreateDataEntries(this, static_cast<unsigned char>(kind));
+    m_pHost->CreateDataEntries(this, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
 }
 
@@ -112,16 +110,14 @@ void CSondrelManager::ExperimentEndedHandler()
         StopKeepAliveTimer();
     m_packetsReceived = 0;
     m_running = false;
-    if (m_pLogicManager)
-        m_pLogicManager->FlushNewDataNotice();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerExperimentEnd();
+    m_pHost->FlushNewDataNotice();
+    m_pHost->Hub().SignalLoggerExperimentEnd();
 }
 
 void CSondrelManager::RunAckHandler()
 {
     m_KeepAliveDataTimeStamp = 0;
-    const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
+    const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
     m_runRateCode = setup.rateCode;
     if (setup.rateCode != 0)
         m_packetsReceived = 0;
@@ -156,7 +152,7 @@ void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
         return;
     }
     if (!m_downloading) {
-        const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
+        const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
         // The first packet of a level-triggered run is the trigger.
         if (IsLevelTrigger(setup.triggerType))
             ExperimentStartedHandler(1);
@@ -218,8 +214,8 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
             // An adapter channel: the sensor the user placed on it gives the
             // gain flag; its values are two bytes.
             if (!selectedRead) {
-                CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr;
-                if (setup) {
+                {
+                    CSetupInfo* setup = &m_pHost->SetupInfo();
                     CSetupInfo::Locker lock(setup);
                     for (const CSesnorProperties* selected : setup->m_SelectedSensorList)
                         selectedSlots.append(selected ? selected->m_SensorSlot : 0);
@@ -241,7 +237,6 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
     if (qint64(samples) * instantBytes > length)
         return false;
 
-    CDataManager* store = m_pLogicManager ? &m_pLogicManager->m_dataManager : nullptr;
     double* values = m_runState.values;
     const unsigned char* p = bytes;
     for (int k = 0; k < samples; ++k) {
@@ -268,13 +263,13 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
             }
             p += c.width;
         }
-        if (snapshot || !store)
+        if (snapshot)
             continue;
         if (download) {
-            store->ConvertAndStore(this, values, m_downloadChannelCount, nullptr, true, true);
+            m_pHost->ConvertAndStore(this, values, m_downloadChannelCount, nullptr, true);
         } else {
-            store->ConvertAndStore(this, values, m_activeChannelCount, m_activeListIndex, true, false);
-            m_pLogicManager->NotifyNewData();
+            m_pHost->ConvertAndStore(this, values, m_activeChannelCount, m_activeListIndex, false);
+            m_pHost->NotifyNewData();
         }
     }
     return true;
@@ -299,10 +294,8 @@ void CSondrelManager::SnapShotHandler(const unsigned char* bytes, int length)
             readings.append(m_snapshotValues[j]);
         }
     }
-    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr)
-        setup->SetSnapshotValues(readings);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SingnalLoggerSnapShotArrived();
+    m_pHost->SetupInfo().SetSnapshotValues(readings);
+    m_pHost->Hub().SingnalLoggerSnapShotArrived();
     m_snapshotPending = false;
 }
 
@@ -314,16 +307,14 @@ void CSondrelManager::DownloadAckHandler()
         return;
     m_downloading = true;
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerDownloadStarted();
+    m_pHost->Hub().SignalLoggerDownloadStarted();
 }
 
 void CSondrelManager::DownloadFinshed()
 {
     Note("DownloadFinshed");
     ExperimentEndedHandler();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerDownloadFinshed(m_offlineRun);
+    m_pHost->Hub().SignalLoggerDownloadFinshed(m_offlineRun);
 }
 
 void CSondrelManager::LoggerEndedExperiment()
@@ -339,10 +330,8 @@ void CSondrelManager::LoggerEndedExperiment()
 
 void CSondrelManager::StatusHandler()
 {
-    if (m_pLogicManager)
-        m_pLogicManager->UpdateSetupInfoFromCore(this);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerStatusArrived(1);
+    m_pHost->UpdateSetupInfoFromCore(this);
+    m_pHost->Hub().SignalLoggerStatusArrived(1);
     if (m_connectedViaBluetooth && !m_downloading)
         KeepAliveStatusRecStamp();
 }
@@ -362,10 +351,8 @@ void CSondrelManager::HelloHandler()
     SetConnected(true);
     if (m_bootLoaderMode)
         return;
-    if (m_pLogicManager)
-        m_pLogicManager->SetTables(this);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerEndDetection(true);
+    m_pHost->SetTables(this);
+    m_pHost->Hub().SignalLoggerEndDetection(true);
 }
 
 // ---------------------------------------------------------------- timing runs
@@ -379,44 +366,20 @@ void CSondrelManager::CreateTimingData()
     m_running = true;
     CreateDataEntry(1, 3);
     PreRunResetVaribles();
-    if (m_pLogicManager) {
-        bool valid = false;
-        m_pLogicManager->m_dataManager.CalculateSondrelTimingValue(-1, 0, 0, this, valid);
-    }
+    bool valid = false;
+    m_pHost->CalculateSondrelTimingValue(-1, 0, 0, this, valid);
 }
 
 void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
 {
-    if (!m_pLogicManager)
-        return;
-    CDataManager& store = m_pLogicManager->m_dataManager;
-    int key = -1;
-    {
-        QMutexLocker lock(&store.m_Folders.m_Mutex);
-        if (!store.m_Folders.m_List.isEmpty()) {
-            const CDataFolder* folder = store.m_Folders.m_List.at(store.m_Folders.m_List.size() - 1);
-            if (folder && folder->m_BranchKeys.GetSize() > 0)
-                key = folder->m_BranchKeys.GetAt(0);
-        }
-    }
-    if (key >= 0) {
-        bool valid = false;
-        // The logger counts 24 MHz ticks; the timing values take microseconds.
-        const long microseconds = long(event.ticks / 24);
-        const double value =
-            store.CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
-        if (valid) {
-            QMutexLocker lock(&store.m_Branches.m_Mutex);
-            for (CDataBranch* branch : store.m_Branches.m_List) {
-                if (branch && branch->m_Key == key) {
-                    branch->AddSample(m_runState.runStarted, value);
-                    ++m_runState.runStarted;
-                    break;
-                }
-            }
-        }
-    }
-    m_pLogicManager->NotifyNewData();
+    bool valid = false;
+    // The logger counts 24 MHz ticks; the timing values take microseconds.
+    const long microseconds = long(event.ticks / 24);
+    const double value
+        = m_pHost->CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
+    if (valid && m_pHost->AppendTimingValue(m_runState.runStarted, value))
+        ++m_runState.runStarted;
+    m_pHost->NotifyNewData();
 }
 
 // ---------------------------------------------------------------- other replies
@@ -428,15 +391,12 @@ void CSondrelManager::ShutDownAckHAndler()
         StopKeepAliveTimer();
         ReportDeviceRemoved(QString());
     }
-    if (m_pLogicManager)
-        m_pLogicManager->StopSetupTimers(true);
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerShutDown();
+    m_pHost->StopSetupTimers(true);
+    m_pHost->Hub().SignalLoggerShutDown();
 }
 
 void CSondrelManager::SetRangeAckHandler()
 {
     Note("SetRangeAckHandler");
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerSetRangeFinished();
+    m_pHost->Hub().SignalLoggerSetRangeFinished();
 }

@@ -5,10 +5,11 @@
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
-#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -60,9 +61,9 @@ int CSondrelManager::KeepAlivePeriodMs() const
     if (!m_running)
         return m_timings.watchdogIdlePeriodMs;
     int rateCode = 0;
-    if (CSetupInfo* setup = m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr) {
-        CSetupInfo::Locker lock(setup);
-        rateCode = setup->m_RateCode;
+    {
+        CSetupInfo::Locker lock(&m_pHost->SetupInfo());
+        rateCode = m_pHost->SetupInfo().m_RateCode;
     }
     const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
     if (seconds < 1.0)
@@ -116,8 +117,7 @@ bool CSondrelManager::KeepAliveTimerFun()
 
 void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
 {
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
+    m_pHost->Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
 }
 
 void CSondrelManager::ArmFirmwareUpdate(const QString& imagePath)
@@ -151,10 +151,8 @@ void CSondrelManager::FailFirmwareUpdate(const QString& reason)
 {
     Note(QStringLiteral("firmware update failed: %1").arg(reason));
     ClearFirmwareUpdateFlags();
-    if (m_pLogicManager)
-        m_pLogicManager->StopFirmwareTimeout();
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
+    m_pHost->StopFirmwareTimeout();
+    m_pHost->Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
 }
 
 void CSondrelManager::EnterBootLoaderModeAckHandler()
@@ -163,13 +161,11 @@ void CSondrelManager::EnterBootLoaderModeAckHandler()
     StopKeepAliveTimer();
     m_firmwareBusy = true;
     FwProgTick(4, FirmwareText("Starting firmware update    "));
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerEnteredBootLoaderMode();
+    m_pHost->Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
     if (!m_firmwareArmed)
         return;
-    if (m_pLogicManager)
-        m_pLogicManager->StartFirmwareTimeout();
+    m_pHost->StartFirmwareTimeout();
     EnterBootloaderInfoModeReq();
 }
 
@@ -234,8 +230,7 @@ void CSondrelManager::BootLoaderEndtAckHandler()
     ClosePort();
     m_firmwareBusy = false;
     const bool succeeded = m_bootLeaveOk;
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerBootLoaderFinshed(succeeded ? 1 : 0);
+    m_pHost->Hub().SignalLoggerBootLoaderFinshed(succeeded ? 1 : 0);
     if (succeeded && armed) {
         // The restarted logger is detected again; its answer completes the update.
         m_bootLoaderFinished = true;

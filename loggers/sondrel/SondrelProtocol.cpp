@@ -20,8 +20,9 @@ void Trace(const QString& text)
 
 } // namespace
 
-CSondrelProtocol::CSondrelProtocol(ISondrelHost* host)
-    : m_pHost(host)
+CSondrelProtocol::CSondrelProtocol(ILoggerHost& host)
+    : CSerialPort(host.Rfcomm())
+    , m_pHost(&host)
 {
     ResetLoggerInfo();
 }
@@ -45,8 +46,7 @@ void CSondrelProtocol::Send(const unsigned char (&frame)[4])
 
 SondrelRequestSetup CSondrelProtocol::CurrentRequestSetup() const
 {
-    CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr;
-    return setup ? ReadSondrelRequestSetup(*setup) : SondrelRequestSetup();
+    return ReadSondrelRequestSetup(m_pHost->SetupInfo());
 }
 
 void CSondrelProtocol::HelloReq()
@@ -159,7 +159,7 @@ void CSondrelProtocol::EnterBootloaderModeReq()
 void CSondrelProtocol::EnterBootloaderInfoModeReq()
 {
     Trace(QStringLiteral("EnterBootloaderInfoModeReq"));
-    const QString file = m_pHost ? m_pHost->FirmwareFileName() : QString();
+    const QString file = m_pHost->FirmwareFileName();
     const qint64 size = file.isEmpty() ? 0 : QFileInfo(file).size();
     m_firmwareSize = size > 0x7FFFFFFF ? 0x7FFFFFFF : qint32(size);
     m_firmwareBlocks = FirmwareBlockCount(m_firmwareSize);
@@ -283,11 +283,9 @@ bool CSondrelProtocol::HelloRes(const unsigned char* payload, int length)
     m_helloValue1 = reply.value1;
     m_helloValue2 = reply.value2;
     m_lowRateModel = reply.IsLowRateModel();
-    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
-        ApplySondrelHello(*setup, m_lowRateModel);
-    const QString name = SondrelLoggerName(reply, m_pHost ? m_pHost->PortFriendlyName() : QString());
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalLoggerNameUpdate(name);
+    ApplySondrelHello(m_pHost->SetupInfo(), m_lowRateModel);
+    const QString name = SondrelLoggerName(reply, m_pHost->PortFriendlyName());
+    m_pHost->Hub().SignalLoggerNameUpdate(name);
     return true;
 }
 
@@ -302,13 +300,11 @@ bool CSondrelProtocol::StatusRes(const unsigned char* payload, int length)
     m_rateCount = reply.rateCount;
     m_numberOfSamples = reply.numberOfSamples;
     m_battery = reply.battery;
-    if (CPradovalSignals* hub = GetSignalHub())
-        hub->SignalBatteryLevelUpdate(m_battery);
+    m_pHost->Hub().SignalBatteryLevelUpdate(m_battery);
     std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
     std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
     m_sensorEntryCount = reply.entries.size();
-    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
-        ApplySondrelStatus(*setup, reply.calibrations);
+    ApplySondrelStatus(m_pHost->SetupInfo(), reply.calibrations);
     return true;
 }
 
@@ -331,8 +327,7 @@ bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length)
     std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
     m_sensorEntryCount = reply.entries.size();
     m_downloadChannelCount = reply.entries.size();
-    if (CSetupInfo* setup = m_pHost ? m_pHost->SetupInfo() : nullptr)
-        ApplySondrelDownload(*setup, m_numberOfSamples);
+    ApplySondrelDownload(m_pHost->SetupInfo(), m_numberOfSamples);
     return true;
 }
 
@@ -343,8 +338,7 @@ bool CSondrelProtocol::KeepAliveRes(const unsigned char* payload, int length)
     if (!ParseKeepAliveReply(payload, length, battery))
         return false;
     m_battery = battery;
-    if (m_pHost)
-        m_pHost->KeepAliveReplyArrived();
+    m_pHost->KeepAliveReplyArrived();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // set-up model and keeps what the replies report.
 
 #include "loggers/CyclicBuffer.h"
+#include "loggers/LoggerHost.h"
 #include "loggers/SerialPort.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
 #include "loggers/sondrel/SondrelFrames.h"
@@ -17,24 +18,6 @@
 #include <atomic>
 
 class CSetupInfo;
-
-// What the wireless protocol needs of its owner (the logic manager): kept narrow
-// so that the protocol runs in tests without one.
-class ISondrelHost
-{
-public:
-    // The experiment set-up model, or null while there is none.
-    virtual CSetupInfo* SetupInfo() = 0;
-    // Friendly name of the port the detection is trying (the low-rate model's name).
-    virtual QString PortFriendlyName() = 0;
-    // The logger answered a keep-alive request.
-    virtual void KeepAliveReplyArrived() = 0;
-    // The firmware image a firmware update sends.
-    virtual QString FirmwareFileName() = 0;
-
-protected:
-    ~ISondrelHost() = default;
-};
 
 // States of the receive state machine; each names what its step reads next.
 enum SondrelReceiveState : quint16 {
@@ -67,7 +50,8 @@ enum SondrelReceiveState : quint16 {
 class CSondrelProtocol : public CSondrelProtocolTables, public CCyclicBuffer, public CSerialPort
 {
 public:
-    explicit CSondrelProtocol(ISondrelHost* host);
+    // The host outlives the protocol.
+    explicit CSondrelProtocol(ILoggerHost& host);
     ~CSondrelProtocol() override;
 
     // The catalogue facts the requests and replies read; the owner sets them
@@ -126,7 +110,7 @@ public:
     // What the requests read of the set-up model, copied under its lock.
     SondrelRequestSetup CurrentRequestSetup() const;
 
-    ISondrelHost* m_pHost = nullptr;
+    ILoggerHost* const m_pHost;
     CSondrelCatalogue m_catalogue;
 
     bool m_bootLoaderMode = false;

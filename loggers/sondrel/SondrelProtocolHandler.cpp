@@ -33,7 +33,7 @@ bool IsAcknowledgement(unsigned char op)
 
 } // namespace
 
-CSondrelProtocolHandler::CSondrelProtocolHandler(ISondrelHost* host)
+CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerHost& host)
     : CSondrelProtocol(host)
 {
     ResetReceiveState();
@@ -167,8 +167,7 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
     case Sondrel::OpExperimentEnded:
         Trace("the logger ended its experiment");
         ResetReceiveState();
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerExperimentEnd();
+        m_pHost->Hub().SignalLoggerExperimentEnd();
         if (m_pReplyHandler)
             m_pReplyHandler->LoggerEndedExperiment();
         // Asked for directly, not through the command queue.
@@ -433,8 +432,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         ResetReceiveState();
         bool pressed = false;
         if (p && ParseButtonReport(p, 1, pressed) && pressed)
-            if (CPradovalSignals* hub = GetSignalHub())
-                hub->SignalSondButtonPressed();
+            m_pHost->Hub().SignalSondButtonPressed();
         return 1;
     }
     default:

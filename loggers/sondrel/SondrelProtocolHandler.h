@@ -52,7 +52,7 @@ public:
     // any request asks for (100000 per second shared by 25 packets a second).
     static constexpr int MaxSamplesPerPacket = 4000;
 
-    explicit CSondrelProtocolHandler(ISondrelHost* host);
+    explicit CSondrelProtocolHandler(ILoggerHost& host);
     ~CSondrelProtocolHandler() override;
 
     void SetReplyHandler(ISondrelReplyHandler* handler) { m_pReplyHandler = handler; }

@@ -1,11 +1,10 @@
 #pragma once
 
 // Test doubles for the conversion and acquisition tests: a logger that answers
-// from plain fields, and a logic manager that counts the calls core makes on it.
+// from plain fields.
 
-#include "core/LogicManagerBase.h"
 #include "core/SetupInfo.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QList>
@@ -93,23 +92,6 @@ public:
     QPair<short, short> lastIntervalRequest {-1, -1};
     std::function<double(int, int)> zeroOf;
     int experimentType = 1;
-};
-
-class CTestLogicManager : public CLogicManagerBase
-{
-public:
-    void CalculateOnLineFunctions() override { ++onlineCalls; }
-    void SendStopCmd(ILogger* logger, bool) override
-    {
-        if (logger) {
-            ++stopCalls;
-            stopThread = QThread::currentThread();
-        }
-    }
-
-    std::atomic<int> onlineCalls {0};
-    std::atomic<int> stopCalls {0};
-    std::atomic<QThread*> stopThread {nullptr};
 };
 
 // Fills the set-up with sensors at list positions 0, 1, ...: each on its own

@@ -2,6 +2,7 @@
 // storing frames that a logger delivers from its own thread while the GUI thread
 // reads, crops and deletes the same data.
 #include "AcquisitionDoubles.h"
+#include "TestStore.h"
 
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
@@ -58,7 +59,7 @@ class AcquisitionTest : public QObject
 private:
     CSensorInfo m_Catalogue;
     CSensorsCalibration m_Calibration;
-    std::unique_ptr<CTestLogicManager> m_Logic;
+    std::unique_ptr<CTestStoreHost> m_Logic;
     std::unique_ptr<CSetupInfo> m_Setup;
     std::unique_ptr<CDataManager> m_Store;
     std::unique_ptr<CPradovalSignals> m_Hub;
@@ -78,6 +79,7 @@ private:
     // What the logger layer does before a run's first frame.
     void ClearRunState()
     {
+        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
         m_Logger.runState.runStarted = 0;
         std::fill(std::begin(m_Logger.runState.inputPosition), std::end(m_Logger.runState.inputPosition), 0);
         for (auto& row : m_Logger.runState.positionTable)
@@ -116,29 +118,10 @@ private slots:
     void init()
     {
         m_Calibration.RestoreDefaults();
-        m_Logic.reset(new CTestLogicManager);
-        m_Logic->m_pSensorInfo = &m_Catalogue;
-        m_Logic->m_pSensorsCalibration = &m_Calibration;
-        m_Logic->m_pActiveLogger = &m_Logger;
+        m_Logic.reset(new CTestStoreHost);
         m_Setup.reset(new CSetupInfo);
-        m_Store.reset(new CDataManager(m_Setup.get()));
-        m_Store->m_pLogicManager = m_Logic.get();
-        m_Store->m_DataConversion.m_pLogicManager = m_Logic.get();
-        DataBranchLookups lookups;
-        lookups.measurement = [this](int slot, int m, QString* name, QString* unit, short* prefix) {
-            if (slot < 0 || slot >= SensorSlotCount || m < 0 || m >= m_Catalogue.m_Sensors[slot].m_NumMeasurements)
-                return false;
-            const CSensorMeasuremntInfo& info = m_Catalogue.m_Sensors[slot].m_Measurements[m];
-            *name = info.m_Name;
-            *unit = info.m_Unit;
-            *prefix = info.m_UnitPrefix;
-            return true;
-        };
-        lookups.rateCode = [this] { return m_Setup->m_RateCode; };
-        m_Store->SetDataBranchLookups(lookups);
-
         m_Hub.reset(new CPradovalSignals);
-        SetSignalHub(m_Hub.get());
+        m_Store.reset(new CDataManager(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, *m_Hub}, *m_Logic));
         m_StartedRunOnGui = 0;
         m_AskXOnGui = 0;
         // Receivers on the GUI thread: the notices reach them queued.
@@ -161,7 +144,8 @@ private slots:
 
     void cleanup()
     {
-        SetSignalHub(nullptr);
+        // The hub's receivers of a test go with it; the store goes first.
+        m_Store.reset();
         m_Hub.reset();
     }
 
@@ -176,7 +160,7 @@ private slots:
         QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 3);
         QCOMPARE(m_Logger.lastIntervalRequest, qMakePair(short(10), short(2)));
-        QCOMPARE(m_Logic->m_RunInterval.seconds, 0.01);
+        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 0.01);
         struct Expected {
             int slot, listIndex, measurement;
             const char* name;
@@ -220,9 +204,11 @@ private slots:
         m_Logger.intervalOf = [](short code, short n) {
             return code == 7 && n == 2 ? ExperimentInterval {0.5, 500.0, 0} : ExperimentInterval {9.0, 9.0, 1};
         };
-        m_Logic->m_onLineFunctionsCount = 1;
-        m_Logic->m_onLineFunctionsInfo[0].G1SensorIndex = 0;
-        m_Logic->m_onLineFunctionsInfo[0].G1MeasurementIndex = 0;
+        OnLineFunctionsInfo function;
+        function.G1SensorIndex = 0;
+        function.G1MeasurementIndex = 0;
+        m_Store->m_OnLineFunctions.SetRecord(0, function);
+        m_Store->m_OnLineFunctions.SetCount(1);
         m_Setup->m_ManualX = true;
         Open(DataEntryDownload);
 
@@ -232,7 +218,7 @@ private slots:
         QCOMPARE(SeriesAt(1)->m_MeasurementIndex, 0);
         QCOMPARE(SeriesAt(1)->m_SampleInterval, 0.5);
         // The download's conversions run at the logger's stored rate.
-        QCOMPARE(m_Logic->m_RunInterval.seconds, 0.5);
+        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 0.5);
 
         Frames({{3048.0, 1624.0}, {2048.0, 1124.0}}, true);
         QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 1000, 0.0}));
@@ -240,7 +226,7 @@ private slots:
         QCOMPARE(Xs(SeriesAt(1)), QVector<double>({0, 1}));
         QCoreApplication::processEvents();
         QCOMPARE(m_StartedRunOnGui, 0);
-        QVERIFY(!m_Logic->m_onLineFunctionsInfo[0].OutputBranch);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, -1);
     }
 
     void timingRunHasOneNamedSeries_data()
@@ -274,7 +260,7 @@ private slots:
         QCOMPARE(timing->m_RateCode, 0);
         QCOMPARE(timing->m_Name, name);
         QCOMPARE(timing->m_Unit, unit);
-        QCOMPARE(m_Logic->m_RunInterval.seconds, 1.0);
+        QCOMPARE(m_Store->m_DataConversion.m_RunInterval.seconds, 1.0);
         QTRY_COMPARE(m_StartedRunOnGui, 1);
     }
 
@@ -358,20 +344,24 @@ private slots:
     {
         m_Setup->m_RateCode = 10;
         SetSensors({{1, 1}, {14, 0b11}});
-        m_Logic->m_onLineFunctionsCount = 2;
-        OnLineFunctionsInfo& f = m_Logic->m_onLineFunctionsInfo[0];
+        OnLineFunctionsInfo f;
         f.Name = QStringLiteral("Derivative");
         f.Unit = QStringLiteral("°F/s");
         f.UnitPrefix = 0;
         f.G1SensorIndex = 1;
         f.G1MeasurementIndex = 1;
-        OnLineFunctionsInfo& h = m_Logic->m_onLineFunctionsInfo[1];
+        OnLineFunctionsInfo h;
         h.G1SensorIndex = 0;
         h.G1MeasurementIndex = 0;
         h.G2SensorIndex = 0;
         h.G2MeasurementIndex = 3; // no such series in the run
         h.SamplesMatched = true;
+        m_Store->m_OnLineFunctions.SetRecord(0, f);
+        m_Store->m_OnLineFunctions.SetRecord(1, h);
+        m_Store->m_OnLineFunctions.SetCount(2);
         Open(DataEntryLive);
+        f = m_Store->m_OnLineFunctions.Record(0);
+        h = m_Store->m_OnLineFunctions.Record(1);
 
         QCOMPARE(Run()->GetNumberBranches(), 5);
         CDataBranch* out = SeriesAt(3);
@@ -380,15 +370,26 @@ private slots:
         QCOMPARE(out->m_Unit, QStringLiteral("°F/s"));
         QCOMPARE(out->m_MeasurementIndex, 1);
         QCOMPARE(out->m_SampleInterval, 0.01);
-        QCOMPARE(f.OutputBranch, out);
-        QCOMPARE(f.G1Branch, SeriesAt(2));
+        QCOMPARE(f.OutputKey, out->m_Key);
         QCOMPARE(f.G1Key, SeriesAt(2)->m_Key);
         QCOMPARE(f.G1Index, 0);
-        QCOMPARE(h.G1Branch, SeriesAt(0));
+        QCOMPARE(h.G1Key, SeriesAt(0)->m_Key);
         QCOMPARE(h.G2Key, -1);
-        QVERIFY(!h.G2Branch);
         QVERIFY(!h.SamplesMatched);
         QCOMPARE(SeriesAt(4)->m_MeasurementIndex, 3); // G2's measurement wins
+
+        // A deleted source or result unbinds the functions that name it, so no
+        // calculator ever looks for a series that is gone.
+        const int source = f.G1Key;
+        m_Store->DeleteDataBranch(source);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).G1Key, -1);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, out->m_Key);
+        m_Store->DeleteDataBranch(out->m_Key);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(0).OutputKey, -1);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).G1Key, h.G1Key);
+        m_Store->ClearAllData();
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).G1Key, -1);
+        QCOMPARE(m_Store->m_OnLineFunctions.Record(1).OutputKey, -1);
     }
 
     void seriesMadeOrDeletedOnTheGuiDuringARunNeverGetItsSamples()
@@ -636,9 +637,9 @@ private slots:
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
         QVector<int> analysed;
         bool analysedOnGui = true;
-        m_Store->SetBloodPressureAnalysis([&](CDataBranch* series) {
+        connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this, [&](int key) {
             analysedOnGui = analysedOnGui && QThread::currentThread() == qApp->thread();
-            analysed << series->m_Key << series->m_YArray.GetSize();
+            analysed << key << m_Store->GetDataBranch(key)->m_YArray.GetSize();
         });
         SetSensors(sensors == 1 ? QList<QPair<int, int>> {{94, 1}} : QList<QPair<int, int>> {{1, 1}, {94, 1}});
         m_Store->m_DataConversion.InitBeforRun(&m_Logger);
@@ -661,8 +662,7 @@ private slots:
     void cuffSeriesDeletedBeforeTheAnalysisIsNotAnalysed()
     {
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
-        int analyses = 0;
-        m_Store->SetBloodPressureAnalysis([&](CDataBranch*) { ++analyses; });
+        QSignalSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
         SetSensors({{94, 1}});
         Open(DataEntryLive);
         Frames({{raw(200.0)}, {raw(20.0)}});
@@ -670,14 +670,13 @@ private slots:
         m_Store->DeleteDataBranch(SeriesAt(0)->m_Key);
         QCoreApplication::processEvents();
         QCOMPARE(m_Logic->stopCalls.load(), 1);
-        QCOMPARE(analyses, 0);
+        QCOMPARE(analyses.size(), 0);
     }
 
     void downloadNeverCompletesACuffCycle()
     {
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
-        int analyses = 0;
-        m_Store->SetBloodPressureAnalysis([&](CDataBranch*) { ++analyses; });
+        QSignalSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
         SetSensors({{94, 1}});
         m_Logger.loggerSensors = {94};
         m_Logger.experimentType = 2;
@@ -686,7 +685,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Ys(SeriesAt(0)).size(), 2);
         QCOMPARE(m_Logic->stopCalls.load(), 0);
-        QCOMPARE(analyses, 0);
+        QCOMPARE(analyses.size(), 0);
     }
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()

@@ -151,12 +151,11 @@ private slots:
         Record record;
         int lookups = 0;
         auto context = std::make_unique<QObject>();
-        CBloodPressureCalc calc;
         CBloodPressureCalc::Hooks hooks;
         hooks.stopRun = [&record](ILogger*) { record.calls << QStringLiteral("stop"); };
         hooks.currentSeriesKey = [&lookups](int) { return ++lookups; };
         hooks.analyseSeries = [&record](int key) { record.calls << QStringLiteral("analyse %1").arg(key); };
-        calc.SetHooks(context.get(), hooks);
+        CBloodPressureCalc calc(context.get(), hooks);
         CTestLogger logger;
         calc.CalculateBloodPressureInfo(180, 0, &logger, 1);
         calc.CalculateBloodPressureInfo(40, 0, &logger, 1);

@@ -4,7 +4,7 @@
 #include "core/DistanceCalc.h"
 #include "core/GeigerCalc.h"
 #include "core/GlobalConstants.h"
-#include "loggers/ILogger.h"
+#include "loggers/interface/ILogger.h"
 
 #include <QTest>
 #include <QVector>
@@ -21,7 +21,7 @@ private slots:
         const double positions[] = {2.0, 2.1, 2.3, 2.6};
         const double velocities[] = {0.0, 1.0, 2.0, 3.0}; // no velocity before a second position
         const double accelerations[] = {0.0, 0.0, 10.0, 10.0}; // none before a second velocity
-        CDistanceCalc calc;
+        CDistanceCalc calc {nullptr};
         for (int n = 0; n < 4; ++n) {
             // All four measurements active, each converted in turn.
             QCOMPARE(calc.calcNewDistance(raws[n], 0, 2, n, 0.1), positions[n]);
@@ -35,8 +35,8 @@ private slots:
 
     void motionDoesNotDependOnHowManyMeasurementsAreActive()
     {
-        CDistanceCalc oneActive;
-        CDistanceCalc allActive;
+        CDistanceCalc oneActive {nullptr};
+        CDistanceCalc allActive {nullptr};
         for (int n = 0; n < 20; ++n) {
             const int raw = 800 + n * n * 3;
             const double single = oneActive.calcNewDistance(raw, 2, 0, n, 0.05);
@@ -48,7 +48,7 @@ private slots:
 
     void twoDistanceSensorsKeepTheirOwnMotion()
     {
-        CDistanceCalc calc;
+        CDistanceCalc calc {nullptr};
         for (int n = 0; n < 5; ++n) {
             calc.calcNewDistance(800 + 40 * n, 0, 0, n, 0.1); // 1 m/s away
             calc.calcNewDistance(2000 - 80 * n, 0, 1, n, 0.1); // 2 m/s towards
@@ -60,9 +60,8 @@ private slots:
     void sensorLinkDistanceRuleGivesOutgoingAndIncomingMotion()
     {
         LoggerRunState runState;
-        CDistanceCalc calc;
         QVector<int> resets;
-        calc.SetWorkDataReset([&](int channel, int measurement) { resets << channel * 100 + measurement; });
+        CDistanceCalc calc([&](int channel, int measurement) { resets << channel * 100 + measurement; });
         const double metres[] = {1.0, 1.2, 1.6};
         for (int n = 0; n < 3; ++n) {
             QCOMPARE(calc.ConvertDistanceRule(25, metres[n], 0, 12, false, 0, n, 4, 0.1, &runState), metres[n]);
@@ -90,7 +89,7 @@ private slots:
     {
         QFETCH(int, version);
         QFETCH(double, metres);
-        CDistanceCalc calc;
+        CDistanceCalc calc {nullptr};
         QCOMPARE(calc.ConvertDistanceRule(103, 250.0, version, 70, false, 0, 0, 0, 0.1, nullptr), metres);
         QCOMPARE(calc.ConvertDistanceRule(103, 250.0, version, 70, false, 1, 0, 0, 0.1, nullptr), 0.0);
     }
@@ -98,7 +97,7 @@ private slots:
     void singleReadingLeavesTheRunsStateAlone()
     {
         LoggerRunState runState;
-        CDistanceCalc calc;
+        CDistanceCalc calc {nullptr};
         for (int n = 0; n < 3; ++n)
             calc.ConvertDistanceRule(103, 100.0 + 10 * n, 13, 70, false, 0, n, 1, 0.1, &runState);
         const CDistanceCalc::Motion before = calc.MotionOf(1);
@@ -121,7 +120,7 @@ private slots:
     void noDistanceStoresNothingAndKeepsTheMotion()
     {
         LoggerRunState runState;
-        CDistanceCalc calc;
+        CDistanceCalc calc {nullptr};
         calc.ConvertDistanceRule(25, 1.0, 0, 12, false, 0, 0, 0, 0.1, &runState);
         QCOMPARE(
             calc.ConvertDistanceRule(25, NoConversionValue, 0, 12, false, 0, 1, 0, 0.1, &runState), NoConversionValue);

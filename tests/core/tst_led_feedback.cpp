@@ -1,9 +1,7 @@
 // LED feedback of the wireless logger: the value bands, the start-of-run
 // decision, one request per band change, and the exact LED frame of a band.
 #include "core/LedFeedback.h"
-#include "core/PradovalSignals.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QVector>
 
@@ -35,7 +33,6 @@ class LedFeedbackTest : public QObject
 {
     Q_OBJECT
 
-    CPradovalSignals m_Hub;
     QVector<CLedRequest> m_Requests;
 
     CLedFeedback MakeFeedback()
@@ -45,9 +42,6 @@ class LedFeedbackTest : public QObject
     }
 
 private slots:
-    void initTestCase() { SetSignalHub(&m_Hub); }
-    void cleanupTestCase() { SetSignalHub(nullptr); }
-
     void valueBands_data()
     {
         QTest::addColumn<int>("quantity"); // 0 humidity, 1 ambient temperature, 2 heart rate, 3 logger temperature
@@ -153,7 +147,6 @@ private slots:
 
     void runWithSeveralValuesShowsTheMeasuringIndicationOnce()
     {
-        QSignalSpy spy(&m_Hub, &CPradovalSignals::SetSondLeds);
         CLedFeedback feedback = MakeFeedback();
         feedback.ResetRun();
         feedback.activateGeneralMeasuringLedSequence(true, true, 166);
@@ -162,12 +155,10 @@ private slots:
         feedback.updateHeartRateLedSequence(120.0f);
         QCOMPARE(m_Requests, QVector<CLedRequest>({Request(CLedSequence(), Steady(255), CLedSequence())}));
         QCOMPARE(feedback.State(), LedMeasuring);
-        QCOMPARE(spy.count(), 1);
     }
 
     void heartRateRunFollowsTheRateBands()
     {
-        QSignalSpy spy(&m_Hub, &CPradovalSignals::SetSondLeds);
         CLedFeedback feedback = MakeFeedback();
         feedback.ResetRun();
         feedback.activateGeneralMeasuringLedSequence(false, true, 178);
@@ -179,7 +170,6 @@ private slots:
         QCOMPARE(m_Requests[0].first, CLedSequence(255, 248, 30, 0, 8, 30, 0, 0));
         QCOMPARE(m_Requests[1].first, CLedSequence(255, 246, 25, 0, 10, 25, 0, 0));
         QCOMPARE(feedback.State(), LedBand4);
-        QCOMPARE(spy.count(), 2);
     }
 
     void startOfRunDecision_data()

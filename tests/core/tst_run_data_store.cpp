@@ -1,54 +1,33 @@
 // The run data store: keys from one counter, runs named by their count, series
 // named from the catalogue, lookups that give null for missing keys, crops,
 // deletion of a series with everything derived from it, and emptying.
-#include "core/DataManager.h"
+#include "TestStore.h"
 #include "core/GlobalConstants.h"
 
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <thread>
 
 namespace {
 
-// Stand-in for the sensor catalogue and the set-up: slot 5 has a measurement 0
-// "Pressure" in Pa with the kilo prefix, slot 130 a measurement 0 "Ion" in V;
-// the ion chosen at list position 2 is "Nitrate"; the rate code is 9.
-DataBranchLookups fakeCatalogue()
-{
-    DataBranchLookups lookups;
-    lookups.measurement = [](int slot, int measurement, QString* name, QString* unit, short* prefix) {
-        if (slot == 5 && measurement == 0) {
-            *name = QStringLiteral("Pressure");
-            *unit = QStringLiteral("Pa");
-            *prefix = 1;
-            return true;
-        }
-        if (slot == 130 && measurement == 0) {
-            *name = QStringLiteral("Ion");
-            *unit = QStringLiteral("V");
-            *prefix = 2;
-            return true;
-        }
-        return false;
-    };
-    lookups.ionName = [](int listIndex) { return listIndex == 2 ? QStringLiteral("Nitrate") : QStringLiteral("?"); };
-    lookups.rateCode = [] { return 9; };
-    return lookups;
-}
+// Slot 23's measurement 2 is "Pressure" in Pa with the kilo prefix.
+constexpr int PressureSlot = 23;
+constexpr int PressureInKiloPascal = 2;
 
 // A run holding one measured series of 10 samples (X 100 ... 109, Y 0 ... 9).
 struct RunWithSeries {
-    CDataManager store;
+    TestStore storeParts;
+    CDataManager& store = storeParts.store;
     CDataFolder* run = nullptr;
     int series = -1;
-    int restores = 0;
+    QSignalSpy historyNotices {&storeParts.hub, &CPradovalSignals::runSeriesChanged};
 
     RunWithSeries()
     {
-        store.SetDataBranchLookups(fakeCatalogue());
-        store.SetHistoryRestore([this] { ++restores; });
+        storeParts.catalogue.LoadSensorInfo();
         run = store.CreateDataFolder();
-        series = store.CreateDataBranch(5, 0.1, 0, 0, run->m_Key);
+        series = store.CreateDataBranch(PressureSlot, 0.1, 0, PressureInKiloPascal, run->m_Key);
         run->AddBranchKey(series);
         for (int i = 0; i < 10; ++i)
             store.GetDataBranch(series)->AddSample(100 + i, i);
@@ -92,7 +71,8 @@ class RunDataStoreTest : public QObject
 private slots:
     void runsAndSeriesShareOneKeyCounter()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
         QCOMPARE(run->m_Key, 0);
         QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
@@ -104,7 +84,8 @@ private slots:
 
     void runNameCountsTheRunsHeld()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         const int first = store.CreateDataFolder()->m_Key;
         store.CreateDataFolder();
         store.DeleteDataFolder(first);
@@ -113,24 +94,33 @@ private slots:
         QCOMPARE(third->m_Key, 2);
     }
 
-    void catalogueSeriesTakesNameUnitAndRateFromTheLookups()
+    void catalogueSeriesTakesNameUnitAndRateFromTheCatalogueAndSetup()
     {
-        CDataManager store;
-        store.SetDataBranchLookups(fakeCatalogue());
-        CDataBranch* b = store.GetDataBranch(store.CreateDataBranch(5, 0.5, 1, 0, 0));
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
+        storeParts.catalogue.LoadSensorInfo();
+        storeParts.setup.m_RateCode = 9;
+        storeParts.setup.m_IseSubSensor[2] = 5003;
+        CDataBranch* b = store.GetDataBranch(store.CreateDataBranch(PressureSlot, 0.5, 1, PressureInKiloPascal, 0));
         QCOMPARE(b->m_Name, QStringLiteral("Pressure"));
         QCOMPARE(b->m_Unit, QStringLiteral("kPa"));
         QCOMPARE(b->m_UnitPrefix, short(1));
         QCOMPARE(b->m_RateCode, 9);
         QCOMPARE(b->m_SampleInterval, 0.5);
         QCOMPARE(b->m_SensorListIndex, 1);
-        QCOMPARE(b->m_MeasurementIndex, 0);
+        QCOMPARE(b->m_MeasurementIndex, PressureInKiloPascal);
         QCOMPARE(b->m_OwnerKey, 0);
         QVERIFY(b->m_Color.isValid());
 
+        // An ion-selective electrode's series is named after the ion chosen at its list position.
         CDataBranch* ion = store.GetDataBranch(store.CreateDataBranch(130, 0.5, 2, 0, 0));
-        QCOMPARE(ion->m_Name, QStringLiteral("Nitrate"));
-        QCOMPARE(ion->m_Unit, QStringLiteral("mV"));
+        QCOMPARE(ion->m_Name, storeParts.catalogue.getISEName(5003));
+        QVERIFY(!ion->m_Name.isEmpty() && ion->m_Name != storeParts.catalogue.m_Sensors[130].m_Name);
+        QCOMPARE(ion->m_Unit, QStringLiteral("ppm"));
+
+        // A measurement the slot does not have leaves the series unnamed.
+        CDataBranch* missing = store.GetDataBranch(store.CreateDataBranch(PressureSlot, 0.5, 1, 7, 0));
+        QVERIFY(missing->m_Name.isEmpty());
 
         CDataBranch* special = store.GetDataBranch(store.CreateDataBranch(SpecialSensorFunction, 0.5, -1, -1, 0));
         QVERIFY(special->m_Name.isNull());
@@ -140,7 +130,8 @@ private slots:
 
     void lookupsOnAnEmptyStoreGiveNothing()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QVERIFY(!store.GetLastDataFolder());
         QVERIFY(!store.GetLastFolderDataBranch(5));
         QVERIFY(!store.GetXManualBranch());
@@ -240,7 +231,8 @@ private slots:
     // still empties its list, and every series it listed goes.
     void deletingARunWithAForeignKeyEnds()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         CDataFolder* a = store.CreateDataFolder();
         CDataFolder* b = store.CreateDataFolder();
         const int foreign = store.CreateDataBranch(-1, 1.0, 0, 0, b->m_Key);
@@ -334,11 +326,12 @@ private slots:
         QCOMPARE(c->m_UnitPrefix, short(1));
         QCOMPARE(c->m_Color, QColor(Qt::red));
         QCOMPARE(c->m_OwnerKey, s.run->m_Key);
-        QCOMPARE(c->m_Kind, 5);
+        QCOMPARE(c->m_Kind, PressureSlot);
         QVERIFY(c->m_Description.isNull());
         QCOMPARE(c->m_ChildKeys.GetSize(), 0);
         QCOMPARE(s.run->m_BranchKeys.GetRange(0), (QVector<int> {s.series, crop}));
-        QCOMPARE(s.restores, 1);
+        QCOMPARE(s.historyNotices.size(), 1);
+        QCOMPARE(s.historyNotices.at(0).at(0).toInt(), s.run->m_Key);
         QCOMPARE(source->m_ChildKeys.GetSize(), 0);
     }
 
@@ -360,7 +353,7 @@ private slots:
         // The copied unit text keeps its prefix code.
         QCOMPARE(c->m_UnitPrefix, short(2));
         QCOMPARE(s.run->GetNumberBranches(), 1);
-        QCOMPARE(s.restores, 0);
+        QCOMPARE(s.historyNotices.size(), 0);
     }
 
     void cropNeedsTwoPositionsAndAnExistingSeries()
@@ -396,7 +389,8 @@ private slots:
 
     void keysStayUniqueWhenTwoThreadsCreate()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         auto create = [&store] {
             for (int i = 0; i < 3000; ++i) {
                 if (i % 10 == 0)
@@ -432,12 +426,13 @@ private slots:
     {
         QFETCH(long, position);
         QFETCH(int, sample);
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         const QList<QPair<long, int>> frames {{100L, 0}, {200L, 5}, {300L, 9}};
         QCOMPARE(store.FindClosestMemberInFrameList(position, frames), sample);
         QCOMPARE(store.FindClosestMemberInFrameList(position, {}), -2);
     }
 };
 
-QTEST_APPLESS_MAIN(RunDataStoreTest)
+QTEST_MAIN(RunDataStoreTest)
 #include "tst_run_data_store.moc"

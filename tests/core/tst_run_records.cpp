@@ -1,10 +1,11 @@
 // Run and series records of the workspace file: byte layout, byte-identical
 // round trips (null and empty strings kept apart), error codes for damaged
 // records, and the checks on what a file may claim (keys, counts, video paths).
-#include "core/DataManager.h"
+#include "TestStore.h"
 #include "core/GlobalConstants.h"
 
 #include <QDataStream>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -39,7 +40,7 @@ QList<int> loadStore(CDataManager& store, const QByteArray& bytes)
         qint16 tag = 0;
         stream >> tag;
         if (tag == DataFolderTag)
-            results << store.LoadFolderFromFile(&stream);
+            results << store.LoadFolderFromFile(&stream, QString());
         else if (tag == DataBranchTag)
             results << store.LoadBranchFromFile(&stream);
         else
@@ -74,12 +75,6 @@ class RunRecordsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        CDataFolder::SetWorkspaceFileLookup({});
-        CDataFolder::SetVideoAnalysisRunLoaded({});
-    }
-
     void runWithoutSeriesOrVideo()
     {
         CDataFolder f;
@@ -105,7 +100,7 @@ private slots:
 
         CDataFolder back;
         QDataStream stream(expected);
-        QCOMPARE(back.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(back.LoadFromFile(&stream, 0, QString()), 0);
         QCOMPARE(back.m_Name, QStringLiteral("A"));
         QCOMPARE(back.m_Key, 3);
         QCOMPARE(back.m_BranchKeys.GetRange(0), (QVector<int> {7, 8}));
@@ -166,13 +161,15 @@ private slots:
 
     void emptyStoreWritesNothing()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QVERIFY(savedStore(store).isEmpty());
     }
 
     void storeWritesRunsThenSeries()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
         const int key = store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
         run->AddBranchKey(key);
@@ -183,7 +180,8 @@ private slots:
     // Everything the records hold comes back and is written again byte for byte.
     void workspaceRoundTripIsByteIdentical()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         CDataFolder* run = store.CreateDataFolder();
         run->m_VideoFile = QStringLiteral("clip.mp4");
         run->AddVideoFrameAndSampleIndex(40, 1);
@@ -210,7 +208,8 @@ private slots:
         d->m_PeakSourceKey = measured;
         const QByteArray first = savedStore(store);
 
-        CDataManager loaded;
+        TestStore loadedParts;
+        CDataManager& loaded = loadedParts.store;
         QCOMPARE(loadStore(loaded, first), (QList<int> {0, 0, 0, 0, 0}));
         QCOMPARE(savedStore(loaded), first);
         QVERIFY(loaded.GetDataFolder(empty->m_Key)->m_Name.isEmpty());
@@ -260,7 +259,8 @@ private slots:
         for (int length = 0; length < full.size(); ++length) {
             CDataBranch back;
             QCOMPARE(loadSeries(back, full.left(length)), int(DataRecordStreamEnded));
-            CDataManager store;
+            TestStore storeParts;
+            CDataManager& store = storeParts.store;
             QCOMPARE(loadStore(store, hex("000C") + full.left(length)), QList<int> {DataRecordStreamEnded});
             QCOMPARE(store.GetNumDataBranches(), 0);
             QCOMPARE(store.m_NextKey.load(), 0);
@@ -288,9 +288,10 @@ private slots:
         for (int length = 0; length < full.size(); ++length) {
             CDataFolder back;
             QDataStream stream(full.left(length));
-            QCOMPARE(back.LoadFromFile(&stream, 0), int(DataRecordStreamEnded));
+            QCOMPARE(back.LoadFromFile(&stream, 0, QString()), int(DataRecordStreamEnded));
         }
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         const int cut = full.indexOf(hex("02BF"));
         QCOMPARE(loadStore(store, hex("000A") + full.left(cut)), QList<int> {DataRecordStreamEnded});
         QCOMPARE(store.GetNumDataFolders(), 1);
@@ -320,7 +321,8 @@ private slots:
     // The reader goes on with the next top-level tag after a refused series.
     void damagedSeriesIsLeftOutAndTheNextOneLoads()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         const QByteArray bytes = hex("000C 0326 03E7") + seriesRecord(3, {});
         QCOMPARE(loadStore(store, bytes), (QList<int> {DataRecordNoBlockStart, 0}));
         QCOMPARE(store.GetNumDataBranches(), 1);
@@ -366,26 +368,26 @@ private slots:
         QFETCH(QString, workspace);
         QFETCH(QString, stored);
         QFETCH(QString, loaded);
-        CDataFolder::SetWorkspaceFileLookup([workspace] { return workspace; });
         CDataFolder f;
         f.m_VideoFile = stored;
         CDataFolder back;
         QDataStream stream(saved(f));
-        QCOMPARE(back.LoadFromFile(&stream, 0), 0);
+        QCOMPARE(back.LoadFromFile(&stream, 0, workspace), 0);
         QCOMPARE(back.m_VideoFile, loaded);
     }
 
     void videoAnalysisRunsContinueTheTrackingNumbering()
     {
-        int tracked = 0;
-        CDataFolder::SetVideoAnalysisRunLoaded([&tracked] { ++tracked; });
-        CDataManager source;
+        TestStore sourceParts;
+        CDataManager& source = sourceParts.store;
         source.CreateDataFolder()->m_IsVideoAnalysis = true;
         source.CreateDataFolder();
         source.CreateDataFolder()->m_IsVideoAnalysis = true;
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
+        QSignalSpy tracked(&storeParts.hub, &CPradovalSignals::videoAnalysisRunLoaded);
         loadStore(store, savedStore(source));
-        QCOMPARE(tracked, 2);
+        QCOMPARE(tracked.size(), 2);
         QCOMPARE(store.GetDataFolderByIndex(0)->GetIconName(),
             QStringLiteral("://images/History/Video-Analysis-folder.png"));
     }
@@ -393,12 +395,14 @@ private slots:
     // Runs 0 and 3, series 1 and 2 (run 3 lost its series): new keys start at 4.
     void keyCounterEndsAboveTheLargestLoadedKey()
     {
-        CDataManager source;
+        TestStore sourceParts;
+        CDataManager& source = sourceParts.store;
         CDataFolder* run = source.CreateDataFolder();
         run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
         run->AddBranchKey(source.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key));
         source.CreateDataFolder();
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, savedStore(source)), (QList<int> {0, 0, 0, 0}));
         QCOMPARE(store.m_NextKey.load(), 4);
         QCOMPARE(store.CreateDataFolder()->m_Key, 4);
@@ -406,7 +410,8 @@ private slots:
 
     void keyCounterIsNeverLoweredByALoad()
     {
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, seriesRecord(7, {}) + seriesRecord(2, {})), (QList<int> {0, 0}));
         QCOMPARE(store.m_NextKey.load(), 8);
     }
@@ -433,7 +438,8 @@ private slots:
         QByteArray bytes;
         for (const QVector<int>& s : series)
             bytes += seriesRecord(s.first(), s.mid(1));
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, bytes), results);
         QCOMPARE(store.GetNumDataBranches(), int(results.count(0)));
         // Whatever was accepted can be walked and deleted.
@@ -447,23 +453,27 @@ private slots:
 
     void seriesMayNotTakeARunsKey()
     {
-        CDataManager source;
+        TestStore sourceParts;
+        CDataManager& source = sourceParts.store;
         source.CreateDataFolder(); // key 0
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         QCOMPARE(loadStore(store, savedStore(source) + seriesRecord(0, {})), (QList<int> {0, DataRecordBadKeys}));
         QCOMPARE(store.GetNumDataBranches(), 0);
     }
 
     void runMayNotTakeAnExistingKey()
     {
-        CDataManager source;
+        TestStore sourceParts;
+        CDataManager& source = sourceParts.store;
         source.CreateDataFolder(); // key 0
-        CDataManager store;
+        TestStore storeParts;
+        CDataManager& store = storeParts.store;
         const QByteArray run = savedStore(source);
         QCOMPARE(loadStore(store, run + run), (QList<int> {0, DataRecordBadKeys}));
         QCOMPARE(store.GetNumDataFolders(), 1);
     }
 };
 
-QTEST_APPLESS_MAIN(RunRecordsTest)
+QTEST_MAIN(RunRecordsTest)
 #include "tst_run_records.moc"

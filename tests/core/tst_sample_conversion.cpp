@@ -7,6 +7,7 @@
 
 #include "core/DataConversion.h"
 #include "core/DataManager.h"
+#include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
@@ -38,17 +39,10 @@ class SampleConversionTest : public QObject
 {
     Q_OBJECT
 
-public:
-    SampleConversionTest()
-    {
-        m_Logic.m_pSensorInfo = &m_Catalogue;
-        m_Logic.m_pSensorsCalibration = &m_Calibration;
-    }
-
 private:
     CSensorInfo m_Catalogue;
     CSensorsCalibration m_Calibration;
-    CTestLogicManager m_Logic;
+    CPradovalSignals m_Hub;
     CTestLogger m_Logger;
     std::unique_ptr<CSetupInfo> m_Setup;
     std::unique_ptr<CDataConversion> m_Conv;
@@ -81,17 +75,15 @@ private slots:
     void init()
     {
         m_Calibration.RestoreDefaults();
-        m_Logic.m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
-        m_Logic.m_pActiveLogger = &m_Logger;
         m_Logger.type = LoggerTypeSondrel;
         m_Logger.autoDetect = true;
         m_Logger.running = true;
         std::fill(std::begin(m_Logger.versions), std::end(m_Logger.versions), 0);
         m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
-        m_Conv.reset(new CDataConversion);
-        m_Conv->m_pLogicManager = &m_Logic;
-        m_Conv->SetSetupInfo(m_Setup.get());
+        m_Conv.reset(new CDataConversion(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, nullptr, {}, {}));
+        m_Conv->m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
+        m_Conv->InitBeforRun(&m_Logger);
     }
 
     void eachSlotRuleGivesItsValue_data()
@@ -385,7 +377,7 @@ private slots:
     void filterSmoothsOnlyRunReadingsOfFilteredSlots()
     {
         // Slot 87 has a 100 Hz cut-off: at 1000 samples per second it filters.
-        m_Logic.m_RunInterval.seconds = 0.001;
+        m_Conv->m_RunInterval.seconds = 0.001;
         const double unit = g(0.0012211f);
         QVERIFY(Near(Convert(87, 0, 3048.0, 0), unit * 1000, 1e-12)); // the first sample passes unchanged
         const double second = Convert(87, 0, 2048.0, 1);
@@ -397,22 +389,22 @@ private slots:
         // A single reading is never filtered.
         QVERIFY(Near(Convert(87, 0, 3048.0, 1, true), unit * 1000, 1e-12));
         // At 10 samples per second the cut-off is above half the rate: no filter.
-        m_Logic.m_RunInterval.seconds = 0.1;
+        m_Conv->m_RunInterval.seconds = 0.1;
         Convert(87, 0, 3048.0, 0);
         QVERIFY(Near(Convert(87, 0, 2048.0, 1), 0.0, 1e-12));
         // A slot without a cut-off is never filtered.
-        m_Logic.m_RunInterval.seconds = 0.001;
+        m_Conv->m_RunInterval.seconds = 0.001;
         Convert(1, 0, 3048.0, 0);
         QVERIFY(Near(Convert(1, 0, 2048.0, 1), 0.0, 1e-12));
         // A zero sample interval leaves the channel unfiltered instead of frozen.
-        m_Logic.m_RunInterval.seconds = 0.0;
+        m_Conv->m_RunInterval.seconds = 0.0;
         Convert(87, 0, 3048.0, 0);
         QVERIFY(Near(Convert(87, 0, 2048.0, 1), 0.0, 1e-12));
     }
 
     void oneOffReadingAtSampleZeroRedesignsTheFilter()
     {
-        m_Logic.m_RunInterval.seconds = 0.001;
+        m_Conv->m_RunInterval.seconds = 0.001;
         Convert(87, 0, 3048.0, 0);
         Convert(87, 0, 3048.0, 1);
         // The one-off reading is not filtered but restarts the channel's filter, so
@@ -518,7 +510,7 @@ private slots:
 
     void zeroSampleIntervalGivesNoValueInsteadOfInfinity()
     {
-        m_Logic.m_RunInterval.seconds = 0.0;
+        m_Conv->m_RunInterval.seconds = 0.0;
         QCOMPARE(Rule(22, 0, 100.0), NoConversionValue);
     }
 
@@ -547,11 +539,11 @@ private slots:
 
     void tablesSetTheRawFullScale()
     {
-        m_Logic.m_RawFullScale = 0;
-        m_Conv->SetTables(nullptr, &m_Logic);
-        QCOMPARE(m_Logic.m_RawFullScale, 0);
-        m_Conv->SetTables(&m_Logger, &m_Logic);
-        QCOMPARE(m_Logic.m_RawFullScale, 4096);
+        m_Conv->m_RawFullScale = 0;
+        m_Conv->SetTables(nullptr);
+        QCOMPARE(m_Conv->m_RawFullScale.load(), 0);
+        m_Conv->SetTables(&m_Logger);
+        QCOMPARE(m_Conv->m_RawFullScale.load(), 4096);
     }
 
     void functionAverageIsCentred_data()

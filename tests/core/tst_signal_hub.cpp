@@ -63,6 +63,10 @@ const char* const kSignatures[] = {
     "LoggerNameUpdate(QString)",
     "LoggerConnected(QString)",
     "ConnectLogger(QString)",
+    // The run data store's notices to the windows.
+    "runSeriesChanged(int)",
+    "videoAnalysisRunLoaded()",
+    "bloodPressureCycleEnded(int)",
 };
 
 // Wrappers, irregular names included, and the arguments their signal must carry.
@@ -125,7 +129,7 @@ private slots:
         QStringList expected;
         for (const char* s : kSignatures)
             expected << QString::fromLatin1(s);
-        QCOMPARE(declared.size(), 48);
+        QCOMPARE(declared.size(), 51);
         QCOMPARE(declared, expected);
     }
 
@@ -175,15 +179,6 @@ private slots:
         for (Qt::HANDLE t : r.threads)
             QCOMPARE(t, QThread::currentThreadId());
         delete worker;
-    }
-
-    void registeredHubIsReachable()
-    {
-        QCOMPARE(GetSignalHub(), nullptr);
-        CPradovalSignals hub;
-        SetSignalHub(&hub);
-        QCOMPARE(GetSignalHub(), &hub);
-        SetSignalHub(nullptr);
     }
 };
 

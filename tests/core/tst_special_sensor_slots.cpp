@@ -5,6 +5,7 @@
 // values come from each calculation's defining formula; where a step is single
 // precision the expectation repeats it in single precision.
 #include "AcquisitionDoubles.h"
+#include "TestStore.h"
 
 #include "core/DataManager.h"
 #include "core/SetupInfo.h"
@@ -71,7 +72,8 @@ class SpecialSensorSlotsTest : public QObject
 private:
     CSensorInfo m_Catalogue;
     CSensorsCalibration m_Calibration;
-    CTestLogicManager m_Logic;
+    CPradovalSignals m_Hub;
+    CTestStoreHost m_Host;
     CTestLogger m_Logger;
     std::unique_ptr<CSetupInfo> m_Setup;
     std::unique_ptr<CDataManager> m_Store;
@@ -91,11 +93,6 @@ private slots:
     void init()
     {
         m_Calibration.RestoreDefaults();
-        m_Logic.m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
-        m_Logic.m_RawFullScale = 4096;
-        m_Logic.m_pActiveLogger = &m_Logger;
-        m_Logic.m_pSensorInfo = &m_Catalogue;
-        m_Logic.m_pSensorsCalibration = &m_Calibration;
         m_Logger.type = LoggerTypeSondrel;
         m_Logger.autoDetect = true;
         m_Logger.running = true;
@@ -103,10 +100,10 @@ private slots:
         std::fill(std::begin(m_Logger.versions), std::end(m_Logger.versions), 0);
         m_Logger.zeroOf = [this](int, int slot) { return double(m_Catalogue.m_Sensors[slot].m_ZeroOffset); };
         m_Setup.reset(new CSetupInfo);
-        m_Store.reset(new CDataManager(m_Setup.get()));
-        m_Store->m_pLogicManager = &m_Logic;
-        Conversion().m_pLogicManager = &m_Logic;
-        Conversion().ResetVar();
+        m_Store.reset(new CDataManager(CRunDataParts {m_Catalogue, m_Calibration, *m_Setup, m_Hub}, m_Host));
+        Conversion().m_RunInterval = ExperimentInterval {0.1, 100.0, 0};
+        Conversion().m_RawFullScale = 4096;
+        Conversion().InitBeforRun(&m_Logger);
     }
 
     void eachCalculatorSlotGivesItsValue_data()
@@ -219,7 +216,7 @@ private slots:
         QFETCH(QVector<double>, raws);
         QFETCH(QVector<double>, expected);
         QFETCH(double, tolerance);
-        m_Logic.m_RunInterval.seconds = interval;
+        Conversion().m_RunInterval.seconds = interval;
         m_Logger.type = loggerType;
         m_Logger.versions[1] = secondVersion;
         if (!std::isnan(calibrationFactor))
@@ -279,7 +276,7 @@ private slots:
     {
         // Slot 178 with both measurements active: the second measurement of a
         // sample must not advance the detector's clock (which would halve the rate).
-        m_Logic.m_RunInterval.seconds = 1.0 / 64;
+        Conversion().m_RunInterval.seconds = 1.0 / 64;
         const QVector<double> raws = Pulses(32 + 12 * 48, 48);
         double rate = 0.0;
         double second = 0.0;
@@ -316,7 +313,7 @@ private slots:
         QFETCH(int, measurement);
         QFETCH(double, interval);
         QFETCH(QVector<double>, raws);
-        m_Logic.m_RunInterval.seconds = interval;
+        Conversion().m_RunInterval.seconds = interval;
         QVector<double> undisturbed;
         for (int n = 0; n < raws.size(); ++n)
             undisturbed << Convert(slot, short(measurement), raws[n], n);
@@ -360,11 +357,11 @@ private slots:
 
     void resetBeforeARunRestartsTheCalculators()
     {
-        m_Logic.m_RunInterval.seconds = 1.0 / 64;
+        Conversion().m_RunInterval.seconds = 1.0 / 64;
         const QVector<double> raws = Pulses(32 + 6 * 48, 48);
         for (int n = 0; n < raws.size(); ++n)
             Convert(128, 0, raws[n], n, false, 1);
-        m_Logic.m_RunInterval.seconds = 0.01;
+        Conversion().m_RunInterval.seconds = 0.01;
         for (int n = 0; n < 3; ++n) {
             Convert(48, 0, n ? 100.0 : 4000.0, n, false, 2);
             Convert(121, 1, 2100.0, n, false, 3);

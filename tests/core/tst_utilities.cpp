@@ -4,7 +4,6 @@
 #include "core/GlobalColors.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
-#include "images/VelmoImages.h"
 
 #include <QImage>
 #include <QMutex>
@@ -17,8 +16,6 @@ class UtilitiesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitVelmoImages(); }
-
     void double2String_data()
     {
         QTest::addColumn<double>("value");
@@ -205,40 +202,6 @@ private slots:
         QFETCH(QString, port);
         QFETCH(int, type);
         QCOMPARE(GetConnectionTypeFromPort(port), type);
-    }
-
-    void sensorIcons()
-    {
-        auto same = [](const QPixmap& a, const QString& path) {
-            return !a.isNull() && a.toImage() == QPixmap(path).toImage();
-        };
-        QVERIFY(same(GetSensorIcon(20481, 77), ":/images/History/Function_normal.png"));
-        QVERIFY(same(GetSensorIcon(20480, -1), ":/images/History/Function_normal.png"));
-        QVERIFY(same(GetSensorIcon(20482, -1), ":/images/Video/VideoTrack_Normal.png"));
-        QVERIFY(same(GetSensorIcon(20483, -1), ":/images/Setup/watch-Icon.png"));
-        QVERIFY(same(GetSensorIcon(20484, -1), ":/images/Sensors/general_icon.png"));
-        QVERIFY(same(GetSensorIcon(-1, -1), ":/images/Sensors/Sensor-Icon.png"));
-
-        // The sensor id decides before the kind; without an id the kind is the slot.
-        QPixmap byId(4, 4), bySlot(4, 4);
-        byId.fill(Qt::red);
-        bySlot.fill(Qt::blue);
-        QList<int> ids, slotsAsked;
-        SetSensorIconLookup(
-            [&](int id) {
-                ids << id;
-                return byId;
-            },
-            [&](int slot) {
-                slotsAsked << slot;
-                return bySlot;
-            });
-        QCOMPARE(GetSensorIcon(5, 1792).toImage(), byId.toImage());
-        QCOMPARE(ids, QList<int> {1792});
-        QCOMPARE(GetSensorIcon(5, -1).toImage(), bySlot.toImage());
-        QCOMPARE(slotsAsked, QList<int> {5});
-        QVERIFY(same(GetSensorIcon(500, -1), ":/images/Sensors/Sensor-Icon.png"));
-        SetSensorIconLookup(nullptr, nullptr);
     }
 };
 

@@ -18,18 +18,14 @@
 namespace {
 
 struct Fixture {
-    CPradovalSignals hub;
-    CSetupInfo setup;
     SondrelRecorder recorder;
-    CSondrelProtocolHandler* handler = new CSondrelProtocolHandler(&recorder);
+    CSondrelProtocolHandler* handler = new CSondrelProtocolHandler(recorder);
     CSondrelCatalogue catalogue = SondrelTestCatalogue();
 
     Fixture()
     {
         // The protocol's diagnostics would only slow the search down.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        SetSignalHub(&hub);
-        recorder.m_setup = &setup;
         handler->SetCatalogue(catalogue);
         handler->SetReplyHandler(&recorder);
     }

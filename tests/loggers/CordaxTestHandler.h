@@ -1,11 +1,9 @@
 #pragma once
 
 // A sensor-link protocol handler as the logic manager keeps one: on a serial
-// port, with the host double, the set-up and a signal hub of its own in place
-// of the program's. Test fixtures build on it.
+// port, with the host double and its set-up and signal hub in place of the
+// program's. Test fixtures build on it.
 
-#include "core/PradovalSignals.h"
-#include "core/SetupInfo.h"
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/CordaxTestHost.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
@@ -15,23 +13,15 @@
 class CordaxTestHandler
 {
 public:
-    CordaxTestHandler()
-    {
-        SetSignalHub(&hub);
-        host.setup = &setup;
-    }
-    ~CordaxTestHandler()
-    {
-        Close();
-        SetSignalHub(nullptr);
-    }
+    CordaxTestHandler() = default;
+    ~CordaxTestHandler() { Close(); }
     CordaxTestHandler(const CordaxTestHandler&) = delete;
     CordaxTestHandler& operator=(const CordaxTestHandler&) = delete;
 
     // Makes the handler and opens `port` at the logger's rate (see `opened`).
     void Open(const QString& port)
     {
-        handler = std::make_unique<CCordaxProtocolHandler>(&host);
+        handler = std::make_unique<CCordaxProtocolHandler>(host);
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
         handler->m_portName = port;
@@ -47,9 +37,9 @@ public:
         handler.reset();
     }
 
-    CPradovalSignals hub;
-    CSetupInfo setup;
     CordaxTestHost host;
+    CPradovalSignals& hub = host.hub;
+    CSetupInfo& setup = host.setup;
     std::unique_ptr<CCordaxProtocolHandler> handler;
     CommandParametersStruct current;
     bool opened = false;

@@ -4,16 +4,14 @@
 // sensor-link family talks to: it keeps every run it is asked to create with
 // what was stored into it, so tests can check what a run received.
 
-#include "core/PradovalSignals.h"
-#include "core/SetupInfo.h"
-#include "loggers/cordax/CordaxHost.h"
+#include "loggers/TestLoggerHost.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
 #include <functional>
 
-class CordaxTestHost : public ICordaxHost
+class CordaxTestHost : public TestLoggerHost
 {
 public:
     struct Run {
@@ -23,15 +21,8 @@ public:
         QVector<QPair<double, double>> timing; // (x, y) timing values
     };
 
-    CSetupInfo* SetupInfo() override { return setup; }
     // Every notice goes straight to the hub, so tests can count one per sample.
-    void NotifyNewData() override
-    {
-        if (CPradovalSignals* hub = GetSignalHub())
-            hub->SignalLoggerNewDataArrived();
-    }
-    void FlushNewDataNotice() override { }
-    CSettings* Settings() override { return settings; }
+    void NotifyNewData() override { hub.SignalLoggerNewDataArrived(); }
     void StoreSnapshotReading(int position, int slot, double reading) override
     {
         QMutexLocker lock(&mutex);
@@ -49,7 +40,7 @@ public:
         run.kind = kind;
         runs.append(run);
     }
-    void ConvertAndStore(ILogger*, double* values, int count, unsigned char*) override
+    void ConvertAndStore(ILogger*, double* values, int count, unsigned char*, bool) override
     {
         QMutexLocker lock(&mutex);
         if (runs.isEmpty())
@@ -97,8 +88,6 @@ public:
     };
 
     mutable QMutex mutex;
-    CSetupInfo* setup = nullptr;
-    CSettings* settings = nullptr;
     QVector<Run> runs;
     QVector<SnapshotReading> snapshotReadings;
     QVector<int> timingCalls;

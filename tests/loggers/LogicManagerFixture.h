@@ -6,11 +6,14 @@
 // detection, threads, ring and parsers, and the simulator found through
 // VELMO_SERIAL_PORTS.
 
+#include "PrivateConfig.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/LogicManager.h"
+#include "loggers/TestLogicManagerHost.h"
+#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
 #include "tools/loggersim/SondrelSimulator.h"
@@ -25,14 +28,6 @@
 
 #include <functional>
 #include <memory>
-
-// Gives the process a configuration folder of its own, so that the settings
-// file of one test program never meets another's. Call before any CSettings.
-inline void UsePrivateConfigFolder()
-{
-    static QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-}
 
 // Runs the event loop until the condition holds or the time is up.
 inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
@@ -83,23 +78,20 @@ inline CSesnorProperties* SelectedSensor(const CSensorInfo& catalogue, int slot)
     return sensor;
 }
 
-// The logic manager as the program starts it, with its own hub, a set-up model
-// and a settings file of its own; a family's fixture adds its simulator.
+// The logic manager as the program starts it, with its own hub, a set-up model,
+// the application's side and a settings file of its own; a family's fixture
+// adds its simulator.
 class LogicManagerHarness
 {
 public:
-    // beforeInit: what the test sets on the manager before InitLogicManager.
-    explicit LogicManagerHarness(const std::function<void(CLogicManager&)>& beforeInit = {})
+    // sensorLink: a sensor-link family to build in place of the real one, or none.
+    explicit LogicManagerHarness(CLogicManager::SensorLinkFactory sensorLink = {})
     {
         UsePrivateConfigFolder();
         QFile::remove(
             QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
-        SetSignalHub(&hub);
-        logic.reset(new CLogicManager);
-        logic->m_sensorInfo.LoadSensorInfo();
-        logic->SetSetupInfo(&setup);
-        if (beforeInit)
-            beforeInit(*logic);
+        logic.reset(new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth}, std::move(sensorLink)));
+        logic->SensorInfo().LoadSensorInfo();
         logic->InitLogicManager();
     }
     ~LogicManagerHarness() { Shutdown(); }
@@ -112,7 +104,6 @@ public:
             return;
         logic->ExitLogicManager();
         logic.reset();
-        SetSignalHub(nullptr);
         qunsetenv("VELMO_SERIAL_PORTS");
     }
 
@@ -131,7 +122,7 @@ public:
     {
         QList<CSesnorProperties*> sensors;
         for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels)
-            sensors.append(SelectedSensor(logic->m_sensorInfo, channel.sensor));
+            sensors.append(SelectedSensor(logic->SensorInfo(), channel.sensor));
         CSetupInfo::Locker lock(&setup);
         setup.SetSelectedSensors(sensors);
         setup.m_RateCode = rateCode;
@@ -142,15 +133,17 @@ public:
         return sensors.size();
     }
 
-    CDataFolder* Run(int index) const { return logic->m_dataManager.GetDataFolderByIndex(index); }
+    CDataFolder* Run(int index) const { return logic->DataManager().GetDataFolderByIndex(index); }
     CDataBranch* Series(CDataFolder* folder, int index) const
     {
-        return folder ? logic->m_dataManager.GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
+        return folder ? logic->DataManager().GetDataBranch(folder->m_BranchKeys.GetAt(index)) : nullptr;
     }
 
     QTemporaryDir dir;
     CPradovalSignals hub;
     CSetupInfo setup;
+    TestLogicManagerHost host;
+    CNoRfcommAccess noBluetooth;
     std::unique_ptr<CLogicManager> logic;
 };
 
@@ -163,13 +156,12 @@ public:
     // sensorLink: a sensor-link family to install (owned from then on), or null.
     explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
         const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
-        : LogicManagerHarness([sensorLink](CLogicManager& logic) {
-            if (sensorLink)
-                logic.InstallSensorLinkFamily(std::unique_ptr<ISensorLinkFamily>(sensorLink));
-        })
+        : LogicManagerHarness(sensorLink ? CLogicManager::SensorLinkFactory(
+                                  [sensorLink](ILoggerHost&) { return std::unique_ptr<ISensorLinkFamily>(sensorLink); })
+                                         : CLogicManager::SensorLinkFactory())
     {
         manager()->SetTimings(QuickTimings());
-        FillSondrelCatalogue(catalogue, logic->m_sensorInfo);
+        FillSondrelCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(linkName, ids);
     }
     ~LogicManagerFixture()

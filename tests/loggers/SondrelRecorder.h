@@ -3,13 +3,14 @@
 // Stands in for the wireless manager's run handlers and for the logic manager
 // in protocol tests: records what the receive state machine hands on, in order.
 
+#include "loggers/TestLoggerHost.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
 
-class SondrelRecorder : public ISondrelReplyHandler, public ISondrelHost
+class SondrelRecorder : public ISondrelReplyHandler, public TestLoggerHost
 {
 public:
     QStringList Events() const
@@ -29,8 +30,7 @@ public:
         return m_packets;
     }
 
-    // ISondrelHost
-    CSetupInfo* SetupInfo() override { return m_setup; }
+    // ILoggerHost
     QString PortFriendlyName() override { return m_friendlyName; }
     void KeepAliveReplyArrived() override { Add(QStringLiteral("KeepAliveReply")); }
     QString FirmwareFileName() override { return m_firmwareFile; }
@@ -61,7 +61,6 @@ public:
     void BootLoaderInfoPacketAckHandler() override { Add(QStringLiteral("BootPacket")); }
     void BootLoaderEndtAckHandler() override { Add(QStringLiteral("BootEnd")); }
 
-    CSetupInfo* m_setup = nullptr;
     QString m_friendlyName = QStringLiteral("Port friend");
     QString m_firmwareFile;
 

@@ -70,12 +70,12 @@ private:
         const QString path = WriteImage(f.dir, image);
         if (path.isEmpty())
             return false;
-        f.logic->SetFirmwareImage(CFirmwareImage {path, 2, 1, 1, 10});
-        f.logic->SetFirmwareConfirmation([shown](const CFirmwareImage&, const CLoggerVersions& versions) {
+        f.host.firmwareImage = CFirmwareImage {path, 2, 1, 1, 10};
+        f.host.confirmFirmware = [shown](const CFirmwareImage&, const CLoggerVersions& versions) {
             if (shown)
                 shown->append(versions);
             return true;
-        });
+        };
         return true;
     }
 
@@ -220,15 +220,15 @@ private slots:
             QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
         }
         int asked = 0;
-        f.logic->SetFirmwareConfirmation([&](const CFirmwareImage&, const CLoggerVersions&) {
+        f.host.confirmFirmware = [&](const CFirmwareImage&, const CLoggerVersions&) {
             ++asked;
             return situation != QLatin1String("declined");
-        });
+        };
 
         QCOMPARE(int(f.logic->RequestFirmwareUpdate(image)), result);
         QCOMPARE(asked, situation == QLatin1String("declined") ? 1 : 0);
         if (situation == QLatin1String("running"))
-            f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+            f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         if (situation != QLatin1String("no logger"))
             QVERIFY(f.PollStatus());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpEnterBootloader), 0);
@@ -239,7 +239,7 @@ private slots:
     {
         LogicManagerFixture f;
         QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
-        f.logic->SetFirmwareImage(CFirmwareImage {QStringLiteral("/nonexistent.img"), 2, 1, 1, 10});
+        f.host.firmwareImage = CFirmwareImage {QStringLiteral("/nonexistent.img"), 2, 1, 1, 10};
         f.hub.SignalUserFirmwareUpdate();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Firmware update"));

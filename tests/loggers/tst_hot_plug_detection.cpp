@@ -47,8 +47,8 @@ private slots:
         QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
         f.Plug(f.portPath, SondrelVendor, SondrelProduct);
-        QCOMPARE(f.logic->m_settings.LastPort(), f.portPath);
-        QCOMPARE(f.logic->m_pActiveLogger, static_cast<ILogger*>(f.manager()));
+        QCOMPARE(f.logic->Settings().LastPort(), f.portPath);
+        QCOMPARE(f.logic->ActiveLogger(), static_cast<ILogger*>(f.manager()));
         QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }));
         QVERIFY(f.manager()->IsConnected());
         QVERIFY(f.logic->DeviceDetectionManager()->IsLoggerDetected());
@@ -101,8 +101,8 @@ private slots:
         QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
         f.Plug(QStringLiteral("/dev/rfcomm3"), 0x1234, 0x5678, enumName, friendName);
         QCOMPARE(!starts.isEmpty(), detected);
-        QCOMPARE(f.logic->m_pActiveLogger == f.manager(), detected);
-        QCOMPARE(f.logic->m_settings.LastPort(), detected ? QStringLiteral("/dev/rfcomm3") : QString());
+        QCOMPARE(f.logic->ActiveLogger() == f.manager(), detected);
+        QCOMPARE(f.logic->Settings().LastPort(), detected ? QStringLiteral("/dev/rfcomm3") : QString());
     }
 
     void aSensorLinkLoggerPluggedInStartsItsOwnDetection()
@@ -112,7 +112,7 @@ private slots:
         QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
         f.Plug(link->port, LinkVendor, LinkProduct);
         QCOMPARE(link->detections, 1);
-        QCOMPARE(f.logic->m_pActiveLogger, static_cast<ILogger*>(link));
+        QCOMPARE(f.logic->ActiveLogger(), static_cast<ILogger*>(link));
         QVERIFY(starts.isEmpty()); // no port enumeration
 
         // With a wireless logger connected, the same plug does nothing.

@@ -40,13 +40,13 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
         f.SelectReportedSensors(rateCode, 10);
-        f.logic->SetRunModeSource([runMode] { return runMode; });
+        f.host.runMode = runMode;
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(quint8(op)) == 1; }));
-        QCOMPARE(f.logic->m_keepAliveTimer.isActive(), keepAlive);
-        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
-        QVERIFY(!f.logic->m_keepAliveTimer.isActive());
+        QCOMPARE(f.logic->KeepAliveTimerActive(), keepAlive);
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+        QVERIFY(!f.logic->KeepAliveTimerActive());
     }
 
     void theKeepAliveTimerDeclaresASilentLoggerLost()
@@ -54,7 +54,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
-        f.logic->SetRunModeSource([] { return 1; });
+        f.host.runMode = 1;
         f.logic->m_keepAliveIntervalMs = 100;
         f.logic->m_keepAliveSilenceMs = 300;
         QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 3000));
         QTest::qWait(300);
         QCOMPARE(lost.count(), 1);
-        QVERIFY(!f.logic->m_keepAliveTimer.isActive());
+        QVERIFY(!f.logic->KeepAliveTimerActive());
         QVERIFY(!f.manager()->IsConnected()); // the logic layer closed it too
         QVERIFY(!messages.isEmpty());
         QVERIFY(messages.last().at(1).toString().startsWith(QStringLiteral("Logger is disconnected.")));
@@ -80,7 +80,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
-        ILogger* logger = f.logic->m_pActiveLogger;
+        ILogger* logger = f.logic->ActiveLogger();
         for (int i = 0; i < 3; ++i)
             f.logic->SendStatusReqCmd(logger, false);
         QCOMPARE(f.manager()->QueuedCommands().size(), 3);
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
         f.sim.SetNoAck(Sondrel::OpKeepAlive, !answered);
-        f.logic->SendKeepAliveCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendKeepAliveCmd(f.logic->ActiveLogger(), true);
         // Three waits of 200 ms at most, then the next command goes out.
         QVERIFY(f.PollStatus(3000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpKeepAlive), sends);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
         f.logic->ExecuteDextrionCmd(CMD_UPLOAD_FIRMWARE);
-        f.logic->SendUploadFirmwareCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendUploadFirmwareCmd(f.logic->ActiveLogger(), true);
         QVERIFY(f.PollStatus());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpEnterBootloader), 0);
         QVERIFY(!f.manager()->IsFirmwareBusy());
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(f.logic->IsLoggerAllowToRun()); // no active logger
         link->connected = true;
         link->sinceLastRun = sinceLastRun;
-        f.logic->m_pActiveLogger = link;
+        f.logic->SetActiveLogger(link);
         {
             CSetupInfo::Locker lock(&f.setup);
             f.setup.m_RateCode = rateCode;

@@ -16,15 +16,6 @@ private slots:
 
     void theActiveLoggerIsTheConnectedFamily()
     {
-        SetSignalHub(nullptr);
-        {
-            CLogicManager bare;
-            QCOMPARE(p_LogicManager, static_cast<CLogicManagerBase*>(&bare));
-            QCOMPARE(bare.GetActiveLogger(), nullptr);
-            QCOMPARE(bare.GetConnectedLoggerType(), 0.0);
-        }
-        QCOMPARE(p_LogicManager, nullptr);
-
         LogicManagerFixture f;
         QCOMPARE(f.logic->GetActiveLogger(), nullptr);
         QVERIFY(!f.logic->IsLoggerConnected());
@@ -113,7 +104,7 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return link->detections == 1; }));
-        QCOMPARE(f.logic->m_pActiveLogger, static_cast<ILogger*>(link));
+        QCOMPARE(f.logic->ActiveLogger(), static_cast<ILogger*>(link));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 0);
     }
 
@@ -124,12 +115,12 @@ private slots:
         offset.type = CalibrationOffset;
         offset.real1 = 1.5;
         offset.measured1 = 1.0;
-        f.logic->m_sensorsCalibration.setCalibrationValues(offset, 88);
+        f.logic->SensorsCalibration().setCalibrationValues(offset, 88);
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
         f.manager()->CloseLogger(false);
         QVERIFY(f.Detect());
-        const SensorCalibrationInfo kept = f.logic->m_sensorsCalibration.GetCalibrationInfo(88);
+        const SensorCalibrationInfo kept = f.logic->SensorsCalibration().GetCalibrationInfo(88);
         QCOMPARE(kept.type, int(CalibrationOffset));
         QCOMPARE(kept.offset, 0.5);
     }
@@ -153,9 +144,9 @@ private slots:
         QVERIFY(f.Detect());
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return started.count() == 2; }));
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 2);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
         QCOMPARE(f.Run(1)->m_Name, QStringLiteral("Run 2"));
-        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
     }
 
@@ -226,7 +217,7 @@ private slots:
         QVERIFY(f.manager()->detectionInProgress());
         QVERIFY(WaitUntil([&] { return !f.manager()->detectionInProgress(); }, 1000));
         f.logic->DoExitLogicManager(); // now it ends the threads too
-        QVERIFY(!f.logic->m_exitTimer.isActive());
+        QVERIFY(!f.logic->ExitPending());
     }
 
     void exitDuringARunJoinsEveryThread()

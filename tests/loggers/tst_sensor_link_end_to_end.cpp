@@ -37,10 +37,9 @@ class SensorLinkFixture : public LogicManagerHarness
 {
 public:
     SensorLinkFixture()
-        : LogicManagerHarness([this](CLogicManager& logic) { logic.SetRunModeSource([this] { return runMode; }); })
     {
         manager()->SetTimings(QuickCordaxTimings());
-        FillCordaxCatalogue(catalogue, logic->m_sensorInfo);
+        FillCordaxCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }
     ~SensorLinkFixture()
@@ -108,7 +107,6 @@ public:
     CCordaxCatalogue catalogue;
     CCordaxSimulator sim;
     QString portPath;
-    int runMode = 0;
 };
 
 // The reference conversion hands its value back in single precision, so the
@@ -177,7 +175,7 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
     for (const QList<QVariant>& args : connected)
         QCOMPARE(args.at(0).toString(), QStringLiteral("TESKLink"));
     QCOMPARE(named.last().at(0).toString(), QStringLiteral("TESKLink"));
-    QCOMPARE(f.logic->m_settings.LastPort(), QStringLiteral("TESKLink"));
+    QCOMPARE(f.logic->Settings().LastPort(), QStringLiteral("TESKLink"));
     QVERIFY(f.manager()->IsComInitilazied());
     QCOMPARE(f.manager()->GetPortNumber(), 0); // a device path names no COM number
 }
@@ -285,7 +283,7 @@ void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleSto
 
     QCOMPARE(started.size(), 1);
     QCOMPARE(ended.size(), 1); // announced once
-    QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
     QCOMPARE(f.StoredSamples(0, 0), 20);
     QCOMPARE(f.StoredSamples(0, 1), 20);
     const CDataBranch* voltage = f.Series(f.Run(0), 0);
@@ -331,7 +329,7 @@ void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, 5000));
     QTest::qWait(100);
 
-    QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+    QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
     QCOMPARE(f.StoredSamples(0, 0), 20);
     const CDataBranch* voltage = f.Series(f.Run(0), 0);
     // Readings 0..500 waited; 510 started the run and was stored first.
@@ -370,10 +368,10 @@ void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
 
-    f.runMode = 1; // event-based time measuring
+    f.host.runMode = 1; // event-based time measuring
     QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
-    QVERIFY(WaitUntil([&] { return f.logic->m_dataManager.GetNumDataFolders() == 2; }, 5000));
+    QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == 2; }, 5000));
     QVERIFY(WaitUntil([&] { return f.StoredSamples(1, 0) >= 3; }, 5000));
     QCOMPARE(f.manager()->GetExpirmentType(), 3);
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);

@@ -1,9 +1,9 @@
 // Port enumeration: the record built from udev properties, the mapping of udev
 // actions to notices, the VELMO_SERIAL_PORTS stand-in, and notice delivery.
 
+#include "loggers/RfcommDouble.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/QextSerialEnumerator_p.h"
-#include "loggers/serialport/RfcommAccess.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,11 +14,7 @@ class TestSerialEnumerator : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        qunsetenv("VELMO_SERIAL_PORTS");
-        SetRfcommAccess(RfcommAccess());
-    }
+    void init() { qunsetenv("VELMO_SERIAL_PORTS"); }
     void cleanup() { init(); }
 
     void usbIdsAreReadFromTheUdevPropertiesAsHexadecimal_data();
@@ -218,17 +214,16 @@ void TestSerialEnumerator::removalRaisedOnAWorkerThreadReachesTheGuiThread()
 
 void TestSerialEnumerator::destroyingAnEnumeratorEndsTheBluetoothSerialConnection()
 {
-    int releases = 0;
-    RfcommAccess access;
-    access.openTerminal = [](const QByteArray&) { return -1; };
-    access.isConnectedToSerial = [] { return true; };
-    access.release = [&releases] { ++releases; };
-    SetRfcommAccess(access);
+    RfcommDouble bluetooth;
     {
-        QextSerialEnumerator enumerator;
-        QCOMPARE(releases, 0);
+        QextSerialEnumerator enumerator(&bluetooth);
+        QCOMPARE(bluetooth.releases.load(), 0);
     }
-    QCOMPARE(releases, 1);
+    QCOMPARE(bluetooth.releases.load(), 1);
+    {
+        QextSerialEnumerator withoutBluetooth;
+    }
+    QCOMPARE(bluetooth.releases.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSerialEnumerator)

@@ -8,6 +8,8 @@
 #include "loggers/PseudoTerminal.h"
 #include "loggers/SerialPort.h"
 
+#include "loggers/serialport/RfcommAccess.h"
+
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -15,9 +17,14 @@
 
 namespace {
 // A family's protocol object is at once its ring and its port.
+CNoRfcommAccess g_noBluetooth;
+
 class Link : public CCyclicBuffer, public CSerialPort
 {
 public:
+    Link()
+        : CSerialPort(g_noBluetooth)
+    { }
     void placeRingIndices(int index)
     {
         m_readIndex = index;

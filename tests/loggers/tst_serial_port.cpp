@@ -2,9 +2,9 @@
 // settings rules and their warnings, failures, and an unplugged device.
 
 #include "loggers/PseudoTerminal.h"
+#include "loggers/RfcommDouble.h"
 #include "loggers/SerialPort.h"
 #include "loggers/serialport/QextSerialPort.h"
-#include "loggers/serialport/RfcommAccess.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -42,10 +42,9 @@ class TestSerialPort : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void init() { SetRfcommAccess(RfcommAccess()); }
-    void cleanup() { SetRfcommAccess(RfcommAccess()); }
+    CNoRfcommAccess m_NoBluetooth;
 
+private slots:
     void openingSetsRawEightNoneOneAtTheRequestedSpeed_data();
     void openingSetsRawEightNoneOneAtTheRequestedSpeed();
     void readWithNothingPendingReturnsAtOnce();
@@ -83,7 +82,7 @@ void TestSerialPort::openingSetsRawEightNoneOneAtTheRequestedSpeed()
     termios cooked {};
     QVERIFY(pty.slaveAttributes(cooked));
 
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     expectOpenMessages(pty.slavePath());
     QVERIFY(port.OpenPort(baud));
@@ -113,7 +112,7 @@ void TestSerialPort::readWithNothingPendingReturnsAtOnce()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QVERIFY(port.OpenPort(115200));
     char buffer[64];
@@ -127,7 +126,7 @@ void TestSerialPort::waitingForBytesEndsWhenTheyArriveOrTheTimeRunsOut()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QVERIFY(!port.waitForReadyRead(0)); // closed
     QVERIFY(port.OpenPort(115200));
@@ -165,7 +164,7 @@ void TestSerialPort::missingDeviceFailsWithItsMessageAndStaysClosed()
 {
     QTemporaryDir dir;
     const QString missing = dir.path() + "/no-logger-here";
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = missing;
     QTest::ignoreMessage(QtCriticalMsg, qPrintable("Openning port: " + missing));
     QTest::ignoreMessage(
@@ -230,7 +229,7 @@ void TestSerialPort::baudRatesOutsideTheFamilyListAreWarnedOrRefused()
     QFETCH(int, expected);
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QVERIFY(port.OpenPort(115200));
 
@@ -290,7 +289,7 @@ void TestSerialPort::bytesFlowBothWaysAndAreCounted()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QVERIFY(port.OpenPort(115200));
 
@@ -312,7 +311,7 @@ void TestSerialPort::closedPortCountsNothingAndSendsNothing()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QCOMPARE(port.bytesAvailable(), qint64(0));
     const uchar hello[4] = {0xBC, 0x9E, 0x01, 0x04};
@@ -353,7 +352,7 @@ void TestSerialPort::unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClos
     {
         PseudoTerminal pty;
         QVERIFY(pty.isValid());
-        CSerialPort port;
+        CSerialPort port(m_NoBluetooth);
         port.m_portName = pty.slavePath();
         QVERIFY(port.OpenPort(115200));
         pty.closeMaster();
@@ -373,45 +372,18 @@ void TestSerialPort::unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClos
     QCOMPARE(OpenDescriptorCount(), descriptorsBefore);
 }
 
-namespace {
-// Bluetooth layer double: hands out a descriptor of a pseudo-terminal slave as
-// the RFCOMM terminal and records what the port asks of it.
-struct FakeBluetooth {
-    QString terminal;
-    std::atomic<int> opens {0};
-    std::atomic<int> releases {0};
-    std::atomic<bool> connected {true};
-
-    RfcommAccess access()
-    {
-        RfcommAccess a;
-        a.openTerminal = [this](const QByteArray&) {
-            ++opens;
-            return ::open(terminal.toLatin1().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        };
-        a.isConnectedToSerial = [this] { return connected.load(); };
-        a.release = [this] {
-            ++releases;
-            connected = false;
-        };
-        return a;
-    }
-};
-} // namespace
-
 void TestSerialPort::rfcommPortTakesItsDescriptorFromBluetoothAndCloseReleasesAndCloses()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    FakeBluetooth bluetooth;
+    RfcommDouble bluetooth;
     bluetooth.terminal = pty.slavePath();
-    SetRfcommAccess(bluetooth.access());
 
     QTemporaryDir dir;
     const QString rfcommName = dir.path() + "/rfcomm0"; // never opened by the port itself
     const int descriptorsBefore = OpenDescriptorCount();
     {
-        CSerialPort port;
+        CSerialPort port(bluetooth);
         port.m_portName = rfcommName;
         QVERIFY(port.OpenPort(115200));
         QCOMPARE(bluetooth.opens.load(), 1);
@@ -438,17 +410,16 @@ void TestSerialPort::rfcommInCapitalsOrWithoutBluetoothOpensAsAnOrdinaryTerminal
     QVERIFY(QFile::link(pty.slavePath(), upper));
     QVERIFY(QFile::link(pty.slavePath(), lower));
 
-    FakeBluetooth bluetooth;
-    bluetooth.terminal = "/nonexistent";
-    SetRfcommAccess(bluetooth.access());
+    RfcommDouble bluetooth;
     {
-        QextSerialPort port(upper, QextSerialPort::Polling);
-        QVERIFY(port.open(QIODevice::ReadWrite));
-        port.close();
+        CSerialPort port(bluetooth);
+        port.m_portName = upper;
+        QVERIFY(port.OpenPort(115200));
+        QVERIFY(port.ClosePort());
         QCOMPARE(bluetooth.opens.load(), 0);
         QCOMPARE(bluetooth.releases.load(), 0); // an ordinary terminal leaves Bluetooth alone
     }
-    SetRfcommAccess(RfcommAccess());
+    // A port built without a Bluetooth layer opens an "rfcomm" name like any terminal.
     QextSerialPort port(lower, QextSerialPort::Polling);
     QVERIFY(port.open(QIODevice::ReadWrite));
 }
@@ -457,7 +428,7 @@ void TestSerialPort::framesFromTwoThreadsNeverInterleave()
 {
     PseudoTerminal pty;
     QVERIFY(pty.isValid());
-    CSerialPort port;
+    CSerialPort port(m_NoBluetooth);
     port.m_portName = pty.slavePath();
     QVERIFY(port.OpenPort(115200));
 

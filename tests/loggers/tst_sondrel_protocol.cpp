@@ -27,14 +27,13 @@ const unsigned char* Bytes(const QByteArray& b)
 
 struct Fixture {
     SondrelRecorder recorder;
-    CSetupInfo setup;
+    CSetupInfo& setup = recorder.setup;
     PseudoTerminal pty;
     std::unique_ptr<CSondrelProtocolHandler> protocol;
 
     Fixture()
-        : protocol(new CSondrelProtocolHandler(&recorder))
+        : protocol(new CSondrelProtocolHandler(recorder))
     {
-        recorder.m_setup = &setup;
         protocol->SetCatalogue(SondrelTestCatalogue());
         protocol->m_portName = pty.slavePath();
         protocol->OpenPort(115200);

@@ -4,10 +4,10 @@
 // acknowledgement event released only by the reply that answers the command.
 
 #include "core/PradovalSignals.h"
-#include "loggers/ILogger.h"
 #include "loggers/PseudoTerminal.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
+#include "loggers/interface/ILogger.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,7 +29,7 @@ struct Machine {
     std::unique_ptr<CSondrelProtocolHandler> handler;
 
     explicit Machine(Situation situation = LiveRun)
-        : handler(new CSondrelProtocolHandler(&recorder))
+        : handler(new CSondrelProtocolHandler(recorder))
     {
         handler->SetCatalogue(SondrelTestCatalogue());
         handler->SetReplyHandler(&recorder);
@@ -239,14 +239,12 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
 
 void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()
 {
-    CPradovalSignals hub;
-    SetSignalHub(&hub);
+    Machine m;
+    CPradovalSignals& hub = m.recorder.hub;
     QSignalSpy button(&hub, &CPradovalSignals::SondButtonPressed);
     QSignalSpy battery(&hub, &CPradovalSignals::BatteryLevelUpdate);
     QSignalSpy name(&hub, &CPradovalSignals::LoggerNameUpdate);
     QSignalSpy ended(&hub, &CPradovalSignals::LoggerExperimentEnd);
-
-    Machine m;
     m.Feed(Hex("3DB7025200"));
     QCOMPARE(button.count(), 0);
     m.Feed(Hex("3DB7025201"));
@@ -261,7 +259,6 @@ void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()
     QCOMPARE(name.at(1).at(0).toString(), QStringLiteral("Port friend"));
     m.Feed(Hex("3DB70116"));
     QCOMPARE(ended.count(), 1);
-    SetSignalHub(nullptr);
 }
 
 void TestSondrelReceiveMachine::theLoggersEndOfExperimentAsksForItsData()

@@ -1,8 +1,8 @@
 // Every request the program sends to a wireless/USB logger, byte for byte, for
 // a few set-ups: sensor pairs, combined measurements, triggers and rates.
 
-#include "loggers/ILogger.h"
 #include "loggers/SondrelTestCatalogue.h"
+#include "loggers/interface/ILogger.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QtTest>

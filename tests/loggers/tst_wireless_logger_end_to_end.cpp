@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.first().first().toBool(), true);
         QCOMPARE(connected.first().first().toString(), f.portPath);
-        QCOMPARE(f.logic->m_settings.LastPort(), f.portPath); // the device path, saved
+        QCOMPARE(f.logic->Settings().LastPort(), f.portPath); // the device path, saved
         QCOMPARE(f.manager()->GetType(), LoggerTypeSondrel);
         QCOMPARE(f.logic->GetActiveLogger(), static_cast<ILogger*>(f.manager()));
         QCOMPARE(f.logic->GetConnectedLoggerType(), LoggerTypeSondrel);
@@ -102,7 +102,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
-        f.logic->m_settings.SetLastPort(QStringLiteral("/dev/previous-logger"));
+        f.logic->Settings().SetLastPort(QStringLiteral("/dev/previous-logger"));
         QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
         QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 51);
         QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }));
         QCOMPARE(connected.first().first().toString(), QString());
-        QCOMPARE(f.logic->m_settings.LastPort(), QString());
+        QCOMPARE(f.logic->Settings().LastPort(), QString());
         QVERIFY(!f.manager()->IsComInitilazied());
         QVERIFY(!f.manager()->IsConnected());
     }
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(started.count(), 1);
         QVERIFY(!f.manager()->IsRunning());
 
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataFolder* run = f.Run(0);
         QCOMPARE(run->m_Name, QStringLiteral("Run 1"));
         QCOMPARE(run->GetNumberBranches(), 2);
@@ -206,7 +206,7 @@ private slots:
 
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForSentPackets(10, 5000));
-        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
         QVERIFY(!f.manager()->IsRunning());
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 1);
@@ -231,15 +231,15 @@ private slots:
         // Acknowledged at once, first packet a second later: no run yet.
         QTest::qWait(400);
         QVERIFY(f.manager()->m_packetsReceived == 0);
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
         QVERIFY(!f.manager()->IsRunning());
 
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0)->m_YArray.GetSize() >= 1; }));
         QCOMPARE(f.Series(f.Run(0), 0)->GetYSample(0), Voltage(RawValue(0, 0)));
         QVERIFY(f.manager()->IsRunning());
-        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames.first().op, quint8(Sondrel::OpDownload));
 
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 2);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
         CDataFolder* download = f.Run(1);
         QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
         QCOMPARE(download->GetNumberBranches(), 2);
@@ -299,7 +299,7 @@ private slots:
         // No wait after the last resend: the transmit thread goes on.
         QVERIFY(WaitUntil([&] { return f.PollStatus(500); }, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpRun), 4);
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
     }
 
     void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsData()
@@ -386,7 +386,7 @@ private slots:
             f.setup.m_TimingMeasurement = 0; // time
             f.setup.m_TimingMethod = 0; // at one gate
         }
-        f.logic->SetRunModeSource([] { return 1; });
+        f.host.runMode = 1;
         QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
 
         f.hub.SignalUserStartedRun();
@@ -400,7 +400,7 @@ private slots:
             // The logger counts 24 MHz ticks; 30 ms is 720000 of them.
             QCOMPARE(timing->GetYSample(k), 0.030);
         }
-        f.logic->SendStopCmd(f.logic->m_pActiveLogger, true);
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
     }
 
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(readings.size(), 2);
         QCOMPARE(readings[0], int(RawValue(0, 0)));
         QCOMPARE(readings[1], int(RawValue(1, 0)));
-        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 0);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
     }
 };
 

@@ -1,7 +1,6 @@
 // The sensor catalogue: lookups by sensor id, identification reading and
 // imported id, the slots' contents (value by value, as loggers, set-up and
 // conversion rely on them), their icons and their translation keys.
-#include "core/Utilities.h"
 #include "images/VelmoImages.h"
 #include "sensors/SensorInfo.h"
 
@@ -213,25 +212,6 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, file);
         QCOMPARE(iconFile(m_Catalogue.GetIconByID(id)), file);
-    }
-
-    void seriesIconsComeFromTheLoadedCatalogue()
-    {
-        QCOMPARE(iconFile(GetSensorIcon(5, 1792)), QStringLiteral("Chloride.png"));
-        QCOMPARE(iconFile(GetSensorIcon(48, -1)), QStringLiteral("Rotary-Motion.png"));
-        QCOMPARE(iconFile(GetSensorIcon(-1, -1)), QStringLiteral("Sensor-Icon.png"));
-    }
-
-    void aDestroyedCatalogueLeavesNoIconLookupBehind()
-    {
-        {
-            CSensorInfo other;
-            other.LoadSensorInfo();
-            QCOMPARE(iconFile(GetSensorIcon(109, -1)), QStringLiteral("Rain-Collector.png"));
-        }
-        QCOMPARE(iconFile(GetSensorIcon(109, -1)), QStringLiteral("Sensor-Icon.png"));
-        m_Catalogue.LoadSensorInfo(); // registers the test's catalogue again
-        QCOMPARE(iconFile(GetSensorIcon(109, -1)), QStringLiteral("Rain-Collector.png"));
     }
 
     void valueSets_data()

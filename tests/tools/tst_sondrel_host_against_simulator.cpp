@@ -4,10 +4,10 @@
 // acknowledgements, and what the logger's faults do to the host.
 
 #include "core/SetupInfo.h"
-#include "loggers/ILogger.h"
 #include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
+#include "loggers/interface/ILogger.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QtTest>
@@ -27,16 +27,15 @@ QByteArray Hex(const char* text)
 // and process-data work of the manager on a thread of its own.
 struct Host {
     SondrelRecorder recorder;
-    CSetupInfo setup;
+    CSetupInfo& setup = recorder.setup;
     std::unique_ptr<CSondrelProtocolHandler> protocol;
     std::thread receiver;
     std::atomic<bool> stop {false};
     std::atomic<bool> portFailed {false};
 
     explicit Host(const QString& port)
-        : protocol(new CSondrelProtocolHandler(&recorder))
+        : protocol(new CSondrelProtocolHandler(recorder))
     {
-        recorder.m_setup = &setup;
         protocol->SetCatalogue(SondrelTestCatalogue());
         protocol->SetReplyHandler(&recorder);
         protocol->m_portName = port;

@@ -4,8 +4,7 @@
 // the data store and the conversion (core) hold ILogger pointers without linking
 // the logger stacks.
 
-#include "core/GlobalTable.h"
-#include "core/LoggerRecords.h"
+#include "loggers/interface/LoggerRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +12,7 @@
 // Value of ILogger::GetType(); callers compare for equality. 0 until a family's
 // logger has identified itself.
 using LoggerTypeCode = double;
-constexpr LoggerTypeCode LoggerTypeCordax = 12.0;  // USB sensor-link family
+constexpr LoggerTypeCode LoggerTypeCordax = 12.0; // USB sensor-link family
 constexpr LoggerTypeCode LoggerTypeSondrel = 70.0; // wireless/USB family
 
 enum LoggerCommandCode : unsigned char {
@@ -79,18 +78,18 @@ static_assert(sizeof(CommandParametersStruct) == 52, "command record is 52 bytes
 // ILogger::m_pRunState at it. Written by the family's data thread, the data store
 // and the conversion without a lock.
 struct LoggerRunState {
-    double values[32] = {};          // the family's converted value per sensor position, kept from run to run
-    int positionTable[32][32] = {};  // data-store working values per input and measurement; cleared at run start
-    int runStarted = 0;              // timing-event counter: 0 at run start, -1 when a timing run is queued
+    double values[32] = {}; // the family's converted value per sensor position, kept from run to run
+    int positionTable[32][32] = {}; // data-store working values per input and measurement; cleared at run start
+    int runStarted = 0; // timing-event counter: 0 at run start, -1 when a timing run is queued
     // Per-channel values from here on: the first 32 are cleared at run start, and the
     // stored-sample count is the 36th, so two spare slots keep it there.
-    int inputPosition[32] = {};      // [0] is the sensor-link received count
+    int inputPosition[32] = {}; // [0] is the sensor-link received count
     int manualSampleCount = 0;
     int spareChannelValues[2] = {};
-    int frameCount = 0;              // samples stored by the data store in this run
+    int frameCount = 0; // samples stored by the data store in this run
 };
 static_assert(offsetof(LoggerRunState, frameCount) - offsetof(LoggerRunState, inputPosition) == 35 * sizeof(int),
-              "the stored-sample count is the 36th per-channel value");
+    "the stored-sample count is the 36th per-channel value");
 
 class ILogger
 {

@@ -1,46 +1,16 @@
 // Language selection: the stored choice, right-to-left for Hebrew, the menu's
 // actions and the restart notice.
-#include "core/MultiLanguage.h"
+#include "ScriptedPrompts.h"
+#include "shell/base/MultiLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-namespace {
-
-// Answers every message box that opens while it lives and remembers what it said.
-class MessageBoxAnswerer : public QObject
-{
-public:
-    MessageBoxAnswerer()
-    {
-        connect(&m_Timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            titles << box->windowTitle();
-            texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_Timer.start(5);
-    }
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    QTimer m_Timer;
-};
-
-} // namespace
 
 class LanguageSelectionTest : public QObject
 {
@@ -78,24 +48,25 @@ private slots:
 
     void fileLivesInTheApplicationConfigurationFolder()
     {
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         QCOMPARE(language.LanguageFilePath(), languagePath());
     }
 
     void withoutAFileTheLanguageIsEnglish()
     {
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         language.LoadSelectedLanguage();
         QCOMPARE(language.SelectedLanguage(), 0);
         QCOMPARE(language.SelectedLanguageCode(), QStringLiteral("en"));
         QVERIFY(!MultiLanguage::isRTL());
         QVERIFY(!QFile::exists(languagePath()));
 
-        MessageBoxAnswerer answerer;
         language.init(); // marking the current action saves the choice
         QVERIFY(QFile::exists(languagePath()));
         QCOMPARE(storedSelected(), 0);
-        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
     }
 
     void storedChoiceIsLoaded_data()
@@ -119,25 +90,25 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, rtl);
         storeSelected(stored);
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         QVERIFY(!MultiLanguage::isRTL()); // nothing is read before the load
         language.LoadSelectedLanguage();
         QCOMPARE(language.SelectedLanguage(), index);
         QCOMPARE(language.SelectedLanguageCode(), code);
         QCOMPARE(MultiLanguage::isRTL(), rtl);
 
-        MessageBoxAnswerer answerer;
         language.init();
         const QList<QAction*> actions = language.LanguageGroup()->actions();
         QCOMPARE(actions.size(), MultiLanguage::LanguageCount);
         QVERIFY(actions.at(index)->isChecked());
-        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
     }
 
     void menuOffersTheLanguagesInTableOrder()
     {
-        MultiLanguage language;
-        MessageBoxAnswerer answerer;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         language.init();
         const QList<QAction*> actions = language.LanguageGroup()->actions();
         QCOMPARE(actions.size(), 15);
@@ -151,16 +122,16 @@ private slots:
 
     void choosingHebrewTakesEffectAfterARestart()
     {
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         language.LoadSelectedLanguage();
-        MessageBoxAnswerer answerer;
         language.init();
         const Qt::LayoutDirection direction = QApplication::layoutDirection();
 
         language.LanguageGroup()->actions().at(12)->trigger();
 
-        QCOMPARE(answerer.texts, QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
-        QCOMPARE(answerer.titles, QStringList {QStringLiteral("Velmo")});
+        QCOMPARE(prompts.texts(), QStringList {QStringLiteral("Changes will take effect after restarting Velmo.")});
+        QCOMPARE(prompts.titles(), QStringList {QStringLiteral("Velmo")});
         QCOMPARE(language.SelectedLanguage(), 12);
         QVERIFY(MultiLanguage::isRTL());
         QCOMPARE(storedSelected(), 12);
@@ -169,7 +140,7 @@ private slots:
 
         // Back to a left-to-right language: right-to-left ends at once.
         language.LanguageGroup()->actions().at(2)->trigger();
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(prompts.messages.size(), 2);
         QVERIFY(!MultiLanguage::isRTL());
         QCOMPARE(storedSelected(), 2);
     }
@@ -177,9 +148,9 @@ private slots:
     void pickingTheMarkedLanguageChangesNothing()
     {
         storeSelected(4);
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         language.LoadSelectedLanguage();
-        MessageBoxAnswerer answerer;
         language.init();
         storeSelected(9); // shows whether anything writes the file again
 
@@ -188,19 +159,19 @@ private slots:
         language.LanguageGroup()->actions().at(7)->setText(QStringLiteral("Polski"));
         language.LanguageGroup()->actions().at(7)->setEnabled(false);
 
-        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(language.SelectedLanguage(), 4);
         QCOMPARE(storedSelected(), 9);
     }
 
     void selectingAnIndexOutsideTheTableIsIgnored()
     {
-        MultiLanguage language;
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
         language.LoadSelectedLanguage();
-        MessageBoxAnswerer answerer;
         language.SelectLanguage(15);
         language.SelectLanguage(-1);
-        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(language.SelectedLanguage(), 0);
         QVERIFY(!QFile::exists(languagePath()));
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class CPromptService;
 class QActionGroup;
 
 // The user-interface language: 15 choices offered as checkable menu actions,
@@ -19,8 +20,9 @@ public:
     static constexpr int EnglishIndex = 0;
     static constexpr int HebrewIndex = 12;
 
-    // Fills the tables and fixes the file's path; reads nothing yet.
-    explicit MultiLanguage(QObject* parent = nullptr);
+    // Fills the tables and fixes the file's path; reads nothing yet. The restart
+    // notice goes through the prompts.
+    explicit MultiLanguage(CPromptService& prompts, QObject* parent = nullptr);
 
     // One checkable action per language in table order, the current one checked.
     void init();
@@ -50,6 +52,7 @@ private:
 
     static bool rtl;
 
+    CPromptService& m_Prompts;
     QString m_LanguageNames[LanguageCount];
     QString m_LanguageCodes[LanguageCount];
     QActionGroup* m_LanguageGroup;

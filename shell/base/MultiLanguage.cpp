@@ -1,8 +1,9 @@
-#include "core/MultiLanguage.h"
+#include "shell/base/MultiLanguage.h"
+
+#include "shell/base/PromptService.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,8 +16,9 @@ const QString SelectedKey = QStringLiteral("Selected");
 
 } // namespace
 
-MultiLanguage::MultiLanguage(QObject* parent)
+MultiLanguage::MultiLanguage(CPromptService& prompts, QObject* parent)
     : QObject(parent)
+    , m_Prompts(prompts)
     , m_LanguageNames {tr("English"), tr("Russian"), tr("Deutsch"), tr("Lithuanian"), tr("French"), tr("Czech"),
           tr("Slovak"), tr("Polish"), tr("Japanese"), tr("Spanish"), tr("Italian"), tr("Chinese (Simplified)"),
           tr("Hebrew"), tr("Ukrainian"), tr("Chinese (Traditional)")}
@@ -113,7 +115,7 @@ void MultiLanguage::SelectLanguage(int index)
     if (!validIndex(index))
         return;
     if (index != m_SelectedLanguage)
-        QMessageBox::information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
+        m_Prompts.Information(nullptr, tr("Velmo"), tr("Changes will take effect after restarting Velmo."));
     m_SelectedLanguage = index;
     rtl = (index == HebrewIndex);
     SaveSelectedLanguage();

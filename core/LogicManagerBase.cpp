@@ -1,5 +1,0 @@
-#include "core/LogicManagerBase.h"
-
-CLogicManagerBase* p_LogicManager = nullptr;
-
-CLogicManagerBase::~CLogicManagerBase() = default;

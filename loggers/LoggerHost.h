@@ -1,0 +1,99 @@
+#pragma once
+
+// What a logger family needs of the program around it: the hub, the set-up
+// model and the settings, the run data store, the logic manager's commands and
+// services, and the Bluetooth layer. Both families (their frame layers, receive
+// handlers and managers) reach everything outside themselves through it. The
+// logic manager implements it and hands itself to the families it builds;
+// protocol tests hand over a small host of their own.
+
+#include <QString>
+
+class CPradovalSignals;
+class CSettings;
+class CSetupInfo;
+class ILogger;
+class IRfcommAccess;
+struct QextPortInfo;
+
+class ILoggerHost
+{
+public:
+    // --- Program-wide parts, alive as long as the family
+    virtual CPradovalSignals& Hub() = 0;
+    virtual CSetupInfo& SetupInfo() = 0;
+    virtual CSettings& Settings() = 0;
+    virtual IRfcommAccess& Rfcomm() = 0;
+
+    // --- Run data store, on the family's process-data thread
+    // A new run folder with its series for the logger's active channels (kind 1
+    // live run, 2 download, 3 timing run); emits hub LoggerStartedRun.
+    virtual void CreateDataEntries(ILogger* logger, unsigned char kind) = 0;
+    // One sampling instant: count raw values, of the set-up list positions in
+    // positions (null: position = input), converted and stored in the last run;
+    // download: the values are of the logger's own sensor list.
+    virtual void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download)
+        = 0;
+    // At a sensor-link run's end: stores the samples the conversion still holds.
+    virtual void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) = 0;
+    // Resets the conversion before a run.
+    virtual void InitBeforRun(ILogger* logger) = 0;
+    // Photogate timing values. Sensor-link: one timing report (kind 255 resets);
+    // below -1000 when it gives no value. Wireless: one edge (a negative gate
+    // resets); valid is set when a value is produced.
+    virtual double CalculateTimingValue(
+        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
+        = 0;
+    virtual double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid) = 0;
+    // Appends (x, y) to the first series of the last run folder; false when there
+    // is no such series.
+    virtual bool AppendTimingValue(double x, double y) = 0;
+    // The previous value of the sensor-link crossing-event trigger (negative:
+    // none), kept from run to run.
+    virtual short PreviousCrossingValue() = 0;
+    virtual void SetPreviousCrossingValue(short value) = 0;
+    // New samples were stored; the host tells the windows, coalescing notices.
+    virtual void NotifyNewData() = 0;
+    // The run ends: a notice still held back goes out ahead of the end notice.
+    virtual void FlushNewDataNotice() = 0;
+
+    // --- Logic manager
+    // The logger identified itself: the conversion takes its version.
+    virtual void SetTables(ILogger* logger) = 0;
+    virtual void UpdateSenosrsInfo(ILogger* logger) = 0;
+    // The set-up model takes over the logger's sensors and settings.
+    virtual void UpdateSetupInfoFromCore(ILogger* logger) = 0;
+    // The main window's run mode (0 auto sampling, 1 event-based time measuring).
+    virtual int CurrentRunMode() = 0;
+    // Commands queued through the logic manager.
+    virtual void SendRunCmd(ILogger* logger, bool startNow) = 0;
+    virtual void SendSetupCmd(ILogger* logger, bool startNow) = 0;
+    virtual void SendTimingRunCmd(ILogger* logger, bool startNow) = 0;
+    virtual void SendManualSampleCmd(ILogger* logger, bool startNow) = 0;
+    virtual void SendUploadFirmwareCmd(ILogger* logger, bool startNow) = 0;
+    // The relay-on flag of relay control by level; cleared whenever a run starts.
+    virtual bool IsRelayOn() = 0;
+    virtual void SetRelayOn(bool on) = 0;
+    // A sensor-link snapshot reading of identified sensor position, at the index
+    // of its catalogue slot.
+    virtual void StoreSnapshotReading(int position, int slot, double reading) = 0;
+    // The family's device went away (lost link, silent logger, shutdown);
+    // handled on the GUI thread like an unplugged device.
+    virtual void ReportDeviceRemoved(const QextPortInfo& info) = 0;
+    // Waits ms on the calling thread, ending early at exit.
+    virtual void WaitHere(int ms) = 0;
+    // The set-up controller's status poll; any thread may ask, it runs on the GUI thread.
+    virtual void StopSetupTimers(bool stop) = 0;
+    // The firmware update's time-out of the hot-plug manager; any thread may ask.
+    virtual void StartFirmwareTimeout() = 0;
+    virtual void StopFirmwareTimeout() = 0;
+    // The wireless logger answered a keep-alive request.
+    virtual void KeepAliveReplyArrived() = 0;
+    // The firmware image a firmware update sends.
+    virtual QString FirmwareFileName() = 0;
+    // Friendly name of the port the detection is trying (the low-rate model's name).
+    virtual QString PortFriendlyName() = 0;
+
+protected:
+    ~ILoggerHost() = default;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// A logger family's host in protocol tests, in place of the logic manager: a
+// hub, a set-up model and settings of its own, no Bluetooth layer, and quiet
+// answers to everything else. Tests derive from it to record what they check.
+
+#include "PrivateConfig.h"
+#include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/SetupInfo.h"
+#include "loggers/LoggerHost.h"
+#include "loggers/serialport/RfcommAccess.h"
+
+// Settings of a private configuration folder, made before the settings read it.
+struct PrivateSettings {
+    PrivateSettings() { UsePrivateConfigFolder(); }
+};
+
+class TestLoggerHost : public ILoggerHost, private PrivateSettings
+{
+public:
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    CSettings settings;
+    CNoRfcommAccess noBluetooth;
+
+    CPradovalSignals& Hub() override { return hub; }
+    CSetupInfo& SetupInfo() override { return setup; }
+    CSettings& Settings() override { return settings; }
+    IRfcommAccess& Rfcomm() override { return noBluetooth; }
+
+    void CreateDataEntries(ILogger*, unsigned char) override { }
+    void ConvertAndStore(ILogger*, double*, int, unsigned char*, bool) override { }
+    void ConvertAndStoreLastOnlineSamples(ILogger*, int) override { }
+    void InitBeforRun(ILogger*) override { }
+    double CalculateTimingValue(unsigned char, double, double, double, double, double, ILogger*) override
+    {
+        return -2000.0;
+    }
+    double CalculateSondrelTimingValue(int, long, int, ILogger*, bool& valid) override
+    {
+        valid = false;
+        return 0.0;
+    }
+    bool AppendTimingValue(double, double) override { return false; }
+    short PreviousCrossingValue() override { return -1; }
+    void SetPreviousCrossingValue(short) override { }
+    void NotifyNewData() override { }
+    void FlushNewDataNotice() override { }
+    void SetTables(ILogger*) override { }
+    void UpdateSenosrsInfo(ILogger*) override { }
+    void UpdateSetupInfoFromCore(ILogger*) override { }
+    int CurrentRunMode() override { return 0; }
+    void SendRunCmd(ILogger*, bool) override { }
+    void SendSetupCmd(ILogger*, bool) override { }
+    void SendTimingRunCmd(ILogger*, bool) override { }
+    void SendManualSampleCmd(ILogger*, bool) override { }
+    void SendUploadFirmwareCmd(ILogger*, bool) override { }
+    bool IsRelayOn() override { return false; }
+    void SetRelayOn(bool) override { }
+    void StoreSnapshotReading(int, int, double) override { }
+    void ReportDeviceRemoved(const QextPortInfo&) override { }
+    void WaitHere(int) override { }
+    void StopSetupTimers(bool) override { }
+    void StartFirmwareTimeout() override { }
+    void StopFirmwareTimeout() override { }
+    void KeepAliveReplyArrived() override { }
+    QString FirmwareFileName() override { return QString(); }
+    QString PortFriendlyName() override { return QString(); }
+};
