@@ -45,11 +45,7 @@ double residentBytes()
 // the series object itself.
 double heldBytesPerSample(const CDataBranch& branch)
 {
-    QMutexLocker lockX(&branch.m_XArray.m_Mutex);
-    QMutexLocker lockY(&branch.m_YArray.m_Mutex);
-    const double bytes = double(branch.m_XArray.m_List.capacity()) * sizeof(double)
-        + double(branch.m_YArray.m_List.capacity()) * sizeof(double) + sizeof(CDataBranch);
-    return bytes / branch.m_XArray.m_List.size();
+    return double(branch.GetSampleBytes() + qint64(sizeof(CDataBranch))) / branch.GetSampleCount();
 }
 
 PassResult runPass(std::chrono::microseconds readerPause)

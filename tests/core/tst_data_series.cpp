@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 class DataSeriesTest : public QObject
@@ -123,6 +124,60 @@ private slots:
         QCOMPARE(b.m_XArray.GetSize(), count);
         QCOMPARE(b.m_YArray.GetSize(), count);
         QCOMPARE(b.GetLastXSample(), count - 1);
+    }
+
+    // A live window copies whole series on the GUI thread while the acquisition
+    // appends on its own. A copy used to be allocated inside the series' locks and
+    // kept appends waiting for as long as it took: on a series of this size from
+    // about half a second on a fast machine to seconds on a slow one. The bound is
+    // generous on purpose: well below that, and far above what a runnable thread
+    // waits for a core on a loaded two-core machine, or for the kernel while the
+    // reader frees a large buffer, so only a wait on the copy itself exceeds it.
+    void appendsNeverWaitForAWholeSeriesCopy()
+    {
+        const int prefill = 30000000;
+        CDataBranch b;
+        {
+            QVector<double> y(5000); // divides the prefill
+            for (int first = 0; first < prefill; first += y.size()) {
+                for (int i = 0; i < y.size(); ++i)
+                    y[i] = 0.5 * (first + i);
+                QCOMPARE(b.AppendSamples(first, 1.0, y.constData(), y.size()), y.size());
+            }
+        }
+
+        std::atomic<bool> stop {false};
+        std::atomic<qint64> longestNs {0};
+        std::thread writer([&] {
+            qint64 longest = 0;
+            int i = prefill;
+            // About a million samples a second, in bursts as frames arrive.
+            while (!stop) {
+                for (int k = 0; k < 1000; ++k, ++i) {
+                    const auto start = std::chrono::steady_clock::now();
+                    b.AddSample(i, 0.5 * i);
+                    const auto took = std::chrono::steady_clock::now() - start;
+                    longest = qMax<qint64>(longest, std::chrono::nanoseconds(took).count());
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            longestNs = longest;
+        });
+
+        // The window keeps its buffers from one copy to the next.
+        QVector<double> x;
+        QVector<double> y;
+        bool copiesWhole = true;
+        for (int copy = 0; copy < 6; ++copy) {
+            const int n = b.CopySamples(0, -1, &x, &y);
+            copiesWhole = copiesWhole && n >= prefill && x.size() == n && y.size() == n && x.at(n - 1) == n - 1
+                && y.at(n - 1) == 0.5 * (n - 1) && x.at(prefill / 2) == prefill / 2;
+        }
+        stop = true;
+        writer.join();
+        QVERIFY(copiesWhole);
+        QVERIFY2(longestNs.load() < 250000000,
+            qPrintable(QStringLiteral("an append waited %1 ms").arg(longestNs.load() / 1e6)));
     }
 };
 

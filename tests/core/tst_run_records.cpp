@@ -333,8 +333,9 @@ private slots:
         CDataBranch back;
         const QByteArray record = hex("0326 03E8 7FFFFFFF 03E9 3FF0000000000000 4000000000000000");
         QCOMPARE(loadSeries(back, record), int(DataRecordStreamEnded));
-        QCOMPARE(back.m_XArray.GetRange(0), (QVector<double> {1.0, 2.0}));
-        QVERIFY(back.m_XArray.m_List.capacity() < 1024);
+        // A failed record leaves no half-read samples behind.
+        QCOMPARE(back.GetSampleCount(), 0);
+        QVERIFY(back.GetSampleBytes() < 1024);
 
         CDataBranch peaks;
         QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));
