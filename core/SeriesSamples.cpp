@@ -51,9 +51,9 @@ void sizeCopy(QVector<double>* values, int n)
 {
 #ifdef MADV_POPULATE_WRITE
     if (values->capacity() < n && size_t(n) * sizeof(double) >= FullChunkBytes) {
-        // A buffer kept for the next copy of a growing series has room to grow:
+        // A buffer kept from copy to copy of a growing series gets room to grow:
         // freeing a large one holds the same kernel lock as mapping a chunk.
-        const int headroom = qMin(n / 16, INT_MAX - n);
+        const int headroom = values->capacity() > 0 ? qMin(n / 16, INT_MAX - n) : 0;
         *values = QVector<double>();
         values->reserve(n + headroom);
         const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
@@ -373,10 +373,15 @@ int CSeriesSamples::Copy(int first, int count, QVector<double>* x, QVector<doubl
                 m_X.read(first, n, out);
             } else {
                 const double firstX = m_FirstX;
+                int j = 0;
+                if (first == 0)
+                    out[j++] = firstX;
                 // The step exists only once a second sample does.
-                const double step = first + n > 1 ? m_StepX : 0.0;
-                for (int j = 0; j < n; ++j)
-                    out[j] = progressionAt(firstX, step, first + j);
+                if (j < n) {
+                    const double step = m_StepX;
+                    for (; j < n; ++j)
+                        out[j] = firstX + double(first + j) * step;
+                }
             }
         }
     }
