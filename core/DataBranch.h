@@ -81,7 +81,9 @@ public:
     // Appends count samples under one lock: all of them, or, lacking memory,
     // none. Returns the number appended. The first form is for samples taken at
     // a constant interval: the i-th gets X = firstX + i * step (firstX itself for
-    // i = 0); the acquisition appends a packet's samples of one series with it.
+    // i = 0); when firstX is exactly the series' next X at the same step, the
+    // packet continues the series' progression (see CSeriesSamples::Append). The
+    // acquisition appends a packet's samples of one series with it.
     int AppendSamples(double firstX, double step, const double* y, int count);
     int AppendSamples(const double* x, const double* y, int count);
 

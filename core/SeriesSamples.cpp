@@ -290,9 +290,18 @@ bool CSeriesSamples::append(const XSource& x, const double* y, int count)
         int i = 0;
         if (size == 0)
             first = x.at(i++);
-        if (size + i == 1 && i < count)
-            step = x.at(i) - first;
-        for (; i < count; ++i) {
+        if (size + i == 1 && i < count) {
+            // The second sample sets the step: the packet's own step when the
+            // sample lies on it, else the difference of the first two X values.
+            const bool onGivenStep = !x.values && sameBits(progressionAt(first, x.step, 1), x.at(i));
+            step = onGivenStep ? x.step : x.at(i) - first;
+        }
+        // A packet that starts at the series' next X with the series' step
+        // continues its progression; its own first + i * step could differ from
+        // the series' in the last bit for a step like 0.01.
+        const bool continues = !x.values && size >= 1 && sameBits(step, x.step)
+            && sameBits(progressionAt(first, step, size), x.first);
+        for (; i < count && !continues; ++i) {
             if (!sameBits(progressionAt(first, step, size + i), x.at(i))) {
                 toExplicit = true;
                 break;

@@ -122,7 +122,10 @@ public:
 
     // Append count samples as one step: all of them, or, lacking memory, none
     // (false). The first form gives the i-th sample X = firstX + i * step
-    // (firstX itself for i = 0).
+    // (firstX itself for i = 0); when firstX is exactly the series' next X and
+    // step its step, the samples continue the series' progression instead
+    // (X = the series' first X + its index * step), which differs from the
+    // packet's own sum at most in the last bit.
     bool Append(double firstX, double step, const double* y, int count);
     bool Append(const double* x, const double* y, int count);
 
