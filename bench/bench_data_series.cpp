@@ -337,26 +337,26 @@ int main()
     const RateFigure packet = appendRate<CDataBranch>(true);
     std::printf("  one sample per call:      %6.1f million   baseline %6.1f million\n", single.perSecond / 1e6,
         singleBase.perSecond / 1e6);
-    std::printf("  packets of %d samples:   %6.1f million   (baseline has no bulk append: see above)\n\n",
-        PacketSize, packet.perSecond / 1e6);
+    std::printf("  packets of %d samples:   %6.1f million   (baseline has no bulk append: see above)\n\n", PacketSize,
+        packet.perSecond / 1e6);
     ok = ok && single.complete && singleBase.complete && packet.complete;
 
     std::printf("whole-series copies (%d rounds) while another thread appends about 1M samples/s\n", CopyRounds);
     const CopyFigure copies = copiesWhileAppending<CDataBranch>();
     const CopyFigure copiesBase = copiesWhileAppending<ExplicitSeries>();
     const double plain = plainVectorCopyMs();
-    std::printf("  copy of the whole series:  median %7.1f ms, longest %7.1f ms   (goal <= 100)\n",
-        copies.medianCopyMs, copies.longestCopyMs);
+    std::printf("  copy of the whole series:  median %7.1f ms, longest %7.1f ms   (goal <= 100)\n", copies.medianCopyMs,
+        copies.longestCopyMs);
     std::printf("      baseline:              median %7.1f ms, longest %7.1f ms\n", copiesBase.medianCopyMs,
         copiesBase.longestCopyMs);
     std::printf("      two std::vector copied: median %6.1f ms\n", plain);
-    std::printf("  into the buffers of the copy before: median %7.1f ms   baseline %7.1f ms\n",
-        copies.medianKeptCopyMs, copiesBase.medianKeptCopyMs);
+    std::printf("  into the buffers of the copy before: median %7.1f ms   baseline %7.1f ms\n", copies.medianKeptCopyMs,
+        copiesBase.medianKeptCopyMs);
     std::printf("  longest append meanwhile:  %7.2f ms   baseline %7.2f ms   (without copies: %.2f / %.2f ms)\n",
         copies.longestAppendMs, copiesBase.longestAppendMs, copies.longestAppendAloneMs,
         copiesBase.longestAppendAloneMs);
-    std::printf("  longest read of the new samples meanwhile: %7.2f ms   baseline %7.2f ms\n",
-        copies.longestNewReadMs, copiesBase.longestNewReadMs);
+    std::printf("  longest read of the new samples meanwhile: %7.2f ms   baseline %7.2f ms\n", copies.longestNewReadMs,
+        copiesBase.longestNewReadMs);
     ok = ok && copies.complete && copiesBase.complete && plain >= 0.0;
 
     std::printf("\nevery copy and read checked: %s\n", ok ? "values and lengths right" : "SAMPLES LOST OR TORN");

@@ -44,8 +44,7 @@ private:
     CSeriesColumn(const CSeriesSamples& samples, bool x)
         : m_Samples(samples)
         , m_X(x)
-    {
-    }
+    { }
     const CSeriesSamples& m_Samples;
     const bool m_X;
 };

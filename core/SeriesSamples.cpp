@@ -41,12 +41,11 @@ inline double progressionAt(double first, double step, int i)
 }
 
 // Sizes a copy's buffer to n values. Most of the time a copy of millions of
-// samples takes is spent faulting in the fresh buffer one page at a time; a
-// large buffer is allocated afresh and its pages are put in by the kernel in
-// a few calls.
-// (Huge pages would be faster still, but their first use can stall for a
-// compaction of memory far longer than the copy.) Kernels without the call
-// fault the pages in as before.
+// samples takes is spent faulting in the fresh buffer one page at a time, so a
+// large buffer is allocated afresh and the kernel puts its pages in with a few
+// calls (kernels without the call fault them in as before). Huge pages would be
+// faster still, but their first use can stall on a compaction of memory for far
+// longer than the copy takes.
 void sizeCopy(QVector<double>* values, int n)
 {
 #ifdef MADV_POPULATE_WRITE
@@ -299,8 +298,8 @@ bool CSeriesSamples::append(const XSource& x, const double* y, int count)
         // A packet that starts at the series' next X with the series' step
         // continues its progression; its own first + i * step could differ from
         // the series' in the last bit for a step like 0.01.
-        const bool continues = !x.values && size >= 1 && sameBits(step, x.step)
-            && sameBits(progressionAt(first, step, size), x.first);
+        const bool continues
+            = !x.values && size >= 1 && sameBits(step, x.step) && sameBits(progressionAt(first, step, size), x.first);
         for (; i < count && !continues; ++i) {
             if (!sameBits(progressionAt(first, step, size + i), x.at(i))) {
                 toExplicit = true;

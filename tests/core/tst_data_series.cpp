@@ -56,8 +56,8 @@ bool readsBack(const CDataBranch& b, const QVector<double>& xs)
     QVector<double> singles;
     for (int i = 0; i < b.GetSampleCount(); ++i)
         singles.append(b.GetXSample(i));
-    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(b.m_XArray.GetRange(0), xs)
-        && y == yValues(xs.size()) && b.m_YArray.GetSize() == xs.size();
+    return sameBits(x, xs) && sameBits(singles, xs) && sameBits(b.m_XArray.GetRange(0), xs) && y == yValues(xs.size())
+        && b.m_YArray.GetSize() == xs.size();
 }
 
 } // namespace
@@ -331,9 +331,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("count");
         const int size = 600000;
-        const QList<QPair<int, int>> ranges {{0, 16}, {15, 2}, {16, 32}, {47, 3}, {100, 1000}, {262127, 2},
-            {262128, 1}, {262000, 262500}, {524271, 2}, {524272, 5}, {size - 1, 5}, {size, 1}, {0, -1},
-            {300000, -1}, {-1, 3}};
+        const QList<QPair<int, int>> ranges {{0, 16}, {15, 2}, {16, 32}, {47, 3}, {100, 1000}, {262127, 2}, {262128, 1},
+            {262000, 262500}, {524271, 2}, {524272, 5}, {size - 1, 5}, {size, 1}, {0, -1}, {300000, -1}, {-1, 3}};
         for (bool irregular : {false, true}) {
             for (const auto& r : ranges) {
                 const QByteArray name = QByteArray(irregular ? "explicit X, " : "implicit X, ")
