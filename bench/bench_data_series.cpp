@@ -10,7 +10,9 @@
 // 3. Whole-series copies of 10,000,000 samples while another thread goes on
 //    appending and a live reader reads what is new: the copy time (goal <= 100
 //    ms), the longest append and the longest read of the new samples (goal: a
-//    few milliseconds each).
+//    few milliseconds each). A copy into fresh buffers frees the buffers of the
+//    one before; an append that maps a new chunk meanwhile waits for the kernel
+//    to unmap them, which copies into kept buffers do not cause.
 //
 // Run from the build folder: bench/bench_data_series.
 #include "core/DataBranch.h"
@@ -190,7 +192,8 @@ struct CopyFigure {
     double medianCopyMs = 0.0;
     double longestCopyMs = 0.0;
     double medianKeptCopyMs = 0.0;
-    double longestAppendMs = 0.0;
+    double longestAppendMs = 0.0; // during copies into fresh buffers
+    double longestKeptAppendMs = 0.0; // during copies into kept buffers
     double longestNewReadMs = 0.0;
     double longestAppendAloneMs = 0.0;
     bool complete = false;
@@ -210,8 +213,10 @@ template <typename Series> CopyFigure copiesWhileAppending()
 
     std::atomic<bool> stop {false};
     std::atomic<bool> copying {false};
+    std::atomic<bool> keptBuffers {false};
     std::atomic<bool> ok {true};
     double longestAppend = 0.0;
+    double longestKeptAppend = 0.0;
     double longestAlone = 0.0;
     double longestNewRead = 0.0;
     std::thread appender([&] {
@@ -219,9 +224,10 @@ template <typename Series> CopyFigure copiesWhileAppending()
         while (!stop && next + 10 * PacketSize <= int(ys.size())) {
             for (int k = 0; k < 10; ++k, next += PacketSize) {
                 const bool during = copying;
+                const bool kept = keptBuffers;
                 const auto start = Clock::now();
                 appendPacket(*series, next, ys.data() + next, PacketSize);
-                double& longest = during ? longestAppend : longestAlone;
+                double& longest = !during ? longestAlone : kept ? longestKeptAppend : longestAppend;
                 longest = qMax(longest, msSince(start));
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -254,6 +260,7 @@ template <typename Series> CopyFigure copiesWhileAppending()
     QVector<double> keptY;
     for (int round = 0; round < 2 * CopyRounds; ++round) {
         const bool kept = round >= CopyRounds;
+        keptBuffers = kept;
         QVector<double> freshX;
         QVector<double> freshY;
         QVector<double>& x = kept ? keptX : freshX;
@@ -282,6 +289,7 @@ template <typename Series> CopyFigure copiesWhileAppending()
     figure.medianKeptCopyMs = keptMs[keptMs.size() / 2];
     figure.longestCopyMs = copyMs.back();
     figure.longestAppendMs = longestAppend;
+    figure.longestKeptAppendMs = longestKeptAppend;
     figure.longestAppendAloneMs = longestAlone;
     figure.longestNewReadMs = longestNewRead;
     figure.complete = ok;
@@ -352,8 +360,11 @@ int main()
     std::printf("      two std::vector copied: median %6.1f ms\n", plain);
     std::printf("  into the buffers of the copy before: median %7.1f ms   baseline %7.1f ms\n", copies.medianKeptCopyMs,
         copiesBase.medianKeptCopyMs);
-    std::printf("  longest append meanwhile:  %7.2f ms   baseline %7.2f ms   (without copies: %.2f / %.2f ms)\n",
-        copies.longestAppendMs, copiesBase.longestAppendMs, copies.longestAppendAloneMs,
+    std::printf("  longest append meanwhile:  %7.2f ms   baseline %7.2f ms   (goal: a few ms)\n",
+        copies.longestAppendMs, copiesBase.longestAppendMs);
+    std::printf("      while copying into kept buffers: %.2f ms   baseline %.2f ms\n", copies.longestKeptAppendMs,
+        copiesBase.longestKeptAppendMs);
+    std::printf("      without copies:                  %.2f ms   baseline %.2f ms\n", copies.longestAppendAloneMs,
         copiesBase.longestAppendAloneMs);
     std::printf("  longest read of the new samples meanwhile: %7.2f ms   baseline %7.2f ms\n", copies.longestNewReadMs,
         copiesBase.longestNewReadMs);

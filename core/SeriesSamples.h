@@ -108,7 +108,9 @@ private:
 // copy values below it, which no append touches again. Edits of values in
 // place exclude readers through a read-write lock that appends do not take,
 // so a reader never waits for an append and an append never waits for a
-// reader.
+// reader. (The one wait left is the kernel's: an append that maps a new 2 MiB
+// chunk waits while another thread of the process unmaps a large block, such
+// as a reader freeing the copy it made before.)
 class CSeriesSamples
 {
 public:
