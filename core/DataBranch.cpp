@@ -71,7 +71,7 @@ int readBlockHeader(QDataStream* stream, qint32& count)
     return DataRecordOk;
 }
 
-// Reads a block of doubles, handing the values to store(values, n) in pieces
+// Reads a block of doubles, handing the values to store(values, n) in batches
 // as they arrive: a count from the file is never taken as an allocation size.
 template <typename Store> int readDoubleBlock(QDataStream* stream, const Store& store)
 {
@@ -79,14 +79,14 @@ template <typename Store> int readDoubleBlock(QDataStream* stream, const Store& 
     const int header = readBlockHeader(stream, count);
     if (header != DataRecordOk || count <= 0)
         return header;
-    double piece[1024];
+    double batch[1024];
     while (count > 0) {
-        const int n = qMin<qint32>(count, qint32(sizeof piece / sizeof piece[0]));
+        const int n = qMin<qint32>(count, qint32(sizeof batch / sizeof batch[0]));
         for (int i = 0; i < n; ++i)
-            *stream >> piece[i];
+            *stream >> batch[i];
         if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
-        store(piece, n);
+        store(batch, n);
         count -= n;
     }
     return DataRecordOk;
@@ -109,12 +109,12 @@ struct ColumnBeingRead {
 
     int read(QDataStream* stream)
     {
-        return readDoubleBlock(stream, [this](const double* piece, int n) {
+        return readDoubleBlock(stream, [this](const double* batch, int n) {
             if (full || n > INT_MAX - size || !values.reserve(size + n)) {
                 full = true;
                 return;
             }
-            values.write(size, piece, n);
+            values.write(size, batch, n);
             size += n;
         });
     }

@@ -52,7 +52,7 @@ public:
     // writing them.
     double value(int i) const;
     void read(int first, int n, double* out) const;
-    // Calls visit(values, length, position) for the pieces of first ... first + n - 1
+    // Calls visit(values, length, position) for the parts of first ... first + n - 1
     // that lie in one chunk each, in order.
     template <typename Visit> void visitChunks(int first, int n, const Visit& visit) const
     {
