@@ -71,26 +71,54 @@ int readBlockHeader(QDataStream* stream, qint32& count)
     return DataRecordOk;
 }
 
-// Appends a block of doubles to the array, one value at a time under its mutex.
-int readDoubleBlock(QDataStream* stream, CSafeArray<double>& array)
+// Reads a block of doubles, handing the values to store(values, n) in batches
+// as they arrive: a count from the file is never taken as an allocation size.
+template <typename Store> int readDoubleBlock(QDataStream* stream, const Store& store)
 {
     qint32 count = 0;
     const int header = readBlockHeader(stream, count);
     if (header != DataRecordOk || count <= 0)
         return header;
-    if (countFitsStream(stream, count, int(sizeof(double)))) {
-        QMutexLocker lock(&array.m_Mutex);
-        array.m_List.ensureRoom(count);
-    }
-    for (qint32 i = 0; i < count; ++i) {
-        double value = 0.0;
-        *stream >> value;
+    double batch[1024];
+    while (count > 0) {
+        const int n = qMin<qint32>(count, qint32(sizeof batch / sizeof batch[0]));
+        for (int i = 0; i < n; ++i)
+            *stream >> batch[i];
         if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
-        array.Add(value);
+        store(batch, n);
+        count -= n;
     }
     return DataRecordOk;
 }
+
+int readDoubleBlock(QDataStream* stream, CSafeArray<double>& array)
+{
+    return readDoubleBlock(stream, [&array](const double* values, int n) {
+        QMutexLocker lock(&array.m_Mutex);
+        array.m_List.append(values, n);
+    });
+}
+
+// One column of a series record being read. The values are kept apart until
+// the record ends, so the series only ever holds complete (x, y) pairs.
+struct ColumnBeingRead {
+    CSampleColumn values;
+    int size = 0;
+    bool full = false; // more values than a series can hold, or no memory
+
+    int read(QDataStream* stream)
+    {
+        return readDoubleBlock(stream, [this](const double* batch, int n) {
+            if (full || n > INT_MAX - size || !values.reserve(size + n)) {
+                full = true;
+                return;
+            }
+            values.write(size, batch, n);
+            size += n;
+        });
+    }
+};
 
 int readIntBlock(QDataStream* stream, QList<int>& list)
 {
@@ -114,24 +142,29 @@ int readIntBlock(QDataStream* stream, QList<int>& list)
 
 int CDataBranch::AddSample(double x, double y)
 {
-    CBriefLock lockX(m_XArray.m_Mutex);
-    CBriefLock lockY(m_YArray.m_Mutex);
-    // Room first in both lists, so X and Y never differ in length.
-    if (m_XArray.m_List.ensureRoom(1) && m_YArray.m_List.ensureRoom(1)) {
-        m_XArray.m_List.append(x);
-        m_YArray.m_List.append(y);
-    }
+    m_Samples.Append(&x, &y, 1);
     return 1;
+}
+
+int CDataBranch::AppendSamples(double firstX, double step, const double* y, int count)
+{
+    return count > 0 && m_Samples.Append(firstX, step, y, count) ? count : 0;
+}
+
+int CDataBranch::AppendSamples(const double* x, const double* y, int count)
+{
+    return count > 0 && m_Samples.Append(x, y, count) ? count : 0;
 }
 
 int CDataBranch::GetLastXSample() const
 {
-    const int size = m_XArray.GetSize();
+    // The count only grows, so the sample below it is there to read.
+    const int size = m_Samples.Count();
     if (size == 0)
         return -1;
     // Truncation toward zero: 7.9 gives 7, -0.5 gives 0. X values from a file can
     // be anything; those outside int are clamped instead of overflowing.
-    const double last = std::trunc(m_XArray.GetAt(size - 1));
+    const double last = std::trunc(m_Samples.X(size - 1));
     if (std::isnan(last))
         return -1;
     if (last >= double(INT_MAX))
@@ -143,23 +176,7 @@ int CDataBranch::GetLastXSample() const
 
 int CDataBranch::CopySamples(int first, int count, QVector<double>* x, QVector<double>* y) const
 {
-    CBriefLock lockX(m_XArray.m_Mutex);
-    CBriefLock lockY(m_YArray.m_Mutex);
-    const int size = qMin(m_XArray.m_List.size(), m_YArray.m_List.size());
-    int n = 0;
-    if (first >= 0 && first < size)
-        n = count < 0 || count > size - first ? size - first : count;
-    if (x) {
-        x->resize(n);
-        if (n > 0)
-            std::memcpy(x->data(), m_XArray.m_List.constData() + first, size_t(n) * sizeof(double));
-    }
-    if (y) {
-        y->resize(n);
-        if (n > 0)
-            std::memcpy(y->data(), m_YArray.m_List.constData() + first, size_t(n) * sizeof(double));
-    }
-    return n;
+    return m_Samples.Copy(first, count, x, y);
 }
 
 int CDataBranch::SaveToFile(QDataStream* stream) const
@@ -204,6 +221,8 @@ int CDataBranch::SaveToFile(QDataStream* stream) const
 int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
 {
     m_Color = GetNextGlobalColor();
+    ColumnBeingRead xs;
+    ColumnBeingRead ys;
     for (;;) {
         qint16 tag = 0;
         if (!ReadRecordTag(stream, &tag))
@@ -213,6 +232,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         int result = DataRecordOk;
         switch (tag) {
         case BranchEndTag:
+            StoreLoadedSamples(&xs.values, &ys.values, qMin(xs.size, ys.size));
             return DataRecordOk;
         case BranchNameTag:
             *stream >> m_Name;
@@ -264,10 +284,10 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             m_PeakSourceKey = value;
             break;
         case BranchXBlockTag:
-            result = readDoubleBlock(stream, m_XArray);
+            result = xs.read(stream);
             break;
         case BranchYBlockTag:
-            result = readDoubleBlock(stream, m_YArray);
+            result = ys.read(stream);
             break;
         case BranchElapsedBlockTag:
             result = readDoubleBlock(stream, m_ElapsedTimes);
@@ -285,5 +305,24 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         // decode (an odd-length string), leaves the stream out of step.
         if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
+    }
+}
+
+void CDataBranch::StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count)
+{
+    // A series holds pairs: values of the longer block without a partner are
+    // dropped, as a function result drops them.
+    if (m_Samples.Adopt(std::move(*x), std::move(*y), count))
+        return;
+    // The series already held samples: the record's follow them.
+    double xs[1024];
+    double ys[1024];
+    for (int first = 0; first < count;) {
+        const int n = qMin(count - first, int(sizeof xs / sizeof xs[0]));
+        x->read(first, n, xs);
+        y->read(first, n, ys);
+        if (!m_Samples.Append(xs, ys, n))
+            return;
+        first += n;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SafeArray.h"
+#include "core/SeriesSamples.h"
 
 #include <QColor>
 #include <QList>
@@ -19,9 +20,53 @@ enum DataRecordResult : int {
     DataRecordBadKeys = -7, // the record's keys would break the store's key relations
 };
 
+// One column of a series read on its own (X or Y), with the reads of
+// CSafeArray. Appends and edits go through the series, which keeps X and Y
+// the same length at every instant.
+class CSeriesColumn
+{
+public:
+    // The value at index, or 0.0 outside the series.
+    double GetAt(int index) const { return m_X ? m_Samples.X(index) : m_Samples.Y(index); }
+    // The number of samples; read without a lock.
+    int GetSize() const { return m_Samples.Count(); }
+    // Up to count values from first (to the end when count is negative),
+    // clipped to the series.
+    QVector<double> GetRange(int first, int count = -1) const
+    {
+        QVector<double> values;
+        m_Samples.Copy(first, count, m_X ? &values : nullptr, m_X ? nullptr : &values);
+        return values;
+    }
+
+private:
+    friend class CDataBranch;
+    CSeriesColumn(const CSeriesSamples& samples, bool x)
+        : m_Samples(samples)
+        , m_X(x)
+    { }
+    const CSeriesSamples& m_Samples;
+    const bool m_X;
+};
+
 // One data series: the samples of one measured or computed quantity with what the
 // windows need to show it. Created, owned and deleted by the run data store; the
 // acquisition appends on the process-data thread while the GUI thread reads.
+//
+// Samples are (x, y) pairs. A series sampled at a constant interval keeps X as a
+// first value and a step until a sample breaks the progression (see
+// CSeriesSamples); every reader sees the same X values either way.
+//
+// Reading while a run goes on: no read waits for an append, and no append waits
+// for a read, whatever the range. A live window that shows only what is new
+// keeps the number of samples it has seen and asks for the rest:
+//
+//     const int n = series->CopySamples(seen, -1, &x, &y); // X and Y of one instant
+//     seen += n;
+//
+// GetSampleCount() tells without a lock whether anything arrived. The count only
+// grows while the series exists, and a sample below it never changes except by
+// an edit (SetXSample, SetYSample), which the user makes on the GUI thread.
 class CDataBranch
 {
 public:
@@ -29,29 +74,60 @@ public:
     CDataBranch(const CDataBranch&) = delete;
     CDataBranch& operator=(const CDataBranch&) = delete;
 
-    // Appends one (x, y) pair as one step: X's lock, then Y's (the one order in
-    // the system). Either both values are stored or, lacking memory, neither.
+    // Appends one (x, y) pair as one step. Always 1, as callers expect; lacking
+    // memory, neither value is stored.
     int AddSample(double x, double y);
+    // Appends count samples under one lock: all of them, or, lacking memory,
+    // none. Returns the number appended. The first form is for samples taken at
+    // a constant interval: the i-th gets X = firstX + i * step (firstX itself for
+    // i = 0); when firstX is exactly the series' next X at the same step, the
+    // packet continues the series' progression (see CSeriesSamples::Append). The
+    // acquisition appends a packet's samples of one series with it.
+    int AppendSamples(double firstX, double step, const double* y, int count);
+    int AppendSamples(const double* x, const double* y, int count);
 
     // The value at i, or 0.0 at or past the end.
-    double GetXSample(int i) const { return m_XArray.GetAt(i); }
-    double GetYSample(int i) const { return m_YArray.GetAt(i); }
+    double GetXSample(int i) const { return m_Samples.X(i); }
+    double GetYSample(int i) const { return m_Samples.Y(i); }
 
     // The last X truncated toward zero; -1 for an empty series.
     int GetLastXSample() const;
 
+    // The number of samples, read without a lock.
+    int GetSampleCount() const { return m_Samples.Count(); }
+
     // Copies up to `count` (x, y) pairs from `first` (to the end when count is
     // negative) at one instant, so both copies have the same length even while
-    // samples are appended. Returns the number of pairs copied.
+    // samples are appended; x or y may be null. Returns the number of pairs
+    // copied. The copies are allocated before any lock is taken, and appends go
+    // on while the values are copied.
     int CopySamples(int first, int count, QVector<double>* x, QVector<double>* y) const;
+
+    // Edits of one stored value (the table window). False when i lies outside
+    // the series, or when an X edit cannot get the memory to store X.
+    bool SetXSample(int i, double x) { return m_Samples.SetX(i, x); }
+    bool SetYSample(int i, double y) { return m_Samples.SetY(i, y); }
+
+    // True while X is kept as a first value and a step.
+    bool HasImplicitX() const { return m_Samples.ImplicitX(); }
+    // Memory held for the samples, in bytes.
+    qint64 GetSampleBytes() const { return m_Samples.HeldBytes(); }
 
     // The series record of the workspace file. Saving always gives 0; loading
     // gives a DataRecordResult. keyOffset is added to every key read.
     int SaveToFile(QDataStream* stream) const;
     int LoadFromFile(QDataStream* stream, int keyOffset);
 
-    CSafeArray<double> m_XArray;
-    CSafeArray<double> m_YArray;
+private:
+    // End of a series record: the record's columns become the samples.
+    void StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count);
+
+    CSeriesSamples m_Samples;
+
+public:
+    // Read-only views of the two columns.
+    const CSeriesColumn m_XArray {m_Samples, true};
+    const CSeriesColumn m_YArray {m_Samples, false};
     QString m_Name;
     QString m_Unit; // with its prefix text ("kPa")
     short m_UnitPrefix = 0; // UnitPrefixCode of m_Unit

@@ -375,20 +375,13 @@ int CDataManager::CropDataBranch(int key, int from, int to)
 
     // Samples from ... to, clipped to the source, X values unchanged. Both lists
     // are read at one instant, so a crop of a series still being filled keeps
-    // equal X and Y lengths.
+    // equal X and Y lengths. The crop keeps X implicit when its X values allow.
     QVector<double> x;
     QVector<double> y;
     const int first = qMax(from, 0);
     if (to >= first)
         source->CopySamples(first, int(qMin<qint64>(qint64(to) - first + 1, INT_MAX)), &x, &y);
-    {
-        QMutexLocker lock(&crop->m_XArray.m_Mutex);
-        crop->m_XArray.m_List.append(x.constData(), x.size());
-    }
-    {
-        QMutexLocker lock(&crop->m_YArray.m_Mutex);
-        crop->m_YArray.m_List.append(y.constData(), y.size());
-    }
+    crop->AppendSamples(x.constData(), y.constData(), x.size());
 
     crop->m_Name = tr("crop of ") + source->m_Name;
     if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {

@@ -328,18 +328,35 @@ public:
     }
 
     // Copies up to `count` values from `first` (all to the end when count is
-    // negative) under one lock, so a reader that walks a whole series holds the
+    // negative) under one lock, so a reader that walks a whole list holds the
     // mutex once and works on the copy. Clipped to the list; empty when first
-    // lies outside it.
+    // lies outside it. The copy is sized before the lock is taken, so appends
+    // wait only for the copying itself.
     QVector<T> GetRange(int first, int count = -1) const
     {
         QVector<T> copy;
-        CBriefLock lock(m_Mutex);
-        const int n = available(first, count);
-        if (n > 0) {
-            copy.resize(n);
-            std::memcpy(copy.data(), m_List.constData() + first, size_t(n) * sizeof(T));
+        int n = 0;
+        {
+            CBriefLock lock(m_Mutex);
+            n = available(first, count);
         }
+        // A list that grew in between is sized again; after a second time, under the lock.
+        for (int attempt = 0;; ++attempt) {
+            copy.resize(n);
+            CBriefLock lock(m_Mutex);
+            const int now = available(first, count);
+            if (now > n && attempt < 2) {
+                n = now;
+                continue;
+            }
+            if (now > n)
+                copy.resize(now);
+            n = now;
+            if (n > 0)
+                std::memcpy(copy.data(), m_List.constData() + first, size_t(n) * sizeof(T));
+            break;
+        }
+        copy.resize(n);
         return copy;
     }
 

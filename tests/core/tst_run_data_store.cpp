@@ -313,6 +313,47 @@ private slots:
             QCOMPARE(c->GetYSample(i), xs.at(i) - 100);
     }
 
+    // The crop holds the source's X values exactly: kept as a first value and a
+    // step where its part of the source is regular, written out where not.
+    void cropKeepsEveryXValue_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("implicit");
+        QTest::newRow("regular part") << 0 << 4 << true;
+        QTest::newRow("across the odd sample") << 3 << 8 << false;
+        QTest::newRow("after it") << 6 << 9 << true;
+    }
+
+    void cropKeepsEveryXValue()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, implicit);
+        RunWithSeries s;
+        const QVector<double> xs {0, 1, 2, 3, 4, 5.5, 6, 7, 8, 9};
+        const int odd = s.store.CreateDataBranch(5, 0.1, 0, 0, s.run->m_Key);
+        s.run->AddBranchKey(odd);
+        for (int i = 0; i < xs.size(); ++i)
+            s.store.GetDataBranch(odd)->AddSample(xs.at(i), -i);
+        QVERIFY(!s.store.GetDataBranch(odd)->HasImplicitX());
+
+        const CDataBranch* c = s.store.GetDataBranch(s.store.CropDataBranch(odd, from, to));
+        QVERIFY(c);
+        QCOMPARE(c->HasImplicitX(), implicit);
+        QVector<double> x;
+        QVector<double> y;
+        c->CopySamples(0, -1, &x, &y);
+        QCOMPARE(x, xs.mid(from, to - from + 1));
+        QCOMPARE(y.first(), double(-from));
+        QCOMPARE(y.last(), double(-to));
+
+        // A crop of the regular series stays regular.
+        const CDataBranch* regular = s.store.GetDataBranch(s.store.CropDataBranch(s.series, from, to));
+        QVERIFY(regular->HasImplicitX());
+        QCOMPARE(regular->GetXSample(0), 100.0 + from);
+    }
+
     void cropJoinsTheSourceRunAndRebuildsTheHistory()
     {
         RunWithSeries s;

@@ -1,12 +1,15 @@
 // Run and series records of the workspace file: byte layout, byte-identical
-// round trips (null and empty strings kept apart), error codes for damaged
-// records, and the checks on what a file may claim (keys, counts, video paths).
+// round trips (null and empty strings kept apart), the same bytes whether a
+// series keeps its X values or a first value and a step, loaded X values read
+// back exactly, error codes for damaged records, and the checks on what a file
+// may claim (keys, counts, video paths).
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
 #include <QDataStream>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +69,29 @@ int loadSeries(CDataBranch& b, const QByteArray& bytes, int keyOffset = 0)
 {
     QDataStream stream(bytes);
     return b.LoadFromFile(&stream, keyOffset);
+}
+
+// A sample block as the writer has always written it, from plain values.
+QByteArray sampleBlock(qint16 tag, const QVector<double>& values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << tag << qint16(1000) << qint32(values.size()) << qint16(1001);
+    for (double v : values)
+        stream << v;
+    return bytes;
+}
+
+QVector<double> xsOf(const CDataBranch& b)
+{
+    QVector<double> x;
+    b.CopySamples(0, -1, &x, nullptr);
+    return x;
+}
+
+bool sameBits(const QVector<double>& a, const QVector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(double)) == 0;
 }
 
 } // namespace
@@ -223,6 +249,141 @@ private slots:
         QCOMPARE(loaded.GetDataBranch(measured)->m_SensorListIndex, -1);
     }
 
+    // A series that keeps X as a first value and a step writes the same record
+    // as one that stores every X, and both hold the X block the values give.
+    // With a step given, X is the progression the bulk append defines; without,
+    // the samples are appended one by one.
+    void keptAndWrittenOutXWriteTheSameBytes_data()
+    {
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<double>("step");
+        QVector<double> frames;
+        QVector<double> hundredths;
+        for (int i = 0; i < 300; ++i) {
+            frames << i;
+            hundredths << 2.5 + i * 0.01;
+        }
+        QTest::newRow("frame numbers") << frames << qQNaN();
+        QTest::newRow("frame numbers in one packet") << frames << 1.0;
+        QTest::newRow("hundredths from 2.5 in one packet") << hundredths << 0.01;
+        QTest::newRow("negative zero first") << QVector<double> {-0.0, 1.0, 2.0} << qQNaN();
+        QTest::newRow("two samples") << QVector<double> {4.0, 9.0} << qQNaN();
+        QTest::newRow("empty") << QVector<double> {} << qQNaN();
+    }
+
+    void keptAndWrittenOutXWriteTheSameBytes()
+    {
+        QFETCH(QVector<double>, xs);
+        QFETCH(double, step);
+        QVector<double> ys;
+        for (int i = 0; i < xs.size(); ++i)
+            ys << 20.0 + i / 7.0;
+        CDataBranch kept;
+        CDataBranch written;
+        for (CDataBranch* b : {&kept, &written}) {
+            b->m_Key = 3;
+            b->m_Name = QStringLiteral("T");
+            if (b == &kept && !qIsNaN(step)) {
+                kept.AppendSamples(xs.first(), step, ys.constData(), ys.size());
+                continue;
+            }
+            for (int i = 0; i < xs.size(); ++i)
+                b->AddSample(xs.at(i), ys.at(i));
+        }
+        QVERIFY(kept.HasImplicitX());
+        if (xs.size() > 1) {
+            // An edit and its undoing leave X written out with the same values.
+            QVERIFY(written.SetXSample(1, 1e9));
+            QVERIFY(written.SetXSample(1, xs.at(1)));
+            QVERIFY(!written.HasImplicitX());
+        }
+        const QByteArray bytes = saved(kept);
+        QCOMPARE(bytes, saved(written));
+        QVERIFY(bytes.contains(sampleBlock(806, xs) + sampleBlock(807, ys)));
+    }
+
+    // A loaded series reads back every X it was given, and keeps only what it must.
+    void loadedSeriesKeepsItsXValues_data()
+    {
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<bool>("implicit");
+        QVector<double> regular;
+        QVector<double> jittered;
+        for (int i = 0; i < 5000; ++i) {
+            regular << 100 + i;
+            jittered << i * 0.02 + (i % 5) * 1e-6;
+        }
+        QTest::newRow("regular") << regular << true;
+        QTest::newRow("jittered") << jittered << false;
+        QTest::newRow("regular with a gap") << (regular.mid(0, 10) + regular.mid(20)) << false;
+        QTest::newRow("negative zero first") << QVector<double> {-0.0, 1.0} << true;
+    }
+
+    void loadedSeriesKeepsItsXValues()
+    {
+        QFETCH(QVector<double>, xs);
+        QFETCH(bool, implicit);
+        CDataBranch b;
+        for (int i = 0; i < xs.size(); ++i)
+            b.AddSample(xs.at(i), -i);
+        const QByteArray bytes = saved(b);
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, bytes), 0);
+        QCOMPARE(back.HasImplicitX(), implicit);
+        QVERIFY(sameBits(xsOf(back), xs));
+        QCOMPARE(back.GetYSample(xs.size() - 1), double(-(xs.size() - 1)));
+        QCOMPARE(saved(back), bytes);
+    }
+
+    // X and Y blocks become pairs when the record ends; values of the longer
+    // block without a partner are dropped, and repeated blocks are appended.
+    void sampleBlocksBecomePairs_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<QVector<double>>("ys");
+        QTest::newRow("more X than Y") << hex("0326 03E8 00000003 03E9 3FF0000000000000 4000000000000000 "
+                                              "4008000000000000  0327 03E8 00000002 03E9 4024000000000000 "
+                                              "4034000000000000  000D")
+                                       << QVector<double> {1, 2} << QVector<double> {10, 20};
+        QTest::newRow("Y without X") << hex("0327 03E8 00000001 03E9 4024000000000000  000D") << QVector<double> {}
+                                     << QVector<double> {};
+        QTest::newRow("X block in two parts") << hex("0326 03E8 00000001 03E9 3FF0000000000000 "
+                                                     "0327 03E8 00000002 03E9 4024000000000000 4034000000000000 "
+                                                     "0326 03E8 00000001 03E9 4008000000000000  000D")
+                                              << QVector<double> {1, 3} << QVector<double> {10, 20};
+    }
+
+    void sampleBlocksBecomePairs()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QVector<double>, xs);
+        QFETCH(QVector<double>, ys);
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, record), 0);
+        QVector<double> x;
+        QVector<double> y;
+        back.CopySamples(0, -1, &x, &y);
+        QCOMPARE(x, xs);
+        QCOMPARE(y, ys);
+        QCOMPARE(back.m_XArray.GetSize(), back.m_YArray.GetSize());
+    }
+
+    // Read into a series that already holds samples, a record's samples follow them.
+    void recordIsAppendedToTheSamplesHeld()
+    {
+        CDataBranch source;
+        source.AddSample(2, 20);
+        source.AddSample(3, 30);
+        CDataBranch b;
+        b.AddSample(0, 0);
+        b.AddSample(1, 10);
+        QCOMPARE(loadSeries(b, saved(source)), 0);
+        QCOMPARE(xsOf(b), (QVector<double> {0, 1, 2, 3}));
+        QCOMPARE(b.m_YArray.GetRange(0), (QVector<double> {0, 10, 20, 30}));
+        QVERIFY(b.HasImplicitX());
+    }
+
     void keyOffsetIsAddedToKeysOnly()
     {
         CDataBranch b;
@@ -335,8 +496,9 @@ private slots:
         CDataBranch back;
         const QByteArray record = hex("0326 03E8 7FFFFFFF 03E9 3FF0000000000000 4000000000000000");
         QCOMPARE(loadSeries(back, record), int(DataRecordStreamEnded));
-        QCOMPARE(back.m_XArray.GetRange(0), (QVector<double> {1.0, 2.0}));
-        QVERIFY(back.m_XArray.m_List.capacity() < 1024);
+        // A failed record leaves no half-read samples behind.
+        QCOMPARE(back.GetSampleCount(), 0);
+        QVERIFY(back.GetSampleBytes() < 1024);
 
         CDataBranch peaks;
         QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));

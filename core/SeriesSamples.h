@@ -1,0 +1,182 @@
+#pragma once
+
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QVector>
+#include <QtGlobal>
+#include <atomic>
+
+// The values of one column of a series (its X or its Y) in chunks that never
+// move once written, so a reader can copy values that were published to it
+// while the writer adds chunks behind them.
+//
+// Chunks double from 16 values up to 1 MiB, then stay at 2 MiB: a short series
+// takes little memory, and a long one holds at most one partly filled chunk
+// (under 3 % of a 10-million-value column).
+//
+// Not thread-safe by itself: CSeriesSamples says who may call what when.
+class CSampleColumn
+{
+public:
+    CSampleColumn() = default;
+    ~CSampleColumn() { release(); }
+    CSampleColumn(const CSampleColumn&) = delete;
+    CSampleColumn& operator=(const CSampleColumn&) = delete;
+    CSampleColumn(CSampleColumn&& other) noexcept;
+    CSampleColumn& operator=(CSampleColumn&& other) noexcept;
+
+    // Writer side.
+    int capacity() const { return m_Capacity; }
+    // Room for positions 0 ... count - 1; false when the memory cannot be had
+    // (chunks already taken stay for the next try).
+    bool reserve(int count);
+    // Writes n values from position first, inside the reserved room.
+    void write(int first, const double* values, int n);
+    // Writes n values of a progression: position first + j gets at(first + j).
+    template <typename Value> void generate(int first, int n, const Value& at)
+    {
+        visitChunks(first, n, [&](double* chunk, int length, int position) {
+            for (int j = 0; j < length; ++j)
+                chunk[j] = at(position + j);
+        });
+    }
+    double* slot(int i);
+    // Gives back whole chunks that hold no position below count.
+    void shrink(int count);
+    // Frees every chunk; no reader may be reading.
+    void release();
+    // Memory held: chunks and their directories.
+    qint64 heldBytes() const;
+
+    // Reader side: only positions below a count that the owner published after
+    // writing them.
+    double value(int i) const;
+    void read(int first, int n, double* out) const;
+    // Calls visit(values, length, position) for the parts of first ... first + n - 1
+    // that lie in one chunk each, in order.
+    template <typename Visit> void visitChunks(int first, int n, const Visit& visit) const
+    {
+        const Directory* dir = m_Directory.load(std::memory_order_acquire);
+        int chunk = 0;
+        int offset = 0;
+        locate(first, &chunk, &offset);
+        while (n > 0) {
+            const int length = qMin(n, chunkSize(chunk) - offset);
+            visit(dir->chunks()[chunk] + offset, length, first);
+            first += length;
+            n -= length;
+            ++chunk;
+            offset = 0;
+        }
+    }
+
+private:
+    // The chunk table. A larger one replaces it when it is full; the old one is
+    // kept (chained) until the column is released, as a reader may still hold it.
+    struct Directory {
+        Directory* replaced;
+        int size;
+        double** chunks() const { return reinterpret_cast<double**>(const_cast<Directory*>(this + 1)); }
+    };
+
+    static int chunkSize(int chunk);
+    static qint64 chunkStart(int chunk);
+    static void locate(int i, int* chunk, int* offset);
+    static double* allocateChunk(int chunk);
+    static void freeChunk(double* values, int chunk);
+    bool addChunk();
+
+    std::atomic<Directory*> m_Directory {nullptr};
+    int m_Chunks = 0; // chunks allocated
+    int m_Capacity = 0; // positions they hold
+};
+
+// The samples of one series: Y values, and X values that are stored only when
+// they carry information.
+//
+// X is implicit while the series is sampled at a constant interval: the first
+// X and the step give every X (X[i] = first + i * step, X[0] = first), and
+// only Y takes memory. The first sample that breaks the progression (an
+// append whose X does not continue it, an edit of an X value) turns X
+// explicit once: every X so far is written out and stored from then on. The
+// test is on the exact bits of each value, so readers and the workspace file
+// see the same X values either way.
+//
+// Threads: appends and edits take the writers' lock (appends only that one,
+// and allocate under it, never under a lock a reader needs). Readers never
+// take the writers' lock: they read the published count without a lock and
+// copy values below it, which no append touches again. Edits of values in
+// place exclude readers through a read-write lock that appends do not take,
+// so a reader never waits for an append and an append never waits for a
+// reader. (The one wait left is the kernel's: an append that maps a new 2 MiB
+// chunk waits while another thread of the process unmaps a large block, such
+// as a reader freeing the copy it made before.)
+class CSeriesSamples
+{
+public:
+    CSeriesSamples() = default;
+    CSeriesSamples(const CSeriesSamples&) = delete;
+    CSeriesSamples& operator=(const CSeriesSamples&) = delete;
+
+    // The number of samples, read without any lock. It only grows; every
+    // sample below it can be read.
+    int Count() const { return m_Count.load(std::memory_order_acquire); }
+
+    // Append count samples as one step: all of them, or, lacking memory, none
+    // (false). The first form gives the i-th sample X = firstX + i * step
+    // (firstX itself for i = 0); when firstX is exactly the series' next X and
+    // step its step, the samples continue the series' progression instead
+    // (X = the series' first X + its index * step), which differs from the
+    // packet's own sum at most in the last bit.
+    bool Append(double firstX, double step, const double* y, int count);
+    bool Append(const double* x, const double* y, int count);
+
+    // The value at i, or 0.0 outside the series.
+    double X(int i) const;
+    double Y(int i) const;
+
+    // Copies up to count samples from first (to the end when count is
+    // negative) at one instant into x and y (either may be null); returns the
+    // number copied. The copies are sized before any lock is taken.
+    int Copy(int first, int count, QVector<double>* x, QVector<double>* y) const;
+
+    // Edits of one stored value; false when i lies outside the series or an X
+    // edit cannot get the memory to store X explicitly.
+    bool SetX(int i, double x);
+    bool SetY(int i, double y);
+
+    // Replaces the samples of an empty series with the first count values of
+    // two columns filled by one thread (the series record reader); X stays
+    // implicit when the values allow it. False when the series is not empty.
+    bool Adopt(CSampleColumn&& x, CSampleColumn&& y, int count);
+
+    bool ImplicitX() const { return !m_ExplicitX.load(std::memory_order_acquire); }
+    // Memory held for the samples.
+    qint64 HeldBytes() const;
+
+private:
+    // The X values of an append: an array, or a progression.
+    struct XSource {
+        const double* values;
+        double first;
+        double step;
+        double at(int i) const;
+    };
+    bool append(const XSource& x, const double* y, int count);
+    // The implicit X at i, from a first value and step of a published count.
+    double progression(int i) const;
+    // Writes out every implicit X of the first count samples; false lacking memory.
+    bool writeOutX(int count);
+
+    std::atomic<int> m_Count {0};
+    std::atomic<bool> m_ExplicitX {false};
+    // Implicit X: the first value (set with the first sample) and the step
+    // (set with the second). Readers read them only below a published count
+    // that covers those samples, and nothing changes them afterwards.
+    double m_FirstX = 0.0;
+    double m_StepX = 0.0;
+    CSampleColumn m_X; // explicit X only
+    CSampleColumn m_Y;
+    mutable QMutex m_WriteMutex; // appends and edits
+    mutable QReadWriteLock m_EditLock; // readers shared; edits in place exclusive
+};
