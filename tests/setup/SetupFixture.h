@@ -135,8 +135,9 @@ public:
     int statusesHandled = 0;
 };
 
-// Counts the writes of the settings file: each save replaces the file (or
-// rewrites it), which the folder's watch reports under the file's name.
+// Counts the writes of the settings file: each save puts a new file in the
+// old one's place (or creates it), which the folder's watch reports under the
+// file's name. Reading the file is no write, even where it opens it for writing.
 class SettingsWrites
 {
 public:
@@ -145,7 +146,7 @@ public:
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
         m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_fd >= 0)
-            inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+            inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_CREATE | IN_MOVED_TO);
     }
     ~SettingsWrites()
     {
