@@ -205,7 +205,7 @@ public:
 
     CSetupWindow& controller() { return set.controller; }
     RecordingSetupWindows& windows() { return *set.windows; }
-    TestSetupHost& host() { return set.host; }
+    TestSetupHost& setupHost() { return set.host; }
 
     // One status request of the controller, answered and reconciled.
     bool Poll(int timeoutMs = 3000)
