@@ -1,0 +1,401 @@
+// The active sensor list and the user's edits: each edit is checked against
+// the list (a channel or measurement the list does not hold changes nothing),
+// written into the model under its lock, into the settings file where it must
+// outlast the program, and passed on to the windows and the logger.
+
+#include "setup/SetupWindow.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/Utilities.h"
+#include "loggers/LogicManager.h"
+#include "setup/SetupHost.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Ion-selective electrode amplifiers: their measurement follows the chosen ion.
+bool IsIonAmplifier(int slot)
+{
+    return slot == 130 || slot == 131;
+}
+
+bool IsSlot(int slot)
+{
+    return slot >= 0 && slot < SensorSlotCount;
+}
+
+QString TranslatedText(const QString& text)
+{
+    return QCoreApplication::translate("QObject", text.toUtf8().constData());
+}
+
+} // namespace
+
+CSesnorProperties* CSetupWindow::Entry(int channel) const
+{
+    return m_setup.GetSelectedSensor(channel);
+}
+
+CMeasurementSetup* CSetupWindow::MeasurementAt(int channel, int measurement) const
+{
+    const CSesnorProperties* entry = Entry(channel);
+    return entry ? entry->GetMeasurement(measurement) : nullptr;
+}
+
+void CSetupWindow::createSensorList()
+{
+    const CSensorInfo& catalogue = Catalogue();
+    m_sensorNames.clear();
+    for (int slot = 0; slot < SensorSlotCount; ++slot) {
+        const CSensorParametersInfo& sensor = catalogue.m_Sensors[slot];
+        if (slot == 0)
+            m_sensorNames.append(TranslatedText(sensor.m_Name));
+        else
+            m_sensorNames.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
+                + TranslatedText(sensor.m_Measurements[0].m_RangeText));
+    }
+}
+
+QList<CMeasurementSetup*> CSetupWindow::MeasurementsOf(
+    int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const
+{
+    QList<CMeasurementSetup*> measurements;
+    if (!IsSlot(slot))
+        return measurements;
+    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
+    const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
+    for (int i = 0; i < count; ++i) {
+        const CSensorMeasuremntInfo& info = sensor.m_Measurements[i];
+        auto* m = new CMeasurementSetup;
+        m->active = active(i);
+        m->color = color();
+        m->plotStyle = plotStyle;
+        m->scaleType = 0;
+        m->scaleMin = info.m_Min;
+        m->scaleMax = info.m_Max;
+        m->name = info.m_Name;
+        m->unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
+        m->zeroSet = false;
+        m->zeroValue = 0.0;
+        measurements.append(m);
+    }
+    return measurements;
+}
+
+void CSetupWindow::addSensor2ActiveSensorList(int slot, int channel, int port)
+{
+    if (!IsSlot(slot))
+        slot = 0;
+    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
+    const bool writable = sensor.m_InputKind == AdapterInput;
+    CSettings& settings = Settings();
+    auto active = [&](int i) {
+        if (writable)
+            return false;
+        // Beyond the channels the settings keep, the catalogue's choice applies.
+        if (channel < 0 || channel >= CSettings::ChannelCount)
+            return sensor.m_Measurements[i].m_ActiveByDefault;
+        return settings.IsMeasurementActive(channel, i);
+    };
+
+    auto* entry = new CSesnorProperties;
+    entry->m_SensorSlot = slot;
+    entry->m_Port = port;
+    entry->m_Name = sensor.m_Name;
+    entry->m_Channel = channel;
+    entry->m_IsAdapter = writable;
+    // The records belong to the new entry itself, whatever the list held before.
+    entry->SetMeasurements(MeasurementsOf(
+        slot, active, [] { return GetNextGlobalColor(); }, 0));
+
+    CSetupInfo::Locker lock(&m_setup);
+    QList<CSesnorProperties*> list = m_setup.m_SelectedSensorList;
+    list.append(entry);
+    m_setup.SetSelectedSensors(list);
+}
+
+void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
+{
+    CSesnorProperties* entry = Entry(channel);
+    if (!entry || !IsSlot(slot))
+        return;
+    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
+    const bool writable = sensor.m_InputKind == AdapterInput;
+    // The channel keeps the colour and the pen style its cells show.
+    const QColor shown = m_windows->ColorAtChannel(channel);
+    const int plotStyle = m_windows->PlotStyleAtChannel(channel);
+    QList<CMeasurementSetup*> measurements = MeasurementsOf(
+        slot, [&](int i) { return !writable && sensor.m_Measurements[i].m_ActiveByDefault; },
+        [&] { return shown.isValid() ? shown : GetNextGlobalColor(); }, plotStyle);
+
+    CSetupInfo::Locker lock(&m_setup);
+    entry->m_SensorSlot = slot;
+    entry->m_Name = sensor.m_Name;
+    entry->m_Channel = channel;
+    entry->SetMeasurements(measurements);
+}
+
+void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
+{
+    const double type = ConnectedLoggerType();
+    ClearOnlineFunctions();
+    const CSesnorProperties* entry = Entry(SourceChannel);
+    // Ion ids (5000 and above) and anything else that is no catalogue slot
+    // change nothing here.
+    if (!entry || !IsSlot(SensorID))
+        return;
+
+    updateSensorInActiveSensorList(SensorID, SourceChannel);
+    m_windows->UpdateMinimalSetupWindow();
+    m_windows->UpdateFullSetupWindow(SensorID, SourceChannel);
+    createRateList(type);
+    m_windows->InitRateAndDuration();
+    emit m_hub.sensorListHasChanged();
+    emit updateXAxis();
+
+    if (type != LoggerTypeSondrel || !entry->m_IsAdapter)
+        return;
+    // The id goes to the port the logger reported for the channel; a channel
+    // it does not report has no port to write to.
+    const QList<CLoggerChannel> channels = m_setup.GetLoggerStatus().m_Channels;
+    if (SourceChannel >= channels.size())
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        m_setup.m_WriteIdSlot = static_cast<short>(SensorID);
+        m_setup.m_WriteIdPort = static_cast<unsigned char>(channels[SourceChannel].port & 0xFF);
+    }
+    m_hub.SignalUserWriteSensorId();
+}
+
+void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
+{
+    const CSesnorProperties* entry = Entry(sourceChannel);
+    if (!entry || !IsIonAmplifier(entry->m_SensorSlot) || sourceChannel >= CSetupInfo::IsePositions)
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        if (m_setup.m_IseSubSensor[sourceChannel] == selection)
+            return;
+        m_setup.m_IseSubSensor[sourceChannel] = selection;
+        // Two ions need the amplifier's second range.
+        m_setup.m_RangeSensorIndex = static_cast<unsigned char>(sourceChannel);
+        m_setup.m_RangeValue = (selection == 5002 || selection == 5005) ? 1 : 0;
+    }
+    SendQueuedRequest(SetRangeRequest);
+    m_windows->UpdateMinimalSetupWindow();
+    m_windows->RebuildChannelCells(sourceChannel);
+    emit m_hub.sensorListHasChanged();
+}
+
+void CSetupWindow::rangeChanged(int RangeIndex, int SourceChannel)
+{
+    if (!Entry(SourceChannel))
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        m_setup.m_RangeValue = static_cast<unsigned char>(RangeIndex);
+        m_setup.m_RangeSensorIndex = static_cast<unsigned char>(SourceChannel);
+    }
+    SendQueuedRequest(SetRangeRequest);
+    emit updateXAxis();
+}
+
+void CSetupWindow::StoreMeasurementSettings(int slot, int channel, const QList<bool>& active)
+{
+    CSettings& settings = Settings();
+    for (int i = 0; i < active.size(); ++i)
+        settings.SetMeasurementActive(channel, i, active[i]);
+    settings.SetChannelSlot(channel, slot);
+    settings.SaveSettings();
+}
+
+void CSetupWindow::UpdateSettingsFile(int sensorIndex, int channel, int measurement, bool active)
+{
+    CSettings& settings = Settings();
+    settings.SetMeasurementActive(channel, measurement, active);
+    settings.SetChannelSlot(channel, sensorIndex);
+    settings.SaveSettings();
+}
+
+bool CSetupWindow::GetSettingsMeasurmentActive(int channel, int measurement) const
+{
+    return Settings().IsMeasurementActive(channel, measurement);
+}
+
+void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
+{
+    CSesnorProperties* entry = Entry(tableIndex);
+    if (!entry)
+        return;
+    bool anyActive = false;
+    QList<bool> stored;
+    int slot = 0;
+    int channel = tableIndex;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        for (int i = 0; i < measurements.size() && i < entry->GetNumMeasurements(); ++i) {
+            entry->GetMeasurement(i)->active = measurements[i];
+            stored.append(measurements[i]);
+        }
+        anyActive = entry->IsActive();
+        slot = entry->m_SensorSlot;
+        channel = entry->m_Channel;
+        // A trigger on a channel that records nothing could never fire in the run.
+        if (!anyActive && m_setup.m_TriggerSensor == channel) {
+            m_setup.m_TriggerSensor = -1;
+            m_setup.m_TriggerType = 0;
+        }
+    }
+    // One save for the whole choice, however many measurements it switched.
+    StoreMeasurementSettings(slot, channel, stored);
+
+    RefreshAfterMeasurementChange();
+    m_windows->UpdateMinimalSetupWindow();
+    m_windows->SetTriggerCellEnabled(tableIndex, anyActive);
+    m_windows->RebuildCalibrateCell(tableIndex);
+}
+
+void CSetupWindow::RefreshAfterMeasurementChange()
+{
+    emit m_hub.sensorListHasChanged();
+    createRateList(ConnectedLoggerType());
+    m_host.SetRunButtonEnabled(m_setup.GetActiveMeasurementCount() > 0);
+    m_windows->InitRateAndDuration();
+    ClearOnlineFunctions();
+    emit updateXAxis();
+}
+
+void CSetupWindow::OnSetupSummaryChanged()
+{
+    RefreshAfterMeasurementChange();
+}
+
+void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementIndex)
+{
+    CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex);
+    if (!m)
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        m->color = color;
+    }
+    m_windows->UpdateMinimalSetupWindow();
+}
+
+void CSetupWindow::plotStyleChanged(int plotStyle, int tableIndex, int measurementIndex)
+{
+    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+        CSetupInfo::Locker lock(&m_setup);
+        m->plotStyle = plotStyle;
+    }
+}
+
+void CSetupWindow::scaleChanged(double min, double max, int tableIndex, int measurementIndex)
+{
+    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+        CSetupInfo::Locker lock(&m_setup);
+        m->scaleMin = min;
+        m->scaleMax = max;
+    }
+}
+
+void CSetupWindow::scaleTypeChanged(int type, int tableIndex, int measurementIndex)
+{
+    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+        CSetupInfo::Locker lock(&m_setup);
+        m->scaleType = type;
+    }
+}
+
+void CSetupWindow::zeroChanged(bool zeroEnabled, double zeroLevel, int tableIndex, int measurementIndex)
+{
+    // The channel's own entry, whichever sensor was chosen for it: the reported
+    // slot differs from the chosen one on an adapter.
+    CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex);
+    if (!m)
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        m->zeroSet = zeroEnabled;
+        m->zeroValue = zeroLevel;
+    }
+    m_windows->UpdateMinimalSetupWindow();
+}
+
+void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int tableIndex)
+{
+    // The calibration belongs to the sensor chosen for the channel, which on an
+    // adapter is not the slot the logger reports.
+    const CSesnorProperties* entry = Entry(tableIndex);
+    if (!entry)
+        return;
+    m_logic.SensorsCalibration().setCalibrationValues(calibrationValues, entry->m_SensorSlot);
+    m_windows->UpdateMinimalSetupWindow();
+}
+
+void CSetupWindow::UseCalibrationChanged(bool use, int tableIndex)
+{
+    if (const CSesnorProperties* entry = Entry(tableIndex))
+        m_logic.SensorsCalibration().setUseCalibration(use, entry->m_SensorSlot);
+}
+
+void CSetupWindow::triggerChanged(
+    bool triggerActive, int SourceChannel, int triggerLevelIndex, int triggerValue, int triggerType)
+{
+    if (triggerActive && !Entry(SourceChannel))
+        return;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        if (triggerActive) {
+            m_setup.m_TriggerSensor = SourceChannel;
+            m_setup.m_TriggerValue = triggerLevelIndex;
+            m_setup.m_TriggerRawLevel = triggerValue;
+            m_setup.m_TriggerType = triggerType;
+        } else {
+            m_setup.m_TriggerType = 0;
+            m_setup.m_TriggerSensor = -1;
+            m_setup.m_TriggerValue = -1;
+            m_setup.m_TriggerRawLevel = 0;
+        }
+    }
+    m_windows->UpdateMinimalSetupWindow();
+}
+
+void CSetupWindow::XAxisChanged(int ComboIndex)
+{
+    if (ComboIndex < 0 || ComboIndex >= m_xAxisList.size())
+        return;
+    CSetupInfo::Locker lock(&m_setup);
+    m_setup.m_XAxis = m_xAxisList[ComboIndex];
+}
+
+void CSetupWindow::detectionTypeChanged(int comboIndex)
+{
+    if (comboIndex == 1) {
+        int listed = 0;
+        {
+            CSetupInfo::Locker lock(&m_setup);
+            if (!m_setup.m_AutoDetect)
+                return;
+            m_setup.m_AutoDetect = false;
+            listed = m_setup.m_SelectedSensorList.size();
+        }
+        m_awaitingFirstStatus = false;
+        for (int channel = listed; channel < ManualChannels; ++channel)
+            addSensor2ActiveSensorList(0, channel, -1);
+        m_windows->ManualDetect();
+        m_windows->UpdateMinimalSetupWindow();
+    } else {
+        {
+            CSetupInfo::Locker lock(&m_setup);
+            if (m_setup.m_AutoDetect)
+                return;
+            m_setup.m_AutoDetect = true;
+        }
+        updateSetupWindow(1);
+    }
+    emit m_hub.UserDetectionModeChanged();
+}

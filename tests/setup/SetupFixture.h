@@ -1,0 +1,326 @@
+#pragma once
+
+// The set-up controller as the program builds it, on the real logger stack:
+// the logic manager harness of the logger tests, a simulated logger of either
+// family on a pseudo-terminal, and the controller wired as the window manager
+// wires it (detection ends: loggerConnected; logger lost: loggerConnected(false)).
+// The set-up windows do not exist yet; a recorder stands in their place and
+// tells what the controller asked of them.
+
+#include "loggers/LogicManagerFixture.h"
+
+#include "loggers/cordax/CordaxCatalogueFill.h"
+#include "loggers/cordax/CordaxManager.h"
+#include "setup/SetupHost.h"
+#include "setup/SetupWindow.h"
+#include "setup/SetupWindows.h"
+#include "tools/loggersim/CordaxSimulator.h"
+
+#include <QHash>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+// The window manager's side of the controller.
+class TestSetupHost : public ISetupHost
+{
+public:
+    void SetRunButtonEnabled(bool enabled) override { runButtonEnabled = enabled ? 1 : 0; }
+    void ShowManualSampleButton(bool show) override { manualButtonShown = show ? 1 : 0; }
+    void TriggerDelayTimout() override { ++triggerDelayEnded; }
+
+    int runButtonEnabled = -1; // -1 never told
+    int manualButtonShown = -1;
+    int triggerDelayEnded = 0;
+};
+
+// The two set-up windows as the controller sees them: what it asked, and the
+// answers a test sets (what the cells show, the calibration dialog, the rate chooser).
+class RecordingSetupWindows : public ISetupWindows
+{
+public:
+    void InitWindows() override { ++inits; }
+    void Display(int type) override
+    {
+        fullShown = type == 1;
+        minimalShown = !fullShown;
+    }
+    void HideAll() override { fullShown = minimalShown = false; }
+    bool FullHidden() const override { return !fullShown; }
+    bool MinimalHidden() const override { return !minimalShown; }
+    void SetControlEnabled(SetupControl control, bool enabled) override { controls[int(control)] = enabled; }
+    void RemoveAllRows() override { ++rowRemovals; }
+    void AutoDetect() override { ++autoDetects; }
+    void ManualDetect() override { ++manualDetects; }
+    void InitDetectionType() override { ++detectionTypeInits; }
+    void UpdateMinimalSetupWindow() override { ++minimalUpdates; }
+    void UpdateFullSetupWindow(int slot, int channel) override { rowUpdates.append({slot, channel}); }
+    void RebuildChannelCells(int channel) override { rebuiltRows.append(channel); }
+    void RebuildCalibrateCell(int channel) override { rebuiltCalibrateCells.append(channel); }
+    void SetTriggerCellEnabled(int channel, bool enabled) override { triggerCells[channel] = enabled; }
+    QColor ColorAtChannel(int channel) const override { return shownColors.value(channel); }
+    int PlotStyleAtChannel(int channel) const override { return shownPlotStyles.value(channel, 0); }
+    bool Calibrating() const override { return calibrating; }
+    void SnapshotHasArrived() override { ++snapshots; }
+    void InitRateAndDuration() override { ++rateAndDurationInits; }
+    int CurrentRate() const override { return currentRate; }
+    void UpdateXAxisCombo() override { ++xAxisUpdates; }
+    void UpdateManualX(bool manualSampling) override { manualX = manualSampling ? 1 : 0; }
+    void SetDurationText(const QString& text) override
+    {
+        durationText = text;
+        ++durationTextWrites;
+    }
+
+    bool Enabled(SetupControl control) const { return controls.value(int(control), true); }
+
+    bool fullShown = false;
+    bool minimalShown = false;
+    QHash<int, bool> controls;
+    int inits = 0;
+    int rowRemovals = 0;
+    int autoDetects = 0;
+    int manualDetects = 0;
+    int detectionTypeInits = 0;
+    int minimalUpdates = 0;
+    QList<QPair<int, int>> rowUpdates;
+    QList<int> rebuiltRows;
+    QList<int> rebuiltCalibrateCells;
+    QHash<int, bool> triggerCells;
+    QHash<int, QColor> shownColors;
+    QHash<int, int> shownPlotStyles;
+    bool calibrating = false;
+    int snapshots = 0;
+    int rateAndDurationInits = 0;
+    int currentRate = -1;
+    int xAxisUpdates = 0;
+    int manualX = -1;
+    QString durationText;
+    int durationTextWrites = 0;
+};
+
+// The controller on a harness, wired as the window manager wires it.
+class SetupController
+{
+public:
+    explicit SetupController(LogicManagerHarness& h)
+        : controller(CSetupWindowParts {h.setup, *h.logic, h.hub, host}, [this](CSetupWindow&) {
+            auto recorder = std::make_unique<RecordingSetupWindows>();
+            windows = recorder.get();
+            return recorder;
+        })
+    {
+        QObject::connect(&h.hub, &CPradovalSignals::LoggerEndDetection, &context,
+            [this](bool found) { controller.loggerConnected(found); });
+        QObject::connect(
+            &h.hub, &CPradovalSignals::LoggerDisconnected, &context, [this] { controller.loggerConnected(false); });
+        // The window manager's start: the set-up is shown and disabled until a logger comes.
+        controller.initWindow();
+        controller.displaySetupWindow(CSetupWindow::MinimalWindow);
+        controller.disableSetup(false);
+        // Connected after the controller's own slot, so it runs after it.
+        QObject::connect(&h.hub, &CPradovalSignals::LoggerStatusArrived, &context, [this](int source) {
+            if (source == 1)
+                ++statusesHandled;
+        });
+    }
+
+    TestSetupHost host;
+    RecordingSetupWindows* windows = nullptr;
+    CSetupWindow controller;
+    QObject context;
+    int statusesHandled = 0;
+};
+
+// Counts the writes of the settings file: each save puts a new file in the
+// old one's place (or creates it), which the folder's watch reports under the
+// file's name. Reading the file is no write, even where it opens it for writing.
+class SettingsWrites
+{
+public:
+    SettingsWrites()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, folder.toLocal8Bit().constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~SettingsWrites()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool IsValid() const { return m_fd >= 0; }
+    // Writes since the last call.
+    int Take()
+    {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name) == "PV4Settings.ini")
+                    ++writes;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return writes;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The settings file as another program start would read it.
+inline int StoredSlot(int channel)
+{
+    QSettings file(
+        QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
+        QSettings::IniFormat);
+    return file.value(QStringLiteral("channel%1/SensorInfoIndex").arg(channel), -1).toInt();
+}
+inline bool StoredActive(int channel, int measurement)
+{
+    QSettings file(
+        QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"),
+        QSettings::IniFormat);
+    return file.value(QStringLiteral("channel%1/Measurement%2Active").arg(channel).arg(measurement), false).toBool();
+}
+
+// What both families' fixtures offer the set-up tests.
+template <typename Base> class SetupFixture : public Base
+{
+public:
+    template <typename... Args>
+    explicit SetupFixture(Args&&... args)
+        : Base(std::forward<Args>(args)...)
+        , set(*this)
+    { }
+
+    CSetupWindow& controller() { return set.controller; }
+    RecordingSetupWindows& windows() { return *set.windows; }
+    TestSetupHost& setupHost() { return set.host; }
+
+    // One status request of the controller, answered and reconciled.
+    bool Poll(int timeoutMs = 3000)
+    {
+        if (!WaitUntil([&] { return !set.controller.RequestBusy(); }, timeoutMs))
+            return false;
+        const int before = set.statusesHandled;
+        set.controller.setupTimout();
+        return WaitUntil([&] { return set.statusesHandled > before; }, timeoutMs);
+    }
+
+    // The catalogue slots of the active sensor list, in channel order.
+    QList<int> ListedSlots() const
+    {
+        QList<int> listed;
+        CSetupInfo::Locker lock(&this->setup);
+        for (const CSesnorProperties* entry : this->setup.m_SelectedSensorList)
+            listed.append(entry ? entry->m_SensorSlot : -1);
+        return listed;
+    }
+    QList<bool> ActiveFlags(int channel) const
+    {
+        QList<bool> flags;
+        CSetupInfo::Locker lock(&this->setup);
+        if (const CSesnorProperties* entry = this->setup.GetSelectedSensor(channel))
+            for (const CMeasurementSetup* m : entry->m_Measurements)
+                flags.append(m->active);
+        return flags;
+    }
+    QList<bool> CatalogueDefaults(int slot) const
+    {
+        QList<bool> flags;
+        const CSensorParametersInfo& sensor = this->logic->SensorInfo().m_Sensors[slot];
+        for (int i = 0; i < sensor.m_NumMeasurements; ++i)
+            flags.append(sensor.m_Measurements[i].m_ActiveByDefault);
+        return flags;
+    }
+
+    SetupController set;
+};
+
+// The wireless family: the simulated logger of the logger tests.
+class WirelessSetup : public SetupFixture<LogicManagerFixture>
+{
+public:
+    // Firmware 1.8 and later can take a written sensor id.
+    static QByteArray Firmware18() { return QByteArray("\x01\x08\x01\x00\x01\x00", 6); }
+    static QByteArray LowRateModel() { return QByteArray("\x01\x08\x01\x00\x02\x00", 6); }
+
+    // The logger with these sensors (port, catalogue slot), found and connected.
+    bool Connect(const QVector<QPair<int, int>>& sensors, const QByteArray& hello = Firmware18())
+    {
+        sim.SetHelloInfo(hello);
+        return OpenLogger(Sensors(sensors)) && Detect() && WaitUntil([&] { return set.controller.IsPolling(); }, 3000);
+    }
+    void Plug(const QVector<QPair<int, int>>& sensors) { sim.SetSensors(Sensors(sensors)); }
+    QVector<SimSensor> Sensors(const QVector<QPair<int, int>>& sensors) const
+    {
+        QVector<SimSensor> out;
+        for (const auto& s : sensors)
+            out.append(Sensor(s.first, s.second));
+        return out;
+    }
+};
+
+// The sensor-link family: its simulator, found through the logic manager's
+// enumeration, at the family's pace shortened.
+class SensorLinkHarness : public LogicManagerHarness
+{
+public:
+    SensorLinkHarness()
+    {
+        CordaxTimings t;
+        t.detectionPeriodMs = 30;
+        t.detectionPollSleepMs = 10;
+        t.statusTickMs = 30;
+        t.runAckWaitMs = 300;
+        t.ackWaitMs = 200;
+        t.afterCommandMs = 20;
+        t.sendCmdDelayMs = 0;
+        t.exitDelayMs = 0;
+        manager()->SetTimings(t);
+        FillCordaxCatalogue(catalogue, logic->SensorInfo());
+        portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
+    }
+    ~SensorLinkHarness()
+    {
+        Shutdown();
+        sim.Close();
+    }
+    CCordaxManager* manager() const { return logic->CordaxManager(); }
+
+    CCordaxCatalogue catalogue;
+    CCordaxSimulator sim;
+    QString portPath;
+};
+
+class SensorLinkSetup : public SetupFixture<SensorLinkHarness>
+{
+public:
+    // Sensors on ports 0, 1, ... by catalogue slot, found and connected.
+    bool Connect(const QVector<int>& chosen)
+    {
+        Plug(chosen);
+        if (!sim.Open(portPath))
+            return false;
+        logic->StartLoggersDetection();
+        return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, 5000)
+            && WaitUntil([&] { return set.controller.IsPolling(); }, 3000);
+    }
+    void Plug(const QVector<int>& chosen)
+    {
+        QVector<SimCordaxSensor> sensors;
+        for (int port = 0; port < chosen.size(); ++port)
+            sensors.append(SimCordaxSensorFromCatalogue(catalogue, port, chosen[port]));
+        sim.SetSensors(sensors);
+    }
+};
