@@ -159,8 +159,10 @@ public:
     bool m_lowRateModel = false;
     bool m_offlineRun = false;
     // The port list came from the Bluetooth pass of the detection; fast runs are
-    // then recorded by the logger instead of streamed.
-    bool m_connectedViaBluetooth = false;
+    // then recorded by the logger instead of streamed. Written by the listing
+    // (pool thread) and the detection thread, read by the transmit and
+    // process-data threads and the GUI.
+    std::atomic<bool> m_connectedViaBluetooth {false};
     // 70 once a hello reply arrived, 0 after a reset.
     double m_loggerType = 0.0;
     qint32 m_experimentType = 0;
