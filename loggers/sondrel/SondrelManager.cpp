@@ -218,7 +218,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         TimingByTriggerAfterReq();
         return true;
     case CMD_MANUAL_SAMPLE:
-        RunReq();
+        RunReq(false);
         return true;
     case CMD_SNAPSHOT:
         SnapShotReq();
@@ -394,6 +394,8 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
         ResetReceiveState();
         ClearCyclicCBuffer();
     }
+    // A request of this link is never taken by an acknowledgement of the next.
+    ForgetRequestedRunPlan();
     m_commandQueue.Clear();
 }
 
@@ -549,8 +551,10 @@ int CSondrelManager::GetActiveSensorListIndex(unsigned char* positions)
     if (!positions)
         return 0;
     std::memset(positions, 0, 4);
-    const int count = std::clamp<int>(m_activeChannelCount, 0, 32);
-    std::memcpy(positions, m_activeListIndex, size_t(count));
+    // The run under way, as its acknowledged request listed it.
+    const SondrelRunPlan run = CurrentRunPlan();
+    const int count = std::clamp<int>(run.activeChannelCount, 0, 32);
+    std::memcpy(positions, run.activeListIndex, size_t(count));
     return count;
 }
 

@@ -63,7 +63,9 @@ void CSondrelManager::PreRunReqHandler()
 {
     qCritical("PreRunReqHandler");
     m_snapshotPending = false;
-    m_packetsReceived = 0;
+    // The packet count of the new run starts when the logger acknowledges it
+    // (RunAckHandler): this runs on the transmit thread, and a resent request
+    // must not reset the count of a run whose packets are still arriving.
     if (m_connectedViaBluetooth) {
         qCritical("m_KeepAliveTimerEx StopWork");
         StopKeepAliveTimer();
@@ -123,7 +125,9 @@ void CSondrelManager::RunAckHandler()
     m_KeepAliveDataTimeStamp = 0;
     const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
     m_runRateCode = setup.rateCode;
-    if (setup.rateCode != 0)
+    // A timed run's packets are counted from its acknowledgement; a manual
+    // run's from the acknowledgement of its first sample, later samples go on.
+    if (setup.rateCode != 0 || (m_ackTookRunPlan && CurrentRunPlan().newRun))
         m_packetsReceived = 0;
     if (m_snapshotPending)
         return;
@@ -373,7 +377,7 @@ void CSondrelManager::HelloHandler()
 void CSondrelManager::CreateTimingData()
 {
     // Only the first acknowledgement of a timing request opens the timing run.
-    if (m_packetsReceived >= 0)
+    if (!m_ackTookRunPlan || !CurrentRunPlan().timing)
         return;
     m_packetsReceived = 0;
     m_running = true;

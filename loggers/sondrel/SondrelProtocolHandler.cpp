@@ -321,6 +321,8 @@ int CSondrelProtocolHandler::DataReceivedHandler()
     }
     case SONDREL_STATE_ACK_RUN:
         ResetReceiveState();
+        // The packets after this acknowledgement are the acknowledged request's.
+        m_ackTookRunPlan = TakeRequestedRunPlan();
         if (m_pReplyHandler)
             m_pReplyHandler->RunAckHandler();
         SignalCmdRecivedEvent(Sondrel::OpRun);
@@ -412,6 +414,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             return 0;
         qCritical("Ack TimingByTriggerAfterReq");
         ResetReceiveState();
+        m_ackTookRunPlan = TakeRequestedRunPlan();
         if (m_pReplyHandler)
             m_pReplyHandler->CreateTimingData();
         SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);

@@ -76,6 +76,9 @@ public:
     // Run state the packet cutting reads; the run handlers set them.
     std::atomic<bool> m_snapshotPending {false};
     std::atomic<bool> m_downloading {false};
+    // Process-data thread: the run or timing acknowledgement being handled took
+    // the plan of a request built since the last one was taken.
+    bool m_ackTookRunPlan = false;
 
 private:
     void Goto(quint16 state, int threshold);

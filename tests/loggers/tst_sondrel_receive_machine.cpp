@@ -6,6 +6,7 @@
 #include "core/PradovalSignals.h"
 #include "loggers/ILogger.h"
 #include "loggers/PseudoTerminal.h"
+#include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
 
@@ -83,6 +84,7 @@ private slots:
     void packetsAreCutByEachChannelsWidth_data();
     void packetsAreCutByEachChannelsWidth();
     void aPacketWithoutAChannelSetIsDropped();
+    void aRunRequestTakesEffectAtItsAcknowledgement();
     void hubNoticesOfButtonStatusHelloAndExperimentEnd();
     void theLoggersEndOfExperimentAsksForItsData();
     void statusReplyNeverAcknowledgesARun();
@@ -235,6 +237,34 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
     bad.handler->m_activeListIndex[1] = 40;
     bad.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70101"));
     QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
+}
+
+void TestSondrelReceiveMachine::aRunRequestTakesEffectAtItsAcknowledgement()
+{
+    // The run under way reads a temperature and a count: 2 + 4 bytes an instant.
+    Machine m;
+    CSetupInfo setup;
+    setup.SetSelectedSensors({SelectedSensor(72)});
+    m.recorder.m_setup = &setup;
+    // A packet of two instants has come in part...
+    m.Feed(Hex("3DB70709 00000000 0002 0102 0A0B"));
+    // ...when the transmit thread builds the next run request, of the
+    // temperature alone (a new run, or a resend after a lost acknowledgement).
+    m.handler->RunReq();
+    QCOMPARE(m.handler->m_activeChannelCount, 2);
+    // The rest of that packet and one more of the old run arrive before the
+    // logger acknowledges the request; the packets after it are the new run's.
+    m.Feed(Hex("0C0D 0304 1A1B1C1D 3DB70709 00000002 0001 0506 2A2B2C2D"));
+    m.Feed(Hex("3DB70101 3DB70709 00000000 0001 0708 3DB70709 00000001 0001 0909"));
+    QCOMPARE(m.recorder.Events(),
+        (QStringList {"Header:0/2", "Data:01020a0b0c0d03041a1b1c1d", "Header:2/1", "Data:05062a2b2c2d", "RunAck",
+            "Header:0/1", "Data:0708", "Header:1/1", "Data:0909"}));
+    QCOMPARE(m.handler->m_activeChannelCount, 1);
+    QCOMPARE(m.handler->CurrentRunPlan().activeChannelCount, 1);
+    // A second acknowledgement of the same request changes nothing.
+    m.Feed(Hex("3DB70101"));
+    QVERIFY(!m.handler->m_ackTookRunPlan);
+    QCOMPARE(m.handler->m_activeChannelCount, 1);
 }
 
 void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()

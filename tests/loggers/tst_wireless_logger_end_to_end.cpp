@@ -220,6 +220,41 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    void aRequestResentDuringARunLeavesTheRunsCountAndChannels()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 9, 60)); // 50 per second, an instant a packet: 1.2 s
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForSentPackets(5, 3000));
+
+        // From now on the logger ignores run requests, and the set-up asks for a
+        // longer run. The transmit thread prepares and sends a run request four
+        // times while the packets of the run under way arrive.
+        f.sim.SetNoAck(Sondrel::OpRun);
+        f.sim.ClearFrameLog();
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_NumberOfSamples = 100000;
+        }
+        f.manager()->ExecuteDextrionCmd(CMD_RUN);
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
+
+        // The run still ends by itself with its 60 samples of both sensors.
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 60);
+        QCOMPARE(microphone->m_YArray.GetSize(), 60);
+        for (int k = 0; k < 60; ++k) {
+            QCOMPARE(voltage->GetXSample(k), double(k));
+            QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(k) - Microphone(RawValue(1, quint32(k)))) < 1e-9);
+        }
+    }
+
     void aLevelTriggeredRunCreatesItsFolderAtTheFirstPacket()
     {
         LogicManagerFixture f;
