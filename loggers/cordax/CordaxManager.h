@@ -151,6 +151,9 @@ private:
     bool WaitForAck(int ms, quint64 generation);
     // Waits up to ms on a worker thread, ending early at exit or when the link closes.
     void WorkerWait(int ms);
+    // The detection's LoggerConnected for the link of this generation, emitted
+    // on the GUI thread unless the link was closed by then.
+    void AnnounceConnected(quint64 link);
     void ClosePortNow();
     void ReportPortGone();
 
