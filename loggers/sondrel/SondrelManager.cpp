@@ -384,12 +384,19 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     if (wasOpen)
         DrainReceivedFrames();
     ClosePort();
-    SetConnected(false);
     m_running = false;
     m_downloading = false;
     m_snapshotPending = false;
     {
+        // Under the step lock: a hello reply handled at this moment has set
+        // its flags before, and none is handled after, so the logger stays
+        // closed; and a logger the detection found but has not announced yet
+        // is forgotten with its link.
         QMutexLocker step(&m_stepMutex);
+        SetConnected(false);
+        const quint16 state = m_detectionState;
+        if (state == DetectionFound || state == DetectionBootLoaderFound)
+            m_detectionState = 0;
         m_packetsReceived = 0;
         ResetReceiveState();
         ClearCyclicCBuffer();

@@ -183,6 +183,13 @@ private:
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);
     void SetConnected(bool connected);
+    // Detection thread: marks the logger the receive path found (state
+    // `found`) connected, unless its link was closed since; link is then the
+    // generation of that link.
+    bool ClaimFoundLogger(quint16 found, quint64& link);
+    // Runs announce on the GUI thread if the link of that generation is still
+    // connected then.
+    void AnnounceOnLink(quint64 link, std::function<void()> announce);
 
     // --- ISondrelReplyHandler
     void HelloHandler() override;

@@ -360,6 +360,36 @@ private slots:
         QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
     }
 
+    void aLoggerUnpluggedRightAfterItsHelloReplyIsNotAnnouncedConnected()
+    {
+        LogicManagerFixture f;
+        // The poll that reports the found logger comes a long second after the
+        // reply: the cable is pulled before it.
+        SondrelTimings t = QuickTimings();
+        t.detectionPeriodMs = 1000;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        QVector<QString> order;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerConnected, &f.hub, [&](const QString& port) {
+            order.append(port.isEmpty() ? QStringLiteral("none") : QStringLiteral("connected"));
+        });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+        QCOMPARE(ended.first().first().toBool(), true);
+        f.sim.Disconnect();
+        QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 3000));
+
+        // Past the poll's time: the closed logger was neither marked nor announced connected.
+        QTest::qWait(1500);
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(!f.manager()->IsComInitilazied());
+        QVERIFY(!f.logic->IsLoggerConnected());
+        QCOMPARE(order, QVector<QString> {QStringLiteral("lost")});
+    }
+
     void aSilentBluetoothLinkIsDeclaredLostByTheWatchdog()
     {
         // A paired logger's link: not a USB device, its name says "Sondrel".
