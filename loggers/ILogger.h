@@ -129,7 +129,11 @@ struct LoggerRunState {
     RunCounter inputPosition[32];    // samples each input has delivered in this run
     RunCounter manualSampleCount;
     int spareChannelValues[2] = {};
-    RunCounter frameCount;           // samples stored by the data store in this run
+    RunCounter frameCount;           // samples stored by the data store in this run: their X
+    // Frames the logger numbered but that never arrived (a lost packet), set by
+    // the family before the next frame it stores: the store moves frameCount
+    // past them, so the frames after a loss keep their own numbers.
+    RunCounter framesLost;
 };
 static_assert(offsetof(LoggerRunState, frameCount) - offsetof(LoggerRunState, inputPosition) == 35 * sizeof(int),
               "the stored-sample count is the 36th per-channel value");

@@ -11,6 +11,7 @@
 #include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
+#include "loggers/sondrel/SondrelSampleSequence.h"
 
 #include <QFile>
 #include <QList>
@@ -223,6 +224,12 @@ private:
     CLogicManager* m_pLogicManager = nullptr;
     SondrelTimings m_timings;
     LoggerRunState m_runState;
+
+    // The sample counters of a timed run's or a download's packets (process-data
+    // thread): what the header of the packet in hand said.
+    CSondrelSampleSequence m_sequence;
+    bool m_sequenceActive = false;
+    CSondrelSampleSequence::Step m_packetStep;
 
     QMutex m_txMutex;
     QWaitCondition m_txCondition;

@@ -79,6 +79,7 @@ void CSondrelManager::PreRunResetVaribles()
         std::fill(std::begin(row), std::end(row), 0);
     m_runState.runStarted = 0;
     std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
+    m_runState.framesLost = 0;
     if (m_pLogicManager)
         m_pLogicManager->m_dataManager.m_DataConversion.InitBeforRun(this);
 }
@@ -113,6 +114,7 @@ void CSondrelManager::ExperimentEndedHandler()
     if (m_connectedViaBluetooth)
         StopKeepAliveTimer();
     m_packetsReceived = 0;
+    m_sequenceActive = false;
     m_running = false;
     if (m_pLogicManager)
         m_pLogicManager->FlushNewDataNotice();
@@ -129,6 +131,11 @@ void CSondrelManager::RunAckHandler()
     // run's from the acknowledgement of its first sample, later samples go on.
     if (setup.rateCode != 0 || (m_ackTookRunPlan && CurrentRunPlan().newRun))
         m_packetsReceived = 0;
+    // A timed run's packets carry the number of their first sample; a run's
+    // numbers start again with each acknowledgement, as the logger's do.
+    m_sequenceActive = setup.rateCode != 0;
+    if (m_sequenceActive)
+        m_sequence.Start(CurrentRunPlan().numberOfSamples);
     if (m_snapshotPending)
         return;
     if (setup.rateCode != 0) {
@@ -152,28 +159,41 @@ void CSondrelManager::StopAckHandler()
 
 void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
 {
-    Q_UNUSED(header); // the state machine stored its counter and its sampling instants
+    m_packetStep = CSondrelSampleSequence::Step();
     if (m_snapshotPending)
         return;
     if (m_packetsReceived != 0) {
         ++m_packetsReceived;
-        return;
+    } else {
+        if (!m_downloading) {
+            const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
+            // The first packet of a level-triggered run is the trigger.
+            if (IsLevelTrigger(setup.triggerType))
+                ExperimentStartedHandler(1);
+        }
+        m_packetsReceived = 1;
     }
-    if (!m_downloading) {
-        const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
-        // The first packet of a level-triggered run is the trigger.
-        if (IsLevelTrigger(setup.triggerType))
-            ExperimentStartedHandler(1);
+    if (m_sequenceActive) {
+        m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
+        if (m_packetStep.lost > 0)
+            Note(QStringLiteral("data packet lost: %1 samples before sample %2")
+                     .arg(m_packetStep.lost)
+                     .arg(header.sampleCounter)
+                     .toLatin1()
+                     .constData());
     }
-    m_packetsReceived = 1;
 }
 
 void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
 {
+    // The samples after a lost packet are stored at their own numbers.
+    if (m_packetStep.lost > 0)
+        m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     ConvertLoggerDataSample(bytes, length, false);
     if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
         KeepAliveDataRecStamp();
-    if (m_packetsReceived == m_expectedPackets) {
+    // The last packet ends the run, also when one before it was lost.
+    if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
         if (m_downloading)
             DownloadFinshed();
         else
@@ -318,6 +338,8 @@ void CSondrelManager::DownloadAckHandler()
         return;
     m_downloading = true;
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
+    m_sequenceActive = true;
+    m_sequence.Start(m_downloadSampleCount);
     if (CPradovalSignals* hub = GetSignalHub())
         hub->SignalLoggerDownloadStarted();
 }

@@ -175,6 +175,47 @@ private slots:
         }
     }
 
+    void aRunMissingAPacketEndsByItselfWithAGapInX_data()
+    {
+        QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
+        QTest::newRow("the first packet") << 1;
+        QTest::newRow("a packet mid-run") << 7;
+        QTest::newRow("the packet before the last") << 19;
+    }
+
+    void aRunMissingAPacketEndsByItselfWithAGapInX()
+    {
+        QFETCH(int, dropped);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
+        f.sim.SetFastStreaming(true);
+        f.sim.DropPacket(dropped);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+
+        f.hub.SignalUserStartedRun();
+        // No stop: the last sample ends the run.
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 0);
+        QCOMPARE(f.sim.SentPacketCount(), 19);
+
+        // The samples of the lost packet are missing; every other sample is at
+        // the number it was taken at, with the value the logger measured then.
+        const int gapStart = 2 * (dropped - 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 38);
+        QCOMPARE(microphone->m_YArray.GetSize(), 38);
+        for (int i = 0; i < 38; ++i) {
+            const int sample = i < gapStart ? i : i + 2;
+            QCOMPARE(voltage->GetXSample(i), double(sample));
+            QCOMPARE(microphone->GetXSample(i), double(sample));
+            QVERIFY(std::fabs(voltage->GetYSample(i) - Voltage(RawValue(0, quint32(sample)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(i) - Microphone(RawValue(1, quint32(sample)))) < 1e-9);
+        }
+        QCOMPARE(ended.count(), 1);
+    }
+
     void newDataNoticesAreCoalescedAndTheLastComesAfterTheLastSample()
     {
         LogicManagerFixture f;
