@@ -398,6 +398,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
         if (state == DetectionFound || state == DetectionBootLoaderFound)
             m_detectionState = 0;
         m_packetsReceived = 0;
+        m_discardDownloadPackets = false;
         ResetReceiveState();
         ClearCyclicCBuffer();
     }

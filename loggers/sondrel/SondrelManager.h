@@ -200,6 +200,7 @@ private:
     void SnapShotAckHandler() override;
     void SetRangeAckHandler() override;
     void DownloadAckHandler() override;
+    void DownloadReplyUnreadable() override;
     void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
     void DataPacketHandler(const unsigned char* bytes, int length) override;
     void SnapShotHandler(const unsigned char* bytes, int length) override;

@@ -11,6 +11,7 @@
 #include "core/Trace.h"
 #include "loggers/LogicManager.h"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 #include <algorithm>
@@ -342,6 +343,20 @@ void CSondrelManager::DownloadAckHandler()
     m_sequence.Start(m_downloadSampleCount);
     if (CPradovalSignals* hub = GetSignalHub())
         hub->SignalLoggerDownloadStarted();
+}
+
+void CSondrelManager::DownloadReplyUnreadable()
+{
+    Note("DownloadReplyUnreadable");
+    // A run the logger recorded by itself waited for this download to end.
+    if (m_running)
+        ExperimentEndedHandler();
+    if (CPradovalSignals* hub = GetSignalHub())
+        hub->SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+            QCoreApplication::translate("CSondrelManager",
+                "The data stored in the logger could not be read, and nothing was downloaded. "
+                "Try the download again."),
+            true, false);
 }
 
 void CSondrelManager::DownloadFinshed()

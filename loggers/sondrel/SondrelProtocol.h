@@ -63,6 +63,8 @@ enum SondrelReceiveState : quint16 {
     SONDREL_STATE_ACK_TIMING_BY_TRIGGER = 121,
     SONDREL_STATE_TIMING_DATA = 122,
     SONDREL_STATE_BUTTON = 123,
+    // The last byte of a download reply whose length byte counts its bytes exactly.
+    SONDREL_STATE_DOWNLOAD_DATA_TAIL = 124,
 };
 
 // What a run or timing request told the logger, as the receive side needs it to

@@ -356,6 +356,96 @@ private slots:
         QVERIFY(!f.manager()->IsRunning());
     }
 
+    void aDownloadReplyWithoutTheExtraByteBringsTheStoredRun()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unpadded);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 250);
+        QCOMPARE(microphone->m_YArray.GetSize(), 250);
+        QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
+        QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void anUnreadableDownloadIsReportedAndStoresNothing()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.SetFastStreaming(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
+        QCOMPARE(messages.first().at(1).toString(),
+            QStringLiteral("The data stored in the logger could not be read, and nothing was downloaded. "
+                           "Try the download again."));
+        QCOMPARE(messages.first().at(2).toBool(), true); // with an OK button
+        QVERIFY(f.sim.WaitForSentPackets(20 + 3, 2000)); // the reply's three packets went out
+        QTest::qWait(200);
+        // Asked once: the reply answered the request. Nothing was stored, and
+        // the packets that followed it did not reach the last run.
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QVERIFY(started.isEmpty());
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 1);
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 20);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 20);
+
+        // The logger still holds the run: a download that can be read brings it.
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Padded);
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        QCOMPARE(f.logic->m_dataManager.GetNumDataFolders(), 2);
+        QCOMPARE(f.Series(f.Run(1), 0)->m_YArray.GetSize(), 250);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    void aRunTheLoggerRecordedWhoseDownloadIsUnreadableEndsAndIsReported()
+    {
+        // A fast run over a Bluetooth link is recorded by the logger and
+        // downloaded when the logger reports its end.
+        LogicManagerFixture f(QStringLiteral("Sondrel-link0"), QStringLiteral("0000:0000"));
+        QVERIFY(ConnectAndSelect(f, 14, 300));
+        f.sim.SetFastStreaming(true);
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
+        QVERIFY(f.manager()->IsRunning());
+        QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpDownload) == 1; }));
+        bool told = false;
+        QVERIFY(WaitUntil([&] {
+            for (const QList<QVariant>& message : messages)
+                told = told || message.at(1).toString().startsWith(QStringLiteral("The data stored in the logger"));
+            return told;
+        }));
+        // The run ends instead of waiting for samples that cannot come.
+        QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 0);
+    }
+
     void anUnacknowledgedRunIsSentFourTimes1800msApart()
     {
         LogicManagerFixture f;
