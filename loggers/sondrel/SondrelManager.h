@@ -232,6 +232,15 @@ private:
     bool m_sequenceActive = false;
     CSondrelSampleSequence::Step m_packetStep;
 
+    // Lock order of this family: m_stepMutex is the only lock held while others
+    // are taken. Under it a receive step (or a close, the detection's claim of
+    // a found logger, the watchdog's reset) takes the ring's, the run plans',
+    // the acknowledgement's, the port's write, m_portsMutex, m_waitMutex,
+    // m_firmwareMutex and the set-up's and the data store's locks. m_txMutex is
+    // held only to look at the command queue (its lock next). Every other lock
+    // here, and those of the ring, the port, the run plans and the queue, is a
+    // leaf: nothing is locked while one of them is held, and none is held
+    // across a call into the logic manager or the hub.
     QMutex m_txMutex;
     QWaitCondition m_txCondition;
     QMutex m_pdMutex;
