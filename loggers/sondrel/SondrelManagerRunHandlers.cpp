@@ -128,15 +128,16 @@ void CSondrelManager::RunAckHandler()
     m_KeepAliveDataTimeStamp = 0;
     const RunSetup setup = ReadRunSetup(m_pLogicManager ? m_pLogicManager->GetSetupInfo() : nullptr);
     m_runRateCode = setup.rateCode;
+    const SondrelRunPlan run = CurrentRunPlan();
     // A timed run's packets are counted from its acknowledgement; a manual
     // run's from the acknowledgement of its first sample, later samples go on.
-    if (setup.rateCode != 0 || (m_ackTookRunPlan && CurrentRunPlan().newRun))
+    if (setup.rateCode != 0 || (m_ackTookRunPlan && run.newRun))
         m_packetsReceived = 0;
     // A timed run's packets carry the number of their first sample; a run's
     // numbers start again with each acknowledgement, as the logger's do.
-    m_sequenceActive = setup.rateCode != 0;
+    m_sequenceActive = run.timed;
     if (m_sequenceActive)
-        m_sequence.Start(CurrentRunPlan().numberOfSamples);
+        m_sequence.Start(run.numberOfSamples);
     if (m_snapshotPending)
         return;
     if (setup.rateCode != 0) {

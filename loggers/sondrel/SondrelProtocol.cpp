@@ -159,6 +159,7 @@ void CSondrelProtocol::TimingByTriggerAfterReq()
     SondrelRunPlan plan = RequestedRunPlan();
     plan.timing = true;
     plan.newRun = true;
+    plan.timed = false; // events, no sampled packets
     plan.activeChannelCount = timing.gateCount;
     PublishRunPlan(plan);
     qCritical("TimingByTriggerAfterReq");
