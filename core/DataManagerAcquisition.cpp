@@ -400,6 +400,8 @@ bool CDataManager::ConvertAndStore(
         }
         m_DataConversion.m_Led.activateGeneralMeasuringLedSequence(count > 1, lowRateModel, firstSlot);
     }
+    // Frames that never arrived keep their numbers: this one is stored at its own.
+    run.frameCount += run.framesLost.exchange(0);
 
     // Converted values of this frame with the key of the series each belongs to.
     struct Pending {

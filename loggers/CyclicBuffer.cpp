@@ -5,7 +5,13 @@
 #include <QMutexLocker>
 #include <cstring>
 
-CCyclicBuffer::CCyclicBuffer() = default;
+// Left uninitialised: a byte is read only after it was written, and the pages
+// are not touched before bytes arrive.
+CCyclicBuffer::CCyclicBuffer()
+    : m_ring(new uchar[RingSize])
+    , m_readOut(new uchar[ReadOutSize])
+{
+}
 
 int CCyclicBuffer::unreadLocked() const
 {
@@ -22,8 +28,8 @@ int CCyclicBuffer::WriteCycliceBuffer(int len, const uchar* src)
     const int stored = qMin(len, room);
     // Two copies at most: up to the end of the ring, then from its start.
     const int first = qMin(stored, RingSize - m_writeIndex);
-    memcpy(m_ring + m_writeIndex, src, size_t(first));
-    memcpy(m_ring, src + first, size_t(stored - first));
+    memcpy(m_ring.get() + m_writeIndex, src, size_t(first));
+    memcpy(m_ring.get(), src + first, size_t(stored - first));
     m_writeIndex = (m_writeIndex + stored) % RingSize;
 
     if (stored < len) {
@@ -47,12 +53,12 @@ uchar* CCyclicBuffer::ReadCycliceBuffer(int len, long& sum)
     if (len < 0 || unread == 0 || unread < len || len >= ReadOutSize)
         return nullptr;
     const int first = qMin(len, RingSize - m_readIndex);
-    memcpy(m_readOut, m_ring + m_readIndex, size_t(first));
-    memcpy(m_readOut + first, m_ring, size_t(len - first));
+    memcpy(m_readOut.get(), m_ring.get() + m_readIndex, size_t(first));
+    memcpy(m_readOut.get() + first, m_ring.get(), size_t(len - first));
     for (int i = 0; i < len; ++i)
         sum += m_readOut[i];
     m_readIndex = (m_readIndex + len) % RingSize;
-    return m_readOut;
+    return m_readOut.get();
 }
 
 void CCyclicBuffer::MoveSerialBufferIndex(int n)

@@ -1,12 +1,14 @@
 #pragma once
 
 // The receive ring of a logger family: the receive thread appends what the port
-// delivers, the process-data thread cuts frames from it. Both arrays live inside
-// the object (about 2.25 MB), so no operation allocates; create it on the heap.
+// delivers, the process-data thread cuts frames from it. Both arrays (about
+// 2.25 MB) are allocated once, on the heap, when the ring is made: no operation
+// allocates, and the manager objects that derive from it stay small.
 
 #include <QMutex>
 #include <QtGlobal>
 #include <atomic>
+#include <memory>
 
 class CCyclicBuffer
 {
@@ -45,8 +47,8 @@ public:
 protected:
     int unreadLocked() const;
 
-    uchar m_ring[RingSize];
-    uchar m_readOut[ReadOutSize];
+    const std::unique_ptr<uchar[]> m_ring; // RingSize bytes
+    const std::unique_ptr<uchar[]> m_readOut; // ReadOutSize bytes
     int m_readIndex = 0;
     int m_writeIndex = 0;
     // Written by the receive state machine on every state change (the number of

@@ -388,15 +388,26 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         m_TickCondition.wakeAll();
     }
     ClosePortNow();
-    m_Connected = false;
     // A closed logger runs no experiment; the windows were told by whoever closed it.
     m_Running = false;
+    bool detectionFound = false;
     {
+        // Under the step lock: a handshake handled at this moment has set its
+        // flags before, and none is handled after, so the logger stays closed.
         QMutexLocker step(&m_StepMutex);
+        m_Connected = false;
+        // A logger found by the detection but not yet announced is forgotten
+        // with its link: the next poll has nothing to announce.
+        const quint16 state = m_DetectionState;
+        detectionFound = state == DetectionFound || state == DetectionBootLoader;
+        if (detectionFound)
+            m_DetectionState = DetectionIdle;
         m_CurrentCommand = CommandParametersStruct();
         ResetReceiveState();
         ClearCyclicCBuffer();
     }
+    if (detectionFound)
+        m_DetectionActive = false;
     m_CommandQueue.Clear();
 }
 

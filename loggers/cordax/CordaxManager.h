@@ -152,6 +152,9 @@ private:
     bool WaitForAck(int ms, quint64 generation);
     // Waits up to ms on a worker thread, ending early at exit or when the link closes.
     void WorkerWait(int ms);
+    // The detection's LoggerConnected for the link of this generation, emitted
+    // on the GUI thread unless the link was closed by then.
+    void AnnounceConnected(quint64 link);
     void ClosePortNow();
     void ReportPortGone();
 
@@ -162,6 +165,14 @@ private:
     CThreadWorker m_ProcessDataThread;
     CThreadWorker m_DetectionThread;
     CThreadWorker m_SendCmdExThread;
+    // Lock order of this family: m_DetectionMutex, then m_TickMutex,
+    // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
+    // claims a found logger). m_RxMutex, held by the receive poll, comes before
+    // the ring's lock, m_ProcessDataMutex and m_PortsMutex. m_StepMutex, held
+    // for each receive step and each sending of a command, comes before the
+    // ring's, the port's write, the acknowledgement's and the set-up's and the
+    // data store's locks. m_TxMutex comes before the command queue's lock. The
+    // others are leaves: nothing is locked while one of them is held.
     QMutex m_TxMutex;
     QWaitCondition m_TxCondition;
     QMutex m_ProcessDataMutex;

@@ -138,6 +138,21 @@ bool CCordaxManager::StartRxEvent()
     return true;
 }
 
+void CCordaxManager::AnnounceConnected(quint64 link)
+{
+    // Announced from the GUI thread, where the logger is closed when it is
+    // unplugged: a close that comes first leaves nothing to announce, and one
+    // that comes after is announced after this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, link] {
+            if (!m_Connected || m_LinkGeneration != link)
+                return;
+            m_pHost->Hub().SignalLoggerConnected(LoggerName());
+        },
+        Qt::QueuedConnection);
+}
+
 void CCordaxManager::PoolDeviceDetection()
 {
     QMutexLocker lock(&m_DetectionMutex);
@@ -164,14 +179,32 @@ void CCordaxManager::PoolDeviceDetection()
         break;
     }
     case DetectionFound:
-    case DetectionBootLoader:
+    case DetectionBootLoader: {
         Note("PoolDeviceDetection Cordax Found!!");
-        m_Connected = true;
+        // The cable may have been pulled since the handshake: only a logger
+        // whose link is still open is marked connected. A close takes the step
+        // lock to undo the same, so one of the two comes wholly first.
+        quint64 link = 0;
+        bool open = false;
+        {
+            QMutexLocker step(&m_StepMutex);
+            const quint16 state = m_DetectionState;
+            open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
+            if (open) {
+                m_Connected = true;
+                link = m_LinkGeneration;
+            }
+        }
         m_DetectionActive = false;
+        if (!open) {
+            Note("PoolDeviceDetection: the logger was closed after its handshake");
+            break;
+        }
         m_pHost->UpdateSenosrsInfo(this);
         m_pHost->Settings().SaveSettings();
-        m_pHost->Hub().SignalLoggerConnected(LoggerName());
+        AnnounceConnected(link);
         break;
+    }
     case DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         CloseLogger(false);

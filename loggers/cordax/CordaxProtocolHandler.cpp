@@ -8,6 +8,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -342,7 +343,7 @@ void CCordaxProtocolHandler::PreRunResetVaribles()
 {
     std::memset(m_RunState.positionTable, 0, sizeof m_RunState.positionTable);
     TimingCount() = 0;
-    std::memset(m_RunState.inputPosition, 0, sizeof m_RunState.inputPosition);
+    std::fill(std::begin(m_RunState.inputPosition), std::end(m_RunState.inputPosition), 0);
     m_ReceivedCount = 0;
     m_pHost->InitBeforRun(m_pLogger);
 }

@@ -103,7 +103,7 @@ public:
 protected:
     // Parts of the run state the handler names.
     double* Values() { return m_RunState.values; } // converted value per identified sensor
-    int& TimingCount() { return m_RunState.runStarted; } // X of the next timing value
+    RunCounter& TimingCount() { return m_RunState.runStarted; } // X of the next timing value
     // Samples stored in this run. A count of its own: the data store advances the
     // per-input positions itself, so counting in one of them would count twice.
     int& ReceivedCount() { return m_ReceivedCount; }

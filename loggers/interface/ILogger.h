@@ -6,6 +6,7 @@
 
 #include "loggers/interface/LoggerRecords.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -74,19 +75,64 @@ struct CommandParametersStruct {
 };
 static_assert(sizeof(CommandParametersStruct) == 52, "command record is 52 bytes");
 
+// A counter of the run-state record that more than one thread reads or writes:
+// each read and write is whole, and the record stays copyable, so a fresh
+// record can still be assigned over a used one.
+class RunCounter
+{
+public:
+    constexpr RunCounter(int value = 0) noexcept
+        : m_value(value)
+    { }
+    RunCounter(const RunCounter& other) noexcept
+        : m_value(other.load())
+    { }
+    RunCounter& operator=(const RunCounter& other) noexcept
+    {
+        m_value.store(other.load());
+        return *this;
+    }
+    RunCounter& operator=(int value) noexcept
+    {
+        m_value.store(value);
+        return *this;
+    }
+    operator int() const noexcept { return m_value.load(); }
+    int load() const noexcept { return m_value.load(); }
+    int exchange(int value) noexcept { return m_value.exchange(value); }
+    RunCounter& operator+=(int step) noexcept
+    {
+        m_value.fetch_add(step);
+        return *this;
+    }
+    int operator++() noexcept { return m_value.fetch_add(1) + 1; }
+    int operator++(int) noexcept { return m_value.fetch_add(1); }
+
+private:
+    std::atomic<int> m_value;
+};
+static_assert(sizeof(RunCounter) == sizeof(int), "a run counter takes the room of an int");
+
 // A family's run working state; the family manager owns it and points
-// ILogger::m_pRunState at it. Written by the family's data thread, the data store
-// and the conversion without a lock.
+// ILogger::m_pRunState at it. The counters are written by the family's data
+// thread and the data store, and read or reset by the GUI thread (a timing run
+// sets the timing-event counter to -1) and the family's other threads: they are
+// atomic. The converted values and the working table belong to the data thread
+// (and to whoever holds the family's receive-step lock) and take no lock.
 struct LoggerRunState {
-    double values[32] = {}; // the family's converted value per sensor position, kept from run to run
-    int positionTable[32][32] = {}; // data-store working values per input and measurement; cleared at run start
-    int runStarted = 0; // timing-event counter: 0 at run start, -1 when a timing run is queued
+    double values[32] = {};          // the family's converted value per sensor position, kept from run to run
+    int positionTable[32][32] = {};  // data-store working values per input and measurement; cleared at run start
+    RunCounter runStarted;           // timing-event counter: 0 at run start, -1 when a timing run is queued
     // Per-channel values from here on: the first 32 are cleared at run start, and the
     // stored-sample count is the 36th, so two spare slots keep it there.
-    int inputPosition[32] = {}; // [0] is the sensor-link received count
-    int manualSampleCount = 0;
+    RunCounter inputPosition[32];    // samples each input has delivered in this run
+    RunCounter manualSampleCount;
     int spareChannelValues[2] = {};
-    int frameCount = 0; // samples stored by the data store in this run
+    RunCounter frameCount;           // samples stored by the data store in this run: their X
+    // Frames the logger numbered but that never arrived (a lost packet), set by
+    // the family before the next frame it stores: the store moves frameCount
+    // past them, so the frames after a loss keep their own numbers.
+    RunCounter framesLost;
 };
 static_assert(offsetof(LoggerRunState, frameCount) - offsetof(LoggerRunState, inputPosition) == 35 * sizeof(int),
     "the stored-sample count is the 36th per-channel value");

@@ -201,6 +201,8 @@ SondrelRunRequest BuildRunRequest(
     }
     header.offline = run.offlineRun ? 1 : 0;
     header.samples = setup.numberOfSamples;
+    run.numberOfSamples = setup.numberOfSamples & 0xFFFFFF;
+    run.timed = setup.rateCode != 0;
     header.samplesPerPacket = run.samplesPerPacket;
 
     if (setup.triggerType != 0) {

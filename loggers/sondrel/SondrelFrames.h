@@ -119,6 +119,8 @@ struct SondrelRunRequest {
     QByteArray frame;
     int samplesPerPacket = 1;
     int expectedPackets = 0;
+    int numberOfSamples = 0; // as the frame carries it (24 bits)
+    bool timed = false; // sampled at a rate, not by hand
     int activeChannelCount = 0;
     unsigned char activeListIndex[32] = {};
     bool offlineRun = false;

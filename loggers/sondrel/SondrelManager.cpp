@@ -219,7 +219,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         TimingByTriggerAfterReq();
         return true;
     case CMD_MANUAL_SAMPLE:
-        RunReq();
+        RunReq(false);
         return true;
     case CMD_SNAPSHOT:
         SnapShotReq();
@@ -385,16 +385,26 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     if (wasOpen)
         DrainReceivedFrames();
     ClosePort();
-    SetConnected(false);
     m_running = false;
     m_downloading = false;
     m_snapshotPending = false;
     {
+        // Under the step lock: a hello reply handled at this moment has set
+        // its flags before, and none is handled after, so the logger stays
+        // closed; and a logger the detection found but has not announced yet
+        // is forgotten with its link.
         QMutexLocker step(&m_stepMutex);
+        SetConnected(false);
+        const quint16 state = m_detectionState;
+        if (state == DetectionFound || state == DetectionBootLoaderFound)
+            m_detectionState = 0;
         m_packetsReceived = 0;
+        m_discardDownloadPackets = false;
         ResetReceiveState();
         ClearCyclicCBuffer();
     }
+    // A request of this link is never taken by an acknowledgement of the next.
+    ForgetRequestedRunPlan();
     m_commandQueue.Clear();
 }
 
@@ -548,8 +558,10 @@ int CSondrelManager::GetActiveSensorListIndex(unsigned char* positions)
     if (!positions)
         return 0;
     std::memset(positions, 0, 4);
-    const int count = std::clamp<int>(m_activeChannelCount, 0, 32);
-    std::memcpy(positions, m_activeListIndex, size_t(count));
+    // The run under way, as its acknowledged request listed it.
+    const SondrelRunPlan run = CurrentRunPlan();
+    const int count = std::clamp<int>(run.activeChannelCount, 0, 32);
+    std::memcpy(positions, run.activeListIndex, size_t(count));
     return count;
 }
 

@@ -11,6 +11,7 @@
 #include "loggers/interface/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
+#include "loggers/sondrel/SondrelSampleSequence.h"
 
 #include <QFile>
 #include <QList>
@@ -179,6 +180,13 @@ private:
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);
     void SetConnected(bool connected);
+    // Detection thread: marks the logger the receive path found (state
+    // `found`) connected, unless its link was closed since; link is then the
+    // generation of that link.
+    bool ClaimFoundLogger(quint16 found, quint64& link);
+    // Runs announce on the GUI thread if the link of that generation is still
+    // connected then.
+    void AnnounceOnLink(quint64 link, std::function<void()> announce);
 
     // --- ISondrelReplyHandler
     void HelloHandler() override;
@@ -188,6 +196,7 @@ private:
     void SnapShotAckHandler() override;
     void SetRangeAckHandler() override;
     void DownloadAckHandler() override;
+    void DownloadReplyUnreadable() override;
     void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
     void DataPacketHandler(const unsigned char* bytes, int length) override;
     void SnapShotHandler(const unsigned char* bytes, int length) override;
@@ -212,6 +221,21 @@ private:
     SondrelTimings m_timings;
     LoggerRunState m_runState;
 
+    // The sample counters of a timed run's or a download's packets (process-data
+    // thread): what the header of the packet in hand said.
+    CSondrelSampleSequence m_sequence;
+    bool m_sequenceActive = false;
+    CSondrelSampleSequence::Step m_packetStep;
+
+    // Lock order of this family: m_stepMutex is the only lock held while others
+    // are taken. Under it a receive step (or a close, the detection's claim of
+    // a found logger, the watchdog's reset) takes the ring's, the run plans',
+    // the acknowledgement's, the port's write, m_portsMutex, m_waitMutex,
+    // m_firmwareMutex and the set-up's and the data store's locks. m_txMutex is
+    // held only to look at the command queue (its lock next). Every other lock
+    // here, and those of the ring, the port, the run plans and the queue, is a
+    // leaf: nothing is locked while one of them is held, and none is held
+    // across a call into the logic manager or the hub.
     QMutex m_txMutex;
     QWaitCondition m_txCondition;
     QMutex m_pdMutex;

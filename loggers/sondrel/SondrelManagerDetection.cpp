@@ -145,6 +145,38 @@ void CSondrelManager::CheckDeviceOnComPort(const QString& portName)
     m_detectionState.compare_exchange_strong(expected, m_portOpened ? DetectionHello : DetectionSearch);
 }
 
+bool CSondrelManager::ClaimFoundLogger(quint16 found, quint64& link)
+{
+    // The cable may have been pulled since the hello reply. A close forgets a
+    // found logger under the same lock, so one of the two comes wholly first,
+    // and only a logger whose link is still open is marked connected.
+    QMutexLocker step(&m_stepMutex);
+    quint16 expected = found;
+    if (!m_detectionState.compare_exchange_strong(expected, 0))
+        return false;
+    if (!m_portOpened) {
+        Note("PoolDeviceDetection: the logger was closed after its hello reply");
+        return false;
+    }
+    SetConnected(true);
+    link = m_linkGeneration;
+    return true;
+}
+
+void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announce)
+{
+    // Announced from the GUI thread, where the logger is closed when it is
+    // unplugged: a close that comes first leaves nothing to announce, and one
+    // that comes after is announced after this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, link, announce] {
+            if (m_connected && m_linkGeneration == link)
+                announce();
+        },
+        Qt::QueuedConnection);
+}
+
 void CSondrelManager::PoolDeviceDetection()
 {
     switch (m_detectionState.load()) {
@@ -172,11 +204,10 @@ void CSondrelManager::PoolDeviceDetection()
         break;
     }
     case DetectionFound: {
-        quint16 expected = DetectionFound;
-        if (!m_detectionState.compare_exchange_strong(expected, 0))
+        quint64 link = 0;
+        if (!ClaimFoundLogger(DetectionFound, link))
             break;
         Note("PoolDeviceDetection Sondrel Found!!");
-        SetConnected(true);
         m_firmwareBusy = false;
         m_portOpenIdle = true;
         {
@@ -185,7 +216,7 @@ void CSondrelManager::PoolDeviceDetection()
             const QString port = OpenedPortPath();
             m_pHost->Settings().SetLastPort(port);
             m_pHost->Settings().SaveSettings();
-            m_pHost->Hub().SignalLoggerConnected(port);
+            AnnounceOnLink(link, [this, port] { m_pHost->Hub().SignalLoggerConnected(port); });
         }
         break;
     }
@@ -202,13 +233,12 @@ void CSondrelManager::PoolDeviceDetection()
         break;
     }
     case DetectionBootLoaderFound: {
-        quint16 expected = DetectionBootLoaderFound;
-        if (!m_detectionState.compare_exchange_strong(expected, 0))
+        quint64 link = 0;
+        if (!ClaimFoundLogger(DetectionBootLoaderFound, link))
             break;
         Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
-        SetConnected(true);
         m_firmwareBusy = true;
-        m_pHost->Hub().SignalLoggerEnteredBootLoaderMode();
+        AnnounceOnLink(link, [this] { m_pHost->Hub().SignalLoggerEnteredBootLoaderMode(); });
         break;
     }
     default:

@@ -12,6 +12,7 @@
 #include "core/Trace.h"
 #include "loggers/serialport/RfcommAccess.h"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 #include <algorithm>
@@ -64,7 +65,9 @@ void CSondrelManager::PreRunReqHandler()
 {
     qCritical("PreRunReqHandler");
     m_snapshotPending = false;
-    m_packetsReceived = 0;
+    // The packet count of the new run starts when the logger acknowledges it
+    // (RunAckHandler): this runs on the transmit thread, and a resent request
+    // must not reset the count of a run whose packets are still arriving.
     if (m_connectedViaBluetooth) {
         qCritical("m_KeepAliveTimerEx StopWork");
         StopKeepAliveTimer();
@@ -78,6 +81,7 @@ void CSondrelManager::PreRunResetVaribles()
         std::fill(std::begin(row), std::end(row), 0);
     m_runState.runStarted = 0;
     std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
+    m_runState.framesLost = 0;
     m_pHost->InitBeforRun(this);
 }
 
@@ -109,6 +113,7 @@ void CSondrelManager::ExperimentEndedHandler()
     if (m_connectedViaBluetooth)
         StopKeepAliveTimer();
     m_packetsReceived = 0;
+    m_sequenceActive = false;
     m_running = false;
     m_pHost->FlushNewDataNotice();
     m_pHost->Hub().SignalLoggerExperimentEnd();
@@ -119,8 +124,16 @@ void CSondrelManager::RunAckHandler()
     m_KeepAliveDataTimeStamp = 0;
     const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
     m_runRateCode = setup.rateCode;
-    if (setup.rateCode != 0)
+    const SondrelRunPlan run = CurrentRunPlan();
+    // A timed run's packets are counted from its acknowledgement; a manual
+    // run's from the acknowledgement of its first sample, later samples go on.
+    if (setup.rateCode != 0 || (m_ackTookRunPlan && run.newRun))
         m_packetsReceived = 0;
+    // A timed run's packets carry the number of their first sample; a run's
+    // numbers start again with each acknowledgement, as the logger's do.
+    m_sequenceActive = run.timed;
+    if (m_sequenceActive)
+        m_sequence.Start(run.numberOfSamples);
     if (m_snapshotPending)
         return;
     if (setup.rateCode != 0) {
@@ -144,28 +157,41 @@ void CSondrelManager::StopAckHandler()
 
 void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
 {
-    Q_UNUSED(header); // the state machine stored its counter and its sampling instants
+    m_packetStep = CSondrelSampleSequence::Step();
     if (m_snapshotPending)
         return;
     if (m_packetsReceived != 0) {
         ++m_packetsReceived;
-        return;
+    } else {
+        if (!m_downloading) {
+            const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
+            // The first packet of a level-triggered run is the trigger.
+            if (IsLevelTrigger(setup.triggerType))
+                ExperimentStartedHandler(1);
+        }
+        m_packetsReceived = 1;
     }
-    if (!m_downloading) {
-        const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
-        // The first packet of a level-triggered run is the trigger.
-        if (IsLevelTrigger(setup.triggerType))
-            ExperimentStartedHandler(1);
+    if (m_sequenceActive) {
+        m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
+        if (m_packetStep.lost > 0)
+            Note(QStringLiteral("data packet lost: %1 samples before sample %2")
+                     .arg(m_packetStep.lost)
+                     .arg(header.sampleCounter)
+                     .toLatin1()
+                     .constData());
     }
-    m_packetsReceived = 1;
 }
 
 void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
 {
+    // The samples after a lost packet are stored at their own numbers.
+    if (m_packetStep.lost > 0)
+        m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     ConvertLoggerDataSample(bytes, length, false);
     if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
         KeepAliveDataRecStamp();
-    if (m_packetsReceived == m_expectedPackets) {
+    // The last packet ends the run, also when one before it was lost.
+    if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
         if (m_downloading)
             DownloadFinshed();
         else
@@ -307,7 +333,22 @@ void CSondrelManager::DownloadAckHandler()
         return;
     m_downloading = true;
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
+    m_sequenceActive = true;
+    m_sequence.Start(m_downloadSampleCount);
     m_pHost->Hub().SignalLoggerDownloadStarted();
+}
+
+void CSondrelManager::DownloadReplyUnreadable()
+{
+    Note("DownloadReplyUnreadable");
+    // A run the logger recorded by itself waited for this download to end.
+    if (m_running)
+        ExperimentEndedHandler();
+    m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+            QCoreApplication::translate("CSondrelManager",
+                "The data stored in the logger could not be read, and nothing was downloaded. "
+                "Try the download again."),
+            true, false);
 }
 
 void CSondrelManager::DownloadFinshed()
@@ -360,7 +401,7 @@ void CSondrelManager::HelloHandler()
 void CSondrelManager::CreateTimingData()
 {
     // Only the first acknowledgement of a timing request opens the timing run.
-    if (m_packetsReceived >= 0)
+    if (!m_ackTookRunPlan || !CurrentRunPlan().timing)
         return;
     m_packetsReceived = 0;
     m_running = true;

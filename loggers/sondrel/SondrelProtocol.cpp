@@ -49,6 +49,52 @@ SondrelRequestSetup CSondrelProtocol::CurrentRequestSetup() const
     return ReadSondrelRequestSetup(m_pHost->SetupInfo());
 }
 
+void CSondrelProtocol::PublishRunPlan(const SondrelRunPlan& plan)
+{
+    QMutexLocker lock(&m_runPlanMutex);
+    m_requestedRunPlan = plan;
+    m_runPlanPending = true;
+}
+
+SondrelRunPlan CSondrelProtocol::RequestedRunPlan() const
+{
+    QMutexLocker lock(&m_runPlanMutex);
+    return m_requestedRunPlan;
+}
+
+SondrelRunPlan CSondrelProtocol::CurrentRunPlan() const
+{
+    QMutexLocker lock(&m_runPlanMutex);
+    return m_currentRunPlan;
+}
+
+bool CSondrelProtocol::TakeRequestedRunPlan()
+{
+    SondrelRunPlan plan;
+    {
+        QMutexLocker lock(&m_runPlanMutex);
+        if (!m_runPlanPending)
+            return false;
+        m_runPlanPending = false;
+        plan = m_requestedRunPlan;
+        m_currentRunPlan = plan;
+    }
+    m_activeChannelCount = plan.activeChannelCount;
+    std::copy(std::begin(plan.activeListIndex), std::end(plan.activeListIndex), std::begin(m_activeListIndex));
+    if (!plan.timing) {
+        m_samplesPerPacket = static_cast<qint16>(plan.samplesPerPacket);
+        m_expectedPackets = plan.expectedPackets;
+        m_offlineRun = plan.offlineRun;
+    }
+    return true;
+}
+
+void CSondrelProtocol::ForgetRequestedRunPlan()
+{
+    QMutexLocker lock(&m_runPlanMutex);
+    m_runPlanPending = false;
+}
+
 void CSondrelProtocol::HelloReq()
 {
     Trace(QStringLiteral("HelloReq to port:%1").arg(m_portName));
@@ -76,15 +122,21 @@ void CSondrelProtocol::GoodbyeReq()
     Send(SondrelGoodByeString);
 }
 
-void CSondrelProtocol::RunReq()
+void CSondrelProtocol::RunReq(bool newRun)
 {
     Trace(QStringLiteral("RunReq"));
     const SondrelRunRequest run = BuildRunRequest(CurrentRequestSetup(), m_catalogue, m_connectedViaBluetooth);
-    m_samplesPerPacket = static_cast<qint16>(run.samplesPerPacket);
-    m_expectedPackets = run.expectedPackets;
-    m_activeChannelCount = run.activeChannelCount;
-    std::copy(std::begin(run.activeListIndex), std::end(run.activeListIndex), std::begin(m_activeListIndex));
-    m_offlineRun = run.offlineRun;
+    SondrelRunPlan plan;
+    plan.newRun = newRun;
+    plan.timed = run.timed;
+    plan.samplesPerPacket = run.samplesPerPacket;
+    plan.expectedPackets = run.expectedPackets;
+    plan.numberOfSamples = run.numberOfSamples;
+    plan.activeChannelCount = run.activeChannelCount;
+    std::copy(std::begin(run.activeListIndex), std::end(run.activeListIndex), std::begin(plan.activeListIndex));
+    plan.offlineRun = run.offlineRun;
+    // Published before the request leaves: its acknowledgement cannot come first.
+    PublishRunPlan(plan);
     Trace(QStringLiteral("PacketSize %1 NumberOfSample %2 RateCode  %3")
               .arg(run.samplesPerPacket)
               .arg(quint8(run.frame[9]) << 16 | quint8(run.frame[10]) << 8 | quint8(run.frame[11]))
@@ -103,8 +155,13 @@ void CSondrelProtocol::TimingByTriggerAfterReq()
 {
     Trace(QStringLiteral("TimingByTriggerAfterReq"));
     const SondrelTimingRequest timing = BuildTimingByTriggerRequest(CurrentRequestSetup(), m_catalogue);
-    m_activeChannelCount = timing.gateCount;
-    m_packetsReceived = -1;
+    // The gates are the run's channels; the positions stay those of the last run.
+    SondrelRunPlan plan = RequestedRunPlan();
+    plan.timing = true;
+    plan.newRun = true;
+    plan.timed = false; // events, no sampled packets
+    plan.activeChannelCount = timing.gateCount;
+    PublishRunPlan(plan);
     qCritical("TimingByTriggerAfterReq");
     Send(timing.frame);
     qCritical("TimingByTriggerAfterReq 2");

@@ -14,6 +14,7 @@
 #include "loggers/sondrel/SondrelProtocolTables.h"
 #include "loggers/sondrel/SondrelReplies.h"
 
+#include <QMutex>
 #include <QString>
 #include <atomic>
 
@@ -45,6 +46,27 @@ enum SondrelReceiveState : quint16 {
     SONDREL_STATE_ACK_TIMING_BY_TRIGGER = 121,
     SONDREL_STATE_TIMING_DATA = 122,
     SONDREL_STATE_BUTTON = 123,
+    // The last byte of a download reply whose length byte counts its bytes exactly.
+    SONDREL_STATE_DOWNLOAD_DATA_TAIL = 124,
+};
+
+// What a run or timing request told the logger, as the receive side needs it to
+// cut and count the run's data packets. The thread that sends the request
+// builds it whole and publishes it before the request goes out; the
+// process-data thread takes it whole when the logger acknowledges a request
+// (TakeRequestedRunPlan). Packets still arriving for the run under way, while a
+// request is resent or a new one is built, are therefore cut and counted by
+// their own run's plan, never by a half-written or newer one.
+struct SondrelRunPlan {
+    bool timing = false; // a timing-by-trigger request: only the channel count is its own
+    bool newRun = true; // after the run preparation, not a further manual sample
+    bool timed = false; // sampled at a rate (0 is manual sampling)
+    int samplesPerPacket = 0;
+    int expectedPackets = 0;
+    int numberOfSamples = 0; // the samples asked for; 0 for none
+    int activeChannelCount = 0;
+    unsigned char activeListIndex[32] = {};
+    bool offlineRun = false;
 };
 
 class CSondrelProtocol : public CSondrelProtocolTables, public CCyclicBuffer, public CSerialPort
@@ -64,7 +86,9 @@ public:
     void StatusReq();
     void StopReq(int unused = 0);
     void GoodbyeReq();
-    void RunReq();
+    // newRun: the run preparation went first (a run command); false for a
+    // further sample of a manual-sampling run.
+    void RunReq(bool newRun = true);
     void SnapShotReq();
     void TimingByTriggerAfterReq();
     void SetSensorRangeReq();
@@ -110,6 +134,18 @@ public:
     // What the requests read of the set-up model, copied under its lock.
     SondrelRequestSetup CurrentRequestSetup() const;
 
+    // The plan of the last run or timing request built (any thread).
+    SondrelRunPlan RequestedRunPlan() const;
+    // The plan of the run under way: the one the last acknowledgement took (any thread).
+    SondrelRunPlan CurrentRunPlan() const;
+    // Process-data thread, at a run or timing acknowledgement: the plan of the
+    // request it answers becomes the run's, and the fields below that cut and
+    // count packets take its values. False, changing nothing, when no request
+    // was built since the last acknowledgement took one.
+    bool TakeRequestedRunPlan();
+    // No acknowledgement after this takes a plan built before it (a close).
+    void ForgetRequestedRunPlan();
+
     ILoggerHost* const m_pHost;
     CSondrelCatalogue m_catalogue;
 
@@ -124,8 +160,11 @@ public:
     qint32 m_numberOfSamples = 0;
     qint32 m_downloadSampleCount = 0;
     quint32 m_packetSampleCounter = 0;
+    // The run or download under way as the receive side cuts and counts it:
+    // the process-data thread's own (set by TakeRequestedRunPlan, the download
+    // reply and the packet headers). The packet count is read elsewhere too.
     qint16 m_samplesPerPacket = 0;
-    qint32 m_packetsReceived = 0;
+    std::atomic<qint32> m_packetsReceived {0};
     qint32 m_expectedPackets = 0;
     SondrelSensorEntry m_sensorEntries[Sondrel::MaxSensorEntries];
     qint32 m_sensorEntryCount = 0;
@@ -138,13 +177,15 @@ public:
     quint16 m_bootBlock = 0;
     qint32 m_firmwareSize = 0;
     qint32 m_firmwareBlocks = 0;
-    qint32 m_activeChannelCount = 0;
+    qint32 m_activeChannelCount = 0; // process-data thread, like the run fields above
     unsigned char m_activeListIndex[32] = {};
     bool m_lowRateModel = false;
-    bool m_offlineRun = false;
+    bool m_offlineRun = false; // process-data thread
     // The port list came from the Bluetooth pass of the detection; fast runs are
-    // then recorded by the logger instead of streamed.
-    bool m_connectedViaBluetooth = false;
+    // then recorded by the logger instead of streamed. Written by the listing
+    // (pool thread) and the detection thread, read by the transmit and
+    // process-data threads and the GUI.
+    std::atomic<bool> m_connectedViaBluetooth {false};
     // 70 once a hello reply arrived, 0 after a reset.
     double m_loggerType = 0.0;
     qint32 m_experimentType = 0;
@@ -158,4 +199,13 @@ public:
 protected:
     void Send(QByteArray frame);
     void Send(const unsigned char (&frame)[4]);
+    // Makes the plan the one the next acknowledgement takes.
+    void PublishRunPlan(const SondrelRunPlan& plan);
+
+private:
+    // Guards the two plans and the pending flag; taken alone, held for a copy.
+    mutable QMutex m_runPlanMutex;
+    SondrelRunPlan m_requestedRunPlan;
+    SondrelRunPlan m_currentRunPlan;
+    bool m_runPlanPending = false;
 };

@@ -88,6 +88,8 @@ int CSondrelProtocolHandler::InstantBytes() const
             bytes += SondrelValueWidth(m_catalogue.Slot(m_sensorEntries[j].slot).sampleFormat);
         return bytes;
     }
+    if (m_discardDownloadPackets)
+        return -1;
     if (m_activeChannelCount <= 0 || m_activeChannelCount > 32)
         return -1;
     for (int j = 0; j < m_activeChannelCount; ++j) {
@@ -154,9 +156,11 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
     case Sondrel::OpTimingEvent:
         readPayload(SONDREL_STATE_TIMING_DATA, payload, 7);
         break;
-    // The logger counts one byte more than the download reply holds.
+    // The logger counts one byte more than the download reply holds. A reply
+    // too short for its fields is still read: it is reported, not dropped.
     case Sondrel::OpDownload:
-        readPayload(SONDREL_STATE_DOWNLOAD_DATA, length - 2, 17);
+        m_payloadLength = qMax(0, length - 2);
+        Goto(SONDREL_STATE_DOWNLOAD_DATA, m_payloadLength);
         break;
     case Sondrel::OpShutdown:
         waitPayload(SONDREL_STATE_SHUTDOWN);
@@ -320,6 +324,10 @@ int CSondrelProtocolHandler::DataReceivedHandler()
     }
     case SONDREL_STATE_ACK_RUN:
         ResetReceiveState();
+        // The packets after this acknowledgement are the acknowledged request's.
+        m_ackTookRunPlan = TakeRequestedRunPlan();
+        if (m_ackTookRunPlan)
+            m_discardDownloadPackets = false;
         if (m_pReplyHandler)
             m_pReplyHandler->RunAckHandler();
         SignalCmdRecivedEvent(Sondrel::OpRun);
@@ -342,15 +350,32 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         SignalCmdRecivedEvent(Sondrel::OpGoodbye);
         return 1;
     case SONDREL_STATE_DOWNLOAD_DATA: {
-        const unsigned char* p = Read(m_payloadLength);
+        const unsigned char* p = nullptr;
+        if (m_payloadLength > 0 && !(p = Read(m_payloadLength)))
+            return 0;
+        const QByteArray head(reinterpret_cast<const char*>(p), p ? m_payloadLength : 0);
+        ResetReceiveState();
+        // A reply whose length byte counts its bytes exactly, without the byte
+        // more the logger usually counts, is one byte short here: that byte is
+        // the next in the stream, and the reply is read with it.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
+        if (DownloadReplyLength(bytes, head.size()) == head.size() + 1) {
+            m_downloadHead = head;
+            Goto(SONDREL_STATE_DOWNLOAD_DATA_TAIL, 1);
+            return 1;
+        }
+        FinishDownloadReply(head);
+        return 1;
+    }
+    case SONDREL_STATE_DOWNLOAD_DATA_TAIL: {
+        const unsigned char* p = Read(1);
         if (!p)
             return 0;
+        QByteArray payload = m_downloadHead;
+        payload.append(char(*p));
+        m_downloadHead.clear();
         ResetReceiveState();
-        if (DownloadDataRes(p, m_payloadLength)) {
-            if (m_pReplyHandler)
-                m_pReplyHandler->DownloadAckHandler();
-            SignalCmdRecivedEvent(Sondrel::OpDownload);
-        }
+        FinishDownloadReply(payload);
         return 1;
     }
     case SONDREL_STATE_ACK_CALIBRATION:
@@ -411,6 +436,9 @@ int CSondrelProtocolHandler::DataReceivedHandler()
             return 0;
         qCritical("Ack TimingByTriggerAfterReq");
         ResetReceiveState();
+        m_ackTookRunPlan = TakeRequestedRunPlan();
+        if (m_ackTookRunPlan)
+            m_discardDownloadPackets = false;
         if (m_pReplyHandler)
             m_pReplyHandler->CreateTimingData();
         SignalCmdRecivedEvent(Sondrel::OpTimingByTrigger);
@@ -440,6 +468,23 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         ResetReceiveState();
         return 1;
     }
+}
+
+void CSondrelProtocolHandler::FinishDownloadReply(const QByteArray& payload)
+{
+    if (DownloadDataRes(reinterpret_cast<const unsigned char*>(payload.constData()), payload.size())) {
+        m_discardDownloadPackets = false;
+        if (m_pReplyHandler)
+            m_pReplyHandler->DownloadAckHandler();
+    } else {
+        Trace("download reply unreadable - its packets are dropped");
+        m_discardDownloadPackets = true;
+        if (m_pReplyHandler)
+            m_pReplyHandler->DownloadReplyUnreadable();
+    }
+    // Either way the reply answers the request: asked again, the logger would
+    // send the same reply and all its packets once more.
+    SignalCmdRecivedEvent(Sondrel::OpDownload);
 }
 
 void CSondrelProtocolHandler::ResetCmdRecivedEvent(int awaitedReplyOp)

@@ -23,6 +23,9 @@ public:
     virtual void SnapShotAckHandler() = 0;
     virtual void SetRangeAckHandler() = 0;
     virtual void DownloadAckHandler() = 0;
+    // A download reply that cannot be read: its samples cannot be stored. The
+    // packets that follow it are dropped and the transmit thread's wait released.
+    virtual void DownloadReplyUnreadable() { }
     // A packet header passed its checks; m_packetSampleCounter and
     // m_samplesPerPacket hold its values.
     virtual void DataPacketHeaderHandler(const SondrelPacketHeader& header) = 0;
@@ -76,10 +79,18 @@ public:
     // Run state the packet cutting reads; the run handlers set them.
     std::atomic<bool> m_snapshotPending {false};
     std::atomic<bool> m_downloading {false};
+    // Process-data thread: the run or timing acknowledgement being handled took
+    // the plan of a request built since the last one was taken.
+    bool m_ackTookRunPlan = false;
+    // The last download reply could not be read: the packets of its download
+    // cannot be cut and are dropped until a run is acknowledged or a download
+    // reply is read (process-data thread, and a close under the step lock).
+    bool m_discardDownloadPackets = false;
 
 private:
     void Goto(quint16 state, int threshold);
     void OnOpcode(int length, unsigned char op);
+    void FinishDownloadReply(const QByteArray& payload);
     // Bytes of one sampling instant of the current channel set, or -1 when the
     // channel set is empty or out of range.
     int InstantBytes() const;
@@ -89,6 +100,7 @@ private:
     ISondrelReplyHandler* m_pReplyHandler = nullptr;
     int m_payloadLength = 0; // bytes the current reading state reads
     int m_packetBytes = 0; // bytes of the data packet being cut
+    QByteArray m_downloadHead; // a download reply read but for its last byte
     QSemaphore m_ackSemaphore;
     QMutex m_ackMutex;
     int m_awaitedAckOp = -1;

@@ -190,6 +190,12 @@ bool ParseDownloadReply(
     return true;
 }
 
+int DownloadReplyLength(const unsigned char* payload, int length)
+{
+    constexpr int HeaderBytes = 17;
+    return payload && length >= HeaderBytes ? HeaderBytes + 4 * payload[16] : HeaderBytes;
+}
+
 bool ParseDataPacketHeader(const unsigned char* payload, int length, SondrelPacketHeader& header)
 {
     if (!payload || length < 6)

@@ -99,6 +99,9 @@ struct SondrelDownloadReply {
 };
 bool ParseDownloadReply(
     const unsigned char* payload, int length, const CSondrelCatalogue& catalogue, SondrelDownloadReply& reply);
+// The bytes a download reply that begins with these needs: its 17 fixed bytes
+// and 4 per sensor record it announces (17 while the count is not among them).
+int DownloadReplyLength(const unsigned char* payload, int length);
 
 // The six-byte header of a data packet.
 struct SondrelPacketHeader {

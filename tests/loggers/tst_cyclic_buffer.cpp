@@ -2,6 +2,8 @@
 // overflow that never touches unread bytes.
 
 #include "loggers/CyclicBuffer.h"
+#include "loggers/cordax/CordaxManager.h"
+#include "loggers/sondrel/SondrelManager.h"
 
 #include <QtTest>
 #include <memory>
@@ -18,7 +20,7 @@ public:
     }
     int readIndex() const { return m_readIndex; }
     int writeIndex() const { return m_writeIndex; }
-    const uchar* storage() const { return m_ring; }
+    const uchar* storage() const { return m_ring.get(); }
     void setThreshold(int n) { m_threshold = n; }
     int threshold() const { return m_threshold; }
 };
@@ -67,6 +69,7 @@ private slots:
     void fullRingDropsNewBytesCountsThemAndKeepsUnreadOnes();
     void eachOverflowEpisodeIsCountedOnce();
     void clearingEmptiesTheRingAndResetsTheThreshold();
+    void theManagersHoldTheirRingsOffTheObject();
 
 private:
     std::unique_ptr<Ring> m_ring;
@@ -218,6 +221,18 @@ void TestCyclicBuffer::clearingEmptiesTheRingAndResetsTheThreshold()
     QVERIFY(!ring.SomethingInCycliceBufferFunction());
     QCOMPARE(ring.readIndex(), 0);
     QCOMPARE(ring.writeIndex(), 0);
+}
+
+void TestCyclicBuffer::theManagersHoldTheirRingsOffTheObject()
+{
+    // Each logger family's manager is a ring; 2.25 MB inside it would land
+    // wherever the manager is made (a stack, a member) instead of on the heap.
+    QVERIFY(sizeof(CCyclicBuffer) < 1024);
+    QVERIFY(sizeof(CSondrelManager) < size_t(CCyclicBuffer::ReadOutSize));
+    QVERIFY(sizeof(CCordaxManager) < size_t(CCyclicBuffer::ReadOutSize));
+    // Two rings never share storage.
+    Ring other;
+    QVERIFY(other.storage() != m_ring->storage());
 }
 
 QTEST_GUILESS_MAIN(TestCyclicBuffer)

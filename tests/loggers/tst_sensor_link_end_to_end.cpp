@@ -140,6 +140,7 @@ private slots:
     void theRelayIsSwitchedOnAndOffByLevel();
     void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
     void anUnpluggedLoggerIsClosedWithoutAGoodbye();
+    void aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain();
     void exitSaysGoodbyeToAConnectedLogger();
     void anUnansweredRunIsSentFourTimesAndAStopOnce();
     void portNumbersComeFromComNamesOnly_data();
@@ -409,6 +410,37 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     QVERIFY(!f.logic->IsLoggerRunning());
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 1000));
     QCOMPARE(f.sim.CountFrames(0x0B), 0);
+}
+
+void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain()
+{
+    SensorLinkFixture f;
+    // The poll that follows the handshake comes a long second later: the
+    // cable is pulled before it.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.detectionPeriodMs = 1000;
+    f.manager()->SetTimings(timings);
+    QVERIFY(f.OpenLogger());
+    QVector<QString> order;
+    QObject::connect(&f.hub, &CPradovalSignals::LoggerConnected, &f.hub, [&] { order.append("connected"); });
+    QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+
+    f.logic->StartLoggersDetection();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    f.sim.Disconnect();
+    QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 3000));
+
+    // Past the poll's time: detection has ended without marking or announcing
+    // the closed logger connected.
+    QTest::qWait(1500);
+    QVERIFY(!f.manager()->IsDetecting());
+    QVERIFY(!f.manager()->IsConnected());
+    QVERIFY(!f.manager()->IsComInitilazied());
+    QVERIFY(!f.logic->IsLoggerConnected());
+    QCOMPARE(order.last(), QStringLiteral("lost"));
+    QCOMPARE(order.count(QStringLiteral("lost")), 1);
 }
 
 void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()

@@ -83,18 +83,37 @@ void TestSondrelProtocol::runRequestFromTheSetUpGoesOutOnThePort()
     f.protocol->RunReq();
     // Temperature has the reverse-trigger flag: above goes out as below (2).
     QCOMPARE(f.pty.read(23).toHex(' '), Hex("BC9E14 01 000003E8 00 0003E8 02 01 0200 0014 02 0100 0500").toHex(' '));
+    const SondrelRunPlan plan = f.protocol->RequestedRunPlan();
+    QCOMPARE(plan.samplesPerPacket, 20);
+    QCOMPARE(plan.expectedPackets, 50);
+    QCOMPARE(plan.numberOfSamples, 1000);
+    QVERIFY(plan.timed);
+    QVERIFY(plan.newRun);
+    QCOMPARE(plan.activeChannelCount, 2);
+    QCOMPARE(int(plan.activeListIndex[0]), 0);
+    QCOMPARE(int(plan.activeListIndex[1]), 2);
+    QVERIFY(!plan.offlineRun);
+    // The receive side cuts packets by the run under way until the logger
+    // acknowledges the request.
+    QCOMPARE(f.protocol->m_activeChannelCount, 0);
+    QVERIFY(f.protocol->TakeRequestedRunPlan());
     QCOMPARE(int(f.protocol->m_samplesPerPacket), 20);
     QCOMPARE(f.protocol->m_expectedPackets, 50);
     QCOMPARE(f.protocol->m_activeChannelCount, 2);
-    QCOMPARE(int(f.protocol->m_activeListIndex[0]), 0);
     QCOMPARE(int(f.protocol->m_activeListIndex[1]), 2);
-    QVERIFY(!f.protocol->m_offlineRun);
+    QCOMPARE(f.protocol->CurrentRunPlan().activeChannelCount, 2);
+    // An acknowledgement with no request since the last one takes nothing.
+    QVERIFY(!f.protocol->TakeRequestedRunPlan());
 
     f.protocol->m_connectedViaBluetooth = true;
     f.setup.m_RateCode = 14;
     f.setup.m_TriggerType = 0;
-    f.protocol->RunReq();
+    f.protocol->RunReq(false);
     QCOMPARE(f.pty.read(23).mid(4, 5).toHex(' '), Hex("0000C350 01").toHex(' '));
+    QVERIFY(f.protocol->RequestedRunPlan().offlineRun);
+    QVERIFY(!f.protocol->RequestedRunPlan().newRun);
+    QVERIFY(!f.protocol->m_offlineRun);
+    QVERIFY(f.protocol->TakeRequestedRunPlan());
     QVERIFY(f.protocol->m_offlineRun);
 }
 
@@ -137,8 +156,11 @@ void TestSondrelProtocol::timingRequestPreparesATimingRun()
     f.setup.m_TimingMeasurement = 0;
     f.protocol->TimingByTriggerAfterReq();
     QCOMPARE(f.pty.read(17).toHex(' '), Hex("BC9E0E 0C 00000000 02 03000800 04000800").toHex(' '));
+    const SondrelRunPlan plan = f.protocol->RequestedRunPlan();
+    QVERIFY(plan.timing);
+    QCOMPARE(plan.activeChannelCount, 2);
+    QVERIFY(f.protocol->TakeRequestedRunPlan());
     QCOMPARE(f.protocol->m_activeChannelCount, 2);
-    QCOMPARE(f.protocol->m_packetsReceived, -1);
 }
 
 void TestSondrelProtocol::helloReplySetsTheLowRateFlagOfTheSetUp()

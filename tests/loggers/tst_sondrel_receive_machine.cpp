@@ -5,6 +5,7 @@
 
 #include "core/PradovalSignals.h"
 #include "loggers/PseudoTerminal.h"
+#include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
 #include "loggers/interface/ILogger.h"
@@ -83,6 +84,10 @@ private slots:
     void packetsAreCutByEachChannelsWidth_data();
     void packetsAreCutByEachChannelsWidth();
     void aPacketWithoutAChannelSetIsDropped();
+    void aRunRequestTakesEffectAtItsAcknowledgement();
+    void downloadRepliesWithAndWithoutTheExtraByte_data();
+    void downloadRepliesWithAndWithoutTheExtraByte();
+    void anUnreadableDownloadReplyReleasesTheWaitAndItsPacketsAreDropped();
     void hubNoticesOfButtonStatusHelloAndExperimentEnd();
     void theLoggersEndOfExperimentAsksForItsData();
     void statusReplyNeverAcknowledgesARun();
@@ -235,6 +240,86 @@ void TestSondrelReceiveMachine::aPacketWithoutAChannelSetIsDropped()
     bad.handler->m_activeListIndex[1] = 40;
     bad.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D 3DB70101"));
     QCOMPARE(bad.recorder.Events(), QStringList {"RunAck"});
+}
+
+void TestSondrelReceiveMachine::aRunRequestTakesEffectAtItsAcknowledgement()
+{
+    // The run under way reads a temperature and a count: 2 + 4 bytes an instant.
+    Machine m;
+    m.recorder.setup.SetSelectedSensors({SelectedSensor(72)});
+    // A packet of two instants has come in part...
+    m.Feed(Hex("3DB70709 00000000 0002 0102 0A0B"));
+    // ...when the transmit thread builds the next run request, of the
+    // temperature alone (a new run, or a resend after a lost acknowledgement).
+    m.handler->RunReq();
+    QCOMPARE(m.handler->m_activeChannelCount, 2);
+    // The rest of that packet and one more of the old run arrive before the
+    // logger acknowledges the request; the packets after it are the new run's.
+    m.Feed(Hex("0C0D 0304 1A1B1C1D 3DB70709 00000002 0001 0506 2A2B2C2D"));
+    m.Feed(Hex("3DB70101 3DB70709 00000000 0001 0708 3DB70709 00000001 0001 0909"));
+    QCOMPARE(m.recorder.Events(),
+        (QStringList {"Header:0/2", "Data:01020a0b0c0d03041a1b1c1d", "Header:2/1", "Data:05062a2b2c2d", "RunAck",
+            "Header:0/1", "Data:0708", "Header:1/1", "Data:0909"}));
+    QCOMPARE(m.handler->m_activeChannelCount, 1);
+    QCOMPARE(m.handler->CurrentRunPlan().activeChannelCount, 1);
+    // A second acknowledgement of the same request changes nothing.
+    m.Feed(Hex("3DB70101"));
+    QVERIFY(!m.handler->m_ackTookRunPlan);
+    QCOMPARE(m.handler->m_activeChannelCount, 1);
+}
+
+void TestSondrelReceiveMachine::downloadRepliesWithAndWithoutTheExtraByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("records");
+    // The logger's length byte counts one byte more than the reply's fields and
+    // a zero byte stands there; a reply without that byte counts its fields only.
+    const QByteArray none = Hex(DownloadPayload);
+    const QByteArray two = Hex("00000009 000000FA 00 00000A 000000F0 02 0002 64 00 0003 64 85");
+    QTest::newRow("no record, with the extra byte") << Hex("3DB71312") + none + Hex("00") << 0;
+    QTest::newRow("no record, without it") << Hex("3DB71212") + none << 0;
+    QTest::newRow("two records, with the extra byte") << Hex("3DB71B12") + two + Hex("00") << 2;
+    QTest::newRow("two records, without it") << Hex("3DB71A12") + two << 2;
+}
+
+void TestSondrelReceiveMachine::downloadRepliesWithAndWithoutTheExtraByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, records);
+    // A run acknowledgement right after it shows the stream is still in step.
+    const QByteArray stream = bytes + Hex("3DB70101");
+    for (bool byteByByte : {false, true}) {
+        Machine m;
+        m.handler->ResetCmdRecivedEvent(Sondrel::OpDownload);
+        byteByByte ? m.FeedByteByByte(stream) : m.Feed(stream);
+        QCOMPARE(m.recorder.Events(), (QStringList {"DownloadAck", "RunAck"}));
+        QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+        QCOMPARE(m.handler->m_downloadSampleCount, 250);
+        QCOMPARE(m.handler->m_downloadChannelCount, records);
+        if (records == 2) {
+            QCOMPARE(m.handler->m_sensorEntries[1].slot, 73);
+            // The last byte of the reply, its last record's offset, was read.
+            QCOMPARE(m.handler->m_sensorEntries[1].offset, -5.0f);
+        }
+    }
+}
+
+void TestSondrelReceiveMachine::anUnreadableDownloadReplyReleasesTheWaitAndItsPacketsAreDropped()
+{
+    Machine m;
+    m.handler->ResetCmdRecivedEvent(Sondrel::OpDownload);
+    // 200 sensor records announced: no logger has so many.
+    m.Feed(Hex("3DB71312 00000000 000000FA 00 00000A 000000FA C8 00"));
+    QCOMPARE(m.recorder.Events(), QStringList {});
+    QVERIFY(m.handler->WaitforCmdRecivedEvent(0));
+    // Its packets cannot be cut: none is handed on as the run's.
+    m.Feed(Hex("3DB70709 00000000 0001 0102 0A0B0C0D"));
+    QCOMPARE(m.recorder.Events(), QStringList {});
+    // A readable reply ends the dropping (its two entries, a temperature and a
+    // humidity, now stand where the run's channels point: 2 + 2 bytes an instant).
+    m.Feed(Hex("3DB71B12 00000009 000000FA 00 00000A 000000F0 02 0002 64 00 0003 64 85 00")
+        + Hex("3DB70709 00000000 0001 0102 0304"));
+    QCOMPARE(m.recorder.Events(), (QStringList {"DownloadAck", "Header:0/1", "Data:01020304"}));
 }
 
 void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()

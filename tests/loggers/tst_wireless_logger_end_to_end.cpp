@@ -175,6 +175,47 @@ private slots:
         }
     }
 
+    void aRunMissingAPacketEndsByItselfWithAGapInX_data()
+    {
+        QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
+        QTest::newRow("the first packet") << 1;
+        QTest::newRow("a packet mid-run") << 7;
+        QTest::newRow("the packet before the last") << 19;
+    }
+
+    void aRunMissingAPacketEndsByItselfWithAGapInX()
+    {
+        QFETCH(int, dropped);
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
+        f.sim.SetFastStreaming(true);
+        f.sim.DropPacket(dropped);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+
+        f.hub.SignalUserStartedRun();
+        // No stop: the last sample ends the run.
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 0);
+        QCOMPARE(f.sim.SentPacketCount(), 19);
+
+        // The samples of the lost packet are missing; every other sample is at
+        // the number it was taken at, with the value the logger measured then.
+        const int gapStart = 2 * (dropped - 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 38);
+        QCOMPARE(microphone->m_YArray.GetSize(), 38);
+        for (int i = 0; i < 38; ++i) {
+            const int sample = i < gapStart ? i : i + 2;
+            QCOMPARE(voltage->GetXSample(i), double(sample));
+            QCOMPARE(microphone->GetXSample(i), double(sample));
+            QVERIFY(std::fabs(voltage->GetYSample(i) - Voltage(RawValue(0, quint32(sample)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(i) - Microphone(RawValue(1, quint32(sample)))) < 1e-9);
+        }
+        QCOMPARE(ended.count(), 1);
+    }
+
     void newDataNoticesAreCoalescedAndTheLastComesAfterTheLastSample()
     {
         LogicManagerFixture f;
@@ -218,6 +259,41 @@ private slots:
         QCOMPARE(voltage->m_YArray.GetSize(), sent * perPacket);
         QCOMPARE(microphone->m_YArray.GetSize(), sent * perPacket);
         QCOMPARE(ended.count(), 1);
+    }
+
+    void aRequestResentDuringARunLeavesTheRunsCountAndChannels()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 9, 60)); // 50 per second, an instant a packet: 1.2 s
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForSentPackets(5, 3000));
+
+        // From now on the logger ignores run requests, and the set-up asks for a
+        // longer run. The transmit thread prepares and sends a run request four
+        // times while the packets of the run under way arrive.
+        f.sim.SetNoAck(Sondrel::OpRun);
+        f.sim.ClearFrameLog();
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_NumberOfSamples = 100000;
+        }
+        f.manager()->ExecuteDextrionCmd(CMD_RUN);
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
+
+        // The run still ends by itself with its 60 samples of both sensors.
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 60);
+        QCOMPARE(microphone->m_YArray.GetSize(), 60);
+        for (int k = 0; k < 60; ++k) {
+            QCOMPARE(voltage->GetXSample(k), double(k));
+            QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
+            QVERIFY(std::fabs(microphone->GetYSample(k) - Microphone(RawValue(1, quint32(k)))) < 1e-9);
+        }
     }
 
     void aLevelTriggeredRunCreatesItsFolderAtTheFirstPacket()
@@ -280,6 +356,96 @@ private slots:
         QVERIFY(!f.manager()->IsRunning());
     }
 
+    void aDownloadReplyWithoutTheExtraByteBringsTheStoredRun()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unpadded);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataBranch* voltage = f.Series(f.Run(0), 0);
+        CDataBranch* microphone = f.Series(f.Run(0), 1);
+        QCOMPARE(voltage->m_YArray.GetSize(), 250);
+        QCOMPARE(microphone->m_YArray.GetSize(), 250);
+        QVERIFY(std::fabs(voltage->GetYSample(249) - Voltage(RawValue(0, 249))) < 1e-9);
+        QVERIFY(std::fabs(microphone->GetYSample(123) - Microphone(RawValue(1, 123))) < 1e-9);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void anUnreadableDownloadIsReportedAndStoresNothing()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 7, 20));
+        f.sim.SetFastStreaming(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
+        f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
+        QCOMPARE(messages.first().at(1).toString(),
+            QStringLiteral("The data stored in the logger could not be read, and nothing was downloaded. "
+                           "Try the download again."));
+        QCOMPARE(messages.first().at(2).toBool(), true); // with an OK button
+        QVERIFY(f.sim.WaitForSentPackets(20 + 3, 2000)); // the reply's three packets went out
+        QTest::qWait(200);
+        // Asked once: the reply answered the request. Nothing was stored, and
+        // the packets that followed it did not reach the last run.
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpDownload), 1);
+        QVERIFY(started.isEmpty());
+        QVERIFY(!f.manager()->IsRunning());
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 20);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 20);
+
+        // The logger still holds the run: a download that can be read brings it.
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Padded);
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
+        QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
+        QCOMPARE(f.Series(f.Run(1), 0)->m_YArray.GetSize(), 250);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    void aRunTheLoggerRecordedWhoseDownloadIsUnreadableEndsAndIsReported()
+    {
+        // A fast run over a Bluetooth link is recorded by the logger and
+        // downloaded when the logger reports its end.
+        LogicManagerFixture f(QStringLiteral("Sondrel-link0"), QStringLiteral("0000:0000"));
+        QVERIFY(ConnectAndSelect(f, 14, 300));
+        f.sim.SetFastStreaming(true);
+        f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
+        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
+        QVERIFY(f.manager()->IsRunning());
+        QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpDownload) == 1; }));
+        bool told = false;
+        QVERIFY(WaitUntil([&] {
+            for (const QList<QVariant>& message : messages)
+                told = told || message.at(1).toString().startsWith(QStringLiteral("The data stored in the logger"));
+            return told;
+        }));
+        // The run ends instead of waiting for samples that cannot come.
+        QVERIFY(WaitUntil([&] { return !f.manager()->IsRunning(); }));
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 0);
+    }
+
     void anUnacknowledgedRunIsSentFourTimes1800msApart()
     {
         LogicManagerFixture f;
@@ -323,6 +489,36 @@ private slots:
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
+    }
+
+    void aLoggerUnpluggedRightAfterItsHelloReplyIsNotAnnouncedConnected()
+    {
+        LogicManagerFixture f;
+        // The poll that reports the found logger comes a long second after the
+        // reply: the cable is pulled before it.
+        SondrelTimings t = QuickTimings();
+        t.detectionPeriodMs = 1000;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        QVector<QString> order;
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerConnected, &f.hub, [&](const QString& port) {
+            order.append(port.isEmpty() ? QStringLiteral("none") : QStringLiteral("connected"));
+        });
+        QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+        QCOMPARE(ended.first().first().toBool(), true);
+        f.sim.Disconnect();
+        QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 3000));
+
+        // Past the poll's time: the closed logger was neither marked nor announced connected.
+        QTest::qWait(1500);
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(!f.manager()->IsComInitilazied());
+        QVERIFY(!f.logic->IsLoggerConnected());
+        QCOMPARE(order, QVector<QString> {QStringLiteral("lost")});
     }
 
     void aSilentBluetoothLinkIsDeclaredLostByTheWatchdog()

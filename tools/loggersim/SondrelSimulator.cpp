@@ -127,6 +127,7 @@ struct SimConfig : SimLoggerSettings {
     QByteArray info = QByteArray("\x01\x00\x01\x00\x01\x00", 6);
     int battery = 90;
     CSondrelSimulator::ValueSource values = DefaultValue;
+    CSondrelSimulator::DownloadReply downloadReply = CSondrelSimulator::DownloadReply::Padded;
 };
 
 class CSondrelSimulator::Model : public ISimLoggerModel
@@ -254,6 +255,12 @@ void CSondrelSimulator::AddStoredRun(const SimStoredRun& run)
 {
     QMutexLocker lock(&Mutex());
     m_model->storedRuns.append(run);
+}
+
+void CSondrelSimulator::SetDownloadReply(DownloadReply form)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.downloadReply = form;
 }
 
 int CSondrelSimulator::StoredRunCount() const
@@ -647,7 +654,8 @@ void CSondrelSimulator::Model::OnDownload()
     payload.append(char(run.rateUnit));
     Put24(payload, quint32(run.rateCount));
     Put32(payload, quint32(run.samples));
-    payload.append(char(channels));
+    // A logger has at most 32 sensor records.
+    payload.append(char(cfg.downloadReply == DownloadReply::Unreadable ? 200 : channels));
     QVector<int> widths;
     for (int i = 0; i < channels; ++i) {
         const SimStoredChannel& channel = run.channels[i];
@@ -657,7 +665,8 @@ void CSondrelSimulator::Model::OnDownload()
         widths.append(channel.valueWidth);
     }
     // The host reads one byte less of this reply than its length announces.
-    payload.append(char(0));
+    if (cfg.downloadReply != DownloadReply::Unpadded)
+        payload.append(char(0));
     link->Send(LoggerFrame(OpDownload, payload));
     if (!have)
         return;

@@ -80,6 +80,11 @@ public:
 
     // --- Faults are the link's; CorruptPacket(n) makes data packet n of each run
     // announce an absurd number of sampling instants (0x7FFF) in its header.
+    // The download reply, as loggers send it: its length counting one byte more
+    // than its fields with a zero byte there (Padded), counting its fields only
+    // (Unpadded), or announcing more sensor records than a logger has (Unreadable).
+    enum class DownloadReply { Padded, Unpadded, Unreadable };
+    void SetDownloadReply(DownloadReply form);
 
     // --- Unsolicited reports (false, and nothing sent, before the host's first request)
     bool SendExperimentEnded();
