@@ -17,6 +17,12 @@ MaiaFault::MaiaFault(const MaiaFault& other)
 {
 }
 
+MaiaFault& MaiaFault::operator=(const MaiaFault& other)
+{
+    m_fault = other.m_fault;
+    return *this;
+}
+
 MaiaFault::~MaiaFault() = default;
 
 int MaiaFault::code() const

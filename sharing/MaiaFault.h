@@ -17,6 +17,8 @@ public:
     explicit MaiaFault(int faultCode = 0, QString faultString = QString(), QObject* parent = nullptr);
     // A value copy for the meta-type system: the same map, the same parent.
     MaiaFault(const MaiaFault& other);
+    // Takes the code and text; the parent stays (slots return faults by value).
+    MaiaFault& operator=(const MaiaFault& other);
     ~MaiaFault() override;
 
     int code() const;
