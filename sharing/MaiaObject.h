@@ -3,12 +3,12 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QNetworkReply> // complete, so receivers can connect to the signals by pointer
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 class QDateTime;
-class QNetworkReply;
 
 // One outgoing XML-RPC call, from the moment the client sends it until its
 // answer has been delivered, and the conversions between Qt values and XML-RPC
