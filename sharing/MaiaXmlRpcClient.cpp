@@ -42,7 +42,14 @@ MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject* parent)
 }
 
 // Pending call objects are children and go with the client, answering nobody.
-MaiaXmlRpcClient::~MaiaXmlRpcClient() = default;
+// The manager and its replies go before them; no signal of theirs may reach
+// this half-destroyed client.
+MaiaXmlRpcClient::~MaiaXmlRpcClient()
+{
+    disconnect(&m_manager, nullptr, this, nullptr);
+    for (QNetworkReply* reply : m_calls.keys())
+        disconnect(reply, nullptr, this, nullptr);
+}
 
 void MaiaXmlRpcClient::init()
 {

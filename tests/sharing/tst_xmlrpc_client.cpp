@@ -74,6 +74,7 @@ private slots:
     void slowAnswerWithinTheTimeLimitArrives();
     void overlappingCallsEachReachTheirOwnSlots();
     void unreachableServiceIsATransportFault();
+    void clientDestroyedWithCallsPendingAnswersNobody();
     void callsWithoutAServiceAddressAreRefused_data();
     void callsWithoutAServiceAddressAreRefused();
     void argumentsWithoutXmlRpcFormAreRefusedUnsent();
@@ -324,6 +325,28 @@ void TestXmlRpcClient::unreachableServiceIsATransportFault()
     QCOMPARE(receiver.text, QStringLiteral("Connection refused"));
     QVERIFY(reply != nullptr);
     QCOMPARE(receiver.reply, reply);
+}
+
+void TestXmlRpcClient::clientDestroyedWithCallsPendingAnswersNobody()
+{
+    QVERIFY(m_sim.SetMode("noanswer"));
+    const int calls = m_sim.Log().size();
+    Receiver receiver;
+    {
+        MaiaXmlRpcClient client(m_sim.Url());
+        for (int i = 0; i < 3; ++i) {
+            client.call("StopExperiment", {QStringLiteral("E1")}, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)),
+                &receiver, SLOT(onFault(int, const QString&, QNetworkReply*)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), calls + 3, 10000);
+        // A refusal waits in the event queue.
+        client.call("ValidateUser", {QStringList()}, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)), &receiver,
+            SLOT(onFault(int, const QString&, QNetworkReply*)));
+    }
+    // Whatever was still queued for the gone client must not reach anyone.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(receiver.answers(), 0);
 }
 
 void TestXmlRpcClient::callsWithoutAServiceAddressAreRefused_data()
