@@ -1,0 +1,353 @@
+#include "sharing/MaiaObject.h"
+
+#include "sharing/MaiaFault.h"
+
+#include <QDateTime>
+#include <QDomImplementation>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtDebug>
+
+namespace {
+
+// Arrays and structs nested deeper than this read as invalid values: a peer's
+// document must not be able to exhaust the stack through recursion.
+constexpr int MaxNesting = 64;
+
+// Qt's DOM parser recurses once per element level and overflows the stack
+// some ten thousand levels down; no XML-RPC document comes near this.
+constexpr int MaxDocumentDepth = 512;
+
+const QString ValueTag = QStringLiteral("value");
+
+// Texts and names put into any document of the process lose the characters
+// XML does not allow, instead of making documents the peer cannot read.
+void dropInvalidCharacters()
+{
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+}
+
+bool isWritable(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantMap:
+        return true;
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    default:
+        return false;
+    }
+}
+
+QString typeNameOf(const QVariant& value)
+{
+    return value.isValid() ? QString::fromLatin1(value.typeName()) : QStringLiteral("invalid");
+}
+
+QDomElement textElement(QDomDocument& doc, const QString& tag, const QString& text)
+{
+    QDomElement element = doc.createElement(tag);
+    element.appendChild(doc.createTextNode(text));
+    return element;
+}
+
+// The first element named exactly name below root, in document order. A walk
+// without recursion, as the peer decides how deep the tree is.
+QDomElement firstDescendant(const QDomNode& root, const QString& name)
+{
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement() && node.toElement().tagName() == name)
+            return node.toElement();
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != root && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node.isNull() || node == root)
+            break;
+        node = node.nextSibling();
+    }
+    return QDomElement();
+}
+
+QVariant readValue(const QDomElement& element, int depth)
+{
+    if (element.tagName().toLower() != ValueTag)
+        return QVariant();
+    const QDomNode first = element.firstChild();
+    if (!first.isElement())
+        return element.text();
+    const QDomElement typed = first.toElement();
+    const QString type = typed.tagName().toLower();
+    if (type == QLatin1String("string"))
+        return typed.text();
+    if (type == QLatin1String("i4") || type == QLatin1String("int"))
+        return typed.text().toInt(nullptr, 10);
+    if (type == QLatin1String("double"))
+        return typed.text().toDouble();
+    if (type == QLatin1String("boolean")) {
+        const QString text = typed.text();
+        return text.toLower() == QLatin1String("true") || text == QLatin1String("1");
+    }
+    if (type == QLatin1String("base64"))
+        return QByteArray::fromBase64(typed.text().toLatin1());
+    if (type == QLatin1String("datetime") || type == QLatin1String("datetime.iso8601"))
+        return MaiaObject::dateTimeFromText(typed.text());
+    if (type == QLatin1String("array")) {
+        if (depth >= MaxNesting)
+            return QVariant();
+        QList<QVariant> list;
+        const QDomNode data = typed.firstChild();
+        for (QDomNode child = data.firstChild(); !child.isNull(); child = child.nextSibling())
+            list.append(readValue(child.toElement(), depth + 1));
+        return list;
+    }
+    if (type == QLatin1String("struct")) {
+        if (depth >= MaxNesting)
+            return QVariant();
+        QMap<QString, QVariant> map;
+        for (QDomNode member = typed.firstChild(); !member.isNull(); member = member.nextSibling()) {
+            const QString name = firstDescendant(member, QStringLiteral("name")).text();
+            map[name] = readValue(firstDescendant(member, ValueTag), depth + 1);
+        }
+        return map;
+    }
+    return QVariant(); // "nil" and unknown types
+}
+
+} // namespace
+
+MaiaObject::MaiaObject(QObject* parent)
+    : QObject(parent)
+{
+    dropInvalidCharacters();
+}
+
+MaiaObject::~MaiaObject() = default;
+
+QDomProcessingInstruction MaiaObject::xmlDeclaration(QDomDocument& doc)
+{
+    return doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+}
+
+QString MaiaObject::dateTimeText(const QDateTime& value)
+{
+    // The suffix comes from the value's own offset, not from hour numbers, so
+    // it is the same at 00:30 as at noon. A zone with a half-hour part keeps
+    // its whole hours (UTC+5:30 gives -5 all day): the service's form has no
+    // minutes.
+    const int hours = -(value.offsetFromUtc() / 3600);
+    const QString suffix = hours > 0 ? QStringLiteral("+%1").arg(hours) : QStringLiteral("-%1").arg(-hours);
+    return value.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")) + suffix;
+}
+
+QDateTime MaiaObject::dateTimeFromText(const QString& text)
+{
+    static const QRegularExpression own(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2})([+-])(\\d{1,2})$"));
+    const QRegularExpressionMatch match = own.match(text);
+    if (match.hasMatch()) {
+        const QDateTime wall = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd'T'hh:mm:ss"));
+        if (!wall.isValid())
+            return QDateTime();
+        // The suffix is UTC minus local, so "-2" means two hours east of UTC.
+        const int hours = match.captured(3).toInt();
+        const int offset = (match.captured(2) == QLatin1String("-") ? hours : -hours) * 3600;
+        return QDateTime(wall.date(), wall.time(), Qt::OffsetFromUTC, offset).toLocalTime();
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyyMMdd'T'hh:mm:ss"));
+}
+
+bool MaiaObject::readDocument(const QString& text, QDomDocument* doc, QString* message, int* line)
+{
+    // A pass of the stream reader, which keeps no stack of its own, before the
+    // DOM parser sees the text. A text that is not well formed is left for the
+    // DOM parser to report.
+    QXmlStreamReader scan(text);
+    int depth = 0;
+    while (!scan.atEnd()) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDocumentDepth) {
+            *message = QStringLiteral("nested deeper than %1 levels").arg(MaxDocumentDepth);
+            *line = int(scan.lineNumber());
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return doc->setContent(text, message, line);
+}
+
+QDomElement MaiaObject::writeValue(QDomDocument& doc, const QVariant& value)
+{
+    dropInvalidCharacters();
+    if (!isWritable(value)) {
+        qWarning("XML-RPC: a value of type %s has no XML-RPC form and is left out", qPrintable(typeNameOf(value)));
+        return QDomElement();
+    }
+    QDomElement element = doc.createElement(ValueTag);
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        element.appendChild(textElement(doc, QStringLiteral("boolean"), value.toBool() ? "1" : "0"));
+        break;
+    case QMetaType::Int:
+        element.appendChild(textElement(doc, QStringLiteral("int"), QString::number(value.toInt())));
+        break;
+    case QMetaType::Double:
+        element.appendChild(textElement(doc, QStringLiteral("double"), QString::number(value.toDouble(), 'g', 6)));
+        break;
+    case QMetaType::QString:
+        element.appendChild(textElement(doc, QStringLiteral("string"), value.toString()));
+        break;
+    case QMetaType::QByteArray:
+        element.appendChild(textElement(doc, QStringLiteral("base64"), QString::fromLatin1(value.toByteArray().toBase64())));
+        break;
+    case QMetaType::QDateTime:
+        element.appendChild(textElement(doc, QStringLiteral("dateTime.iso8601"), dateTimeText(value.toDateTime())));
+        break;
+    case QMetaType::QVariantList: {
+        QDomElement array = doc.createElement(QStringLiteral("array"));
+        QDomElement data = doc.createElement(QStringLiteral("data"));
+        array.appendChild(data);
+        for (const QVariant& entry : value.toList()) {
+            const QDomElement inner = writeValue(doc, entry);
+            if (!inner.isNull())
+                data.appendChild(inner);
+        }
+        element.appendChild(array);
+        break;
+    }
+    case QMetaType::QVariantMap: {
+        QDomElement structure = doc.createElement(QStringLiteral("struct"));
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            QDomElement member = doc.createElement(QStringLiteral("member"));
+            member.appendChild(textElement(doc, QStringLiteral("name"), it.key()));
+            const QDomElement inner = writeValue(doc, it.value());
+            if (!inner.isNull())
+                member.appendChild(inner);
+            structure.appendChild(member);
+        }
+        element.appendChild(structure);
+        break;
+    }
+    }
+    return element;
+}
+
+QDomElement MaiaObject::toXml(QVariant arg)
+{
+    QDomDocument doc;
+    return writeValue(doc, arg);
+}
+
+QVariant MaiaObject::fromXml(const QDomElement& element)
+{
+    return readValue(element, 0);
+}
+
+QString MaiaObject::unsupportedType(const QVariant& value)
+{
+    if (!isWritable(value))
+        return typeNameOf(value);
+    if (value.userType() == QMetaType::QVariantList)
+        return unsupportedType(value.toList());
+    if (value.userType() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (const QVariant& entry : map) {
+            const QString name = unsupportedType(entry);
+            if (!name.isEmpty())
+                return name;
+        }
+    }
+    return QString();
+}
+
+QString MaiaObject::unsupportedType(const QList<QVariant>& values)
+{
+    for (const QVariant& value : values) {
+        const QString name = unsupportedType(value);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString();
+}
+
+QString MaiaObject::prepareCall(QString method, QList<QVariant> args)
+{
+    QDomDocument doc;
+    doc.appendChild(xmlDeclaration(doc));
+    QDomElement call = doc.createElement(QStringLiteral("methodCall"));
+    doc.appendChild(call);
+    call.appendChild(textElement(doc, QStringLiteral("methodName"), method));
+    QDomElement params = doc.createElement(QStringLiteral("params"));
+    call.appendChild(params);
+    for (const QVariant& arg : args) {
+        QDomElement param = doc.createElement(QStringLiteral("param"));
+        const QDomElement value = writeValue(doc, arg);
+        if (!value.isNull())
+            param.appendChild(value);
+        params.appendChild(param);
+    }
+    return doc.toString(1);
+}
+
+QString MaiaObject::prepareResponse(QVariant arg)
+{
+    QDomDocument doc;
+    doc.appendChild(xmlDeclaration(doc));
+    QDomElement response = doc.createElement(QStringLiteral("methodResponse"));
+    doc.appendChild(response);
+    QDomElement params = doc.createElement(QStringLiteral("params"));
+    response.appendChild(params);
+    if (!arg.isNull()) {
+        QDomElement param = doc.createElement(QStringLiteral("param"));
+        const QDomElement value = writeValue(doc, arg);
+        if (!value.isNull())
+            param.appendChild(value);
+        params.appendChild(param);
+    }
+    return doc.toString(1);
+}
+
+void MaiaObject::parseResponse(QString response, QNetworkReply* reply)
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    if (!readDocument(response, &doc, &message, &line)) {
+        emit fault(-32700, QStringLiteral("parse error: response not well formed at line %1: %2").arg(line).arg(message),
+            reply);
+    } else {
+        const QDomNode first = doc.documentElement().firstChild();
+        const QString kind = first.toElement().tagName().toLower();
+        if (kind == QLatin1String("params")) {
+            QVariant value;
+            const QDomNode param = first.firstChild();
+            if (!param.isNull())
+                value = fromXml(param.firstChild().toElement());
+            emit aresponse(value, reply);
+        } else if (kind == QLatin1String("fault")) {
+            const QVariantMap map = fromXml(first.firstChild().toElement()).toMap();
+            emit fault(map.value(QStringLiteral("faultCode")).toInt(), map.value(QStringLiteral("faultString")).toString(),
+                reply);
+        } else {
+            emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+        }
+    }
+    // Deferred: a receiver may still be inside this object's signal, and
+    // deleting the sender under it would pull the object from beneath it.
+    deleteLater();
+}

@@ -1,0 +1,201 @@
+#include "sharing/MaiaXmlRpcClient.h"
+
+#include "sharing/MaiaFault.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+bool isFaultDocument(const QString& text)
+{
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    if (!MaiaObject::readDocument(text, &doc, &message, &line))
+        return false;
+    return doc.documentElement().firstChild().toElement().tagName().toLower() == QLatin1String("fault");
+}
+
+} // namespace
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QObject* parent)
+    : QObject(parent)
+    , m_request(QUrl())
+{
+    init();
+}
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QObject* parent)
+    : QObject(parent)
+    , m_request(url)
+{
+    init();
+}
+
+MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject* parent)
+    : QObject(parent)
+{
+    init();
+    setUserAgent(userAgent);
+    setUrl(url);
+}
+
+// Pending call objects are children and go with the client, answering nobody.
+// The manager and its replies go before them; no signal of theirs may reach
+// this half-destroyed client.
+MaiaXmlRpcClient::~MaiaXmlRpcClient()
+{
+    disconnect(&m_manager, nullptr, this, nullptr);
+    for (QNetworkReply* reply : m_calls.keys())
+        disconnect(reply, nullptr, this, nullptr);
+}
+
+void MaiaXmlRpcClient::init()
+{
+    m_request.setRawHeader("User-Agent", "libmaia/0.2");
+    m_request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
+    m_request.setTransferTimeout(DefaultTimeoutMs);
+    connect(&m_manager, &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
+    // Only repeated, never answered with ignoreSslErrors: a certificate that
+    // does not verify ends the call.
+    connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &MaiaXmlRpcClient::sslErrors);
+}
+
+void MaiaXmlRpcClient::setUrl(QUrl url)
+{
+    if (url.isValid())
+        m_request.setUrl(url);
+}
+
+QUrl MaiaXmlRpcClient::url() const
+{
+    return m_request.url();
+}
+
+void MaiaXmlRpcClient::setUserAgent(QString userAgent)
+{
+    m_request.setRawHeader("User-Agent", userAgent.toLatin1());
+}
+
+void MaiaXmlRpcClient::setSslConfiguration(const QSslConfiguration& config)
+{
+    m_request.setSslConfiguration(config);
+}
+
+QSslConfiguration MaiaXmlRpcClient::sslConfiguration() const
+{
+    return m_request.sslConfiguration();
+}
+
+void MaiaXmlRpcClient::setTimeout(int ms)
+{
+    m_request.setTransferTimeout(ms);
+}
+
+int MaiaXmlRpcClient::timeout() const
+{
+    return m_request.transferTimeout();
+}
+
+void MaiaXmlRpcClient::setMaxResponseSize(qint64 bytes)
+{
+    m_maxResponseSize = bytes;
+}
+
+qint64 MaiaXmlRpcClient::maxResponseSize() const
+{
+    return m_maxResponseSize;
+}
+
+QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObject* responseObject,
+    const char* responseSlot, QObject* faultObject, const char* faultSlot)
+{
+    auto* call = new MaiaObject(this);
+    connect(call, SIGNAL(aresponse(QVariant&, QNetworkReply*)), responseObject, responseSlot);
+    connect(call, SIGNAL(fault(int, const QString&, QNetworkReply*)), faultObject, faultSlot);
+
+    // Only the service's own protocols: a setting must not turn a call into a
+    // file or ftp request.
+    const QString scheme = m_request.url().scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        refuse(call, TransportError, tr("transport error: no http or https address for the service"));
+        return nullptr;
+    }
+    // Sent anyway, a call with a value left out would reach the service with
+    // its parameters shifted or missing.
+    const QString unsupported = MaiaObject::unsupportedType(args);
+    if (!unsupported.isEmpty()) {
+        refuse(call, InvalidParameters, tr("invalid method parameters: a value of type %1 cannot be sent").arg(unsupported));
+        return nullptr;
+    }
+
+    QNetworkReply* reply = m_manager.post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
+    m_calls.insert(reply, call);
+    watchSize(reply);
+    return reply;
+}
+
+void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
+{
+    // Delivered later, like every answer, so callers never see a slot run
+    // inside their own call().
+    const QString document = MaiaFault(code, text).toString();
+    QTimer::singleShot(0, call, [call, document] { call->parseResponse(document, nullptr); });
+}
+
+void MaiaXmlRpcClient::watchSize(QNetworkReply* reply)
+{
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (received > m_maxResponseSize || total > m_maxResponseSize) {
+            m_tooLarge.insert(reply);
+            reply->abort();
+        }
+    });
+}
+
+QString MaiaXmlRpcClient::responseText(QNetworkReply* reply)
+{
+    // Read as UTF-8 whatever the document declares, and only up to a NUL byte.
+    QByteArray body = reply->read(m_maxResponseSize);
+    const int nul = body.indexOf('\0');
+    if (nul >= 0)
+        body.truncate(nul);
+    return QString::fromUtf8(body);
+}
+
+void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
+{
+    auto pending = m_calls.find(reply);
+    if (pending == m_calls.end())
+        return;
+    const QPointer<MaiaObject> call = pending.value();
+    m_calls.erase(pending);
+    const bool tooLarge = m_tooLarge.remove(reply);
+
+    QString text;
+    if (tooLarge) {
+        text = MaiaFault(TransportError, tr("transport error: answer larger than %1 bytes").arg(m_maxResponseSize))
+                   .toString();
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        // Nothing else aborts a call: this is the transfer timeout.
+        text = MaiaFault(TransportError, tr("transport error: no answer within %1 ms").arg(timeout())).toString();
+    } else if (reply->error() != QNetworkReply::NoError) {
+        // A service that reports a fault with an HTTP error status still means
+        // its own code; any other error answer is a transport failure.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 400) {
+            const QString body = responseText(reply);
+            if (isFaultDocument(body))
+                text = body;
+        }
+        if (text.isEmpty())
+            text = MaiaFault(TransportError, reply->errorString()).toString();
+    } else {
+        text = responseText(reply);
+    }
+
+    if (call)
+        call->parseResponse(text, reply);
+    reply->deleteLater();
+}

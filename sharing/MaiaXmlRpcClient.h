@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sharing/MaiaObject.h"
+
+#include <QList>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QUrl>
+#include <QVariant>
+
+class QNetworkReply;
+
+// Calls the methods of one XML-RPC endpoint over HTTP or HTTPS: every call is one
+// POST of a method-call document, and its answer, a fault from the peer or a
+// transport failure reaches the two slots named for that one call. Transport
+// failures arrive as faults with code TransportError and the reason.
+//
+// Every call is limited: an answer must make progress within timeout() ms and
+// may be at most maxResponseSize() bytes long. TLS errors are never ignored;
+// they are repeated on sslErrors() and the call fails.
+class MaiaXmlRpcClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum FaultCode : int {
+        TransportError = -32300,
+        NotWellFormed = -32700,
+        NotXmlRpc = -32600,
+        InvalidParameters = -32602,
+    };
+    static constexpr int DefaultTimeoutMs = 30000;
+    static constexpr qint64 DefaultMaxResponseSize = 1024 * 1024;
+
+    explicit MaiaXmlRpcClient(QObject* parent = nullptr);
+    MaiaXmlRpcClient(QUrl url, QObject* parent = nullptr);
+    MaiaXmlRpcClient(QUrl url, QString userAgent, QObject* parent = nullptr);
+    ~MaiaXmlRpcClient() override;
+
+    // A valid URL replaces the endpoint; an invalid one is ignored.
+    void setUrl(QUrl url);
+    QUrl url() const;
+    void setUserAgent(QString userAgent);
+    void setSslConfiguration(const QSslConfiguration& config);
+    QSslConfiguration sslConfiguration() const;
+    void setTimeout(int ms);
+    int timeout() const;
+    void setMaxResponseSize(qint64 bytes);
+    qint64 maxResponseSize() const;
+
+    // Starts one call. The response slot takes (QVariant&, QNetworkReply*), the
+    // fault slot (int, const QString&, QNetworkReply*); exactly one of them runs
+    // later, on this thread. Returns the call's reply, or null when the call is
+    // refused before anything is sent (no http or https endpoint, or an argument
+    // without XML-RPC form): its fault then arrives with a null reply.
+    QNetworkReply* call(QString method, QList<QVariant> args, QObject* responseObject, const char* responseSlot,
+        QObject* faultObject, const char* faultSlot);
+
+signals:
+    void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+
+private slots:
+    void replyFinished(QNetworkReply* reply);
+
+private:
+    void init();
+    void watchSize(QNetworkReply* reply);
+    QString responseText(QNetworkReply* reply);
+    void refuse(MaiaObject* call, int code, const QString& text);
+
+    QNetworkAccessManager m_manager;
+    QNetworkRequest m_request;
+    QMap<QNetworkReply*, QPointer<MaiaObject>> m_calls;
+    QSet<QNetworkReply*> m_tooLarge;
+    qint64 m_maxResponseSize = DefaultMaxResponseSize;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+// The sharing-service stand-in (tools/sharingsim) run as a child process for one
+// test: it listens on a free port of 127.0.0.1, takes failure modes on its
+// standard input and writes every call to a JSON-lines log.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+class SharingSim
+{
+public:
+    // Empty when the stand-in can run here; otherwise why not.
+    static QString Unavailable()
+    {
+        if (QString(VELMO_PYTHON3).isEmpty())
+            return QStringLiteral("Python 3 was not found when the build was configured; the stand-in needs it");
+        return QString();
+    }
+    static QString Python() { return QStringLiteral(VELMO_PYTHON3); }
+
+    SharingSim() = default;
+    ~SharingSim() { Stop(); }
+    SharingSim(const SharingSim&) = delete;
+    SharingSim& operator=(const SharingSim&) = delete;
+
+    // Starts with the accounts given as LOGIN:PASSWORD:NAME:AVATAR, and any
+    // further options of the stand-in.
+    bool Start(const QStringList& users, const QStringList& options = {})
+    {
+        QStringList args {QStringLiteral(VELMO_SHARINGSIM), "--log", LogPath()};
+        for (const QString& user : users)
+            args << "--user" << user;
+        args << options;
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(Python(), args);
+        if (!m_process.waitForStarted(10000))
+            return false;
+        const QByteArray line = ReadLine();
+        if (!line.startsWith("port "))
+            return false;
+        m_port = line.mid(5).trimmed().toUShort();
+        return m_port != 0;
+    }
+
+    void Stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Switches the failure mode ("normal", "delay 1 SendReading", "close", ...).
+    bool SetMode(const QString& mode)
+    {
+        const QByteArray command = "mode " + mode.toUtf8();
+        m_process.write(command + "\n");
+        return ReadLine() == "ok " + command;
+    }
+
+    quint16 Port() const { return m_port; }
+    QUrl Url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+    // Every call the stand-in has seen so far, oldest first.
+    QList<QJsonObject> Log() const
+    {
+        QList<QJsonObject> entries;
+        QFile file(LogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return entries;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.isEmpty())
+                entries.append(QJsonDocument::fromJson(line).object());
+        }
+        return entries;
+    }
+
+    QByteArray Errors() { return m_process.readAllStandardError(); }
+
+private:
+    QString LogPath() const { return m_dir.filePath("calls.jsonl"); }
+
+    QByteArray ReadLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return QByteArray();
+        }
+        return m_process.readLine().trimmed();
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};

@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Stand-in of the Kelvora experiment-sharing service, for tests.
+
+Serves the four XML-RPC methods of an upload on 127.0.0.1 only:
+
+  ValidateUser(login, password)
+      -> struct {"name", "avatar"}; an unknown login -> int 0;
+         a wrong password -> fault 2 "Authentification failed"
+  StartExperiment(login, password, rate, sensor codes, start time)
+      -> the new experiment's id (string); bad log-in -> fault 2; a rate code
+         outside the service's table -> fault 13; sensor codes that are not a
+         list of 1 to 16 ints, or a start time not of the form
+         yyyy-MM-ddThh:mm:ss[+-]H -> fault 8
+  SendReading(experiment id, number of samples, value sets)
+      -> int 0, or 3 (no such experiment), 4 (already stopped), 8 (parameters
+         of the wrong types), 11 (number of sets is not the number of sensors),
+         12 (a set does not hold the declared number of samples)
+  StopExperiment(experiment id) -> int 0, 3 or 4
+  any other method -> fault 9 "Unknown method call"
+
+Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable); none is
+built in.
+
+On start it prints "port N" (the port it listens on, free when --port is 0 or
+not given). Then it reads commands from standard input, one a line, and answers
+each with "ok" and the command, or "error" and a reason:
+
+  mode normal               answer as the service does
+  mode delay SECONDS [METHOD]   answer after SECONDS (only calls of METHOD)
+  mode noanswer             read the call, never answer, keep the connection
+  mode http500              answer HTTP 500 with a fault document (code 8)
+  mode emptybody            answer HTTP 200 with an empty body
+  mode wrongroot            answer HTTP 200 with a well-formed non-XML-RPC page
+  mode close                read the call and close the connection unanswered
+  mode huge BYTES           answer a string result of BYTES characters
+
+With --tls-cert FILE --tls-key FILE it speaks HTTPS instead of HTTP.
+
+End of input (or SIGTERM) stops it. With --log FILE every call is appended to
+FILE as one JSON object a line, written before its answer goes out: sequence
+number, path, User-Agent, Content-Type, method (null when the body is no
+method call), parameters (passwords masked; date-times as sent; base64 as
+text), the mode, and the answer (a value, {"fault": code, "text": ...}, or the
+name of the mode that replaced it).
+"""
+
+import argparse
+import base64
+import json
+import re
+import select
+import signal
+import socket
+import socketserver
+import ssl
+import sys
+import threading
+import time
+import xmlrpc.client
+from xmlrpc.server import SimpleXMLRPCRequestHandler, SimpleXMLRPCServer
+
+RATE_CODES = set("0123456789ABCD")
+START_TIME = re.compile(r"^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{1,2}$")
+MAX_BODY = 64 * 1024 * 1024
+PASSWORD_AT = {"ValidateUser": 1, "StartExperiment": 1}
+
+
+class Service:
+    """The service's state: accounts and experiments."""
+
+    def __init__(self, users):
+        self.users = users
+        self.experiments = {}
+        self.next_id = 1001
+        self.lock = threading.Lock()
+
+    def _authenticated(self, login, password):
+        user = self.users.get(login)
+        return user is not None and user["password"] == password
+
+    def ValidateUser(self, login, password):
+        user = self.users.get(login)
+        if user is None:
+            return 0
+        if user["password"] != password:
+            raise xmlrpc.client.Fault(2, "Authentification failed")
+        return {"name": user["name"], "avatar": user["avatar"]}
+
+    def StartExperiment(self, login, password, rate, sensors, start):
+        if not self._authenticated(login, password):
+            raise xmlrpc.client.Fault(2, "Authentification failed")
+        if not isinstance(rate, str) or rate not in RATE_CODES or len(rate) != 1:
+            raise xmlrpc.client.Fault(13, "Bad rate code")
+        if (not isinstance(sensors, list) or not 1 <= len(sensors) <= 16
+                or not all(type(s) is int for s in sensors)):
+            raise xmlrpc.client.Fault(8, "Error while processing XML-RPC message.")
+        if not isinstance(start, xmlrpc.client.DateTime) or not START_TIME.match(start.value):
+            raise xmlrpc.client.Fault(8, "Error while processing XML-RPC message.")
+        with self.lock:
+            ident = "E%d" % self.next_id
+            self.next_id += 1
+            self.experiments[ident] = {"sensors": len(sensors), "stopped": False}
+        return ident
+
+    def SendReading(self, ident, count, sets):
+        if (not isinstance(ident, str) or type(count) is not int or count < 0
+                or not isinstance(sets, list) or not all(isinstance(s, str) for s in sets)):
+            return 8
+        with self.lock:
+            experiment = self.experiments.get(ident)
+            if experiment is None:
+                return 3
+            if experiment["stopped"]:
+                return 4
+            if len(sets) != experiment["sensors"]:
+                return 11
+            for values in sets:
+                # An empty set is no sample; with samples declared, empty
+                # entries between commas are missing samples.
+                held = 0 if values == "" and count == 0 else len(values.split(","))
+                if held != count:
+                    return 12
+        return 0
+
+    def StopExperiment(self, ident):
+        with self.lock:
+            experiment = self.experiments.get(ident) if isinstance(ident, str) else None
+            if experiment is None:
+                return 3
+            if experiment["stopped"]:
+                return 4
+            experiment["stopped"] = True
+        return 0
+
+    def dispatch(self, method, params):
+        if method not in ("ValidateUser", "StartExperiment", "SendReading", "StopExperiment"):
+            raise xmlrpc.client.Fault(9, "Unknown method call")
+        try:
+            return getattr(self, method)(*params)
+        except TypeError:
+            raise xmlrpc.client.Fault(8, "Error while processing XML-RPC message.")
+
+
+class Switches:
+    """The failure mode, changed from standard input while calls go on."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.mode = ("normal",)
+        self.stopping = threading.Event()
+
+    def set(self, words):
+        name = words[0] if words else ""
+        if name == "normal" and len(words) == 1:
+            mode = ("normal",)
+        elif name == "delay" and len(words) in (2, 3):
+            mode = ("delay", float(words[1]), words[2] if len(words) == 3 else None)
+        elif name in ("noanswer", "http500", "emptybody", "wrongroot", "close") and len(words) == 1:
+            mode = (name,)
+        elif name == "huge" and len(words) == 2:
+            mode = ("huge", int(words[1]))
+        else:
+            raise ValueError("unknown mode")
+        with self.lock:
+            self.mode = mode
+
+    def get(self):
+        with self.lock:
+            return self.mode
+
+
+class Log:
+    def __init__(self, path):
+        self.file = open(path, "a", encoding="utf-8") if path else None
+        self.lock = threading.Lock()
+        self.seq = 0
+
+    def write(self, entry):
+        with self.lock:
+            self.seq += 1
+            if self.file:
+                self.file.write(json.dumps(dict(seq=self.seq, **entry)) + "\n")
+                self.file.flush()
+
+
+def plain(value):
+    """A parameter as JSON can hold it."""
+    if isinstance(value, xmlrpc.client.DateTime):
+        return value.value
+    if isinstance(value, xmlrpc.client.Binary):
+        return base64.b64encode(value.data).decode("ascii")
+    if isinstance(value, (list, tuple)):
+        return [plain(v) for v in value]
+    if isinstance(value, dict):
+        return {k: plain(v) for k, v in value.items()}
+    return value
+
+
+class Handler(SimpleXMLRPCRequestHandler):
+    rpc_paths = ()  # the service has no path
+
+    def log_message(self, format, *args):
+        pass  # the JSON log is the record
+
+    def _send(self, status, body, content_type="text/xml"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def _wait_for_peer_to_close(self):
+        while not self.server.switches.stopping.is_set():
+            ready, _, _ = select.select([self.connection], [], [], 0.2)
+            if ready and not self.connection.recv(4096):
+                return
+
+    def do_POST(self):
+        try:
+            length = int(self.headers.get("Content-Length", ""))
+        except ValueError:
+            self._send(411, b"", "text/plain")
+            return
+        if not 0 <= length <= MAX_BODY:
+            self._send(413, b"", "text/plain")
+            return
+        body = self.rfile.read(length)
+        try:
+            params, method = xmlrpc.client.loads(body)
+        except Exception:
+            params, method = (), None
+
+        mode = self.server.switches.get()
+        entry = {
+            "path": self.path,
+            "user_agent": self.headers.get("User-Agent"),
+            "content_type": self.headers.get("Content-Type"),
+            "method": method,
+            "params": [plain(p) for p in params],
+            "mode": mode[0],
+        }
+        at = PASSWORD_AT.get(method)
+        if at is not None and len(entry["params"]) > at:
+            entry["params"][at] = "***"
+
+        if mode[0] == "delay" and (mode[2] is None or mode[2] == method):
+            time.sleep(mode[1])
+        if mode[0] in ("normal", "delay"):
+            if method is None:
+                result = xmlrpc.client.Fault(5, "The query is not XML-RPC method call")
+            else:
+                try:
+                    result = (self.server.service.dispatch(method, params),)
+                except xmlrpc.client.Fault as fault:
+                    result = fault
+            if isinstance(result, xmlrpc.client.Fault):
+                entry["answer"] = {"fault": result.faultCode, "text": result.faultString}
+            else:
+                entry["answer"] = plain(result[0])
+            self.server.log.write(entry)
+            self._send(200, xmlrpc.client.dumps(result, methodresponse=True, allow_none=False).encode("utf-8"))
+            return
+
+        entry["answer"] = mode[0]
+        self.server.log.write(entry)
+        if mode[0] == "noanswer":
+            self._wait_for_peer_to_close()
+            self.close_connection = True
+        elif mode[0] == "close":
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+        elif mode[0] == "http500":
+            fault = xmlrpc.client.Fault(8, "Error while processing XML-RPC message.")
+            self._send(500, xmlrpc.client.dumps(fault, methodresponse=True).encode("utf-8"))
+        elif mode[0] == "emptybody":
+            self._send(200, b"")
+        elif mode[0] == "wrongroot":
+            self._send(200, b"<?xml version=\"1.0\"?>\n<html><body><p>Service moved</p></body></html>\n", "text/html")
+        elif mode[0] == "huge":
+            self._send(200, xmlrpc.client.dumps(("x" * mode[1],), methodresponse=True).encode("utf-8"))
+
+
+class Server(socketserver.ThreadingMixIn, SimpleXMLRPCServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def account(text):
+    parts = text.split(":", 3)
+    if len(parts) != 4 or not parts[0]:
+        raise argparse.ArgumentTypeError("expected LOGIN:PASSWORD:NAME:AVATAR")
+    return parts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: a free one)")
+    parser.add_argument("--log", help="JSON-lines file of every call")
+    parser.add_argument("--user", type=account, action="append", default=[],
+                        help="an account, LOGIN:PASSWORD:NAME:AVATAR")
+    parser.add_argument("--mode", default="normal", help="the failure mode to start in, as after 'mode'")
+    parser.add_argument("--tls-cert", help="certificate (PEM) to answer HTTPS with")
+    parser.add_argument("--tls-key", help="private key (PEM) of the certificate")
+    args = parser.parse_args()
+    if bool(args.tls_cert) != bool(args.tls_key):
+        parser.error("--tls-cert and --tls-key go together")
+
+    users = {u[0]: {"password": u[1], "name": u[2], "avatar": u[3]} for u in args.user}
+    server = Server(("127.0.0.1", args.port), requestHandler=Handler, logRequests=False,
+                    allow_none=False, use_builtin_types=False)
+    if args.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.tls_cert, args.tls_key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    server.service = Service(users)
+    server.switches = Switches()
+    server.switches.set(args.mode.split())
+    server.log = Log(args.log)
+
+    def stop(*_):
+        server.switches.stopping.set()
+        threading.Thread(target=server.shutdown, daemon=True).start()
+
+    signal.signal(signal.SIGTERM, stop)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    print("port %d" % server.server_address[1], flush=True)
+
+    for line in sys.stdin:
+        words = line.split()
+        if not words:
+            continue
+        try:
+            if words[0] != "mode":
+                raise ValueError("unknown command")
+            server.switches.set(words[1:])
+            print("ok " + " ".join(words), flush=True)
+        except ValueError as error:
+            print("error %s: %s" % (" ".join(words), error), flush=True)
+    stop()
+    thread.join(5)
+    server.server_close()
+
+
+if __name__ == "__main__":
+    main()
