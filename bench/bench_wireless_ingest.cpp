@@ -1,14 +1,19 @@
 // Sustained ingest through the real path: the simulated wireless logger streams
-// a long run as fast as the pseudo-terminal carries it, and the program's
-// receive, process-data and conversion threads store it. Prints the stored
-// samples per second, the samples lost, and the GUI thread's worst event-loop
-// latency while the run lasts (a 1 ms timer whose lateness is measured, and a
-// receiver of every new-data notice that looks at the newest series).
+// runs as fast as the pseudo-terminal carries them, and the program's receive,
+// process-data and conversion threads store them. For each run it prints the
+// stored samples per second beside the rate at which the simulator handed its
+// samples to the link (the baseline: the program keeps up when they match), the
+// samples lost against what the simulator reports it sent, stored values that
+// differ from the simulator's data pattern, and the GUI thread's worst
+// event-loop latency while a live reader copies the new samples of every series
+// on each new-data notice and, 200 ms into the run and once a second from then
+// on, a whole series on a pool thread (into buffers it keeps, as a live window
+// does).
 //
-// Goal: at least 1,000,000 stored samples per second (ten times the fastest
-// logger rate), none lost, latency under 50 ms.
+// Goal: at least 4,000,000 stored samples per second, none lost, no value
+// wrong, worst latency under 20 ms, over 3 runs.
 //
-// Usage: bench_wireless_ingest [instants per channel, default 2000000]
+// Usage: bench_wireless_ingest [instants per channel, default 2000000] [runs, default 3]
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
@@ -25,6 +30,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <QFuture>
+#include <QHash>
+#include <QtConcurrent>
 
 #include <cstdio>
 #include <functional>
@@ -44,10 +53,39 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-// Voltage (slot 88) and microphone (slot 89): two-byte sensors.
-constexpr int Slots[] = {88, 89};
+// Two microphones (slots 89 and 118): two-byte sensors whose values go through
+// no filter and no logger correction, so each stored value is a plain function
+// of the raw value the simulator sent.
+constexpr int Slots[] = {89, 118};
 constexpr int Channels = 2;
 constexpr int FullRateCode = 14; // 100000 samples per second shared by the sensors
+
+// The simulator's data pattern: channel c at instant n reads this raw value.
+quint32 PatternValue(int channel, quint32 sample)
+{
+    return 1024 + (sample + 300 * quint32(channel)) % 2048;
+}
+
+// The reference conversion hands its value back in single precision, so a
+// stored double agrees with it to float rounding.
+bool SameValue(double stored, double reference)
+{
+    return qAbs(stored - reference) <= 1e-6 * qMax(1.0, qAbs(reference));
+}
+
+struct RunFigures {
+    bool ended = false;
+    double seconds = 0.0;
+    qint64 sent = 0; // samples the simulator handed to the link
+    qint64 stored = 0;
+    qint64 wrongValues = 0;
+    qint64 wrongX = 0;
+    qint64 worstLatencyMs = 0;
+    qint64 worstNoticeReadUs = 0;
+    qint64 worstWholeCopyUs = 0;
+    qint64 notices = 0;
+    double sendSeconds = 0.0; // from the run request to the simulator's last packet
+};
 
 } // namespace
 
@@ -59,8 +97,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 2000000;
-    if (instants <= 0 || instants > 0xFFFFFF) {
-        std::fprintf(stderr, "instants per channel: 1 to 16777215\n");
+    const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
+    if (instants <= 0 || instants > 0xFFFFFF || runs <= 0) {
+        std::fprintf(stderr, "usage: bench_wireless_ingest [instants per channel, 1 to 16777215] [runs]\n");
         return 2;
     }
 
@@ -77,7 +116,7 @@ int main(int argc, char** argv)
     CSondrelSimulator sim;
     sim.SetSensors({SimSensorFromCatalogue(catalogue, 1, Slots[0]), SimSensorFromCatalogue(catalogue, 2, Slots[1])});
     sim.SetFastStreaming(true);
-    sim.SetValueSource([](int channel, quint32 sample) { return 1024 + (sample + 300 * quint32(channel)) % 2048; });
+    sim.SetValueSource(PatternValue);
     QTemporaryDir dir;
     const QString port = dir.path() + QStringLiteral("/velmo-bench0");
     if (!sim.Open(port)) {
@@ -114,74 +153,135 @@ int main(int argc, char** argv)
         setup.m_NumberOfSamples = instants;
         setup.m_TriggerType = 0;
     }
+    // The stored values of each channel for every raw value of the pattern.
+    QHash<quint32, double> reference[Channels];
+    for (int c = 0; c < Channels; ++c)
+        for (quint32 raw = 1024; raw < 1024 + 2048; ++raw)
+            reference[c].insert(raw, logic->ConvertDataSample(c, c, Slots[c], 0, int(raw)));
 
-    // What the GUI thread sees while the run lasts.
-    qint64 notices = 0;
-    int newest = 0;
-    qint64 worstReaderUs = 0; // longest time the receiver spent reaching the newest series
-    QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] {
-        ++notices;
-        QElapsedTimer reader;
-        reader.start();
-        if (CDataFolder* run = logic->DataManager().GetLastDataFolder())
-            if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0)))
-                newest = series->m_YArray.GetSize();
-        worstReaderUs = qMax(worstReaderUs, reader.nsecsElapsed() / 1000);
-    });
-    bool started = false;
-    bool ended = false;
-    QElapsedTimer runClock;
-    QObject::connect(&hub, &CPradovalSignals::LoggerStartedRun, &hub, [&] { started = true; });
-    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &hub, [&] { ended = true; });
-    QElapsedTimer tickClock;
-    qint64 lastTick = -1;
-    qint64 worstLateness = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
-        const qint64 now = tickClock.elapsed();
-        if (lastTick >= 0)
-            worstLateness = qMax(worstLateness, now - lastTick - 1);
-        lastTick = now;
-    });
+    std::printf("wireless ingest: %d runs of %d instants x %d channels at rate code %d, simulator streaming back to "
+                "back\n",
+        runs, instants, Channels, FullRateCode);
+    std::printf("  run  ended  stored/s     simulator sent/s  ratio  lost  wrong  GUI worst  notice read  last whole "
+                "copy (pool)\n");
+    bool allGood = true;
+    for (int r = 0; r < runs; ++r) {
+        RunFigures f;
+        // The live reader: on each notice it copies what is new in every series
+        // of the run, and now and then one whole series. Buffers are kept from
+        // copy to copy, as a live window keeps its plot arrays.
+        QVector<double> newX[Channels], newY[Channels], wholeX, wholeY;
+        QFuture<qint64> wholeCopy;
+        int seen[Channels] = {};
+        QElapsedTimer sinceWholeCopy;
+        sinceWholeCopy.start();
+        int wholeCopyPeriodMs = 200;
+        QMetaObject::Connection reader = QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] {
+            ++f.notices;
+            QElapsedTimer timer;
+            timer.start();
+            CDataFolder* run = logic->DataManager().GetLastDataFolder();
+            for (int c = 0; run && c < Channels && c < run->GetNumberBranches(); ++c)
+                if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(c)))
+                    seen[c] += series->CopySamples(seen[c], -1, &newX[c], &newY[c]);
+            f.worstNoticeReadUs = qMax(f.worstNoticeReadUs, timer.nsecsElapsed() / 1000);
+            // A whole series is copied on a pool thread, as a window does for a
+            // full redraw: the GUI thread only starts it and goes on.
+            if (run && sinceWholeCopy.elapsed() >= wholeCopyPeriodMs && wholeCopy.isFinished()) {
+                const int key = run->m_BranchKeys.GetAt(0);
+                wholeCopy = QtConcurrent::run([&, key] {
+                    QElapsedTimer copyTimer;
+                    copyTimer.start();
+                    if (CDataBranch* series = logic->DataManager().GetDataBranch(key)) {
+                        // Room for the series to double before the buffers move again.
+                        const int count = series->GetSampleCount();
+                        if (wholeY.capacity() < count) {
+                            wholeX.reserve(2 * count);
+                            wholeY.reserve(2 * count);
+                        }
+                        series->CopySamples(0, -1, &wholeX, &wholeY);
+                    }
+                    return copyTimer.nsecsElapsed() / 1000;
+                });
+                sinceWholeCopy.restart();
+                wholeCopyPeriodMs = 1000;
+            }
+        });
+        QElapsedTimer tickClock;
+        qint64 lastTick = -1;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
+            const qint64 now = tickClock.elapsed();
+            if (lastTick >= 0)
+                f.worstLatencyMs = qMax(f.worstLatencyMs, now - lastTick - 1);
+            lastTick = now;
+        });
+        const qint64 sentBefore = sim.SentInstantCount();
+        QElapsedTimer runClock;
+        runClock.start();
+        tickClock.start();
+        probe.start(1);
+        // The simulator's sending is watched from a timer: when its count stops
+        // growing at the run's total, the send time is known.
+        QTimer sendWatch;
+        QObject::connect(&sendWatch, &QTimer::timeout, &hub, [&] {
+            if (f.sendSeconds == 0.0 && sim.SentInstantCount() - sentBefore >= instants)
+                f.sendSeconds = runClock.nsecsElapsed() / 1e9;
+        });
+        sendWatch.start(1);
+        // The GUI thread runs its own event loop for the whole run, as in the program.
+        QEventLoop loop;
+        QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
+            f.ended = true;
+            loop.quit();
+        });
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+        hub.SignalUserStartedRun();
+        loop.exec();
+        f.seconds = runClock.nsecsElapsed() / 1e9;
+        probe.stop();
+        sendWatch.stop();
+        QCoreApplication::processEvents();
+        QObject::disconnect(reader);
+        wholeCopy.waitForFinished();
+        if (wholeCopy.resultCount() > 0)
+            f.worstWholeCopyUs = wholeCopy.result();
+        if (f.sendSeconds == 0.0)
+            f.sendSeconds = f.seconds;
 
-    runClock.start();
-    tickClock.start();
-    probe.start(1);
-    // The GUI thread runs its own event loop for the whole run, as in the program.
-    QEventLoop loop;
-    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, &QEventLoop::quit);
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    hub.SignalUserStartedRun();
-    loop.exec();
-    const bool finished = ended;
-    const double seconds = runClock.elapsed() / 1000.0;
-    probe.stop();
-    QCoreApplication::processEvents();
-
-    qint64 stored = 0;
-    CDataFolder* run = logic->DataManager().GetLastDataFolder();
-    for (int i = 0; run && i < run->GetNumberBranches(); ++i)
-        if (CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(i)))
-            stored += series->m_YArray.GetSize();
-    const qint64 expected = qint64(instants) * Channels;
-
-    std::printf("wireless ingest: %d instants x %d channels at rate code %d, simulator streaming back to back\n",
-        instants, Channels, FullRateCode);
-    std::printf("  run %s, started %s\n", finished ? "ended" : "DID NOT END", started ? "yes" : "no");
-    std::printf(
-        "  stored samples          %lld of %lld\n", static_cast<long long>(stored), static_cast<long long>(expected));
-    std::printf("  samples lost            %lld\n", static_cast<long long>(expected - stored));
-    std::printf("  time from run request   %.3f s\n", seconds);
-    std::printf("  stored samples/s        %.0f   (goal >= 1000000)\n", stored / seconds);
-    std::printf("  new-data notices        %lld  (last saw %d of %d instants)\n", static_cast<long long>(notices),
-        newest, instants);
-    std::printf("  GUI worst latency       %lld ms   (goal < 50)\n", static_cast<long long>(worstLateness));
-    std::printf("  GUI reader worst wait   %lld us\n", static_cast<long long>(worstReaderUs));
+        f.sent = (sim.SentInstantCount() - sentBefore) * Channels;
+        CDataFolder* run = logic->DataManager().GetLastDataFolder();
+        for (int c = 0; run && c < Channels && c < run->GetNumberBranches(); ++c) {
+            CDataBranch* series = logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(c));
+            if (!series)
+                continue;
+            QVector<double> x, y;
+            series->CopySamples(0, -1, &x, &y);
+            f.stored += y.size();
+            for (int i = 0; i < y.size(); ++i) {
+                if (x[i] != i)
+                    ++f.wrongX;
+                if (!SameValue(y[i], reference[c].value(PatternValue(c, quint32(i)))))
+                    ++f.wrongValues;
+            }
+        }
+        const qint64 lost = f.sent - f.stored;
+        const bool good
+            = f.ended && lost == 0 && f.wrongValues == 0 && f.wrongX == 0 && f.stored == qint64(instants) * Channels;
+        allGood = allGood && good;
+        std::printf("  %3d  %-5s  %10.0f   %14.0f   %5.2f  %4lld  %5lld  %6lld ms  %8lld us  %7lld us\n", r + 1,
+            f.ended ? "yes" : "NO", f.stored / f.seconds, f.sent / f.sendSeconds,
+            (f.stored / f.seconds) / (f.sent / f.sendSeconds), static_cast<long long>(lost),
+            static_cast<long long>(f.wrongValues + f.wrongX), static_cast<long long>(f.worstLatencyMs),
+            static_cast<long long>(f.worstNoticeReadUs), static_cast<long long>(f.worstWholeCopyUs));
+        // The next run stores into a new run of the same workspace.
+    }
+    std::printf("  goals: stored/s >= 4000000, lost 0, wrong 0, GUI worst < 20 ms\n");
     std::printf("  ring bytes dropped      %lld\n", static_cast<long long>(logic->SondrelManager()->DroppedBytes()));
 
     logic->ExitLogicManager();
     delete logic;
     sim.Close();
-    return finished && stored == expected ? 0 : 1;
+    return allGood ? 0 : 1;
 }

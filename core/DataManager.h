@@ -16,8 +16,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CSensorParametersInfo;
+struct LoggerRunState;
 class QDataStream;
 class QObject;
 
@@ -109,6 +111,12 @@ public:
     // are the logger's own list. Always false.
     bool ConvertAndStore(
         ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList);
+    // The same for a packet of samples frames, values holding them one after
+    // the other (samples x count): the set-up, the run and its series are
+    // looked up once, and each series takes the packet's values in one append.
+    // Returns the number of frames kept.
+    int ConvertAndStorePacket(ILogger* logger, const double* values, int samples, int count,
+        const unsigned char* listIndex, bool fromLoggerList);
     // Appends (frame number, value) to the series at a position of the series list.
     void StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary);
     // One conversion through the pipeline (single readings of the logic manager).
@@ -206,6 +214,27 @@ private:
     };
     RunTargets m_RunTargets;
     QMutex m_RunTargetsMutex;
+    // The values of one packet per series target (input x measurement), in
+    // frame order; kept from packet to packet so their room is reused. Data thread.
+    class PacketValues
+    {
+    public:
+        void Begin();
+        void Add(int target, double x, double y);
+        int TouchedCount() const { return m_TouchedCount; }
+        int Touched(int i) const { return m_Touched[i]; }
+        void AppendTo(int target, CDataBranch& series) const;
+
+    private:
+        static constexpr int Targets = AcquisitionInputs * AcquisitionMeasurements;
+        std::vector<double> m_X[Targets];
+        std::vector<double> m_Y[Targets];
+        int m_Touched[Targets] = {};
+        int m_TouchedCount = 0;
+    };
+    PacketValues m_Packet;
+    // One manual-X entry for a kept frame of a manual-sampling run; the hub then asks for the next X.
+    void StoreManualX(LoggerRunState& run, double manualXValue);
     // Data thread: a run is looked up by key under the run list's lock, which a
     // deletion takes to unlist the run before it frees it, so the acquisition
     // never holds a run the GUI thread is deleting.

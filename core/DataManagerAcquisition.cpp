@@ -337,51 +337,55 @@ void CDataManager::ForgetRunTarget(const CDataBranch* branch)
 bool CDataManager::ConvertAndStore(
     ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
 {
-    if (!values || !logger || !logger->m_pRunState)
-        return false;
-    LoggerRunState& run = *logger->m_pRunState;
+    ConvertAndStorePacket(logger, values, 1, count, listIndex, fromLoggerList);
+    return false;
+}
 
+int CDataManager::ConvertAndStorePacket(
+    ILogger* logger, const double* values, int samples, int count, const unsigned char* listIndex, bool fromLoggerList)
+{
+    if (!values || !logger || !logger->m_pRunState || samples <= 0)
+        return 0;
+    LoggerRunState& run = *logger->m_pRunState;
+    count = std::clamp(count, 0, AcquisitionInputs);
+
+    // The set-up is read once per packet, under one hold of its lock.
     int rateCode = 0;
     bool lowRateModel = false;
     int activeSensors = 0;
     bool manualX = false;
     double manualXValue = 0.0;
-    if (m_pSetupInfo) {
+    SensorCopy sensors[AcquisitionInputs];
+    {
         CSetupInfo::Locker lock(m_pSetupInfo);
         rateCode = m_pSetupInfo->m_RateCode;
         lowRateModel = m_pSetupInfo->m_LowRateModel;
         activeSensors = m_pSetupInfo->GetActiveSensorsCount();
         manualX = m_pSetupInfo->m_ManualX;
         manualXValue = m_pSetupInfo->m_ManualXValue;
+        if (!fromLoggerList)
+            CopySensors(m_pSetupInfo, listIndex, count, sensors);
     }
     // The low-rate model streams frames in manual sampling; only a frame that
     // follows a manual-sample request is kept.
     const bool lowRateManual = lowRateModel && rateCode == 0;
-    // Read and cleared in one step, so a request made while this frame is handled
-    // is kept for the next frame rather than lost.
-    const bool keep = m_ManualSampleRequest.exchange(false) || !lowRateManual;
 
     // A download brings its own sensor list: the live set-up may list none.
     if (!fromLoggerList && activeSensors == 0)
-        return false;
+        return 0;
     if (GetNumDataFolders() == 0) {
         MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
-        return false;
+        return 0;
     }
     if (!RunHasSeries(m_Run.folderKey)) {
         MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
-        return false;
+        return 0;
     }
-    count = std::clamp(count, 0, AcquisitionInputs);
 
     unsigned char loggerSlots[LoggerListBuffer] = {};
     int loggerCount = 0;
     if (fromLoggerList)
         loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
-
-    SensorCopy sensors[AcquisitionInputs];
-    if (!fromLoggerList)
-        CopySensors(m_pSetupInfo, listIndex, count, sensors);
 
     if (run.runStarted == 0) {
         run.runStarted = 1;
@@ -400,110 +404,151 @@ bool CDataManager::ConvertAndStore(
         }
         m_DataConversion.m_Led.activateGeneralMeasuringLedSequence(count > 1, lowRateModel, firstSlot);
     }
-    // Frames that never arrived keep their numbers: this one is stored at its own.
-    run.frameCount += run.framesLost.exchange(0);
 
-    // Converted values of this frame with the key of the series each belongs to.
-    struct Pending {
-        int position;
-        int measurement;
-        double value;
-    };
-    Pending pending[AcquisitionInputs * AcquisitionMeasurements];
-    int pendingCount = 0;
+    // The packet's converted values, gathered per series of the run: each
+    // series takes them in one append at the end.
+    m_Packet.Begin();
+    int kept = 0;
+    for (int s = 0; s < samples; ++s) {
+        const double* frame = values + qint64(s) * count;
+        // Read and cleared in one step, so a request made while this frame is
+        // handled is kept for the next frame rather than lost.
+        const bool keep = m_ManualSampleRequest.exchange(false) || !lowRateManual;
+        // Frames that never arrived keep their numbers: this one is stored at its own.
+        run.frameCount += run.framesLost.exchange(0);
+        const double x = run.frameCount;
 
-    short aux = 0;
-    for (int i = 0; i < count; ++i) {
-        const int position = listIndex ? listIndex[i] : i;
-        m_Run.inputPositions[i] = position;
-        int slot;
-        int measurements;
-        const bool* active = nullptr;
-        int activeCount;
-        static const bool firstOnly[AcquisitionMeasurements] = {true};
-        if (fromLoggerList) {
-            if (position >= loggerCount) {
+        short aux = 0;
+        for (int i = 0; i < count; ++i) {
+            const int position = listIndex ? listIndex[i] : i;
+            m_Run.inputPositions[i] = position;
+            int slot;
+            const bool* active = nullptr;
+            int activeCount;
+            static const bool firstOnly[AcquisitionMeasurements] = {true};
+            if (fromLoggerList) {
+                if (position >= loggerCount) {
+                    run.inputPosition[i] += 1;
+                    continue;
+                }
+                slot = loggerSlots[position];
+                activeCount = 1;
+                active = firstOnly;
+            } else {
+                if (!sensors[i].present) {
+                    run.inputPosition[i] += 1;
+                    continue;
+                }
+                slot = sensors[i].slot;
+                activeCount = sensors[i].activeCount;
+                active = sensors[i].active;
+            }
+            const CSensorParametersInfo* info = CatalogueSlot(slot);
+            if (!info) {
                 run.inputPosition[i] += 1;
                 continue;
             }
-            slot = loggerSlots[position];
-            activeCount = 1;
-            active = firstOnly;
-        } else {
-            if (!sensors[i].present) {
-                run.inputPosition[i] += 1;
-                continue;
+            const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
+            const long sample = run.inputPosition[i];
+            int processed = 0;
+            for (int j = 0; j < measurements; ++j) {
+                if (!active[j])
+                    continue;
+                ++processed;
+                // Companions are converted too: their value feeds their main sensor.
+                const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, frame[i], sample, aux,
+                    static_cast<short>(j), processed == activeCount, false);
+                const int target = m_Run.download ? 0 : j;
+                const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
+                if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
+                    m_Packet.Add(position * AcquisitionMeasurements + target, x, v);
             }
-            slot = sensors[i].slot;
-            activeCount = sensors[i].activeCount;
-            active = sensors[i].active;
-        }
-        const CSensorParametersInfo* info = CatalogueSlot(slot);
-        if (!info) {
             run.inputPosition[i] += 1;
+        }
+        if (!keep)
             continue;
-        }
-        measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
-        const long sample = run.inputPosition[i];
-        int processed = 0;
-        for (int j = 0; j < measurements; ++j) {
-            if (!active[j])
-                continue;
-            ++processed;
-            // Companions are converted too: their value feeds their main sensor.
-            const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, values[i], sample, aux,
-                static_cast<short>(j), processed == activeCount, false);
-            const int target = m_Run.download ? 0 : j;
-            const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
-            if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
-                pending[pendingCount++] = Pending {position, target, v};
-        }
-        run.inputPosition[i] += 1;
+        ++kept;
+        run.frameCount += 1;
     }
 
     // Every value goes to the series of this run that has its key; a series the
     // GUI deleted meanwhile is simply gone, and one it created (a crop, a
     // function) is never a target. The targets' lock, not the series list's,
-    // keeps a series from being freed while it is appended to.
-    if (pendingCount > 0) {
-        const double x = run.frameCount;
+    // keeps a series from being freed while it is appended to: one hold of it
+    // and one append per series for the whole packet.
+    if (m_Packet.TouchedCount() > 0) {
         QMutexLocker lock(&m_RunTargetsMutex);
-        for (int p = 0; p < pendingCount; ++p) {
-            CDataBranch* branch = m_RunTargets.series[pending[p].position][pending[p].measurement];
+        for (int t = 0; t < m_Packet.TouchedCount(); ++t) {
+            const int target = m_Packet.Touched(t);
+            CDataBranch* branch
+                = m_RunTargets.series[target / AcquisitionMeasurements][target % AcquisitionMeasurements];
             if (branch && branch->m_OwnerKey == m_Run.folderKey)
-                branch->AddSample(x, pending[p].value);
+                m_Packet.AppendTo(target, *branch);
         }
     }
-
-    if (keep) {
+    if (kept > 0)
         m_Host.CalculateOnLineFunctions();
-        run.frameCount += 1;
-    }
+    // Manual sampling: each kept frame gets its manual X entry once its values are stored.
+    if (manualX && rateCode == 0 && m_Run.manualXKey >= 0)
+        for (int k = 0; k < kept; ++k)
+            StoreManualX(run, manualXValue);
+    return kept;
+}
 
-    if (manualX && rateCode == 0 && keep && m_Run.manualXKey >= 0) {
-        QMutexLocker lock(&m_RunTargetsMutex);
-        CDataBranch* xSeries = m_RunTargets.manualX;
-        if (xSeries) {
-            const QTime now = QTime::currentTime();
-            double elapsed = 0.0;
-            if (run.manualSampleCount == 0) {
-                xSeries->m_TimeBase = now;
-            } else {
-                int ms = xSeries->m_TimeBase.msecsTo(now);
-                if (ms < 0)
-                    ms += 24 * 60 * 60 * 1000; // the run went past midnight
-                elapsed = ms / 1000.0;
-            }
-            xSeries->m_ElapsedTimes.Add(elapsed);
-            xSeries->AddSample(run.manualSampleCount, manualXValue);
-            run.manualSampleCount += 1;
-        }
-        lock.unlock();
-        if (xSeries)
-            m_Parts.hub.SingalUserAskXValue();
+void CDataManager::StoreManualX(LoggerRunState& run, double manualXValue)
+{
+    QMutexLocker lock(&m_RunTargetsMutex);
+    CDataBranch* xSeries = m_RunTargets.manualX;
+    if (!xSeries)
+        return;
+    const QTime now = QTime::currentTime();
+    double elapsed = 0.0;
+    if (run.manualSampleCount == 0) {
+        xSeries->m_TimeBase = now;
+    } else {
+        int ms = xSeries->m_TimeBase.msecsTo(now);
+        if (ms < 0)
+            ms += 24 * 60 * 60 * 1000; // the run went past midnight
+        elapsed = ms / 1000.0;
     }
+    xSeries->m_ElapsedTimes.Add(elapsed);
+    xSeries->AddSample(run.manualSampleCount, manualXValue);
+    run.manualSampleCount += 1;
+    lock.unlock();
+    m_Parts.hub.SingalUserAskXValue();
+}
 
-    return false;
+void CDataManager::PacketValues::Begin()
+{
+    for (int t = 0; t < m_TouchedCount; ++t) {
+        m_X[m_Touched[t]].clear();
+        m_Y[m_Touched[t]].clear();
+    }
+    m_TouchedCount = 0;
+}
+
+void CDataManager::PacketValues::Add(int target, double x, double y)
+{
+    if (m_Y[target].empty())
+        m_Touched[m_TouchedCount++] = target;
+    m_X[target].push_back(x);
+    m_Y[target].push_back(y);
+}
+
+void CDataManager::PacketValues::AppendTo(int target, CDataBranch& series) const
+{
+    const std::vector<double>& x = m_X[target];
+    const std::vector<double>& y = m_Y[target];
+    const int n = int(y.size());
+    // Frame numbers one apart, as a run without lost or skipped frames gives
+    // them, go in as a first value and a step, so the series keeps X implicit.
+    bool consecutive = true;
+    for (int k = 1; k < n && consecutive; ++k)
+        consecutive = x[k] == x[0] + k;
+    if (consecutive)
+        series.AppendSamples(x[0], 1.0, y.data(), n);
+    else
+        series.AppendSamples(x.data(), y.data(), n);
 }
 
 void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)

@@ -29,10 +29,12 @@ public:
     // A new run folder with its series for the logger's active channels (kind 1
     // live run, 2 download, 3 timing run); emits hub LoggerStartedRun.
     virtual void CreateDataEntries(ILogger* logger, unsigned char kind) = 0;
-    // One sampling instant: count raw values, of the set-up list positions in
-    // positions (null: position = input), converted and stored in the last run;
+    // A packet of samples sampling instants, each count raw values (one instant
+    // after the other) of the set-up list positions in positions (null:
+    // position = input), converted and stored in the last run in one step;
     // download: the values are of the logger's own sensor list.
-    virtual void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download)
+    virtual void ConvertAndStore(
+        ILogger* logger, const double* values, int samples, int count, const unsigned char* positions, bool download)
         = 0;
     // At a sensor-link run's end: stores the samples the conversion still holds.
     virtual void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) = 0;

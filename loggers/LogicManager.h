@@ -162,7 +162,8 @@ public:
     CSettings& Settings() override { return m_settings; }
     IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
     void CreateDataEntries(ILogger* logger, unsigned char kind) override;
-    void ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download) override;
+    void ConvertAndStore(ILogger* logger, const double* values, int samples, int count, const unsigned char* positions,
+        bool download) override;
     void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override;
     void InitBeforRun(ILogger* logger) override;
     double CalculateTimingValue(

@@ -20,9 +20,10 @@ void CLogicManager::CreateDataEntries(ILogger* logger, unsigned char kind)
     m_dataManager.CreateDataEntries(logger, kind);
 }
 
-void CLogicManager::ConvertAndStore(ILogger* logger, double* values, int count, unsigned char* positions, bool download)
+void CLogicManager::ConvertAndStore(
+    ILogger* logger, const double* values, int samples, int count, const unsigned char* positions, bool download)
 {
-    m_dataManager.ConvertAndStore(logger, values, count, positions, true, download);
+    m_dataManager.ConvertAndStorePacket(logger, values, samples, count, positions, download);
 }
 
 void CLogicManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors)

@@ -406,6 +406,9 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
     const int count = DecodeCordaxDataPacket(
         payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples, m_AdcGain, m_AdcOffset, decoded);
 
+    const int activeCount = qBound(0, int(m_ActiveCount), 32);
+    double rows[MaxSamplesPerPacket * 32];
+    int stored = 0;
     const int limit = m_NumberOfSamples;
     for (int i = 0; i < count; ++i) {
         if (limit != 0 && i + m_RunStartMarker >= limit)
@@ -433,10 +436,15 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
         }
 
         if (store) {
-            m_pHost->ConvertAndStore(m_pLogger, Values(), qBound(0, int(m_ActiveCount), 32), m_ActiveIndex, false);
+            std::copy(Values(), Values() + activeCount, rows + qint64(stored) * activeCount);
+            ++stored;
             ++ReceivedCount();
-            m_pHost->NotifyNewData();
         }
+    }
+    // The packet's samples go to the store in one step.
+    if (stored > 0) {
+        m_pHost->ConvertAndStore(m_pLogger, rows, stored, activeCount, m_ActiveIndex, false);
+        m_pHost->NotifyNewData();
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // The pace of the family, in milliseconds; the defaults are the logger's own.
 // Tests shorten them to keep runs of the real threads quick.
@@ -220,6 +221,9 @@ private:
 
     SondrelTimings m_timings;
     LoggerRunState m_runState;
+    // The raw values of the data packet being stored, instant after instant
+    // (process-data thread; kept so its room is reused).
+    std::vector<double> m_packetValues;
 
     // The sample counters of a timed run's or a download's packets (process-data
     // thread): what the header of the packet in hand said.

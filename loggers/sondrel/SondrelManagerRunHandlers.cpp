@@ -263,7 +263,11 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
     if (qint64(samples) * instantBytes > length)
         return false;
 
+    // Every instant of the packet, one after the other, for one store call;
+    // the run state keeps the last instant's values (the snapshot reads them).
     double* values = m_runState.values;
+    if (!snapshot)
+        m_packetValues.resize(size_t(samples) * size_t(channels));
     const unsigned char* p = bytes;
     for (int k = 0; k < samples; ++k) {
         for (int j = 0; j < channels; ++j) {
@@ -289,14 +293,16 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
             }
             p += c.width;
         }
-        if (snapshot)
-            continue;
-        if (download) {
-            m_pHost->ConvertAndStore(this, values, m_downloadChannelCount, nullptr, true);
-        } else {
-            m_pHost->ConvertAndStore(this, values, m_activeChannelCount, m_activeListIndex, false);
-            m_pHost->NotifyNewData();
-        }
+        if (!snapshot)
+            std::copy(values, values + channels, m_packetValues.begin() + qint64(k) * channels);
+    }
+    if (snapshot)
+        return true;
+    if (download) {
+        m_pHost->ConvertAndStore(this, m_packetValues.data(), samples, channels, nullptr, true);
+    } else {
+        m_pHost->ConvertAndStore(this, m_packetValues.data(), samples, channels, m_activeListIndex, false);
+        m_pHost->NotifyNewData();
     }
     return true;
 }
@@ -345,10 +351,10 @@ void CSondrelManager::DownloadReplyUnreadable()
     if (m_running)
         ExperimentEndedHandler();
     m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
-            QCoreApplication::translate("CSondrelManager",
-                "The data stored in the logger could not be read, and nothing was downloaded. "
-                "Try the download again."),
-            true, false);
+        QCoreApplication::translate("CSondrelManager",
+            "The data stored in the logger could not be read, and nothing was downloaded. "
+            "Try the download again."),
+        true, false);
 }
 
 void CSondrelManager::DownloadFinshed()

@@ -104,6 +104,19 @@ private:
         });
     }
 
+    // The frames as one packet, from the data thread, inputs in active-list order.
+    void Packet(const QVector<QVector<double>>& frames)
+    {
+        OnDataThread([&] {
+            QVector<double> values;
+            for (const QVector<double>& frame : frames)
+                values += frame;
+            const QVector<unsigned char> positions = m_Logger.activeList;
+            m_Store->ConvertAndStorePacket(&m_Logger, values.constData(), frames.size(),
+                frames.isEmpty() ? 0 : frames.first().size(), positions.constData(), false);
+        });
+    }
+
     CDataFolder* Run() const { return m_Store->GetLastDataFolder(); }
 
     CDataBranch* SeriesAt(int index) const
@@ -144,6 +157,8 @@ private slots:
 
     void cleanup()
     {
+        // Notices still queued for this test are delivered to it, not to the next.
+        QCoreApplication::sendPostedEvents();
         // The hub's receivers of a test go with it; the store goes first.
         m_Store.reset();
         m_Hub.reset();
@@ -192,6 +207,50 @@ private slots:
         QCOMPARE(m_Logic->onlineCalls.load(), 3);
         QCOMPARE(m_Logger.runState.frameCount, 3);
         QCOMPARE(m_Logger.runState.inputPosition[1], 3);
+    }
+
+    void aPacketIsStoredAsItsFramesWouldBeOneByOne_data()
+    {
+        QTest::addColumn<int>("lostBefore"); // frames lost ahead of the second packet
+        QTest::newRow("packets in sequence") << 0;
+        QTest::newRow("a lost packet ahead of the second") << 5;
+    }
+
+    void aPacketIsStoredAsItsFramesWouldBeOneByOne()
+    {
+        QFETCH(int, lostBefore);
+        const QVector<QVector<double>> first {{3048.0, 1624.0}, {2048.0, 624.0}, {1048.0, 1124.0}};
+        const QVector<QVector<double>> second {{2548.0, 1000.0}, {2148.0, 800.0}};
+        m_Setup->m_RateCode = 10;
+        SetSensors({{1, 0b1}, {14, 0b11}});
+
+        // One frame at a time...
+        Open(DataEntryLive);
+        Frames(first);
+        m_Logger.runState.framesLost = lostBefore;
+        Frames(second);
+        QVector<QVector<double>> byFrame[2];
+        for (int i = 0; i < 3; ++i)
+            byFrame[0] << Xs(SeriesAt(i)) << Ys(SeriesAt(i));
+        const int onlineByFrame = m_Logic->onlineCalls.exchange(0);
+
+        // ...and the same frames a packet at a time, into a new run.
+        Open(DataEntryLive);
+        Packet(first);
+        m_Logger.runState.framesLost = lostBefore;
+        Packet(second);
+        for (int i = 0; i < 3; ++i)
+            byFrame[1] << Xs(SeriesAt(i)) << Ys(SeriesAt(i));
+
+        QCOMPARE(byFrame[1], byFrame[0]);
+        QVector<double> expectedX {0, 1, 2, 3.0 + lostBefore, 4.0 + lostBefore};
+        QCOMPARE(byFrame[1][0], expectedX);
+        // X stays a first value and a step while no frame is missing.
+        QCOMPARE(SeriesAt(0)->HasImplicitX(), lostBefore == 0);
+        QCOMPARE(m_Logger.runState.frameCount, 5 + lostBefore);
+        // The online functions go over each stored packet once.
+        QCOMPARE(onlineByFrame, 5);
+        QCOMPARE(m_Logic->onlineCalls.load(), 2);
     }
 
     void downloadStoresTheLoggersOwnSensors()

@@ -40,16 +40,19 @@ public:
         run.kind = kind;
         runs.append(run);
     }
-    void ConvertAndStore(ILogger*, double* values, int count, unsigned char*, bool) override
+    void ConvertAndStore(ILogger*, const double* values, int samples, int count, const unsigned char*, bool) override
     {
         QMutexLocker lock(&mutex);
         if (runs.isEmpty())
             return; // the data store stores nothing without a run folder
-        QVector<double> row;
-        for (int i = 0; i < 8; ++i)
-            row.append(values[i]);
-        runs.last().samples.append(row);
-        runs.last().activeCounts.append(count);
+        for (int s = 0; s < samples; ++s) {
+            QVector<double> row;
+            for (int i = 0; i < count; ++i)
+                row.append(values[s * count + i]);
+            runs.last().samples.append(row);
+            runs.last().activeCounts.append(count);
+        }
+        ++storeCalls;
     }
     void ConvertAndStoreLastOnlineSamples(ILogger*, int) override { ++flushes; }
     void InitBeforRun(ILogger*) override { ++initBeforeRunCalls; }
@@ -98,5 +101,6 @@ public:
     std::atomic<int> updateSetupCalls {0};
     std::atomic<int> firmwareCommands {0};
     std::atomic<int> flushes {0};
+    std::atomic<int> storeCalls {0}; // one per data packet
     std::atomic<int> initBeforeRunCalls {0};
 };

@@ -30,7 +30,7 @@ public:
     IRfcommAccess& Rfcomm() override { return noBluetooth; }
 
     void CreateDataEntries(ILogger*, unsigned char) override { }
-    void ConvertAndStore(ILogger*, double*, int, unsigned char*, bool) override { }
+    void ConvertAndStore(ILogger*, const double*, int, int, const unsigned char*, bool) override { }
     void ConvertAndStoreLastOnlineSamples(ILogger*, int) override { }
     void InitBeforRun(ILogger*) override { }
     double CalculateTimingValue(unsigned char, double, double, double, double, double, ILogger*) override

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMutexLocker>
+#include <atomic>
 
 using namespace SimBytes;
 
@@ -139,6 +140,8 @@ public:
 
     CSondrelSimulator* const link; // the simulator, as the link the logger answers on
 
+    std::atomic<qint64> sentInstants {0}; // live-run instants handed to the link
+
     // Guarded by the link's mutex.
     SimConfig config;
     unsigned char rateUnit = 0;
@@ -261,6 +264,11 @@ void CSondrelSimulator::SetDownloadReply(DownloadReply form)
 {
     QMutexLocker lock(&Mutex());
     m_model->config.downloadReply = form;
+}
+
+qint64 CSondrelSimulator::SentInstantCount() const
+{
+    return m_model->sentInstants.load();
 }
 
 int CSondrelSimulator::StoredRunCount() const
@@ -613,8 +621,10 @@ void CSondrelSimulator::Model::StreamStep()
     if (stream.total > 0)
         count = qMin<qint64>(count, stream.total - stream.next);
     const int number = ++stream.packetNumber;
-    if (number != cfg.dropPacket)
+    if (number != cfg.dropPacket) {
         link->SendData(Packet(quint32(stream.next), int(count), stream.widths, number == cfg.corruptPacket));
+        sentInstants += count;
+    }
     stream.next += count;
     if (stream.total > 0 && stream.next >= stream.total) {
         stream.active = false;

@@ -94,6 +94,9 @@ public:
     // --- Observing (besides the link's frame log, packet count and streaming)
     QByteArray LastLedRequest() const; // the 25 bytes after the operation code
     int WrittenSensorId(int port) const; // -1 when none was written
+    // Sampling instants sent in the data packets of live runs since the simulator
+    // was made (a dropped packet's instants are not counted).
+    qint64 SentInstantCount() const;
 
 private:
     class Model;
