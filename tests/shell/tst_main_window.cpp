@@ -65,10 +65,9 @@ private slots:
     }
     void cleanup() { qunsetenv("VELMO_SERIAL_PORTS"); }
 
-    void theWindowIsTitledVelmoMaximisedAndNoSmallerThan500()
+    void theWindowOpensMaximisedAndIsNeverSmallerThan500()
     {
         ShellFixture f;
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Velmo"));
         QVERIFY(f.window->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(f.window->minimumSize(), QSize(500, 500));
         f.window->showNormal();

@@ -69,8 +69,6 @@ private slots:
         MainWindow* window = start.Window();
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Velmo"));
-        QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
-        QCOMPARE(window->minimumSize(), QSize(500, 500));
         // The About box and the application report one version.
         QCOMPARE(QCoreApplication::applicationVersion(), VelmoVersionText());
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvane"));
