@@ -3,13 +3,16 @@
 // The prompt service of the tests: every question is answered from a script
 // and remembered, so a test checks what the program asked and no dialog ever
 // opens. Unscripted message boxes answer with their default button (Ok when
-// none), unscripted file, colour, font and print dialogs as cancelled.
+// none), unscripted file, colour, font, print and other dialogs as cancelled.
 
 #include "shell/base/PromptService.h"
 
+#include <QDialog>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 class CScriptedPrompts : public CPromptService
 {
@@ -25,10 +28,15 @@ public:
     QQueue<QColor> colours;
     QQueue<QFont> fonts;
     QQueue<bool> prints;
+    // Modal dialogs: the handler, when set, looks at the dialog and gives its
+    // result; otherwise the next scripted result.
+    std::function<int(QDialog&)> dialogHandler;
+    QQueue<int> dialogResults;
 
     QList<Asked> messages; // every message box shown
     QStringList fileCaptions; // every file dialog's caption
     int printDialogs = 0;
+    QStringList dialogs; // object name of every modal dialog run
 
     QStringList texts() const
     {
@@ -78,5 +86,12 @@ public:
     {
         ++printDialogs;
         return !prints.isEmpty() && prints.dequeue();
+    }
+    int Exec(QDialog& dialog) override
+    {
+        dialogs << dialog.objectName();
+        if (dialogHandler)
+            return dialogHandler(dialog);
+        return dialogResults.isEmpty() ? int(QDialog::Rejected) : dialogResults.dequeue();
     }
 };

@@ -1,6 +1,7 @@
 #include "shell/base/PromptService.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
@@ -53,4 +54,9 @@ bool CPromptService::Print(QWidget* parent, QPrinter* printer, const QString& ti
     QPrintDialog dialog(printer, parent);
     dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
+}
+
+int CPromptService::Exec(QDialog& dialog)
+{
+    return dialog.exec();
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
 
     // The print dialog for the printer; false when cancelled.
     virtual bool Print(QWidget* parent, QPrinter* printer, const QString& title);
+
+    // A dialog the caller built, run modally; its result (QDialog::Accepted,
+    // QDialog::Rejected or the code given to done()).
+    virtual int Exec(QDialog& dialog);
 
     // Shorthands for the common boxes.
     void Information(QWidget* parent, const QString& title, const QString& text)

@@ -1,14 +1,18 @@
-// Draws the program's icon images into images/ from a table of glyphs, so that the
+// Draws the program's pictures into images/ (sensor and history icons from a table
+// of glyphs; the shell's tool-bar icons, buttons and application icon), so that the
 // pictures can be regenerated and reviewed as code. Run by hand after editing the
 // table:  velmo-icongen <path to images/>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QtMath>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -575,6 +579,864 @@ void drawIcon(QPainter& p, const IconSpec& icon, int size)
 
 } // namespace
 
+// ---------------------------------------------------------------- the application shell's pictures
+//
+// Tool-bar icons in their four states, the run button's idle, trigger-wait and
+// running frames, the manual-sample, experiment-mode and record buttons, and the
+// application icon. Each is drawn at the size it is shown at (pixel units), so
+// that straight edges fall on whole pixels.
+
+namespace shellpics {
+
+const QColor Ink(0x34, 0x41, 0x4c);
+const QColor Blue(0x2f, 0x7f, 0xd0);
+const QColor Green(0x3a, 0x9a, 0x48);
+const QColor Orange(0xe8, 0x8a, 0x1e);
+const QColor Red(0xd0, 0x44, 0x3a);
+
+QLinearGradient vertical(qreal top, qreal bottom, const QColor& from, const QColor& to)
+{
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    return g;
+}
+
+QPen pen(const QColor& c, qreal width)
+{
+    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A grey, faded copy: the form every picture takes when its control is disabled.
+QImage greyed(const QImage& source)
+{
+    QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = line[x];
+            const int grey = qGray(c);
+            const int shade = 120 + grey * 100 / 255;
+            line[x] = qRgba(shade, shade, shade, qAlpha(c) * 55 / 100);
+        }
+    }
+    return img;
+}
+
+QImage blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+void begin(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// ---------------------------------------------------------------- tool-bar glyphs (32 x 32)
+
+enum class Tool {
+    New,
+    Open,
+    Save,
+    History,
+    Setup,
+    Graph,
+    Table,
+    Meters,
+    Calculator,
+    Notes,
+    Align,
+    CurveFit,
+    Statistics,
+    MathFunction,
+    Slope,
+    Area,
+    Averaging,
+    Photogate,
+};
+
+// Thin axes shared by the plot-like glyphs.
+void axes(QPainter& p)
+{
+    p.setPen(pen(Ink, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{5, 4}, {5, 27}, {28, 27}}));
+}
+
+void drawTool(QPainter& p, Tool tool)
+{
+    switch (tool) {
+    case Tool::New: {
+        QPainterPath page;
+        page.moveTo(7.5, 3.5);
+        page.lineTo(18.5, 3.5);
+        page.lineTo(24.5, 9.5);
+        page.lineTo(24.5, 28.5);
+        page.lineTo(7.5, 28.5);
+        page.closeSubpath();
+        p.setPen(pen(QColor(0x5b, 0x6b, 0x78), 1));
+        p.setBrush(vertical(3, 28, Qt::white, QColor(0xe6, 0xec, 0xf1)));
+        p.drawPath(page);
+        p.setBrush(QColor(0xd3, 0xdb, 0xe2));
+        p.drawPolygon(QPolygonF({{18.5, 3.5}, {18.5, 9.5}, {24.5, 9.5}}));
+        p.setPen(pen(QColor(0xb4, 0xc0, 0xca), 1));
+        for (qreal y : {13.5, 16.5, 19.5})
+            p.drawLine(QPointF(10.5, y), QPointF(18.5, y));
+        p.setPen(pen(QColor(0x23, 0x70, 0x30), 1));
+        p.setBrush(vertical(16, 30, QColor(0x66, 0xc8, 0x68), QColor(0x2e, 0x8b, 0x3a)));
+        p.drawEllipse(QPointF(23, 23), 7, 7);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(19, 23), QPointF(27, 23));
+        p.drawLine(QPointF(23, 19), QPointF(23, 27));
+        break;
+    }
+    case Tool::Open: {
+        const QColor edge(0x9a, 0x6f, 0x14);
+        p.setPen(pen(edge, 1));
+        p.setBrush(vertical(7, 27, QColor(0xe9, 0xb9, 0x49), QColor(0xd2, 0x98, 0x28)));
+        p.drawPolygon(QPolygonF({{2.5, 7.5}, {11.5, 7.5}, {13.5, 9.5}, {27.5, 9.5}, {27.5, 26.5}, {2.5, 26.5}}));
+        p.setPen(pen(QColor(0x9a, 0xa5, 0xae), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 11.5, 19, 10));
+        p.setPen(pen(edge, 1));
+        p.setBrush(vertical(15, 27, QColor(0xfb, 0xdc, 0x78), QColor(0xec, 0xb9, 0x3a)));
+        p.drawPolygon(QPolygonF({{2.5, 26.5}, {7.5, 15.5}, {30.5, 15.5}, {26.5, 26.5}}));
+        break;
+    }
+    case Tool::Save: {
+        const QColor edge(0x1d, 0x4f, 0x8c);
+        p.setPen(pen(edge, 1));
+        p.setBrush(vertical(4, 28, QColor(0x4d, 0x94, 0xdf), QColor(0x26, 0x60, 0xa8)));
+        p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2.5, 2.5);
+        p.setBrush(vertical(4, 12, QColor(0xf0, 0xf3, 0xf6), QColor(0xc8, 0xd2, 0xdb)));
+        p.drawRect(QRectF(10.5, 4.5, 12, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(edge);
+        p.drawRect(QRectF(18, 6, 2, 5));
+        p.setPen(pen(edge, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8.5, 16.5, 15, 11));
+        p.setPen(pen(QColor(0x9c, 0xc0, 0xe8), 1));
+        p.drawLine(QPointF(10.5, 20.5), QPointF(21.5, 20.5));
+        p.drawLine(QPointF(10.5, 23.5), QPointF(21.5, 23.5));
+        break;
+    }
+    case Tool::History: {
+        // A clock with an arrow turning back round it.
+        const QPointF c(17, 17);
+        p.setPen(pen(Ink, 1.5));
+        p.setBrush(vertical(7, 27, Qt::white, QColor(0xe3, 0xea, 0xf1)));
+        p.drawEllipse(c, 9.5, 9.5);
+        p.setPen(pen(QColor(0x8a, 0x97, 0xa3), 1.5));
+        for (int i = 0; i < 4; ++i) {
+            const qreal a = qDegreesToRadians(i * 90.0);
+            p.drawLine(c + QPointF(7.5 * qCos(a), 7.5 * qSin(a)), c + QPointF(6 * qCos(a), 6 * qSin(a)));
+        }
+        p.setPen(pen(Ink, 2));
+        p.drawLine(c, QPointF(17, 11));
+        p.drawLine(c, QPointF(21, 20));
+        p.setPen(pen(Blue, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - 13, c.y() - 13, 26, 26), 100 * 16, 130 * 16);
+        p.setPen(pen(Blue, 1));
+        p.setBrush(Blue);
+        const qreal a = qDegreesToRadians(230.0);
+        const QPointF tip(c.x() + 13 * qCos(a), c.y() - 13 * qSin(a));
+        arrowHead(p, tip + QPointF(2.5, 3), 50, 6.5);
+        break;
+    }
+    case Tool::Setup: {
+        const qreal xs[] = {9, 16, 23};
+        const qreal knobs[] = {19, 10, 22};
+        const QColor colours[] = {Blue, Orange, Green};
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(pen(QColor(0x7d, 0x8b, 0x96), 2));
+            p.drawLine(QPointF(xs[i], 4), QPointF(xs[i], 28));
+            p.setPen(pen(colours[i].darker(150), 1));
+            p.setBrush(vertical(knobs[i] - 3, knobs[i] + 3, colours[i].lighter(125), colours[i]));
+            p.drawRoundedRect(QRectF(xs[i] - 4.5, knobs[i] - 3.5, 9, 7), 2, 2);
+        }
+        break;
+    }
+    case Tool::Graph: {
+        p.setPen(pen(QColor(0xd0, 0xd8, 0xdf), 1));
+        for (qreal y : {11.5, 19.5})
+            p.drawLine(QPointF(6, y), QPointF(28, y));
+        for (qreal x : {13.5, 21.5})
+            p.drawLine(QPointF(x, 4), QPointF(x, 26));
+        axes(p);
+        QPainterPath curve;
+        curve.moveTo(7, 24);
+        curve.cubicTo(12, 24, 12, 13, 17, 15);
+        curve.cubicTo(22, 17, 22, 7, 28, 7);
+        p.setPen(pen(Blue, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+        p.setPen(pen(Red.darker(130), 1));
+        p.setBrush(Red);
+        p.drawEllipse(QPointF(27.5, 7), 2.5, 2.5);
+        break;
+    }
+    case Tool::Table: {
+        const QColor edge(0x4b, 0x5a, 0x66);
+        p.setPen(pen(edge, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 5.5, 23, 21));
+        p.setPen(Qt::NoPen);
+        p.setBrush(vertical(5, 11, QColor(0x56, 0x9b, 0xe4), QColor(0x2c, 0x6c, 0xbc)));
+        p.drawRect(QRectF(5, 6, 22, 5));
+        p.setPen(pen(QColor(0xa3, 0xb0, 0xbb), 1));
+        for (qreal y : {15.5, 20.5})
+            p.drawLine(QPointF(5, y), QPointF(27, y));
+        for (qreal x : {12.5, 19.5})
+            p.drawLine(QPointF(x, 11), QPointF(x, 26));
+        p.setPen(pen(edge, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4.5, 5.5, 23, 21));
+        break;
+    }
+    case Tool::Meters: {
+        // A panel meter: a scale with its coloured bands and a needle.
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(5, 28, Qt::white, QColor(0xdf, 0xe6, 0xed)));
+        p.drawRoundedRect(QRectF(3.5, 5.5, 25, 22), 3, 3);
+        const QPointF c(16, 24);
+        const QColor bands[] = {QColor(0x3a, 0xa8, 0x4a), QColor(0xf0, 0xc0, 0x30), QColor(0xe0, 0x4a, 0x3a)};
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(QPen(bands[i], 3, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(c.x() - 10, c.y() - 10, 20, 20), (165 - i * 50) * 16, -50 * 16);
+        }
+        const qreal a = qDegreesToRadians(55.0);
+        p.setPen(pen(Ink, 2));
+        p.drawLine(c, c + QPointF(12 * qCos(a), -12 * qSin(a)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        p.drawEllipse(c, 2.5, 2.5);
+        break;
+    }
+    case Tool::Calculator: {
+        p.setPen(pen(QColor(0x2b, 0x34, 0x3c), 1));
+        p.setBrush(vertical(3, 29, QColor(0x64, 0x72, 0x7e), QColor(0x3a, 0x44, 0x4d)));
+        p.drawRoundedRect(QRectF(6.5, 2.5, 19, 27), 2.5, 2.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xcf, 0xea, 0xc6));
+        p.drawRect(QRectF(9, 5, 14, 6));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                p.setBrush(col == 2 ? QColor(0xf0, 0xa0, 0x40) : QColor(0xe8, 0xed, 0xf1));
+                p.drawRect(QRectF(9 + col * 5, 14 + row * 5, 4, 3.5));
+            }
+        break;
+    }
+    case Tool::Notes: {
+        const QColor edge(0xb0, 0x8e, 0x20);
+        p.setPen(pen(edge, 1));
+        p.setBrush(vertical(4, 28, QColor(0xff, 0xf6, 0xbe), QColor(0xf6, 0xe0, 0x74)));
+        p.drawRect(QRectF(5.5, 4.5, 18, 24));
+        p.setBrush(QColor(0xe0, 0xb0, 0x34));
+        p.drawRect(QRectF(5.5, 4.5, 18, 4));
+        p.setPen(pen(QColor(0xcc, 0xb0, 0x50), 1));
+        for (qreal y : {13.5, 17.5, 21.5, 25.5})
+            p.drawLine(QPointF(8, y), QPointF(20, y));
+        // The pencil, slanting over the page.
+        p.save();
+        p.translate(23, 16);
+        p.rotate(35);
+        p.setPen(pen(QColor(0x5a, 0x3a, 0x10), 1));
+        p.setBrush(QColor(0xf2, 0x9a, 0x2a));
+        p.drawRect(QRectF(-2.5, -9, 5, 14));
+        p.setBrush(QColor(0xf0, 0x9c, 0xb0));
+        p.drawRect(QRectF(-2.5, -12, 5, 3));
+        p.setBrush(QColor(0xf3, 0xd9, 0xb1));
+        p.drawPolygon(QPolygonF({{-2.5, 5}, {2.5, 5}, {0, 10}}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        p.drawPolygon(QPolygonF({{-0.9, 8.2}, {0.9, 8.2}, {0, 10}}));
+        p.restore();
+        break;
+    }
+    case Tool::Align: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x7d, 0x8b, 0x96));
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                p.drawEllipse(QPointF(5 + i * 7.5, 5 + j * 7.5), 1.3, 1.3);
+        p.setPen(pen(Blue.darker(120), 2));
+        p.setBrush(QColor(0x2f, 0x7f, 0xd0, 70));
+        p.drawRect(QRectF(12.5, 12.5, 15, 15));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawRect(QRectF(12.5, 12.5, 15, 4));
+        break;
+    }
+    case Tool::CurveFit: {
+        axes(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        const QPointF dots[] = {{8, 23}, {11, 19}, {14, 18}, {17, 13}, {20, 13}, {23, 9}, {26, 8}};
+        for (const QPointF& d : dots)
+            p.drawEllipse(d, 1.6, 1.6);
+        QPainterPath fit;
+        fit.moveTo(7, 25);
+        fit.cubicTo(14, 16, 18, 12, 29, 6);
+        p.setPen(pen(Blue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(fit);
+        break;
+    }
+    case Tool::Statistics: {
+        QPainterPath bell;
+        bell.moveTo(3, 26);
+        for (int i = 0; i <= 52; ++i) {
+            const qreal x = 3 + i * 0.5;
+            const qreal z = (x - 16) / 5.2;
+            bell.lineTo(x, 26 - 19 * qExp(-z * z / 2));
+        }
+        QPainterPath filled = bell;
+        filled.lineTo(29, 26);
+        filled.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xbc, 0xd7, 0xf2));
+        p.drawPath(filled);
+        p.setPen(pen(Blue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bell);
+        p.setPen(QPen(Red, 1.5, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(16, 7), QPointF(16, 26));
+        p.setPen(pen(Ink, 2));
+        p.drawLine(QPointF(2, 27), QPointF(30, 27));
+        break;
+    }
+    case Tool::MathFunction: {
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setItalic(true);
+        f.setBold(true);
+        f.setPixelSize(16);
+        p.setFont(f);
+        const QString fx = QStringLiteral("f");
+        const QString arg = QStringLiteral("(x)");
+        const QFontMetricsF m(f);
+        const qreal width = m.horizontalAdvance(fx) + m.horizontalAdvance(arg) + 1;
+        const qreal x = (32 - width) / 2;
+        const qreal base = 16 + (m.ascent() - m.descent()) / 2;
+        p.setPen(Blue.darker(115));
+        p.drawText(QPointF(x, base), fx);
+        p.setPen(Ink);
+        p.drawText(QPointF(x + m.horizontalAdvance(fx) + 1, base), arg);
+        break;
+    }
+    case Tool::Slope: {
+        axes(p);
+        // A quadratic curve and its tangent at t = 0.3.
+        const QPointF a(7, 25), k(14, 8), b(28, 8);
+        QPainterPath curve;
+        curve.moveTo(a);
+        curve.quadTo(k, b);
+        p.setPen(pen(QColor(0x6a, 0x77, 0x82), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+        const qreal t = 0.3;
+        const QPointF at = (1 - t) * (1 - t) * a + 2 * t * (1 - t) * k + t * t * b;
+        const QPointF d = 2 * (1 - t) * (k - a) + 2 * t * (b - k);
+        const qreal slope = d.y() / d.x();
+        p.setPen(pen(Red, 2));
+        p.drawLine(QPointF(7, at.y() + slope * (7 - at.x())), QPointF(20, at.y() + slope * (20 - at.x())));
+        p.setPen(pen(Ink, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(at, 2.5, 2.5);
+        break;
+    }
+    case Tool::Area: {
+        QPainterPath curve;
+        curve.moveTo(6, 20);
+        curve.cubicTo(12, 6, 20, 20, 28, 8);
+        // The area between two cursors under the curve.
+        QPainterPath under;
+        under.addRect(QRectF(10, 4, 13, 23));
+        QPainterPath below = curve;
+        below.lineTo(28, 27);
+        below.lineTo(6, 27);
+        below.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x8e, 0xbb, 0xe8));
+        p.drawPath(below.intersected(under));
+        axes(p);
+        p.setPen(pen(Blue.darker(110), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+        p.setPen(QPen(Ink, 1, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(10.5, 5), QPointF(10.5, 26));
+        p.drawLine(QPointF(22.5, 5), QPointF(22.5, 26));
+        break;
+    }
+    case Tool::Averaging: {
+        axes(p);
+        p.setPen(pen(QColor(0x92, 0x9e, 0xa8), 1.5));
+        p.drawPolyline(QPolygonF({{7, 17}, {9, 11}, {11, 19}, {13, 12}, {15, 20}, {17, 10}, {19, 18}, {21, 13},
+            {23, 21}, {25, 12}, {27, 16}}));
+        p.setPen(QPen(Ink, 1, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(9.5, 5), QPointF(9.5, 26));
+        p.drawLine(QPointF(24.5, 5), QPointF(24.5, 26));
+        p.setPen(QPen(Orange.darker(110), 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(9.5, 15.5), QPointF(24.5, 15.5));
+        break;
+    }
+    case Tool::Photogate: {
+        const QColor body(0xc0, 0x50, 0x4a);
+        p.setPen(pen(body.darker(150), 1));
+        p.setBrush(vertical(4, 28, body.lighter(120), body));
+        QPainterPath gate;
+        gate.moveTo(4.5, 28.5);
+        gate.lineTo(4.5, 4.5);
+        gate.lineTo(27.5, 4.5);
+        gate.lineTo(27.5, 28.5);
+        gate.lineTo(22.5, 28.5);
+        gate.lineTo(22.5, 9.5);
+        gate.lineTo(9.5, 9.5);
+        gate.lineTo(9.5, 28.5);
+        gate.closeSubpath();
+        p.drawPath(gate);
+        p.setPen(QPen(QColor(0xff, 0x30, 0x30), 1.5, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(10, 22), QPointF(22, 22));
+        p.setPen(pen(Blue.darker(140), 1));
+        p.setBrush(vertical(11, 19, Blue.lighter(130), Blue));
+        p.drawEllipse(QPointF(16, 15), 3.5, 3.5);
+        break;
+    }
+    }
+}
+
+enum class State { Normal, Pressed, Hover, Disabled };
+
+// The plate under a hovered or pressed tool-bar picture.
+void drawPlate(QPainter& p, int size, State state)
+{
+    const QRectF r(1.5, 1.5, size - 3, size - 3);
+    if (state == State::Hover) {
+        p.setPen(pen(QColor(0x8d, 0xb4, 0xdc), 1));
+        p.setBrush(vertical(1, size - 1, QColor(0xff, 0xff, 0xff), QColor(0xd6, 0xe8, 0xfa)));
+    } else {
+        p.setPen(pen(QColor(0x5f, 0x8f, 0xc0), 1));
+        p.setBrush(vertical(1, size - 1, QColor(0xb0, 0xcc, 0xea), QColor(0xd8, 0xe6, 0xf5)));
+    }
+    p.drawRoundedRect(r, 5, 5);
+}
+
+template <typename Draw> QImage stateImage(int size, State state, Draw draw)
+{
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    if (state == State::Hover || state == State::Pressed)
+        drawPlate(p, size, state);
+    if (state == State::Pressed)
+        p.translate(0, 1);
+    draw(p);
+    p.end();
+    return state == State::Disabled ? greyed(img) : img;
+}
+
+struct ToolBarIcon {
+    const char* folder;
+    const char* word;
+    Tool tool;
+    // File suffixes of the normal, pressed, hover and disabled pictures.
+    const char* suffixes[4];
+};
+
+const char* const kBarSuffixes[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disabled.png"};
+const char* const kBarSuffixesDisable[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png"};
+const char* const kAnalysisSuffixes[4] = {"_Normal.png", "_press.png", "_hover.png", "_Disabled.png"};
+
+#define VELMO_SUFFIXES(list) {list[0], list[1], list[2], list[3]}
+
+const ToolBarIcon kToolBarIcons[] = {
+    {"BasicFunctionsBar/", "New", Tool::New, VELMO_SUFFIXES(kBarSuffixes)},
+    {"BasicFunctionsBar/", "Open", Tool::Open, VELMO_SUFFIXES(kBarSuffixes)},
+    {"BasicFunctionsBar/", "Save", Tool::Save, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "History", Tool::History, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Setup", Tool::Setup, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Graph", Tool::Graph, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Table", Tool::Table, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Meters", Tool::Meters, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Calculator", Tool::Calculator, VELMO_SUFFIXES(kBarSuffixes)},
+    {"WorkingSpaceBar/", "Notes", Tool::Notes, VELMO_SUFFIXES(kBarSuffixesDisable)},
+    {"WorkingSpaceBar/", "Align", Tool::Align, VELMO_SUFFIXES(kBarSuffixesDisable)},
+    {"AnalysisBar/", "Curve-fit", Tool::CurveFit, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Statistics", Tool::Statistics, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Math-Function", Tool::MathFunction, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Slope", Tool::Slope, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Area", Tool::Area, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Averaging", Tool::Averaging, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"AnalysisBar/", "Photogate", Tool::Photogate, VELMO_SUFFIXES(kAnalysisSuffixes)},
+};
+
+#undef VELMO_SUFFIXES
+
+// ---------------------------------------------------------------- round buttons
+
+// A glossy disc filling a square of `size`, lighter at the top.
+void drawDisc(QPainter& p, qreal size, const QColor& light, const QColor& dark)
+{
+    const qreal r = size / 2 - 1.5;
+    const QPointF c(size / 2, size / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(c + QPointF(0, 0.8), r + 0.8, r + 0.8);
+    QRadialGradient body(c.x() - r * 0.3, c.y() - r * 0.45, r * 1.6);
+    body.setColorAt(0, light);
+    body.setColorAt(1, dark);
+    p.setPen(pen(dark.darker(135), 1.2));
+    p.setBrush(body);
+    p.drawEllipse(c, r, r);
+    // The gloss on the upper half.
+    QLinearGradient gloss(0, c.y() - r, 0, c.y());
+    gloss.setColorAt(0, QColor(255, 255, 255, 120));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gloss);
+    p.drawEllipse(QRectF(c.x() - r * 0.78, c.y() - r * 0.94, r * 1.56, r * 1.0));
+}
+
+void drawPlay(QPainter& p, QPointF centre, qreal h)
+{
+    // Centred on its area rather than its box, so it looks centred in the disc.
+    const qreal w = h * 0.87;
+    const QPointF a(centre.x() - w / 3, centre.y() - h / 2);
+    const QPointF b(centre.x() - w / 3, centre.y() + h / 2);
+    const QPointF t(centre.x() + 2 * w / 3, centre.y());
+    p.setPen(pen(Qt::white, h * 0.12));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({a, b, t}));
+}
+
+void drawStopSquare(QPainter& p, QPointF centre, qreal side)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), side * 0.16, side * 0.16);
+}
+
+const QColor RunLight(0x6a, 0xdc, 0x72), RunDark(0x1f, 0x8c, 0x36);
+const QColor TimingLight(0x4c, 0xd0, 0xcc), TimingDark(0x12, 0x80, 0x86);
+const QColor WaitLight(0xff, 0xd0, 0x5a), WaitDark(0xd8, 0x82, 0x00);
+const QColor StopLight(0xff, 0x78, 0x6a), StopDark(0xc0, 0x22, 0x1a);
+
+const int RunSize = 60;
+const int RunFrames = 61;
+
+QImage runIdle(bool timing)
+{
+    QImage img = blank(RunSize, RunSize);
+    QPainter p(&img);
+    begin(p);
+    const QPointF c(RunSize / 2.0, RunSize / 2.0);
+    if (!timing) {
+        drawDisc(p, RunSize, RunLight, RunDark);
+        drawPlay(p, c, 24);
+    } else {
+        // A stopwatch round the run triangle: the run measures gate times.
+        drawDisc(p, RunSize, TimingLight, TimingDark);
+        p.setPen(pen(Qt::white, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c + QPointF(0, 2), 13.5, 13.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(c.x() - 3.5, c.y() - 18, 7, 4), 1, 1);
+        p.drawRect(QRectF(c.x() - 1.5, c.y() - 15, 3, 3));
+        drawPlay(p, c + QPointF(0, 2), 13);
+    }
+    return img;
+}
+
+QImage runTriggerWait()
+{
+    QImage img = blank(RunSize, RunSize);
+    QPainter p(&img);
+    begin(p);
+    drawDisc(p, RunSize, WaitLight, WaitDark);
+    // An hourglass: the run starts when the trigger or the delay says so.
+    const qreal cx = RunSize / 2.0;
+    p.setPen(pen(Qt::white, 3));
+    p.drawLine(QPointF(cx - 11, 16), QPointF(cx + 11, 16));
+    p.drawLine(QPointF(cx - 11, 44), QPointF(cx + 11, 44));
+    QPainterPath glass;
+    glass.moveTo(cx - 8, 17);
+    glass.lineTo(cx + 8, 17);
+    glass.cubicTo(cx + 8, 25, cx + 2, 27, cx + 2, 30);
+    glass.cubicTo(cx + 2, 33, cx + 8, 35, cx + 8, 43);
+    glass.lineTo(cx - 8, 43);
+    glass.cubicTo(cx - 8, 35, cx - 2, 33, cx - 2, 30);
+    glass.cubicTo(cx - 2, 27, cx - 8, 25, cx - 8, 17);
+    p.setPen(pen(Qt::white, 2));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawPath(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{cx - 5, 21}, {cx + 5, 21}, {cx, 27}}));
+    p.drawPolygon(QPolygonF({{cx - 6.5, 42}, {cx + 6.5, 42}, {cx, 36}}));
+    return img;
+}
+
+// The running button: a stop button (a press stops the run) with a light that
+// goes once round its rim every 61 frames.
+QImage runFrame(bool timing, int frame)
+{
+    QImage img = blank(RunSize, RunSize);
+    QPainter p(&img);
+    begin(p);
+    const QPointF c(RunSize / 2.0, RunSize / 2.0);
+    drawDisc(p, RunSize, StopLight, StopDark);
+    drawStopSquare(p, c, 18);
+    const qreal turn = 360.0 * (frame - 1) / RunFrames;
+    const qreal r = 23;
+    if (!timing) {
+        // A comet: bright head, fading tail behind it (clockwise).
+        QConicalGradient tail(c, 90 - turn);
+        tail.setColorAt(0, QColor(255, 255, 255, 235));
+        tail.setColorAt(0.35, QColor(255, 255, 255, 0));
+        tail.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(QPen(QBrush(tail), 3.5, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r, r);
+        const qreal a = qDegreesToRadians(90 - turn);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c + QPointF(r * qCos(a), -r * qSin(a)), 2.6, 2.6);
+    } else {
+        // Twelve marks of a stopwatch, the lit one moving on with a short trail.
+        for (int i = 0; i < 12; ++i) {
+            const qreal markAngle = 90 - i * 30.0;
+            qreal behind = std::fmod(turn - i * 30.0 + 720.0, 360.0);
+            int alpha = 70;
+            if (behind < 30)
+                alpha = 250;
+            else if (behind < 60)
+                alpha = 170;
+            else if (behind < 90)
+                alpha = 110;
+            const qreal a = qDegreesToRadians(markAngle);
+            p.setPen(QPen(QColor(255, 255, 255, alpha), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + QPointF((r - 3) * qCos(a), -(r - 3) * qSin(a)), c + QPointF((r + 1.5) * qCos(a), -(r + 1.5) * qSin(a)));
+        }
+    }
+    return img;
+}
+
+QImage runStop()
+{
+    QImage img = blank(RunSize, RunSize);
+    QPainter p(&img);
+    begin(p);
+    drawDisc(p, RunSize, StopLight, StopDark);
+    drawStopSquare(p, QPointF(RunSize / 2.0, RunSize / 2.0), 18);
+    return img;
+}
+
+// The run button's small companion: take one sample now.
+QImage manualSample(State state)
+{
+    const int size = 42;
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    QColor light(0x66, 0xae, 0xf0), dark(0x1f, 0x5f, 0xb2);
+    if (state == State::Hover) {
+        light = light.lighter(112);
+        dark = dark.lighter(118);
+    } else if (state == State::Pressed) {
+        light = light.darker(118);
+        dark = dark.darker(115);
+    }
+    if (state == State::Pressed)
+        p.translate(0, 1);
+    drawDisc(p, size, light, dark);
+    const QPointF c(size / 2.0, size / 2.0);
+    p.setPen(pen(Qt::white, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 9, 9);
+    p.setPen(pen(Qt::white, 2));
+    for (int i = 0; i < 4; ++i) {
+        const qreal a = qDegreesToRadians(i * 90.0);
+        p.drawLine(c + QPointF(9 * qCos(a), 9 * qSin(a)), c + QPointF(13 * qCos(a), 13 * qSin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 3.5, 3.5);
+    if (state == State::Hover) {
+        p.setPen(pen(QColor(255, 255, 255, 150), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, size / 2.0 - 3.5, size / 2.0 - 3.5);
+    }
+    p.end();
+    return state == State::Disabled ? greyed(img) : img;
+}
+
+// The experiment-mode button: a gear.
+void drawGear(QPainter& p)
+{
+    const QPointF c(16, 16);
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const qreal a = qDegreesToRadians(i * 360.0 / (teeth * 4) - 90 + 360.0 / (teeth * 8));
+        const qreal r = (i % 4 == 0 || i % 4 == 1) ? 13 : 9.8;
+        const QPointF pt = c + QPointF(r * qCos(a), r * qSin(a));
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 4.2, 4.2);
+    p.setPen(pen(QColor(0x3c, 0x46, 0x50), 1));
+    p.setBrush(vertical(3, 29, QColor(0x93, 0xa2, 0xae), QColor(0x55, 0x63, 0x6f)));
+    p.drawPath(gear.subtracted(hole));
+}
+
+// ---------------------------------------------------------------- record button (52 x 52)
+
+const int RecordSize = 52;
+
+QImage recordFrame(int frame)
+{
+    QImage img = blank(RecordSize, RecordSize);
+    QPainter p(&img);
+    begin(p);
+    drawDisc(p, RecordSize, QColor(0x5c, 0x64, 0x6c), QColor(0x26, 0x2b, 0x30));
+    const QPointF c(RecordSize / 2.0, RecordSize / 2.0);
+    // Idle (frame 0): a steady red light; capturing: the light pulses once a cycle.
+    const qreal pulse = frame == 0 ? 0.0 : 0.5 - 0.5 * qCos(2 * M_PI * (frame - 1) / 30.0);
+    if (pulse > 0) {
+        QRadialGradient glow(c, 17);
+        glow.setColorAt(0.45, QColor(255, 70, 50, int(200 * pulse)));
+        glow.setColorAt(1, QColor(255, 70, 50, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, 17, 17);
+    }
+    p.setPen(pen(QColor(255, 255, 255, 220), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 13.5, 13.5);
+    QRadialGradient light(c.x() - 3, c.y() - 3, 12);
+    light.setColorAt(0, QColor(0xff, 0x8a, 0x7a).lighter(100 + int(20 * pulse)));
+    light.setColorAt(1, QColor(0xc4, 0x1d, 0x12));
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(c, 9 + pulse, 9 + pulse);
+    return img;
+}
+
+// The file names of the capture frames 1 to 30: odd numbers from 1 to 33 and
+// from 37 to 57, then 58 and 61.
+QStringList recordFrameNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 33; n += 2)
+        names << QString::asprintf("Sampling_Capture%04d.png", n);
+    for (int n = 37; n <= 57; n += 2)
+        names << QString::asprintf("Sampling_Capture%04d.png", n);
+    names << QStringLiteral("Sampling_Capture0058.png") << QStringLiteral("Sampling_Capture0061.png");
+    return names;
+}
+
+// ---------------------------------------------------------------- application icon
+
+QImage appIcon(int size)
+{
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    const qreal s = size;
+    const QRectF tile(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+    QLinearGradient back(tile.topLeft(), tile.bottomRight());
+    back.setColorAt(0, QColor(0x2c, 0xb0, 0xe0));
+    back.setColorAt(1, QColor(0x17, 0x4f, 0xa6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(back);
+    p.drawRoundedRect(tile, s * 0.2, s * 0.2);
+    if (size >= 32) {
+        p.setPen(QPen(QColor(255, 255, 255, 50), qMax(1.0, s / 64)));
+        for (int i = 1; i <= 3; ++i)
+            p.drawLine(QPointF(tile.left() + s * 0.1, tile.top() + i * s * 0.235),
+                QPointF(tile.right() - s * 0.1, tile.top() + i * s * 0.235));
+    }
+    // A trace that dips into a V and rises to its newest sample.
+    const QPolygonF trace({{s * 0.14, s * 0.34}, {s * 0.30, s * 0.38}, {s * 0.50, s * 0.74}, {s * 0.70, s * 0.38},
+        {s * 0.84, s * 0.30}});
+    p.setPen(QPen(QColor(0, 0, 0, 45), s * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(trace.translated(0, s * 0.02));
+    p.setPen(QPen(Qt::white, s * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(trace);
+    p.setPen(QPen(QColor(0xb0, 0x70, 0x00), qMax(1.0, s * 0.02)));
+    p.setBrush(QColor(0xff, 0xd2, 0x3c));
+    p.drawEllipse(trace.last(), s * 0.085, s * 0.085);
+    return img;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool save(const QDir& root, const QString& path, const QImage& img)
+{
+    const QString file = root.filePath(path);
+    QDir().mkpath(QFileInfo(file).path());
+    if (!img.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(const QDir& root)
+{
+    bool ok = true;
+    const State states[4] = {State::Normal, State::Pressed, State::Hover, State::Disabled};
+    for (const ToolBarIcon& icon : kToolBarIcons)
+        for (int i = 0; i < 4; ++i)
+            ok &= save(root,
+                QString::fromLatin1(icon.folder) + QString::fromLatin1(icon.word) + QString::fromLatin1(icon.suffixes[i]),
+                stateImage(32, states[i], [&](QPainter& p) { drawTool(p, icon.tool); }));
+
+    const char* const gearSuffixes[4] = {"normal", "press", "rollover", "disable"};
+    for (int i = 0; i < 4; ++i)
+        ok &= save(root, QStringLiteral("RunModes/settings_%1.png").arg(QLatin1String(gearSuffixes[i])),
+            stateImage(32, states[i], [](QPainter& p) { drawGear(p); }));
+
+    ok &= save(root, QStringLiteral("RunButton/normal-sampling/sampling_auto.png"), runIdle(false));
+    ok &= save(root, QStringLiteral("RunButton/timing/sampling_event.png"), runIdle(true));
+    ok &= save(root, QStringLiteral("RunButton/triggerWait.png"), runTriggerWait());
+    ok &= save(root, QStringLiteral("RunButton/stop.png"), runStop());
+    for (int i = 1; i <= RunFrames; ++i) {
+        ok &= save(root, QString::asprintf("RunButton/normal-sampling/64_sampling%04d.png", i), runFrame(false, i));
+        ok &= save(root, QString::asprintf("RunButton/timing/64_measuring%04d.png", i), runFrame(true, i));
+    }
+    const char* const manualSuffixes[4] = {"normal", "press", "rollover", "disabled"};
+    for (int i = 0; i < 4; ++i)
+        ok &= save(root, QStringLiteral("RunButton/ManualSampling_%1.png").arg(QLatin1String(manualSuffixes[i])),
+            manualSample(states[i]));
+
+    ok &= save(root, QStringLiteral("VideoCaptureButton/CaptureVideo_normal3.png"), recordFrame(0));
+    const QStringList frames = recordFrameNames();
+    for (int i = 0; i < frames.size(); ++i)
+        ok &= save(root, QStringLiteral("VideoCaptureButton/") + frames[i], recordFrame(i + 1));
+
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
+    // The sub-window icon: nothing, so that the title bars show only their titles.
+    ok &= save(root, QStringLiteral("transperentIcon.png"), blank(16, 16));
+    return ok;
+}
+
+} // namespace shellpics
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -598,5 +1460,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return 0;
+    return shellpics::writeAll(root) ? 0 : 1;
 }

@@ -1,0 +1,161 @@
+// Construction, layout and initialisation of the main window.
+
+#include "shell/MainWindow.h"
+
+#include "loggers/LogicManager.h"
+#include "shell/CustomRunButton.h"
+#include "shell/base/MultiLanguage.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_Prompts(prompts)
+    , m_Language(language)
+    , m_WindowsManager(*this, prompts)
+    , m_LogicHost(*this, prompts)
+    , m_titleText(tr("Velmo"))
+    , m_MenuBar(this)
+{
+    m_pMainLayout = new QVBoxLayout(this);
+    m_pCentralWidget = new QWidget(this);
+    m_pCentralLayout = new QVBoxLayout(m_pCentralWidget);
+    m_pTopBar = new QWidget(m_pCentralWidget);
+    m_pTopBarLayout = new QHBoxLayout(m_pTopBar);
+
+    m_pBasicToolBar = new QToolBar(tr("Basic Tools"), this);
+    m_pWorkSpaceToolBar = new QToolBar(tr("Work Space"), this);
+    m_pAnalysisToolBar = new QToolBar(tr("Analysis"), this);
+
+    m_pRunButton = new CustomRunButton(this);
+    m_pRunButton->setObjectName(QStringLiteral("m_pRunButton"));
+
+    m_pTabWidget = new QTabWidget(this);
+    m_pExitAction = new QAction(tr("Exit"), this);
+
+    m_pUpdateTimer = new QTimer(this);
+    m_pModelessMsgBox = new QMessageBox(this);
+
+    // The logger layer, with the hub and the set-up model of the window manager.
+    m_pLogicManager.reset(new CLogicManager(
+        CLogicManagerParts {m_WindowsManager.Hub(), m_WindowsManager.SetupInfo(), m_LogicHost, m_NoBluetooth}));
+
+    setWindowState(Qt::WindowMaximized);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMinimumSize(500, 500);
+}
+
+MainWindow::~MainWindow()
+{
+    // Every logger thread is joined while the hub and the set-up model it
+    // reports into still exist (they go with the window manager after this).
+    m_pLogicManager.reset();
+}
+
+void MainWindow::init()
+{
+    if (MultiLanguage::isRTL())
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    m_pLogicManager->SensorInfo().LoadSensorInfo();
+    initButtons();
+    initLayouts();
+    m_WindowsManager.init();
+    m_Language.init();
+    CreateActions();
+    AddWidgetsToLayouts();
+    initMenus();
+    initTabs();
+    m_pLogicManager->InitLogicManager();
+    m_pLogicManager->StartLoggersDetection();
+}
+
+void MainWindow::initButtons()
+{
+    m_pRunButton->init();
+    m_pRunButton->AddManualButton();
+    m_pRunButton->ShowManualButton(false);
+
+    m_pExperimentModeButton = new QPushButton(this);
+    // Hover before pressed: a pressed button is under the pointer as well, and
+    // the later rule wins.
+    m_pExperimentModeButton->setStyleSheet(QStringLiteral(
+        "QPushButton {border: none; background-repeat: no-repeat; "
+        "background-image: url(:/images/RunModes/settings_normal.png);}"
+        "QPushButton:hover {background-image: url(:/images/RunModes/settings_rollover.png);}"
+        "QPushButton:pressed {background-image: url(:/images/RunModes/settings_press.png);}"
+        "QPushButton:disabled {background-image: url(:/images/RunModes/settings_disable.png);}"));
+    m_pExperimentModeButton->setToolTip(tr("Experiment Mode"));
+    m_pExperimentModeButton->setFixedSize(32, 32);
+    m_pExperimentModeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+void MainWindow::initLayouts()
+{
+    m_pMainLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCentralWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pCentralLayout->setSpacing(0);
+    m_pCentralLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCentralLayout->setMenuBar(&m_MenuBar);
+    m_pTopBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The gradient is the bar's own: without the selector every button on the
+    // bar would paint a gradient box of its own.
+    m_pTopBar->setObjectName(QStringLiteral("topBar"));
+    m_pTopBar->setStyleSheet(QStringLiteral(
+        "QWidget#topBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
+        "stop:0 rgba(246, 246, 246, 255), stop:0.363636 rgba(195, 195, 195, 255));}"));
+    m_pTopBarLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void MainWindow::AddWidgetsToLayouts()
+{
+    m_pMainLayout->addWidget(m_pCentralWidget);
+    m_pCentralLayout->addWidget(m_pTopBar);
+    m_pCentralLayout->addWidget(&m_WindowsManager);
+    m_pTopBarLayout->addWidget(m_pRunButton);
+    m_pTopBarLayout->addSpacing(5);
+    m_pTopBarLayout->addWidget(m_pExperimentModeButton);
+    m_pTopBarLayout->addWidget(m_pTabWidget);
+}
+
+void MainWindow::initTabs()
+{
+    initToolBars();
+    const QString barStyle = QStringLiteral(
+        "QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
+        "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");
+    for (QToolBar* bar : {m_pBasicToolBar, m_pWorkSpaceToolBar, m_pAnalysisToolBar}) {
+        bar->setStyleSheet(barStyle);
+        // The pictures are drawn at 32 pixels.
+        bar->setIconSize(QSize(32, 32));
+    }
+    m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pTabWidget->setDocumentMode(true);
+    m_pTabWidget->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: 20px; width: 150px; background-color: rgb(141,141,141); color: white}"
+                       "QTabBar {background-color: rgb(190,190,190)}"
+                       "QTabBar::tab:selected {background-color: rgb(238,238,238); color: black} "));
+    m_pTabWidget->addTab(m_pBasicToolBar, tr("Basic Tools"));
+    m_pTabWidget->addTab(m_pWorkSpaceToolBar, tr("Work Space"));
+    m_pTabWidget->addTab(m_pAnalysisToolBar, tr("Analysis"));
+}
+
+QRect MainWindow::internalRect() const
+{
+    QRect area = geometry();
+    area.setBottom(area.bottom() - m_pTopBarLayout->minimumSize().height() - 10);
+    return area;
+}
+
+void MainWindow::SetCurrentRunMode(int mode)
+{
+    m_currentRunMode = mode;
+    m_pRunButton->SetCurrentRunMode(mode);
+    m_pRunButton->update();
+}

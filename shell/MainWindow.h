@@ -1,0 +1,149 @@
+#pragma once
+
+#include "loggers/serialport/RfcommAccess.h"
+#include "shell/ShellLogicHost.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/MultiAction.h"
+
+#include <QAbstractScrollArea>
+#include <QList>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <atomic>
+#include <memory>
+
+class CLogicManager;
+class CPromptService;
+class CustomRunButton;
+class MultiLanguage;
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QVBoxLayout;
+
+// The program's one top-level window: the menu bar, the top bar (run button,
+// experiment-mode button and three tool bars as tabs) over the window manager's
+// area. With the window manager it is where the application is put together:
+// it creates the logic manager with the hub and set-up model of the window
+// manager and its own host, and shuts the logger layer down before anything
+// that layer uses goes.
+class MainWindow : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    // The prompts and the language selection outlive the window.
+    MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The second construction phase, after the saved language has been read.
+    void init();
+
+    // The area child windows may use: the window less the top bar's height.
+    QRect internalRect() const;
+    // 0 normal sampling, 1 event-based timing.
+    void SetCurrentRunMode(int mode);
+    int CurrentRunMode() const { return m_currentRunMode; }
+
+    // The file named on the command line, opened by openFileDelayed.
+    void SetFileToOpen(const QString& name) { m_fileToOpen = name; }
+    void HideModallesMsgBox();
+    // Checks or clears the sharing actions with this key.
+    void SetCheckedMenuItem(bool checked, MultiActionKeyType key);
+
+    // The questions of the exit; New and Open ask the save question too.
+    QMessageBox::StandardButton exit_loggerIsRunning();
+    // Yes when saved (or nothing needs saving after all), No to go on without
+    // saving, Cancel to keep everything as it is (also after a failed save).
+    QMessageBox::StandardButton exit_hasDataToSave();
+
+    // Null once the exit has shut the logger layer down.
+    CLogicManager* LogicManager() const { return m_pLogicManager.get(); }
+    CWindowsManager& WindowsManager() { return m_WindowsManager; }
+    CustomRunButton* RunButton() const { return m_pRunButton; }
+    QPushButton* ExperimentModeButton() const { return m_pExperimentModeButton; }
+    QTabWidget* Tabs() const { return m_pTabWidget; }
+    QWidget* TopBar() const { return m_pTopBar; }
+    QMessageBox* ModelessMessageBox() const { return m_pModelessMsgBox; }
+    QMenuBar& MenuBar() { return m_MenuBar; }
+    const QString& TitleText() const { return m_titleText; }
+
+public slots:
+    void showModelessMessage(QString Title, QString Message, bool WithOK, bool withConnectCancel);
+    void OnModalMessageBoxRejected();
+    void openFileDelayed();
+    // The exit procedure; from the Exit action (no event) or a close of the window.
+    void onExit();
+    void onExit(QCloseEvent* event);
+    // Enables, disables and checks every action and the run button (every 500 ms).
+    void updateActions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initButtons();
+    void initLayouts();
+    void AddWidgetsToLayouts();
+    void CreateActions();
+    void initToolBars();
+    void initMenus();
+    void initTabs();
+    // A tool-bar action from its four pictures: folder + word + suffix.
+    MultiAction* ToolAction(const QString& text, MultiActionKeyType key, const QString& folder, const QString& word,
+        const char* const (&suffixes)[4]);
+    MultiAction* MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut = QKeySequence());
+
+    CPromptService& m_Prompts;
+    MultiLanguage& m_Language;
+    CWindowsManager m_WindowsManager;
+    // What the logic manager needs of the application, and the Bluetooth
+    // layer's place (none yet: RFCOMM terminals open like any terminal).
+    CShellLogicHost m_LogicHost;
+    CNoRfcommAccess m_NoBluetooth;
+    std::unique_ptr<CLogicManager> m_pLogicManager;
+
+    CustomRunButton* m_pRunButton = nullptr;
+    QString m_titleText;
+    QPushButton* m_pExperimentModeButton = nullptr;
+    QAbstractButton* m_pCancelButton = nullptr; // the modeless box's current Cancel
+    QString m_fileToOpen;
+    // Read by the logger threads through the logic manager's host.
+    std::atomic<int> m_currentRunMode {0};
+    QMessageBox* m_pModelessMsgBox = nullptr;
+
+    QVBoxLayout* m_pMainLayout = nullptr;
+    QWidget* m_pTopBar = nullptr;
+    QHBoxLayout* m_pTopBarLayout = nullptr;
+    QWidget* m_pCentralWidget = nullptr;
+    QVBoxLayout* m_pCentralLayout = nullptr;
+    QMenuBar m_MenuBar;
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pOpenMenu = nullptr;
+    QMenu* m_pLanguageMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pLoggerMenu = nullptr;
+    QMenu* m_pKelvoraMenu = nullptr;
+    QMenu* m_pHelpMenu = nullptr;
+    QTabWidget* m_pTabWidget = nullptr;
+    QToolBar* m_pBasicToolBar = nullptr;
+    QToolBar* m_pWorkSpaceToolBar = nullptr;
+    QToolBar* m_pAnalysisToolBar = nullptr;
+    QTimer* m_pUpdateTimer = nullptr;
+    QAction* m_pExitAction = nullptr;
+    MultiAction* m_pHelpAction = nullptr;
+    MultiAction* m_pAboutAction = nullptr;
+
+    QList<MultiAction*> m_BasicActions;
+    QList<MultiAction*> m_WorkSpaceActions;
+    QList<MultiAction*> m_AnalysisActions;
+    QList<MultiAction*> m_FileActions;
+    QList<MultiAction*> m_EditActions;
+    QList<MultiAction*> m_LoggerActions;
+    QList<MultiAction*> m_OpenActions;
+    QList<MultiAction*> m_SharingActions;
+};

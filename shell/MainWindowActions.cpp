@@ -1,0 +1,375 @@
+// The main window's actions, tool bars and menus, and the rule that enables,
+// disables and checks them.
+
+#include "shell/MainWindow.h"
+
+#include "loggers/LogicManager.h"
+#include "shell/CustomRunButton.h"
+#include "shell/base/MultiLanguage.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const char* const BarSuffixes[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disabled.png"};
+const char* const BarSuffixesDisable[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png"};
+const char* const AnalysisSuffixes[4] = {"_Normal.png", "_press.png", "_hover.png", "_Disabled.png"};
+
+const QString BasicFolder = QStringLiteral(":/images/BasicFunctionsBar/");
+const QString WorkSpaceFolder = QStringLiteral(":/images/WorkingSpaceBar/");
+const QString AnalysisFolder = QStringLiteral(":/images/AnalysisBar/");
+
+// A picture that shows its drawn disabled form when its button is disabled,
+// rather than a second greying of itself.
+QIcon ToolIcon(const QString& file, const QString& disabledFile)
+{
+    QIcon icon;
+    icon.addFile(file, QSize(), QIcon::Normal);
+    icon.addFile(disabledFile, QSize(), QIcon::Disabled);
+    return icon;
+}
+
+bool InRange(MultiActionKeyType key, int first, int last)
+{
+    return int(key) >= first && int(key) <= last;
+}
+
+} // namespace
+
+MultiAction* MainWindow::ToolAction(const QString& text, MultiActionKeyType key, const QString& folder,
+    const QString& word, const char* const (&suffixes)[4])
+{
+    const QString stem = folder + word;
+    const QString disabled = stem + QLatin1String(suffixes[3]);
+    const QIcon normal = ToolIcon(stem + QLatin1String(suffixes[0]), disabled);
+    auto* action = new MultiAction(normal, text, this);
+    action->setPressedIcon(ToolIcon(stem + QLatin1String(suffixes[1]), disabled));
+    action->setHoverIcon(ToolIcon(stem + QLatin1String(suffixes[2]), disabled));
+    action->setNormalIcon(normal);
+    action->setDisabledIcon(ToolIcon(disabled, disabled));
+    action->setKey(key);
+    return action;
+}
+
+MultiAction* MainWindow::MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut)
+{
+    auto* action = new MultiAction(text, this);
+    action->setKey(key);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void MainWindow::CreateActions()
+{
+    CWindowsManager* wm = &m_WindowsManager;
+    connect(m_pRunButton, &QPushButton::released, wm, &CWindowsManager::OnRun);
+    connect(m_pRunButton->ManualButton(), &QPushButton::released, wm, &CWindowsManager::OnManual);
+
+    // Basic tool bar. Its New and Save carry no shortcut: the File menu's do, and
+    // a shortcut held by two actions of one window triggers neither.
+    MultiAction* action = ToolAction(tr("&New"), KeyNew, BasicFolder, QStringLiteral("New"), BarSuffixes);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    m_BasicActions << action;
+    action = ToolAction(tr("&Open..."), KeyOpen, BasicFolder, QStringLiteral("Open"), BarSuffixes);
+    action->setShortcut(QKeySequence::Open);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    m_BasicActions << action;
+    action = ToolAction(tr("&Save"), KeySave, BasicFolder, QStringLiteral("Save"), BarSuffixes);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    m_BasicActions << action;
+
+    // File menu.
+    action = MenuAction(tr("&New"), KeyNew, QKeySequence::New);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    m_FileActions << action;
+    action = MenuAction(tr("&Save"), KeySave, QKeySequence::Save);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    m_FileActions << action;
+    action = MenuAction(tr("&Save As"), KeySaveAs, QKeySequence::SaveAs);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSaveAs);
+    m_FileActions << action;
+
+    // Edit menu.
+    const struct {
+        const char* text;
+        MultiActionKeyType key;
+        QKeySequence::StandardKey shortcut;
+        void (CWindowsManager::*slot)();
+    } edits[] = {
+        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CWindowsManager::onUndo},
+        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CWindowsManager::onRedo},
+        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CWindowsManager::onCut},
+        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CWindowsManager::onCopy},
+        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CWindowsManager::onPaste},
+    };
+    for (const auto& edit : edits) {
+        action = MenuAction(tr(edit.text), edit.key, edit.shortcut);
+        connect(action, &QAction::triggered, wm, edit.slot);
+        m_EditActions << action;
+    }
+
+    // Logger menu.
+    action = MenuAction(tr("Download"), KeyDownload);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onDownload);
+    m_LoggerActions << action;
+    action = MenuAction(tr("Connect"), KeyConnect);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onLoggerConnect);
+    m_LoggerActions << action;
+    action = MenuAction(tr("Sondrel Update"), KeyFirmwareUpdate);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onFirmWareUpdate);
+    m_LoggerActions << action;
+
+    m_pHelpAction = MenuAction(tr("Help"), KeyHelp);
+    connect(m_pHelpAction, &QAction::triggered, wm, &CWindowsManager::ShowHelp);
+    m_pAboutAction = MenuAction(tr("About"), KeyAbout);
+    connect(m_pAboutAction, &QAction::triggered, wm, &CWindowsManager::onAbout);
+    m_pExitAction->setShortcut(QKeySequence::Quit);
+    connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
+
+    // Work Space tool bar.
+    action = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
+    m_WorkSpaceActions << action;
+    action = ToolAction(tr("Setup Window"), KeySetupWindow, WorkSpaceFolder, QStringLiteral("Setup"), BarSuffixes);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenSetupWindow);
+    m_WorkSpaceActions << action;
+    const struct {
+        const char* text;
+        MultiActionKeyType key;
+        const char* word;
+        void (CWindowsManager::*slot)();
+        const char* const (&suffixes)[4];
+    } windows[] = {
+        {QT_TR_NOOP("Graph Window"), KeyGraphWindow, "Graph", &CWindowsManager::onOpenGraphWindow, BarSuffixes},
+        {QT_TR_NOOP("Table Window"), KeyTableWindow, "Table", &CWindowsManager::onOpenTableWindow, BarSuffixes},
+        {QT_TR_NOOP("Meter Window"), KeyMeterWindow, "Meters", &CWindowsManager::onOpenMeterWindow, BarSuffixes},
+        {QT_TR_NOOP("Calculator Window"), KeyCalculatorWindow, "Calculator", &CWindowsManager::onOpenCalcWindow,
+            BarSuffixes},
+        {QT_TR_NOOP("notes"), KeyNotesWindow, "Notes", &CWindowsManager::onOpenNotesWindow, BarSuffixesDisable},
+    };
+    for (const auto& window : windows) {
+        action = ToolAction(
+            tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
+        connect(action, &QAction::triggered, wm, window.slot);
+        m_WorkSpaceActions << action;
+    }
+    action = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"),
+        BarSuffixesDisable);
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
+    m_WorkSpaceActions << action;
+
+    // Analysis tool bar.
+    const struct {
+        const char* text;
+        MultiActionKeyType key;
+        const char* word;
+        bool checkable;
+        void (CWindowsManager::*slot)();
+    } analyses[] = {
+        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CWindowsManager::onCurveFitFunc},
+        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CWindowsManager::onStatisticsFunc},
+        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CWindowsManager::onMathFunc},
+        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CWindowsManager::onSlopeFunc},
+        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CWindowsManager::onAreaFunc},
+        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CWindowsManager::onAveragingFunc},
+        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CWindowsManager::onPhotogateFunc},
+    };
+    for (const auto& analysis : analyses) {
+        action = ToolAction(
+            tr(analysis.text), analysis.key, AnalysisFolder, QLatin1String(analysis.word), AnalysisSuffixes);
+        action->setCheckable(analysis.checkable);
+        connect(action, &QAction::triggered, wm, analysis.slot);
+        m_AnalysisActions << action;
+    }
+
+    // Open submenu.
+    action = MenuAction(tr("Open file"), KeyOpen);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    m_OpenActions << action;
+    action = MenuAction(tr("Samples"), KeySamples);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    m_OpenActions << action;
+
+    // Online sharing submenu.
+    action = MenuAction(tr("Login to Kelvora"), KeyLogin);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onEnableKelvora);
+    m_SharingActions << action;
+    action = MenuAction(tr("Upload to Kelvora"), KeyUpload);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onUpload2Kelvora);
+    m_SharingActions << action;
+    action = MenuAction(tr("Stop uploading to Kelvora"), KeyStopUpload);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onStopUpload2Kelvora);
+    m_SharingActions << action;
+    action = new MultiAction(this);
+    action->setSeparator(true);
+    m_SharingActions << action;
+    action = MenuAction(tr("Online Upload to Kelvora"), KeyOnlineUpload);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, wm, &CWindowsManager::onOnlineUpload2Kelvora);
+    m_SharingActions << action;
+
+    connect(m_pUpdateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
+    m_pUpdateTimer->start(500);
+    connect(m_pExperimentModeButton, &QPushButton::released, wm, &CWindowsManager::OnExperimentModeButton);
+}
+
+void MainWindow::initToolBars()
+{
+    const QPair<QToolBar*, QList<MultiAction*>*> bars[] = {{m_pBasicToolBar, &m_BasicActions},
+        {m_pWorkSpaceToolBar, &m_WorkSpaceActions}, {m_pAnalysisToolBar, &m_AnalysisActions}};
+    for (const auto& bar : bars) {
+        for (MultiAction* action : *bar.second) {
+            bar.first->addAction(action);
+            QWidget* button = bar.first->widgetForAction(action);
+            action->setAssociatedWidget(button);
+            button->installEventFilter(action);
+        }
+    }
+}
+
+void MainWindow::initMenus()
+{
+    m_MenuBar.setStyleSheet(QStringLiteral(
+        "QMenuBar {background-color: rgb(95, 95, 95); color: white }"
+        "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
+        "QMenu {background-color: white; color: black}"
+        "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
+        "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
+    m_pFileMenu = m_MenuBar.addMenu(tr("File"));
+    m_pEditMenu = m_MenuBar.addMenu(tr("Edit"));
+    m_pLoggerMenu = m_MenuBar.addMenu(tr("Logger"));
+    m_pHelpMenu = m_MenuBar.addMenu(tr("Help"));
+
+    for (MultiAction* action : m_FileActions) {
+        m_pFileMenu->addAction(action);
+        if (action->getKey() == KeyNew) {
+            m_pOpenMenu = m_pFileMenu->addMenu(tr("Open"));
+            for (MultiAction* open : m_OpenActions)
+                m_pOpenMenu->addAction(open);
+        }
+    }
+    m_pLanguageMenu = m_pFileMenu->addMenu(tr("Language"));
+    m_pLanguageMenu->addActions(m_Language.LanguageGroup()->actions());
+    m_pFileMenu->addAction(m_pAboutAction);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_pExitAction);
+
+    for (MultiAction* action : m_EditActions)
+        m_pEditMenu->addAction(action);
+    for (MultiAction* action : m_LoggerActions)
+        m_pLoggerMenu->addAction(action);
+    m_pKelvoraMenu = m_pLoggerMenu->addMenu(tr("Kelvora"));
+    for (MultiAction* action : m_SharingActions)
+        m_pKelvoraMenu->addAction(action);
+    m_pHelpMenu->addAction(m_pHelpAction);
+    m_pExitAction->setText(tr("Exit"));
+}
+
+void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
+{
+    for (MultiAction* action : m_SharingActions)
+        if (action->getKey() == key)
+            action->setChecked(checked);
+}
+
+void MainWindow::updateActions()
+{
+    CWindowsManager& wm = m_WindowsManager;
+    CLogicManager* logic = m_pLogicManager.get();
+    const CSetupInfo& setup = wm.SetupInfo();
+
+    const bool busy = wm.RunInProgress() || wm.m_bVideoTracking;
+    const bool detected = wm.m_bLoggerDetected;
+    const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    const bool model2 = setup.m_LowRateModel;
+    // The history shows every run of the data store.
+    const bool historyEmpty = !logic || logic->DataManager().GetNumDataFolders() == 0;
+    const bool unsaved = wm.hasDataToSave();
+    // Graph windows, and with them a last active graph, come with the graph
+    // window; the history and set-up windows with their subsystems.
+    const bool lastGraph = false;
+    const bool historyShown = false;
+    const bool setupShown = false;
+
+    // 1. The run and experiment-mode buttons. (The set-up controller, when it
+    // comes, also withholds them while it offers no sampling rate.)
+    const int runState = m_pRunButton->RunState();
+    const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6
+        && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
+    m_pRunButton->setEnabled(canRun);
+    m_pExperimentModeButton->setEnabled(canRun);
+
+    // 2. Work Space: the window actions stay enabled; three follow a state.
+    for (MultiAction* action : m_WorkSpaceActions) {
+        if (action->getKey() == KeyHistoryWindow)
+            action->setChecked(historyShown);
+        else if (action->getKey() == KeySetupWindow)
+            action->setChecked(setupShown);
+        else if (action->getKey() == KeyAlignToGrid)
+            action->setChecked(wm.m_bAlignToGrid);
+    }
+
+    // 3. to 5. Opening, new and saving.
+    for (MultiAction* action : m_OpenActions)
+        if (action->getKey() == KeyOpen || action->getKey() == KeySamples)
+            action->setEnabled(!busy);
+    for (MultiAction* action : m_FileActions) {
+        if (action->getKey() == KeyNew || action->getKey() == KeySaveAs)
+            action->setEnabled(!busy && !historyEmpty);
+        else if (action->getKey() == KeySave)
+            action->setEnabled(!busy && unsaved);
+    }
+    for (MultiAction* action : m_BasicActions) {
+        if (action->getKey() == KeyOpen)
+            action->setEnabled(!busy);
+        else if (action->getKey() == KeyNew)
+            action->setEnabled(!busy && !historyEmpty);
+        else if (action->getKey() == KeySave)
+            action->setEnabled(!busy && unsaved);
+    }
+
+    // 6. Analysis works on the last active graph.
+    for (MultiAction* action : m_AnalysisActions)
+        if (InRange(action->getKey(), KeyCurveFit, KeyPhotogate))
+            action->setEnabled(lastGraph && !busy);
+
+    // 7. The logger. Ctrl lets Connect look for a logger again while one is
+    // connected, never while a run, a download or a detection is under way.
+    const bool bluetooth = wm.m_bBluetoothConnection;
+    for (MultiAction* action : m_LoggerActions) {
+        switch (action->getKey()) {
+        case KeyConnect:
+            action->setEnabled(!busy && !wm.LoggerBusy() && (!detected || ctrl));
+            break;
+        case KeyFirmwareUpdate:
+            action->setEnabled(!busy && !bluetooth && (detected || ctrl) && !model2);
+            break;
+        case KeyDownload:
+            action->setEnabled(!busy && detected && wm.m_loggerType != 12.0 && !model2);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 8. Online sharing needs the upload client, which is still to come: until
+    // then its commands stay disabled.
+    for (MultiAction* action : m_SharingActions)
+        if (InRange(action->getKey(), KeyLogin, KeyOnlineUpload))
+            action->setEnabled(false);
+
+    // 9. Editing.
+    for (MultiAction* action : m_EditActions)
+        if (InRange(action->getKey(), KeyUndo, KeyPaste))
+            action->setEnabled(!busy);
+}

@@ -1,0 +1,132 @@
+#include "shell/ProgramStart.h"
+
+#include "images/VelmoImages.h"
+#include "shell/MainWindow.h"
+#include "shell/PradovalApp.h"
+#include "shell/VelmoVersion.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/PromptService.h"
+
+#include <QIcon>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int SegmentBytes = 512;
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/images/AppIcon/velmo_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+QString CProgramStartOptions::DefaultInstanceKey()
+{
+    // One key per user: on a shared lab machine one pupil's program must not
+    // keep another's from starting.
+    return QStringLiteral("Quorvane_PV4_%1").arg(getuid());
+}
+
+CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgramStartOptions options)
+    : m_App(app)
+    , m_Prompts(prompts)
+    , m_Options(std::move(options))
+    , m_Arguments(m_Options.arguments.isEmpty() ? QCoreApplication::arguments() : m_Options.arguments)
+{ }
+
+CProgramStart::~CProgramStart()
+{
+    // The main window first: it shuts the logger layer down and uses the
+    // language selection and the translations until it goes.
+    m_pWindow.reset();
+}
+
+CProgramStart::Instance CProgramStart::ClaimInstance(QSharedMemory& segment, const QString& key)
+{
+    segment.setKey(key);
+    {
+        // A copy that crashed leaves its segment with nobody attached; attaching
+        // and letting go once removes it. A live copy keeps it.
+        QSharedMemory leftover(key);
+        if (leftover.attach())
+            leftover.detach();
+    }
+    if (segment.create(SegmentBytes, QSharedMemory::ReadWrite))
+        return Instance::Alone;
+    return segment.error() == QSharedMemory::AlreadyExists ? Instance::AnotherRunning : Instance::Unchecked;
+}
+
+void CProgramStart::InstallTranslators()
+{
+    const QString folder
+        = m_Options.translationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_Options.translationFolder;
+    const QString prefix = folder + QLatin1Char('/');
+    const QString code = m_pLanguage->SelectedLanguageCode();
+    // A missing file leaves its translator empty: the source texts show.
+    m_QtTranslator.load(prefix + QStringLiteral("qt_") + code);
+    m_QtBaseTranslator.load(prefix + QStringLiteral("qtbase_") + code);
+    m_EnglishTranslator.load(prefix + QStringLiteral("pradoval_en"));
+    m_LanguageTranslator.load(prefix + QStringLiteral("pradoval_") + code);
+    // The translator installed last is asked first: the chosen language wins,
+    // the program's English fills in what it lacks.
+    QCoreApplication::installTranslator(&m_QtTranslator);
+    QCoreApplication::installTranslator(&m_QtBaseTranslator);
+    if (code != QLatin1String("en"))
+        QCoreApplication::installTranslator(&m_EnglishTranslator);
+    QCoreApplication::installTranslator(&m_LanguageTranslator);
+}
+
+bool CProgramStart::Start()
+{
+    InitVelmoImages();
+
+    // The language first, so that every text of the main window (its title,
+    // its message-box titles, its tool-bar titles) is built translated. The
+    // language selector is made before the organisation is named: its settings
+    // file stays where the program has always kept it.
+    m_pLanguage = std::make_unique<MultiLanguage>(m_Prompts);
+    m_pLanguage->LoadSelectedLanguage();
+    InstallTranslators();
+
+    m_Instance = ClaimInstance(m_Segment, m_Options.instanceKey);
+    if (m_Instance == Instance::AnotherRunning) {
+        m_Prompts.Information(nullptr, QCoreApplication::translate("MainWindow", "Velmo"),
+            QCoreApplication::translate("MainWindow", "Velmo is already running."));
+        return false;
+    }
+    if (m_Instance == Instance::Unchecked)
+        qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
+            qPrintable(m_Segment.errorString()));
+
+    m_pWindow = std::make_unique<MainWindow>(m_Prompts, *m_pLanguage);
+    m_App.setWindowIcon(ApplicationIcon());
+
+    QCoreApplication::setApplicationVersion(VelmoVersionText());
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvane.example"));
+    for (Qt::UIEffect effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
+             Qt::UI_FadeTooltip})
+        QApplication::setEffectEnabled(effect, true);
+
+    m_pWindow->setWindowTitle(m_pWindow->TitleText());
+    m_pWindow->init();
+    m_pWindow->show();
+    QObject::connect(&m_App, &CPradovalApp::openFileRequested, &m_pWindow->WindowsManager(),
+        &CWindowsManager::openFile);
+    if (m_Arguments.size() > 1) {
+        m_pWindow->SetFileToOpen(m_Arguments.last());
+        QTimer::singleShot(1000, m_pWindow.get(), &MainWindow::openFileDelayed);
+    }
+    return true;
+}
+
+int CProgramStart::Run()
+{
+    return m_App.exec();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The application shell as main builds it, with scripted prompts: the language
+// selection, the main window with its window manager, hub, set-up model and
+// logic manager, initialised (logger detection started) and shown.
+
+#include "PrivateConfig.h"
+#include "ScriptedPrompts.h"
+#include "images/VelmoImages.h"
+#include "loggers/LogicManager.h"
+#include "shell/CustomRunButton.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/MultiLanguage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class ShellFixture
+{
+public:
+    ShellFixture()
+    {
+        UsePrivateConfigFolder();
+        InitVelmoImages();
+        language = std::make_unique<MultiLanguage>(prompts);
+        language->LoadSelectedLanguage();
+        window = std::make_unique<MainWindow>(prompts, *language);
+        window->setWindowTitle(window->TitleText());
+        window->init();
+        window->show();
+    }
+    ~ShellFixture()
+    {
+        window.reset();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    CWindowsManager& wm() { return window->WindowsManager(); }
+    CPradovalSignals& hub() { return wm().Hub(); }
+    CLogicManager* logic() { return window->LogicManager(); }
+    CustomRunButton* run() { return window->RunButton(); }
+
+    // The first action of the window with this key and text (menus and tool bars
+    // hold their own actions).
+    MultiAction* Action(MultiActionKeyType key, const QString& text = QString()) const
+    {
+        for (MultiAction* action : window->findChildren<MultiAction*>())
+            if (action->getKey() == key && (text.isEmpty() || action->text() == text))
+                return action;
+        return nullptr;
+    }
+    QList<MultiAction*> Actions(MultiActionKeyType key) const
+    {
+        QList<MultiAction*> found;
+        for (MultiAction* action : window->findChildren<MultiAction*>())
+            if (action->getKey() == key)
+                found << action;
+        return found;
+    }
+
+    // The logger detection that init started has ended.
+    bool DetectionOver(int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (wm().DetectionInProgress()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Runs the event loop with `act` as its first step, until the program ends
+    // it; the loop's exit code, or -99 when it did not end within the time.
+    static int RunUntilExit(const std::function<void()>& act, int timeoutMs = 20000)
+    {
+        QTimer::singleShot(0, act);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+        guard.start(timeoutMs);
+        return QCoreApplication::exec();
+    }
+
+    CScriptedPrompts prompts;
+    std::unique_ptr<MultiLanguage> language;
+    std::unique_ptr<MainWindow> window;
+};

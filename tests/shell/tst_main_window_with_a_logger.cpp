@@ -1,0 +1,273 @@
+// The main window with a simulated logger of each family on a pseudo-terminal:
+// the window's own detection finds it, and the commands follow the logger's
+// state, during a run too; Connect never starts a detection while a run, a
+// download or a detection is under way.
+
+#include "ShellFixture.h"
+#include "SimulatedLogger.h"
+
+#include "loggers/sondrel/SondrelManager.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void HoldCtrl(QWidget* window, bool held)
+{
+    if (held)
+        QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    else
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+}
+
+// The logger answers a status request; every sensor it reports is selected,
+// first measurement each, at 10 samples a second for a long run.
+bool SelectReportedSensors(ShellFixture& f)
+{
+    QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+    f.logic()->UserStatusRequest(0);
+    if (!status.wait(5000) && status.isEmpty())
+        return false;
+    CSetupInfo& setup = f.wm().SetupInfo();
+    QList<CSesnorProperties*> sensors;
+    for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels) {
+        auto* sensor = new CSesnorProperties;
+        sensor->m_SensorSlot = channel.sensor;
+        QList<CMeasurementSetup*> measurements;
+        for (int m = 0; m < f.logic()->SensorInfo().m_Sensors[channel.sensor].m_NumMeasurements; ++m) {
+            auto* measurement = new CMeasurementSetup;
+            measurement->active = m == 0;
+            measurements << measurement;
+        }
+        sensor->SetMeasurements(measurements);
+        sensors << sensor;
+    }
+    CSetupInfo::Locker lock(&setup);
+    setup.SetSelectedSensors(sensors);
+    setup.m_RateCode = 7;
+    setup.m_NumberOfSamples = 100000;
+    return !sensors.isEmpty();
+}
+
+bool Detected(ShellFixture& f)
+{
+    return QTest::qWaitFor([&] { return f.wm().m_bLoggerDetected; }, 15000);
+}
+
+} // namespace
+
+class MainWindowWithALoggerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void eachLoggerFamilyIsFoundAndTheCommandsFollowIt_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<double>("type");
+        QTest::addColumn<bool>("download");
+        QTest::newRow("wireless") << int(SimulatedLogger::Wireless) << 70.0 << true;
+        QTest::newRow("sensor-link: nothing to download") << int(SimulatedLogger::SensorLink) << 12.0 << false;
+    }
+    void eachLoggerFamilyIsFoundAndTheCommandsFollowIt()
+    {
+        QFETCH(int, family);
+        QFETCH(double, type);
+        QFETCH(bool, download);
+        SimulatedLogger logger {SimulatedLogger::Family(family)};
+        QVERIFY(logger.IsOpen());
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QCOMPARE(f.wm().m_loggerType, type);
+        QVERIFY(!f.wm().m_bBluetoothConnection);
+        // "Trying to connect..." went away when the logger was found.
+        QVERIFY(f.window->ModelessMessageBox()->isHidden());
+
+        f.window->updateActions();
+        QVERIFY(!f.Action(KeyConnect)->isEnabled());
+        QCOMPARE(f.Action(KeyDownload)->isEnabled(), download);
+        QVERIFY(f.Action(KeyFirmwareUpdate)->isEnabled());
+        // Nothing is selected yet: nothing to run.
+        QVERIFY(!f.run()->isEnabled());
+
+        // Ctrl offers Connect again, to look for the logger anew.
+        HoldCtrl(f.window.get(), true);
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyConnect)->isEnabled());
+        HoldCtrl(f.window.get(), false);
+
+        QVERIFY(SelectReportedSensors(f));
+        f.window->updateActions();
+        QVERIFY(f.run()->isEnabled());
+        QVERIFY(f.window->ExperimentModeButton()->isEnabled());
+    }
+
+    void duringARunOnlyTheWindowCommandsStayEnabled()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        f.hub().SignalUserStartedRun();
+        QVERIFY(started.wait(10000));
+        QVERIFY(f.wm().RunInProgress());
+
+        HoldCtrl(f.window.get(), true);
+        f.window->updateActions();
+        for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste,
+                 KeyDownload, KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
+            for (MultiAction* action : f.Actions(key))
+                QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow})
+            QVERIFY(f.Action(key)->isEnabled());
+        // Connect with Ctrl held would close the port under the run.
+        f.wm().onLoggerConnect();
+        HoldCtrl(f.window.get(), false);
+        QCOMPARE(detections.count(), 0);
+
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        f.logic()->SendStopCmd(f.logic()->ActiveLogger(), true);
+        QVERIFY(ended.wait(10000));
+        QTRY_VERIFY(!f.wm().RunInProgress());
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyDownload)->isEnabled());
+        QVERIFY(f.Action(KeyOpen)->isEnabled());
+        // The run is in the store: a new workspace and Save As have something to act on.
+        for (MultiAction* action : f.Actions(KeyNew) + f.Actions(KeySaveAs))
+            QVERIFY(action->isEnabled());
+    }
+
+    void connectLooksForTheLoggerAgainOnlyWhenIdle()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+
+        // A logger is connected: Connect alone does nothing.
+        f.wm().onLoggerConnect();
+        QCOMPARE(detections.count(), 0);
+
+        // During a download, not even with Ctrl held.
+        f.hub().SignalLoggerDownloadStarted();
+        HoldCtrl(f.window.get(), true);
+        f.window->updateActions();
+        QVERIFY(!f.Action(KeyConnect)->isEnabled());
+        f.wm().onLoggerConnect();
+        QCOMPARE(detections.count(), 0);
+        f.hub().SignalLoggerDownloadFinshed(false);
+
+        // Idle, with Ctrl held: a new detection, which finds the logger again.
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyConnect)->isEnabled());
+        f.wm().onLoggerConnect();
+        HoldCtrl(f.window.get(), false);
+        QVERIFY(detections.count() >= 1);
+        QVERIFY(Detected(f));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().DetectionInProgress(), 15000);
+    }
+
+    void connectNeverStartsASecondDetection()
+    {
+        QTemporaryDir dir;
+        qputenv("VELMO_SERIAL_PORTS", (dir.path() + QStringLiteral("/no-such-port=0483:5740")).toLocal8Bit());
+        ShellFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(f.logic()->SondrelManager()->detectionInProgress(), 10000);
+        QVERIFY(f.wm().LoggerBusy());
+        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        for (bool ctrl : {false, true}) {
+            HoldCtrl(f.window.get(), ctrl);
+            f.window->updateActions();
+            QVERIFY(!f.Action(KeyConnect)->isEnabled());
+            f.wm().onLoggerConnect();
+        }
+        HoldCtrl(f.window.get(), false);
+        QCOMPARE(detections.count(), 0);
+
+        // Cancel in the "Trying to connect..." message calls the detection off.
+        QMessageBox* box = f.window->ModelessMessageBox();
+        QCOMPARE(box->text().trimmed(), QStringLiteral("Trying to connect..."));
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerEndDetection);
+        box->buttons().value(0)->click();
+        QVERIFY(!ended.isEmpty() || ended.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.logic()->SondrelManager()->detectionInProgress(), 5000);
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+
+    void theFirmwareUpdateIsConfirmedThroughThePrompts()
+    {
+        // Firmware 3.07, boot loader 1.00, hardware 3.00.
+        SimulatedLogger logger {SimulatedLogger::Wireless, QByteArray("\x03\x07\x01\x00\x03\x00", 6)};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QTemporaryDir dir;
+        QFile imageFile(dir.filePath(QStringLiteral("firmware.bin")));
+        QVERIFY(imageFile.open(QIODevice::WriteOnly));
+        imageFile.write(QByteArray(4096, '\x5a'));
+        imageFile.close();
+        CFirmwareImage image;
+        image.path = imageFile.fileName();
+        image.hardwareMajor = 3;
+        image.hardwareMinor = 0;
+        image.firmwareMajor = 3;
+        image.firmwareMinor = 8;
+
+        f.prompts.buttons << QMessageBox::No;
+        QCOMPARE(f.logic()->RequestFirmwareUpdate(image), FirmwareUpdateResult::Declined);
+        QCOMPARE(f.prompts.titles(), QStringList {"Firmware update"});
+        const QString asked = f.prompts.texts().value(0);
+        QVERIFY2(asked.contains(QLatin1String("3.07")) && asked.contains(QLatin1String("3.08")), qPrintable(asked));
+        QVERIFY(f.logic()->SondrelManager()->FirmwareImagePath().isEmpty());
+
+        // The About box shows what the logger reported.
+        QVERIFY(SelectReportedSensors(f));
+        QString firmware, bootLoader;
+        f.prompts.dialogHandler = [&](QDialog& box) {
+            firmware = box.findChild<QLabel*>(QStringLiteral("FWVersionLabel"))->text();
+            bootLoader = box.findChild<QLabel*>(QStringLiteral("bootloaderVersionLabel"))->text();
+            return int(QDialog::Accepted);
+        };
+        f.wm().onAbout();
+        QCOMPARE(firmware, QStringLiteral("Firmware Version: 3.07"));
+        QCOMPARE(bootLoader, QStringLiteral("Boot-Loader Version: 1.00"));
+    }
+
+    void theWindowRendersLikeAFinishedProgram()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        f.window->updateActions();
+        QTest::qWait(100);
+        const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window.png");
+        QVERIFY(shot.save(file));
+        qInfo("The main window: %s", qPrintable(file));
+
+        QVERIFY(shot.width() >= 500 && shot.height() >= 500);
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() > 200, qPrintable(QString::number(colours.size())));
+        // The dark menu bar, the green run button, the grey work area.
+        const QPoint menu = f.window->MenuBar().mapTo(f.window.get(), QPoint(f.window->MenuBar().width() - 5, 5));
+        QCOMPARE(QColor(shot.pixel(menu)), QColor(95, 95, 95));
+        const QPoint button = f.run()->mapTo(f.window.get(), QPoint(30, 45));
+        const QColor green(shot.pixel(button));
+        QVERIFY2(green.green() > green.red() + 60 && green.green() > green.blue() + 60, qPrintable(green.name()));
+        const QPoint area = f.wm().mapTo(f.window.get(), QPoint(f.wm().width() / 2, f.wm().height() / 2));
+        QCOMPARE(QColor(shot.pixel(area)), QColor(96, 96, 96));
+    }
+};
+
+QTEST_MAIN(MainWindowWithALoggerTest)
+#include "tst_main_window_with_a_logger.moc"

@@ -1,0 +1,232 @@
+// The program's start as main makes it: the application object, the
+// single-instance check, the translations (installed before the main window
+// is built), the command-line file opened a second after the window shows, the
+// desktop's file-open requests, and the run until the window is closed.
+
+#include "PrivateConfig.h"
+#include "QmFile.h"
+#include "ScriptedPrompts.h"
+#include "loggers/LogicManager.h"
+#include "shell/CustomRunButton.h"
+#include "shell/MainWindow.h"
+#include "shell/PradovalApp.h"
+#include "shell/ProgramStart.h"
+#include "shell/VelmoVersion.h"
+#include "shell/base/MultiLanguage.h"
+
+#include <QFileOpenEvent>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A key of this test process's own, so that no other program or test meets it.
+QString TestKey(const char* what)
+{
+    return QStringLiteral("velmo-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(what));
+}
+
+// The language choice as the language menu stores it.
+void ChooseLanguage(int index)
+{
+    CScriptedPrompts quiet;
+    MultiLanguage language(quiet);
+    language.LoadSelectedLanguage();
+    language.SelectLanguage(index);
+}
+
+} // namespace
+
+class ProgramStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UsePrivateConfigFolder();
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+    void cleanup()
+    {
+        ChooseLanguage(MultiLanguage::EnglishIndex);
+        QCoreApplication::setOrganizationName(QString());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void theWindowIsShownTitledAndTheProgramNamesItsVersion()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("title"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QCOMPARE(start.InstanceState(), CProgramStart::Instance::Alone);
+        MainWindow* window = start.Window();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velmo"));
+        // The About box and the application report one version.
+        QCOMPARE(QCoreApplication::applicationVersion(), VelmoVersionText());
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quorvane"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // The window's title, its message boxes' title and its tool bars' titles are
+    // made when it is built: the translations must be in place by then.
+    void theTranslationsAreInstalledBeforeTheWindowIsBuilt()
+    {
+        QTemporaryDir folder;
+        QVERIFY(WriteQmFile(folder.filePath("pradoval_de.qm"),
+            {{"MainWindow", "Velmo", "Velmo (de)"}, {"MainWindow", "Basic Tools", "Grundwerkzeuge"}}));
+        // The program's English fills in what the chosen language lacks.
+        QVERIFY(WriteQmFile(folder.filePath("pradoval_en.qm"),
+            {{"MainWindow", "Velmo", "Velmo (en)"}, {"MainWindow", "Analysis", "Analysis (en)"}}));
+        ChooseLanguage(2); // Deutsch
+
+        CScriptedPrompts prompts;
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("translations"), folder.path(), {"velmo"}});
+        QVERIFY(start.Start());
+        MainWindow* window = start.Window();
+        QCOMPARE(window->TitleText(), QStringLiteral("Velmo (de)"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velmo (de)"));
+        QTabWidget* tabs = window->Tabs();
+        QCOMPARE(qobject_cast<QToolBar*>(tabs->widget(0))->windowTitle(), QStringLiteral("Grundwerkzeuge"));
+        QCOMPARE(qobject_cast<QToolBar*>(tabs->widget(2))->windowTitle(), QStringLiteral("Analysis (en)"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Grundwerkzeuge"));
+
+        // And the questions carry the translated title.
+        window->WindowsManager().Hub().SignalHasNewDataToSave();
+        prompts.buttons << QMessageBox::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(prompts.titles(), QStringList {"Velmo (de)"});
+    }
+
+    void aSavedRightToLeftLanguageLaysTheWindowOutRightToLeft()
+    {
+        ChooseLanguage(MultiLanguage::HebrewIndex);
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("rtl"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        MainWindow* window = start.Window();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QVERIFY(window->isRightToLeft());
+        // The run button stands at the right end of the top bar.
+        QTRY_VERIFY(window->RunButton()->x() > window->Tabs()->x());
+    }
+
+    void onlyTheLastArgumentIsOpenedASecondAfterTheWindowShows()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
+            {TestKey("arguments"), {}, {"velmo", "first.pvw", "-x", "/tmp/last run.pvw"}});
+        QVERIFY(start.Start());
+        QElapsedTimer shown;
+        shown.start();
+        CWindowsManager& wm = start.Window()->WindowsManager();
+        QVERIFY(wm.m_fileName.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(wm.m_fileName, QStringLiteral("/tmp/last run.pvw"), 5000);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(shown.elapsed() >= 950, qPrintable(QString::number(shown.elapsed())));
+    }
+
+    void withoutArgumentsNothingIsOpened()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("noarguments"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QTest::qWait(1500);
+        QVERIFY(start.Window()->WindowsManager().m_fileName.isEmpty());
+    }
+
+    void aFileOpenRequestReachesTheWindowManager()
+    {
+        // Before the window manager exists the request is dropped, but handled.
+        QFileOpenEvent early(QStringLiteral("/tmp/early.pvw"));
+        QVERIFY(QCoreApplication::sendEvent(qApp, &early));
+
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("fileopen"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QFileOpenEvent request(QStringLiteral("/tmp/requested.pvw"));
+        QVERIFY(QCoreApplication::sendEvent(qApp, &request));
+        QCOMPARE(start.Window()->WindowsManager().m_fileName, QStringLiteral("/tmp/requested.pvw"));
+    }
+
+    void aSecondCopyIsToldAndDoesNotStart()
+    {
+        CScriptedPrompts prompts;
+        auto* app = qobject_cast<CPradovalApp*>(qApp);
+        CProgramStart first(*app, prompts, {TestKey("second"), {}, {"velmo"}});
+        QVERIFY(first.Start());
+        CScriptedPrompts secondPrompts;
+        CProgramStart second(*app, secondPrompts, {TestKey("second"), {}, {"velmo"}});
+        QVERIFY(!second.Start());
+        QCOMPARE(second.InstanceState(), CProgramStart::Instance::AnotherRunning);
+        QVERIFY(!second.Window());
+        QCOMPARE(secondPrompts.texts(), QStringList {"Velmo is already running."});
+    }
+
+    void aCopyThatCrashedDoesNotKeepTheNextFromStarting()
+    {
+        const QString key = TestKey("crashed");
+        const pid_t child = fork();
+        if (child == 0) {
+            // A copy of the program that holds the key and ends without letting it go.
+            QSharedMemory held(key);
+            _exit(held.create(512) ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QSharedMemory segment;
+        QCOMPARE(CProgramStart::ClaimInstance(segment, key), CProgramStart::Instance::Alone);
+    }
+
+    void aKeyThatCannotBeUsedIsReportedAndTheProgramStarts()
+    {
+        CScriptedPrompts prompts;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("single-instance check could not be made")));
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {QString(), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QCOMPARE(start.InstanceState(), CProgramStart::Instance::Unchecked);
+        QVERIFY(start.Window()->isVisible());
+    }
+
+    void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        MainWindow* window = start.Window();
+        bool upAfterASecond = false;
+        bool logicGoneBeforeTheEnd = false;
+        QTimer::singleShot(1500, window, [&] {
+            upAfterASecond = window->isVisible() && window->LogicManager();
+            window->close();
+        });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { logicGoneBeforeTheEnd = !window->LogicManager(); });
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+        guard.start(20000);
+        QCOMPARE(start.Run(), 0);
+        QVERIFY(upAfterASecond);
+        QVERIFY(logicGoneBeforeTheEnd);
+        QVERIFY(prompts.messages.isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    CPradovalApp app(argc, argv);
+    ProgramStartTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_start.moc"
