@@ -51,8 +51,7 @@ public:
 };
 
 // Equal within tolerance relative to the expected value (at least 1), NaN to NaN.
-inline bool SameValues(const QVector<double>& actual, const QVector<double>& expected, double tolerance,
-    QString* why)
+inline bool SameValues(const QVector<double>& actual, const QVector<double>& expected, double tolerance, QString* why)
 {
     auto text = [](const QVector<double>& v) {
         QStringList s;
@@ -75,10 +74,10 @@ inline bool SameValues(const QVector<double>& actual, const QVector<double>& exp
 }
 
 // Compares a result's samples with the expected ones inside a test function.
-#define COMPARE_SAMPLES(series, xs, ys, tolerance)                                                                   \
+#define COMPARE_SAMPLES(series, xs, ys, tolerance)                                                                     \
     do {                                                                                                               \
         QString why_;                                                                                                  \
-        QVERIFY2(SameValues(AnalysisFixture::Xs(series), xs, 0.0, &why_), qPrintable(QStringLiteral("X ") + why_)); \
-        QVERIFY2(SameValues(AnalysisFixture::Ys(series), ys, tolerance, &why_),                                       \
-            qPrintable(QStringLiteral("Y ") + why_));                                                                 \
+        QVERIFY2(SameValues(AnalysisFixture::Xs(series), xs, 0.0, &why_), qPrintable(QStringLiteral("X ") + why_));    \
+        QVERIFY2(                                                                                                      \
+            SameValues(AnalysisFixture::Ys(series), ys, tolerance, &why_), qPrintable(QStringLiteral("Y ") + why_));   \
     } while (false)

@@ -147,7 +147,8 @@ void FunctionFrameTest::failureIsToldAndLeavesTheStoreAsItWas()
     AnalysisFixture f;
     CDataBranch* source = f.AddSeries({1, 10, 0, 100});
     const int before = f.store.GetNumDataBranches();
-    QVERIFY(!f.functions.QuickFunctions(FunctionIdLog10, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
+    QVERIFY(
+        !f.functions.QuickFunctions(FunctionIdLog10, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0, "R", "", 2));
     QCOMPARE(f.store.GetNumDataBranches(), before);
     QVERIFY(source->m_ChildKeys.GetRange(0).isEmpty());
     QCOMPARE(f.prompts.messages.size(), 1);
