@@ -121,6 +121,24 @@ bool StandsOut(const QVector<double>& y, int c, bool upper)
         && v[c] < v[c + 3];
 }
 
+// A value that is not a number is neither above nor below its neighbours:
+// the extreme scans pass over such samples as over missing ones.
+void DropNotANumber(QVector<double>& x, QVector<double>& y)
+{
+    if (std::none_of(y.cbegin(), y.cend(), [](double v) { return std::isnan(v); }))
+        return;
+    QVector<double> keptX;
+    QVector<double> keptY;
+    for (int i = 0; i < qMin(x.size(), y.size()); ++i) {
+        if (!std::isnan(y.at(i))) {
+            keptX.append(x.at(i));
+            keptY.append(y.at(i));
+        }
+    }
+    x = std::move(keptX);
+    y = std::move(keptY);
+}
+
 // Walks the accepted extremes of y in order, calling accept(c) for each: a
 // candidate closer than A samples to the last accepted one is passed over, and
 // one that lies more than three samples inside the range and from the anchor
@@ -135,11 +153,6 @@ void WalkExtremes(const QVector<double>& y, double A, bool upper, bool anchorOnL
     int i = 0;
     while (i < end) {
         const int c = NextExtreme(y, i, end, upper);
-        if (c == i) {
-            // A NaN stops both walks where they start.
-            ++i;
-            continue;
-        }
         if (c >= end)
             break;
         if (double(c) <= double(last) + A || (c + 3 < end && c - 3 > anchor && !StandsOut(y, c, upper))) {
@@ -364,8 +377,9 @@ Points Integral(const QVector<double>& x, const QVector<double>& a, const QVecto
     return points;
 }
 
-Points Envelope(const QVector<double>& x, const QVector<double>& y, double A, bool upper)
+Points Envelope(QVector<double> x, QVector<double> y, double A, bool upper)
 {
+    DropNotANumber(x, y);
     Points points;
     WalkExtremes(y, A, upper, true, [&](int c, int last) {
         if (last < 0) {
@@ -386,8 +400,9 @@ Points Envelope(const QVector<double>& x, const QVector<double>& y, double A, bo
     return Checked(std::move(points));
 }
 
-Points Frequency(const QVector<double>& x, const QVector<double>& y, double A, double dt)
+Points Frequency(QVector<double> x, QVector<double> y, double A, double dt)
 {
+    DropNotANumber(x, y);
     Points points;
     WalkExtremes(y, A, true, false, [&](int c, int last) {
         if (last < 0)

@@ -78,12 +78,13 @@ Points Integral(const QVector<double>& x, const QVector<double>& a, const QVecto
 // (lower) of y, straight (in x) between them, one sample per source sample.
 // Extremes closer than A samples to the last accepted one are passed over,
 // and the last sample, which cannot be shown to be an extreme, is none.
-Points Envelope(const QVector<double>& x, const QVector<double>& y, double A, bool upper);
+// Samples whose value is not a number are passed over.
+Points Envelope(QVector<double> x, QVector<double> y, double A, bool upper);
 
 // Frequency: at every accepted peak after the first (as the upper envelope
 // accepts them), 1 / its period, the X difference to the previous accepted
 // peak times dt. A period of length 0 gives nothing.
-Points Frequency(const QVector<double>& x, const QVector<double>& y, double A, double dt);
+Points Frequency(QVector<double> x, QVector<double> y, double A, double dt);
 
 // Sorting.
 
