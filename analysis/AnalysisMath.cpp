@@ -424,20 +424,20 @@ QVector<int> StableSortOrder(const double* keys, int n)
     if (n < 2)
         return order;
 
+    // Results put back into sample order mostly are in order already.
+    bool sorted = true;
+    for (int i = 1; i < n && sorted; ++i)
+        sorted = OrderKey(keys[i - 1]) <= OrderKey(keys[i]);
+    if (sorted)
+        return order;
+
     struct Entry {
         quint64 key;
         int index;
     };
     std::unique_ptr<Entry[]> entries(new Entry[n]);
-    bool sorted = true;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         entries[i] = {OrderKey(keys[i]), i};
-        if (i > 0 && entries[i].key < entries[i - 1].key)
-            sorted = false;
-    }
-    // Results put back into sample order mostly are in order already.
-    if (sorted)
-        return order;
 
     if (n < 256) {
         std::stable_sort(

@@ -541,7 +541,9 @@ void CFunctions::SortQSort(double* values, int count)
 {
     if (!values || count < 2)
         return;
-    std::sort(values, values + count, [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
+    // Not-a-number values go to the end first, so the sort proper compares plain numbers.
+    double* numbers = std::partition(values, values + count, [](double v) { return !std::isnan(v); });
+    std::sort(values, numbers);
 }
 
 int CFunctions::cmp(const void* first, const void* second)
