@@ -92,6 +92,9 @@ void TwoSeriesFunctionsTest::pairsBySampleNumber_data()
     QTest::newRow("divide: a trailing zero run")
         << short(FunctionIdDivide) << 1.0 << 1.0 << -1 << -1 << Numbers(0, 3) << V {1, 1, 1, 1} << Numbers(0, 3)
         << V {1, 1, 0, 0} << V {0, 1} << V {1, 1} << none;
+    QTest::newRow("divide: X 1 missing from the second")
+        << short(FunctionIdDivide) << 1.0 << 1.0 << -1 << -1 << x3 << V {2, 4, 6} << V {0, 2} << V {1, 2} << V {0, 2}
+        << V {2, 3} << none;
     QTest::newRow("divide: a missing denominator is skipped (differs: 4 / -9999999 before)")
         << short(FunctionIdDivide) << 2.0 << 1.0 << -1 << -1 << x3 << V {2, 4, 6} << x3 << V {1, Gap, 2} << V {0, 2}
         << V {4, 6} << none;
