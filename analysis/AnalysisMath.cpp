@@ -266,8 +266,7 @@ Points Elementwise(short id, const QVector<double>& x, const QVector<double>& g,
     return Checked(result.Take());
 }
 
-void MatchSampleNumbers(
-    const QVector<double>& x1, const QVector<double>& x2, bool oneToOne, QVector<int>* i1, QVector<int>* i2)
+void MatchSampleNumbers(const QVector<double>& x1, const QVector<double>& x2, QVector<int>* i1, QVector<int>* i2)
 {
     i1->clear();
     i2->clear();
@@ -282,10 +281,40 @@ void MatchSampleNumbers(
         if (k < n2 && x2.at(k) == x1.at(j)) {
             i1->append(j);
             i2->append(k);
-            if (oneToOne)
-                ++k;
         }
     }
+}
+
+int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+{
+    const int n = qMin(x.size(), y.size());
+    const int m = qMin(axisX.size(), axisY.size());
+    pairedX->resize(qMin(n, m));
+    pairedAxis->resize(qMin(n, m));
+    pairedY->resize(qMin(n, m));
+    double* px = pairedX->data();
+    double* pa = pairedAxis->data();
+    double* py = pairedY->data();
+    const double* xs = x.constData();
+    const double* ax = axisX.constData();
+    int count = 0;
+    int k = 0;
+    for (int j = 0; j < n && k < m; ++j) {
+        while (k < m && ax[k] < xs[j])
+            ++k;
+        if (k < m && ax[k] == xs[j]) {
+            px[count] = xs[j];
+            pa[count] = axisY.at(k);
+            py[count] = y.at(j);
+            ++count;
+            ++k;
+        }
+    }
+    pairedX->resize(count);
+    pairedAxis->resize(count);
+    pairedY->resize(count);
+    return count;
 }
 
 Points CombineSeries(short id, const QVector<double>& x1, const QVector<double>& s1, const QVector<double>& x2,
@@ -293,7 +322,7 @@ Points CombineSeries(short id, const QVector<double>& x1, const QVector<double>&
 {
     QVector<int> first;
     QVector<int> second;
-    MatchSampleNumbers(x1, x2, false, &first, &second);
+    MatchSampleNumbers(x1, x2, &first, &second);
     EdgesOnlyResult result(first.size());
     for (int p = 0; p < first.size(); ++p) {
         const double a = A * s1.at(first.at(p));
@@ -357,13 +386,14 @@ QList<int> MidPoints(const QVector<double>& y)
     return marks;
 }
 
-Points Integral(const QVector<double>& x, const QVector<double>& a, const QVector<double>& s, double A, double B)
+Points Integral(QVector<double> x, const QVector<double>& a, const QVector<double>& s, double A, double B)
 {
     const int n = qMin(x.size(), qMin(a.size(), s.size()));
     if (n < 2)
         return Failed(Failure::TooFewSamples);
     Points points;
-    points.x = x.mid(0, n);
+    x.resize(n);
+    points.x = std::move(x);
     points.y.resize(n);
     double* out = points.y.data();
     // The area is summed on its own and scaled once per sample, so B does not

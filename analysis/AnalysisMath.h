@@ -49,13 +49,18 @@ Points Elementwise(short id, const QVector<double>& x, const QVector<double>& g,
 
 // Pairing by sample number.
 
-// The index pairs (i1[k], i2[k]) of equal X in two lists in ascending order, in
-// the first list's order, by one merge. oneToOne: each sample pairs at most
-// once, equal X values in order (the X-axis pairing). Otherwise each sample of
-// the first list pairs with the first sample of the second with the same X,
-// and the second list's position never moves back (the two-series walk).
-void MatchSampleNumbers(
-    const QVector<double>& x1, const QVector<double>& x2, bool oneToOne, QVector<int>* i1, QVector<int>* i2);
+// The index pairs (i1[k], i2[k]) of equal X in two lists in ascending order,
+// in the first list's order, by one merge: each sample of the first list pairs
+// with the first sample of the second with the same X, and the second list's
+// position never moves back (the two-series walk).
+void MatchSampleNumbers(const QVector<double>& x1, const QVector<double>& x2, QVector<int>* i1, QVector<int>* i2);
+
+// Pairs the samples (x, y) of a series with the samples (axisX, axisY) of an
+// X-axis series by equal sample number, by one merge over both lists in
+// ascending order, each sample at most once: the paired sample numbers, X-axis
+// values and series values, in the series' order. Returns their number.
+int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
 
 // Two-series arithmetic (ids 1, 7, 18, 24): argument s1 of the first series
 // with argument s2 of the second at equal X, at the first series' X. A zero
@@ -72,7 +77,7 @@ QList<int> MidPoints(const QVector<double>& y);
 
 // Integral: A at the first sample, then B times the running trapezoid area of
 // s over a, at every sample's x.
-Points Integral(const QVector<double>& x, const QVector<double>& a, const QVector<double>& s, double A, double B);
+Points Integral(QVector<double> x, const QVector<double>& a, const QVector<double>& s, double A, double B);
 
 // Envelope: from the first to the last accepted peak (upper) or valley
 // (lower) of y, straight (in x) between them, one sample per source sample.

@@ -383,18 +383,9 @@ CDataBranch* CFunctions::FunctionDerivative(
         QVector<double> axisX;
         QVector<double> axisY;
         ReadAll(*xSeries, &axisX, &axisY);
-        QVector<int> own;
-        QVector<int> axis;
-        AnalysisMath::MatchSampleNumbers(range.x, axisX, true, &own, &axis);
-        const int n = own.size();
-        x.resize(n);
-        a.resize(n);
-        s.resize(n);
-        for (int p = 0; p < n; ++p) {
-            x[p] = range.x.at(own.at(p));
-            a[p] = axisY.at(axis.at(p));
-            s[p] = g1IsTime ? x[p] * source->m_SampleInterval : range.y.at(own.at(p));
-        }
+        AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &s);
+        if (g1IsTime)
+            CreateTimeArray(source, x, s);
     } else {
         x = range.x;
         CreateTimeArray(source, x, a);
@@ -444,21 +435,15 @@ CDataBranch* CFunctions::FunctionIntegral(
     QVector<double> axisX;
     QVector<double> axisY;
     ReadAll(*xSeries, &axisX, &axisY);
-    QVector<int> own;
-    QVector<int> axis;
-    AnalysisMath::MatchSampleNumbers(range.x, axisX, true, &own, &axis);
+    QVector<double> x;
+    QVector<double> a;
+    QVector<double> y;
+    AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &y);
+    if (g1IsTime)
+        CreateTimeArray(source, x, y);
     // Along the samples' order: a path that turns back on the X axis takes
     // its area back, as y dx does.
-    const int n = own.size();
-    QVector<double> x(n);
-    QVector<double> a(n);
-    QVector<double> y(n);
-    for (int p = 0; p < n; ++p) {
-        x[p] = range.x.at(own.at(p));
-        a[p] = axisY.at(axis.at(p));
-        y[p] = g1IsTime ? x[p] * source->m_SampleInterval : range.y.at(own.at(p));
-    }
-    const Points points = AnalysisMath::Integral(x, a, y, A, B);
+    const Points points = AnalysisMath::Integral(std::move(x), a, y, A, B);
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
     return Store(points, *source, name, unit, ResultPrefix(*source, g1IsTime));
@@ -492,18 +477,7 @@ int CFunctions::SortXY(QVector<double> mainY, QVector<double> mainX, QVector<dou
     NormalizeArrays(mainY, mainX, axisX);
     DropMissingSamples(mainX, mainY);
     DropMissingSamples(axisX, axisY);
-    QVector<int> main;
-    QVector<int> axis;
-    AnalysisMath::MatchSampleNumbers(mainX, axisX, true, &main, &axis);
-    const int n = main.size();
-    sampleNumbers.resize(n);
-    xValues.resize(n);
-    yValues.resize(n);
-    for (int p = 0; p < n; ++p) {
-        sampleNumbers[p] = axisX.at(axis.at(p));
-        xValues[p] = axisY.at(axis.at(p));
-        yValues[p] = mainY.at(main.at(p));
-    }
+    const int n = AnalysisMath::PairWithAxis(mainX, mainY, axisX, axisY, &sampleNumbers, &xValues, &yValues);
     const QVector<int> order = AnalysisMath::StableSortOrder(xValues.constData(), n);
     AnalysisMath::Reorder(sampleNumbers, order);
     AnalysisMath::Reorder(xValues, order);
