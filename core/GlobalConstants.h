@@ -15,8 +15,9 @@ static const QString s_pv4Folder = QStringLiteral("Pradoval");
 static const QString s_pv4VideoFolder = QStringLiteral("Videos");
 static const QString s_pv4CSVSuffix = QStringLiteral("CSV");
 
-// Marks a missing sample everywhere: a gap in a graph, an empty table cell.
-constexpr double MissingSampleValue = -9999999.0;
+// Marks a missing sample everywhere: a gap in a graph, an empty table cell, a
+// sample the analysis functions pass over.
+constexpr double NoSampleValue = -9999999.0;
 
 // Returned by a conversion for a reading that yields no value; the acquisition
 // stores nothing for it. Not the same as a missing sample.

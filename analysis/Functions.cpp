@@ -1,0 +1,530 @@
+#include "analysis/Functions.h"
+
+#include "core/DataBranch.h"
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
+#include "core/Utilities.h"
+#include "shell/base/PromptService.h"
+
+#include <algorithm>
+#include <cmath>
+
+using AnalysisMath::Failure;
+using AnalysisMath::Points;
+
+namespace {
+
+// The samples of a whole series, missing ones dropped.
+void ReadAll(const CDataBranch& series, QVector<double>* x, QVector<double>* y)
+{
+    series.CopySamples(0, -1, x, y);
+    DropMissingSamples(*x, *y);
+}
+
+// The unit-prefix code of a one-series result: a function of time has none of its own.
+short ResultPrefix(const CDataBranch& source, bool ofTime)
+{
+    return ofTime ? short(UnitPrefixNone) : source.m_UnitPrefix;
+}
+
+} // namespace
+
+CFunctions::CFunctions(const CFunctionsParts& parts)
+    : m_Parts(parts)
+{ }
+
+CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int start, int end, int key2, bool g2IsTime,
+    int xKey, double A, double B, double C, const QString& name, const QString& unit, int order)
+{
+    Q_UNUSED(order); // the polynomial fit's
+    CDataBranch* g1 = m_Parts.store.GetDataBranch(key);
+    if (!g1)
+        return nullptr;
+    CDataBranch* g2 = key2 >= 0 ? m_Parts.store.GetDataBranch(key2) : nullptr;
+    CDataBranch* xSeries = xKey >= 0 ? m_Parts.store.GetDataBranch(xKey) : nullptr;
+
+    switch (id) {
+    case FunctionIdAbsolute:
+        return FunctionAbsoluteValue(g1, A, B, start, end, name);
+    case FunctionIdAdd:
+        return g2 ? FunctionAdd2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
+    case FunctionIdArcCos:
+        return FunctionArcCos(g1, A, B, start, end, name);
+    case FunctionIdArcSin:
+        return FunctionArcSin(g1, A, B, start, end, name);
+    case FunctionIdCos:
+        return FunctionCos(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdDeltaY:
+        return FunctionDeltaY(g1, start, end, name);
+    case FunctionIdDerivative:
+        return FunctionDerivative(g1, g1IsTime, start, end, name, xSeries);
+    case FunctionIdDivide:
+        return g2 ? FunctionDiv2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
+    case FunctionIdLowerEnvelope:
+        return FunctionEnvelope(g1, A, start, end, false, name);
+    case FunctionIdUpperEnvelope:
+        return FunctionEnvelope(g1, A, start, end, true, name);
+    case FunctionIdExp:
+        return FunctionExp(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdFrequency:
+        return FunctionFrequency(g1, A, start, end, name, unit);
+    case FunctionIdIntegral:
+        // Over an X-axis series the argument is the series' values.
+        if (xSeries)
+            return FunctionIntegral(g1, false, xSeries, start, end, A, B);
+        return FunctionIntegral(g1, g1IsTime, start, end, A, B);
+    case FunctionIdKineticEnergy:
+        return FunctionKineticEnergy(g1, A, start, end, name);
+    case FunctionIdLinear:
+        return FunctionLinear(g1, g1IsTime, A, B, start, end, name);
+    case FunctionIdLn:
+        return FunctionLn(g1, g1IsTime, A, B, start, end, name);
+    case FunctionIdLog10:
+        return FunctionLog10(g1, g1IsTime, A, B, start, end, name);
+    case FunctionIdMultiply:
+        return g2 ? FunctionMul2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
+    case FunctionIdQuadratic:
+        return FunctionQuadratic(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdReciprocal:
+        return Function1DevideByX(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdSin:
+        return FunctionSin(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdSquare:
+        return FunctionSquareX(g1, g1IsTime, A, B, start, end, name);
+    case FunctionIdSquareRoot:
+        return FunctionSquareRoot(g1, g1IsTime, A, B, C, start, end, name);
+    case FunctionIdSubtract:
+        return g2 ? FunctionSub2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
+    case FunctionIdTan:
+        return FunctionTan(g1, g1IsTime, A, B, C, start, end, name);
+    // The Fourier transform makes two series, which the functions dialog
+    // takes from its own entry point; the blood-pressure analysis reports
+    // through the hub and makes no series; the curve fits are not in the
+    // library yet.
+    case FunctionIdFourier:
+    case FunctionIdBloodPressure:
+    case FunctionIdLinearFit:
+    case FunctionIdQuadraticFit:
+    case FunctionIdPolynomialFit:
+    case FunctionIdPowerFit:
+    case FunctionIdExponentialFit:
+    default:
+        return nullptr;
+    }
+}
+
+void CFunctions::ValidateStartEndIndexes(long& start, long& end, long count)
+{
+    ::ValidateStartEndIndexes(start, end, count);
+}
+
+CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const QVector<double>& x, const QVector<double>& y,
+    const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
+    int kind)
+{
+    const int key = m_Parts.store.CreateDataBranch(kind, sampleInterval, -1, -1, parentKey);
+    CDataBranch* branch = m_Parts.store.GetDataBranch(key);
+    if (!branch)
+        return nullptr;
+    branch->m_MeasurementIndex = -1;
+    branch->m_SensorListIndex = -1;
+    branch->m_Kind = kind;
+    branch->m_Description = description;
+    branch->m_Name = name;
+    branch->m_Unit = unit;
+    branch->m_UnitPrefix = unitPrefix;
+    branch->m_SampleInterval = sampleInterval;
+    const int count = qMin(x.size(), y.size());
+    if (count > 0 && branch->AppendSamples(x.constData(), y.constData(), count) != count) {
+        // Lacking memory for the samples: no partial result is left behind.
+        m_Parts.store.DeleteDataBranch(key);
+        return nullptr;
+    }
+    // Listed under its parent only once it is complete.
+    m_Parts.store.AddChildBranch(key, parentKey);
+    if (kind == SpecialSensorFittedCurve) {
+        branch->m_ParentKey = parentKey;
+        if (CDataBranch* parent = m_Parts.store.GetDataBranch(parentKey))
+            parent->m_FitKeys.Add(key);
+    }
+    return branch;
+}
+
+void CFunctions::CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target)
+{
+    const double interval = branch ? branch->m_SampleInterval : 0.0;
+    const int n = source.size();
+    QVector<double> times(n);
+    const double* from = source.constData();
+    double* to = times.data();
+    for (int i = 0; i < n; ++i)
+        to[i] = from[i] * interval;
+    target = std::move(times);
+}
+
+CFunctions::Samples CFunctions::ReadRange(const CDataBranch& source, long start, long end)
+{
+    Samples samples;
+    ValidateStartEndIndexes(start, end, source.GetSampleCount());
+    if (end >= start)
+        source.CopySamples(int(start), int(end - start + 1), &samples.x, &samples.y);
+    DropMissingSamples(samples.x, samples.y);
+    return samples;
+}
+
+void CFunctions::Report(Failure failure)
+{
+    QString text;
+    switch (failure) {
+    case Failure::None:
+        return;
+    case Failure::TooFewSamples:
+        text = tr("Too few samples.");
+        break;
+    case Failure::InvalidValues:
+        text = tr("Invalid values.");
+        break;
+    case Failure::InvalidValuesTan:
+        text = tr("Invalid values");
+        break;
+    case Failure::OutOfRange:
+        text = tr("Out of range.");
+        break;
+    case Failure::ArcCosRange:
+        text = tr("ArcCos defined between [-1 , 1]");
+        break;
+    case Failure::ArcSinRange:
+        text = tr("ArcSin defined between [-1 , 1]");
+        break;
+    }
+    m_Parts.prompts.Message(nullptr, QMessageBox::Critical, QString(), text, QMessageBox::Ok);
+}
+
+CDataBranch* CFunctions::Store(
+    const Points& points, const CDataBranch& source, const QString& name, const QString& unit, short unitPrefix)
+{
+    if (points.failure != Failure::None) {
+        Report(points.failure);
+        return nullptr;
+    }
+    return AddFunctionBranch(
+        source.m_Key, points.x, points.y, name, name, source.m_SampleInterval, unit, unitPrefix, SpecialSensorFunction);
+}
+
+// Element-wise functions.
+
+CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C,
+    long start, long end, const QString& name)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    QVector<double> arguments = range.y;
+    if (g1IsTime)
+        CreateTimeArray(source, range.x, arguments);
+    const Points points = AnalysisMath::Elementwise(id, range.x, arguments, A, B, C);
+    return Store(points, *source, name, source->m_Unit, ResultPrefix(*source, g1IsTime));
+}
+
+CDataBranch* CFunctions::FunctionAbsoluteValue(
+    CDataBranch* source, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdAbsolute, source, false, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionArcCos(
+    CDataBranch* source, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdArcCos, source, false, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionArcSin(
+    CDataBranch* source, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdArcSin, source, false, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionCos(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdCos, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionDeltaY(CDataBranch* source, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdDeltaY, source, false, 0.0, 0.0, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionExp(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdExp, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionKineticEnergy(CDataBranch* source, double A, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdKineticEnergy, source, false, A, 0.0, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionLinear(
+    CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdLinear, source, g1IsTime, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionLn(
+    CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdLn, source, g1IsTime, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionLog10(
+    CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdLog10, source, g1IsTime, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionQuadratic(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdQuadratic, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::Function1DevideByX(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdReciprocal, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionSin(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdSin, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionSquareX(
+    CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdSquare, source, g1IsTime, A, B, 0.0, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionSquareRoot(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdSquareRoot, source, g1IsTime, A, B, C, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionTan(
+    CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name)
+{
+    return Elementwise(FunctionIdTan, source, g1IsTime, A, B, C, start, end, name);
+}
+
+// Two-series arithmetic.
+
+CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+    double A, double B, long start, long end, const QString& name)
+{
+    if (!source1 || !source2)
+        return nullptr;
+    // The range is the first series'; its samples may pair with any of the second's.
+    const Samples first = ReadRange(*source1, start, end);
+    Samples second;
+    ReadAll(*source2, &second.x, &second.y);
+    QVector<double> arguments1 = first.y;
+    QVector<double> arguments2 = second.y;
+    if (g1IsTime)
+        CreateTimeArray(source1, first.x, arguments1);
+    if (g2IsTime)
+        CreateTimeArray(source2, second.x, arguments2);
+    const Points points = AnalysisMath::CombineSeries(id, first.x, arguments1, second.x, arguments2, A, B);
+    return Store(points, *source1, name, source1->m_Unit, source1->m_UnitPrefix);
+}
+
+CDataBranch* CFunctions::FunctionAdd2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+    double A, double B, long start, long end, const QString& name, const QString&)
+{
+    return TwoSeries(FunctionIdAdd, source1, g1IsTime, source2, g2IsTime, A, B, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionSub2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+    double A, double B, long start, long end, const QString& name, const QString&)
+{
+    return TwoSeries(FunctionIdSubtract, source1, g1IsTime, source2, g2IsTime, A, B, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionMul2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+    double A, double B, long start, long end, const QString& name, const QString&)
+{
+    return TwoSeries(FunctionIdMultiply, source1, g1IsTime, source2, g2IsTime, A, B, start, end, name);
+}
+
+CDataBranch* CFunctions::FunctionDiv2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+    double A, double B, long start, long end, const QString& name, const QString&)
+{
+    return TwoSeries(FunctionIdDivide, source1, g1IsTime, source2, g2IsTime, A, B, start, end, name);
+}
+
+// Derivative, integral, envelope and frequency.
+
+CDataBranch* CFunctions::FunctionDerivative(
+    CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    // x: where each result sample goes (the sample's X); a: the abscissa the
+    // slope is taken over; s: the quantity differentiated.
+    QVector<double> x;
+    QVector<double> a;
+    QVector<double> s;
+    if (xSeries) {
+        QVector<double> axisX;
+        QVector<double> axisY;
+        ReadAll(*xSeries, &axisX, &axisY);
+        AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &s);
+        if (g1IsTime)
+            CreateTimeArray(source, x, s);
+    } else {
+        x = range.x;
+        CreateTimeArray(source, x, a);
+        s = g1IsTime ? a : range.y;
+    }
+
+    QString resultName = name;
+    QString unit;
+    if (name.isEmpty()) {
+        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
+        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
+    }
+    const Points points = AnalysisMath::Derivative(x, a, s);
+    CDataBranch* result = Store(points, *source, resultName, unit, ResultPrefix(*source, g1IsTime));
+    // Hand-sampled series and XY graphs show where the slope peaks.
+    if (result && (xSeries || source->m_RateCode == 0)) {
+        const QList<int> marks = AnalysisMath::MidPoints(points.y);
+        if (!marks.isEmpty()) {
+            result->m_PeakIndexes = marks;
+            result->m_PeakSourceKey = source->m_Key;
+        }
+    }
+    return result;
+}
+
+CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    QVector<double> times;
+    CreateTimeArray(source, range.x, times);
+    const Points points = AnalysisMath::Integral(range.x, times, g1IsTime ? times : range.y, A, B);
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
+    return Store(points, *source, name, unit, ResultPrefix(*source, g1IsTime));
+}
+
+CDataBranch* CFunctions::FunctionIntegral(
+    CDataBranch* source, bool g1IsTime, CDataBranch* xSeries, long start, long end, double A, double B)
+{
+    if (!source)
+        return nullptr;
+    if (!xSeries)
+        return FunctionIntegral(source, g1IsTime, start, end, A, B);
+    const Samples range = ReadRange(*source, start, end);
+    QVector<double> axisX;
+    QVector<double> axisY;
+    ReadAll(*xSeries, &axisX, &axisY);
+    QVector<double> x;
+    QVector<double> a;
+    QVector<double> y;
+    AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &y);
+    if (g1IsTime)
+        CreateTimeArray(source, x, y);
+    // Along the samples' order: a path that turns back on the X axis takes
+    // its area back, as y dx does.
+    const Points points = AnalysisMath::Integral(std::move(x), a, y, A, B);
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
+    return Store(points, *source, name, unit, ResultPrefix(*source, g1IsTime));
+}
+
+CDataBranch* CFunctions::FunctionEnvelope(
+    CDataBranch* source, double A, long start, long end, bool upper, const QString& name)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    return Store(
+        AnalysisMath::Envelope(range.x, range.y, A, upper), *source, name, source->m_Unit, source->m_UnitPrefix);
+}
+
+CDataBranch* CFunctions::FunctionFrequency(
+    CDataBranch* source, double A, long start, long end, const QString& name, const QString& unit)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    return Store(AnalysisMath::Frequency(range.x, range.y, A, source->m_SampleInterval), *source, name, unit,
+        source->m_UnitPrefix);
+}
+
+// Pairing and sorting.
+
+int CFunctions::SortXY(QVector<double> mainY, QVector<double> mainX, QVector<double> axisY, QVector<double> axisX,
+    QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues)
+{
+    NormalizeArrays(mainY, mainX, axisX);
+    DropMissingSamples(mainX, mainY);
+    DropMissingSamples(axisX, axisY);
+    const int n = AnalysisMath::PairWithAxis(mainX, mainY, axisX, axisY, &sampleNumbers, &xValues, &yValues);
+    const QVector<int> order = AnalysisMath::StableSortOrder(xValues.constData(), n);
+    AnalysisMath::Reorder(sampleNumbers, order);
+    AnalysisMath::Reorder(xValues, order);
+    AnalysisMath::Reorder(yValues, order);
+    return n;
+}
+
+void CFunctions::SortXY(QVector<double>& keys, QVector<double>& values)
+{
+    const QVector<int> order = AnalysisMath::StableSortOrder(keys.constData(), keys.size());
+    AnalysisMath::Reorder(keys, order);
+    AnalysisMath::Reorder(values, order);
+}
+
+void CFunctions::NormalizeArrays(QVector<double>& mainY, QVector<double>& mainX, const QVector<double>& axisX)
+{
+    const int n = qMin(mainX.size(), mainY.size());
+    int first = 0;
+    int last = n;
+    if (axisX.isEmpty()) {
+        last = 0;
+    } else {
+        while (first < n && mainX.at(first) < axisX.first())
+            ++first;
+        while (last > first && mainX.at(last - 1) > axisX.last())
+            --last;
+    }
+    if (first == 0 && last == mainX.size() && last == mainY.size())
+        return;
+    mainX = mainX.mid(first, last - first);
+    mainY = mainY.mid(first, last - first);
+}
+
+void CFunctions::SortQSort(double* values, int count)
+{
+    if (!values || count < 2)
+        return;
+    // Not-a-number values go to the end first, so the sort proper compares plain numbers.
+    double* numbers = std::partition(values, values + count, [](double v) { return !std::isnan(v); });
+    std::sort(values, numbers);
+}
+
+int CFunctions::cmp(const void* first, const void* second)
+{
+    const double a = *static_cast<const double*>(first);
+    const double b = *static_cast<const double*>(second);
+    if (std::isnan(a) || std::isnan(b))
+        return int(std::isnan(a)) - int(std::isnan(b));
+    return a < b ? -1 : (a > b ? 1 : 0);
+}

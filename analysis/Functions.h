@@ -1,0 +1,178 @@
+#pragma once
+
+#include "analysis/AnalysisMath.h"
+#include "analysis/FunctionIds.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class CDataBranch;
+class CDataManager;
+class CPradovalSignals;
+class CPromptService;
+
+// What the function library works with, handed over by the window manager
+// that owns it; every part outlives the library.
+struct CFunctionsParts {
+    CDataManager& store; // the series it reads and the results it creates
+    CPromptService& prompts; // the messages of a function that produces nothing
+    CPradovalSignals& hub; // what the statistics and the blood-pressure analysis announce
+};
+
+// The function library over stored series: each function reads a range of one
+// or two series and creates its result as a new series in the store, a child
+// of its first source, which the caller inserts into the history and announces.
+// A function that cannot produce a result shows its message (critical, no
+// parent, empty title), creates nothing and returns null.
+//
+// Conventions of every function:
+// - The range is start ... end of the first source, inclusive, normalised with
+//   ValidateStartEndIndexes (an end of -1 is the whole series).
+// - A missing sample (NoSampleValue) takes part in nothing: it is dropped from
+//   the range before anything is computed.
+// - The time option makes the argument of sample i its time, X[i] times the
+//   sample interval, instead of its value.
+// - Each source is read once, in bulk; the result is created only once all its
+//   values are known.
+//
+// GUI thread; the library keeps nothing between calls.
+class CFunctions
+{
+    Q_DECLARE_TR_FUNCTIONS(CFunctions)
+
+public:
+    explicit CFunctions(const CFunctionsParts& parts);
+    CFunctions(const CFunctions&) = delete;
+    CFunctions& operator=(const CFunctions&) = delete;
+
+    // Runs function id (FunctionId) on the series key (G1) over start ... end
+    // and returns the new series, or null when nothing was made (also for a key
+    // that names no series, for a two-series id without G2, and for the ids
+    // that produce no series here). key2/g2IsTime: the second source of the
+    // two-series functions (key2 < 0: none). xKey: the graph's X-axis series
+    // (< 0: time), used by the derivative and the integral. unit reaches only
+    // the frequency; order is the polynomial fit's coefficient count.
+    CDataBranch* QuickFunctions(short id, int key, bool g1IsTime, int start, int end, int key2, bool g2IsTime, int xKey,
+        double A, double B, double C, const QString& name, const QString& unit, int order);
+
+    // See ValidateStartEndIndexes in core/SeriesCalculus.h; the graph's area
+    // shading uses the same normalisation.
+    static void ValidateStartEndIndexes(long& start, long& end, long count);
+
+    // Creates a result series under parentKey with the pairs (x[i], y[i]) (the
+    // longer list's surplus dropped) and returns it; null when its samples
+    // cannot be stored. Kind 20481 (a fitted curve) is also listed among the
+    // parent's fitted curves.
+    CDataBranch* AddFunctionBranch(int parentKey, const QVector<double>& x, const QVector<double>& y,
+        const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
+        int kind);
+
+    // target := every value of source times the series' sample interval: the
+    // times of samples whose X values source holds.
+    static void CreateTimeArray(const CDataBranch* branch, const QVector<double>& source, QVector<double>& target);
+
+    // Element-wise functions: one result sample per source sample, at its X.
+    CDataBranch* FunctionAbsoluteValue(
+        CDataBranch* source, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionArcCos(CDataBranch* source, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionArcSin(CDataBranch* source, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionCos(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* FunctionDeltaY(CDataBranch* source, long start, long end, const QString& name);
+    CDataBranch* FunctionExp(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* FunctionKineticEnergy(CDataBranch* source, double A, long start, long end, const QString& name);
+    CDataBranch* FunctionLinear(
+        CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionLn(
+        CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionLog10(
+        CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionQuadratic(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* Function1DevideByX(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* FunctionSin(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* FunctionSquareX(
+        CDataBranch* source, bool g1IsTime, double A, double B, long start, long end, const QString& name);
+    CDataBranch* FunctionSquareRoot(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+    CDataBranch* FunctionTan(
+        CDataBranch* source, bool g1IsTime, double A, double B, double C, long start, long end, const QString& name);
+
+    // Two-series arithmetic: the range's samples of source1 paired with the
+    // samples of source2 (all of them) that have the same X. The result has
+    // source1's unit (unit is not used), prefix and interval.
+    CDataBranch* FunctionAdd2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+        double A, double B, long start, long end, const QString& name, const QString& unit);
+    CDataBranch* FunctionSub2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+        double A, double B, long start, long end, const QString& name, const QString& unit);
+    CDataBranch* FunctionMul2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+        double A, double B, long start, long end, const QString& name, const QString& unit);
+    CDataBranch* FunctionDiv2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
+        double A, double B, long start, long end, const QString& name, const QString& unit);
+
+    // Derivative at every sample's X: over time (xSeries null), or dy/dx
+    // against the X-axis series, paired by sample number. An empty name gives
+    // the name d(source) / dt (or / dx) and the unit U1/s (or U1/Ux); another
+    // name leaves the unit empty. Marks the result's mid-points when it is
+    // against an X-axis series or the source was sampled by hand.
+    CDataBranch* FunctionDerivative(
+        CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries);
+
+    // Integral by the trapezoidal rule: A at the first sample plus B times the
+    // area so far, over time, or over the X-axis series' values paired by
+    // sample number and taken in sample order.
+    CDataBranch* FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B);
+    CDataBranch* FunctionIntegral(
+        CDataBranch* source, bool g1IsTime, CDataBranch* xSeries, long start, long end, double A, double B);
+
+    // Lower (upper false) or upper envelope through the range's true valleys or
+    // peaks at least A samples apart.
+    CDataBranch* FunctionEnvelope(CDataBranch* source, double A, long start, long end, bool upper, const QString& name);
+    // Frequency in hertz of each period between true peaks at least A samples apart.
+    CDataBranch* FunctionFrequency(
+        CDataBranch* source, double A, long start, long end, const QString& name, const QString& unit);
+
+    // Pairing and sorting of plain arrays.
+
+    // Pairs a main series with an X-axis series by sample number: every pair of
+    // equal X values (the samples of either series without a partner, and
+    // pairs with a missing sample, are left out), as sample numbers, X-axis
+    // values and main values, ordered by X-axis value (stably). Returns the
+    // number of pairs.
+    static int SortXY(QVector<double> mainY, QVector<double> mainX, QVector<double> axisY, QVector<double> axisX,
+        QVector<double>& sampleNumbers, QVector<double>& xValues, QVector<double>& yValues);
+    // Sorts keys ascending, stably, and values along with them.
+    static void SortXY(QVector<double>& keys, QVector<double>& values);
+    // Drops the main samples that lie before the X-axis series' first sample
+    // number or after its last: no partner can exist for them.
+    static void NormalizeArrays(QVector<double>& mainY, QVector<double>& mainX, const QVector<double>& axisX);
+    // Sorts count values ascending (NaN last).
+    static void SortQSort(double* values, int count);
+    // Compares two doubles for qsort: -1, 0 or 1; a NaN is greater than any
+    // number and equal to another NaN, so the order is total.
+    static int cmp(const void* first, const void* second);
+
+private:
+    // The samples start ... end of source (normalised), missing ones dropped.
+    struct Samples {
+        QVector<double> x;
+        QVector<double> y;
+    };
+    static Samples ReadRange(const CDataBranch& source, long start, long end);
+
+    CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,
+        long end, const QString& name);
+    CDataBranch* TwoSeries(short id, CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime, double A,
+        double B, long start, long end, const QString& name);
+    // Shows the message of a failure.
+    void Report(AnalysisMath::Failure failure);
+    // Creates the result of a function over source, or shows why there is none.
+    CDataBranch* Store(const AnalysisMath::Points& points, const CDataBranch& source, const QString& name,
+        const QString& unit, short unitPrefix);
+
+    CFunctionsParts m_Parts;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QVector>
+
+// Sample ranges, slopes and areas of a series, defined once for everything that
+// computes them: the analysis functions, the online functions, the statistics and
+// the graph's cursor read-outs, so a slope or an area reads the same wherever it
+// is shown. Plain functions over arrays; the slope and the area take samples that
+// are all present (DropMissingSamples takes the missing ones out first).
+
+// Normalises a sample range in place against a series of count samples: an end
+// of -1 selects the whole series, the two ends are put in order, and an end
+// outside the series is brought back in (a start to 0, an end to the last
+// sample). An empty series gives the empty range 0 ... -1.
+void ValidateStartEndIndexes(long& start, long& end, long count);
+
+// Removes the samples whose Y is NoSampleValue from x and y (of equal length)
+// and returns the number left. A missing sample takes part in no computation.
+int DropMissingSamples(QVector<double>& x, QVector<double>& y);
+
+// The slope ds/da at sample i of n: the central difference over the two
+// neighbours inside, the one-sided difference at the first and the last sample.
+// False (slope untouched) when there is no slope: fewer than two samples, i
+// outside them, or an abscissa that does not change over the difference.
+bool SeriesSlope(const double* a, const double* s, int n, int i, double* slope);
+
+// The area of one trapezoid under s between abscissas a0 and a1.
+inline double TrapezoidStep(double a0, double s0, double a1, double s1)
+{
+    return (a1 - a0) * (s0 + s1) * 0.5;
+}
+
+// The area under s over a across n samples by the trapezoidal rule, in double;
+// 0 for fewer than two samples.
+double TrapezoidArea(const double* a, const double* s, int n);

@@ -1,0 +1,248 @@
+// Pairing a series with an X-axis series by sample number and ordering the
+// pairs by X-axis value (stably), sorting a result back into sample order,
+// and sorting plain values. Plain arrays, no store. Rows marked "differs"
+// give the mended result and say what the original rule gave.
+#include "analysis/Functions.h"
+#include "core/GlobalConstants.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+QVector<double> Numbers(int first, int last)
+{
+    QVector<double> values;
+    for (int i = first; i <= last; ++i)
+        values.append(i);
+    return values;
+}
+
+// Equal, NaN included, and -0 told from +0.
+bool Identical(const QVector<double>& a, const QVector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const bool same
+            = std::isnan(a[i]) ? std::isnan(b[i]) : (a[i] == b[i] && std::signbit(a[i]) == std::signbit(b[i]));
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class PairingAndSortingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pairsBySampleNumberInXAxisOrder_data();
+    void pairsBySampleNumberInXAxisOrder();
+    void trimsMainSamplesOutsideTheXAxisSeries_data();
+    void trimsMainSamplesOutsideTheXAxisSeries();
+    void sortsKeysStablyWithTheirValues_data();
+    void sortsKeysStablyWithTheirValues();
+    void longSortKeepsTheOrderOfEqualKeys();
+    void sortsPlainValues_data();
+    void sortsPlainValues();
+    void comparesDoubles_data();
+    void comparesDoubles();
+};
+
+void PairingAndSortingTest::pairsBySampleNumberInXAxisOrder_data()
+{
+    QTest::addColumn<QVector<double>>("mainX");
+    QTest::addColumn<QVector<double>>("mainY");
+    QTest::addColumn<QVector<double>>("axisX");
+    QTest::addColumn<QVector<double>>("axisY");
+    QTest::addColumn<QVector<double>>("sampleNumbers");
+    QTest::addColumn<QVector<double>>("xValues");
+    QTest::addColumn<QVector<double>>("yValues");
+
+    using V = QVector<double>;
+    QTest::newRow("one run: ordered by X-axis value, equal values in sample order")
+        << Numbers(0, 9) << Numbers(100, 109) << Numbers(0, 9) << V {5, 3, 8, 3, 0, 9, 1, 7, 2, 6}
+        << V {4, 6, 8, 1, 3, 0, 9, 7, 2, 5} << V {0, 1, 2, 3, 3, 5, 6, 7, 8, 9}
+        << V {104, 106, 108, 101, 103, 100, 109, 107, 102, 105};
+    QTest::newRow("X-axis series starts at 5: earlier main samples dropped")
+        << Numbers(0, 9) << Numbers(0, 9) << Numbers(5, 7) << V {1, 2, 3} << V {5, 6, 7} << V {1, 2, 3} << V {5, 6, 7};
+    QTest::newRow("X-axis series lacking 3 (differs: 3 pairs before)")
+        << Numbers(0, 4) << Numbers(10, 14) << V {0, 1, 2, 4} << V {0, 1, 2, 4} << V {0, 1, 2, 4} << V {0, 1, 2, 4}
+        << V {10, 11, 12, 14};
+    QTest::newRow("X-axis series every second sample (differs: 3 pairs before)")
+        << Numbers(0, 9) << Numbers(0, 9) << V {0, 2, 4, 6, 8} << V {0, 1, 2, 3, 4} << V {0, 2, 4, 6, 8}
+        << V {0, 1, 2, 3, 4} << V {0, 2, 4, 6, 8};
+    QTest::newRow("main series shorter: later axis samples dropped")
+        << Numbers(0, 2) << V {7, 8, 9} << Numbers(0, 5) << V {3, 2, 1, 0, -1, -2} << V {2, 1, 0} << V {1, 2, 3}
+        << V {9, 8, 7};
+    QTest::newRow("a missing main sample: no pair") << Numbers(0, 3) << V {10, 11, NoSampleValue, 13} << Numbers(0, 3)
+                                                    << V {3, 2, 1, 0} << V {3, 1, 0} << V {0, 2, 3} << V {13, 11, 10};
+    QTest::newRow("a missing X-axis sample: no pair")
+        << Numbers(0, 3) << V {10, 11, 12, 13} << Numbers(0, 3) << V {0, NoSampleValue, 2, 3} << V {0, 2, 3}
+        << V {0, 2, 3} << V {10, 12, 13};
+    QTest::newRow("no common sample numbers")
+        << Numbers(0, 2) << Numbers(0, 2) << Numbers(3, 5) << Numbers(0, 2) << V {} << V {} << V {};
+    QTest::newRow("empty X-axis series") << Numbers(0, 2) << Numbers(0, 2) << V {} << V {} << V {} << V {} << V {};
+}
+
+void PairingAndSortingTest::pairsBySampleNumberInXAxisOrder()
+{
+    QFETCH(QVector<double>, mainX);
+    QFETCH(QVector<double>, mainY);
+    QFETCH(QVector<double>, axisX);
+    QFETCH(QVector<double>, axisY);
+    QFETCH(QVector<double>, sampleNumbers);
+
+    // The outputs are emptied first.
+    QVector<double> numbers {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QVector<double> xValues {-1};
+    QVector<double> yValues {-1, -1};
+    const int pairs = CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues);
+    QCOMPARE(pairs, sampleNumbers.size());
+    QCOMPARE(numbers, sampleNumbers);
+    QTEST(xValues, "xValues");
+    QTEST(yValues, "yValues");
+}
+
+void PairingAndSortingTest::trimsMainSamplesOutsideTheXAxisSeries_data()
+{
+    QTest::addColumn<QVector<double>>("mainX");
+    QTest::addColumn<QVector<double>>("axisX");
+    QTest::addColumn<QVector<double>>("expectedX");
+
+    using V = QVector<double>;
+    QTest::newRow("axis starts later") << Numbers(0, 9) << Numbers(5, 20) << Numbers(5, 9);
+    QTest::newRow("axis ends earlier") << Numbers(0, 9) << Numbers(0, 3) << Numbers(0, 3);
+    QTest::newRow("axis with gaps keeps every main sample inside its span (differs: cut to its count before)")
+        << Numbers(0, 9) << V {0, 4, 9} << Numbers(0, 9);
+    QTest::newRow("axis covers the main series") << Numbers(3, 5) << Numbers(0, 9) << Numbers(3, 5);
+    QTest::newRow("empty axis") << Numbers(0, 2) << V {} << V {};
+}
+
+void PairingAndSortingTest::trimsMainSamplesOutsideTheXAxisSeries()
+{
+    QFETCH(QVector<double>, mainX);
+    QFETCH(QVector<double>, axisX);
+    QFETCH(QVector<double>, expectedX);
+    QVector<double> mainY = mainX;
+    for (double& y : mainY)
+        y += 100;
+    QVector<double> expectedY = expectedX;
+    for (double& y : expectedY)
+        y += 100;
+    CFunctions::NormalizeArrays(mainY, mainX, axisX);
+    QCOMPARE(mainX, expectedX);
+    QCOMPARE(mainY, expectedY);
+}
+
+void PairingAndSortingTest::sortsKeysStablyWithTheirValues_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("sortedKeys");
+    QTest::addColumn<QVector<double>>("sortedValues");
+
+    using V = QVector<double>;
+    QTest::newRow("3, 1, 2") << V {3, 1, 2} << V {10, 20, 30} << V {1, 2, 3} << V {20, 30, 10};
+    QTest::newRow("equal keys keep their order")
+        << V {2, 1, 2, 1} << V {1, 2, 3, 4} << V {1, 1, 2, 2} << V {2, 4, 1, 3};
+    QTest::newRow("-0 and +0 are equal") << V {0.0, -0.0, -1} << V {1, 2, 3} << V {-1, 0.0, -0.0} << V {3, 1, 2};
+    QTest::newRow("negative and infinite keys")
+        << V {2, -std::numeric_limits<double>::infinity(), -3.5, 1e300} << V {1, 2, 3, 4}
+        << V {-std::numeric_limits<double>::infinity(), -3.5, 2, 1e300} << V {2, 3, 1, 4};
+    QTest::newRow("not-a-number keys last, in their order")
+        << V {NaN, 1, NaN, 0} << V {1, 2, 3, 4} << V {0, 1, NaN, NaN} << V {4, 2, 1, 3};
+    QTest::newRow("one key") << V {5} << V {1} << V {5} << V {1};
+    QTest::newRow("none") << V {} << V {} << V {} << V {};
+}
+
+void PairingAndSortingTest::sortsKeysStablyWithTheirValues()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, sortedKeys);
+    QFETCH(QVector<double>, sortedValues);
+    CFunctions::SortXY(keys, values);
+    QVERIFY(Identical(keys, sortedKeys));
+    QCOMPARE(values, sortedValues);
+}
+
+void PairingAndSortingTest::longSortKeepsTheOrderOfEqualKeys()
+{
+    // Long enough for the radix passes; few distinct keys, signs mixed, so most
+    // keys have equals. The reference is the standard library's stable sort.
+    QRandomGenerator random(31);
+    QVector<double> keys(100000);
+    QVector<double> values(keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        keys[i] = double(random.bounded(-300, 300)) / 8.0;
+        values[i] = i;
+    }
+    QVector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    QVector<double> expectedKeys;
+    QVector<double> expectedValues;
+    for (int i : order) {
+        expectedKeys.append(keys[i]);
+        expectedValues.append(values[i]);
+    }
+    CFunctions::SortXY(keys, values);
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(values, expectedValues);
+}
+
+void PairingAndSortingTest::sortsPlainValues_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("sorted");
+
+    using V = QVector<double>;
+    QTest::newRow("3, -1, 2") << V {3, -1, 2} << V {-1, 2, 3};
+    QTest::newRow("with duplicates") << V {2, 2, 1, 3, 1} << V {1, 1, 2, 2, 3};
+    QTest::newRow("not-a-number values last") << V {NaN, 3, NaN, -1} << V {-1, 3, NaN, NaN};
+    QTest::newRow("empty") << V {} << V {};
+}
+
+void PairingAndSortingTest::sortsPlainValues()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, sorted);
+    CFunctions::SortQSort(values.data(), values.size());
+    QVERIFY(Identical(values, sorted));
+}
+
+void PairingAndSortingTest::comparesDoubles_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("smaller") << 1.0 << 2.0 << -1;
+    QTest::newRow("greater") << 2.0 << 1.0 << 1;
+    QTest::newRow("equal") << 1.0 << 1.0 << 0;
+    QTest::newRow("-0 and +0") << -0.0 << 0.0 << 0;
+    // A comparison that called NaN equal to everything gave qsort no order to keep.
+    QTest::newRow("NaN after a number (differs: 0 before)") << NaN << 1.0 << 1;
+    QTest::newRow("a number before NaN (differs: 0 before)") << 1.0 << NaN << -1;
+    QTest::newRow("NaN and NaN") << NaN << NaN << 0;
+}
+
+void PairingAndSortingTest::comparesDoubles()
+{
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QTEST(CFunctions::cmp(&first, &second), "expected");
+}
+
+QTEST_GUILESS_MAIN(PairingAndSortingTest)
+#include "tst_pairing_and_sorting.moc"
