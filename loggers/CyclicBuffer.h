@@ -1,12 +1,13 @@
 #pragma once
 
 // The receive ring of a logger family: the receive thread appends what the port
-// delivers, the process-data thread cuts frames from it. Both arrays live inside
-// the object (about 2.25 MB), so no operation allocates; create it on the heap.
+// delivers, the process-data thread cuts frames from it. Both arrays (about
+// 2.25 MB) are allocated once, with the object, so no operation allocates.
 
 #include <QMutex>
 #include <QtGlobal>
 #include <atomic>
+#include <memory>
 
 class CCyclicBuffer
 {
@@ -45,8 +46,11 @@ public:
 protected:
     int unreadLocked() const;
 
-    uchar m_ring[RingSize];
-    uchar m_readOut[ReadOutSize];
+    // On the heap, not inline: inline, they would put the bases that follow this
+    // one in a manager object megabytes past the object's start.
+    const std::unique_ptr<uchar[]> m_storage {new uchar[RingSize + ReadOutSize]};
+    uchar* const m_ring = m_storage.get();
+    uchar* const m_readOut = m_ring + RingSize;
     int m_readIndex = 0;
     int m_writeIndex = 0;
     // Written by the receive state machine on every state change (the number of
