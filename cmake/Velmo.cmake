@@ -32,7 +32,7 @@ function(velmo_tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELMO_SANITIZER_ENV}"
       TIMEOUT 300)
   endforeach()
 endfunction()
