@@ -14,6 +14,7 @@ function(velmo_library name)
   target_include_directories(velmo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
 endfunction()
 
 # velmo_tests(DEPS <targets>...)
