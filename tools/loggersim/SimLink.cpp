@@ -391,10 +391,14 @@ void CSimLink::Send(const QByteArray& frame)
 
 void CSimLink::SendData(const QByteArray& packet)
 {
+    // Counted before the write: a host that has read the packet must find it
+    // counted.
+    {
+        QMutexLocker lock(&d->mutex);
+        ++d->sentPackets;
+        d->changed.wakeAll();
+    }
     Send(packet);
-    QMutexLocker lock(&d->mutex);
-    ++d->sentPackets;
-    d->changed.wakeAll();
 }
 
 void CSimLink::SetStreaming(bool on)
