@@ -348,9 +348,9 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     QVERIFY(f.Prepare(10, 10, 4, 1, 100));
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
-    QVERIFY(f.sim.WaitForFrames(0x10, 1, 1000));
-    // On at the first 130 (sample 4), off at the next 90 (sample 8).
-    QCOMPARE(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}));
+    // On at the first 130 (sample 4), off at the next 90 (sample 8). The
+    // simulator logs a frame before it acts on it: wait for the act.
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
     QVERIFY(!f.logic->IsRelayOn());
 }
 
