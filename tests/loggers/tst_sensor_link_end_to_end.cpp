@@ -427,11 +427,15 @@ void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
 void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
 {
     SensorLinkFixture f;
+    // A run's acknowledgement wait well apart from every other request's (200 ms).
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runAckWaitMs = 500;
+    f.manager()->SetTimings(timings);
     QVERIFY(f.Prepare(10, 89));
     f.sim.SetNoAck(0x01);
     f.sim.SetNoAck(0x02);
     f.logic->UserStartedRun();
-    QVERIFY(f.sim.WaitForFrames(0x01, 4, 3000));
+    QVERIFY(f.sim.WaitForFrames(0x01, 4, 4000));
     // The queue goes on after the last resend: a stop follows.
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
@@ -443,9 +447,13 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     for (const auto& frame : frames)
         if (frame.op == 0x01)
             runTimes.append(frame.elapsedMs);
-    // Each resend follows an acknowledgement wait of a run (300 ms here).
-    for (int i = 1; i < runTimes.size(); ++i)
-        QVERIFY2(runTimes[i] - runTimes[i - 1] >= 290, qPrintable(QString::number(runTimes[i] - runTimes[i - 1])));
+    // Each resend follows an acknowledgement wait of a run. The frames are
+    // stamped on arrival, and one read late on a busy machine shortens the gap
+    // after it: the time over the three waits is checked, with 250 ms for the
+    // first frame's lateness (waits of 200 ms would give 600 ms).
+    QCOMPARE(runTimes.size(), 4);
+    const qint64 span = runTimes[3] - runTimes[0];
+    QVERIFY2(span >= 3 * 500 - 250, qPrintable(QString::number(span)));
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()
