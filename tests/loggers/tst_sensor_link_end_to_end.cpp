@@ -62,7 +62,6 @@ public:
     // From the logic manager's enumeration to the logger reported connected.
     bool Detect(int timeoutMs = 5000)
     {
-        QSignalSpy connected(&hub, &CPradovalSignals::LoggerConnected);
         logic->StartLoggersDetection();
         return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, timeoutMs);
     }
@@ -70,16 +69,9 @@ public:
     // One status poll of the set-up controller, answered with a full status.
     bool PollStatus(int timeoutMs = 3000)
     {
-        QSignalSpy status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSignalValues<int> status(&hub, &CPradovalSignals::LoggerStatusArrived);
         logic->UserStatusRequest(0);
-        return WaitUntil(
-            [&] {
-                for (const QList<QVariant>& args : status)
-                    if (args.at(0).toInt() == 1)
-                        return true;
-                return false;
-            },
-            timeoutMs);
+        return WaitUntil([&] { return status.values.contains(1); }, timeoutMs);
     }
 
     // Detection and a status poll, then every reported sensor selected (its
