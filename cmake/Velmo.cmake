@@ -20,6 +20,7 @@ function(velmo_library name)
   target_include_directories(velmo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
 endfunction()
 
 # velmo_tests(DEPS <targets>...)
@@ -38,7 +39,7 @@ function(velmo_tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELMO_SANITIZER_ENV}"
       TIMEOUT 300)
   endforeach()
 endfunction()

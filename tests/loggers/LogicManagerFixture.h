@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,23 @@ inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 50
     }
     return true;
 }
+
+// Collects what a hub signal carries, on the test's thread. The logger threads
+// emit the hub's signals, and a QSignalSpy is called on the emitting thread: one
+// that a helper drops while a thread may still emit (another status reply, the
+// detection's announcement after the handshake's) is used after its end. A
+// queued connection is cut safely when the collector goes.
+template <typename T>
+class HubSignalValues : public QObject
+{
+public:
+    template <typename Signal>
+    HubSignalValues(CPradovalSignals* hub, Signal signal)
+    {
+        connect(hub, signal, this, [this](T value) { values.append(value); }, Qt::QueuedConnection);
+    }
+    QVector<T> values;
+};
 
 // The family's pace shortened for tests; what a test checks it sets itself.
 inline SondrelTimings QuickTimings()
@@ -184,17 +202,17 @@ public:
     // announced connected.
     bool Detect(int timeoutMs = 5000)
     {
-        QSignalSpy connected(&hub, &CPradovalSignals::LoggerConnected);
+        HubSignalValues<QString> connected(&hub, &CPradovalSignals::LoggerConnected);
         logic->StartLoggersDetection();
-        return WaitUntil([&] { return manager()->IsConnected() && !connected.isEmpty(); }, timeoutMs);
+        return WaitUntil([&] { return manager()->IsConnected() && !connected.values.isEmpty(); }, timeoutMs);
     }
 
     // One status poll of the set-up controller, answered.
     bool PollStatus(int timeoutMs = 3000)
     {
-        QSignalSpy status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSignalValues<int> status(&hub, &CPradovalSignals::LoggerStatusArrived);
         logic->UserStatusRequest(0);
-        return WaitUntil([&] { return !status.isEmpty(); }, timeoutMs);
+        return WaitUntil([&] { return !status.values.isEmpty(); }, timeoutMs);
     }
 
     // Announces a device to the hot-plug manager as the enumerator does.

@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(shown.first().hardwareMinor, 1);
         QCOMPARE(entered.count(), 1);
         QVERIFY(f.manager()->IsFirmwareBusy());
-        QVERIFY(f.logic->DeviceDetectionManager()->m_connectionTimer.isActive());
+        // The timeout is started on the GUI thread, through its event queue.
+        QVERIFY(WaitUntil([&] { return f.logic->DeviceDetectionManager()->m_connectionTimer.isActive(); }));
 
         // The size, then three packets numbered 0, 1, 2 that make up the image.
         QCOMPARE(Frames(f.sim, Sondrel::OpBootloaderInfo).first(), QByteArray::fromHex("bc9e07f2000000000bb8"));

@@ -61,7 +61,6 @@ public:
     // From the logic manager's enumeration to the logger reported connected.
     bool Detect(int timeoutMs = 5000)
     {
-        QSignalSpy connected(&hub, &CPradovalSignals::LoggerConnected);
         logic->StartLoggersDetection();
         return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, timeoutMs);
     }
@@ -69,16 +68,9 @@ public:
     // One status poll of the set-up controller, answered with a full status.
     bool PollStatus(int timeoutMs = 3000)
     {
-        QSignalSpy status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSignalValues<int> status(&hub, &CPradovalSignals::LoggerStatusArrived);
         logic->UserStatusRequest(0);
-        return WaitUntil(
-            [&] {
-                for (const QList<QVariant>& args : status)
-                    if (args.at(0).toInt() == 1)
-                        return true;
-                return false;
-            },
-            timeoutMs);
+        return WaitUntil([&] { return status.values.contains(1); }, timeoutMs);
     }
 
     // Detection and a status poll, then every reported sensor selected (its
@@ -347,9 +339,9 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     QVERIFY(f.Prepare(10, 10, 4, 1, 100));
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
-    QVERIFY(f.sim.WaitForFrames(0x10, 1, 1000));
-    // On at the first 130 (sample 4), off at the next 90 (sample 8).
-    QCOMPARE(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}));
+    // On at the first 130 (sample 4), off at the next 90 (sample 8). The
+    // simulator logs a frame before it acts on it: wait for the act.
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
     QVERIFY(!f.logic->IsRelayOn());
 }
 
@@ -457,11 +449,15 @@ void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
 void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
 {
     SensorLinkFixture f;
+    // A run's acknowledgement wait well apart from every other request's (200 ms).
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runAckWaitMs = 500;
+    f.manager()->SetTimings(timings);
     QVERIFY(f.Prepare(10, 89));
     f.sim.SetNoAck(0x01);
     f.sim.SetNoAck(0x02);
     f.logic->UserStartedRun();
-    QVERIFY(f.sim.WaitForFrames(0x01, 4, 3000));
+    QVERIFY(f.sim.WaitForFrames(0x01, 4, 4000));
     // The queue goes on after the last resend: a stop follows.
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
@@ -473,9 +469,13 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     for (const auto& frame : frames)
         if (frame.op == 0x01)
             runTimes.append(frame.elapsedMs);
-    // Each resend follows an acknowledgement wait of a run (300 ms here).
-    for (int i = 1; i < runTimes.size(); ++i)
-        QVERIFY2(runTimes[i] - runTimes[i - 1] >= 290, qPrintable(QString::number(runTimes[i] - runTimes[i - 1])));
+    // Each resend follows an acknowledgement wait of a run. The frames are
+    // stamped on arrival, and one read late on a busy machine shortens the gap
+    // after it: the time over the three waits is checked, with 250 ms for the
+    // first frame's lateness (waits of 200 ms would give 600 ms).
+    QCOMPARE(runTimes.size(), 4);
+    const qint64 span = runTimes[3] - runTimes[0];
+    QVERIFY2(span >= 3 * 500 - 250, qPrintable(QString::number(span)));
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()

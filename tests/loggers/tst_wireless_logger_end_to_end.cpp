@@ -41,6 +41,12 @@ QVector<qint64> FrameTimes(const CSondrelSimulator& sim, unsigned char op)
     return times;
 }
 
+// How late the simulator may stamp a frame on a busy machine. The frames are
+// stamped on arrival, so one that is read late shortens the gap after it and
+// lengthens the one before: the time from the first to the last of several
+// frames is checked, in which only the first frame's lateness shortens it.
+constexpr qint64 ArrivalSlackMs = 250;
+
 } // namespace
 
 class TestWirelessLoggerEndToEnd : public QObject
@@ -78,11 +84,11 @@ private slots:
         f.logic->StartLoggersDetection();
         // The enumeration reports back through the event loop: keep it running.
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 3; }, 6000));
+        // Two gaps of 1500 ms plus the 250 ms period; 3000 ms would mean the period is missing.
         const QVector<qint64> hellos = FrameTimes(f.sim, Sondrel::OpHello);
-        for (int i = 1; i < 3; ++i) {
-            const qint64 gap = hellos[i] - hellos[i - 1];
-            QVERIFY2(gap >= 1700 && gap <= 2200, qPrintable(QStringLiteral("hello gap %1 ms").arg(gap)));
-        }
+        const qint64 span = hellos[2] - hellos[0];
+        QVERIFY2(span >= 2 * 1750 - ArrivalSlackMs && span <= 2 * 2200,
+            qPrintable(QStringLiteral("two hello gaps %1 ms").arg(span)));
         QVERIFY(ended.isEmpty());
 
         f.sim.SetSilent(false);
@@ -457,11 +463,12 @@ private slots:
 
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 4, 8000));
+        // Three acknowledgement waits of 1800 ms.
         const QVector<qint64> runs = FrameTimes(f.sim, Sondrel::OpRun);
-        for (int i = 1; i < runs.size(); ++i) {
-            const qint64 gap = runs[i] - runs[i - 1];
-            QVERIFY2(gap >= 1750 && gap <= 2300, qPrintable(QStringLiteral("resend gap %1 ms").arg(gap)));
-        }
+        QCOMPARE(runs.size(), 4);
+        const qint64 span = runs[3] - runs[0];
+        QVERIFY2(span >= 3 * 1800 - ArrivalSlackMs && span <= 3 * 2300,
+            qPrintable(QStringLiteral("three resend gaps %1 ms").arg(span)));
         // No wait after the last resend: the transmit thread goes on.
         QVERIFY(WaitUntil([&] { return f.PollStatus(500); }, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpRun), 4);

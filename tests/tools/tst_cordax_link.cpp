@@ -229,7 +229,8 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     }
     QCOMPARE(ended.size(), 1);
     QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
-    QVERIFY(!sim.IsStreaming());
+    // The stop is logged on arrival, before the simulator acts on it.
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.IsStreaming(), 1000);
 }
 
 void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
@@ -300,8 +301,8 @@ void TestCordaxLink::relaySwitchedOnAndOffByLevel()
 
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 10 && !host.handler->m_Running; }, 3000));
-    QVERIFY(sim.WaitForFrames(0x10, 1, 1000));
-    QCOMPARE(sim.RelayHistory(), (QVector<int> {0x20, 0x00}));
+    // The simulator logs a frame before it acts on it: wait for the act.
+    QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
     QVERIFY(!host.host.relayOn);
 }
 

@@ -288,9 +288,9 @@ void TestCordaxSimulator::relayOutputsFollowTheRequests()
     QVERIFY(sim.Open());
     HostPort host(sim.PortPath());
     host.Write(Hex("BC9E0F20 BC9E0F80 BC9E1020"));
-    QVERIFY(sim.WaitForFrames(0x10, 1, 1000));
+    // A frame is logged on arrival, before the logger acts on it: wait for the act.
+    QTRY_COMPARE_WITH_TIMEOUT(sim.RelayHistory(), (QVector<int> {0x20, 0xA0, 0x80}), 1000);
     QCOMPARE(sim.RelayBits(), 0x80);
-    QCOMPARE(sim.RelayHistory(), (QVector<int> {0x20, 0xA0, 0x80}));
     QVERIFY(host.ReadFor(100).isEmpty()); // relays are not acknowledged
 }
 

@@ -79,6 +79,7 @@ private slots:
     void runStreamsPacketsAtItsRate();
     void fastRunSendsEveryPacketAtOnce();
     void stopEndsStreamingAndIsAcknowledged();
+    void aHostThatStopsReadingIsStillHeard();
     void manualSamplingTakesOneSamplePerRequest();
     void snapshotSendsOneInstantOfEveryChannel();
     void downloadSendsTheStoredRunInPacketsOfHundred();
@@ -203,6 +204,21 @@ void TestLoggerSimulator::stopEndsStreamingAndIsAcknowledged()
     QVERIFY(stream.endsWith(Hex("3DB70102")));
     QVERIFY(l.host->ReadFor(200).isEmpty());
     QVERIFY(!l.sim.IsStreaming());
+}
+
+void TestLoggerSimulator::aHostThatStopsReadingIsStillHeard()
+{
+    Logger l;
+    l.sim.SetFastStreaming(true);
+    QVERIFY(l.Start());
+    // A long fast run into a terminal nobody reads fills it; a logger stuck on
+    // its send would never hear the stop (nor a goodbye before the port closes).
+    l.host->Write(RunRequest(0x02000001, 0, 1000000, 20, "0100"));
+    QVERIFY(l.sim.WaitForSentPackets(1, 2000));
+    QThread::msleep(300);
+    l.host->Write(StopRequest);
+    QVERIFY(l.sim.WaitForFrames(0x02, 1, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!l.sim.IsStreaming(), 2000);
 }
 
 void TestLoggerSimulator::manualSamplingTakesOneSamplePerRequest()

@@ -20,6 +20,9 @@ namespace {
 
 // Host bytes kept while a frame is incomplete.
 constexpr int MaxInput = 1 << 20;
+// A write that the terminal takes nothing of for this long is given up: the host
+// has closed the port or hangs, and the link must go on hearing it.
+constexpr qint64 WriteStallMs = 1000;
 
 speed_t SpeedOf(int baud)
 {
@@ -391,10 +394,14 @@ void CSimLink::Send(const QByteArray& frame)
 
 void CSimLink::SendData(const QByteArray& packet)
 {
+    // Counted before the write: a host that has read the packet must find it
+    // counted.
+    {
+        QMutexLocker lock(&d->mutex);
+        ++d->sentPackets;
+        d->changed.wakeAll();
+    }
     Send(packet);
-    QMutexLocker lock(&d->mutex);
-    ++d->sentPackets;
-    d->changed.wakeAll();
 }
 
 void CSimLink::SetStreaming(bool on)
@@ -542,15 +549,19 @@ bool CSimLink::State::Write(const QByteArray& bytes)
 {
     if (master < 0)
         return false;
-    // One write per frame; the rest only when the terminal's queue was full.
+    // One write per frame; the rest only when the terminal's queue was full. What
+    // nobody takes for WriteStallMs is lost, as from a logger's full send buffer.
     int done = 0;
+    QElapsedTimer stalled;
+    stalled.start();
     while (done < bytes.size() && !stop && master >= 0) {
         const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += int(n);
+            stalled.restart();
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EINTR)
+        if ((n < 0 && errno != EAGAIN && errno != EINTR) || stalled.elapsed() >= WriteStallMs)
             return false;
         pollfd out = {master, POLLOUT, 0};
         ::poll(&out, 1, 50);

@@ -169,7 +169,7 @@ public:
     // Called on the link's thread for every frame the host sends.
     void SetFrameObserver(std::function<void(const SimFrameRecord&)> observer);
     // Data packets sent (SendData: the family's run, sample, snapshot and
-    // download packets).
+    // download packets), counted as each is handed to the link.
     int SentPacketCount() const;
     bool WaitForSentPackets(int count, int timeoutMs) const;
     // A run streams its data packets.
