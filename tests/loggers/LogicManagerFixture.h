@@ -13,6 +13,7 @@
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/LogicManager.h"
 #include "loggers/TestLogicManagerHost.h"
+#include "loggers/cordax/CordaxManager.h"
 #include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
@@ -77,6 +78,21 @@ inline SondrelTimings QuickTimings()
     t.experimentEndedWaitMs = 100;
     t.watchdogIdlePeriodMs = 50;
     t.watchdogFastRunPeriodMs = 50;
+    return t;
+}
+
+// The sensor-link family's pace shortened; the numbers of polls, ticks and resends stay.
+inline CordaxTimings QuickCordaxTimings()
+{
+    CordaxTimings t;
+    t.detectionPeriodMs = 30;
+    t.detectionPollSleepMs = 10;
+    t.statusTickMs = 30;
+    t.runAckWaitMs = 300;
+    t.ackWaitMs = 200;
+    t.afterCommandMs = 20;
+    t.sendCmdDelayMs = 0;
+    t.exitDelayMs = 0;
     return t;
 }
 

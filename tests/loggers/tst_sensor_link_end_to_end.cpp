@@ -18,21 +18,6 @@ namespace {
 constexpr int Voltage25Slot = 1;
 constexpr int LightSlot = 5;
 
-// The family's pace shortened; the numbers of polls, ticks and resends stay.
-CordaxTimings QuickCordaxTimings()
-{
-    CordaxTimings t;
-    t.detectionPeriodMs = 30;
-    t.detectionPollSleepMs = 10;
-    t.statusTickMs = 30;
-    t.runAckWaitMs = 300;
-    t.ackWaitMs = 200;
-    t.afterCommandMs = 20;
-    t.sendCmdDelayMs = 0;
-    t.exitDelayMs = 0;
-    return t;
-}
-
 class SensorLinkFixture : public LogicManagerHarness
 {
 public:

@@ -278,16 +278,7 @@ class SensorLinkHarness : public LogicManagerHarness
 public:
     SensorLinkHarness()
     {
-        CordaxTimings t;
-        t.detectionPeriodMs = 30;
-        t.detectionPollSleepMs = 10;
-        t.statusTickMs = 30;
-        t.runAckWaitMs = 300;
-        t.ackWaitMs = 200;
-        t.afterCommandMs = 20;
-        t.sendCmdDelayMs = 0;
-        t.exitDelayMs = 0;
-        manager()->SetTimings(t);
+        manager()->SetTimings(QuickCordaxTimings());
         FillCordaxCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }
