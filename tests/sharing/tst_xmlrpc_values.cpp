@@ -243,7 +243,7 @@ void TestXmlRpcValues::dateTimeSuffixIsTheZonesWholeHours_data()
     QTest::newRow("half-hour zone west") << at(12, 40, -210) << "2015-03-07T12:40:09+3";
     QTest::newRow("fourteen east") << at(1, 0, 14 * 60) << "2015-03-07T01:00:09-14";
     QTest::newRow("twelve west") << at(23, 0, -12 * 60) << "2015-03-07T23:00:09+12";
-    QTest::newRow("utc spec") << QDateTime(day, QTime(13, 5, 9), Qt::UTC) << "2015-03-07T13:05:09-0";
+    QTest::newRow("in UTC") << QDateTime(day, QTime(13, 5, 9), Qt::UTC) << "2015-03-07T13:05:09-0";
 }
 
 void TestXmlRpcValues::dateTimeSuffixIsTheZonesWholeHours()
