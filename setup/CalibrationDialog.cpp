@@ -42,8 +42,8 @@ CalibrationDialog::CalibrationDialog(const CCalibrationDialogParts& parts, int s
     m_ui->setupUi(this);
     // Any number may be typed, negative ones included: whether it fits is the
     // measurement's range to say, checked as the field is left.
-    m_validator = new QDoubleValidator(
-        -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
+    m_validator
+        = new QDoubleValidator(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
     m_ui->firstRealValueEdit->setValidator(m_validator);
     m_ui->secondRealValueEdit->setValidator(m_validator);
     m_ui->currentReadingEdit1->setReadOnly(true);
@@ -254,8 +254,8 @@ void CalibrationDialog::writeStoredValues()
 
 void CalibrationDialog::clearFields()
 {
-    for (QLineEdit* field : {m_ui->firstRealValueEdit, m_ui->currentReadingEdit1, m_ui->secondRealValueEdit,
-             m_ui->currentReadingEdit2})
+    for (QLineEdit* field :
+        {m_ui->firstRealValueEdit, m_ui->currentReadingEdit1, m_ui->secondRealValueEdit, m_ui->currentReadingEdit2})
         field->clear();
 }
 
@@ -342,10 +342,10 @@ void CalibrationDialog::ShowRotary(bool show)
 {
     m_ui->rotaryLabel->setVisible(show);
     m_ui->radiusComboBox->setVisible(show);
-    for (QWidget* w : std::initializer_list<QWidget*> {m_ui->label_3, m_ui->label_4, m_ui->point1Label,
-             m_ui->firstRealValueEdit, m_ui->unitLabel1, m_ui->set1Button, m_ui->currentReadingEdit1, m_ui->unitLabel3,
-             m_ui->point2Label, m_ui->secondRealValueEdit, m_ui->unitLabel2, m_ui->set2Button,
-             m_ui->currentReadingEdit2, m_ui->unitLabel4})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {m_ui->label_3, m_ui->label_4, m_ui->point1Label, m_ui->firstRealValueEdit,
+            m_ui->unitLabel1, m_ui->set1Button, m_ui->currentReadingEdit1, m_ui->unitLabel3, m_ui->point2Label,
+            m_ui->secondRealValueEdit, m_ui->unitLabel2, m_ui->set2Button, m_ui->currentReadingEdit2, m_ui->unitLabel4})
         w->setHidden(show);
 }
 
@@ -490,8 +490,8 @@ void CalibrationDialog::actWhenReadingsSettled(const std::function<void()>& acti
     }
     m_askingForReadings = false;
     m_pending = true;
-    for (QWidget* w : std::initializer_list<QWidget*> {m_ui->calibrateButton, m_ui->defaultButton,
-             m_ui->set1Button, m_ui->set2Button, m_ui->measurmentsComboBox, m_ui->radiusComboBox})
+    for (QWidget* w : std::initializer_list<QWidget*> {m_ui->calibrateButton, m_ui->defaultButton, m_ui->set1Button,
+             m_ui->set2Button, m_ui->measurmentsComboBox, m_ui->radiusComboBox})
         w->setEnabled(false);
     QTimer::singleShot(LiveReadingsSettleMs, this, [this, action] {
         m_pending = false;

@@ -7,8 +7,8 @@
 // cell wires it: its calibration goes to the controller for the dialog's channel.
 // The simulator's raw readings are set per channel by the test.
 
-#include "SetupFixture.h"
 #include "ScriptedPrompts.h"
+#include "SetupFixture.h"
 
 #include "setup/CalibrationDialog.h"
 
@@ -41,9 +41,8 @@ public:
     {
         for (auto& raw : raws)
             raw = 2048;
-        this->sim.SetValueSource([this](int channel, quint32) {
-            return channel >= 0 && channel < Channels ? raws[channel].load() : 2048u;
-        });
+        this->sim.SetValueSource(
+            [this](int channel, quint32) { return channel >= 0 && channel < Channels ? raws[channel].load() : 2048u; });
     }
 
     // The controller polls when the test says so, and shows its full window.
@@ -63,17 +62,17 @@ public:
             if (const CSesnorProperties* entry = this->setup.GetSelectedSensor(channel))
                 slot = entry->m_SensorSlot;
         }
-        dialog.reset(new CalibrationDialog(
-            CCalibrationDialogParts {
-                this->logic->SensorInfo(), this->logic->SensorsCalibration(), this->setup, *this->logic, this->hub,
-                prompts},
-            slot));
-        QObject::connect(dialog.get(), &CalibrationDialog::calibrationModified, &cell,
-            [this, channel](CalibrationValues values) {
+        dialog.reset(
+            new CalibrationDialog(CCalibrationDialogParts {this->logic->SensorInfo(), this->logic->SensorsCalibration(),
+                                      this->setup, *this->logic, this->hub, prompts},
+                slot));
+        QObject::connect(
+            dialog.get(), &CalibrationDialog::calibrationModified, &cell, [this, channel](CalibrationValues values) {
                 emitted.append(values);
                 this->controller().calibrationChanged(values, channel);
             });
-        QObject::connect(dialog.get(), &CalibrationDialog::CalibrationIsOn, &cell, [this](bool on) { checks.append(on); });
+        QObject::connect(
+            dialog.get(), &CalibrationDialog::CalibrationIsOn, &cell, [this](bool on) { checks.append(on); });
         // Connected after the dialog's own: when this counts a snapshot, the dialog has seen it.
         QObject::connect(&this->hub, &CPradovalSignals::LoggerSnapShotArrived, dialog.get(), [this] { ++snapshots; });
         dialog->setSourceChannel(channel);
@@ -115,7 +114,8 @@ public:
     // The value the conversion gives that reading now, and as the dialog shows it.
     double Converted(int channel, int measurement = 0) const
     {
-        return double(this->logic->ConvertDataSample(channel, channel, Slot(channel), measurement, SnapshotRaw(channel)));
+        return double(
+            this->logic->ConvertDataSample(channel, channel, Slot(channel), measurement, SnapshotRaw(channel)));
     }
     QString Shown(int channel, int measurement = 0) const
     {
@@ -128,10 +128,7 @@ public:
         return entry ? entry->m_SensorSlot : -1;
     }
 
-    template <typename T> T* Child(const char* name) const
-    {
-        return dialog->findChild<T*>(QLatin1String(name));
-    }
+    template <typename T> T* Child(const char* name) const { return dialog->findChild<T*>(QLatin1String(name)); }
     QLineEdit& Field(const char* name) const { return *Child<QLineEdit>(name); }
     QPushButton& Button(const char* name) const { return *Child<QPushButton>(name); }
     // Types a real value key by key, as the user does, and leaves the field with Return.

@@ -38,6 +38,23 @@ double AsShown(double value)
     return QString::number(value, 'f', 3).toDouble();
 }
 
+// The dialog without a logger: the test hands it its readings, as the cell may.
+struct HandedReadings {
+    explicit HandedReadings(int slot, int ion = 0)
+        : dialog(CCalibrationDialogParts {h.logic->SensorInfo(), h.logic->SensorsCalibration(), h.setup, *h.logic,
+                     h.hub, prompts},
+            slot)
+    {
+        dialog.setSensorID(slot, ion);
+    }
+    QLineEdit* Field(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
+    QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
+
+    LogicManagerHarness h;
+    CScriptedPrompts prompts;
+    CalibrationDialog dialog;
+};
+
 } // namespace
 
 class TestCalibrationDialog : public QObject
@@ -49,35 +66,59 @@ private slots:
 
     void readingsShowThreeDecimalsAndALockedPointKeepsItsOwn()
     {
-        LogicManagerHarness h; // no logger: the readings are handed in
-        CScriptedPrompts prompts;
-        CalibrationDialog dialog(CCalibrationDialogParts {h.logic->SensorInfo(), h.logic->SensorsCalibration(),
-                                     h.setup, *h.logic, h.hub, prompts},
-            Voltage);
-        dialog.setSensorID(Voltage, 0);
-        auto field = [&](const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); };
-        auto button = [&](const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); };
+        HandedReadings f(Voltage);
         const auto user = [&] {
-            QVERIFY(!button("set1Button")->isEnabled());
-            dialog.setReading(1.23456, 1011);
-            QCOMPARE(field("currentReadingEdit1")->text(), QStringLiteral("1.235"));
-            QCOMPARE(field("currentReadingEdit2")->text(), QStringLiteral("1.235"));
-            QVERIFY(button("set1Button")->isEnabled());
-            QVERIFY(button("set2Button")->isEnabled());
+            QVERIFY(!f.Button("set1Button")->isEnabled());
+            f.dialog.setReading(1.23456, 1011);
+            QCOMPARE(f.Field("currentReadingEdit1")->text(), QStringLiteral("1.235"));
+            QCOMPARE(f.Field("currentReadingEdit2")->text(), QStringLiteral("1.235"));
+            QVERIFY(f.Button("set1Button")->isEnabled());
+            QVERIFY(f.Button("set2Button")->isEnabled());
 
-            field("firstRealValueEdit")->setText(QStringLiteral("1"));
-            button("set1Button")->click();
-            dialog.setReading(-2.5, 987);
-            QCOMPARE(field("currentReadingEdit1")->text(), QStringLiteral("1.235"));
-            QCOMPARE(field("currentReadingEdit2")->text(), QStringLiteral("-2.500"));
-            dialog.reject();
+            f.Field("firstRealValueEdit")->setText(QStringLiteral("1"));
+            f.Button("set1Button")->click();
+            f.dialog.setReading(-2.5, 987);
+            QCOMPARE(f.Field("currentReadingEdit1")->text(), QStringLiteral("1.235"));
+            QCOMPARE(f.Field("currentReadingEdit2")->text(), QStringLiteral("-2.500"));
+            f.dialog.reject();
         };
-        prompts.dialogHandler = [&](QDialog&) {
+        f.prompts.dialogHandler = [&](QDialog& shown) {
             user();
-            return dialog.result();
+            return shown.result();
         };
-        QCOMPARE(dialog.Run(), 0);
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(f.dialog.Run(), 0);
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+
+    void anIonElectrodeIsNamedAndCalibratedForItsIon()
+    {
+        constexpr int IonAmplifier = 130;
+        constexpr int Chloride = 5003;
+        HandedReadings f(IonAmplifier, Chloride);
+        QCOMPARE(f.dialog.findChild<QLabel*>(QStringLiteral("sensorNameLabel"))->text(), QStringLiteral("Chloride"));
+        QSignalSpy modified(&f.dialog, &CalibrationDialog::calibrationModified);
+        const auto user = [&] {
+            f.dialog.setReading(12.0, 1500);
+            f.Field("firstRealValueEdit")->setText(QStringLiteral("10"));
+            f.Button("set1Button")->click();
+            f.dialog.setReading(95.0, 1900);
+            f.Field("secondRealValueEdit")->setText(QStringLiteral("100"));
+            f.Button("set2Button")->click();
+            f.Button("calibrateButton")->click();
+        };
+        f.prompts.dialogHandler = [&](QDialog& shown) {
+            user();
+            return shown.result();
+        };
+        QCOMPARE(f.dialog.Run(), 1);
+        QCOMPARE(modified.count(), 1);
+        const CalibrationValues v = modified.first().first().value<CalibrationValues>();
+        QCOMPARE(v.type, int(CalibrationTwoPoint));
+        QCOMPARE(v.iseIon, Chloride);
+        QCOMPARE(v.raw1, 1500);
+        QCOMPARE(v.raw2, 1900);
+        QCOMPARE(v.real1, 10.0);
+        QCOMPARE(v.measured2, 95.0);
     }
 
     void aOnePointCalibrationHoldsTheLockedReading()
@@ -416,10 +457,9 @@ private slots:
                                        << QStringList {QStringLiteral("5 mm"), QStringLiteral("15 mm"),
                                               QStringLiteral("25 mm")}
                                        << 2 << 1 << 0.015 << int(CalibrationFactorChoice);
-        QTest::newRow("smart pulley, black") << 1 << SmartPulley
-                                             << QStringList {QStringLiteral("23.8mm (Green)"),
-                                                    QStringLiteral("31.8mm (Black)")}
-                                             << 0 << 1 << 1.0 << int(CalibrationOption);
+        QTest::newRow("smart pulley, black")
+            << 1 << SmartPulley << QStringList {QStringLiteral("23.8mm (Green)"), QStringLiteral("31.8mm (Black)")} << 0
+            << 1 << 1.0 << int(CalibrationOption);
     }
     void theWheelRadiusAndTheOptionAreStoredAsTheSlotsFactor()
     {
@@ -518,7 +558,8 @@ private slots:
         // Opened again it shows the stored values in the same format.
         f.RunDialog([&] {
             QCOMPARE(f.Field("firstRealValueEdit").text(), QStringLiteral("200,5"));
-            QCOMPARE(f.Field("currentReadingEdit1").text(), QLocale().toString(AsShown(locked), 'g', QLocale::FloatingPointShortest));
+            QCOMPARE(f.Field("currentReadingEdit1").text(),
+                QLocale().toString(AsShown(locked), 'g', QLocale::FloatingPointShortest));
             f.dialog->reject();
         });
     }
