@@ -295,6 +295,8 @@ void CalibrationDialog::updateDialogDisplay()
         m_askingForReadings = ConnectedToSensorLink();
     }
 
+    // A choice left unconfirmed last time gives way to the factor in force.
+    selectRadiusFromTable();
     switch (kind) {
     case CalibrationTwoPoint:
         ShowRotary(false);

@@ -499,8 +499,16 @@ private slots:
         QCOMPARE(stored.type, kind);
         QCOMPARE(f.checks, QList<bool> {true});
 
-        // Reset brings the slot's default factor back, and shows it.
-        f.RunDialog([&] { f.Button("defaultButton").click(); });
+        // A choice left unconfirmed is not what the next opening shows.
+        f.RunDialog([&] {
+            radius.setCurrentIndex(chosen == 0 ? 1 : 0);
+            f.dialog->reject();
+        });
+        f.RunDialog([&] {
+            QCOMPARE(radius.currentIndex(), chosen);
+            // Reset brings the slot's default factor back, and shows it.
+            f.Button("defaultButton").click();
+        });
         const double restored = f.logic->SensorsCalibration().GetCalibrationInfo(slot).factor;
         QCOMPARE(restored, CSensorsCalibration::DefaultFactor(slot));
         QCOMPARE(radius.currentData().toDouble(), restored);
