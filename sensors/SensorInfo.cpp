@@ -252,6 +252,28 @@ QPixmap CSensorInfo::GetIconByID(int id) const
     return defaultIcon;
 }
 
+int CSensorInfo::getCalibrationType(int slot, int measurement) const
+{
+    if (slot < 0 || slot >= SensorSlotCount)
+        return CalibrationNone;
+    const CSensorParametersInfo& sensor = m_Sensors[slot];
+    if (sensor.m_CalibrationType != CalibrationPerMeasurement)
+        return sensor.m_CalibrationType;
+    if (measurement < 0 || measurement >= sensor.m_NumMeasurements || measurement >= SensorMeasurementCount)
+        return CalibrationNone;
+    return sensor.m_Measurements[measurement].m_CalibrationType;
+}
+
+bool CSensorInfo::isForceAdapter(int slot)
+{
+    return slot == 159 || slot == 160;
+}
+
+bool CSensorInfo::isMagneticAdapter(int slot)
+{
+    return slot == 119 || slot == 120;
+}
+
 ISEIonInfo CSensorInfo::getISEInfo(int ionId) const
 {
     const int index = ionId - ISEFirstIonId;

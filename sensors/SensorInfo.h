@@ -122,6 +122,14 @@ public:
     // The icon for a sensor id as stored with a series (imported series carry negative ids).
     QPixmap GetIconByID(int id) const;
 
+    // The calibration the calibration dialog offers for a measurement of a slot:
+    // the slot's kind, or the measurement's own when the slot's is per
+    // measurement. CalibrationNone outside the catalogue or its measurements.
+    int getCalibrationType(int slot, int measurement) const;
+    // The force adapters (slots 159, 160) and the magnetic-field adapters (119, 120).
+    static bool isForceAdapter(int slot);
+    static bool isMagneticAdapter(int slot);
+
     ISEIonInfo getISEInfo(int ionId) const;
     QString getISEName(int ionId) const;
     void initISE();

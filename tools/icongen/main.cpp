@@ -1382,6 +1382,43 @@ QImage appIcon(int size)
     return img;
 }
 
+// ---------------------------------------------------------------- calibration lock buttons (32 x 32)
+
+// A padlock: open (shackle swung up and aside) while a calibration point follows
+// the live reading, closed once the point holds its reading.
+QImage padlock(bool closed)
+{
+    QImage img = blank(32, 32);
+    QPainter p(&img);
+    begin(p);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::FlatCap));
+    QPainterPath shackle;
+    if (closed) {
+        shackle.moveTo(9.5, 15);
+        shackle.lineTo(9.5, 10);
+        shackle.arcTo(QRectF(9.5, 3.5, 13, 13), 180, -180);
+        shackle.lineTo(22.5, 15);
+    } else {
+        shackle.moveTo(22.5, 15);
+        shackle.lineTo(22.5, 7);
+        shackle.arcTo(QRectF(22.5, 0.5, 8, 13), 180, -180);
+        shackle.lineTo(30.5, 9);
+    }
+    p.drawPath(shackle);
+    const QRectF body(5, 14, 22, 16);
+    p.setPen(QPen(Ink.darker(120), 1.5));
+    p.setBrush(vertical(body.top(), body.bottom(), closed ? Orange.lighter(115) : Green.lighter(125),
+        closed ? Orange.darker(115) : Green));
+    p.drawRoundedRect(body, 3, 3);
+    // The keyhole.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(16, 20.5), 2.4, 2.4);
+    p.drawRect(QRectF(15, 21, 2, 5));
+    return img;
+}
+
 // ---------------------------------------------------------------- writing
 
 bool save(const QDir& root, const QString& path, const QImage& img)
@@ -1427,6 +1464,9 @@ bool writeAll(const QDir& root)
     const QStringList frames = recordFrameNames();
     for (int i = 0; i < frames.size(); ++i)
         ok &= save(root, QStringLiteral("VideoCaptureButton/") + frames[i], recordFrame(i + 1));
+
+    ok &= save(root, QStringLiteral("Video/Lock_Open.png"), padlock(false));
+    ok &= save(root, QStringLiteral("Video/Lock_Close.png"), padlock(true));
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
