@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisMath.h"
 #include "analysis/FunctionIds.h"
+#include "analysis/Statistics.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -36,7 +37,8 @@ struct CFunctionsParts {
 // - Each source is read once, in bulk; the result is created only once all its
 //   values are known.
 //
-// GUI thread; the library keeps nothing between calls.
+// GUI thread, but for the statistics computed from their copy, which may run
+// anywhere. The library keeps nothing between calls.
 class CFunctions
 {
     Q_DECLARE_TR_FUNCTIONS(CFunctions)
@@ -135,6 +137,16 @@ public:
     // Frequency in hertz of each period between true peaks at least A samples apart.
     CDataBranch* FunctionFrequency(
         CDataBranch* source, double A, long start, long end, const QString& name, const QString& unit);
+
+    // Statistics of the range of series key. The statistics dialog takes the
+    // samples on the GUI thread (StatisticsSamples, which also stops the
+    // wireless logger's keep-alive watchdog for a non-empty series) and
+    // computes on the thread pool from that copy alone (the static form), so
+    // nothing it reads can be deleted under it. The third form does both on
+    // the calling thread. A key that names no series gives all zeros.
+    CStatisticsSamples StatisticsSamples(int key, long start, long end);
+    static CStatisticsInfo FunctionStatistics(const CStatisticsSamples& samples);
+    CStatisticsInfo FunctionStatistics(int key, long start, long end);
 
     // Pairing and sorting of plain arrays.
 
