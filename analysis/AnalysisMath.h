@@ -25,6 +25,7 @@ enum class Failure {
     ExponentialGap, // a value not above zero between positive ones
     ExponentialNotPositive, // no value above zero
     FitSingular, // the samples do not determine the curve's coefficients
+    NoSampleInterval, // a transform over time of samples taken by hand
     NoMemory, // the memory for the computation could not be had
 };
 

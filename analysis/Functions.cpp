@@ -213,6 +213,9 @@ void CFunctions::Report(Failure failure)
     case Failure::FitSingular:
         text = tr("These samples do not determine the curve: choose a lower order or a wider range.");
         break;
+    case Failure::NoSampleInterval:
+        text = tr("These samples were taken by hand, without a sample interval, so they have no frequency spectrum.");
+        break;
     case Failure::NoMemory:
         text = tr("Not enough memory.");
         break;

@@ -39,7 +39,8 @@ struct CFunctionsParts {
 //   values are known.
 //
 // GUI thread, but for the statistics computed from their copy, which may run
-// anywhere. The library keeps nothing between calls.
+// anywhere. The library keeps nothing between calls (FFTW keeps its plans for
+// the lengths transformed last).
 class CFunctions
 {
     Q_DECLARE_TR_FUNCTIONS(CFunctions)
@@ -139,6 +140,18 @@ public:
     // Frequency in hertz of each period between true peaks at least A samples apart.
     CDataBranch* FunctionFrequency(
         CDataBranch* source, double A, long start, long end, const QString& name, const QString& unit);
+
+    // Fourier transform (id 11; the functions dialog calls it itself, since it
+    // makes two series): the one-sided amplitude spectrum of the range, as a
+    // series of floor((N - 1) / 2) + 1 points in the source's unit, and its
+    // frequency axis, a series of N points j / (N dt) in hertz, stored in
+    // *frequencyOut. Point j of both sits at the X of the source's j-th
+    // sample, so a graph pairing them by sample number plots the spectrum
+    // over frequency. name names the spectrum and ends the frequency series'
+    // title; unitText is not used. Refuses fewer than three samples and a
+    // series without a sample interval (taken by hand).
+    CDataBranch* FunctionFourier(CDataBranch* source, long start, long end, const QString& name,
+        const QString& unitText, CDataBranch** frequencyOut);
 
     // Curve fits (ids 27 to 31): the least-squares model of the range as a
     // fitted curve (kind 20481) with the equation and R² as its description,
