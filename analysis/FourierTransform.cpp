@@ -15,8 +15,8 @@ namespace {
 // FFTW's plans for the lengths transformed last. Making a plan costs about as
 // much as a transform for a prime length (its tables are built then), so a
 // user who transforms the same range again, or a few ranges of one length,
-// pays for it once. The planner is not thread-safe, hence the lock; running
-// a plan on arrays of its own is.
+// pays for it once. FFTW's planner is not thread-safe, and a plan must not be
+// destroyed while it runs, so one lock covers the cache and the transform.
 class PlanCache
 {
 public:
@@ -26,30 +26,41 @@ public:
             fftw_destroy_plan(entry.second);
     }
 
-    // A plan for a real-to-complex transform of length n, for any arrays
-    // allocated by fftw_malloc; null when FFTW cannot make one.
-    fftw_plan Get(int n, double* in, fftw_complex* out)
+    // The real-to-complex transform of in (n values) into out (n / 2 + 1
+    // values), both allocated by fftw_malloc; false when FFTW cannot plan it.
+    bool Transform(int n, double* in, fftw_complex* out)
     {
         QMutexLocker lock(&m_Lock);
-        for (auto it = m_Plans.begin(); it != m_Plans.end(); ++it) {
-            if (it->first == n) {
-                m_Plans.splice(m_Plans.begin(), m_Plans, it);
-                return it->second;
+        fftw_plan plan = Find(n);
+        if (!plan) {
+            // Estimated, not measured: measuring would take seconds and
+            // overwrite the arrays. Planning leaves the input alone.
+            plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+            if (!plan)
+                return false;
+            m_Plans.emplace_front(n, plan);
+            if (m_Plans.size() > KeptPlans) {
+                fftw_destroy_plan(m_Plans.back().second);
+                m_Plans.pop_back();
             }
         }
-        // Estimated, not measured: measuring would take seconds and overwrite the arrays.
-        fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
-        if (!plan)
-            return nullptr;
-        m_Plans.emplace_front(n, plan);
-        if (m_Plans.size() > KeptPlans) {
-            fftw_destroy_plan(m_Plans.back().second);
-            m_Plans.pop_back();
-        }
-        return plan;
+        fftw_execute_dft_r2c(plan, in, out);
+        return true;
     }
 
 private:
+    // The plan for length n, moved to the front; null when there is none.
+    fftw_plan Find(int n)
+    {
+        for (auto it = m_Plans.begin(); it != m_Plans.end(); ++it) {
+            if (it->first == n) {
+                m_Plans.splice(m_Plans.begin(), m_Plans, it);
+                return m_Plans.front().second;
+            }
+        }
+        return nullptr;
+    }
+
     static constexpr size_t KeptPlans = 4;
     QMutex m_Lock;
     std::list<std::pair<int, fftw_plan>> m_Plans; // most recently used first
@@ -71,10 +82,9 @@ QVector<double> AmplitudeSpectrum(const double* y, int n)
     const int bins = n / 2 + 1;
     double* in = fftw_alloc_real(size_t(n));
     fftw_complex* out = fftw_alloc_complex(size_t(bins));
-    fftw_plan plan = in && out ? Plans().Get(n, in, out) : nullptr;
-    if (plan) {
+    if (in && out)
         std::memcpy(in, y, size_t(n) * sizeof(double));
-        fftw_execute_dft_r2c(plan, in, out);
+    if (in && out && Plans().Transform(n, in, out)) {
         const int m = (n - 1) / 2 + 1;
         amplitudes.resize(m);
         double* a = amplitudes.data();

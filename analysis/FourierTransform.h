@@ -11,7 +11,8 @@ namespace AnalysisMath {
 // 2 |X_k| / n above it, so a sine of amplitude a at a bin frequency shows a.
 // X_k is the discrete Fourier transform sum of y_i e^(-2 pi i k i / n). The
 // Nyquist index of an even n is not part of it. Empty for n < 1; empty also
-// when the memory for the transform cannot be had. Any thread.
+// when the memory for the transform cannot be had. Any thread; transforms
+// run one at a time.
 QVector<double> AmplitudeSpectrum(const double* y, int n);
 
 } // namespace AnalysisMath
