@@ -188,7 +188,7 @@ void StatisticsTest::computationOutlivingItsDialogIsHarmless()
     AnalysisFixture f;
     V y(4000000);
     for (int i = 0; i < y.size(); ++i)
-        y[i] = (i * 7919) % 1000;
+        y[i] = double((qint64(i) * 7919) % 1000);
     CDataBranch* series = f.AddSeries(y, 0.001);
     const int key = series->m_Key;
     {
