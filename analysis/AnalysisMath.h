@@ -20,6 +20,13 @@ enum class Failure {
     OutOfRange, // the same for the square root
     ArcCosRange, // an arccosine argument outside -1 ... 1
     ArcSinRange, // an arcsine argument outside -1 ... 1
+    FitInvalidValues, // a polynomial over one sample, a power law over one abscissa
+    PowerNotPositive, // a value a power law cannot take (not above zero)
+    ExponentialGap, // a value not above zero between positive ones
+    ExponentialNotPositive, // no value above zero
+    FitSingular, // the samples do not determine the curve's coefficients
+    NoSampleInterval, // a transform over time of samples taken by hand
+    NoMemory, // the memory for the computation could not be had
 };
 
 // The samples of a result, or the reason there is none (then both lists are empty).

@@ -37,7 +37,6 @@ CFunctions::CFunctions(const CFunctionsParts& parts)
 CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int start, int end, int key2, bool g2IsTime,
     int xKey, double A, double B, double C, const QString& name, const QString& unit, int order)
 {
-    Q_UNUSED(order); // the polynomial fit's
     CDataBranch* g1 = m_Parts.store.GetDataBranch(key);
     if (!g1)
         return nullptr;
@@ -98,17 +97,17 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
         return g2 ? FunctionSub2Functions(g1, g1IsTime, g2, g2IsTime, A, B, start, end, name, unit) : nullptr;
     case FunctionIdTan:
         return FunctionTan(g1, g1IsTime, A, B, C, start, end, name);
-    // The Fourier transform makes two series, which the functions dialog
-    // takes from its own entry point; the blood-pressure analysis reports
-    // through the hub and makes no series; the curve fits are not in the
-    // library yet.
-    case FunctionIdFourier:
-    case FunctionIdBloodPressure:
     case FunctionIdLinearFit:
     case FunctionIdQuadraticFit:
     case FunctionIdPolynomialFit:
     case FunctionIdPowerFit:
     case FunctionIdExponentialFit:
+        return CurveFit(id, g1, xSeries, start, end, short(order));
+    // The Fourier transform makes two series, which the functions dialog
+    // takes from its own entry point; the blood-pressure analysis reports
+    // through the hub and makes no series.
+    case FunctionIdFourier:
+    case FunctionIdBloodPressure:
     default:
         return nullptr;
     }
@@ -176,6 +175,7 @@ CFunctions::Samples CFunctions::ReadRange(const CDataBranch& source, long start,
 void CFunctions::Report(Failure failure)
 {
     QString text;
+    QString title;
     switch (failure) {
     case Failure::None:
         return;
@@ -197,8 +197,30 @@ void CFunctions::Report(Failure failure)
     case Failure::ArcSinRange:
         text = tr("ArcSin defined between [-1 , 1]");
         break;
+    case Failure::FitInvalidValues:
+        text = tr("Invalid values");
+        break;
+    case Failure::PowerNotPositive:
+        title = tr("Power Curve");
+        text = tr("The data must be greater and not equal to zero");
+        break;
+    case Failure::ExponentialGap:
+        text = tr("Exponential curve fit defined between (0 , Inf) ");
+        break;
+    case Failure::ExponentialNotPositive:
+        text = tr("Values must be greater than 0");
+        break;
+    case Failure::FitSingular:
+        text = tr("These samples do not determine the curve: choose a lower order or a wider range.");
+        break;
+    case Failure::NoSampleInterval:
+        text = tr("These samples were taken by hand, without a sample interval, so they have no frequency spectrum.");
+        break;
+    case Failure::NoMemory:
+        text = tr("Not enough memory.");
+        break;
     }
-    m_Parts.prompts.Message(nullptr, QMessageBox::Critical, QString(), text, QMessageBox::Ok);
+    m_Parts.prompts.Message(nullptr, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
 CDataBranch* CFunctions::Store(

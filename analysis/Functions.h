@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisMath.h"
+#include "analysis/CurveFits.h"
 #include "analysis/FunctionIds.h"
+#include "analysis/Statistics.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -36,7 +38,9 @@ struct CFunctionsParts {
 // - Each source is read once, in bulk; the result is created only once all its
 //   values are known.
 //
-// GUI thread; the library keeps nothing between calls.
+// GUI thread, but for the statistics computed from their copy, which may run
+// anywhere. The library keeps nothing between calls (FFTW keeps its plans for
+// the lengths transformed last).
 class CFunctions
 {
     Q_DECLARE_TR_FUNCTIONS(CFunctions)
@@ -51,8 +55,9 @@ public:
     // that names no series, for a two-series id without G2, and for the ids
     // that produce no series here). key2/g2IsTime: the second source of the
     // two-series functions (key2 < 0: none). xKey: the graph's X-axis series
-    // (< 0: time), used by the derivative and the integral. unit reaches only
-    // the frequency; order is the polynomial fit's coefficient count.
+    // (< 0: time), used by the derivative, the integral and the curve fits
+    // (which then fit over its values). unit reaches only the frequency; order
+    // is the polynomial fit's coefficient count.
     CDataBranch* QuickFunctions(short id, int key, bool g1IsTime, int start, int end, int key2, bool g2IsTime, int xKey,
         double A, double B, double C, const QString& name, const QString& unit, int order);
 
@@ -136,6 +141,58 @@ public:
     CDataBranch* FunctionFrequency(
         CDataBranch* source, double A, long start, long end, const QString& name, const QString& unit);
 
+    // Fourier transform (id 11; the functions dialog calls it itself, since it
+    // makes two series): the one-sided amplitude spectrum of the range, as a
+    // series of floor((N - 1) / 2) + 1 points in the source's unit, and its
+    // frequency axis, a series of N points j / (N dt) in hertz, stored in
+    // *frequencyOut. Point j of both sits at the X of the source's j-th
+    // sample, so a graph pairing them by sample number plots the spectrum
+    // over frequency. name names the spectrum and ends the frequency series'
+    // title; unitText is not used. Refuses fewer than three samples and a
+    // series without a sample interval (taken by hand).
+    CDataBranch* FunctionFourier(CDataBranch* source, long start, long end, const QString& name,
+        const QString& unitText, CDataBranch** frequencyOut);
+
+    // Curve fits (ids 27 to 31): the least-squares model of the range as a
+    // fitted curve (kind 20481) with the equation and R² as its description,
+    // in double precision. Over time (the samples' times in seconds), or over
+    // an X-axis series from the pairs of sample numbers, X-axis values and
+    // values that SortXY makes (the range then indexes the pairs; the
+    // dispatcher pairs the samples of G1's range, so the cursors keep their
+    // meaning); the curve of an X-axis fit is in sample-number order. The
+    // polynomial fit takes its coefficient count (2: a line, 3: a parabola
+    // ...); the quadratic fit is the polynomial of three.
+    CDataBranch* FunctionLinearRegression(CDataBranch* source, long start, long end, CDataBranch* ignored);
+    CDataBranch* FunctionLinearRegression(CDataBranch* source, CDataBranch* xSeries,
+        const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
+        long start, long end);
+    CDataBranch* FunctionQuadraticRegression(CDataBranch* source, long start, long end);
+    CDataBranch* FunctionQuadraticRegression(CDataBranch* source, CDataBranch* xSeries,
+        const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
+        long start, long end);
+    CDataBranch* FunctionPolynomialRegression(CDataBranch* source, long start, long end, short n);
+    CDataBranch* FunctionPolynomialRegression(CDataBranch* source, CDataBranch* xSeries,
+        const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
+        long start, long end, short n);
+    CDataBranch* FunctionPowerRegression(CDataBranch* source, long start, long end);
+    CDataBranch* FunctionPowerRegression(CDataBranch* source, CDataBranch* xSeries,
+        const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
+        long start, long end);
+    CDataBranch* FunctionExponentialRegression(CDataBranch* source, long start, long end);
+    CDataBranch* FunctionExponentialRegression(CDataBranch* source, CDataBranch* xSeries,
+        const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
+        long start, long end);
+
+    // Statistics of the range of series key. The statistics dialog takes the
+    // samples on the GUI thread (StatisticsSamples, which also stops the
+    // wireless logger's keep-alive watchdog for a non-empty series) and
+    // computes on the thread pool from that copy alone (the static form), so
+    // nothing it reads can be deleted under it. The third form does both on
+    // the calling thread. A key that names no series gives all zeros.
+    CStatisticsSamples StatisticsSamples(int key, long start, long end);
+    static CStatisticsInfo FunctionStatistics(const CStatisticsSamples& samples);
+    CStatisticsInfo FunctionStatistics(int key, long start, long end);
+
     // Pairing and sorting of plain arrays.
 
     // Pairs a main series with an X-axis series by sample number: every pair of
@@ -170,6 +227,15 @@ private:
         double B, long start, long end, const QString& name);
     // Shows the message of a failure.
     void Report(AnalysisMath::Failure failure);
+
+    enum class CurveFamily { Linear, Polynomial, Power, Exponential };
+    // Fits family over the source's time or, with an X-axis series, over its values.
+    CDataBranch* CurveFit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count);
+    CDataBranch* FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count);
+    CDataBranch* FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
+        const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
+    // Creates the fitted curve with its name and equation, or shows why there is none.
+    CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
     // Creates the result of a function over source, or shows why there is none.
     CDataBranch* Store(const AnalysisMath::Points& points, const CDataBranch& source, const QString& name,
         const QString& unit, short unitPrefix);

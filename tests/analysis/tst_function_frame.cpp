@@ -109,8 +109,6 @@ void FunctionFrameTest::idsWithoutASeriesResultMakeNothing_data()
     QTest::addColumn<short>("id");
     QTest::newRow("Fourier transform (two series, its own entry point)") << short(FunctionIdFourier);
     QTest::newRow("blood pressure (a message, no series)") << short(FunctionIdBloodPressure);
-    QTest::newRow("linear fit") << short(FunctionIdLinearFit);
-    QTest::newRow("exponential fit") << short(FunctionIdExponentialFit);
     QTest::newRow("id 40") << short(40);
     QTest::newRow("negative id") << short(-1);
 }

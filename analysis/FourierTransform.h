@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QVector>
+
+// The amplitude spectrum of evenly spaced samples, by FFTW (any length: a
+// prime length costs about as much as a power of two nearby).
+namespace AnalysisMath {
+
+// The one-sided amplitude spectrum of y[0 ... n-1] at the frequency indexes
+// k = 0 ... floor((n - 1) / 2): |X_0| / n at k = 0 (the absolute mean) and
+// 2 |X_k| / n above it, so a sine of amplitude a at a bin frequency shows a.
+// X_k is the discrete Fourier transform, the sum over j of
+// y_j e^(-2 pi i j k / n). The Nyquist index of an even n is not part of it.
+// Empty for n < 1; empty also when the memory for the transform cannot be
+// had. Any thread; transforms run one at a time.
+QVector<double> AmplitudeSpectrum(const double* y, int n);
+
+} // namespace AnalysisMath

@@ -1,0 +1,274 @@
+// The curve fits of the function library: reading the range, the fit
+// variable (time or an X-axis series), and the fitted curve with its name
+// and equation. The numbers are in CurveFits.
+#include "analysis/Functions.h"
+
+#include "core/DataBranch.h"
+#include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
+#include "core/Utilities.h"
+
+using AnalysisMath::Failure;
+using AnalysisMath::Fit;
+
+namespace {
+
+// Double2String(v, n, false, false) and with a sign before positive numbers.
+QString D2S(double value, int decimals)
+{
+    return Double2String(value, decimals, false, false);
+}
+QString D2SPlus(double value, int decimals)
+{
+    return Double2String(value, decimals, true, false);
+}
+
+// A coefficient shows as absent only when it is exactly zero; NaN is shown.
+bool IsZero(double value)
+{
+    return value == 0.0;
+}
+
+// The range start ... end (normalised) of the paired arrays.
+struct Pairs {
+    QVector<double> s;
+    QVector<double> x;
+    QVector<double> y;
+};
+
+Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVector<double>& y, long start, long end)
+{
+    Pairs pairs;
+    const int n = qMin(s.size(), qMin(x.size(), y.size()));
+    CFunctions::ValidateStartEndIndexes(start, end, n);
+    if (end >= start) {
+        const int count = int(end - start + 1);
+        pairs.s = s.mid(int(start), count);
+        pairs.x = x.mid(int(start), count);
+        pairs.y = y.mid(int(start), count);
+    }
+    return pairs;
+}
+
+} // namespace
+
+CDataBranch* CFunctions::CurveFit(
+    short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
+{
+    CurveFamily family = CurveFamily::Linear;
+    switch (id) {
+    case FunctionIdLinearFit:
+        break;
+    case FunctionIdQuadraticFit:
+        family = CurveFamily::Polynomial;
+        count = 3;
+        break;
+    case FunctionIdPolynomialFit:
+        family = CurveFamily::Polynomial;
+        break;
+    case FunctionIdPowerFit:
+        family = CurveFamily::Power;
+        break;
+    case FunctionIdExponentialFit:
+        family = CurveFamily::Exponential;
+        break;
+    default:
+        return nullptr;
+    }
+    if (!xSeries)
+        return FitOverTime(family, source, start, end, count);
+
+    // The range is the source's samples between the cursors; those of them
+    // that have a partner on the X-axis series are fitted, in X-axis order.
+    const Samples range = ReadRange(*source, start, end);
+    QVector<double> axisX;
+    QVector<double> axisY;
+    xSeries->CopySamples(0, -1, &axisX, &axisY);
+    QVector<double> sampleNumbers;
+    QVector<double> xValues;
+    QVector<double> yValues;
+    SortXY(range.y, range.x, axisY, axisX, sampleNumbers, xValues, yValues);
+    return FitOverAxis(family, source, sampleNumbers, xValues, yValues, 0, -1, count);
+}
+
+CDataBranch* CFunctions::FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count)
+{
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    QVector<double> times;
+    CreateTimeArray(source, range.x, times);
+    Fit fit;
+    switch (family) {
+    case CurveFamily::Linear:
+        fit = AnalysisMath::LinearFit(range.x, times, range.y);
+        break;
+    case CurveFamily::Polynomial:
+        fit = AnalysisMath::PolynomialFit(range.x, times, range.y, count);
+        break;
+    case CurveFamily::Power:
+        fit = AnalysisMath::PowerFit(range.x, times, range.y, true);
+        break;
+    case CurveFamily::Exponential:
+        fit = AnalysisMath::ExponentialFit(range.x, times, range.y);
+        break;
+    }
+    return StoreFit(fit, family, *source, count);
+}
+
+CDataBranch* CFunctions::FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
+    const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count)
+{
+    if (!source)
+        return nullptr;
+    const Pairs pairs = PairRange(sampleNumbers, xValues, yValues, start, end);
+    Fit fit;
+    switch (family) {
+    case CurveFamily::Linear:
+        fit = AnalysisMath::LinearFit(pairs.s, pairs.x, pairs.y);
+        break;
+    case CurveFamily::Polynomial:
+        fit = AnalysisMath::PolynomialFit(pairs.s, pairs.x, pairs.y, count);
+        break;
+    case CurveFamily::Power:
+        fit = AnalysisMath::PowerFit(pairs.s, pairs.x, pairs.y, false);
+        break;
+    case CurveFamily::Exponential:
+        fit = AnalysisMath::ExponentialFit(pairs.s, pairs.x, pairs.y);
+        break;
+    }
+    // The curve is drawn along the source, in sample order.
+    SortXY(fit.x, fit.y);
+    return StoreFit(fit, family, *source, count);
+}
+
+CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDataBranch& source, short count)
+{
+    if (fit.failure != Failure::None) {
+        Report(fit.failure);
+        return nullptr;
+    }
+    const QVector<double>& c = fit.coefficients;
+    QString model;
+    QString name;
+    switch (family) {
+    case CurveFamily::Linear: {
+        const double a = c.at(0);
+        const double b = c.at(1);
+        if (!IsZero(a) && !IsZero(b))
+            model = QStringLiteral("%1X%2").arg(D2S(a, 2), D2SPlus(b, 2));
+        else if (!IsZero(a))
+            model = QStringLiteral("%1X").arg(D2S(a, 3));
+        else if (!IsZero(b))
+            model = D2S(b, 3);
+        else
+            model = QStringLiteral("0, ");
+        name = QStringLiteral("%1(%2)").arg(tr("Linear"), source.m_Name);
+        break;
+    }
+    case CurveFamily::Polynomial:
+        for (int j = c.size() - 1; j >= 0; --j) {
+            if (IsZero(c.at(j)))
+                continue;
+            const QString number = D2SPlus(c.at(j), 2);
+            if (j == 0)
+                model += number;
+            else if (j == 1)
+                model += number + QLatin1Char('X');
+            else
+                model += QStringLiteral("%1X^%2").arg(number).arg(j);
+        }
+        name = tr("Polynomial-Curve(%1)(%2)").arg(source.m_Name, QString::number(count));
+        break;
+    case CurveFamily::Power: {
+        const double A = c.at(0);
+        const double B = c.at(1);
+        if (IsZero(A))
+            model = QStringLiteral("0 , ");
+        else if (IsZero(B))
+            model = D2S(A, 3);
+        else
+            model = QStringLiteral("%1X^(%2)").arg(D2S(A, 2), D2S(B, 3));
+        name = tr("Power-Curve(%1)").arg(source.m_Name);
+        break;
+    }
+    case CurveFamily::Exponential: {
+        const double A = c.at(0);
+        const double B = c.at(1);
+        if (!IsZero(B))
+            model = QStringLiteral("%1e^(%2X)").arg(D2S(A, 3), D2S(B, 3));
+        else
+            model = D2S(A, 3);
+        name = QStringLiteral("%1(%2)").arg(tr("Exponential-Curve"), source.m_Name);
+        break;
+    }
+    }
+    const QString equation = QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("RI ="), D2S(fit.r2, 3));
+    CDataBranch* curve = AddFunctionBranch(source.m_Key, fit.x, fit.y, name, equation, source.m_SampleInterval,
+        source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+    if (!curve)
+        Report(Failure::NoMemory);
+    return curve;
+}
+
+// The entry points of each family.
+
+CDataBranch* CFunctions::FunctionLinearRegression(CDataBranch* source, long start, long end, CDataBranch*)
+{
+    return FitOverTime(CurveFamily::Linear, source, start, end, 2);
+}
+
+CDataBranch* CFunctions::FunctionLinearRegression(CDataBranch* source, CDataBranch*,
+    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
+    long end)
+{
+    return FitOverAxis(CurveFamily::Linear, source, sampleNumbers, xValues, yValues, start, end, 2);
+}
+
+CDataBranch* CFunctions::FunctionQuadraticRegression(CDataBranch* source, long start, long end)
+{
+    return FitOverTime(CurveFamily::Polynomial, source, start, end, 3);
+}
+
+CDataBranch* CFunctions::FunctionQuadraticRegression(CDataBranch* source, CDataBranch*,
+    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
+    long end)
+{
+    return FitOverAxis(CurveFamily::Polynomial, source, sampleNumbers, xValues, yValues, start, end, 3);
+}
+
+CDataBranch* CFunctions::FunctionPolynomialRegression(CDataBranch* source, long start, long end, short n)
+{
+    return FitOverTime(CurveFamily::Polynomial, source, start, end, n);
+}
+
+CDataBranch* CFunctions::FunctionPolynomialRegression(CDataBranch* source, CDataBranch*,
+    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
+    long end, short n)
+{
+    return FitOverAxis(CurveFamily::Polynomial, source, sampleNumbers, xValues, yValues, start, end, n);
+}
+
+CDataBranch* CFunctions::FunctionPowerRegression(CDataBranch* source, long start, long end)
+{
+    return FitOverTime(CurveFamily::Power, source, start, end, 2);
+}
+
+CDataBranch* CFunctions::FunctionPowerRegression(CDataBranch* source, CDataBranch*,
+    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
+    long end)
+{
+    return FitOverAxis(CurveFamily::Power, source, sampleNumbers, xValues, yValues, start, end, 2);
+}
+
+CDataBranch* CFunctions::FunctionExponentialRegression(CDataBranch* source, long start, long end)
+{
+    return FitOverTime(CurveFamily::Exponential, source, start, end, 2);
+}
+
+CDataBranch* CFunctions::FunctionExponentialRegression(CDataBranch* source, CDataBranch*,
+    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
+    long end)
+{
+    return FitOverAxis(CurveFamily::Exponential, source, sampleNumbers, xValues, yValues, start, end, 2);
+}

@@ -1,0 +1,67 @@
+// The Fourier transform of the function library: the range's amplitude
+// spectrum and its frequency axis as two series. The transform is in
+// FourierTransform (FFTW).
+#include "analysis/Functions.h"
+
+#include "analysis/FourierTransform.h"
+#include "core/DataBranch.h"
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/Utilities.h"
+
+#include <cmath>
+
+using AnalysisMath::Failure;
+
+CDataBranch* CFunctions::FunctionFourier(
+    CDataBranch* source, long start, long end, const QString& name, const QString& unitText, CDataBranch** frequencyOut)
+{
+    Q_UNUSED(unitText); // both series carry units of their own
+    if (!source)
+        return nullptr;
+    const Samples range = ReadRange(*source, start, end);
+    const int n = range.y.size();
+    // Two points are no spectrum: the mean and nothing else.
+    if (n < 3) {
+        Report(Failure::TooFewSamples);
+        return nullptr;
+    }
+    const double dt = source->m_SampleInterval;
+    if (!(dt > 0.0) || !std::isfinite(dt)) {
+        Report(Failure::NoSampleInterval);
+        return nullptr;
+    }
+    const QVector<double> spectrum = AnalysisMath::AmplitudeSpectrum(range.y.constData(), n);
+    if (spectrum.isEmpty()) {
+        Report(Failure::NoMemory);
+        return nullptr;
+    }
+
+    // Point j of both series sits at the X of the series' j-th sample.
+    QVector<double> x;
+    source->CopySamples(0, n, &x, nullptr);
+    const double df = 1.0 / (n * dt);
+    QVector<double> frequencies(n);
+    for (int j = 0; j < n; ++j)
+        frequencies[j] = j * df;
+    const QString title
+        = QStringLiteral("%1(0 - %2%3) %4 %5")
+              .arg(tr("Frequency"), Double2String(1.0 / (2.0 * dt), 3, false, false), tr("Hz"), tr("for"), name);
+    CDataBranch* frequency = AddFunctionBranch(
+        source->m_Key, x, frequencies, title, title, dt, tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
+    if (!frequency) {
+        Report(Failure::NoMemory);
+        return nullptr;
+    }
+    CDataBranch* amplitudes = AddFunctionBranch(source->m_Key, x.mid(0, spectrum.size()), spectrum, name, name, dt,
+        source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
+    if (!amplitudes) {
+        // Both series or neither.
+        m_Parts.store.DeleteDataBranch(frequency->m_Key);
+        Report(Failure::NoMemory);
+        return nullptr;
+    }
+    if (frequencyOut)
+        *frequencyOut = frequency;
+    return amplitudes;
+}

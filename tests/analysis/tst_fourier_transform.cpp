@@ -1,0 +1,226 @@
+// The Fourier transform: the one-sided amplitude spectrum of small signals
+// against their known spectra and against the transform's defining sum, any
+// length; the spectrum and frequency series it stores, their values, units
+// and titles; and the ranges it refuses. Rows marked "differs" give the
+// mended result and say what the original rule gave.
+#include "AnalysisFixture.h"
+#include "analysis/FourierTransform.h"
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using V = QVector<double>;
+
+// The one-sided amplitude spectrum by the defining sum in long double:
+// |X_0| / N, then 2 |X_k| / N for 0 < k < N / 2.
+V DirectSpectrum(const V& y)
+{
+    const int n = y.size();
+    const long double pi = 3.141592653589793238462643383279502884L;
+    V amplitudes;
+    for (int k = 0; k <= (n - 1) / 2; ++k) {
+        long double re = 0.0L;
+        long double im = 0.0L;
+        for (int i = 0; i < n; ++i) {
+            const long double angle = 2.0L * pi * ((static_cast<long long>(k) * i) % n) / n;
+            re += y.at(i) * std::cos(angle);
+            im -= y.at(i) * std::sin(angle);
+        }
+        const long double magnitude = std::sqrt(re * re + im * im) / n;
+        amplitudes.append(double(k == 0 ? magnitude : 2.0L * magnitude));
+    }
+    return amplitudes;
+}
+
+V Signal(int n, const std::function<double(int)>& value)
+{
+    V y;
+    for (int i = 0; i < n; ++i)
+        y.append(value(i));
+    return y;
+}
+
+double Largest(const V& values)
+{
+    double largest = 0.0;
+    for (double v : values)
+        largest = qMax(largest, std::fabs(v));
+    return largest;
+}
+
+} // namespace
+
+class FourierTransformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spectraOfSmallSignals_data();
+    void spectraOfSmallSignals();
+    void anyLengthMatchesTheDefiningSum_data();
+    void anyLengthMatchesTheDefiningSum();
+    void spectrumAndFrequencySeriesAreStoredWithTheirUnitsAndTitle();
+    void titleShowsTheHighestFrequency_data();
+    void titleShowsTheHighestFrequency();
+    void rangeOfALongerSeriesIsTransformedAlone();
+    void rangesWithoutASpectrumAreRefused_data();
+    void rangesWithoutASpectrumAreRefused();
+};
+
+void FourierTransformTest::spectraOfSmallSignals_data()
+{
+    QTest::addColumn<V>("y");
+    QTest::addColumn<V>("expected");
+
+    QTest::newRow("constant -3") << V(8, -3.0) << V {3, 0, 0, 0};
+    QTest::newRow("3 samples: two points") << V {1, 1, 1} << V {1, 0};
+    QTest::newRow("sine of amplitude 2 at bin 3 (differs: showed 1)")
+        << Signal(16, [](int i) { return 2.0 * std::sin(2.0 * M_PI * 3 * i / 16); }) << V {0, 0, 0, 2, 0, 0, 0, 0};
+    QTest::newRow("cosine of amplitude 1.5 at bin 2 on an offset, prime length") << Signal(
+        13, [](int i) { return 0.5 + 1.5 * std::cos(2.0 * M_PI * 2 * i / 13); }) << V {0.5, 0, 1.5, 0, 0, 0, 0};
+    // A ramp 0 ... N-1: mean (N-1)/2, and 2 |X_k| / N = 1 / sin(pi k / N).
+    QTest::newRow("ramp of 8") << Signal(8, [](int i) {
+        return double(i);
+    }) << V {3.5, 1.0 / std::sin(M_PI / 8), 1.0 / std::sin(2 * M_PI / 8), 1.0 / std::sin(3 * M_PI / 8)};
+    QTest::newRow("ramp of 5") << Signal(5, [](int i) { return double(i); })
+                               << V {2.0, 1.0 / std::sin(M_PI / 5), 1.0 / std::sin(2 * M_PI / 5)};
+}
+
+void FourierTransformTest::spectraOfSmallSignals()
+{
+    QFETCH(V, y);
+    QFETCH(V, expected);
+    const V spectrum = AnalysisMath::AmplitudeSpectrum(y.constData(), y.size());
+    QCOMPARE(spectrum.size(), expected.size());
+    for (int k = 0; k < spectrum.size(); ++k)
+        QVERIFY2(std::fabs(spectrum.at(k) - expected.at(k)) < 1e-13 * qMax(1.0, Largest(expected)),
+            qPrintable(QStringLiteral("bin %1: %2, expected %3").arg(k).arg(spectrum.at(k)).arg(expected.at(k))));
+}
+
+void FourierTransformTest::anyLengthMatchesTheDefiningSum_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {4, 7, 64, 97, 100, 1009, 1024, 1155})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void FourierTransformTest::anyLengthMatchesTheDefiningSum()
+{
+    QFETCH(int, n);
+    const V y = Signal(n, [](int i) { return std::sin(0.37 * i) + 0.25 * std::cos(1.9 * i + 0.3) + 0.01 * i; });
+    const V expected = DirectSpectrum(y);
+    const V spectrum = AnalysisMath::AmplitudeSpectrum(y.constData(), n);
+    QCOMPARE(spectrum.size(), expected.size());
+    const double scale = Largest(expected);
+    for (int k = 0; k < spectrum.size(); ++k)
+        QVERIFY2(std::fabs(spectrum.at(k) - expected.at(k)) < 1e-12 * scale,
+            qPrintable(QStringLiteral("bin %1: %2, expected %3").arg(k).arg(spectrum.at(k)).arg(expected.at(k))));
+}
+
+void FourierTransformTest::spectrumAndFrequencySeriesAreStoredWithTheirUnitsAndTitle()
+{
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries(Signal(8, [](int i) { return 1.0 + std::cos(2.0 * M_PI * i / 4); }), 0.01);
+    source->m_Unit = QStringLiteral("mV");
+    source->m_UnitPrefix = UnitPrefixMilli;
+    CDataBranch* frequency = nullptr;
+    const CDataBranch* spectrum
+        = f.functions.FunctionFourier(source, -1, -1, QStringLiteral("FFT1"), QStringLiteral("typed unit"), &frequency);
+    QVERIFY(spectrum);
+    QVERIFY(frequency);
+    QVERIFY(f.prompts.messages.isEmpty());
+
+    // df = 1 / (8 * 0.01 s) = 12.5 Hz; one point per sample. Differs: its unit was the source's.
+    QCOMPARE(frequency->m_Name, QStringLiteral("Frequency(0 - 50Hz) for FFT1"));
+    QCOMPARE(frequency->m_Description, frequency->m_Name);
+    QCOMPARE(frequency->m_Unit, QStringLiteral("Hz"));
+    QCOMPARE(frequency->m_UnitPrefix, short(UnitPrefixNone));
+    COMPARE_SAMPLES(frequency, (V {0, 1, 2, 3, 4, 5, 6, 7}), (V {0, 12.5, 25, 37.5, 50, 62.5, 75, 87.5}), 1e-15);
+
+    // The mean 1 and a cosine of amplitude 1 at 25 Hz; the Nyquist bin is not part of it.
+    QCOMPARE(spectrum->m_Name, QStringLiteral("FFT1"));
+    QCOMPARE(spectrum->m_Description, QStringLiteral("FFT1"));
+    QCOMPARE(spectrum->m_Unit, QStringLiteral("mV"));
+    QCOMPARE(spectrum->m_UnitPrefix, short(UnitPrefixNone));
+    COMPARE_SAMPLES(spectrum, (V {0, 1, 2, 3}), (V {1, 0, 1, 0}), 1e-14);
+
+    for (const CDataBranch* result : {static_cast<const CDataBranch*>(frequency), spectrum}) {
+        QCOMPARE(result->m_Kind, int(SpecialSensorFunction));
+        QCOMPARE(result->m_OwnerKey, source->m_Key);
+        QCOMPARE(result->m_SampleInterval, 0.01);
+    }
+    QCOMPARE(source->m_ChildKeys.GetRange(0), (QVector<int> {frequency->m_Key, spectrum->m_Key}));
+}
+
+void FourierTransformTest::titleShowsTheHighestFrequency_data()
+{
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1 ms") << 0.001 << "Frequency(0 - 500Hz) for S";
+    QTest::newRow("0.3 s") << 0.3 << "Frequency(0 - 1.667Hz) for S";
+    QTest::newRow("1 min") << 60.0 << "Frequency(0 - 0.008Hz) for S";
+}
+
+void FourierTransformTest::titleShowsTheHighestFrequency()
+{
+    QFETCH(double, interval);
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries({1, 2, 3, 4, 5}, interval);
+    CDataBranch* frequency = nullptr;
+    QVERIFY(f.functions.FunctionFourier(source, -1, -1, QStringLiteral("S"), QString(), &frequency));
+    QVERIFY(frequency);
+    QTEST(frequency->m_Name, "title");
+}
+
+void FourierTransformTest::rangeOfALongerSeriesIsTransformedAlone()
+{
+    // Samples 100 to 107 hold 4 + 2 sin at bin 1; the rest of the series is far away.
+    V y(120, 1000.0);
+    for (int i = 0; i < 8; ++i)
+        y[100 + i] = 4.0 + 2.0 * std::sin(2.0 * M_PI * i / 8);
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries(y, 0.5);
+    CDataBranch* frequency = nullptr;
+    const CDataBranch* spectrum = f.functions.FunctionFourier(source, 107, 100, "S", "", &frequency);
+    QVERIFY(spectrum);
+    // Both at the X of the series' first samples; df = 1 / (8 * 0.5 s).
+    COMPARE_SAMPLES(frequency, (V {0, 1, 2, 3, 4, 5, 6, 7}), (V {0, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75}), 1e-15);
+    COMPARE_SAMPLES(spectrum, (V {0, 1, 2, 3}), (V {4, 2, 0, 0}), 1e-13);
+}
+
+void FourierTransformTest::rangesWithoutASpectrumAreRefused_data()
+{
+    QTest::addColumn<V>("y");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<QString>("text");
+
+    const QString tooFew = QStringLiteral("Too few samples.");
+    QTest::newRow("one sample (differs: no message)") << V {5} << 0.1 << tooFew;
+    QTest::newRow("two samples (differs: no message)") << V {5, 6} << 0.1 << tooFew;
+    QTest::newRow("no sample") << V {} << 0.1 << tooFew;
+    QTest::newRow("taken by hand: no interval (differs: divided by zero)") << V {1, 2, 3,
+        4} << 0.0 << "These samples were taken by hand, without a sample interval, so they have no frequency spectrum.";
+}
+
+void FourierTransformTest::rangesWithoutASpectrumAreRefused()
+{
+    QFETCH(V, y);
+    QFETCH(double, interval);
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries(y, interval);
+    const int before = f.store.GetNumDataBranches();
+    CDataBranch* frequency = nullptr;
+    QVERIFY(!f.functions.FunctionFourier(source, -1, -1, "S", "", &frequency));
+    QVERIFY(!frequency);
+    QCOMPARE(f.store.GetNumDataBranches(), before);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(f.prompts.messages.first().title, QString());
+    QTEST(f.prompts.messages.first().text, "text");
+}
+
+QTEST_GUILESS_MAIN(FourierTransformTest)
+#include "tst_fourier_transform.moc"
