@@ -451,16 +451,17 @@ private slots:
     void initOnTheGuiThreadKeepsItsEventsGoing()
     {
         Rig r;
+        // A device busy four times: four pauses that handle no events.
         CBluetoothTimings t = QuickBluetoothTimings();
-        t.connectRetryMs = 100;
+        t.busyPauseMs = 100;
         r.helper.SetTimings(t);
-        r.kernel.connectScript = {ECONNREFUSED, ECONNREFUSED, ECONNREFUSED, ECONNREFUSED, 0};
+        r.kernel.connectScript = {EBUSY, EBUSY, EBUSY, EBUSY, 0};
         int ticks = 0;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(10);
 
-        // About 400 ms of waits between attempts, taken off this thread.
+        // About 400 ms of pauses, taken off this thread.
         QVERIFY(r.helper.init());
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         QVERIFY(r.helper.IsConnected2Serial());
@@ -506,7 +507,7 @@ private slots:
     {
         Rig r;
         CBluetoothTimings t = QuickBluetoothTimings();
-        t.terminalOpenRetryMs = 1000;
+        t.terminalOpenRetryMs = 10000;
         r.helper.SetTimings(t);
         r.kernel.openScript = QList<int>() << ENOENT << ENOENT << ENOENT;
         QVERIFY(r.helper.init());
@@ -516,7 +517,7 @@ private slots:
         exit.start();
         r.helper.Shutdown();
         QCOMPARE(open.result(), -1);
-        QVERIFY2(exit.elapsed() < 900, qPrintable(QString::number(exit.elapsed())));
+        QVERIFY2(exit.elapsed() < 2000, qPrintable(QString::number(exit.elapsed())));
         QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), 1);
     }
 
