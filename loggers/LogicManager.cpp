@@ -9,6 +9,7 @@
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/cordax/CordaxCatalogueFill.h"
 #include "loggers/cordax/CordaxManager.h"
+#include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
 
@@ -133,6 +134,8 @@ void CLogicManager::ExitLogicManager()
         m_waitCondition.wakeAll();
     }
     m_enumerationCancelled = true;
+    // The port listing may be connecting to a paired logger: it ends now.
+    m_parts.rfcomm.Shutdown();
     m_enumerationWatcher.cancel();
     m_enumerationWatcher.waitForFinished();
     m_keepAliveTimer.stop();

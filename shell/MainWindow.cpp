@@ -44,7 +44,7 @@ MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget
 
     // The logger layer, with the hub and the set-up model of the window manager.
     m_pLogicManager.reset(new CLogicManager(
-        CLogicManagerParts {m_WindowsManager.Hub(), m_WindowsManager.SetupInfo(), m_LogicHost, m_NoBluetooth}));
+        CLogicManagerParts {m_WindowsManager.Hub(), m_WindowsManager.SetupInfo(), m_LogicHost, m_Bluetooth}));
 
     setWindowState(Qt::WindowMaximized);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

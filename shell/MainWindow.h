@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/serialport/RfcommAccess.h"
+#include "loggers/bluetooth/BluetoothHelper_linux.h"
 #include "shell/ShellLogicHost.h"
 #include "shell/WindowsManager.h"
 #include "shell/base/MultiAction.h"
@@ -102,9 +102,9 @@ private:
     MultiLanguage& m_Language;
     CWindowsManager m_WindowsManager;
     // What the logic manager needs of the application, and the Bluetooth
-    // layer's place (none yet: RFCOMM terminals open like any terminal).
+    // layer through which paired loggers' RFCOMM terminals are set up and opened.
     CShellLogicHost m_LogicHost;
-    CNoRfcommAccess m_NoBluetooth;
+    CBluetoothHelper_linux m_Bluetooth;
     std::unique_ptr<CLogicManager> m_pLogicManager;
 
     CustomRunButton* m_pRunButton = nullptr;

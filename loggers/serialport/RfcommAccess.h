@@ -25,6 +25,9 @@ public:
     // Makes the paired loggers' RFCOMM terminals appear before a detection
     // lists the ports for Bluetooth loggers.
     virtual void PreparePorts() = 0;
+    // The program is exiting: a preparation under way ends at once and none
+    // starts again. A layer with nothing that lasts has nothing to end.
+    virtual void Shutdown() { }
 
 protected:
     ~IRfcommAccess() = default;

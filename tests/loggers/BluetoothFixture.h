@@ -1,0 +1,113 @@
+#pragma once
+
+// What the Bluetooth tests share: the private bus with the stand-in service,
+// the recorded kernel calls, the helper's shortened pace and the diagnostics
+// it writes.
+
+#include "loggers/BluezStandIn.h"
+#include "loggers/RfcommKernelDouble.h"
+#include "loggers/bluetooth/BluetoothHelper_linux.h"
+
+#include <QMutex>
+#include <QStringList>
+
+#include <memory>
+
+// The connect attempts and terminal opens keep their numbers; their waits shrink.
+inline CBluetoothTimings QuickBluetoothTimings()
+{
+    CBluetoothTimings t;
+    t.connectRetryMs = 20;
+    t.busyPauseMs = 10;
+    t.terminalOpenRetryMs = 5;
+    return t;
+}
+
+// The helper's paired logger, as the stand-in lists it.
+inline StandInDevice PairedLogger(
+    const QString& alias = QStringLiteral("Sondrel 42"), const QString& address = QStringLiteral("00:11:22:33:44:55"))
+{
+    return StandInDevice {alias, address, true};
+}
+
+// Collects the critical messages written on any thread while it lives.
+class CriticalMessages
+{
+public:
+    CriticalMessages()
+    {
+        QMutexLocker lock(&Mutex());
+        Current() = this;
+        m_previous = qInstallMessageHandler(&Handle);
+    }
+    ~CriticalMessages()
+    {
+        QMutexLocker lock(&Mutex());
+        qInstallMessageHandler(m_previous);
+        Current() = nullptr;
+    }
+    CriticalMessages(const CriticalMessages&) = delete;
+    CriticalMessages& operator=(const CriticalMessages&) = delete;
+
+    QStringList All() const
+    {
+        QMutexLocker lock(&Mutex());
+        return m_messages;
+    }
+    int Count(const QString& text) const { return All().count(text); }
+    int CountStartingWith(const QString& start) const
+    {
+        int n = 0;
+        for (const QString& message : All())
+            n += message.startsWith(start);
+        return n;
+    }
+    void Clear()
+    {
+        QMutexLocker lock(&Mutex());
+        m_messages.clear();
+    }
+
+private:
+    static QMutex& Mutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static CriticalMessages*& Current()
+    {
+        static CriticalMessages* current = nullptr;
+        return current;
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&Mutex());
+        if (type == QtCriticalMsg && Current())
+            Current()->m_messages.append(message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_messages;
+};
+
+// The private bus as the system bus of this test program, with the stand-in
+// service on it. The system bus connection is made once per process: start
+// this before anything reaches it.
+class BluetoothServiceRig
+{
+public:
+    QString Start()
+    {
+        const QString failure = m_bus.Start();
+        if (!failure.isEmpty())
+            return failure;
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus.Address());
+        m_service.reset(new BluezStandIn(m_bus.Address()));
+        return m_service->IsConnected() ? QString() : QStringLiteral("the stand-in does not reach the private bus");
+    }
+    BluezStandIn& Service() { return *m_service; }
+
+private:
+    PrivateBus m_bus;
+    std::unique_ptr<BluezStandIn> m_service;
+};

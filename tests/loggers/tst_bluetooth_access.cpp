@@ -1,0 +1,549 @@
+// The Bluetooth access against the stand-in service on a private bus and the
+// recorded kernel calls: which devices are taken, the set-up's requests to the
+// kernel, the terminal opens, the failures and what they leave behind, and the
+// set-up's threads and exit.
+
+#include "loggers/BluetoothFixture.h"
+#include "loggers/PseudoTerminal.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The helper over recorded kernel calls, with its messages collected.
+struct Rig {
+    Rig() { helper.SetTimings(QuickBluetoothTimings()); }
+    RfcommKernelDouble kernel;
+    CBluetoothHelper_linux helper {kernel};
+    CriticalMessages messages;
+};
+
+const QString LoggerAddress = QStringLiteral("00:11:22:33:44:55");
+
+} // namespace
+
+Q_DECLARE_METATYPE(StandInDevice)
+
+class TestBluetoothAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString failure = m_rig.Start();
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(failure));
+    }
+
+    void init()
+    {
+        m_rig.Service().SetServicePresent(true);
+        m_rig.Service().SetPairedDevices({PairedLogger()});
+        m_rig.Service().ClearCalls();
+    }
+
+    void onlyDevicesNamedAfterTheFamilyAreTaken_data()
+    {
+        QTest::addColumn<QList<StandInDevice>>("devices");
+        QTest::addColumn<QStringList>("paired");
+        QTest::addColumn<QString>("connectedTo");
+
+        const StandInDevice first = PairedLogger(QStringLiteral("Sondrel 42"), QStringLiteral("00:11:22:33:44:55"));
+        const StandInDevice lower = PairedLogger(QStringLiteral("sondrel 7"), QStringLiteral("00:11:22:33:44:66"));
+        const StandInDevice other = PairedLogger(QStringLiteral("Other"), QStringLiteral("00:11:22:33:44:77"));
+        const StandInDevice second = PairedLogger(QStringLiteral("My Sondrel"), QStringLiteral("00:11:22:33:44:88"));
+        StandInDevice silent = PairedLogger(QStringLiteral("Sondrel 9"), QStringLiteral("00:11:22:33:44:99"));
+        silent.answers = false;
+
+        QTest::newRow("the family's name in its case only")
+            << QList<StandInDevice> {first, lower, other} << QStringList {QStringLiteral("Sondrel 42")}
+            << first.address;
+        QTest::newRow("two loggers: the first in the adapter's list")
+            << QList<StandInDevice> {other, second, first}
+            << QStringList {QStringLiteral("My Sondrel"), QStringLiteral("Sondrel 42")} << second.address;
+        QTest::newRow("a device that does not answer is skipped")
+            << QList<StandInDevice> {silent, first} << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("no logger among them") << QList<StandInDevice> {lower, other} << QStringList() << QString();
+        QTest::newRow("nothing paired") << QList<StandInDevice>() << QStringList() << QString();
+    }
+
+    void onlyDevicesNamedAfterTheFamilyAreTaken()
+    {
+        QFETCH(QList<StandInDevice>, devices);
+        QFETCH(QStringList, paired);
+        QFETCH(QString, connectedTo);
+        m_rig.Service().SetPairedDevices(devices);
+        Rig r;
+
+        QCOMPARE(r.helper.pairedRemoteDevices(), !paired.isEmpty());
+        QStringList names;
+        for (const RemoteDeviceProperties& device : r.helper.PairedDevices())
+            names.append(device.name);
+        QCOMPARE(names, paired);
+        // Each logger is announced; no missing adapter is reported.
+        QCOMPARE(r.messages.CountStartingWith(QStringLiteral("Paired device name: (")), paired.size());
+        QCOMPARE(r.messages.Count(QStringLiteral("Insert Bluetooth adapter")), 0);
+
+        QCOMPARE(r.helper.init(), !connectedTo.isEmpty());
+        QCOMPARE(r.helper.IsConnected2Serial(), !connectedTo.isEmpty());
+        const QList<RfcommKernelDouble::Request> connects = r.kernel.Requests(QStringLiteral("connect"));
+        if (connectedTo.isEmpty()) {
+            // Without a logger no socket is opened.
+            QCOMPARE(r.kernel.CountOf(QStringLiteral("socket")), 0);
+        } else {
+            QCOMPARE(connects.size(), 1);
+            QCOMPARE(connects.first().address, connectedTo);
+        }
+    }
+
+    void aLoggerAnnouncesItsNameAndAddress()
+    {
+        Rig r;
+        QVERIFY(r.helper.pairedRemoteDevices());
+        QCOMPARE(
+            r.messages.Count(QStringLiteral("Paired device name: (Sondrel 42) , Address(00:11:22:33:44:55)\n")), 1);
+    }
+
+    void aMissingServiceOrAdapterSaysInsertBluetoothAdapter_data()
+    {
+        QTest::addColumn<bool>("servicePresent");
+        QTest::newRow("no Bluetooth service on the bus") << false;
+        QTest::newRow("the service without an adapter") << true;
+    }
+
+    void aMissingServiceOrAdapterSaysInsertBluetoothAdapter()
+    {
+        QFETCH(bool, servicePresent);
+        m_rig.Service().SetServicePresent(servicePresent);
+        m_rig.Service().SetAdapters({});
+        Rig r;
+
+        QVERIFY(!r.helper.init());
+        QCOMPARE(r.messages.Count(QStringLiteral("Insert Bluetooth adapter")), 1);
+        QVERIFY(r.helper.PairedDevices().isEmpty());
+        QVERIFY(!r.helper.IsConnected2Serial());
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("socket")), 0);
+        // Only the adapter was asked for.
+        QCOMPARE(m_rig.Service().Calls(),
+            servicePresent ? QStringList {QStringLiteral("org.bluez.Manager.DefaultAdapter /")} : QStringList());
+    }
+
+    void aSecondInitMakesNoBusOrKernelCalls()
+    {
+        Rig r;
+        QVERIFY(r.helper.init());
+        QCOMPARE(m_rig.Service().Calls(),
+            (QStringList {QStringLiteral("org.bluez.Manager.DefaultAdapter /"),
+                QStringLiteral("org.bluez.Adapter.ListDevices ") + BluezStandIn::AdapterPath(0),
+                QStringLiteral("org.bluez.Device.GetProperties ")
+                    + BluezStandIn::DevicePath(BluezStandIn::AdapterPath(0), LoggerAddress)}));
+        m_rig.Service().ClearCalls();
+        r.kernel.ClearRequests();
+
+        QVERIFY(r.helper.init());
+        QVERIFY(m_rig.Service().Calls().isEmpty());
+        QVERIFY(r.kernel.Calls().isEmpty());
+    }
+
+    void theSetUpMakesTheKernelsRequests()
+    {
+        Rig r;
+        QVERIFY(r.helper.init());
+        QCOMPARE(r.kernel.Calls(),
+            (QStringList {QStringLiteral("socket"), QStringLiteral("socket"), QStringLiteral("bind"),
+                QStringLiteral("connect"), QStringLiteral("getsockname"), QStringLiteral("create"),
+                QStringLiteral("close")}));
+        const QList<RfcommKernelDouble::Request> sockets = r.kernel.Requests(QStringLiteral("socket"));
+        QCOMPARE(sockets[0].type, int(SOCK_RAW)); // the control socket
+        QCOMPARE(sockets[1].type, int(SOCK_STREAM));
+        const int control = sockets[0].descriptor;
+        const int stream = sockets[1].descriptor;
+
+        // Bound to any local adapter, connected to the logger on channel 1.
+        const RfcommKernelDouble::Request bind = r.kernel.Requests(QStringLiteral("bind")).first();
+        QCOMPARE(bind.descriptor, stream);
+        QCOMPARE(bind.address, QStringLiteral("00:00:00:00:00:00"));
+        QCOMPARE(bind.channel, 0);
+        const RfcommKernelDouble::Request connect = r.kernel.Requests(QStringLiteral("connect")).first();
+        QCOMPARE(connect.address, LoggerAddress);
+        QCOMPARE(connect.channel, 1);
+
+        // The terminal asked for as /dev/rfcomm0, reusing the socket's link and
+        // released on hang-up, from the adapter the socket is bound to.
+        const RfcommKernelDouble::Request create = r.kernel.Requests(QStringLiteral("create")).first();
+        QCOMPARE(create.descriptor, stream);
+        QCOMPARE(int(create.request.dev_id), 0);
+        QCOMPARE(create.request.flags, 3u);
+        QCOMPARE(
+            RfcommKernelDouble::Address(create.request.src), QString::fromLatin1(RfcommKernelDouble::LocalAdapter));
+        QCOMPARE(RfcommKernelDouble::Address(create.request.dst), LoggerAddress);
+        QCOMPARE(int(create.request.channel), 1);
+        QCOMPARE(r.kernel.Requests(QStringLiteral("close")).first().descriptor, stream);
+        QCOMPARE(r.helper.DeviceNumber(), 0);
+        QCOMPARE(r.messages.Count(QStringLiteral("_try: 30")), 1);
+        QCOMPARE(r.messages.Count(QStringLiteral("Connected /dev/rfcomm0 to 00:11:22:33:44:55 on channel 1\n")), 1);
+        // The control socket stays for the release.
+        QCOMPARE(r.kernel.OpenSockets(), 1);
+
+        r.kernel.ClearRequests();
+        r.helper.release();
+        QCOMPARE(r.kernel.Calls(), (QStringList {QStringLiteral("release"), QStringLiteral("close")}));
+        const RfcommKernelDouble::Request release = r.kernel.Requests(QStringLiteral("release")).first();
+        QCOMPARE(release.descriptor, control);
+        QCOMPARE(int(release.request.dev_id), 0);
+        QCOMPARE(release.request.flags, 4u); // hang up now
+        QCOMPARE(r.kernel.Requests(QStringLiteral("close")).first().descriptor, control);
+        QVERIFY(!r.helper.IsConnected2Serial());
+        QVERIFY(r.helper.PairedDevices().isEmpty());
+        QCOMPARE(r.kernel.OpenSockets(), 0);
+        QVERIFY(!r.kernel.DeviceExists(0));
+    }
+
+    void afterAReleaseTheNextInitSetsUpAgain()
+    {
+        Rig r;
+        QVERIFY(r.helper.init());
+        r.helper.release();
+        m_rig.Service().ClearCalls();
+        QVERIFY(r.helper.init());
+        QCOMPARE(m_rig.Service().Calls().size(), 3);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 2);
+        QVERIFY(r.kernel.DeviceExists(0));
+        QCOMPARE(r.kernel.OpenSockets(), 1);
+    }
+
+    void openingBeforeInitFailsWithoutTouchingFiles()
+    {
+        Rig r;
+        QCOMPARE(r.helper.open_rfcomm_sys("/dev/rfcomm0"), -1);
+        QCOMPARE(r.helper.OpenTerminal("/dev/rfcomm0"), -1);
+        QVERIFY(r.kernel.Calls().isEmpty());
+        QVERIFY(m_rig.Service().Calls().isEmpty());
+    }
+
+    void theTerminalOpensWithRetries_data()
+    {
+        QTest::addColumn<QList<int>>("failures"); // errno of the failing opens, in order
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("lastMessage");
+
+        QList<int> thirty;
+        for (int i = 0; i < 30; ++i)
+            thirty.append(ENOENT);
+        QTest::newRow("at the first attempt") << QList<int>() << 1 << true << QString();
+        QTest::newRow("once the device node appears") << QList<int> {
+            ENOENT, ENOENT} << 3 << true << QStringLiteral("Can't open RFCOMM fd device: ") + qt_error_string(ENOENT);
+        QTest::newRow("30 failed attempts release the connection")
+            << thirty << 30 << false << QStringLiteral("Can't open RFCOMM fd retires ended");
+        QTest::newRow("an input/output error releases at once")
+            << QList<int> {EIO} << 1 << false << QStringLiteral("Can't open RFCOMM fd device: ") + qt_error_string(EIO);
+        QTest::newRow("permission denied releases at once") << QList<int> {
+            EACCES} << 1 << false << QStringLiteral("Can't open RFCOMM fd device: ") + qt_error_string(EACCES);
+    }
+
+    void theTerminalOpensWithRetries()
+    {
+        QFETCH(QList<int>, failures);
+        QFETCH(int, opens);
+        QFETCH(bool, opened);
+        QFETCH(QString, lastMessage);
+        PseudoTerminal terminal;
+        QVERIFY(terminal.isValid());
+        Rig r;
+        r.kernel.terminal = terminal.slavePath();
+        r.kernel.openScript = failures;
+        QVERIFY(r.helper.init());
+
+        const int fd = r.helper.open_rfcomm_sys("/dev/rfcomm0");
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), opens);
+        // Read-write, not the controlling terminal, non-blocking.
+        QCOMPARE(r.kernel.Requests(QStringLiteral("open")).first().type, 0x902);
+        QCOMPARE(fd >= 0, opened);
+        QCOMPARE(r.helper.IsConnected2Serial(), opened);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("release")), opened ? 0 : 1);
+        if (!lastMessage.isEmpty())
+            QCOMPARE(r.messages.All().last(), lastMessage);
+        if (opened) {
+            // A terminal, reaching the pseudo-terminal.
+            QVERIFY(isatty(fd));
+            QVERIFY(::write(fd, "x", 1) == 1);
+            QCOMPARE(terminal.read(1), QByteArray("x"));
+            ::close(fd);
+        } else {
+            QCOMPARE(r.kernel.OpenSockets(), 0);
+            // A released connection hands out nothing.
+            QCOMPARE(r.helper.open_rfcomm_sys("/dev/rfcomm0"), -1);
+            QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), opens);
+        }
+    }
+
+    void anOpenTerminalIsHandedToEachCallerAsItsOwnDescriptor()
+    {
+        PseudoTerminal terminal;
+        QVERIFY(terminal.isValid());
+        Rig r;
+        r.kernel.terminal = terminal.slavePath();
+        QVERIFY(r.helper.init());
+        const int first = r.helper.open_rfcomm_sys("/dev/rfcomm0");
+        QVERIFY(first >= 0);
+        QVERIFY(r.helper.init()); // an open terminal: nothing to set up
+        const int second = r.helper.open_rfcomm_sys("/dev/rfcomm0");
+        QVERIFY(second >= 0);
+        QVERIFY(second != first);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), 1);
+        // Each caller closes its own; the other still reaches the terminal.
+        ::close(first);
+        QVERIFY(::write(second, "y", 1) == 1);
+        QCOMPARE(terminal.read(1), QByteArray("y"));
+        ::close(second);
+    }
+
+    void connectAttemptsFollowTheKernelsAnswers_data()
+    {
+        QTest::addColumn<QList<int>>("script"); // errno of the connects in order, 0 connects
+        QTest::addColumn<int>("otherwise"); // errno of the connects after the script
+        QTest::addColumn<int>("connects");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QStringList>("said");
+
+        const QString refused = qt_error_string(ECONNREFUSED);
+        QList<int> refusedUntilLast;
+        for (int i = 0; i < 29; ++i)
+            refusedUntilLast.append(ECONNREFUSED);
+        refusedUntilLast.append(0);
+
+        QTest::newRow("connected at the 30th attempt")
+            << refusedUntilLast << 0 << 30 << true
+            << QStringList {QStringLiteral("attempt 29 to connect device Sondrel 42 socket"),
+                   QStringLiteral("Can't connect RFCOMM socket to device: Sondrel 42 error: ") + refused,
+                   QStringLiteral("attempt 1 to connect device Sondrel 42 socket"), QStringLiteral("_try: 1")};
+        QTest::newRow("30 refused attempts")
+            << QList<int>() << int(ECONNREFUSED) << 30 << false
+            << QStringList {QStringLiteral("_try: 0"),
+                   QStringLiteral("Can't create RFCOMM TTY device error: ") + qt_error_string(ENOTCONN)};
+        QTest::newRow("busy, then connected")
+            << QList<int> {EBUSY, EBUSY, 0} << 0 << 3 << true
+            << QStringList {QStringLiteral("Device is busy. attempt 29 to connect socket"),
+                   QStringLiteral("Device is busy. attempt 28 to connect socket"), QStringLiteral("_try: 28")};
+        QTest::newRow("host down, then connected")
+            << QList<int> {EHOSTDOWN, EHOSTUNREACH, 0} << 0 << 3 << true
+            << QStringList {QStringLiteral("host is down"),
+                   QStringLiteral("Can't connect RFCOMM socket to device: Sondrel 42 error: ")
+                       + qt_error_string(EHOSTUNREACH),
+                   QStringLiteral("_try: 28")};
+    }
+
+    void connectAttemptsFollowTheKernelsAnswers()
+    {
+        QFETCH(QList<int>, script);
+        QFETCH(int, otherwise);
+        QFETCH(int, connects);
+        QFETCH(bool, connected);
+        QFETCH(QStringList, said);
+        Rig r;
+        r.kernel.connectScript = script;
+        r.kernel.connectDefault = otherwise;
+
+        QCOMPARE(r.helper.init(), connected);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), connects);
+        QCOMPARE(r.helper.IsConnected2Serial(), connected);
+        for (const QString& text : said)
+            QVERIFY2(r.messages.All().contains(text), qPrintable(text));
+        // Nothing is left open but the control socket of a connection.
+        QCOMPARE(r.kernel.OpenSockets(), connected ? 1 : 0);
+        r.helper.release();
+        QCOMPARE(r.kernel.OpenSockets(), 0);
+    }
+
+    void setUpsThatFailLeaveNothingOpen_data()
+    {
+        QTest::addColumn<int>("rawSocketError");
+        QTest::addColumn<int>("streamSocketError");
+        QTest::addColumn<int>("bindError");
+        QTest::addColumn<int>("createError");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("no control socket")
+            << int(EAFNOSUPPORT) << int(EAFNOSUPPORT) << 0 << 0 << QStringLiteral("Can't open RFCOMM control socket");
+        QTest::newRow("no connection socket") << 0 << int(EMFILE) << 0 << 0 << QString();
+        QTest::newRow("no bind") << 0 << 0 << int(EADDRNOTAVAIL) << 0
+                                 << QStringLiteral("Can't bind RFCOMM socket to device: Sondrel 42 error: ")
+                + qt_error_string(EADDRNOTAVAIL);
+        QTest::newRow("terminal refused")
+            << 0 << 0 << 0 << int(EADDRINUSE)
+            << QStringLiteral("Can't create RFCOMM TTY device error: ") + qt_error_string(EADDRINUSE);
+    }
+
+    void setUpsThatFailLeaveNothingOpen()
+    {
+        QFETCH(int, rawSocketError);
+        QFETCH(int, streamSocketError);
+        QFETCH(int, bindError);
+        QFETCH(int, createError);
+        QFETCH(QString, said);
+        // Two loggers, so a failed bind is tried again on a fresh socket.
+        m_rig.Service().SetPairedDevices(
+            {PairedLogger(), PairedLogger(QStringLiteral("Sondrel 43"), QStringLiteral("00:11:22:33:44:56"))});
+        Rig r;
+        r.kernel.rawSocketError = rawSocketError;
+        r.kernel.streamSocketError = streamSocketError;
+        r.kernel.bindError = bindError;
+        r.kernel.createError = createError;
+        // Every init tries again and leaves nothing behind. The first one
+        // starts the set-up thread, which holds descriptors of its own.
+        int descriptors = -1;
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(!r.helper.init());
+            QVERIFY(!r.helper.IsConnected2Serial());
+            QCOMPARE(r.kernel.OpenSockets(), 0);
+            if (round == 0)
+                descriptors = OpenDescriptorCount();
+            QCOMPARE(OpenDescriptorCount(), descriptors);
+        }
+        if (!said.isEmpty())
+            QVERIFY2(r.messages.All().contains(said), qPrintable(said));
+        if (bindError)
+            QCOMPARE(r.kernel.CountOf(QStringLiteral("bind")), 3 * 2);
+    }
+
+    void aConnectionInProgressMakesTheTerminalWhenItCompletes()
+    {
+        Rig r;
+        r.kernel.connectScript = {EINPROGRESS};
+        // The connection completes on this thread's events, which the set-up
+        // keeps going: it may complete before init returns, or after.
+        r.helper.init();
+        QVERIFY(r.messages.All().contains(QStringLiteral("EINPROGRESS")));
+        QTRY_VERIFY(r.helper.IsConnected2Serial());
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), 1);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 1);
+        // The connecting socket goes once the terminal exists; the control socket stays.
+        QTRY_COMPARE(r.kernel.OpenSockets(), 1);
+        QVERIFY(r.helper.init());
+        r.helper.release();
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("release")), 1);
+        QCOMPARE(r.kernel.OpenSockets(), 0);
+    }
+
+    void aReleaseWhileAConnectionIsInProgressClosesItsSockets()
+    {
+        Rig r;
+        r.kernel.connectScript = {EINPROGRESS};
+        // Set up on another thread: the helper's own thread watches the socket
+        // only once this one runs its events again.
+        QVERIFY(!QtConcurrent::run([&] { return r.helper.init(); }).result());
+        r.helper.release();
+        QTRY_COMPARE(r.kernel.OpenSockets(), 0);
+        QTest::qWait(50);
+        QVERIFY(!r.helper.IsConnected2Serial());
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 0);
+    }
+
+    void initOnTheGuiThreadKeepsItsEventsGoing()
+    {
+        Rig r;
+        // A device busy four times: four pauses that handle no events.
+        CBluetoothTimings t = QuickBluetoothTimings();
+        t.busyPauseMs = 100;
+        r.helper.SetTimings(t);
+        r.kernel.connectScript = {EBUSY, EBUSY, EBUSY, EBUSY, 0};
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+
+        // About 400 ms of pauses, taken off this thread.
+        QVERIFY(r.helper.init());
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(r.helper.IsConnected2Serial());
+    }
+
+    void shutdownEndsASetUpUnderWayAtOnce_data()
+    {
+        QTest::addColumn<bool>("hangs"); // the connect waits for the device
+        QTest::addColumn<int>("error"); // otherwise every connect fails with this
+
+        QTest::newRow("a connect waiting for the device") << true << 0;
+        QTest::newRow("the wait after a failed attempt") << false << int(ECONNREFUSED);
+        QTest::newRow("the pause after a busy device") << false << int(EBUSY);
+    }
+
+    void shutdownEndsASetUpUnderWayAtOnce()
+    {
+        QFETCH(bool, hangs);
+        QFETCH(int, error);
+        Rig r;
+        // The program's own pace: 30 attempts take half a minute or more.
+        r.helper.SetTimings(CBluetoothTimings());
+        r.kernel.connectHangs = hangs;
+        r.kernel.connectDefault = error;
+        QFuture<bool> setUp = QtConcurrent::run([&] { return r.helper.init(); });
+        QVERIFY(r.kernel.WaitForConnects(1, 5000));
+
+        QElapsedTimer exit;
+        exit.start();
+        r.helper.Shutdown();
+        setUp.waitForFinished();
+        QVERIFY2(exit.elapsed() < 2000, qPrintable(QString::number(exit.elapsed())));
+        QVERIFY(!setUp.result());
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), 1);
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 0);
+        QCOMPARE(r.kernel.OpenSockets(), 0);
+        // None starts again.
+        QVERIFY(!r.helper.init());
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("connect")), 1);
+    }
+
+    void shutdownEndsTheTerminalOpenRetries()
+    {
+        Rig r;
+        CBluetoothTimings t = QuickBluetoothTimings();
+        t.terminalOpenRetryMs = 10000;
+        r.helper.SetTimings(t);
+        r.kernel.openScript = QList<int>() << ENOENT << ENOENT << ENOENT;
+        QVERIFY(r.helper.init());
+        QFuture<int> open = QtConcurrent::run([&] { return r.helper.open_rfcomm_sys("/dev/rfcomm0"); });
+        QVERIFY(r.kernel.WaitForCalls(QStringLiteral("open"), 1, 5000));
+        QElapsedTimer exit;
+        exit.start();
+        r.helper.Shutdown();
+        QCOMPARE(open.result(), -1);
+        QVERIFY2(exit.elapsed() < 2000, qPrintable(QString::number(exit.elapsed())));
+        QCOMPARE(r.kernel.CountOf(QStringLiteral("open")), 1);
+    }
+
+    void withoutBluetoothSocketsTheKernelsSetUpFailsCleanly()
+    {
+        const int probe = ::socket(AF_BLUETOOTH, SOCK_RAW, BTPROTO_RFCOMM);
+        if (probe >= 0) {
+            ::close(probe);
+            QSKIP("this machine has Bluetooth sockets");
+        }
+        CriticalMessages messages;
+        CBluetoothHelper_linux helper;
+        QVERIFY(!helper.init());
+        QVERIFY(!helper.IsConnected2Serial());
+        QVERIFY(messages.All().contains(QStringLiteral("Can't open RFCOMM control socket")));
+        // The first set-up started the set-up thread; the next ones add nothing.
+        const int descriptors = OpenDescriptorCount();
+        QVERIFY(!helper.init());
+        QVERIFY(!helper.init());
+        QCOMPARE(OpenDescriptorCount(), descriptors);
+        QCOMPARE(helper.open_rfcomm_sys("/dev/rfcomm0"), -1);
+    }
+
+private:
+    BluetoothServiceRig m_rig;
+};
+
+QTEST_GUILESS_MAIN(TestBluetoothAccess)
+#include "tst_bluetooth_access.moc"

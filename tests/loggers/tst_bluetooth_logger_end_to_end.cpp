@@ -1,0 +1,244 @@
+// A paired wireless logger reached over Bluetooth by the real detection: the
+// logic manager's port listing sets up the RFCOMM terminal through the
+// Bluetooth access (the stand-in service on a private bus, the kernel's
+// requests recorded), and the terminal is the simulator's pseudo-terminal.
+
+#include "LogicManagerFixture.h"
+#include "loggers/BluetoothFixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int VoltageSlot = 88; // voltage ±25 V, two bytes a value
+
+quint32 RawValue(int channel, quint32 sample)
+{
+    return 2048 + 10 * (sample % 100) + 100 * quint32(channel);
+}
+
+// The voltage sensor's data sheet: 1.2211 mV per count about 2048.
+double Voltage(quint32 raw)
+{
+    return double(0.0012211f) * (double(raw) - 2048.0);
+}
+
+const char* const RfcommTerminal = "/dev/rfcomm0";
+
+// The logic manager as the program builds it, with the Bluetooth access as
+// its serial ports' Bluetooth layer. The enumeration lists the terminal the
+// set-up creates (udev would, once it exists); the kernel's stand-in makes it
+// the simulator's pseudo-terminal.
+class BluetoothLoggerFixture
+{
+public:
+    BluetoothLoggerFixture()
+    {
+        UsePrivateConfigFolder();
+        QFile::remove(
+            QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/PV4Settings.ini"));
+        helper.SetTimings(QuickBluetoothTimings());
+        logic.reset(new CLogicManager(CLogicManagerParts {hub, setup, host, helper}));
+        logic->SensorInfo().LoadSensorInfo();
+        logic->InitLogicManager();
+        manager()->SetTimings(QuickTimings());
+        FillSondrelCatalogue(catalogue, logic->SensorInfo());
+        ListPorts({QString::fromLatin1(RfcommTerminal) + QStringLiteral("=0000:0000")});
+    }
+    ~BluetoothLoggerFixture()
+    {
+        Shutdown();
+        sim.Close();
+    }
+
+    void Shutdown()
+    {
+        if (!logic)
+            return;
+        logic->ExitLogicManager();
+        logic.reset();
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+
+    void ListPorts(const QStringList& entries)
+    {
+        qputenv("VELMO_SERIAL_PORTS", entries.join(QLatin1Char(',')).toLocal8Bit());
+    }
+
+    CSondrelManager* manager() const { return logic->SondrelManager(); }
+
+    bool OpenLogger(const QString& linkPath = QString())
+    {
+        sim.SetSensors({SimSensorFromCatalogue(catalogue, 1, VoltageSlot)});
+        sim.SetValueSource(&RawValue);
+        if (!sim.Open(linkPath))
+            return false;
+        kernel.terminal = sim.SlavePath();
+        return true;
+    }
+
+    bool Detect(int timeoutMs = 8000)
+    {
+        HubSignalValues<QString> connected(&hub, &CPradovalSignals::LoggerConnected);
+        logic->StartLoggersDetection();
+        return WaitUntil([&] { return manager()->IsConnected() && !connected.values.isEmpty(); }, timeoutMs);
+    }
+
+    bool PollStatus(int timeoutMs = 3000)
+    {
+        HubSignalValues<int> status(&hub, &CPradovalSignals::LoggerStatusArrived);
+        logic->UserStatusRequest(0);
+        return WaitUntil([&] { return !status.values.isEmpty(); }, timeoutMs);
+    }
+
+    void SelectVoltage(int rateCode, int samples)
+    {
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors({SelectedSensor(logic->SensorInfo(), VoltageSlot)});
+        setup.m_RateCode = rateCode;
+        setup.m_NumberOfSamples = samples;
+    }
+
+    RfcommKernelDouble kernel;
+    CBluetoothHelper_linux helper {kernel};
+    QTemporaryDir dir;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    TestLogicManagerHost host;
+    std::unique_ptr<CLogicManager> logic;
+    CSondrelCatalogue catalogue;
+    CSondrelSimulator sim;
+};
+
+} // namespace
+
+class TestBluetoothLoggerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UsePrivateConfigFolder();
+        const QString failure = m_rig.Start();
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(failure));
+    }
+
+    void init()
+    {
+        m_rig.Service().SetServicePresent(true);
+        m_rig.Service().SetPairedDevices({PairedLogger(QStringLiteral("Headset"), QStringLiteral("00:11:22:33:44:00")),
+            PairedLogger(QStringLiteral("Sondrel 42"), QStringLiteral("00:11:22:33:44:55"))});
+        m_rig.Service().ClearCalls();
+    }
+
+    void withoutAUsbLoggerThePairedLoggerIsConnectedAndRunsAnExperiment()
+    {
+        BluetoothLoggerFixture f;
+        QVERIFY(f.OpenLogger());
+        QVERIFY(f.Detect());
+
+        // Connected through the terminal the set-up made for the paired logger.
+        const RfcommKernelDouble::Request create = f.kernel.Requests(QStringLiteral("create")).value(0);
+        QCOMPARE(f.kernel.CountOf(QStringLiteral("create")), 1);
+        QCOMPARE(RfcommKernelDouble::Address(create.request.dst), QStringLiteral("00:11:22:33:44:55"));
+        QCOMPARE(f.kernel.Requests(QStringLiteral("open")).value(0).path, QByteArray(RfcommTerminal));
+        QVERIFY(f.helper.IsConnected2Serial());
+        QVERIFY(f.manager()->IsConnectedViaBluetooth());
+        QVERIFY(f.logic->IsConnectedViaBlueThooth());
+        QCOMPARE(f.logic->Settings().LastPort(), QString::fromLatin1(RfcommTerminal));
+
+        QVERIFY(f.PollStatus());
+        f.SelectVoltage(7, 100); // 10 per second
+        f.sim.SetFastStreaming(true);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+
+        QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
+        CDataFolder* run = f.logic->DataManager().GetDataFolderByIndex(0);
+        QCOMPARE(run->GetNumberBranches(), 1);
+        CDataBranch* voltage = f.logic->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+        QVERIFY(voltage);
+        QCOMPARE(voltage->m_Name, QStringLiteral("Voltage"));
+        QCOMPARE(voltage->m_YArray.GetSize(), 100);
+        for (int k = 0; k < 100; ++k) {
+            QCOMPARE(voltage->GetXSample(k), double(k));
+            // Double arithmetic on the same inputs: equal to rounding.
+            QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
+        }
+
+        // Closing the logger at exit hangs the terminal up and releases it.
+        f.Shutdown();
+        QCOMPARE(f.kernel.CountOf(QStringLiteral("release")), 1);
+        QCOMPARE(int(f.kernel.Requests(QStringLiteral("release")).first().request.flags), 4);
+        QVERIFY(!f.helper.IsConnected2Serial());
+        QCOMPARE(f.kernel.OpenSockets(), 0);
+    }
+
+    void aUsbLoggerIsPreferredAndBluetoothLeftAlone()
+    {
+        BluetoothLoggerFixture f;
+        const QString usbPort = f.dir.filePath(QStringLiteral("velmo-logger0"));
+        f.ListPorts({QString::fromLatin1(RfcommTerminal) + QStringLiteral("=0000:0000"),
+            usbPort + QStringLiteral("=0483:5740")});
+        QVERIFY(f.OpenLogger(usbPort));
+        QVERIFY(f.Detect());
+        QVERIFY(!f.manager()->IsConnectedViaBluetooth());
+        QVERIFY(m_rig.Service().Calls().isEmpty());
+        QVERIFY(f.kernel.Calls().isEmpty());
+    }
+
+    void aSilentLoggerIsLostByTheWatchdogAndConnectedAgainLater()
+    {
+        BluetoothLoggerFixture f;
+        QVERIFY(f.OpenLogger());
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus()); // the first receipt starts the watchdog
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+
+        f.sim.SetSilent(true);
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 4000));
+        QVERIFY(!f.manager()->IsConnected());
+        // The closed port ended the connection: the terminal was released.
+        QVERIFY(WaitUntil([&] { return f.kernel.CountOf(QStringLiteral("release")) == 1; }));
+        QVERIFY(!f.helper.IsConnected2Serial());
+        QCOMPARE(f.kernel.OpenSockets(), 0);
+
+        // The logger is back: the next detection sets the connection up again.
+        f.sim.SetSilent(false);
+        m_rig.Service().ClearCalls();
+        QVERIFY(f.Detect());
+        QVERIFY(!m_rig.Service().Calls().isEmpty());
+        QCOMPARE(f.kernel.CountOf(QStringLiteral("create")), 2);
+        QVERIFY(f.helper.IsConnected2Serial());
+        QVERIFY(f.PollStatus());
+    }
+
+    void exitDuringTheConnectAttemptsIsPrompt()
+    {
+        BluetoothLoggerFixture f;
+        QVERIFY(f.OpenLogger());
+        // The program's pace, and a logger that never answers the connect.
+        f.helper.SetTimings(CBluetoothTimings());
+        f.kernel.connectHangs = true;
+        f.logic->StartLoggersDetection();
+        QVERIFY(f.kernel.WaitForConnects(1, 5000));
+
+        QElapsedTimer exit;
+        exit.start();
+        f.Shutdown();
+        QVERIFY2(exit.elapsed() < 3000, qPrintable(QString::number(exit.elapsed())));
+        QCOMPARE(f.kernel.CountOf(QStringLiteral("create")), 0);
+        QCOMPARE(f.kernel.OpenSockets(), 0);
+    }
+
+private:
+    BluetoothServiceRig m_rig;
+};
+
+QTEST_MAIN(TestBluetoothLoggerEndToEnd)
+#include "tst_bluetooth_logger_end_to_end.moc"
