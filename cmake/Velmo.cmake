@@ -38,8 +38,10 @@ function(velmo_tests)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
     add_test(NAME ${folder}/${base} COMMAND ${target})
+    # No test reaches the machine's own system bus (its Bluetooth service): the
+    # Bluetooth tests start a private bus of their own.
     set_tests_properties(${folder}/${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELMO_SANITIZER_ENV}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;${VELMO_SANITIZER_ENV}"
       TIMEOUT 300)
   endforeach()
 endfunction()

@@ -11,6 +11,7 @@ velmo_packages=(
   libudev-dev libbluetooth-dev
   libfftw3-dev
   python3
+  dbus-daemon
 )
 
 velmo_missing_packages() {
