@@ -126,6 +126,22 @@ void CWindowsManager::onAlign2Grid(bool toggled)
     m_bAlignToGrid = toggled;
 }
 
+QRect CWindowsManager::internalRect() const
+{
+    return m_MainWindow.internalRect();
+}
+
+void CWindowsManager::SetLastGraphActive(CPradovalWindow*) { }
+void CWindowsManager::SetLastTableActive(CPradovalWindow*) { }
+void CWindowsManager::SetLastVideoWindowActive(CPradovalWindow*) { }
+
+bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow*) const
+{
+    return false;
+}
+
+void CWindowsManager::OpenVideoWindow(const QString&, int) { }
+
 void CWindowsManager::InitWindowsArrangement() { }
 void CWindowsManager::UpdateWindowsArrangement() { }
 

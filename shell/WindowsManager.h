@@ -2,6 +2,7 @@
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
+#include "shell/base/WindowsManagerInterface.h"
 
 #include <QMdiArea>
 #include <QString>
@@ -19,7 +20,7 @@ class MainWindow;
 // notes) come with their subsystems; until then the commands that open or act
 // on them do nothing, and so do the file, analysis, sharing and help commands
 // whose parts are still to come.
-class CWindowsManager : public QMdiArea
+class CWindowsManager : public QMdiArea, public IWindowsManager
 {
     Q_OBJECT
 
@@ -32,7 +33,17 @@ public:
     // run button disabled until a logger is found.
     void init();
 
-    CPradovalSignals& Hub() { return m_Signals; }
+    // --- What the windows need of the manager
+    QWidget* AreaWidget() override { return this; }
+    CPradovalSignals& Hub() override { return m_Signals; }
+    bool AlignToGrid() const override { return m_bAlignToGrid; }
+    QRect internalRect() const override;
+    void SetLastGraphActive(CPradovalWindow* closing) override;
+    void SetLastTableActive(CPradovalWindow* closing) override;
+    void SetLastVideoWindowActive(CPradovalWindow* closing) override;
+    bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
+    void OpenVideoWindow(const QString& file, int folderKey) override;
+
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
 
@@ -87,7 +98,7 @@ public slots:
     void onOpenNotesWindow();
     void onAlign2Grid(bool toggled);
     void InitWindowsArrangement();
-    void UpdateWindowsArrangement();
+    void UpdateWindowsArrangement() override;
 
     // --- Analysis
     void onCurveFitFunc();
