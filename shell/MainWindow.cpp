@@ -14,12 +14,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent)
+MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     : QAbstractScrollArea(parent)
-    , m_Prompts(prompts)
-    , m_Language(language)
-    , m_WindowsManager(*this, prompts)
-    , m_LogicHost(*this, prompts)
+    , m_Prompts(parts.prompts)
+    , m_Language(parts.language)
+    , m_WindowsManager(*this, CWindowsManagerParts {parts.prompts, parts.windows})
+    , m_LogicHost(*this, parts.prompts)
     , m_titleText(tr("Velmo"))
     , m_MenuBar(this)
 {
@@ -55,7 +55,9 @@ MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget
 MainWindow::~MainWindow()
 {
     // Every logger thread is joined while the hub and the set-up model it
-    // reports into still exist (they go with the window manager after this).
+    // reports into still exist (they go with the window manager after this);
+    // the set-up controller, which works on the logic manager, goes before.
+    m_WindowsManager.ShutDown();
     m_pLogicManager.reset();
 }
 

@@ -25,6 +25,13 @@ class QTimer;
 class QToolBar;
 class QVBoxLayout;
 
+// What the application hands the main window; each part outlives it.
+struct CShellParts {
+    CPromptService& prompts; // every question, message box and file dialog
+    MultiLanguage& language; // the language selection
+    IWindowFactory& windows; // the windows and dialogs of the other subsystems
+};
+
 // The program's one top-level window: the menu bar, the top bar (run button,
 // experiment-mode button and three tool bars as tabs) over the window manager's
 // area. With the window manager it is where the application is put together:
@@ -36,8 +43,7 @@ class MainWindow : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    // The prompts and the language selection outlive the window.
-    MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent = nullptr);
+    explicit MainWindow(const CShellParts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The second construction phase, after the saved language has been read.
@@ -64,6 +70,7 @@ public:
     // Null once the exit has shut the logger layer down.
     CLogicManager* LogicManager() const { return m_pLogicManager.get(); }
     CWindowsManager& WindowsManager() { return m_WindowsManager; }
+    MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
     QPushButton* ExperimentModeButton() const { return m_pExperimentModeButton; }
     QTabWidget* Tabs() const { return m_pTabWidget; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowFactory.h"
+
 #include <QSharedMemory>
 #include <QString>
 #include <QStringList>
@@ -66,5 +68,7 @@ private:
     QTranslator m_QtBaseTranslator;
     QTranslator m_EnglishTranslator;
     QTranslator m_LanguageTranslator;
+    // The windows and dialogs of the other subsystems: none of them yet.
+    CNoWindows m_Windows;
     std::unique_ptr<MainWindow> m_pWindow;
 };

@@ -16,7 +16,10 @@ int CShellLogicHost::CurrentRunMode()
     return m_Window.CurrentRunMode();
 }
 
-void CShellLogicHost::StopSetupTimers(bool) { }
+void CShellLogicHost::StopSetupTimers(bool stop)
+{
+    m_Window.WindowsManager().StopSetupTimers(stop);
+}
 
 void CShellLogicHost::CalculateOnLineFunctions() { }
 

@@ -4,6 +4,7 @@
 // download or a detection is under way.
 
 #include "ShellFixture.h"
+#include "StandInWindows.h"
 #include "SimulatedLogger.h"
 
 #include "loggers/sondrel/SondrelManager.h"
@@ -81,7 +82,8 @@ private slots:
         QFETCH(bool, download);
         SimulatedLogger logger {SimulatedLogger::Family(family)};
         QVERIFY(logger.IsOpen());
-        ShellFixture f;
+        StandInWindows windows;
+        ShellFixture f(&windows);
         QVERIFY(Detected(f));
         QCOMPARE(f.wm().m_loggerType, type);
         QVERIFY(!f.wm().m_bBluetoothConnection);
@@ -107,10 +109,28 @@ private slots:
         QVERIFY(f.window->ExperimentModeButton()->isEnabled());
     }
 
-    void duringARunOnlyTheWindowCommandsStayEnabled()
+    void theSetupControllerPollsTheLoggerAndTheLoggerLayerCanPauseThePoll()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
         ShellFixture f;
+        QVERIFY(Detected(f));
+        CSetupWindow* setup = f.wm().SetupController();
+        QVERIFY(setup->IsPolling());
+        QVERIFY(!setup->RatesListEmpty());
+        QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+        QVERIFY(status.wait(3000));
+
+        f.logic()->StopSetupTimers(true);
+        QVERIFY(!setup->IsPolling());
+        f.logic()->StopSetupTimers(false);
+        QVERIFY(setup->IsPolling());
+    }
+
+    void duringARunOnlyTheWindowCommandsStayEnabled()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        StandInWindows windows;
+        ShellFixture f(&windows);
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);

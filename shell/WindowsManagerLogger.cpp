@@ -1,0 +1,163 @@
+// The window manager's run and logger commands, its view of the logger's
+// state, the analysis, sharing and help commands.
+
+#include "shell/WindowsManager.h"
+
+#include "loggers/LogicManager.h"
+#include "setup/SetupWindow.h"
+#include "shell/CustomRunButton.h"
+#include "shell/MainWindow.h"
+#include "shell/aboutDialog.h"
+#include "shell/base/PromptService.h"
+
+#include <QGuiApplication>
+
+// ---------------------------------------------------------------- analysis (act on the current graph)
+
+void CWindowsManager::onCurveFitFunc()
+{ }
+void CWindowsManager::onStatisticsFunc()
+{ }
+void CWindowsManager::onMathFunc()
+{ }
+void CWindowsManager::onSlopeFunc()
+{ }
+void CWindowsManager::onAreaFunc()
+{ }
+void CWindowsManager::onAveragingFunc()
+{ }
+void CWindowsManager::onPhotogateFunc()
+{ }
+
+// ---------------------------------------------------------------- runs
+
+// The run command's state machine, the manual sample and the experiment mode
+// come with the run and stop commands.
+void CWindowsManager::OnRun()
+{ }
+void CWindowsManager::OnManual()
+{ }
+void CWindowsManager::OnExperimentModeButton()
+{ }
+void CWindowsManager::loggerStartedRunning()
+{ }
+void CWindowsManager::TriggerDelayTimout()
+{ }
+
+void CWindowsManager::userStartedRun()
+{
+    m_MainWindow.HideModallesMsgBox();
+    m_bRunRequested = true;
+}
+
+void CWindowsManager::loggerFinishedRunning()
+{
+    m_bRunRequested = false;
+}
+
+// ---------------------------------------------------------------- the logger
+
+void CWindowsManager::loggerDetectionStarted()
+{
+    m_bDetecting = true;
+}
+
+void CWindowsManager::loggerDetected(bool detected)
+{
+    m_bDetecting = false;
+    m_bLoggerDetected = detected;
+    CustomRunButton* run = m_MainWindow.RunButton();
+    run->SetRunState(0);
+    run->Stop();
+    if (m_pSetupWindow)
+        m_pSetupWindow->loggerConnected(detected);
+    CLogicManager* logic = LogicManager();
+    if (detected && logic) {
+        m_loggerType = logic->GetConnectedLoggerType();
+        m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
+        m_MainWindow.HideModallesMsgBox();
+    } else {
+        m_loggerType = 0.0;
+        m_bBluetoothConnection = false;
+        m_Signals.SignalGuiModallessMsg(QString(), tr("Logger has not been detected"), true, false);
+    }
+}
+
+void CWindowsManager::loggerDisconnected()
+{
+    m_loggerType = 0.0;
+    m_bBluetoothConnection = false;
+    m_bLoggerDetected = false;
+    m_bRunRequested = false;
+    CustomRunButton* run = m_MainWindow.RunButton();
+    run->SetRunState(0);
+    run->Stop();
+    run->setEnabled(false);
+    if (m_pSetupWindow)
+        m_pSetupWindow->loggerConnected(false);
+    if (CLogicManager* logic = LogicManager())
+        logic->OnLineFunctions().SetCount(0);
+    // The connection centre shows no connected logger.
+    m_Signals.SignalLoggerConnected(QString());
+}
+
+void CWindowsManager::LoggerDownloadStarted()
+{
+    m_bDownloading = true;
+}
+
+void CWindowsManager::LoggerDownloadFinshed(bool)
+{
+    m_bDownloading = false;
+}
+
+void CWindowsManager::onDownload()
+{ }
+
+void CWindowsManager::onLoggerConnect()
+{
+    CLogicManager* logic = LogicManager();
+    // A new detection would close the port under a run, a download or the
+    // detection already looking for the logger, even with Ctrl held.
+    if (!logic || LoggerBusy())
+        return;
+    if (!logic->IsLoggerConnected() || QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        logic->StartLoggersDetection();
+}
+
+void CWindowsManager::onFirmWareUpdate()
+{ }
+
+// ---------------------------------------------------------------- online sharing (the upload client is still to come)
+
+void CWindowsManager::onEnableKelvora()
+{ }
+void CWindowsManager::onUpload2Kelvora()
+{ }
+void CWindowsManager::onStopUpload2Kelvora()
+{ }
+void CWindowsManager::onOnlineUpload2Kelvora()
+{ }
+
+// ---------------------------------------------------------------- help
+
+void CWindowsManager::ShowHelp()
+{ }
+
+void CWindowsManager::onAbout()
+{
+    aboutDialog box(m_SetupInfo, this);
+    m_Prompts.Exec(box);
+}
+
+// ---------------------------------------------------------------- video analysis
+
+void CWindowsManager::VideoTrackingOn(int)
+{
+    m_bVideoTracking = true;
+}
+
+void CWindowsManager::VideoTrackingOff()
+{
+    m_bVideoTracking = false;
+}
