@@ -20,6 +20,9 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
 {
+    m_pLoggerProtectionTimer = new QTimer(this);
+    m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
+    m_pLoggerProtectionTimer->setSingleShot(true);
     // The one history window lives as long as the area; the user only hides it.
     if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
         m_pHistoryWindow = history;
@@ -63,12 +66,16 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
     connect(hub, &CPradovalSignals::LoggerExperimentEnd, this, &CWindowsManager::loggerFinishedRunning);
     connect(hub, &CPradovalSignals::LoggerStartedRun, this, &CWindowsManager::loggerStartedRunning);
+    connect(m_pLoggerProtectionTimer, &QTimer::timeout, this, &CWindowsManager::OnProtectionTimeout);
     connect(hub, &CPradovalSignals::GuiModallessMsg, &m_MainWindow, &MainWindow::showModelessMessage);
     connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
     connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
     connect(hub, &CPradovalSignals::UserStartedRun, this, &CWindowsManager::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
+    connect(hub, &CPradovalSignals::UserAskXvalue, this, &CWindowsManager::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::SondButtonPressed, this, &CWindowsManager::DoSondButtonPressed);
+    connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
     connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+class QDialog;
+class QTimer;
+
 #include <memory>
 
 class CLogicManager;
@@ -40,6 +43,19 @@ class CWindowsManager : public QMdiArea, public IWindowsManager, private ISetupH
 
 public:
     static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
+    // The run command's states, kept in the run button.
+    enum RunState {
+        RunIdle = 0, // a press starts a run
+        RunStartRequested = 1, // the logger was told to run and has not reported its start
+        RunStopRequested = 2,
+        RunStarted = 3, // passes at once to RunRunning
+        RunRunning = 4,
+        RunEnded = 5, // passes at once to RunEndPause
+        RunEndPause = 6, // the button stays disabled a moment
+        RunWaiting = 7, // for the logger's trigger or a start delay
+    };
+    static constexpr int StartGuardMs = 7000;
+    static constexpr int EndPauseMs = 500;
 
     CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
@@ -108,6 +124,13 @@ public:
     // Opens a workspace file named from outside (command line, desktop).
     int openFile(const QString& name);
 
+    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
+    void WaitHere(int ms);
+    // Timing gates among the logger's channels: for the experiment-mode button
+    // (forStatus false) and for a status reply, which counts only gates of
+    // active sensors (true).
+    int CountTimingGates(bool forStatus) const;
+
     // Windows (guarded: a window the user closed and deleted reads null).
     QPointer<CPradovalWindow> m_pHistoryWindow;
     QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow
@@ -126,7 +149,15 @@ public:
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // only SetLastTableActive sets it
     bool m_bHasDataToSave = false;
+    QPointer<QDialog> m_pExperimentModeDialog; // while it is open
+    // The start guard and the end-of-run pause (single-shot).
+    QTimer* m_pLoggerProtectionTimer = nullptr;
     QString m_fileName; // the file onOpenFile opens
+
+signals:
+    void runBtns_play();
+    void runBtns_delayPlay(int);
+    void runBtns_stop();
 
 public slots:
     // --- File
@@ -169,9 +200,15 @@ public slots:
     void onPhotogateFunc();
 
     // --- Runs
+    // A press of the run button (or of the logger's own button, or the exit's
+    // stop): start, stop, or cancel a wait, as the run state says.
     void OnRun();
     void OnManual();
+    void DoSondButtonPressed();
+    void OnUserAskXvalue();
     void OnExperimentModeButton();
+    void AcceptExperimentMode(bool acceptted);
+    void OnLoggerStatusArrived(int source);
     void userStartedRun();
     void loggerStartedRunning();
     void loggerFinishedRunning();
@@ -201,6 +238,7 @@ public slots:
 
 private slots:
     void loggerDetectionStarted();
+    void OnProtectionTimeout();
 
 private:
     // --- ISetupHost
@@ -209,6 +247,16 @@ private:
     void TriggerDelayTimout() override;
 
     CLogicManager* LogicManager() const;
+    // One step of the run command; only the start guard gives up a start.
+    void RunStep(bool fromStartGuard);
+    void StartRun();
+    void SetRunState(int state);
+    void SetRunButtonsEnabled(bool enabled);
+    // The stop command to the active logger.
+    void SendStop();
+    // Asks the X value of the next manual sample into the set-up; false when
+    // not given.
+    bool AskManualXValue();
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.

@@ -29,32 +29,6 @@ void CWindowsManager::onAveragingFunc()
 void CWindowsManager::onPhotogateFunc()
 { }
 
-// ---------------------------------------------------------------- runs
-
-// The run command's state machine, the manual sample and the experiment mode
-// come with the run and stop commands.
-void CWindowsManager::OnRun()
-{ }
-void CWindowsManager::OnManual()
-{ }
-void CWindowsManager::OnExperimentModeButton()
-{ }
-void CWindowsManager::loggerStartedRunning()
-{ }
-void CWindowsManager::TriggerDelayTimout()
-{ }
-
-void CWindowsManager::userStartedRun()
-{
-    m_MainWindow.HideModallesMsgBox();
-    m_bRunRequested = true;
-}
-
-void CWindowsManager::loggerFinishedRunning()
-{
-    m_bRunRequested = false;
-}
-
 // ---------------------------------------------------------------- the logger
 
 void CWindowsManager::loggerDetectionStarted()
@@ -67,7 +41,8 @@ void CWindowsManager::loggerDetected(bool detected)
     m_bDetecting = false;
     m_bLoggerDetected = detected;
     CustomRunButton* run = m_MainWindow.RunButton();
-    run->SetRunState(0);
+    m_pLoggerProtectionTimer->stop();
+    run->SetRunState(RunIdle);
     run->Stop();
     if (m_pSetupWindow)
         m_pSetupWindow->loggerConnected(detected);
@@ -90,7 +65,8 @@ void CWindowsManager::loggerDisconnected()
     m_bLoggerDetected = false;
     m_bRunRequested = false;
     CustomRunButton* run = m_MainWindow.RunButton();
-    run->SetRunState(0);
+    m_pLoggerProtectionTimer->stop();
+    run->SetRunState(RunIdle);
     run->Stop();
     run->setEnabled(false);
     if (m_pSetupWindow)

@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "StandInWindows.h"
+#include "LoggerSession.h"
 #include "SimulatedLogger.h"
 
 #include "loggers/sondrel/SondrelManager.h"
@@ -14,51 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-void HoldCtrl(QWidget* window, bool held)
-{
-    if (held)
-        QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-    else
-        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
-}
-
-// The logger answers a status request; every sensor it reports is selected,
-// first measurement each, at 10 samples a second for a long run.
-bool SelectReportedSensors(ShellFixture& f)
-{
-    QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
-    f.logic()->UserStatusRequest(0);
-    if (!status.wait(5000) && status.isEmpty())
-        return false;
-    CSetupInfo& setup = f.wm().SetupInfo();
-    QList<CSesnorProperties*> sensors;
-    for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels) {
-        auto* sensor = new CSesnorProperties;
-        sensor->m_SensorSlot = channel.sensor;
-        QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < f.logic()->SensorInfo().m_Sensors[channel.sensor].m_NumMeasurements; ++m) {
-            auto* measurement = new CMeasurementSetup;
-            measurement->active = m == 0;
-            measurements << measurement;
-        }
-        sensor->SetMeasurements(measurements);
-        sensors << sensor;
-    }
-    CSetupInfo::Locker lock(&setup);
-    setup.SetSelectedSensors(sensors);
-    setup.m_RateCode = 7;
-    setup.m_NumberOfSamples = 100000;
-    return !sensors.isEmpty();
-}
-
-bool Detected(ShellFixture& f)
-{
-    return QTest::qWaitFor([&] { return f.wm().m_bLoggerDetected; }, 15000);
-}
-
-} // namespace
 
 class MainWindowWithALoggerTest : public QObject
 {
