@@ -82,6 +82,7 @@ void CWindowsManager::init()
     m_bHasDataToSave = false;
 
     QTimer::singleShot(500, this, &CWindowsManager::InitWindowsArrangement);
+    connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
 }
 
 void CWindowsManager::ShutDown()

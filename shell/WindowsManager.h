@@ -198,6 +198,8 @@ public slots:
     void onAreaFunc();
     void onAveragingFunc();
     void onPhotogateFunc();
+    // The functions dialog computed a Fourier transform: a new graph shows it.
+    void onNewFourierFunctionData(int fourierKey, int frequencyKey);
 
     // --- Runs
     // A press of the run button (or of the logger's own button, or the exit's

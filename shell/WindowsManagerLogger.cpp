@@ -1,5 +1,6 @@
-// The window manager's run and logger commands, its view of the logger's
-// state, the analysis, sharing and help commands.
+// The window manager's view of the logger: detected or lost, downloads and
+// firmware updates with their progress; the Logger menu's commands, the
+// sharing, help and about commands.
 
 #include "shell/WindowsManager.h"
 
@@ -11,23 +12,6 @@
 #include "shell/base/PromptService.h"
 
 #include <QGuiApplication>
-
-// ---------------------------------------------------------------- analysis (act on the current graph)
-
-void CWindowsManager::onCurveFitFunc()
-{ }
-void CWindowsManager::onStatisticsFunc()
-{ }
-void CWindowsManager::onMathFunc()
-{ }
-void CWindowsManager::onSlopeFunc()
-{ }
-void CWindowsManager::onAreaFunc()
-{ }
-void CWindowsManager::onAveragingFunc()
-{ }
-void CWindowsManager::onPhotogateFunc()
-{ }
 
 // ---------------------------------------------------------------- the logger
 
