@@ -30,6 +30,7 @@ struct CShellParts {
     CPromptService& prompts; // every question, message box and file dialog
     MultiLanguage& language; // the language selection
     IWindowFactory& windows; // the windows and dialogs of the other subsystems
+    IDesktop& desktop; // opens the help pages
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Desktop.h"
 #include "shell/WindowFactory.h"
 
 #include <QSharedMemory>
@@ -70,5 +71,6 @@ private:
     QTranslator m_LanguageTranslator;
     // The windows and dialogs of the other subsystems: none of them yet.
     CNoWindows m_Windows;
+    CDesktopServices m_Desktop;
     std::unique_ptr<MainWindow> m_pWindow;
 };

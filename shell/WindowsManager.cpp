@@ -19,6 +19,8 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_MainWindow(mainWindow)
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
+    , m_Desktop(parts.desktop)
+    , m_Language(parts.language)
 {
     m_pLoggerProtectionTimer = new QTimer(this);
     m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
@@ -79,8 +81,12 @@ void CWindowsManager::init()
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
     connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);
+    connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
     m_bHasDataToSave = false;
 
+    CreateProgressDialog();
     QTimer::singleShot(500, this, &CWindowsManager::InitWindowsArrangement);
     connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
 }

@@ -2,7 +2,9 @@
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
+#include "loggers/serialport/QextSerialEnumerator.h"
 #include "setup/SetupHost.h"
+#include "shell/Desktop.h"
 #include "shell/WindowFactory.h"
 #include "shell/base/WindowsManagerInterface.h"
 
@@ -21,12 +23,16 @@ class CPromptService;
 class CSetupWindow;
 class IGraphView;
 class MainWindow;
+class MultiLanguage;
+class QProgressDialog;
 
 // What the application hands the window manager, besides the main window that
 // is its parent. Each part outlives the manager.
 struct CWindowsManagerParts {
     CPromptService& prompts; // every question and message box
     IWindowFactory& windows; // the windows and dialogs of the other subsystems
+    IDesktop& desktop; // opens the help pages
+    MultiLanguage& language; // names the help pages' language
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -54,6 +60,7 @@ public:
         RunEndPause = 6, // the button stays disabled a moment
         RunWaiting = 7, // for the logger's trigger or a start delay
     };
+    static constexpr int DownloadProgressMs = 100;
     static constexpr int StartGuardMs = 7000;
     static constexpr int EndPauseMs = 500;
 
@@ -124,6 +131,11 @@ public:
     // Opens a workspace file named from outside (command line, desktop).
     int openFile(const QString& name);
 
+    // The USB loggers the logic manager recognises, for the connection centre.
+    QList<QextPortInfo> getAvailableLoggersList() const;
+    // <program folder>/Help/<language code>/index.html
+    static QString HelpPagePath(const QString& languageCode);
+
     // Runs the event loop for ms milliseconds; any slot may run meanwhile.
     void WaitHere(int ms);
     // Timing gates among the logger's channels: for the experiment-mode button
@@ -150,6 +162,8 @@ public:
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // only SetLastTableActive sets it
     bool m_bHasDataToSave = false;
     QPointer<QDialog> m_pExperimentModeDialog; // while it is open
+    // The download and firmware-update progress (made by init).
+    QProgressDialog* m_pProgressDialog = nullptr;
     // The start guard and the end-of-run pause (single-shot).
     QTimer* m_pLoggerProtectionTimer = nullptr;
     QString m_fileName; // the file onOpenFile opens
@@ -218,6 +232,9 @@ public slots:
     // --- The logger
     void loggerDetected(bool detected);
     void loggerDisconnected();
+    void LoggerEnteredBootLoaderMode();
+    void LoggerBootLoaderProgUpdate(int iPrecent, QString StatString);
+    void LoggerBootLoaderFinshed(int iBtRv);
     void LoggerDownloadStarted();
     void LoggerDownloadFinshed(bool offlineRun);
     void onDownload();
@@ -241,6 +258,7 @@ public slots:
 private slots:
     void loggerDetectionStarted();
     void OnProtectionTimeout();
+    void UpdateDownloadProgress();
 
 private:
     // --- ISetupHost
@@ -259,6 +277,8 @@ private:
     // Asks the X value of the next manual sample into the set-up; false when
     // not given.
     bool AskManualXValue();
+    void CreateProgressDialog();
+    void EndDownloadProgress();
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
@@ -272,11 +292,14 @@ private:
     MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
+    IDesktop& m_Desktop;
+    MultiLanguage& m_Language;
     CPradovalSignals m_Signals;
     // The experiment set-up: the logic manager needs it at its construction,
     // before the set-up controller that keeps it exists.
     CSetupInfo m_SetupInfo;
     std::unique_ptr<CSetupWindow> m_pSetupWindow;
+    QTimer* m_pDownloadProgressTimer = nullptr;
     bool m_bDetecting = false;
     bool m_bDownloading = false;
 };

@@ -22,6 +22,18 @@
 #include <functional>
 #include <memory>
 
+// The desktop as the tests see it: it opens nothing and remembers what it was asked.
+class RecordingDesktop : public IDesktop
+{
+public:
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
 class ShellFixture
 {
 public:
@@ -33,7 +45,8 @@ public:
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
-        window = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows});
+        window
+            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop});
         window->setWindowTitle(window->TitleText());
         window->init();
         window->show();
@@ -96,6 +109,7 @@ public:
 
     CScriptedPrompts prompts;
     CNoWindows noWindows;
+    RecordingDesktop desktop;
     std::unique_ptr<MultiLanguage> language;
     std::unique_ptr<MainWindow> window;
 };
