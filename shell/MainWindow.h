@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 
+class CConnectionButton;
+class CConnectionCenterDialog;
 class CLogicManager;
 class CPromptService;
 class CustomRunButton;
@@ -74,6 +76,8 @@ public:
     MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
     QPushButton* ExperimentModeButton() const { return m_pExperimentModeButton; }
+    CConnectionButton* ConnectionButton() const { return m_pConnectionButton; }
+    CConnectionCenterDialog* ConnectionCenter() const { return m_pConnectionCenter; }
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QWidget* TopBar() const { return m_pTopBar; }
     QMessageBox* ModelessMessageBox() const { return m_pModelessMsgBox; }
@@ -118,6 +122,9 @@ private:
     CustomRunButton* m_pRunButton = nullptr;
     QString m_titleText;
     QPushButton* m_pExperimentModeButton = nullptr;
+    // Names the connected logger and shows its battery; opens the connection centre.
+    CConnectionButton* m_pConnectionButton = nullptr;
+    CConnectionCenterDialog* m_pConnectionCenter = nullptr;
     QAbstractButton* m_pCancelButton = nullptr; // the modeless box's current Cancel
     QString m_fileToOpen;
     // Read by the logger threads through the logic manager's host.

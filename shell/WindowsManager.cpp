@@ -81,6 +81,7 @@ void CWindowsManager::init()
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
     connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);
+    connect(hub, &CPradovalSignals::ConnectLogger, this, &CWindowsManager::onConnectLogger);
     connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
     connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
     connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);

@@ -239,6 +239,8 @@ public slots:
     void LoggerDownloadFinshed(bool offlineRun);
     void onDownload();
     void onLoggerConnect();
+    // The connection centre asks for a logger (hub ConnectLogger).
+    void onConnectLogger(QString loggerName);
     void onFirmWareUpdate();
 
     // --- Online sharing

@@ -192,6 +192,15 @@ void CWindowsManager::onLoggerConnect()
         logic->StartLoggersDetection();
 }
 
+void CWindowsManager::onConnectLogger(QString)
+{
+    // The logger is looked for anew, never under a run, a download or another
+    // detection; the detection finds the one plugged in.
+    CLogicManager* logic = LogicManager();
+    if (logic && !LoggerBusy())
+        logic->StartLoggersDetection();
+}
+
 void CWindowsManager::onFirmWareUpdate()
 {
     // The logic manager asks for the image, checks it against the logger and

@@ -130,12 +130,24 @@ public:
     QStringList edits;
 };
 
+// The minimal set-up window sizes itself freely: no grid.
+class StandInMinimalSetup : public CPradovalWindow
+{
+public:
+    explicit StandInMinimalSetup(CWindowsManager& wm)
+        : CPradovalWindow(wm, Qt::SubWindow)
+    { }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override { QMdiSubWindow::resizeEvent(event); }
+};
+
 // The set-up controller's windows: only the minimal one, a real window of the area.
 class StandInSetupWindows : public CNoSetupWindows
 {
 public:
     explicit StandInSetupWindows(CWindowsManager& wm)
-        : minimal(new CPradovalWindow(wm, Qt::SubWindow))
+        : minimal(new StandInMinimalSetup(wm))
     {
         wm.addSubWindow(minimal, Qt::WindowFlags());
     }

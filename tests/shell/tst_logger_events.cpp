@@ -10,6 +10,7 @@
 #include "shell/base/MultiLanguage.h"
 
 #include "loggers/sondrel/SondrelFrames.h"
+#include "shell/ConnectionButton.h"
 #include "shell/ShellLogicHost.h"
 
 #include <QDir>
@@ -84,6 +85,10 @@ private slots:
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         QSignalSpy connected(&f.hub(), &CPradovalSignals::LoggerConnected);
 
+        CConnectionButton* button = f.window->ConnectionButton();
+        QTRY_VERIFY(button->BatteryIcon() != 0);
+        QVERIFY(button->Text() != QLatin1String("Connection Center"));
+
         QVERIFY(PressRun(f));
         QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 8000);
         QVERIFY(!ended.isEmpty());
@@ -97,7 +102,9 @@ private slots:
         QCOMPARE(f.wm().m_loggerType, 0.0);
         QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
         QVERIFY(!f.wm().SetupController()->IsPolling());
-        // The connection centre hears that no logger is connected.
+        // The connection button and the connection centre show no logger.
+        QTRY_COMPARE(button->Text(), QStringLiteral("Connection Center"));
+        QCOMPARE(button->BatteryIcon(), 0);
         QVERIFY(!connected.isEmpty());
         QCOMPARE(connected.last().first().toString(), QString());
         // The samples that came stay in the store.

@@ -63,9 +63,17 @@ private slots:
         StandInWindows windows;
         ShellFixture f(&windows);
         QTRY_VERIFY(windows.history->isVisible());
-        f.wm().resize(1000, 600);
+        // The area as the main window lays it out; no grid, so that the thirds
+        // are exact.
+        f.wm().onAlign2Grid(false);
+        QTest::qWait(50);
+        const int w = f.wm().width();
+        const int h = f.wm().height();
+        const int third = h / 3;
         f.wm().InitWindowsArrangement();
         CPradovalWindow* graph = f.wm().m_pCurrentGraphWindow;
+        const QRect besideColumn(380, 0, w - 380, h);
+        QCOMPARE(graph->geometry(), besideColumn);
         // The toggles start from what the main window shows.
         auto toggle = [&](MultiActionKeyType key) {
             f.window->updateActions();
@@ -76,32 +84,32 @@ private slots:
         toggle(KeyHistoryWindow);
         QVERIFY(!windows.history->isVisible());
         QVERIFY(!windows.history->Shown());
-        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, 600));
-        QCOMPARE(graph->geometry(), QRect(380, 0, 620, 600));
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, h));
+        QCOMPARE(graph->geometry(), besideColumn);
 
         // History on again: a graph right of the column is left alone.
         toggle(KeyHistoryWindow);
-        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, 400));
-        QCOMPARE(windows.history->geometry(), QRect(0, 400, 380, 200));
-        QCOMPARE(graph->geometry(), QRect(380, 0, 620, 600));
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, 2 * third));
+        QCOMPARE(windows.history->geometry(), QRect(0, 2 * third, 380, third));
+        QCOMPARE(graph->geometry(), besideColumn);
 
         // Both off: the graph fills the area.
         toggle(KeyHistoryWindow);
         toggle(KeySetupWindow);
         QVERIFY(!windows.setup->minimal->isVisible());
         QVERIFY(!f.wm().SetupController()->setupShown());
-        QCOMPARE(graph->geometry(), QRect(0, 0, 1000, 600));
+        QCOMPARE(graph->geometry(), QRect(0, 0, w, h));
 
         // The set-up window back: the graph makes room for the column.
         toggle(KeySetupWindow);
-        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, 600));
-        QCOMPARE(graph->geometry(), QRect(380, 0, 620, 600));
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, h));
+        QCOMPARE(graph->geometry(), besideColumn);
 
         // Closing the history window lays the column out again by itself.
         toggle(KeyHistoryWindow);
-        QCOMPARE(windows.setup->minimal->height(), 400);
+        QCOMPARE(windows.setup->minimal->height(), 2 * third);
         windows.history->close();
-        QTRY_COMPARE(windows.setup->minimal->height(), 600);
+        QTRY_COMPARE(windows.setup->minimal->height(), h);
         f.window->updateActions();
         QVERIFY(!f.Action(KeyHistoryWindow)->isChecked());
         QVERIFY(f.Action(KeySetupWindow)->isChecked());
