@@ -75,7 +75,9 @@ void CConnectionButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(Qt::lightGray));
-    painter.drawText(QPoint(3, 13), m_text);
+    // A long name is cut short rather than written under the battery.
+    const int room = (m_batteryIcon != 0 ? BatteryRect().left() - 2 : width()) - 3;
+    painter.drawText(QPoint(3, 13), fontMetrics().elidedText(m_text, Qt::ElideRight, room));
     if (m_batteryIcon != 0) {
         const QImage battery(getBatteyIconPath(m_batteryIcon));
         painter.drawImage(QRectF(BatteryRect()), battery, QRectF(battery.rect()));

@@ -28,6 +28,8 @@ public:
     static QString getBatteyIconPath(int index);
     // The band of a battery level (percent; -1 when the logger is unplugged).
     static int BatteryIconOf(int level);
+    // Its size: the text it paints is its own, not the push button's.
+    QSize sizeHint() const override { return QSize(Width, Height); }
     // Where the battery picture goes.
     QRect BatteryRect() const { return QRect(width() - 32, 2, 29, 12); }
 

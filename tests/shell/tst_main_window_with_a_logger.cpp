@@ -3,18 +3,18 @@
 // state, during a run too; Connect never starts a detection while a run, a
 // download or a detection is under way.
 
-#include "ShellFixture.h"
-#include "StandInWindows.h"
 #include "LoggerSession.h"
+#include "ShellFixture.h"
 #include "SimulatedLogger.h"
+#include "StandInWindows.h"
 
 #include "loggers/sondrel/SondrelManager.h"
+#include "shell/ConnectionButton.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
 
 class MainWindowWithALoggerTest : public QObject
 {
@@ -97,8 +97,8 @@ private slots:
 
         HoldCtrl(f.window.get(), true);
         f.window->updateActions();
-        for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste,
-                 KeyDownload, KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
+        for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste, KeyDownload,
+                 KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
             for (MultiAction* action : f.Actions(key))
                 QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow})
@@ -242,6 +242,28 @@ private slots:
         QVERIFY2(green.green() > green.red() + 60 && green.green() > green.blue() + 60, qPrintable(green.name()));
         const QPoint area = f.wm().mapTo(f.window.get(), QPoint(f.wm().width() / 2, f.wm().height() / 2));
         QCOMPARE(QColor(shot.pixel(area)), QColor(96, 96, 96));
+        // The connection button names the logger, with its battery.
+        QTRY_VERIFY(f.window->ConnectionButton()->BatteryIcon() != 0);
+        QVERIFY(f.window->ConnectionButton()->isVisible());
+        // Right of the tabs, all of it inside the window.
+        const QRect corner(f.window->ConnectionButton()->mapTo(f.window.get(), QPoint()), QSize(130, 20));
+        QVERIFY(f.window->rect().contains(corner));
+
+        // After a run: idle again, the run in the store.
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QVERIFY(PressRun(f));
+        QVERIFY(started.wait(5000));
+        QTest::qWait(1000);
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
+        f.window->updateActions();
+        QTest::qWait(100);
+        const QImage after = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString afterFile = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window-after-run.png");
+        QVERIFY(after.save(afterFile));
+        qInfo("The main window after a run: %s", qPrintable(afterFile));
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
+        QCOMPARE(QColor(after.pixel(button)), green);
     }
 };
 
