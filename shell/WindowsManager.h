@@ -12,9 +12,6 @@
 #include <QPointer>
 #include <QString>
 
-class QDialog;
-class QTimer;
-
 #include <memory>
 
 class CLogicManager;
@@ -24,7 +21,9 @@ class CSetupWindow;
 class IGraphView;
 class MainWindow;
 class MultiLanguage;
+class QDialog;
 class QProgressDialog;
+class QTimer;
 
 // What the application hands the window manager, besides the main window that
 // is its parent. Each part outlives the manager.
