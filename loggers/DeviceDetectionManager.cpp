@@ -185,6 +185,7 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 
 void CDeviceDetectionManager::ConnectionTimeOut()
 {
+    m_pLogicManager->Hub().SignalLoggerBootLoaderFinshed(0);
     m_pLogicManager->Hub().SignalGuiModallessMsg(tr("Firmware update."),
         tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
            "Then release and try upgrading again."),

@@ -239,8 +239,12 @@ void CLogicManager::UserSnapshotRequest()
 
 void CLogicManager::UserFirmwareUpdate()
 {
+    const CFirmwareImage image = m_parts.host.FirmwareImage();
+    // The user chose no image: nothing to tell.
+    if (image.path.isEmpty())
+        return;
     QString reason;
-    switch (RequestFirmwareUpdate(m_parts.host.FirmwareImage())) {
+    switch (RequestFirmwareUpdate(image)) {
     case FirmwareUpdateResult::Started:
     case FirmwareUpdateResult::Declined:
         return;

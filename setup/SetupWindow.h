@@ -81,6 +81,8 @@ public:
     bool IsPolling() const { return m_pollTimer.isActive(); }
     // The window manager starts a time-delay trigger's wait with the delay in ms.
     void StartTriggerDelay(int ms);
+    // A press of the run button calls the wait off.
+    void StopTriggerDelay() { m_triggerDelayTimer.stop(); }
     void ApproveSendingRequest();
     void SendQueuedRequest(RequestType request);
     void loggerConnected(bool connected);

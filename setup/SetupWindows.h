@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 // Controls of the full set-up window that the controller enables and disables.
 enum class SetupControl {
     XAxisType,
@@ -34,6 +36,9 @@ public:
     virtual void HideAll() = 0;
     virtual bool FullHidden() const = 0;
     virtual bool MinimalHidden() const = 0;
+    // The minimal window, which the window manager lays out in the area's left
+    // column; null while there is none.
+    virtual QWidget* MinimalWindow() const { return nullptr; }
     virtual void SetControlEnabled(SetupControl control, bool enabled) = 0;
 
     // --- Rows (one per channel of the active sensor list)

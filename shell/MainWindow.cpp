@@ -3,6 +3,8 @@
 #include "shell/MainWindow.h"
 
 #include "loggers/LogicManager.h"
+#include "shell/ConnectionButton.h"
+#include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/MultiLanguage.h"
 
@@ -14,12 +16,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent)
+MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     : QAbstractScrollArea(parent)
-    , m_Prompts(prompts)
-    , m_Language(language)
-    , m_WindowsManager(*this, prompts)
-    , m_LogicHost(*this, prompts)
+    , m_Prompts(parts.prompts)
+    , m_Language(parts.language)
+    , m_WindowsManager(*this, CWindowsManagerParts {parts.prompts, parts.windows, parts.desktop, parts.language})
+    , m_LogicHost(*this, parts.prompts)
     , m_titleText(tr("Velmo"))
     , m_MenuBar(this)
 {
@@ -55,7 +57,9 @@ MainWindow::MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget
 MainWindow::~MainWindow()
 {
     // Every logger thread is joined while the hub and the set-up model it
-    // reports into still exist (they go with the window manager after this).
+    // reports into still exist (they go with the window manager after this);
+    // the set-up controller, which works on the logic manager, goes before.
+    m_WindowsManager.ShutDown();
     m_pLogicManager.reset();
 }
 
@@ -67,6 +71,9 @@ void MainWindow::init()
     initButtons();
     initLayouts();
     m_WindowsManager.init();
+    m_pConnectionCenter = new CConnectionCenterDialog(m_WindowsManager);
+    connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
+        [this] { m_pConnectionCenter->showConnectionCenter(true); });
     m_Language.init();
     CreateActions();
     AddWidgetsToLayouts();
@@ -85,15 +92,19 @@ void MainWindow::initButtons()
     m_pExperimentModeButton = new QPushButton(this);
     // Hover before pressed: a pressed button is under the pointer as well, and
     // the later rule wins.
-    m_pExperimentModeButton->setStyleSheet(QStringLiteral(
-        "QPushButton {border: none; background-repeat: no-repeat; "
-        "background-image: url(:/images/RunModes/settings_normal.png);}"
-        "QPushButton:hover {background-image: url(:/images/RunModes/settings_rollover.png);}"
-        "QPushButton:pressed {background-image: url(:/images/RunModes/settings_press.png);}"
-        "QPushButton:disabled {background-image: url(:/images/RunModes/settings_disable.png);}"));
+    m_pExperimentModeButton->setStyleSheet(
+        QStringLiteral("QPushButton {border: none; background-repeat: no-repeat; "
+                       "background-image: url(:/images/RunModes/settings_normal.png);}"
+                       "QPushButton:hover {background-image: url(:/images/RunModes/settings_rollover.png);}"
+                       "QPushButton:pressed {background-image: url(:/images/RunModes/settings_press.png);}"
+                       "QPushButton:disabled {background-image: url(:/images/RunModes/settings_disable.png);}"));
     m_pExperimentModeButton->setToolTip(tr("Experiment Mode"));
     m_pExperimentModeButton->setFixedSize(32, 32);
     m_pExperimentModeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    m_pConnectionButton = new CConnectionButton(m_WindowsManager.Hub(), this);
+    m_pConnectionButton->setObjectName(QStringLiteral("m_pConnectionButton"));
+    m_pConnectionButton->init();
 }
 
 void MainWindow::initLayouts()
@@ -127,9 +138,9 @@ void MainWindow::AddWidgetsToLayouts()
 void MainWindow::initTabs()
 {
     initToolBars();
-    const QString barStyle = QStringLiteral(
-        "QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
-        "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");
+    const QString barStyle
+        = QStringLiteral("QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
+                         "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");
     for (QToolBar* bar : {m_pBasicToolBar, m_pWorkSpaceToolBar, m_pAnalysisToolBar}) {
         bar->setStyleSheet(barStyle);
         // The pictures are drawn at 32 pixels.
@@ -144,6 +155,8 @@ void MainWindow::initTabs()
     m_pTabWidget->addTab(m_pBasicToolBar, tr("Basic Tools"));
     m_pTabWidget->addTab(m_pWorkSpaceToolBar, tr("Work Space"));
     m_pTabWidget->addTab(m_pAnalysisToolBar, tr("Analysis"));
+    // Right of the tabs, as high as they are.
+    m_pTabWidget->setCornerWidget(m_pConnectionButton, Qt::TopRightCorner);
 }
 
 QRect MainWindow::internalRect() const

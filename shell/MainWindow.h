@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 
+class CConnectionButton;
+class CConnectionCenterDialog;
 class CLogicManager;
 class CPromptService;
 class CustomRunButton;
@@ -25,6 +27,14 @@ class QTimer;
 class QToolBar;
 class QVBoxLayout;
 
+// What the application hands the main window; each part outlives it.
+struct CShellParts {
+    CPromptService& prompts; // every question, message box and file dialog
+    MultiLanguage& language; // the language selection
+    IWindowFactory& windows; // the windows and dialogs of the other subsystems
+    IDesktop& desktop; // opens the help pages
+};
+
 // The program's one top-level window: the menu bar, the top bar (run button,
 // experiment-mode button and three tool bars as tabs) over the window manager's
 // area. With the window manager it is where the application is put together:
@@ -36,8 +46,7 @@ class MainWindow : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    // The prompts and the language selection outlive the window.
-    MainWindow(CPromptService& prompts, MultiLanguage& language, QWidget* parent = nullptr);
+    explicit MainWindow(const CShellParts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The second construction phase, after the saved language has been read.
@@ -64,8 +73,11 @@ public:
     // Null once the exit has shut the logger layer down.
     CLogicManager* LogicManager() const { return m_pLogicManager.get(); }
     CWindowsManager& WindowsManager() { return m_WindowsManager; }
+    MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
     QPushButton* ExperimentModeButton() const { return m_pExperimentModeButton; }
+    CConnectionButton* ConnectionButton() const { return m_pConnectionButton; }
+    CConnectionCenterDialog* ConnectionCenter() const { return m_pConnectionCenter; }
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QWidget* TopBar() const { return m_pTopBar; }
     QMessageBox* ModelessMessageBox() const { return m_pModelessMsgBox; }
@@ -110,6 +122,9 @@ private:
     CustomRunButton* m_pRunButton = nullptr;
     QString m_titleText;
     QPushButton* m_pExperimentModeButton = nullptr;
+    // Names the connected logger and shows its battery; opens the connection centre.
+    CConnectionButton* m_pConnectionButton = nullptr;
+    CConnectionCenterDialog* m_pConnectionCenter = nullptr;
     QAbstractButton* m_pCancelButton = nullptr; // the modeless box's current Cancel
     QString m_fileToOpen;
     // Read by the logger threads through the logic manager's host.

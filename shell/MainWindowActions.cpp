@@ -3,9 +3,10 @@
 
 #include "shell/MainWindow.h"
 
-#include "loggers/LogicManager.h"
+#include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/MultiLanguage.h"
+#include "shell/base/WindowViews.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -285,38 +286,59 @@ void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
 void MainWindow::updateActions()
 {
     CWindowsManager& wm = m_WindowsManager;
-    CLogicManager* logic = m_pLogicManager.get();
     const CSetupInfo& setup = wm.SetupInfo();
+    const CSetupWindow* setupController = wm.SetupController();
 
     const bool busy = wm.RunInProgress() || wm.m_bVideoTracking;
     const bool detected = wm.m_bLoggerDetected;
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool model2 = setup.m_LowRateModel;
-    // The history shows every run of the data store.
-    const bool historyEmpty = !logic || logic->DataManager().GetNumDataFolders() == 0;
+    const bool historyEmpty = wm.HistoryEmpty();
     const bool unsaved = wm.hasDataToSave();
-    // Graph windows, and with them a last active graph, come with the graph
-    // window; the history and set-up windows with their subsystems.
-    const bool lastGraph = false;
-    const bool historyShown = false;
-    const bool setupShown = false;
+    IGraphView* lastGraph = wm.CurrentGraph();
 
-    // 1. The run and experiment-mode buttons. (The set-up controller, when it
-    // comes, also withholds them while it offers no sampling rate.)
+    // 1. The run and experiment-mode buttons.
     const int runState = m_pRunButton->RunState();
     const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6
-        && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
+        && setupController && !setupController->RatesListEmpty() && setup.ISEHasSelections()
+        && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
     m_pRunButton->setEnabled(canRun);
-    m_pExperimentModeButton->setEnabled(canRun);
+    // Without the experiment-mode dialog the button would do nothing.
+    m_pExperimentModeButton->setEnabled(canRun && wm.Makes(ShellPart::ExperimentModeDialog));
 
-    // 2. Work Space: the window actions stay enabled; three follow a state.
+    // 2. Work Space: three actions follow a state; a window the program cannot
+    // make yet is not offered.
     for (MultiAction* action : m_WorkSpaceActions) {
-        if (action->getKey() == KeyHistoryWindow)
-            action->setChecked(historyShown);
-        else if (action->getKey() == KeySetupWindow)
-            action->setChecked(setupShown);
-        else if (action->getKey() == KeyAlignToGrid)
+        switch (action->getKey()) {
+        case KeyHistoryWindow:
+            action->setEnabled(wm.Makes(ShellPart::HistoryWindow));
+            action->setChecked(wm.HistoryShown());
+            break;
+        case KeySetupWindow:
+            action->setEnabled(wm.Makes(ShellPart::SetupWindows));
+            action->setChecked(setupController && setupController->setupShown() && wm.Makes(ShellPart::SetupWindows));
+            break;
+        case KeyGraphWindow:
+            action->setEnabled(wm.Makes(ShellPart::GraphWindow));
+            break;
+        case KeyTableWindow:
+            action->setEnabled(wm.Makes(ShellPart::TableWindow));
+            break;
+        case KeyMeterWindow:
+            action->setEnabled(wm.Makes(ShellPart::MetersWindow));
+            break;
+        case KeyCalculatorWindow:
+            action->setEnabled(wm.Makes(ShellPart::CalculatorWindow));
+            break;
+        case KeyNotesWindow:
+            action->setEnabled(wm.Makes(ShellPart::NotesWindow));
+            break;
+        case KeyAlignToGrid:
             action->setChecked(wm.m_bAlignToGrid);
+            break;
+        default:
+            break;
+        }
     }
 
     // 3. to 5. Opening, new and saving.
@@ -339,9 +361,13 @@ void MainWindow::updateActions()
     }
 
     // 6. Analysis works on the last active graph.
-    for (MultiAction* action : m_AnalysisActions)
+    const bool analysis = lastGraph && !busy && lastGraph->EnableFunctions();
+    for (MultiAction* action : m_AnalysisActions) {
         if (InRange(action->getKey(), KeyCurveFit, KeyPhotogate))
-            action->setEnabled(lastGraph && !busy);
+            action->setEnabled(analysis);
+        if (action->getKey() == KeyArea && lastGraph)
+            action->setChecked(lastGraph->AreaMode());
+    }
 
     // 7. The logger. Ctrl lets Connect look for a logger again while one is
     // connected, never while a run, a download or a detection is under way.

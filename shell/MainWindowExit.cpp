@@ -143,6 +143,7 @@ void MainWindow::onExit(QCloseEvent* event)
     }
     logic->ExitLogicManager();
     QThread::msleep(200);
+    m_WindowsManager.ShutDown();
     m_pLogicManager.reset();
     QCoreApplication::exit(0);
 }

@@ -104,7 +104,7 @@ bool CProgramStart::Start()
         qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
             qPrintable(m_Segment.errorString()));
 
-    m_pWindow = std::make_unique<MainWindow>(m_Prompts, *m_pLanguage);
+    m_pWindow = std::make_unique<MainWindow>(CShellParts {m_Prompts, *m_pLanguage, m_Windows, m_Desktop});
     m_App.setWindowIcon(ApplicationIcon());
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());

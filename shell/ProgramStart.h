@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/Desktop.h"
+#include "shell/WindowFactory.h"
+
 #include <QSharedMemory>
 #include <QString>
 #include <QStringList>
@@ -66,5 +69,8 @@ private:
     QTranslator m_QtBaseTranslator;
     QTranslator m_EnglishTranslator;
     QTranslator m_LanguageTranslator;
+    // The windows and dialogs of the other subsystems: none of them yet.
+    CNoWindows m_Windows;
+    CDesktopServices m_Desktop;
     std::unique_ptr<MainWindow> m_pWindow;
 };

@@ -5,6 +5,9 @@
 #include "shell/base/PromptService.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 CShellLogicHost::CShellLogicHost(MainWindow& window, CPromptService& prompts)
     : m_Window(window)
@@ -16,15 +19,53 @@ int CShellLogicHost::CurrentRunMode()
     return m_Window.CurrentRunMode();
 }
 
-void CShellLogicHost::StopSetupTimers(bool) { }
+void CShellLogicHost::StopSetupTimers(bool stop)
+{
+    m_Window.WindowsManager().StopSetupTimers(stop);
+}
 
-void CShellLogicHost::CalculateOnLineFunctions() { }
+void CShellLogicHost::CalculateOnLineFunctions()
+{ }
 
-void CShellLogicHost::ExitUploadClient() { }
+void CShellLogicHost::ExitUploadClient()
+{ }
 
 CFirmwareImage CShellLogicHost::FirmwareImage()
 {
-    return CFirmwareImage();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QString path = m_Prompts.OpenFileName(&m_Window, QCoreApplication::translate("MainWindow", "Firmware update"),
+        documents.value(0), QCoreApplication::translate("MainWindow", "Firmware images (*.bin *.img);;All files (*)"));
+    if (path.isEmpty())
+        return CFirmwareImage();
+    return ImageNamed(path);
+}
+
+CFirmwareImage CShellLogicHost::ImageNamed(const QString& path)
+{
+    CFirmwareImage image;
+    image.path = path;
+    const QString name = QFileInfo(path).completeBaseName();
+    // "HW" or "FW", a major and a two-digit minor, standing apart from letters
+    // and digits around them.
+    auto version = [&name](const QString& prefix, int* major, int* minor) {
+        const QRegularExpression pattern(
+            QStringLiteral("(?:^|[^A-Za-z0-9])%1(\\d{1,3})\\.(\\d{2})(?![0-9])").arg(prefix),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            return;
+        *major = match.captured(1).toInt();
+        *minor = match.captured(2).toInt();
+    };
+    version(QStringLiteral("HW"), &image.hardwareMajor, &image.hardwareMinor);
+    version(QStringLiteral("FW"), &image.firmwareMajor, &image.firmwareMinor);
+    // Half a name says nothing certain: no model either.
+    if (image.hardwareMajor < 0 || image.firmwareMajor < 0) {
+        const QString kept = image.path;
+        image = CFirmwareImage();
+        image.path = kept;
+    }
+    return image;
 }
 
 bool CShellLogicHost::ConfirmFirmwareUpdate(const CFirmwareImage& image, const CLoggerVersions& logger)

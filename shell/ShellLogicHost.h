@@ -2,14 +2,16 @@
 
 #include "loggers/LogicManagerHost.h"
 
+#include <QString>
+
 class CPromptService;
 class MainWindow;
 
 // The application's side of the logic manager. The run mode is the main
-// window's; the firmware update is confirmed through the prompts. The set-up
-// controller's status poll, the online functions, the upload client and the
-// choice of a firmware image belong to parts still to come: until then those
-// calls find nothing to do (no image is chosen, so no update starts).
+// window's; the status poll is the window manager's set-up controller's; the
+// firmware image is chosen and the update confirmed through the prompts. The
+// online functions and the upload client belong to parts still to come: until
+// then those calls find nothing to do.
 class CShellLogicHost final : public ILogicManagerHost
 {
 public:
@@ -19,8 +21,15 @@ public:
     void StopSetupTimers(bool stop) override;
     void CalculateOnLineFunctions() override;
     void ExitUploadClient() override;
+    // Asks the user for an image file; an empty path when none was chosen.
     CFirmwareImage FirmwareImage() override;
     bool ConfirmFirmwareUpdate(const CFirmwareImage& image, const CLoggerVersions& logger) override;
+
+    // The logger model and firmware version an image's file name states, as the
+    // maker names its images ("Sondrel_HW2.01_FW1.10.bin": hardware 2.01,
+    // firmware 1.10). A name that does not state both gets model -1.-1, which
+    // no logger has, so the update is refused.
+    static CFirmwareImage ImageNamed(const QString& path);
 
 private:
     MainWindow& m_Window;

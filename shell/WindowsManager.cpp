@@ -1,20 +1,35 @@
+// The window manager's construction and initialisation, its windows and their
+// arrangement, and the edit and file commands.
+
 #include "shell/WindowsManager.h"
 
 #include "loggers/LogicManager.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
-#include "shell/aboutDialog.h"
+#include "shell/base/PradovalWindow.h"
 #include "shell/base/PromptService.h"
+#include "shell/base/WindowViews.h"
 
-#include <QGuiApplication>
 #include <QTimer>
 
-CWindowsManager::CWindowsManager(MainWindow& mainWindow, CPromptService& prompts)
+CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
     , m_MainWindow(mainWindow)
-    , m_Prompts(prompts)
+    , m_Prompts(parts.prompts)
+    , m_Windows(parts.windows)
+    , m_Desktop(parts.desktop)
+    , m_Language(parts.language)
 {
+    m_pLoggerProtectionTimer = new QTimer(this);
+    m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
+    m_pLoggerProtectionTimer->setSingleShot(true);
+    // The one history window lives as long as the area; the user only hides it.
+    if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
+        m_pHistoryWindow = history;
+        addSubWindow(history, Qt::WindowFlags());
+    }
     connect(&m_Signals, &CPradovalSignals::HasNewDataToSave, this, &CWindowsManager::onHasNewDataToSave);
 }
 
@@ -27,7 +42,24 @@ CLogicManager* CWindowsManager::LogicManager() const
 
 void CWindowsManager::init()
 {
+    if (CLogicManager* logic = LogicManager()) {
+        m_pSetupWindow = std::make_unique<CSetupWindow>(CSetupWindowParts {m_SetupInfo, *logic, m_Signals, *this},
+            [this](CSetupWindow& controller) { return m_Windows.CreateSetupWindows(controller, *this); });
+    }
+
+    ShowGraphWindow();
     setBackground(QBrush(QColor(96, 96, 96)));
+    // Both get initialised here; the arrangement shows them.
+    ShowSetupWindow(m_pSetupWindow && m_pSetupWindow->setupShown());
+    ShowHistoryWindow(HistoryShown());
+    if (m_pSetupWindow)
+        m_pSetupWindow->hide();
+    if (m_pHistoryWindow)
+        m_pHistoryWindow->hide();
+    if (m_pCurrentGraphWindow)
+        m_pCurrentGraphWindow->hide();
+    if (m_pSetupWindow)
+        m_pSetupWindow->disableSetup(false);
     m_bLoggerDetected = false;
     m_MainWindow.RunButton()->setEnabled(false);
 
@@ -36,18 +68,39 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
     connect(hub, &CPradovalSignals::LoggerExperimentEnd, this, &CWindowsManager::loggerFinishedRunning);
     connect(hub, &CPradovalSignals::LoggerStartedRun, this, &CWindowsManager::loggerStartedRunning);
+    connect(m_pLoggerProtectionTimer, &QTimer::timeout, this, &CWindowsManager::OnProtectionTimeout);
     connect(hub, &CPradovalSignals::GuiModallessMsg, &m_MainWindow, &MainWindow::showModelessMessage);
     connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
     connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
     connect(hub, &CPradovalSignals::UserStartedRun, this, &CWindowsManager::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
+    connect(hub, &CPradovalSignals::UserAskXvalue, this, &CWindowsManager::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::SondButtonPressed, this, &CWindowsManager::DoSondButtonPressed);
+    connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
     connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);
+    connect(hub, &CPradovalSignals::ConnectLogger, this, &CWindowsManager::onConnectLogger);
+    connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
     m_bHasDataToSave = false;
 
+    CreateProgressDialog();
     QTimer::singleShot(500, this, &CWindowsManager::InitWindowsArrangement);
+    connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
+}
+
+void CWindowsManager::ShutDown()
+{
+    m_pSetupWindow.reset();
+}
+
+void CWindowsManager::StopSetupTimers(bool stop)
+{
+    if (m_pSetupWindow)
+        m_pSetupWindow->stopTimers(stop);
 }
 
 bool CWindowsManager::RunInProgress() const
@@ -71,21 +124,359 @@ bool CWindowsManager::LoggerBusy() const
     return (wireless && wireless->detectionInProgress()) || logic->IsLoggerOnFirmwareUpdate();
 }
 
+QRect CWindowsManager::internalRect() const
+{
+    return m_MainWindow.internalRect();
+}
+
+// ---------------------------------------------------------------- set-up controller's host
+
+void CWindowsManager::SetRunButtonEnabled(bool enabled)
+{
+    m_MainWindow.RunButton()->setEnabled(enabled);
+}
+
+void CWindowsManager::ShowManualSampleButton(bool show)
+{
+    m_MainWindow.RunButton()->ShowManualButton(show);
+}
+
+// ---------------------------------------------------------------- windows
+
+CPradovalWindow* CWindowsManager::AddWindow(ShellPart kind, bool initialise)
+{
+    CPradovalWindow* window = m_Windows.CreateWindow(kind, *this);
+    if (!window)
+        return nullptr;
+    addSubWindow(window, Qt::WindowFlags());
+    if (initialise)
+        window->initWindow();
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowGraphWindow()
+{
+    // A graph window initialises itself when it is made.
+    CPradovalWindow* window = AddWindow(ShellPart::GraphWindow, false);
+    if (!window)
+        return nullptr;
+    m_pGraphWindow = window;
+    window->show();
+    m_pCurrentGraphWindow = window;
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowTableWindow()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::TableWindow);
+    if (!window)
+        return nullptr;
+    m_pTableWindow = window;
+    window->show();
+    // A table opened during a run follows it when it is the only table.
+    int tables = 0;
+    for (QMdiSubWindow* sub : subWindowList())
+        tables += dynamic_cast<ITableView*>(sub) ? 1 : 0;
+    if (tables == 1 && m_MainWindow.RunButton()->isPlaying())
+        dynamic_cast<ITableView*>(window)->StartRunning();
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowMetersWindow()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::MetersWindow);
+    if (!window)
+        return nullptr;
+    m_pMetersWindow = window;
+    window->show();
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowCalcWindow()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::CalculatorWindow);
+    if (!window)
+        return nullptr;
+    m_pCalcWindow = window;
+    window->show();
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowNotesWindow()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::NotesWindow);
+    if (!window)
+        return nullptr;
+    m_pNotesWindow = window;
+    window->show();
+    return window;
+}
+
+CPradovalWindow* CWindowsManager::ShowNotesWindowWithText(const QString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    CPradovalWindow* window = AddWindow(ShellPart::NotesWindow);
+    if (!window)
+        return nullptr;
+    m_pNotesWindow = window;
+    if (auto* notes = dynamic_cast<INotesView*>(window))
+        notes->SetText(text);
+    window->show();
+    return window;
+}
+
+void CWindowsManager::ShowHistoryWindow(bool show)
+{
+    auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data());
+    if (!history)
+        return;
+    history->SetShown(show);
+    if (show) {
+        m_pHistoryWindow->initWindow();
+        m_pHistoryWindow->show();
+    } else {
+        m_pHistoryWindow->hide();
+    }
+}
+
+void CWindowsManager::ShowSetupWindow(bool show)
+{
+    if (!m_pSetupWindow)
+        return;
+    m_pSetupWindow->setSetupShown(show);
+    if (show) {
+        m_pSetupWindow->initWindow();
+        m_pSetupWindow->show();
+    } else {
+        m_pSetupWindow->hide();
+    }
+}
+
+bool CWindowsManager::HistoryShown() const
+{
+    auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data());
+    return history && history->Shown();
+}
+
+bool CWindowsManager::HistoryEmpty() const
+{
+    if (auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data()))
+        return history->isEmpty();
+    // Without a history window: what it would list.
+    CLogicManager* logic = LogicManager();
+    return !logic || logic->DataManager().GetNumDataFolders() == 0;
+}
+
+QWidget* CWindowsManager::MinimalSetupWindow() const
+{
+    return m_pSetupWindow ? m_pSetupWindow->Windows().MinimalWindow() : nullptr;
+}
+
+void CWindowsManager::onOpenHisoryWindow(bool show)
+{
+    ShowHistoryWindow(show);
+    UpdateWindowsArrangement();
+}
+
+void CWindowsManager::onOpenSetupWindow(bool show)
+{
+    ShowSetupWindow(show);
+    UpdateWindowsArrangement();
+}
+
+void CWindowsManager::onOpenGraphWindow()
+{
+    ShowGraphWindow();
+}
+
+void CWindowsManager::onOpenTableWindow()
+{
+    ShowTableWindow();
+}
+
+void CWindowsManager::onOpenMeterWindow()
+{
+    ShowMetersWindow();
+}
+
+void CWindowsManager::onOpenCalcWindow()
+{
+    ShowCalcWindow();
+}
+
+void CWindowsManager::onOpenNotesWindow()
+{
+    ShowNotesWindow();
+}
+
+void CWindowsManager::onAlign2Grid(bool toggled)
+{
+    m_bAlignToGrid = toggled;
+}
+
+// ---------------------------------------------------------------- current windows
+
+CPradovalWindow* CWindowsManager::LastWindowOf(ShellPart kind, const CPradovalWindow* except) const
+{
+    const QList<QMdiSubWindow*> windows = subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        auto* window = qobject_cast<CPradovalWindow*>(*it);
+        if (!window || window == except)
+            continue;
+        const bool matches = kind == ShellPart::GraphWindow ? dynamic_cast<IGraphView*>(window) != nullptr
+                                                            : dynamic_cast<ITableView*>(window) != nullptr;
+        if (matches)
+            return window;
+    }
+    return nullptr;
+}
+
+void CWindowsManager::SetLastGraphActive(CPradovalWindow* closing)
+{
+    m_pCurrentGraphWindow = LastWindowOf(ShellPart::GraphWindow, closing);
+}
+
+void CWindowsManager::SetLastTableActive(CPradovalWindow* closing)
+{
+    m_pCurrentTableWindow = LastWindowOf(ShellPart::TableWindow, closing);
+}
+
+void CWindowsManager::SetLastVideoWindowActive(CPradovalWindow*)
+{ }
+
+CPradovalWindow* CWindowsManager::GetLastGraphWindow() const
+{
+    return LastWindowOf(ShellPart::GraphWindow, nullptr);
+}
+
+bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow* window) const
+{
+    return window && window == m_pCurrentGraphWindow;
+}
+
+IGraphView* CWindowsManager::CurrentGraph() const
+{
+    return dynamic_cast<IGraphView*>(m_pCurrentGraphWindow.data());
+}
+
+void CWindowsManager::OpenVideoWindow(const QString&, int)
+{ }
+
+// ---------------------------------------------------------------- arrangement
+
+void CWindowsManager::InitWindowsArrangement()
+{
+    const int w = width();
+    const int h = height();
+    // Thirds in floating point, as the first arrangement has always made them.
+    const int twoThirds = int(h / 3.0 * 2);
+    if (QWidget* minimal = MinimalSetupWindow()) {
+        minimal->resize(ColumnWidth, twoThirds);
+        minimal->move(0, 0);
+    }
+    if (m_pSetupWindow) {
+        m_pSetupWindow->displaySetupWindow(CSetupWindow::MinimalWindow);
+        m_pSetupWindow->show();
+    }
+    if (m_pHistoryWindow) {
+        m_pHistoryWindow->resize(ColumnWidth, int(h / 3.0));
+        m_pHistoryWindow->move(0, twoThirds);
+        m_pHistoryWindow->show();
+    }
+    if (m_pCurrentGraphWindow) {
+        m_pCurrentGraphWindow->move(ColumnWidth, 0);
+        m_pCurrentGraphWindow->resize(w - ColumnWidth, h);
+        m_pCurrentGraphWindow->show();
+    }
+}
+
+void CWindowsManager::UpdateWindowsArrangement()
+{
+    const int w = width();
+    const int h = height();
+    QWidget* minimal = MinimalSetupWindow();
+    const bool setup = minimal && minimal->isVisible();
+    const bool history = m_pHistoryWindow && m_pHistoryWindow->isVisible();
+    const int third = h / 3;
+    if (setup && history) {
+        minimal->setGeometry(0, 0, ColumnWidth, 2 * third);
+        m_pHistoryWindow->setGeometry(0, 2 * third, ColumnWidth, third);
+    } else if (setup) {
+        minimal->setGeometry(0, 0, ColumnWidth, h);
+    } else if (history) {
+        m_pHistoryWindow->setGeometry(0, 0, ColumnWidth, h);
+    }
+    CPradovalWindow* graph = m_pCurrentGraphWindow;
+    if (!graph)
+        return;
+    if (setup || history) {
+        // A graph already right of the column is left where the user put it.
+        if (graph->x() < ColumnWidth) {
+            graph->move(ColumnWidth, graph->y());
+            graph->resize(graph->width() - ColumnWidth, graph->height());
+        }
+    } else {
+        graph->move(0, 0);
+        graph->resize(w, h);
+    }
+}
+
+// ---------------------------------------------------------------- edit
+
+template <class View> View* CWindowsManager::ActiveView() const
+{
+    return dynamic_cast<View*>(activeSubWindow());
+}
+
+void CWindowsManager::onUndo()
+{
+    if (auto* notes = ActiveView<INotesView>())
+        notes->undo();
+}
+
+void CWindowsManager::onRedo()
+{
+    if (auto* notes = ActiveView<INotesView>())
+        notes->redo();
+}
+
+void CWindowsManager::onCut()
+{
+    if (auto* notes = ActiveView<INotesView>())
+        notes->cut();
+}
+
+void CWindowsManager::onCopy()
+{
+    if (auto* notes = ActiveView<INotesView>())
+        notes->copy();
+}
+
+void CWindowsManager::onPaste()
+{
+    if (auto* notes = ActiveView<INotesView>())
+        notes->paste();
+}
+
 // ---------------------------------------------------------------- file
 
 // The workspace files (saver and loader) are still to come: nothing can be
 // written or read yet, and the commands say so by their results.
 
-void CWindowsManager::OnNew() { }
+void CWindowsManager::OnNew()
+{ }
 
-void CWindowsManager::OnOpen() { }
+void CWindowsManager::OnOpen()
+{ }
 
 int CWindowsManager::OnSave()
 {
     return -2;
 }
 
-void CWindowsManager::OnSaveAs() { }
+void CWindowsManager::OnSaveAs()
+{ }
 
 int CWindowsManager::openFile(const QString& name)
 {
@@ -101,156 +492,4 @@ int CWindowsManager::onOpenFile()
 void CWindowsManager::onHasNewDataToSave()
 {
     m_bHasDataToSave = true;
-}
-
-// ---------------------------------------------------------------- edit (act on the notes window)
-
-void CWindowsManager::onUndo() { }
-void CWindowsManager::onRedo() { }
-void CWindowsManager::onCut() { }
-void CWindowsManager::onCopy() { }
-void CWindowsManager::onPaste() { }
-
-// ---------------------------------------------------------------- windows
-
-void CWindowsManager::onOpenHisoryWindow(bool) { }
-void CWindowsManager::onOpenSetupWindow(bool) { }
-void CWindowsManager::onOpenGraphWindow() { }
-void CWindowsManager::onOpenTableWindow() { }
-void CWindowsManager::onOpenMeterWindow() { }
-void CWindowsManager::onOpenCalcWindow() { }
-void CWindowsManager::onOpenNotesWindow() { }
-
-void CWindowsManager::onAlign2Grid(bool toggled)
-{
-    m_bAlignToGrid = toggled;
-}
-
-void CWindowsManager::InitWindowsArrangement() { }
-void CWindowsManager::UpdateWindowsArrangement() { }
-
-// ---------------------------------------------------------------- analysis (act on the current graph)
-
-void CWindowsManager::onCurveFitFunc() { }
-void CWindowsManager::onStatisticsFunc() { }
-void CWindowsManager::onMathFunc() { }
-void CWindowsManager::onSlopeFunc() { }
-void CWindowsManager::onAreaFunc() { }
-void CWindowsManager::onAveragingFunc() { }
-void CWindowsManager::onPhotogateFunc() { }
-
-// ---------------------------------------------------------------- runs
-
-// The run command's state machine, the manual sample and the experiment mode
-// come with the run and stop commands.
-void CWindowsManager::OnRun() { }
-void CWindowsManager::OnManual() { }
-void CWindowsManager::OnExperimentModeButton() { }
-void CWindowsManager::loggerStartedRunning() { }
-
-void CWindowsManager::userStartedRun()
-{
-    m_MainWindow.HideModallesMsgBox();
-    m_bRunRequested = true;
-}
-
-void CWindowsManager::loggerFinishedRunning()
-{
-    m_bRunRequested = false;
-}
-
-// ---------------------------------------------------------------- the logger
-
-void CWindowsManager::loggerDetectionStarted()
-{
-    m_bDetecting = true;
-}
-
-void CWindowsManager::loggerDetected(bool detected)
-{
-    m_bDetecting = false;
-    m_bLoggerDetected = detected;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    run->SetRunState(0);
-    run->Stop();
-    CLogicManager* logic = LogicManager();
-    if (detected && logic) {
-        m_loggerType = logic->GetConnectedLoggerType();
-        m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
-        m_MainWindow.HideModallesMsgBox();
-    } else {
-        m_loggerType = 0.0;
-        m_bBluetoothConnection = false;
-        m_Signals.SignalGuiModallessMsg(QString(), tr("Logger has not been detected"), true, false);
-    }
-}
-
-void CWindowsManager::loggerDisconnected()
-{
-    m_loggerType = 0.0;
-    m_bBluetoothConnection = false;
-    m_bLoggerDetected = false;
-    m_bRunRequested = false;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    run->SetRunState(0);
-    run->Stop();
-    run->setEnabled(false);
-    if (CLogicManager* logic = LogicManager())
-        logic->OnLineFunctions().SetCount(0);
-    // The connection centre shows no connected logger.
-    m_Signals.SignalLoggerConnected(QString());
-}
-
-void CWindowsManager::LoggerDownloadStarted()
-{
-    m_bDownloading = true;
-}
-
-void CWindowsManager::LoggerDownloadFinshed(bool)
-{
-    m_bDownloading = false;
-}
-
-void CWindowsManager::onDownload() { }
-
-void CWindowsManager::onLoggerConnect()
-{
-    CLogicManager* logic = LogicManager();
-    // A new detection would close the port under a run, a download or the
-    // detection already looking for the logger, even with Ctrl held.
-    if (!logic || LoggerBusy())
-        return;
-    if (!logic->IsLoggerConnected() || QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
-        logic->StartLoggersDetection();
-}
-
-void CWindowsManager::onFirmWareUpdate() { }
-
-// ---------------------------------------------------------------- online sharing (the upload client is still to come)
-
-void CWindowsManager::onEnableKelvora() { }
-void CWindowsManager::onUpload2Kelvora() { }
-void CWindowsManager::onStopUpload2Kelvora() { }
-void CWindowsManager::onOnlineUpload2Kelvora() { }
-
-// ---------------------------------------------------------------- help
-
-void CWindowsManager::ShowHelp() { }
-
-void CWindowsManager::onAbout()
-{
-    aboutDialog box(m_SetupInfo, this);
-    m_Prompts.Exec(box);
-}
-
-// ---------------------------------------------------------------- video analysis
-
-void CWindowsManager::VideoTrackingOn(int)
-{
-    m_bVideoTracking = true;
-}
-
-void CWindowsManager::VideoTrackingOff()
-{
-    m_bVideoTracking = false;
 }

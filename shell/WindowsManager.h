@@ -2,39 +2,120 @@
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
+#include "loggers/serialport/QextSerialEnumerator.h"
+#include "setup/SetupHost.h"
+#include "shell/Desktop.h"
+#include "shell/WindowFactory.h"
+#include "shell/base/WindowsManagerInterface.h"
 
 #include <QMdiArea>
+#include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class CLogicManager;
+class CPradovalWindow;
 class CPromptService;
+class CSetupWindow;
+class IGraphView;
 class MainWindow;
+class MultiLanguage;
+class QDialog;
+class QProgressDialog;
+class QTimer;
+
+// What the application hands the window manager, besides the main window that
+// is its parent. Each part outlives the manager.
+struct CWindowsManagerParts {
+    CPromptService& prompts; // every question and message box
+    IWindowFactory& windows; // the windows and dialogs of the other subsystems
+    IDesktop& desktop; // opens the help pages
+    MultiLanguage& language; // names the help pages' language
+};
 
 // The multiple-document area that fills the main window, and the receiver of
 // the main window's commands and of the logger layer's notices. It owns the
-// signal hub and keeps the shell's view of the logger: detected or not, its
-// family and link, and whether a run, a download or a detection is under way.
-//
-// The windows of the area (history, set-up, graph, table, meters, calculator,
-// notes) come with their subsystems; until then the commands that open or act
-// on them do nothing, and so do the file, analysis, sharing and help commands
-// whose parts are still to come.
-class CWindowsManager : public QMdiArea
+// signal hub, the experiment set-up model and the set-up controller that keeps
+// it, makes every window of the area through the application's window factory,
+// keeps the current graph window that live runs and the analysis commands use,
+// lays the windows out, and keeps the shell's view of the logger: detected or
+// not, its family and link, and whether a run, a download or a detection is
+// under way.
+class CWindowsManager : public QMdiArea, public IWindowsManager, private ISetupHost
 {
     Q_OBJECT
 
 public:
-    // The main window is the area's parent; the prompts ask every question.
-    CWindowsManager(MainWindow& mainWindow, CPromptService& prompts);
+    static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
+    // The run command's states, kept in the run button.
+    enum RunState {
+        RunIdle = 0, // a press starts a run
+        RunStartRequested = 1, // the logger was told to run and has not reported its start
+        RunStopRequested = 2,
+        RunStarted = 3, // passes at once to RunRunning
+        RunRunning = 4,
+        RunEnded = 5, // passes at once to RunEndPause
+        RunEndPause = 6, // the button stays disabled a moment
+        RunWaiting = 7, // for the logger's trigger or a start delay
+    };
+    static constexpr int DownloadProgressMs = 100;
+    static constexpr int StartGuardMs = 7000;
+    static constexpr int EndPauseMs = 500;
+
+    CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
 
-    // After the sensor catalogue is loaded: background, the hub connections, the
-    // run button disabled until a logger is found.
+    // After the sensor catalogue is loaded and the logic manager exists: the
+    // set-up controller, the first graph window, background, the hub
+    // connections, the run button disabled until a logger is found, and the
+    // first arrangement 500 ms later.
     void init();
+    // The logger layer is about to go: the set-up controller, which works on
+    // it, goes first.
+    void ShutDown();
 
-    CPradovalSignals& Hub() { return m_Signals; }
+    // --- What the windows need of the manager
+    QWidget* AreaWidget() override { return this; }
+    CPradovalSignals& Hub() override { return m_Signals; }
+    bool AlignToGrid() const override { return m_bAlignToGrid; }
+    QRect internalRect() const override;
+    void SetLastGraphActive(CPradovalWindow* closing) override;
+    void SetLastTableActive(CPradovalWindow* closing) override;
+    void SetLastVideoWindowActive(CPradovalWindow* closing) override;
+    bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
+    void OpenVideoWindow(const QString& file, int folderKey) override;
+
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
+    // Null before init and after ShutDown.
+    CSetupWindow* SetupController() const { return m_pSetupWindow.get(); }
+    // Stops (true) or restarts the set-up controller's status poll.
+    void StopSetupTimers(bool stop);
+    bool Makes(ShellPart part) const { return m_Windows.Makes(part); }
+
+    // --- Windows. Each is made by the window factory; null (nothing) when the
+    // program has no window of that kind.
+    CPradovalWindow* ShowGraphWindow();
+    CPradovalWindow* ShowTableWindow();
+    CPradovalWindow* ShowMetersWindow();
+    CPradovalWindow* ShowCalcWindow();
+    CPradovalWindow* ShowNotesWindow();
+    // Nothing when the text is empty.
+    CPradovalWindow* ShowNotesWindowWithText(const QString& text);
+    // The program opens no video window.
+    void ShowVideoWindow(bool) { }
+    void ShowHistoryWindow(bool show);
+    void ShowSetupWindow(bool show);
+    // The graph window that comes last in the area's creation order, or null.
+    CPradovalWindow* GetLastGraphWindow() const;
+    int videoWindowsCount() const { return 0; }
+    // The current graph window's view, or null.
+    IGraphView* CurrentGraph() const;
+    // The history window is shown: the user wants it.
+    bool HistoryShown() const;
+    // No run is listed in the history.
+    bool HistoryEmpty() const;
 
     bool hasDataToSave() const { return m_bHasDataToSave; }
     // A run is under way: asked for and not ended, or playing on the run
@@ -49,6 +130,25 @@ public:
     // Opens a workspace file named from outside (command line, desktop).
     int openFile(const QString& name);
 
+    // The USB loggers the logic manager recognises, for the connection centre.
+    QList<QextPortInfo> getAvailableLoggersList() const;
+    // <program folder>/Help/<language code>/index.html
+    static QString HelpPagePath(const QString& languageCode);
+
+    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
+    void WaitHere(int ms);
+    // Timing gates among the logger's channels: for the experiment-mode button
+    // (forStatus false) and for a status reply, which counts only gates of
+    // active sensors (true).
+    int CountTimingGates(bool forStatus) const;
+
+    // Windows (guarded: a window the user closed and deleted reads null).
+    QPointer<CPradovalWindow> m_pHistoryWindow;
+    QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow
+    QPointer<CPradovalWindow> m_pTableWindow;
+    QPointer<CPradovalWindow> m_pMetersWindow;
+    QPointer<CPradovalWindow> m_pCalcWindow;
+    QPointer<CPradovalWindow> m_pNotesWindow;
     // Read by the main window's enabling rule and exit.
     bool m_bAlignToGrid = true;
     bool m_bLoggerDetected = false;
@@ -56,8 +156,21 @@ public:
     bool m_bBluetoothConnection = false;
     bool m_bVideoTracking = false;
     double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
+    // It alone follows live runs; the analysis and upload commands work on it.
+    QPointer<CPradovalWindow> m_pCurrentGraphWindow;
+    QPointer<CPradovalWindow> m_pCurrentTableWindow; // only SetLastTableActive sets it
     bool m_bHasDataToSave = false;
+    QPointer<QDialog> m_pExperimentModeDialog; // while it is open
+    // The download and firmware-update progress (made by init).
+    QProgressDialog* m_pProgressDialog = nullptr;
+    // The start guard and the end-of-run pause (single-shot).
+    QTimer* m_pLoggerProtectionTimer = nullptr;
     QString m_fileName; // the file onOpenFile opens
+
+signals:
+    void runBtns_play();
+    void runBtns_delayPlay(int);
+    void runBtns_stop();
 
 public slots:
     // --- File
@@ -70,7 +183,7 @@ public slots:
     int onOpenFile();
     void onHasNewDataToSave();
 
-    // --- Edit
+    // --- Edit: act on the active notes window
     void onUndo();
     void onRedo();
     void onCut();
@@ -85,9 +198,10 @@ public slots:
     void onOpenMeterWindow();
     void onOpenCalcWindow();
     void onOpenNotesWindow();
+    void onOpenVideoWindow() { }
     void onAlign2Grid(bool toggled);
     void InitWindowsArrangement();
-    void UpdateWindowsArrangement();
+    void UpdateWindowsArrangement() override;
 
     // --- Analysis
     void onCurveFitFunc();
@@ -97,11 +211,19 @@ public slots:
     void onAreaFunc();
     void onAveragingFunc();
     void onPhotogateFunc();
+    // The functions dialog computed a Fourier transform: a new graph shows it.
+    void onNewFourierFunctionData(int fourierKey, int frequencyKey);
 
     // --- Runs
+    // A press of the run button (or of the logger's own button, or the exit's
+    // stop): start, stop, or cancel a wait, as the run state says.
     void OnRun();
     void OnManual();
+    void DoSondButtonPressed();
+    void OnUserAskXvalue();
     void OnExperimentModeButton();
+    void AcceptExperimentMode(bool acceptted);
+    void OnLoggerStatusArrived(int source);
     void userStartedRun();
     void loggerStartedRunning();
     void loggerFinishedRunning();
@@ -109,10 +231,15 @@ public slots:
     // --- The logger
     void loggerDetected(bool detected);
     void loggerDisconnected();
+    void LoggerEnteredBootLoaderMode();
+    void LoggerBootLoaderProgUpdate(int iPrecent, QString StatString);
+    void LoggerBootLoaderFinshed(int iBtRv);
     void LoggerDownloadStarted();
     void LoggerDownloadFinshed(bool offlineRun);
     void onDownload();
     void onLoggerConnect();
+    // The connection centre asks for a logger (hub ConnectLogger).
+    void onConnectLogger(QString loggerName);
     void onFirmWareUpdate();
 
     // --- Online sharing
@@ -131,16 +258,49 @@ public slots:
 
 private slots:
     void loggerDetectionStarted();
+    void OnProtectionTimeout();
+    void UpdateDownloadProgress();
 
 private:
+    // --- ISetupHost
+    void SetRunButtonEnabled(bool enabled) override;
+    void ShowManualSampleButton(bool show) override;
+    void TriggerDelayTimout() override;
+
     CLogicManager* LogicManager() const;
+    // One step of the run command; only the start guard gives up a start.
+    void RunStep(bool fromStartGuard);
+    void StartRun();
+    void SetRunState(int state);
+    void SetRunButtonsEnabled(bool enabled);
+    // The stop command to the active logger.
+    void SendStop();
+    // Asks the X value of the next manual sample into the set-up; false when
+    // not given.
+    bool AskManualXValue();
+    void CreateProgressDialog();
+    void EndDownloadProgress();
+    // A window of a window kind from the factory (which gives it its window
+    // flags), added to the area and initialised (initialise: false for windows
+    // that do it themselves); null when the factory makes none.
+    CPradovalWindow* AddWindow(ShellPart kind, bool initialise = true);
+    // The minimal set-up window, or null.
+    QWidget* MinimalSetupWindow() const;
+    // The last graph (table) window in creation order other than `except`.
+    CPradovalWindow* LastWindowOf(ShellPart kind, const CPradovalWindow* except) const;
+    template <class View> View* ActiveView() const;
 
     MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
+    IWindowFactory& m_Windows;
+    IDesktop& m_Desktop;
+    MultiLanguage& m_Language;
     CPradovalSignals m_Signals;
-    // The experiment set-up, held here until the set-up controller, which owns
-    // it in the finished program, takes it over.
+    // The experiment set-up: the logic manager needs it at its construction,
+    // before the set-up controller that keeps it exists.
     CSetupInfo m_SetupInfo;
+    std::unique_ptr<CSetupWindow> m_pSetupWindow;
+    QTimer* m_pDownloadProgressTimer = nullptr;
     bool m_bDetecting = false;
     bool m_bDownloading = false;
 };

@@ -152,6 +152,8 @@ void CSondrelManager::FailFirmwareUpdate(const QString& reason)
     Note(QStringLiteral("firmware update failed: %1").arg(reason));
     ClearFirmwareUpdateFlags();
     m_pHost->StopFirmwareTimeout();
+    // Every way an update fails ends it for the windows, which close its progress.
+    m_pHost->Hub().SignalLoggerBootLoaderFinshed(0);
     m_pHost->Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
 }
 
@@ -230,8 +232,8 @@ void CSondrelManager::BootLoaderEndtAckHandler()
     ClosePort();
     m_firmwareBusy = false;
     const bool succeeded = m_bootLeaveOk;
-    m_pHost->Hub().SignalLoggerBootLoaderFinshed(succeeded ? 1 : 0);
     if (succeeded && armed) {
+        m_pHost->Hub().SignalLoggerBootLoaderFinshed(1);
         // The restarted logger is detected again; its answer completes the update.
         m_bootLoaderFinished = true;
         m_firmwareArmed = false;

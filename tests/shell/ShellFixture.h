@@ -8,6 +8,7 @@
 #include "ScriptedPrompts.h"
 #include "images/VelmoImages.h"
 #include "loggers/LogicManager.h"
+#include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowsManager.h"
@@ -21,16 +22,31 @@
 #include <functional>
 #include <memory>
 
+// The desktop as the tests see it: it opens nothing and remembers what it was asked.
+class RecordingDesktop : public IDesktop
+{
+public:
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
 class ShellFixture
 {
 public:
-    ShellFixture()
+    // windows: the windows and dialogs of the other subsystems; none by default,
+    // as the program has them now.
+    explicit ShellFixture(IWindowFactory* windows = nullptr)
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
-        window = std::make_unique<MainWindow>(prompts, *language);
+        window
+            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop});
         window->setWindowTitle(window->TitleText());
         window->init();
         window->show();
@@ -92,6 +108,8 @@ public:
     }
 
     CScriptedPrompts prompts;
+    CNoWindows noWindows;
+    RecordingDesktop desktop;
     std::unique_ptr<MultiLanguage> language;
     std::unique_ptr<MainWindow> window;
 };

@@ -2,6 +2,7 @@
 // that enables its commands, its modeless messages and its exit.
 
 #include "ShellFixture.h"
+#include "StandInWindows.h"
 
 #include "loggers/sondrel/SondrelManager.h"
 
@@ -200,8 +201,11 @@ private slots:
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         for (MultiActionKeyType key : {KeyCurveFit, KeyStatistics, KeyArea, KeyLogin, KeyUpload, KeyOnlineUpload})
             QVERIFY(!f.Action(key)->isEnabled());
-        for (MultiActionKeyType key : {KeyHistoryWindow, KeyGraphWindow, KeyNotesWindow, KeyAlignToGrid})
-            QVERIFY(f.Action(key)->isEnabled());
+        // The windows of the other subsystems do not exist yet: not offered.
+        for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow,
+                 KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow})
+            QVERIFY(!f.Action(key)->isEnabled());
+        QVERIFY(f.Action(KeyAlignToGrid)->isEnabled());
         QVERIFY(f.Action(KeyAlignToGrid)->isChecked());
 
         // With Ctrl held the firmware update is offered without a logger.
@@ -240,6 +244,7 @@ private slots:
         QTest::newRow("run state 4: running") << "state4" << true << true << true;
         QTest::newRow("no active measurement") << "nomeasurement" << false << true << true;
         QTest::newRow("manual X without a title") << "manualx" << false << true << true;
+        QTest::newRow("no sampling rate offered") << "norates" << false << true << true;
         QTest::newRow("no logger") << "nologger" << false << false << false;
         QTest::newRow("video tracking") << "tracking" << false << false << false;
         QTest::newRow("sensor-link logger") << "sensorlink" << true << false << true;
@@ -252,8 +257,12 @@ private slots:
         QFETCH(bool, runEnabled);
         QFETCH(bool, downloadEnabled);
         QFETCH(bool, updateEnabled);
-        ShellFixture f;
+        StandInWindows windows;
+        ShellFixture f(&windows);
         QVERIFY(f.DetectionOver());
+        if (change != QLatin1String("norates"))
+            f.wm().SetupController()->createRateList(70.0);
+        QCOMPARE(f.wm().SetupController()->RatesListEmpty(), change == QLatin1String("norates"));
         CSetupInfo& setup = f.wm().SetupInfo();
         {
             CSetupInfo::Locker lock(&setup);

@@ -3,61 +3,18 @@
 // state, during a run too; Connect never starts a detection while a run, a
 // download or a detection is under way.
 
+#include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
+#include "StandInWindows.h"
 
 #include "loggers/sondrel/SondrelManager.h"
+#include "shell/ConnectionButton.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-void HoldCtrl(QWidget* window, bool held)
-{
-    if (held)
-        QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-    else
-        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
-}
-
-// The logger answers a status request; every sensor it reports is selected,
-// first measurement each, at 10 samples a second for a long run.
-bool SelectReportedSensors(ShellFixture& f)
-{
-    QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
-    f.logic()->UserStatusRequest(0);
-    if (!status.wait(5000) && status.isEmpty())
-        return false;
-    CSetupInfo& setup = f.wm().SetupInfo();
-    QList<CSesnorProperties*> sensors;
-    for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels) {
-        auto* sensor = new CSesnorProperties;
-        sensor->m_SensorSlot = channel.sensor;
-        QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < f.logic()->SensorInfo().m_Sensors[channel.sensor].m_NumMeasurements; ++m) {
-            auto* measurement = new CMeasurementSetup;
-            measurement->active = m == 0;
-            measurements << measurement;
-        }
-        sensor->SetMeasurements(measurements);
-        sensors << sensor;
-    }
-    CSetupInfo::Locker lock(&setup);
-    setup.SetSelectedSensors(sensors);
-    setup.m_RateCode = 7;
-    setup.m_NumberOfSamples = 100000;
-    return !sensors.isEmpty();
-}
-
-bool Detected(ShellFixture& f)
-{
-    return QTest::qWaitFor([&] { return f.wm().m_bLoggerDetected; }, 15000);
-}
-
-} // namespace
 
 class MainWindowWithALoggerTest : public QObject
 {
@@ -81,7 +38,8 @@ private slots:
         QFETCH(bool, download);
         SimulatedLogger logger {SimulatedLogger::Family(family)};
         QVERIFY(logger.IsOpen());
-        ShellFixture f;
+        StandInWindows windows;
+        ShellFixture f(&windows);
         QVERIFY(Detected(f));
         QCOMPARE(f.wm().m_loggerType, type);
         QVERIFY(!f.wm().m_bBluetoothConnection);
@@ -107,10 +65,28 @@ private slots:
         QVERIFY(f.window->ExperimentModeButton()->isEnabled());
     }
 
-    void duringARunOnlyTheWindowCommandsStayEnabled()
+    void theSetupControllerPollsTheLoggerAndTheLoggerLayerCanPauseThePoll()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
         ShellFixture f;
+        QVERIFY(Detected(f));
+        CSetupWindow* setup = f.wm().SetupController();
+        QVERIFY(setup->IsPolling());
+        QVERIFY(!setup->RatesListEmpty());
+        QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+        QVERIFY(status.wait(3000));
+
+        f.logic()->StopSetupTimers(true);
+        QVERIFY(!setup->IsPolling());
+        f.logic()->StopSetupTimers(false);
+        QVERIFY(setup->IsPolling());
+    }
+
+    void duringARunOnlyTheWindowCommandsStayEnabled()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        StandInWindows windows;
+        ShellFixture f(&windows);
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -121,8 +97,8 @@ private slots:
 
         HoldCtrl(f.window.get(), true);
         f.window->updateActions();
-        for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste,
-                 KeyDownload, KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
+        for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste, KeyDownload,
+                 KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
             for (MultiAction* action : f.Actions(key))
                 QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow})
@@ -266,6 +242,28 @@ private slots:
         QVERIFY2(green.green() > green.red() + 60 && green.green() > green.blue() + 60, qPrintable(green.name()));
         const QPoint area = f.wm().mapTo(f.window.get(), QPoint(f.wm().width() / 2, f.wm().height() / 2));
         QCOMPARE(QColor(shot.pixel(area)), QColor(96, 96, 96));
+        // The connection button names the logger, with its battery.
+        QTRY_VERIFY(f.window->ConnectionButton()->BatteryIcon() != 0);
+        QVERIFY(f.window->ConnectionButton()->isVisible());
+        // Right of the tabs, all of it inside the window.
+        const QRect corner(f.window->ConnectionButton()->mapTo(f.window.get(), QPoint()), QSize(130, 20));
+        QVERIFY(f.window->rect().contains(corner));
+
+        // After a run: idle again, the run in the store.
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QVERIFY(PressRun(f));
+        QVERIFY(started.wait(5000));
+        QTest::qWait(1000);
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
+        f.window->updateActions();
+        QTest::qWait(100);
+        const QImage after = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString afterFile = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window-after-run.png");
+        QVERIFY(after.save(afterFile));
+        qInfo("The main window after a run: %s", qPrintable(afterFile));
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
+        QCOMPARE(QColor(after.pixel(button)), green);
     }
 };
 

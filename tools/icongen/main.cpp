@@ -1419,6 +1419,35 @@ QImage padlock(bool closed)
     return img;
 }
 
+// ---------------------------------------------------------------- battery (connection button)
+
+// A battery lying on its side, drawn at 58 x 24 and shown at 29 x 12: its
+// charge as a filled part of the body, red when nearly empty, amber in the
+// middle band, green when full.
+QImage battery(qreal charge, const QColor& colour)
+{
+    QImage img = blank(58, 24);
+    QPainter p(&img);
+    begin(p);
+    const QRectF body(2, 2, 48, 20);
+    // The terminal cap.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawRoundedRect(QRectF(50, 7.5, 5, 9), 1.5, 1.5);
+    // The casing and its dark outline.
+    p.setBrush(vertical(body.top(), body.bottom(), QColor(0xfa, 0xfa, 0xfa), QColor(0xd8, 0xdc, 0xe0)));
+    p.setPen(pen(Ink, 2.4));
+    p.drawRoundedRect(body, 4, 4);
+    // The charge, inside a margin.
+    const QRectF inside = body.adjusted(4, 4, -4, -4);
+    QRectF fill = inside;
+    fill.setWidth(inside.width() * charge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(fill.top(), fill.bottom(), colour.lighter(125), colour.darker(110)));
+    p.drawRoundedRect(fill, 2, 2);
+    return img;
+}
+
 // ---------------------------------------------------------------- writing
 
 bool save(const QDir& root, const QString& path, const QImage& img)
@@ -1470,6 +1499,9 @@ bool writeAll(const QDir& root)
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
+    ok &= save(root, QStringLiteral("Battery/battery_empty.png"), battery(0.15, Red));
+    ok &= save(root, QStringLiteral("Battery/battery_middle.png"), battery(0.55, Orange));
+    ok &= save(root, QStringLiteral("Battery/battery_full.png"), battery(1.0, Green));
     // The sub-window icon: nothing, so that the title bars show only their titles.
     ok &= save(root, QStringLiteral("transperentIcon.png"), blank(16, 16));
     return ok;

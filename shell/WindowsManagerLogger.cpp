@@ -1,0 +1,262 @@
+// The window manager's view of the logger: detected or lost, downloads and
+// firmware updates with their progress; the Logger menu's commands, the
+// sharing, help and about commands.
+
+#include "shell/WindowsManager.h"
+
+#include "loggers/LogicManager.h"
+#include "setup/SetupWindow.h"
+#include "shell/CustomRunButton.h"
+#include "shell/MainWindow.h"
+#include "shell/aboutDialog.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/PromptService.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+// ---------------------------------------------------------------- the logger
+
+void CWindowsManager::loggerDetectionStarted()
+{
+    m_bDetecting = true;
+}
+
+void CWindowsManager::loggerDetected(bool detected)
+{
+    m_bDetecting = false;
+    m_bLoggerDetected = detected;
+    CustomRunButton* run = m_MainWindow.RunButton();
+    m_pLoggerProtectionTimer->stop();
+    run->SetRunState(RunIdle);
+    run->Stop();
+    if (m_pSetupWindow)
+        m_pSetupWindow->loggerConnected(detected);
+    CLogicManager* logic = LogicManager();
+    if (detected && logic) {
+        m_loggerType = logic->GetConnectedLoggerType();
+        m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
+        m_MainWindow.HideModallesMsgBox();
+    } else {
+        m_loggerType = 0.0;
+        m_bBluetoothConnection = false;
+        m_Signals.SignalGuiModallessMsg(QString(), tr("Logger has not been detected"), true, false);
+    }
+}
+
+void CWindowsManager::loggerDisconnected()
+{
+    m_loggerType = 0.0;
+    m_bBluetoothConnection = false;
+    m_bLoggerDetected = false;
+    m_bRunRequested = false;
+    CustomRunButton* run = m_MainWindow.RunButton();
+    m_pLoggerProtectionTimer->stop();
+    run->SetRunState(RunIdle);
+    run->Stop();
+    run->setEnabled(false);
+    if (m_pSetupWindow)
+        m_pSetupWindow->loggerConnected(false);
+    if (CLogicManager* logic = LogicManager())
+        logic->OnLineFunctions().SetCount(0);
+    // A download the lost logger was sending never finishes: its progress,
+    // which holds the main window, goes.
+    if (m_bDownloading)
+        EndDownloadProgress();
+    // The connection centre shows no connected logger.
+    m_Signals.SignalLoggerConnected(QString());
+}
+
+// ---------------------------------------------------------------- progress of downloads and firmware updates
+
+void CWindowsManager::CreateProgressDialog()
+{
+    m_pProgressDialog = new QProgressDialog(tr("Downloading...", "Download"), QString(), 0, 0, this);
+    m_pProgressDialog->setFixedHeight(100);
+    m_pProgressDialog->setFixedWidth(600);
+    m_pProgressDialog->setModal(false);
+    m_pProgressDialog->setWindowModality(Qt::WindowModal);
+    m_pProgressDialog->setWindowFlags(
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
+    // Shown and hidden here only, never by reaching its end.
+    m_pProgressDialog->setAutoClose(false);
+    m_pProgressDialog->setAutoReset(false);
+    m_pProgressDialog->hide();
+    // The dialog would show itself a few seconds after construction otherwise.
+    m_pProgressDialog->cancel();
+    m_pDownloadProgressTimer = new QTimer(this);
+    m_pDownloadProgressTimer->setInterval(DownloadProgressMs);
+    connect(m_pDownloadProgressTimer, &QTimer::timeout, this, &CWindowsManager::UpdateDownloadProgress);
+}
+
+void CWindowsManager::LoggerDownloadStarted()
+{
+    m_bDownloading = true;
+    StopSetupTimers(true);
+    if (!m_pProgressDialog)
+        return;
+    m_pProgressDialog->setLabelText(tr("Downloading...", "Download"));
+    // A busy indicator until the samples arrive; then how many have.
+    m_pProgressDialog->setRange(0, 0);
+    m_pProgressDialog->show();
+    UpdateDownloadProgress();
+    m_pDownloadProgressTimer->start();
+}
+
+void CWindowsManager::UpdateDownloadProgress()
+{
+    CLogicManager* logic = LogicManager();
+    const int expected = m_SetupInfo.m_DownloadSampleCount;
+    if (!logic || !m_pProgressDialog || expected <= 0)
+        return;
+    // The download stores into the newest run, series by series in step.
+    CDataManager& store = logic->DataManager();
+    const CDataFolder* run = store.GetLastDataFolder();
+    const CDataBranch* series
+        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
+    if (!series)
+        return;
+    if (m_pProgressDialog->maximum() != expected)
+        m_pProgressDialog->setRange(0, expected);
+    m_pProgressDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
+}
+
+void CWindowsManager::EndDownloadProgress()
+{
+    m_bDownloading = false;
+    if (m_pDownloadProgressTimer)
+        m_pDownloadProgressTimer->stop();
+    if (m_pProgressDialog)
+        m_pProgressDialog->hide();
+}
+
+void CWindowsManager::LoggerDownloadFinshed(bool)
+{
+    CLogicManager* logic = LogicManager();
+    if (!m_bLoggerDetected && logic)
+        logic->StartLoggersDetection();
+    EndDownloadProgress();
+    StopSetupTimers(false);
+}
+
+void CWindowsManager::LoggerEnteredBootLoaderMode()
+{
+    // No status requests to a logger in its boot loader.
+    StopSetupTimers(true);
+}
+
+void CWindowsManager::LoggerBootLoaderProgUpdate(int iPrecent, QString StatString)
+{
+    if (!m_pProgressDialog)
+        return;
+    m_pProgressDialog->setLabelText(StatString);
+    m_pProgressDialog->setRange(0, 100);
+    m_pProgressDialog->setValue(qBound(0, iPrecent, 100));
+    if (iPrecent < 100) {
+        m_pProgressDialog->show();
+        return;
+    }
+    QThread::msleep(100);
+    m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+    m_pProgressDialog->hide();
+}
+
+void CWindowsManager::LoggerBootLoaderFinshed(int iBtRv)
+{
+    // A written image waits for the restarted logger, which completes it at
+    // 100 percent; a failed update ends here, its reason shown by the logger layer.
+    if (iBtRv == 0 && m_pProgressDialog)
+        m_pProgressDialog->hide();
+}
+
+// ---------------------------------------------------------------- Logger menu
+
+void CWindowsManager::onDownload()
+{
+    if (CLogicManager* logic = LogicManager())
+        logic->SendDownloadCmd(logic->ActiveLogger(), true);
+}
+
+void CWindowsManager::onLoggerConnect()
+{
+    CLogicManager* logic = LogicManager();
+    // A new detection would close the port under a run, a download or the
+    // detection already looking for the logger, even with Ctrl held.
+    if (!logic || LoggerBusy())
+        return;
+    if (!logic->IsLoggerConnected() || QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        logic->StartLoggersDetection();
+}
+
+void CWindowsManager::onConnectLogger(QString)
+{
+    // The logger is looked for anew, never under a run, a download or another
+    // detection; the detection finds the one plugged in.
+    CLogicManager* logic = LogicManager();
+    if (logic && !LoggerBusy())
+        logic->StartLoggersDetection();
+}
+
+void CWindowsManager::onFirmWareUpdate()
+{
+    // The logic manager asks for the image, checks it against the logger and
+    // has the user confirm before anything is written (ILogicManagerHost).
+    m_Signals.SignalUserFirmwareUpdate();
+}
+
+QList<QextPortInfo> CWindowsManager::getAvailableLoggersList() const
+{
+    CLogicManager* logic = LogicManager();
+    return logic ? logic->getUSBPorts() : QList<QextPortInfo>();
+}
+
+// ---------------------------------------------------------------- online sharing (the upload client is still to come)
+
+void CWindowsManager::onEnableKelvora()
+{ }
+void CWindowsManager::onUpload2Kelvora()
+{ }
+void CWindowsManager::onStopUpload2Kelvora()
+{ }
+void CWindowsManager::onOnlineUpload2Kelvora()
+{ }
+
+// ---------------------------------------------------------------- help
+
+QString CWindowsManager::HelpPagePath(const QString& languageCode)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/") + languageCode
+        + QStringLiteral("/index.html");
+}
+
+void CWindowsManager::ShowHelp()
+{
+    QString path = HelpPagePath(m_Language.SelectedLanguageCode());
+    // The English pages stand in for a language that has none; what is missing
+    // then is the desktop's to report.
+    if (!QFileInfo::exists(path))
+        path = HelpPagePath(QStringLiteral("en"));
+    m_Desktop.OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void CWindowsManager::onAbout()
+{
+    aboutDialog box(m_SetupInfo, this);
+    m_Prompts.Exec(box);
+}
+
+// ---------------------------------------------------------------- video analysis
+
+void CWindowsManager::VideoTrackingOn(int)
+{
+    m_bVideoTracking = true;
+}
+
+void CWindowsManager::VideoTrackingOff()
+{
+    m_bVideoTracking = false;
+}

@@ -1,0 +1,142 @@
+#include "shell/base/PradovalWindow.h"
+
+#include "core/PradovalSignals.h"
+#include "shell/base/WindowsManagerInterface.h"
+
+#include <QDataStream>
+#include <QIcon>
+#include <QMenu>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QStyle>
+
+#include <climits>
+
+CPradovalWindow::CPradovalWindow(IWindowsManager& manager, Qt::WindowFlags flags)
+    : QMdiSubWindow(manager.AreaWidget(), flags)
+    , m_WindowsManager(manager)
+{ }
+
+void CPradovalWindow::initWindow()
+{
+    if (QMenu* menu = systemMenu())
+        menu->clear();
+    setWindowIcon(QIcon(QStringLiteral(":/images/transperentIcon.png")));
+}
+
+int CPradovalWindow::GetTitleBarHeight()
+{
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+int CPradovalWindow::saveToFile(QDataStream* stream)
+{
+    QDataStream& out = *stream;
+    out << qint16(TagGeometryStart);
+    out << qint16(TagTitle) << windowTitle();
+    out << qint16(TagX) << qint32(x());
+    out << qint16(TagY) << qint32(y());
+    out << qint16(TagWidth) << qint32(width());
+    out << qint16(TagHeight) << qint32(height());
+    out << qint16(TagGeometryEnd);
+    return 0;
+}
+
+int CPradovalWindow::loadFromFile(QDataStream* stream)
+{
+    QDataStream& in = *stream;
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint16 tag = 0;
+    while (tag != TagGeometryEnd) {
+        if (in.atEnd() || in.status() != QDataStream::Ok)
+            return LoadCutShort;
+        in >> tag;
+        switch (tag) {
+        case TagTitle: {
+            QString title;
+            in >> title;
+            if (in.status() != QDataStream::Ok)
+                return LoadCutShort;
+            setWindowTitle(title);
+            break;
+        }
+        case TagX:
+            in >> x;
+            break;
+        case TagY:
+            in >> y;
+            break;
+        case TagWidth:
+            in >> width;
+            break;
+        case TagHeight:
+            in >> height;
+            break;
+        case TagGeometryEnd:
+            break;
+        default:
+            // A value of unknown size follows: reading on would take its bytes
+            // for the next tags.
+            return LoadUnknownTag;
+        }
+        if (in.status() != QDataStream::Ok)
+            return LoadCutShort;
+    }
+
+    // Kept inside the area the main window leaves to child windows. 64 bits: the
+    // stored values are anybody's.
+    const int titleBar = GetTitleBarHeight();
+    const QRect area = m_WindowsManager.internalRect();
+    auto toInt = [](qint64 v) { return int(qBound<qint64>(INT_MIN, v, INT_MAX)); };
+    if (qint64(x) + width > area.right())
+        width = toInt(qint64(area.right()) - x);
+    if (qint64(y) + height > area.bottom())
+        height = toInt(qint64(area.bottom()) - y - titleBar);
+    // A window placed beyond the area, or stored at a size it cannot have, is
+    // still a usable window.
+    const QSize smallest = minimumSize().expandedTo(minimumSizeHint());
+    setGeometry(x, y, qMax(int(width), smallest.width()), qMax(int(height), smallest.height()));
+    return LoadOk;
+}
+
+void CPradovalWindow::notifyHasNewDataToSave()
+{
+    m_WindowsManager.Hub().SignalHasNewDataToSave();
+}
+
+namespace {
+
+// A minimised or maximised window has the size and place the area gives it.
+bool Snaps(const QMdiSubWindow& window)
+{
+    return !window.isMinimized() && !window.isMaximized();
+}
+
+} // namespace
+
+void CPradovalWindow::moveEvent(QMoveEvent* event)
+{
+    if (!m_WindowsManager.AlignToGrid() || !Snaps(*this))
+        return;
+    const QPoint to = event->pos();
+    if (to.x() < 0 || to.y() < 0)
+        return;
+    // The move made here comes back as a move event that finds the window aligned.
+    const QPoint aligned(to.x() - to.x() % Grid, to.y() - to.y() % Grid);
+    if (aligned != to)
+        move(aligned);
+}
+
+void CPradovalWindow::resizeEvent(QResizeEvent* event)
+{
+    if (m_WindowsManager.AlignToGrid() && Snaps(*this)) {
+        // The largest multiple of the grid not above each dimension.
+        const QSize aligned(width() / Grid * Grid, height() / Grid * Grid);
+        if (aligned != size())
+            resize(aligned);
+    }
+    QMdiSubWindow::resizeEvent(event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class CPradovalSignals;
+class CPradovalWindow;
+class QWidget;
+
+// What the windows of the multiple-document area need of the window manager
+// that made them, so that the window subsystems (graph, table, meters,
+// calculator, video) never link the application. The window manager implements
+// it and hands itself to every window it creates.
+class IWindowsManager
+{
+public:
+    // The area widget: a new window's parent until it is added to the area.
+    virtual QWidget* AreaWidget() = 0;
+    virtual CPradovalSignals& Hub() = 0;
+    // Moves and resizes of windows snap to a 20-pixel grid while this is on.
+    virtual bool AlignToGrid() const = 0;
+    // The rectangle child windows may occupy: the main window's, less its top bar.
+    virtual QRect internalRect() const = 0;
+
+    // A graph, table or video-analysis window is closing while it is the
+    // manager's current one of its kind: another one becomes current.
+    virtual void SetLastGraphActive(CPradovalWindow* closing) = 0;
+    virtual void SetLastTableActive(CPradovalWindow* closing) = 0;
+    virtual void SetLastVideoWindowActive(CPradovalWindow* closing) = 0;
+    // Only the current graph window follows live runs.
+    virtual bool IsCurrentGraphWindow(const CPradovalWindow* window) const = 0;
+    // The left-hand column (history and minimal set-up window) is laid out anew.
+    virtual void UpdateWindowsArrangement() = 0;
+    // Video files dropped on a graph; the program opens no video window.
+    virtual void OpenVideoWindow(const QString& file, int folderKey) = 0;
+
+protected:
+    ~IWindowsManager() = default;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// Steps of a session with a simulated logger, as a user takes them in the main
+// window: wait for the logger to be found, choose what it reports, press the
+// run button.
+
+#include "ShellFixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+inline void HoldCtrl(QWidget* window, bool held)
+{
+    if (held)
+        QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    else
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+}
+
+// The logger answers a status request; every sensor it reports is selected,
+// first measurement each, at the rate code and number of samples given (by
+// default 10 samples a second for a long run).
+inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples = 100000)
+{
+    QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+    f.logic()->UserStatusRequest(0);
+    if (!status.wait(5000) && status.isEmpty())
+        return false;
+    CSetupInfo& setup = f.wm().SetupInfo();
+    QList<CSesnorProperties*> sensors;
+    for (const CLoggerChannel& channel : setup.GetLoggerStatus().m_Channels) {
+        auto* sensor = new CSesnorProperties;
+        sensor->m_SensorSlot = channel.sensor;
+        QList<CMeasurementSetup*> measurements;
+        for (int m = 0; m < f.logic()->SensorInfo().m_Sensors[channel.sensor].m_NumMeasurements; ++m) {
+            auto* measurement = new CMeasurementSetup;
+            measurement->active = m == 0;
+            measurements << measurement;
+        }
+        sensor->SetMeasurements(measurements);
+        sensors << sensor;
+    }
+    CSetupInfo::Locker lock(&setup);
+    setup.SetSelectedSensors(sensors);
+    setup.m_RateCode = rateCode;
+    setup.m_NumberOfSamples = samples;
+    return !sensors.isEmpty();
+}
+
+inline bool Detected(ShellFixture& f)
+{
+    return QTest::qWaitFor([&] { return f.wm().m_bLoggerDetected; }, 15000);
+}
+
+// A click in the middle of the run button, as the user gives it; false when the
+// button does not take clicks now.
+inline bool PressRun(ShellFixture& f)
+{
+    f.window->updateActions();
+    if (!f.run()->isEnabled())
+        return false;
+    QTest::mouseClick(f.run(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    return true;
+}

@@ -1,0 +1,211 @@
+// The connection button's name and battery picture following the hub, and the
+// connection centre listing the USB loggers the program recognises (the
+// simulated logger on a pseudo-terminal) and asking for one.
+
+#include "LoggerSession.h"
+#include "ShellFixture.h"
+#include "SimulatedLogger.h"
+
+#include "shell/ConnectionButton.h"
+#include "shell/ConnectionCenterDialog.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QImage Rendered(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
+// The battery part of the button as it should look with this picture (none: the
+// button's grey).
+QImage ExpectedBattery(const CConnectionButton& button, const QString& picture)
+{
+    QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(Qt::lightGray));
+    if (!picture.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QImage battery(picture);
+        painter.drawImage(QRectF(button.BatteryRect()), battery, QRectF(battery.rect()));
+    }
+    return image.copy(button.BatteryRect());
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class ConnectionButtonTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theBatteryLevelPicksItsBand_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("-1: unplugged") << -1 << 0 << "";
+        QTest::newRow("0") << 0 << 1 << "://images/Battery/battery_empty.png";
+        QTest::newRow("88") << 88 << 1 << "://images/Battery/battery_empty.png";
+        QTest::newRow("89") << 89 << 2 << "://images/Battery/battery_middle.png";
+        QTest::newRow("97") << 97 << 2 << "://images/Battery/battery_middle.png";
+        QTest::newRow("98") << 98 << 3 << "://images/Battery/battery_full.png";
+        QTest::newRow("100") << 100 << 3 << "://images/Battery/battery_full.png";
+    }
+    void theBatteryLevelPicksItsBand()
+    {
+        QFETCH(int, level);
+        QFETCH(int, icon);
+        QFETCH(QString, picture);
+        CPradovalSignals hub;
+        CConnectionButton button(hub);
+        button.init();
+        QCOMPARE(button.size(), QSize(130, 20));
+        QCOMPARE(button.BatteryRect(), QRect(98, 2, 29, 12));
+        // A short name keeps the text clear of the battery.
+        hub.SignalLoggerNameUpdate(QStringLiteral("A"));
+        // From another band first, so that every level is a change.
+        hub.SignalBatteryLevelUpdate(level < 0 ? 50 : -1);
+        hub.SignalBatteryLevelUpdate(level);
+        QCOMPARE(button.BatteryIcon(), icon);
+        QCOMPARE(CConnectionButton::getBatteyIconPath(icon), picture);
+        if (!picture.isEmpty())
+            QVERIFY(!QImage(picture).isNull());
+        QCOMPARE(Rendered(button).copy(button.BatteryRect()), ExpectedBattery(button, picture));
+    }
+
+    void theThreePicturesTellTheBandsApart()
+    {
+        const QImage empty(CConnectionButton::getBatteyIconPath(1));
+        const QImage middle(CConnectionButton::getBatteyIconPath(2));
+        const QImage full(CConnectionButton::getBatteyIconPath(3));
+        QVERIFY(!empty.isNull() && empty.size() == middle.size() && middle.size() == full.size());
+        QVERIFY(empty != middle && middle != full && empty != full);
+    }
+
+    void aReportInTheSameBandPaintsNothingAndANameShows()
+    {
+        CPradovalSignals hub;
+        QWidget window;
+        auto* button = new CConnectionButton(hub, &window);
+        button->init();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PaintCounter counter;
+        button->installEventFilter(&counter);
+
+        hub.SignalBatteryLevelUpdate(95);
+        QCOMPARE(counter.paints, 1);
+        hub.SignalBatteryLevelUpdate(90);
+        QCOMPARE(counter.paints, 1);
+
+        QCOMPARE(button->Text(), QStringLiteral("Connection Center"));
+        hub.SignalLoggerNameUpdate(QStringLiteral("Sondrel 0042"));
+        QCOMPARE(button->Text(), QStringLiteral("Sondrel 0042"));
+        QCOMPARE(counter.paints, 2);
+        hub.SignalLoggerNameUpdate(QString());
+        QCOMPARE(button->Text(), QStringLiteral("Connection Center"));
+        QCOMPARE(counter.paints, 3);
+    }
+
+    void theMainWindowShowsTheConnectedLoggerAndItsBattery()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        logger.wireless.SetBattery(93);
+        ShellFixture f;
+        CConnectionButton* button = f.window->ConnectionButton();
+        QCOMPARE(f.window->Tabs()->cornerWidget(Qt::TopRightCorner), static_cast<QWidget*>(button));
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        QTRY_COMPARE(button->BatteryIcon(), 2);
+        QVERIFY(button->Text() != QLatin1String("Connection Center"));
+        QVERIFY(!button->Text().isEmpty());
+
+        // The wireless stack names its logger by the port it opened, a poll
+        // after the hello reply.
+        CConnectionCenterDialog* centre = f.window->ConnectionCenter();
+        QTRY_COMPARE_WITH_TIMEOUT(centre->ConnectedLogger(), f.wm().getAvailableLoggersList().value(0).portName, 5000);
+        // Its click opens the connection centre, which lists the logger as connected.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(centre->isVisible());
+        QTableWidget* table = centre->Table();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Sondrel (USB)"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Connected"));
+        centre->showConnectionCenter(false);
+    }
+
+    void theCentreAsksForTheLoggerWhoseConnectCellIsClicked()
+    {
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        CConnectionCenterDialog* centre = f.window->ConnectionCenter();
+        QTableWidget* table = centre->Table();
+        // The sensor-link stack names its logger by the row's friendly name.
+        QCOMPARE(centre->ConnectedLogger(), QStringLiteral("TESKLink"));
+        f.hub().SignalLoggerConnected(QString());
+        centre->showConnectionCenter(true);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("TESKLink"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Connect"));
+        QCOMPARE(table->item(0, 1)->foreground().color(), QColor(0, 100, 0));
+        QCOMPARE(table->item(0, 1)->flags(), Qt::NoItemFlags);
+
+        QSignalSpy asked(&f.hub(), &CPradovalSignals::ConnectLogger);
+        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        // A click on the name does nothing.
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 0)).center());
+        QVERIFY(asked.isEmpty());
+        QVERIFY(centre->isVisible());
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 1)).center());
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().toString(), QStringLiteral("TESKLink"));
+        QVERIFY(!centre->isVisible());
+        // The request looks for the logger again.
+        QCOMPARE(detections.count(), 1);
+        QVERIFY(Detected(f));
+        QTRY_COMPARE(centre->ConnectedLogger(), QStringLiteral("TESKLink"));
+    }
+
+    void withNoRecognisedLoggerTheListIsEmpty()
+    {
+        qputenv("VELMO_SERIAL_PORTS", "/dev/null=1234:5678");
+        ShellFixture f;
+        QVERIFY(f.DetectionOver(30000));
+        CConnectionCenterDialog* centre = f.window->ConnectionCenter();
+        centre->showConnectionCenter(true);
+        QCOMPARE(centre->Table()->rowCount(), 0);
+        centre->showConnectionCenter(false);
+        qunsetenv("VELMO_SERIAL_PORTS");
+    }
+};
+
+QTEST_MAIN(ConnectionButtonTest)
+#include "tst_connection_button.moc"

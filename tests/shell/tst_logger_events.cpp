@@ -1,0 +1,341 @@
+// The window manager following the logger on a pseudo-terminal: found and not
+// found, unplugged during a run, a stored run downloaded with its progress, the
+// firmware update from the Logger menu to the logger's boot loader and its
+// outcome; and the Help command's page.
+
+#include "LoggerSession.h"
+#include "ShellFixture.h"
+#include "SimulatedLogger.h"
+
+#include "shell/base/MultiLanguage.h"
+
+#include "loggers/sondrel/SondrelFrames.h"
+#include "shell/ConnectionButton.h"
+#include "shell/ShellLogicHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QProgressDialog* Progress(ShellFixture& f)
+{
+    return f.wm().m_pProgressDialog;
+}
+
+QString ModelessText(ShellFixture& f)
+{
+    QMessageBox* box = f.window->ModelessMessageBox();
+    return box->isHidden() ? QString() : box->text();
+}
+
+// Firmware 3.07, boot loader 1.00, hardware 3.00 (hello information bytes 1..6).
+QByteArray HelloInfo()
+{
+    return QByteArray::fromHex("030701000300");
+}
+
+QString WriteImage(const QTemporaryDir& dir, const QString& name, int size)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(size, '\x5a')) != size)
+        return QString();
+    return file.fileName();
+}
+
+} // namespace
+
+class LoggerEventsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void aDetectionWithoutALoggerResetsTheRunAndSaysSo()
+    {
+        ShellFixture f;
+        QVERIFY(f.DetectionOver());
+        f.run()->SetRunState(CWindowsManager::RunRunning);
+        f.run()->Play();
+        f.hub().SignalLoggerEndDetection(false);
+        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        QVERIFY(!f.wm().m_bLoggerDetected);
+        QCOMPARE(f.wm().m_loggerType, 0.0);
+        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QCOMPARE(ModelessText(f), QStringLiteral("Logger has not been detected"));
+        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+    }
+
+    void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsSamples()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        QCOMPARE(f.wm().m_loggerType, 70.0);
+        f.logic()->OnLineFunctions().SetCount(2);
+        logger.wireless.SetFastStreaming(true);
+        logger.wireless.DisconnectAfterPackets(30);
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QSignalSpy connected(&f.hub(), &CPradovalSignals::LoggerConnected);
+
+        CConnectionButton* button = f.window->ConnectionButton();
+        QTRY_VERIFY(button->BatteryIcon() != 0);
+        QVERIFY(button->Text() != QLatin1String("Connection Center"));
+
+        QVERIFY(PressRun(f));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 8000);
+        QVERIFY(!ended.isEmpty());
+        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        QVERIFY(!f.run()->isEnabled());
+        f.window->updateActions();
+        QVERIFY(!f.run()->isEnabled());
+        QVERIFY(f.Action(KeyConnect)->isEnabled());
+        QVERIFY(!f.wm().m_bRunRequested);
+        QCOMPARE(f.wm().m_loggerType, 0.0);
+        QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
+        QVERIFY(!f.wm().SetupController()->IsPolling());
+        // The connection button and the connection centre show no logger.
+        QTRY_COMPARE(button->Text(), QStringLiteral("Connection Center"));
+        QCOMPARE(button->BatteryIcon(), 0);
+        QVERIFY(!connected.isEmpty());
+        QCOMPARE(connected.last().first().toString(), QString());
+        // The samples that came stay in the store.
+        CDataManager& store = f.logic()->DataManager();
+        QCOMPARE(store.GetNumDataFolders(), 1);
+        CDataFolder* run = store.GetLastDataFolder();
+        QVERIFY(store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize() > 0);
+    }
+
+    void theLoggersStoredRunIsDownloadedWithItsProgress()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f, 7, 20));
+        logger.wireless.SetFastStreaming(true);
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 8000);
+        QVERIFY(!Progress(f)->isVisible());
+
+        // The logger recorded a run by itself and reports its end: after its
+        // pause the stored samples are downloaded.
+        const int samples = 2000000;
+        logger.wireless.AddStoredRun(SimStoredRunOf(logger.wireless.Sensors(), samples));
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerDownloadStarted);
+        QSignalSpy finished(&f.hub(), &CPradovalSignals::LoggerDownloadFinshed);
+        QVERIFY(logger.wireless.SendExperimentEnded());
+        QVERIFY(started.wait(8000));
+        QVERIFY(Progress(f)->isVisible());
+        QCOMPARE(Progress(f)->labelText(), QStringLiteral("Downloading..."));
+        QVERIFY(!f.wm().SetupController()->IsPolling());
+        f.window->updateActions();
+        QVERIFY(!f.Action(KeyConnect)->isEnabled());
+
+        // The bar follows the samples that have come.
+        QList<int> seen;
+        QElapsedTimer watch;
+        watch.start();
+        while (finished.isEmpty() && watch.elapsed() < 30000) {
+            if (Progress(f)->isVisible() && !seen.contains(Progress(f)->value()))
+                seen << Progress(f)->value();
+            QTest::qWait(20);
+        }
+        qInfo() << "download took" << watch.elapsed() << "ms; progress seen" << seen;
+        QVERIFY(!finished.isEmpty());
+        QCOMPARE(Progress(f)->maximum(), samples);
+        QVERIFY2(seen.size() >= 2, "the bar did not move");
+        for (int i = 1; i < seen.size(); ++i)
+            QVERIFY(seen[i - 1] < seen[i] && seen[i] <= samples);
+        QTRY_VERIFY(!Progress(f)->isVisible());
+        QVERIFY(f.wm().SetupController()->IsPolling());
+
+        CDataManager& store = f.logic()->DataManager();
+        QCOMPARE(store.GetNumDataFolders(), 2);
+        CDataFolder* download = store.GetLastDataFolder();
+        QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
+        QCOMPARE(store.GetDataBranch(download->m_BranchKeys.GetAt(0))->m_YArray.GetSize(), samples);
+    }
+
+    void aFirmwareImageNamesItsModelAndVersion_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("versions"); // hardware major, minor, firmware major, minor
+        QTest::newRow("maker's name") << "/images/Sondrel_HW2.01_FW1.10.bin" << QList<int> {2, 1, 1, 10};
+        QTest::newRow("lower case, dashes") << "sondrel-hw3.00-fw3.08.img" << QList<int> {3, 0, 3, 8};
+        QTest::newRow("no versions") << "firmware.bin" << QList<int> {-1, -1, -1, -1};
+        QTest::newRow("model only") << "Sondrel_HW2.01.bin" << QList<int> {-1, -1, -1, -1};
+        QTest::newRow("inside a word") << "XHW2.01_XFW1.10.bin" << QList<int> {-1, -1, -1, -1};
+        QTest::newRow("minor of one digit") << "Sondrel_HW2.1_FW1.10.bin" << QList<int> {-1, -1, -1, -1};
+    }
+    void aFirmwareImageNamesItsModelAndVersion()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, versions);
+        const CFirmwareImage image = CShellLogicHost::ImageNamed(name);
+        QCOMPARE(image.path, name);
+        QCOMPARE((QList<int> {image.hardwareMajor, image.hardwareMinor, image.firmwareMajor, image.firmwareMinor}),
+            versions);
+    }
+
+    void theFirmwareMenuAsksForAnImageAndRefusesOneOfAnotherModel()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless, HelloInfo()};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QTemporaryDir dir;
+        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        f.window->updateActions();
+        MultiAction* update = f.Action(KeyFirmwareUpdate);
+        QVERIFY(update->isEnabled());
+
+        // Cancelled: nothing asked, nothing said.
+        update->trigger();
+        QCOMPARE(f.prompts.fileCaptions, QStringList {"Firmware update"});
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(messages.isEmpty());
+
+        // An image for another model: refused before anything is asked or written.
+        for (const QString& name : {QStringLiteral("Sondrel_HW2.01_FW3.08.bin"), QStringLiteral("update.bin")}) {
+            f.prompts.fileNames << WriteImage(dir, name, 3000);
+            update->trigger();
+        }
+        QCOMPARE(messages.count(), 2);
+        for (const QList<QVariant>& message : messages) {
+            QCOMPARE(message.at(0).toString(), QStringLiteral("Firmware update"));
+            QCOMPARE(
+                message.at(1).toString(), QStringLiteral("This firmware file is not meant for this logger model."));
+        }
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(logger.wireless.CountFrames(Sondrel::OpEnterBootloader), 0);
+    }
+
+    void aFirmwareUpdateShowsItsProgressAndEndsAsFailedOrDone_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the boot loader refuses the image") << false;
+        QTest::newRow("the logger takes it and restarts") << true;
+    }
+    void aFirmwareUpdateShowsItsProgressAndEndsAsFailedOrDone()
+    {
+        QFETCH(bool, accepted);
+        SimulatedLogger logger {SimulatedLogger::Wireless, HelloInfo()};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QTemporaryDir dir;
+        f.prompts.fileNames << WriteImage(dir, QStringLiteral("Sondrel_HW3.00_FW3.08.bin"), 3000);
+        f.prompts.buttons << QMessageBox::Yes;
+        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        auto said = [&](const QString& text) {
+            for (const QList<QVariant>& message : messages)
+                if (message.at(1).toString() == text)
+                    return true;
+            return false;
+        };
+
+        f.window->updateActions();
+        f.Action(KeyFirmwareUpdate)->trigger();
+        // Confirmed with both versions in view.
+        QCOMPARE(f.prompts.titles(), QStringList {"Firmware update"});
+        QVERIFY(f.prompts.texts().first().contains(QLatin1String("3.08")));
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpEnterBootloader, 1, 3000));
+
+        // The boot loader's answers, as it gives them.
+        QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db701f0")));
+        QTRY_VERIFY(Progress(f)->isVisible());
+        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QTRY_COMPARE(logger.wireless.CountFrames(Sondrel::OpBootloaderInfo), 1);
+        QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db701f2")));
+        QTRY_COMPARE(Progress(f)->value(), 26);
+        for (int packet = 1; packet <= 3; ++packet) {
+            QTRY_COMPARE(logger.wireless.CountFrames(Sondrel::OpBootloaderData), packet);
+            QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db703f30000")));
+        }
+        QTRY_COMPARE(logger.wireless.CountFrames(Sondrel::OpLeaveBootloader), 1);
+        QCOMPARE(Progress(f)->value(), 50);
+        QCOMPARE(Progress(f)->labelText(), QStringLiteral("Firmware file transfer..."));
+        QVERIFY(Progress(f)->isVisible());
+
+        if (!accepted) {
+            QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db702f400")));
+            QTRY_VERIFY(!Progress(f)->isVisible());
+            QVERIFY(said(QStringLiteral("The logger did not accept the new firmware. The update failed.")));
+            QTest::qWait(200);
+            QVERIFY(!said(QStringLiteral("Update successful.")));
+            return;
+        }
+        QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db702f401")));
+        // The port closes; the update is done when the restarted logger answers.
+        QTRY_VERIFY(!f.wm().m_bLoggerDetected);
+        QVERIFY(Progress(f)->isVisible());
+        QVERIFY(!said(QStringLiteral("Update successful.")));
+        QTRY_VERIFY(!f.wm().LoggerBusy());
+        f.wm().onLoggerConnect();
+        QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Update successful.")), 10000);
+        QVERIFY(!Progress(f)->isVisible());
+        QVERIFY(f.wm().m_bLoggerDetected);
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Firmware update"));
+    }
+
+    void helpOpensThePageOfTheChosenLanguageOrTheEnglishOne()
+    {
+        ShellFixture f;
+        const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/Help");
+        QVERIFY(QDir().mkpath(help + QStringLiteral("/en")));
+        auto writePage = [](const QString& path) {
+            QFile page(path);
+            return page.open(QIODevice::WriteOnly) && page.write("<html></html>") > 0;
+        };
+        QVERIFY(writePage(help + QStringLiteral("/en/index.html")));
+        const QUrl english = QUrl::fromLocalFile(help + QStringLiteral("/en/index.html"));
+
+        f.Action(KeyHelp)->trigger();
+        QCOMPARE(f.desktop.opened, QList<QUrl> {english});
+
+        int german = -1;
+        for (int i = 0; i < MultiLanguage::LanguageCount; ++i)
+            if (f.language->LanguageCode(i) == QLatin1String("de"))
+                german = i;
+        QVERIFY(german >= 0);
+        f.language->SelectLanguage(german);
+        f.Action(KeyHelp)->trigger();
+        QCOMPARE(f.desktop.opened.last(), english);
+
+        QVERIFY(QDir().mkpath(help + QStringLiteral("/de")));
+        QVERIFY(writePage(help + QStringLiteral("/de/index.html")));
+        f.Action(KeyHelp)->trigger();
+        QCOMPARE(f.desktop.opened.last(), QUrl::fromLocalFile(help + QStringLiteral("/de/index.html")));
+        QVERIFY(QDir(help).removeRecursively());
+    }
+
+    void aDownloadThatEndsWithoutALoggerLooksForOneAgain()
+    {
+        ShellFixture f;
+        QVERIFY(f.DetectionOver());
+        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        f.hub().SignalLoggerDownloadStarted();
+        QVERIFY(Progress(f)->isVisible());
+        f.hub().SignalLoggerDownloadFinshed(false);
+        QVERIFY(!Progress(f)->isVisible());
+        QCOMPARE(detections.count(), 1);
+        QVERIFY(f.DetectionOver());
+    }
+
+    void theAboutBoxIsRunModally()
+    {
+        ShellFixture f;
+        f.Action(KeyAbout)->trigger();
+        QCOMPARE(f.prompts.dialogs, QStringList {"aboutDialog"});
+    }
+};
+
+QTEST_MAIN(LoggerEventsTest)
+#include "tst_logger_events.moc"

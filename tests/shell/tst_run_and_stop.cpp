@@ -1,0 +1,441 @@
+// The run button's command against a simulated logger on a pseudo-terminal:
+// start, run, stop and the end pause; the start guard; the start delay and its
+// cancel; level triggers; the first manual X value; manual samples; the
+// experiment mode's timing gates.
+
+#include "LoggerSession.h"
+#include "ShellFixture.h"
+#include "SimulatedLogger.h"
+#include "StandInWindows.h"
+
+#include "loggers/SensorLinkFamily.h"
+#include "loggers/sondrel/SondrelFrames.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+int State(ShellFixture& f)
+{
+    return f.run()->RunState();
+}
+
+void SetTrigger(ShellFixture& f, int type, int value)
+{
+    CSetupInfo& setup = f.wm().SetupInfo();
+    CSetupInfo::Locker lock(&setup);
+    setup.m_TriggerType = type;
+    setup.m_TriggerSensor = 0;
+    setup.m_TriggerValue = value;
+    setup.m_TriggerRawLevel = 100;
+}
+
+qint64 FirstFrameAt(const CSimLink& sim, unsigned char op)
+{
+    for (const SimFrameRecord& frame : sim.ReceivedFrames())
+        if (frame.op == op)
+            return frame.wallClockMs;
+    return -1;
+}
+
+} // namespace
+
+class RunAndStopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void aRunGoesFromThePressToTheEndPauseAndBackToIdle()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        CSetupWindow* setup = f.wm().SetupController();
+        QSignalSpy play(&f.wm(), &CWindowsManager::runBtns_play);
+        QSignalSpy stopped(&f.wm(), &CWindowsManager::runBtns_stop);
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+        QVERIFY(!f.run()->isEnabled());
+        QVERIFY(!f.run()->ManualButton()->isEnabled());
+        QVERIFY(!setup->IsPolling());
+        QVERIFY(f.wm().m_bRunRequested);
+        // A second press while the start is pending changes nothing.
+        f.wm().OnRun();
+        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+
+        QVERIFY(started.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(play.count(), 1);
+        QVERIFY(f.run()->isPlaying());
+        QVERIFY(f.run()->isEnabled());
+        QTRY_VERIFY(f.run()->FrameIndex() > CustomRunButton::FirstAnimationFrame);
+        QVERIFY(!f.wm().m_pLoggerProtectionTimer->isActive());
+
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
+
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
+        QVERIFY(!f.run()->isEnabled());
+        QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::EndPauseMs);
+        QTRY_COMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(setup->IsPolling());
+        QVERIFY(!f.wm().m_bRunRequested);
+        // The run is in the store.
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
+    }
+
+    void aLoggerThatNeverStartsIsGivenUp_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("immediate start") << -1;
+        QTest::newRow("after a start delay") << 200;
+    }
+    void aLoggerThatNeverStartsIsGivenUp()
+    {
+        QFETCH(int, delayMs);
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        if (delayMs >= 0)
+            SetTrigger(f, 5, delayMs);
+        logger.wireless.SetNoAck(Sondrel::OpRun);
+        QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunStartRequested), 3000);
+        QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::StartGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), CWindowsManager::StartGuardMs + 3000);
+
+        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        QCOMPARE(f.prompts.titles(), QStringList {"Logger"});
+        QCOMPARE(f.prompts.texts(), QStringList {"Logger failed to start running. Please reconnect the logger."});
+        QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Warning);
+        // The logger is treated as lost.
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(!f.wm().m_bLoggerDetected);
+        QVERIFY(!f.run()->isEnabled());
+        QVERIFY(!f.wm().m_bRunRequested);
+    }
+
+    void aStartGuardOutlivedByALostLoggerStartsNothing()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        logger.wireless.SetNoAck(Sondrel::OpRun);
+        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+        QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+
+        logger.wireless.Disconnect();
+        QVERIFY(lost.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isEnabled());
+        // Past the guard's time: neither a new start nor the start's warning.
+        QTest::qWait(CWindowsManager::StartGuardMs + 500);
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+    }
+
+    void aManualXValueAskedDuringTheRunIsKeptOrStopsTheRun()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_ManualXTitle = QStringLiteral("Volume");
+        }
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QVERIFY(PressRun(f));
+        QVERIFY(started.wait(5000));
+
+        windows.manualXAnswers << 7.25 << std::nan("");
+        f.hub().SingalUserAskXValue();
+        QCOMPARE(windows.manualXTitles, QStringList {"Volume"});
+        QCOMPARE(f.wm().SetupInfo().m_ManualXValue, 7.25);
+        QCOMPARE(logger.wireless.CountFrames(Sondrel::OpStop), 0);
+
+        f.hub().SingalUserAskXValue();
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+    }
+
+    void aStartDelayWaitsThenRequestsTheRunAndAPressMeanwhileCancelsIt()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        SetTrigger(f, 5, 3000);
+        QSignalSpy delayed(&f.wm(), &CWindowsManager::runBtns_delayPlay);
+        QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        logger.wireless.ClearFrameLog();
+
+        const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QCOMPARE(f.run()->FrameIndex(), int(CustomRunButton::TriggerWaitFrame));
+        QVERIFY(f.run()->isPlaying());
+        QCOMPARE(delayed.count(), 1);
+        QCOMPARE(keepAlive.count(), 1);
+        QVERIFY(started.wait(6000));
+        // Asked for once the three seconds were over (the timer may be 5 % early).
+        const qint64 asked = FirstFrameAt(logger.wireless, Sondrel::OpRun);
+        QVERIFY(asked > 0);
+        QVERIFY2(asked - pressed >= 2850, qPrintable(QString::number(asked - pressed)));
+        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+
+        // Again, pressed during the wait: a stop, and no run is ever asked for.
+        logger.wireless.ClearFrameLog();
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QTest::qWait(500);
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTest::qWait(3000);
+        QCOMPARE(logger.wireless.CountFrames(Sondrel::OpRun), 0);
+        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+    }
+
+    void aLevelTriggerWaitsForTheLoggerWithoutAGuard()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f, 6)); // one a second: the first packet a second after the request
+        SetTrigger(f, 1, 0);
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+
+        QVERIFY(PressRun(f));
+        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QCOMPARE(f.run()->FrameIndex(), int(CustomRunButton::TriggerWaitFrame));
+        QVERIFY(!f.wm().m_pLoggerProtectionTimer->isActive());
+        QVERIFY(!f.wm().SetupController()->IsPolling());
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, 1, 3000));
+        QVERIFY(started.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+    }
+
+    // Whatever starts the run, the first X value is asked first; without it
+    // nothing is asked of the logger.
+    void everyStartAsksTheFirstManualXValue_data()
+    {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<int>("state");
+        const double cancel = std::nan("");
+        QTest::newRow("immediate, cancelled") << 0 << "Distance" << cancel << int(CWindowsManager::RunIdle);
+        QTest::newRow("level trigger, cancelled") << 1 << "Distance" << cancel << int(CWindowsManager::RunIdle);
+        QTest::newRow("start delay, cancelled") << 5 << "Distance" << cancel << int(CWindowsManager::RunIdle);
+        QTest::newRow("immediate, 12.5") << 0 << "Distance" << 12.5 << int(CWindowsManager::RunStartRequested);
+        QTest::newRow("level trigger, 12.5") << 1 << "Distance" << 12.5 << int(CWindowsManager::RunWaiting);
+        QTest::newRow("start delay, 12.5") << 5 << "Distance" << 12.5 << int(CWindowsManager::RunWaiting);
+        QTest::newRow("no title: not asked") << 0 << "" << cancel << int(CWindowsManager::RunStartRequested);
+    }
+    void everyStartAsksTheFirstManualXValue()
+    {
+        QFETCH(int, trigger);
+        QFETCH(QString, title);
+        QFETCH(double, answer);
+        QFETCH(int, state);
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f, 0));
+        SetTrigger(f, trigger, 2000);
+        CSetupInfo& setup = f.wm().SetupInfo();
+        {
+            CSetupInfo::Locker lock(&setup);
+            setup.m_ManualX = true;
+            setup.m_ManualXTitle = title;
+            setup.m_ManualXUnit = QStringLiteral("cm");
+        }
+        windows.manualXAnswers << answer;
+        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+
+        // The button refuses a set-up without a title; the command is the same.
+        f.wm().OnRun();
+        QCOMPARE(windows.manualXTitles, title.isEmpty() ? QStringList() : QStringList {title});
+        QCOMPARE(State(f), state);
+        if (state == int(CWindowsManager::RunIdle)) {
+            QVERIFY(requested.isEmpty());
+            QVERIFY(!f.run()->isPlaying());
+            QVERIFY(f.wm().SetupController()->IsPolling());
+        } else if (!title.isEmpty()) {
+            QCOMPARE(setup.m_ManualXValue, answer);
+        }
+        // Stopped again, from wherever it stands.
+        auto settled = [&] {
+            if (State(f) == CWindowsManager::RunRunning || State(f) == CWindowsManager::RunWaiting)
+                f.wm().OnRun();
+            return State(f) == CWindowsManager::RunIdle;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+    }
+
+    void aStartTheSensorLinkLoggerRefusesIsNotRequested_data()
+    {
+        QTest::addColumn<int>("trigger");
+        QTest::newRow("immediate") << 0;
+        QTest::newRow("level trigger") << 1;
+        QTest::newRow("start delay") << 5;
+    }
+    void aStartTheSensorLinkLoggerRefusesIsNotRequested()
+    {
+        QFETCH(int, trigger);
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QVERIFY(PressRun(f));
+        QVERIFY(started.wait(5000));
+        QVERIFY(PressRun(f));
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
+
+        // The logger needs a second between fast runs: a press within it asks nothing.
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_RateCode = 13;
+        }
+        SetTrigger(f, trigger, 2000);
+        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+        f.run()->SetRunState(CWindowsManager::RunIdle);
+        // The logger layer counts whole milliseconds since the end (0 stands for none).
+        QTest::qWait(20);
+        const qint64 sinceEnd = f.logic()->SensorLinkFamily()->MsSinceLastRunEnded();
+        QVERIFY2(sinceEnd > 0 && sinceEnd < 1000, qPrintable(QString::number(sinceEnd)));
+        f.wm().OnRun();
+        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(requested.isEmpty());
+        QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
+        const QTimer* guard = f.wm().m_pLoggerProtectionTimer;
+        QVERIFY(!(guard->isActive() && guard->interval() == CWindowsManager::StartGuardMs));
+    }
+
+    void theLoggersButtonRunsAndStopsOrTakesManualSamples()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+
+        // With a rate: run, then stop.
+        QVERIFY(logger.wireless.SendButton());
+        QVERIFY(started.wait(5000));
+        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QVERIFY(logger.wireless.SendButton());
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+
+        // Manual sampling: the first press starts the run, the next take samples.
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_RateCode = 0;
+        }
+        logger.wireless.ClearFrameLog();
+        QVERIFY(logger.wireless.SendButton());
+        QTRY_COMPARE_WITH_TIMEOUT(logger.wireless.CountFrames(Sondrel::OpRun), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunRunning), 5000);
+        const int samples = logger.wireless.CountFrames(Sondrel::OpRun);
+        // The button's notice reaches the window through the event loop.
+        QVERIFY(logger.wireless.SendButton());
+        QTRY_COMPARE_WITH_TIMEOUT(logger.wireless.CountFrames(Sondrel::OpRun), samples + 1, 3000);
+        // The run button's manual-sample button does the same.
+        f.wm().OnManual();
+        QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, samples + 2, 3000));
+        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QVERIFY(PressRun(f));
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+    }
+
+    void theExperimentModeDialogGetsTheTimingGates()
+    {
+        SimulatedLogger logger {SimulatedLogger::SensorLink};
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QVERIFY(Detected(f));
+        // The logger's own reports would replace the channels set here.
+        f.logic()->StopSetupTimers(true);
+        QTest::qWait(500);
+        CSetupInfo& setup = f.wm().SetupInfo();
+        CCurrentLoggerStatus status;
+        for (int sensor : {2, 5, 2})
+            status.m_Channels.append(CLoggerChannel {0, sensor});
+        setup.SetLoggerStatusReport(status);
+        {
+            CSetupInfo::Locker lock(&setup);
+            setup.m_TimingMeasurement = 1;
+            setup.m_TimingMethod = 2;
+            setup.m_TimingWidth = 2.5;
+        }
+
+        f.wm().OnExperimentModeButton();
+        StandInExperimentMode* dialog = windows.experimentMode;
+        QVERIFY(dialog && dialog->isVisible() && dialog->isModal());
+        QCOMPARE(dialog->gateCount, 2);
+        QCOMPARE(dialog->statusCounts, QList<int> {2});
+        QCOMPARE(dialog->timing.measurement, 1);
+        QCOMPARE(dialog->timing.method, 2);
+        QCOMPARE(dialog->timing.width, 2.5f);
+        QCOMPARE(dialog->runMode, 0);
+
+        // OK: the run mode and the timing choices come back.
+        dialog->runMode = 1;
+        dialog->timing.distance = 40.0f;
+        dialog->accept();
+        QCOMPARE(f.window->CurrentRunMode(), 1);
+        QCOMPARE(setup.m_TimingDistance, 40.0);
+        QVERIFY(!f.wm().m_pExperimentModeDialog);
+
+        // No gate left: back to normal sampling.
+        f.wm().OnLoggerStatusArrived(1);
+        QCOMPARE(f.window->CurrentRunMode(), 1);
+        status.m_Channels = {CLoggerChannel {0, 5}};
+        setup.SetLoggerStatusReport(status);
+        f.wm().OnLoggerStatusArrived(1);
+        QCOMPARE(f.window->CurrentRunMode(), 0);
+    }
+};
+
+QTEST_MAIN(RunAndStopTest)
+#include "tst_run_and_stop.moc"

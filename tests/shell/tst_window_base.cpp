@@ -1,0 +1,235 @@
+// The base of every window of the area, in the real window manager: the
+// geometry record written and read back byte for byte, the reader's clamping to
+// the main window's area and its refusal of what it cannot read, the 20-pixel
+// grid on moves and resizes, and the unsaved-data notice.
+
+#include "ShellFixture.h"
+
+#include "shell/base/PradovalWindow.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+// A window of the area as the window manager adds one.
+CPradovalWindow* AddWindow(CWindowsManager& wm)
+{
+    auto* window = new CPradovalWindow(wm, Qt::SubWindow);
+    wm.addSubWindow(window, Qt::WindowFlags());
+    window->initWindow();
+    window->show();
+    return window;
+}
+
+QByteArray Record(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    write(out);
+    return bytes;
+}
+
+// Reads a record whose start tag has been read, as a window block's reader does.
+int Load(CPradovalWindow* window, const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    return window->loadFromFile(&in);
+}
+
+} // namespace
+
+class WindowBaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theGeometryRecordIsWrittenTagByTagInBigEndian()
+    {
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        window->setWindowTitle(QStringLiteral("Graph"));
+        window->setGeometry(40, 60, 400, 300);
+
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(window->saveToFile(&out), 0);
+
+        QByteArray expected = QByteArray::fromHex("0459"
+                                                  "044c"
+                                                  "0000000a")
+            + QByteArray("\0G\0r\0a\0p\0h", 10);
+        expected += QByteArray::fromHex("044d"
+                                        "00000028"
+                                        "044e"
+                                        "0000003c"
+                                        "044f"
+                                        "00000190"
+                                        "0450"
+                                        "0000012c"
+                                        "045a");
+        QCOMPARE(bytes.toHex(), expected.toHex());
+    }
+
+    void aWindowReadsBackWhatAnotherWrote()
+    {
+        ShellFixture f;
+        CPradovalWindow* first = AddWindow(f.wm());
+        first->setWindowTitle(QStringLiteral("Run 3"));
+        first->setGeometry(80, 40, 300, 200);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            first->saveToFile(&out);
+        }
+        CPradovalWindow* second = AddWindow(f.wm());
+        QDataStream in(bytes);
+        qint16 tag = 0;
+        in >> tag;
+        QCOMPARE(tag, qint16(CPradovalWindow::TagGeometryStart));
+        QCOMPARE(second->loadFromFile(&in), CPradovalWindow::LoadOk);
+        QVERIFY(in.atEnd());
+        QCOMPARE(second->windowTitle(), QStringLiteral("Run 3"));
+        QCOMPARE(second->geometry(), QRect(80, 40, 300, 200));
+    }
+
+    void theReaderKeepsAWindowInsideTheArea_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fits: applied as stored") << "fits";
+        QTest::newRow("too wide: cut at the area's right edge") << "wide";
+        QTest::newRow("too tall: cut at the bottom, less the title bar") << "tall";
+        QTest::newRow("placed beyond the area: its smallest size") << "beyond";
+        QTest::newRow("no size stored: its smallest size") << "no size";
+    }
+    void theReaderKeepsAWindowInsideTheArea()
+    {
+        QFETCH(QString, kind);
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        const QRect area = f.wm().internalRect();
+        const int titleBar = window->GetTitleBarHeight();
+        QVERIFY(titleBar > 0);
+        const QSize smallest = window->minimumSizeHint();
+        QVERIFY(smallest.width() > 0 && smallest.height() > 0);
+
+        qint32 x = 20, y = 40, width = 200, height = 100;
+        QRect expected(x, y, width, height);
+        if (kind == QLatin1String("wide")) {
+            width = area.right();
+            expected.setWidth(area.right() - x);
+        } else if (kind == QLatin1String("tall")) {
+            height = area.bottom();
+            expected.setHeight(area.bottom() - y - titleBar);
+        } else if (kind == QLatin1String("beyond")) {
+            x = area.right() + 100;
+            expected = QRect(QPoint(x, y), QSize(smallest.width(), height));
+        }
+        const bool sized = kind != QLatin1String("no size");
+        if (!sized)
+            expected = QRect(QPoint(x, y), smallest);
+        const QByteArray bytes = Record([&](QDataStream& out) {
+            out << qint16(1100) << QStringLiteral("Table") << qint16(1101) << x << qint16(1102) << y;
+            if (sized)
+                out << qint16(1103) << width << qint16(1104) << height;
+            out << qint16(1114);
+        });
+        // The grid would move the window again; the reader's result is what counts here.
+        f.wm().onAlign2Grid(false);
+        QCOMPARE(Load(window, bytes), CPradovalWindow::LoadOk);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Table"));
+        QCOMPARE(window->geometry(), expected);
+    }
+
+    void aRecordTheReaderCannotFollowLeavesTheGeometryAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("title");
+        const QByteArray title = Record([](QDataStream& out) { out << qint16(1100) << QStringLiteral("Notes"); });
+        QTest::newRow("ends after the title") << title << CPradovalWindow::LoadCutShort << "Notes";
+        QTest::newRow("ends inside a number")
+            << title + QByteArray::fromHex("044d0000") << CPradovalWindow::LoadCutShort << "Notes";
+        QTest::newRow("ends inside the title")
+            << QByteArray::fromHex("044c0000000a00410042") << CPradovalWindow::LoadCutShort << "before";
+        // A tag of another record: what follows it cannot be told from tags.
+        QTest::newRow("unknown tag") << title + QByteArray::fromHex("04570000000a044d00000028044e0000003c045a")
+                                     << CPradovalWindow::LoadUnknownTag << "Notes";
+        QTest::newRow("nothing at all") << QByteArray() << CPradovalWindow::LoadCutShort << "before";
+    }
+    void aRecordTheReaderCannotFollowLeavesTheGeometryAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
+        QFETCH(QString, title);
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        window->setWindowTitle(QStringLiteral("before"));
+        window->setGeometry(100, 40, 320, 240);
+        QCOMPARE(Load(window, bytes), result);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->geometry(), QRect(100, 40, 320, 240));
+    }
+
+    void movesAndResizesSnapToTheGridWhileTheSwitchIsOn()
+    {
+        ShellFixture f;
+        QVERIFY(f.wm().m_bAlignToGrid);
+        CPradovalWindow* window = AddWindow(f.wm());
+        window->resize(300, 200);
+
+        window->move(47, 133);
+        QCOMPARE(window->pos(), QPoint(40, 120));
+        window->move(-5, 30);
+        QCOMPARE(window->pos(), QPoint(-5, 30));
+        window->resize(419, 301);
+        QCOMPARE(window->size(), QSize(400, 300));
+
+        // The Align to Grid action switches it off.
+        f.window->updateActions();
+        MultiAction* align = f.Action(KeyAlignToGrid);
+        QVERIFY(align->isChecked());
+        align->toggle();
+        QVERIFY(!f.wm().m_bAlignToGrid);
+        window->move(47, 133);
+        QCOMPARE(window->pos(), QPoint(47, 133));
+        window->resize(419, 301);
+        QCOMPARE(window->size(), QSize(419, 301));
+    }
+
+    void aMaximisedWindowFillsTheAreaWhateverTheGrid()
+    {
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        window->showMaximized();
+        QTRY_COMPARE(window->size(), f.wm().viewport()->size());
+    }
+
+    void aNewWindowHasNoSystemMenuAndAnEmptyIcon()
+    {
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        QVERIFY(window->systemMenu()->actions().isEmpty());
+        QVERIFY(!window->windowIcon().isNull());
+        const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
+    }
+
+    void aWindowThatChangesSavedDataMarksTheWorkspaceUnsaved()
+    {
+        ShellFixture f;
+        CPradovalWindow* window = AddWindow(f.wm());
+        QVERIFY(!f.wm().hasDataToSave());
+        window->notifyHasNewDataToSave();
+        QVERIFY(f.wm().hasDataToSave());
+    }
+};
+
+QTEST_MAIN(WindowBaseTest)
+#include "tst_window_base.moc"

@@ -1,0 +1,225 @@
+// The window manager's windows, made by the application's window factory (here
+// stand-ins of the windows still to come): the first arrangement and its
+// updates, the current graph window, tables following a run, the edit commands
+// on the notes window, and the main window's commands following what exists.
+
+#include "ShellFixture.h"
+#include "StandInWindows.h"
+
+#include <QtTest>
+
+namespace {
+
+StandInGraph* Graph(CPradovalWindow* window)
+{
+    return dynamic_cast<StandInGraph*>(window);
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theFirstArrangementPutsSetupAndHistoryLeftOfTheGraph_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("setup");
+        QTest::addColumn<QRect>("history");
+        QTest::addColumn<QRect>("graph");
+        QTest::newRow("1000 x 600") << 600 << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200)
+                                    << QRect(380, 0, 620, 600);
+        QTest::newRow("1000 x 601: thirds cut down")
+            << 601 << QRect(0, 0, 380, 400) << QRect(0, 400, 380, 200) << QRect(380, 0, 620, 601);
+    }
+    void theFirstArrangementPutsSetupAndHistoryLeftOfTheGraph()
+    {
+        QFETCH(int, height);
+        QFETCH(QRect, setup);
+        QFETCH(QRect, history);
+        QFETCH(QRect, graph);
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        // The first arrangement comes 500 ms after the start; until then nothing shows.
+        QVERIFY(f.wm().m_pCurrentGraphWindow);
+        QVERIFY(!f.wm().m_pCurrentGraphWindow->isVisible());
+        QVERIFY(!windows.history->isVisible());
+        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow->isVisible());
+
+        f.wm().resize(1000, height);
+        f.wm().InitWindowsArrangement();
+        QCOMPARE(windows.setup->minimal->geometry(), setup);
+        QVERIFY(windows.setup->minimal->isVisible());
+        QCOMPARE(windows.history->geometry(), history);
+        QVERIFY(windows.history->isVisible());
+        QCOMPARE(f.wm().m_pCurrentGraphWindow->geometry(), graph);
+    }
+
+    void theColumnFollowsTheSetupAndHistoryToggles()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QTRY_VERIFY(windows.history->isVisible());
+        // The area as the main window lays it out; no grid, so that the thirds
+        // are exact.
+        f.wm().onAlign2Grid(false);
+        QTest::qWait(50);
+        const int w = f.wm().width();
+        const int h = f.wm().height();
+        const int third = h / 3;
+        f.wm().InitWindowsArrangement();
+        CPradovalWindow* graph = f.wm().m_pCurrentGraphWindow;
+        const QRect besideColumn(380, 0, w - 380, h);
+        QCOMPARE(graph->geometry(), besideColumn);
+        // The toggles start from what the main window shows.
+        auto toggle = [&](MultiActionKeyType key) {
+            f.window->updateActions();
+            f.Action(key)->trigger();
+        };
+
+        // History off: the set-up window takes the whole column.
+        toggle(KeyHistoryWindow);
+        QVERIFY(!windows.history->isVisible());
+        QVERIFY(!windows.history->Shown());
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, h));
+        QCOMPARE(graph->geometry(), besideColumn);
+
+        // History on again: a graph right of the column is left alone.
+        toggle(KeyHistoryWindow);
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, 2 * third));
+        QCOMPARE(windows.history->geometry(), QRect(0, 2 * third, 380, third));
+        QCOMPARE(graph->geometry(), besideColumn);
+
+        // Both off: the graph fills the area.
+        toggle(KeyHistoryWindow);
+        toggle(KeySetupWindow);
+        QVERIFY(!windows.setup->minimal->isVisible());
+        QVERIFY(!f.wm().SetupController()->setupShown());
+        QCOMPARE(graph->geometry(), QRect(0, 0, w, h));
+
+        // The set-up window back: the graph makes room for the column.
+        toggle(KeySetupWindow);
+        QCOMPARE(windows.setup->minimal->geometry(), QRect(0, 0, 380, h));
+        QCOMPARE(graph->geometry(), besideColumn);
+
+        // Closing the history window lays the column out again by itself.
+        toggle(KeyHistoryWindow);
+        QCOMPARE(windows.setup->minimal->height(), 2 * third);
+        windows.history->close();
+        QTRY_COMPARE(windows.setup->minimal->height(), h);
+        f.window->updateActions();
+        QVERIFY(!f.Action(KeyHistoryWindow)->isChecked());
+        QVERIFY(f.Action(KeySetupWindow)->isChecked());
+    }
+
+    void theNewestRemainingGraphBecomesCurrentWhenTheCurrentOneCloses()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        CPradovalWindow* first = f.wm().m_pCurrentGraphWindow;
+        f.Action(KeyGraphWindow)->trigger();
+        CPradovalWindow* second = f.wm().m_pCurrentGraphWindow;
+        f.Action(KeyGraphWindow)->trigger();
+        CPradovalWindow* third = f.wm().m_pCurrentGraphWindow;
+        QVERIFY(first && second && third && first != second && second != third);
+        QCOMPARE(f.wm().GetLastGraphWindow(), third);
+
+        third->close();
+        QCOMPARE(f.wm().m_pCurrentGraphWindow.data(), second);
+        // Closing a graph that is not the current one changes nothing.
+        first->close();
+        QCOMPARE(f.wm().m_pCurrentGraphWindow.data(), second);
+        second->close();
+        QVERIFY(!f.wm().m_pCurrentGraphWindow);
+        QVERIFY(!f.wm().CurrentGraph());
+        f.window->updateActions();
+        QVERIFY(!f.Action(KeyStatistics)->isEnabled());
+    }
+
+    void aTableOpenedDuringARunFollowsItOnlyWhenItIsTheOnlyTable()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        auto* before = static_cast<StandInTable*>(f.wm().ShowTableWindow());
+        QCOMPARE(before->started, 0);
+        f.run()->Play();
+        auto* second = static_cast<StandInTable*>(f.wm().ShowTableWindow());
+        QCOMPARE(second->started, 0);
+        before->close();
+        second->close();
+        auto tables = [&] {
+            int n = 0;
+            for (QMdiSubWindow* window : f.wm().subWindowList())
+                n += dynamic_cast<ITableView*>(window) ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(tables(), 0);
+        auto* only = static_cast<StandInTable*>(f.wm().ShowTableWindow());
+        QCOMPARE(only->started, 1);
+        f.run()->Stop();
+    }
+
+    void theEditCommandsActOnTheActiveNotesWindowOnly()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        QVERIFY(!f.wm().ShowNotesWindowWithText(QString()));
+        auto* notes = static_cast<StandInNotes*>(f.wm().ShowNotesWindowWithText(QStringLiteral("pH of tap water")));
+        QVERIFY(notes);
+        QCOMPARE(notes->text, QStringLiteral("pH of tap water"));
+
+        f.wm().setActiveSubWindow(notes);
+        for (MultiActionKeyType key : {KeyUndo, KeyRedo, KeyCut, KeyCopy, KeyPaste})
+            f.Action(key)->trigger();
+        QCOMPARE(notes->edits, (QStringList {"undo", "redo", "cut", "copy", "paste"}));
+
+        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow->isVisible());
+        f.wm().setActiveSubWindow(f.wm().m_pCurrentGraphWindow);
+        QCOMPARE(f.wm().activeSubWindow(), f.wm().m_pCurrentGraphWindow.data());
+        f.Action(KeyUndo)->trigger();
+        QCOMPARE(notes->edits.size(), 5);
+    }
+
+    void eachWindowCommandOpensItsWindow()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        const int before = f.wm().subWindowList().size();
+        for (MultiActionKeyType key :
+            {KeyGraphWindow, KeyTableWindow, KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow}) {
+            f.window->updateActions();
+            QVERIFY(f.Action(key)->isEnabled());
+            f.Action(key)->trigger();
+        }
+        QCOMPARE(f.wm().subWindowList().size(), before + 5);
+        QVERIFY(f.wm().m_pTableWindow && f.wm().m_pMetersWindow && f.wm().m_pCalcWindow && f.wm().m_pNotesWindow);
+        QVERIFY(f.wm().m_pCalcWindow->isVisible());
+        QVERIFY(!f.wm().m_pCalcWindow->windowIcon().isNull());
+        QCOMPARE(f.wm().videoWindowsCount(), 0);
+    }
+
+    void theAnalysisCommandsFollowTheCurrentGraph()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        StandInGraph* graph = Graph(f.wm().m_pCurrentGraphWindow);
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyStatistics)->isEnabled());
+        QVERIFY(!f.Action(KeyArea)->isChecked());
+        graph->area = true;
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyArea)->isChecked());
+        // No analysis on a bar graph.
+        graph->barGraph = true;
+        f.window->updateActions();
+        for (MultiActionKeyType key :
+            {KeyCurveFit, KeyStatistics, KeyMathFunctions, KeySlope, KeyArea, KeyAverage, KeyPhotogate})
+            QVERIFY(!f.Action(key)->isEnabled());
+    }
+};
+
+QTEST_MAIN(WindowManagerTest)
+#include "tst_window_manager.moc"
