@@ -91,23 +91,31 @@ bool CDataQueue::Add2Queue(XMLPacket* packet)
     }
 }
 
-bool CDataQueue::StopUploading()
+bool CDataQueue::StopUploading(int keep)
 {
     QMutexLocker lock(&m_Owner.m_Mutex);
-    const bool any = m_Current != 0 || m_pPending || !m_List.isEmpty();
-    ++m_Generation;
-    m_pPending.reset();
-    Flush();
-    for (auto it = m_Sources.begin(); it != m_Sources.end();) {
-        if (it.key() == m_Current) {
-            it.value()->m_Dropped = true;
-            ++it;
-        } else {
-            it.value()->m_Dropped = true;
-            it = m_Sources.erase(it);
+    bool any = m_Current != 0 && m_Current != keep;
+    // A log-in (upload 0) waiting in the list is no upload to stop.
+    for (int i = m_List.size() - 1; i >= 0; --i) {
+        const int upload = m_List.at(i)->m_Upload;
+        if (upload != 0 && upload != keep) {
+            delete m_List.takeAt(i);
+            any = true;
         }
     }
-    if (m_Current != 0) {
+    for (auto it = m_Sources.begin(); it != m_Sources.end();) {
+        if (it.key() == keep) {
+            ++it;
+            continue;
+        }
+        it.value()->m_Dropped = true;
+        // The current upload's samples go at its end step.
+        it = it.key() == m_Current ? std::next(it) : m_Sources.erase(it);
+    }
+    if (m_Current != 0 && m_Current != keep) {
+        // A chunk being cut is dropped.
+        ++m_Generation;
+        m_pPending.reset();
         // The service has the experiment open (or is about to): it is told
         // that it ended, after the answer in flight.
         m_CurrentStopped = true;

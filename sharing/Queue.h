@@ -53,10 +53,10 @@ public:
     // anything else is dropped. A log-in is refused (false, dropped) while an
     // upload is in progress.
     bool Add2Queue(XMLPacket* packet);
-    // Stops at once: every queued packet is dropped and, when the service has
-    // been told of the current upload, its end is sent next. True when there
-    // was anything to stop.
-    bool StopUploading();
+    // Stops at once every upload but `keep` (0 for none): their queued
+    // packets are dropped and, when the service has been told of the current
+    // upload, its end is sent next. True when there was anything to stop.
+    bool StopUploading(int keep = 0);
     // Queues the end of an upload after its last queued packet (first, when
     // none is queued); nothing when its end is queued or the upload is over.
     void QueueEnd(int upload);

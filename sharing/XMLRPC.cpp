@@ -346,14 +346,11 @@ void XMLRPC::CloseLiveUpload()
 void XMLRPC::StopUploading()
 {
     // The run is stopped by the user too: what it stored before the stop
-    // still goes out, then the end.
-    if (m_LiveSource && m_Queue.CurrentUpload() == m_LiveUpload) {
-        CloseLiveUpload();
-        return;
-    }
-    m_LiveSource.reset();
-    m_LiveUpload = 0;
-    if (m_Queue.StopUploading())
+    // still goes out, then the end. Every other upload stops at once.
+    const int live = m_LiveSource ? m_LiveUpload : 0;
+    const bool stopped = m_Queue.StopUploading(live);
+    CloseLiveUpload();
+    if (stopped)
         XMLRPCstatus(StatusStopped, 101);
 }
 

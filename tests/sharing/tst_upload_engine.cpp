@@ -11,6 +11,17 @@ using namespace Upload;
 
 namespace {
 
+// Every message the program printed (Qt's debug, warning and other output),
+// from any thread.
+QMutex g_printedLock;
+QStringList g_printed;
+
+void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker lock(&g_printedLock);
+    g_printed << text;
+}
+
 QVector<double> Ramp(int count, double start, double step)
 {
     QVector<double> values(count);
@@ -28,6 +39,7 @@ class TestUploadEngine : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase();
 
     void logInIsAcceptedRefusedOrNotReached_data();
     void logInIsAcceptedRefusedOrNotReached();
@@ -43,6 +55,7 @@ private slots:
     void stopWhileTheStartIsAnsweredStillEndsTheExperiment();
     void failureSwitchesEndTheUploadWithAMessage_data();
     void failureSwitchesEndTheUploadWithAMessage();
+    void validationIsAnsweredBeforeAnythingQueuedBehindIt();
     void logInDuringAnUploadIsRefused();
     void logOutStopsTheUploadAndForgetsTheUser();
     void exitJoinsTheWorkerAndEndsEverything();
@@ -61,6 +74,20 @@ void TestUploadEngine::initTestCase()
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    qInstallMessageHandler(KeepMessage);
+}
+
+void TestUploadEngine::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+    // Whatever was logged in and uploaded, the password appears in no output
+    // of the program and in no request the service logged.
+    QMutexLocker lock(&g_printedLock);
+    for (const QString& text : g_printed)
+        QVERIFY2(!text.contains(Password), qPrintable(text));
+    QVERIFY(Calls(m_sim.Log(), "ValidateUser").size() > 10);
+    for (const QJsonObject& entry : m_sim.Log())
+        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
 }
 
 void TestUploadEngine::init()
@@ -409,6 +436,24 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
     QVERIFY(f.WaitCompleted());
     QCOMPARE(Methods(LogSince(next)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
     QCOMPARE(Uploaded(LogSince(next), 1).at(0), Expected(f.data.store, more.first()));
+}
+
+void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, {1, 2, 3})};
+    QVERIFY(m_sim.SetMode("delay 0.5 ValidateUser"));
+    const int mark = m_sim.Log().size();
+
+    // The user logs in again and, logged in still, uploads at once.
+    f.engine.SetLoginName(Login);
+    f.engine.SetPassword(Password);
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(Methods(LogSince(mark)), QStringList({"ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(f.replies.last().at(0).toBool(), true);
 }
 
 void TestUploadEngine::logInDuringAnUploadIsRefused()

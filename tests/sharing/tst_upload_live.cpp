@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <ctime>
+
 using namespace Upload;
 
 namespace {
@@ -47,6 +49,8 @@ private slots:
 
     void liveUploadSendsOneSetPerSeriesAndEverySample();
     void stopDuringTheRunSendsWhatWasStoredBeforeIt();
+    void stopStopsAStoredUploadAtOnceAndDrainsTheRun();
+    void aChunkWaitingForSamplesSleeps();
     void runEndWithTheSwitchTurnedOffStillEndsTheExperiment();
     void seriesDeletedDuringTheRunEndsWithWhatWasCopied();
     void nextRunStartingWhileTheLastIsSentGoesOutAfterIt();
@@ -162,6 +166,58 @@ void TestUploadLive::stopDuringTheRunSendsWhatWasStoredBeforeIt()
     const QVector<QStringList> uploaded = Uploaded(log, 2);
     QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)).mid(0, 150));
     QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)).mid(0, 150));
+}
+
+void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QVERIFY(f.LogIn());
+    f.engine.SetOnlineUpload(true);
+    QList<int> stored {f.AddSeries(88, Values(60000, 0), 10)};
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    f.engine.StartUploadOffLineExp(&stored);
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
+
+    // A run starts while the stored series go out; its upload waits.
+    QList<int> live {f.AddSeries(89, {}, 10)};
+    f.engine.StartUploadOnLineExp(live);
+    Store(f, live, 40);
+    f.engine.StopUploading();
+    Store(f, live, 40); // after the stop
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    const QList<QJsonObject> starts = Calls(log, "StartExperiment");
+    QCOMPARE(starts.size(), 2);
+    const int second = log.indexOf(starts.at(1));
+    // The stored upload ended at once: at most the chunk in flight went out.
+    QVERIFY(Calls(log.mid(0, second), "SendReading").size() <= 2);
+    QCOMPARE(log.at(second - 1).value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(log.at(second - 1).value("params").toArray().at(0).toString(), starts.at(0).value("answer").toString());
+    // The run's upload sent what was stored before the stop.
+    QCOMPARE(Uploaded(log.mid(second), 1).at(0), Expected(f.data.store, live.at(0)).mid(0, 40));
+    QCOMPARE(log.last().value("params").toArray().at(0).toString(), starts.at(1).value("answer").toString());
+}
+
+void TestUploadLive::aChunkWaitingForSamplesSleeps()
+{
+    Fixture f(m_sim.Url());
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88}, &keys));
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+
+    // Chunks wait for samples that do not come; a wait that polled would
+    // take the processor time of the whole wait.
+    const std::clock_t before = std::clock();
+    QTest::qWait(2500);
+    const double seconds = double(std::clock() - before) / CLOCKS_PER_SEC;
+    QVERIFY2(seconds < 1.0, qPrintable(QString::number(seconds)));
+    Store(f, keys, 5);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
 }
 
 void TestUploadLive::runEndWithTheSwitchTurnedOffStillEndsTheExperiment()
