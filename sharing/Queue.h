@@ -68,8 +68,7 @@ public:
     bool EndUpload();
     // A packet the sender emitted, handed over to the slot that received it;
     // null when it is not ours (any more).
-    template <typename T>
-    std::unique_ptr<T> Take(T* packet)
+    template <typename T> std::unique_ptr<T> Take(T* packet)
     {
         return std::unique_ptr<T>(static_cast<T*>(TakePacket(packet)));
     }

@@ -8,8 +8,9 @@
 #include "sharing/UploadSamples.h"
 
 #include <QDateTime>
-#include <climits>
 #include <QNetworkReply>
+
+#include <climits>
 
 namespace {
 
@@ -133,7 +134,8 @@ void XMLRPC::Process(XMLPacket* packet)
 void XMLRPC::onValidateUser()
 {
     Call(QStringLiteral("ValidateUser"), {m_CheckedName, m_CheckedPassword},
-        SLOT(ValidationResponse(QVariant&, QNetworkReply*)), SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
+        SLOT(ValidationResponse(QVariant&, QNetworkReply*)),
+        SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
 }
 
 void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
@@ -442,8 +444,7 @@ void XMLRPC::onStart(XMLStartPacket* startPacket)
         }
         codes << code;
     }
-    Call(QStringLiteral("StartExperiment"),
-        {m_LoginName, m_Password, rate, codes, QDateTime::currentDateTime()},
+    Call(QStringLiteral("StartExperiment"), {m_LoginName, m_Password, rate, codes, QDateTime::currentDateTime()},
         SLOT(StartExpResponse(QVariant&, QNetworkReply*)), SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
 }
 
@@ -518,8 +519,8 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
     // The service's own code says more than the HTTP status it came with.
     QString text = ServiceErrorText(error);
     if (text.isEmpty()) {
-        const bool network =
-            error == MaiaXmlRpcClient::TransportError || (netReply && netReply->error() != QNetworkReply::NoError);
+        const bool network
+            = error == MaiaXmlRpcClient::TransportError || (netReply && netReply->error() != QNetworkReply::NoError);
         text = network ? tr("Kelvora could not be reached: %1").arg(message)
                        : tr("Kelvora reported a fault (%1: %2).").arg(error).arg(message);
     }

@@ -17,8 +17,7 @@ using namespace Upload;
 
 namespace {
 
-template <typename T>
-T* Child(QDialog& dialog, const char* name)
+template <typename T> T* Child(QDialog& dialog, const char* name)
 {
     T* child = dialog.findChild<T*>(QLatin1String(name));
     if (!child)
@@ -164,13 +163,20 @@ void TestKelvoraDialog::failedLogInShowsWhyAndLetsTheUserTryAgain_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("status");
-    QTest::newRow("refused") << "sim" << "normal" << "guess" << "Authentification failed.";
-    QTest::newRow("not reached") << "closed" << "normal" << Password << "Network error.";
-    QTest::newRow("HTTP error") << "sim" << "http500" << Password << "Network error.";
-    QTest::newRow("not XML-RPC") << "sim" << "wrongroot" << Password
+    QTest::newRow("refused") << "sim"
+                             << "normal"
+                             << "guess"
+                             << "Authentification failed.";
+    QTest::newRow("not reached") << "closed"
+                                 << "normal" << Password << "Network error.";
+    QTest::newRow("HTTP error") << "sim"
+                                << "http500" << Password << "Network error.";
+    QTest::newRow("not XML-RPC") << "sim"
+                                 << "wrongroot" << Password
                                  << "Kelvora did not answer the log-in as expected (-32600: parse error: invalid "
                                     "xml-rpc. not conforming to spec.).";
-    QTest::newRow("no service address") << "none" << "normal" << Password
+    QTest::newRow("no service address") << "none"
+                                        << "normal" << Password
                                         << "No address of the Kelvora service is set, so sharing is off.";
 }
 

@@ -103,15 +103,34 @@ void TestUploadEngine::logInIsAcceptedRefusedOrNotReached_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("outcome"); // accepted, refused, network, error
 
-    QTest::newRow("accepted") << Login << Password << "sim" << "normal" << "accepted";
-    QTest::newRow("wrong password") << Login << "guess" << "sim" << "normal" << "refused";
-    QTest::newRow("unknown login") << "bob" << Password << "sim" << "normal" << "refused";
-    QTest::newRow("service not reached") << Login << Password << "closed" << "normal" << "network";
-    QTest::newRow("HTTP error") << Login << Password << "sim" << "http500" << "network";
-    QTest::newRow("connection closed") << Login << Password << "sim" << "close" << "network";
-    QTest::newRow("not XML-RPC") << Login << Password << "sim" << "wrongroot" << "error";
-    QTest::newRow("empty answer") << Login << Password << "sim" << "emptybody" << "error";
-    QTest::newRow("no service address") << Login << Password << "none" << "normal" << "error";
+    QTest::newRow("accepted") << Login << Password << "sim"
+                              << "normal"
+                              << "accepted";
+    QTest::newRow("wrong password") << Login << "guess"
+                                    << "sim"
+                                    << "normal"
+                                    << "refused";
+    QTest::newRow("unknown login") << "bob" << Password << "sim"
+                                   << "normal"
+                                   << "refused";
+    QTest::newRow("service not reached") << Login << Password << "closed"
+                                         << "normal"
+                                         << "network";
+    QTest::newRow("HTTP error") << Login << Password << "sim"
+                                << "http500"
+                                << "network";
+    QTest::newRow("connection closed") << Login << Password << "sim"
+                                       << "close"
+                                       << "network";
+    QTest::newRow("not XML-RPC") << Login << Password << "sim"
+                                 << "wrongroot"
+                                 << "error";
+    QTest::newRow("empty answer") << Login << Password << "sim"
+                                  << "emptybody"
+                                  << "error";
+    QTest::newRow("no service address") << Login << Password << "none"
+                                        << "normal"
+                                        << "error";
 }
 
 void TestUploadEngine::logInIsAcceptedRefusedOrNotReached()
@@ -311,8 +330,9 @@ void TestUploadEngine::uploadsOneAfterAnotherEachEndTheirOwnExperiment()
     QVERIFY(f.WaitCompleted());
 
     const QList<QJsonObject> log = LogSince(mark);
-    QCOMPARE(Methods(log), QStringList({"StartExperiment", "SendReading", "SendReading", "StopExperiment",
-                               "StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(Methods(log),
+        QStringList({"StartExperiment", "SendReading", "SendReading", "StopExperiment", "StartExperiment",
+            "SendReading", "StopExperiment"}));
     const QString one = log.at(0).value("answer").toString();
     const QString two = log.at(4).value("answer").toString();
     QVERIFY(one != two);
@@ -452,7 +472,8 @@ void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
     f.engine.Process(new XMLPacket(XMLPacketLogin));
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(f.WaitCompleted());
-    QCOMPARE(Methods(LogSince(mark)), QStringList({"ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(
+        Methods(LogSince(mark)), QStringList({"ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
     QCOMPARE(f.replies.last().at(0).toBool(), true);
 }
 

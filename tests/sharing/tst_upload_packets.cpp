@@ -190,8 +190,7 @@ void TestUploadPackets::callTracesNeverHoldThePassword_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("trace");
-    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"ada", "s3cr3t!"}
-                            << "ValidateUser(\"ada\", \"***\")";
+    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"ada", "s3cr3t!"} << "ValidateUser(\"ada\", \"***\")";
     QTest::newRow("start") << "StartExperiment" << QVariantList {"ada", "s3cr3t!", "5", QVariantList {388, 389}}
                            << "StartExperiment(\"ada\", \"***\", \"5\", [388, 389])";
     QVariantList sets;
@@ -219,7 +218,8 @@ void TestUploadPackets::dataPacketValueSetsAreMadeOnceAndEmptied()
 
     QCOMPARE(packet.CreateDataPacketWithSize(3), 1);
     QCOMPARE(packet.m_pValueSets->size(), 3);
-    (*packet.m_pValueSets)[0] << "1" << "2";
+    (*packet.m_pValueSets)[0] << "1"
+                              << "2";
     (*packet.m_pValueSets)[2] << "5";
 
     // The sets it has are emptied and keep their number, whatever is asked.
