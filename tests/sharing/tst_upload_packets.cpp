@@ -1,4 +1,4 @@
-// The pieces of an upload that stand on their own: the service's rate, sensor
+// What an upload is built from, each on its own: the service's rate, sensor
 // and error codes, the status texts, the progress, the sample texts, the trace
 // of a call, the packets, and the samples an upload takes from the store.
 
