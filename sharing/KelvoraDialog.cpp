@@ -1,0 +1,120 @@
+#include "sharing/KelvoraDialog.h"
+
+#include "sharing/XMLRPC.h"
+#include "shell/base/PromptService.h"
+
+#include "ui_KelvoraDialog.h"
+
+KelvoraDialog::KelvoraDialog(XMLRPC& engine, QWidget* parent)
+    : QDialog(parent)
+    , m_Engine(engine)
+    , ui(new Ui::KelvoraDialog)
+{
+    ui->setupUi(this);
+    ui->StatusLabel->hide();
+}
+
+KelvoraDialog::~KelvoraDialog()
+{
+    delete ui;
+}
+
+void KelvoraDialog::Open(XMLRPC& engine, CPromptService& prompts, QWidget* parent)
+{
+    KelvoraDialog dialog(engine, parent);
+    dialog.init();
+    prompts.Exec(dialog);
+}
+
+void KelvoraDialog::init()
+{
+    if (m_Engine.IsLoggedIn()) {
+        ui->okButton->setText(tr("Logout"));
+        ui->cancelButton->setText(tr("OK"));
+        ui->avatarLabel->show();
+        ui->userNameLabel->show();
+        ui->PasswordEdit->hide();
+        ui->userLabel->hide();
+        ui->passwordLabel->hide();
+        ui->UserNameEdit->hide();
+        ui->userNameLabel->setText(m_Engine.DisplayName());
+        ui->avatarLabel->setPixmap(m_Engine.AvatarPicture());
+        // The password is never put back into a widget.
+        ui->PasswordEdit->clear();
+        ui->UserNameEdit->setText(m_Engine.LoginName());
+        connect(ui->okButton, &QPushButton::released, this, &KelvoraDialog::onLogout);
+        connect(ui->cancelButton, &QPushButton::released, this, &KelvoraDialog::onOk);
+        return;
+    }
+    ui->okButton->setText(tr("Login"));
+    ui->cancelButton->setText(tr("Cancel"));
+    ui->PasswordEdit->show();
+    ui->PasswordEdit->clear();
+    ui->UserNameEdit->show();
+    ui->UserNameEdit->clear();
+    ui->avatarLabel->hide();
+    ui->userNameLabel->hide();
+    connect(ui->okButton, &QPushButton::released, this, &KelvoraDialog::onLogin);
+    connect(ui->cancelButton, &QPushButton::released, this, &KelvoraDialog::onCancel);
+    connect(&m_Engine, &XMLRPC::ValidationReplied, this, &KelvoraDialog::ServerReplied);
+    connect(&m_Engine, &XMLRPC::ValidationError, this, &KelvoraDialog::LoginError);
+}
+
+void KelvoraDialog::onLogin()
+{
+    ShowStatus(tr("Please Wait..."));
+    m_Engine.SetLoginName(ui->UserNameEdit->text());
+    m_Engine.SetPassword(ui->PasswordEdit->text());
+    EnableInputs(false);
+    m_Engine.Process(new XMLPacket(XMLPacketLogin));
+}
+
+void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
+{
+    if (Suceeded) {
+        ui->StatusLabel->hide();
+        ui->userNameLabel->setText(m_Engine.DisplayName());
+        ui->PasswordEdit->clear();
+        done(0);
+        return;
+    }
+    ShowStatus(NetworkError ? tr("Network error.") : tr("Authentification failed."));
+    EnableInputs(true);
+}
+
+void KelvoraDialog::LoginError(const QString& message)
+{
+    ShowStatus(message);
+    EnableInputs(true);
+}
+
+void KelvoraDialog::onLogout()
+{
+    m_Engine.DisableKelvora();
+    ui->PasswordEdit->clear();
+    done(0);
+}
+
+void KelvoraDialog::onOk()
+{
+    done(0);
+}
+
+void KelvoraDialog::onCancel()
+{
+    done(0);
+}
+
+void KelvoraDialog::ShowStatus(const QString& text)
+{
+    ui->StatusLabel->setText(text);
+    ui->StatusLabel->show();
+}
+
+void KelvoraDialog::EnableInputs(bool enable)
+{
+    ui->okButton->setEnabled(enable);
+    ui->cancelButton->setEnabled(enable);
+    ui->PasswordEdit->setEnabled(enable);
+    ui->UserNameEdit->setEnabled(enable);
+}

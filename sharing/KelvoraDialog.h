@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+class CPromptService;
+class XMLRPC;
+namespace Ui {
+class KelvoraDialog;
+}
+
+// The log-in to the Kelvora sharing service. Opened while logged out it asks
+// for a login name and password and waits for the service's answer; opened
+// while logged in it shows under which name, and logs out. The log-in runs
+// through the upload engine; the shell checks its log-in command by the
+// engine's LoggedInChanged.
+class KelvoraDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KelvoraDialog(XMLRPC& engine, QWidget* parent = nullptr);
+    ~KelvoraDialog() override;
+
+    // Chooses the layout by the engine's log-in state. Once, before running.
+    void init();
+
+    // The shell's log-in command: the dialog made, set up and run modally
+    // through the prompts.
+    static void Open(XMLRPC& engine, CPromptService& prompts, QWidget* parent);
+
+private slots:
+    void onLogin();
+    void onLogout();
+    void onOk();
+    void onCancel();
+    void ServerReplied(bool Suceeded, bool NetworkError);
+    // Any other end of the wait for an answer.
+    void LoginError(const QString& message);
+
+private:
+    void ShowStatus(const QString& text);
+    void EnableInputs(bool enable);
+
+    XMLRPC& m_Engine;
+    Ui::KelvoraDialog* ui;
+};

@@ -1,0 +1,395 @@
+#include "sharing/Queue.h"
+
+#include "core/GlobalConstants.h"
+#include "sharing/UploadSamples.h"
+#include "sharing/XMLRPC.h"
+
+#include <QDeadlineTimer>
+
+#include <cmath>
+
+int UploadPercent(qint64 index, qint64 total)
+{
+    if (total <= 0)
+        return 100;
+    return int(qBound<qint64>(0, index * 100 / total, 100));
+}
+
+QString SampleText(double value)
+{
+    if (!std::isfinite(value) || value == NoSampleValue)
+        return QString();
+    return QString::number(value, 'g', 6);
+}
+
+CDataQueue::CDataQueue(XMLRPC& owner, QObject* parent)
+    : QObject(parent)
+    , m_Owner(owner)
+{
+    static const bool registered = [] {
+        qRegisterMetaType<XMLPacket>("XMLPacket");
+        qRegisterMetaType<XMLStartPacket>("XMLStartPacket");
+        qRegisterMetaType<XMLDataPacket>("XMLDataPacket");
+        qRegisterMetaType<XMLPacket*>("XMLPacket*");
+        qRegisterMetaType<XMLStartPacket*>("XMLStartPacket*");
+        qRegisterMetaType<XMLDataPacket*>("XMLDataPacket*");
+        return true;
+    }();
+    Q_UNUSED(registered)
+    // Queued also when a step runs on the GUI thread: the slots take the
+    // engine's lock, which a step holds.
+    connect(this, &CDataQueue::ValidateUser, &owner, &XMLRPC::onValidateUser, Qt::QueuedConnection);
+    connect(this, &CDataQueue::StartExperiement, &owner, &XMLRPC::onStart, Qt::QueuedConnection);
+    connect(this, &CDataQueue::SendReading, &owner, &XMLRPC::onSendReading, Qt::QueuedConnection);
+    connect(this, &CDataQueue::EndExperiement, &owner, &XMLRPC::onEnd, Qt::QueuedConnection);
+}
+
+CDataQueue::~CDataQueue()
+{
+    // Packets still queued, or sent to a slot that never ran, go with the queue.
+    qDeleteAll(m_List);
+    qDeleteAll(m_Emitted);
+}
+
+// --- GUI thread
+
+bool CDataQueue::Add2Queue(XMLPacket* packet)
+{
+    std::unique_ptr<XMLPacket> owned(packet);
+    if (!owned)
+        return false;
+    switch (owned->m_PacketType) {
+    case XMLPacketLogin: {
+        QMutexLocker lock(&m_Owner.m_Mutex);
+        // The credentials of a running upload must not change under it.
+        if (InProgress())
+            return false;
+        owned->m_PacketType = XMLPacketValidate;
+        Push(owned.release());
+        return true;
+    }
+    case XMLPacketStart:
+    case XMLPacketData:
+    case XMLPacketEnd: {
+        if (owned->m_Upload <= 0)
+            return false;
+        QMutexLocker lock(&m_Owner.m_Mutex);
+        if (owned->m_PacketType == XMLPacketData) {
+            auto* data = static_cast<XMLDataPacket*>(owned.get());
+            if (!data->m_Source)
+                return false;
+            m_Sources.insert(data->m_Upload, data->m_Source);
+        }
+        Push(owned.release());
+        return true;
+    }
+    case XMLPacketStop:
+        StopUploading();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CDataQueue::StopUploading(int keep)
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    bool any = m_Current != 0 && m_Current != keep;
+    // A log-in (upload 0) waiting in the list is no upload to stop.
+    for (int i = m_List.size() - 1; i >= 0; --i) {
+        const int upload = m_List.at(i)->m_Upload;
+        if (upload != 0 && upload != keep) {
+            delete m_List.takeAt(i);
+            any = true;
+        }
+    }
+    for (auto it = m_Sources.begin(); it != m_Sources.end();) {
+        if (it.key() == keep) {
+            ++it;
+            continue;
+        }
+        it.value()->m_Dropped = true;
+        // The current upload's samples go at its end step.
+        it = it.key() == m_Current ? std::next(it) : m_Sources.erase(it);
+    }
+    if (m_Current != 0 && m_Current != keep) {
+        // A chunk being cut is dropped.
+        ++m_Generation;
+        m_pPending.reset();
+        // The service has the experiment open (or is about to): it is told
+        // that it ended, after the answer in flight.
+        m_CurrentStopped = true;
+        auto* end = new XMLPacket(XMLPacketEnd);
+        end->m_Upload = m_Current;
+        m_List.prepend(end);
+    }
+    m_Owner.m_Wake.wakeAll();
+    return any;
+}
+
+void CDataQueue::QueueEnd(int upload)
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    int last = -1;
+    for (int i = 0; i < m_List.size(); ++i) {
+        if (m_List.at(i)->m_Upload != upload)
+            continue;
+        if (m_List.at(i)->m_PacketType == XMLPacketEnd)
+            return;
+        last = i;
+    }
+    if (last < 0 && upload != m_Current)
+        return; // over, or dropped
+    auto* end = new XMLPacket(XMLPacketEnd);
+    end->m_Upload = upload;
+    m_List.insert(last + 1, end);
+    m_Owner.m_Wake.wakeAll();
+}
+
+void CDataQueue::Released()
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    m_Ready = true;
+    m_Owner.m_Wake.wakeAll();
+}
+
+bool CDataQueue::EndUpload()
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    const int failed = m_Current;
+    if (failed != 0) {
+        ++m_Generation;
+        m_pPending.reset();
+        DropUpload(failed);
+        m_Current = 0;
+    }
+    m_Ready = true;
+    m_Owner.m_Wake.wakeAll();
+    return failed != 0;
+}
+
+int CDataQueue::CurrentUpload() const
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return m_Current;
+}
+
+bool CDataQueue::CurrentStopped() const
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return m_Current != 0 && m_CurrentStopped;
+}
+
+bool CDataQueue::EndedByStop() const
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return m_EndedByStop;
+}
+
+bool CDataQueue::IsUploading() const
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return InProgress();
+}
+
+void CDataQueue::Exit()
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    m_Exit = true;
+    m_Ready = false;
+    ++m_Generation;
+    m_Owner.m_Wake.wakeAll();
+}
+
+XMLPacket* CDataQueue::TakePacket(XMLPacket* packet)
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return m_Emitted.remove(packet) ? packet : nullptr;
+}
+
+// --- With the engine's lock held
+
+void CDataQueue::Push(XMLPacket* packet)
+{
+    m_List.append(packet);
+    m_Owner.m_Wake.wakeAll();
+}
+
+XMLPacket* CDataQueue::Pop()
+{
+    return m_List.isEmpty() ? nullptr : m_List.takeFirst();
+}
+
+void CDataQueue::Flush()
+{
+    qDeleteAll(m_List);
+    m_List.clear();
+}
+
+void CDataQueue::DropUpload(int upload)
+{
+    for (int i = m_List.size() - 1; i >= 0; --i) {
+        if (m_List.at(i)->m_Upload == upload)
+            delete m_List.takeAt(i);
+    }
+    if (auto source = m_Sources.take(upload))
+        source->m_Dropped = true;
+}
+
+bool CDataQueue::HasWork() const
+{
+    return m_Ready && (m_pPending || !m_List.isEmpty());
+}
+
+bool CDataQueue::InProgress() const
+{
+    if (m_Current != 0 || m_pPending)
+        return true;
+    for (const XMLPacket* packet : m_List)
+        if (packet->m_Upload != 0)
+            return true;
+    return false;
+}
+
+void CDataQueue::AskForSamples()
+{
+    if (m_FeedAsked)
+        return;
+    m_FeedAsked = true;
+    emit SamplesWanted();
+}
+
+// --- Worker thread
+
+void CDataQueue::Run()
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    while (!m_Exit) {
+        if (!HasWork()) {
+            m_Owner.m_Wake.wait(&m_Owner.m_Mutex);
+            continue;
+        }
+        ProcessData_XMLRPC(lock);
+    }
+}
+
+void CDataQueue::ProcessData_XMLRPC(QMutexLocker& lock)
+{
+    while (m_Ready && !m_Exit) {
+        XMLPacket* packet = m_pPending ? m_pPending.release() : Pop();
+        if (!packet)
+            return;
+        switch (packet->m_PacketType) {
+        case XMLPacketValidate:
+            // Whatever is queued behind a log-in waits for its answer.
+            delete packet;
+            m_Ready = false;
+            emit ValidateUser();
+            break;
+        case XMLPacketStart:
+            StartStep(static_cast<XMLStartPacket*>(packet));
+            break;
+        case XMLPacketData:
+            DataStep(static_cast<XMLDataPacket*>(packet), lock);
+            break;
+        case XMLPacketEnd:
+            EndStep(packet);
+            break;
+        default:
+            delete packet;
+            break;
+        }
+    }
+}
+
+void CDataQueue::StartStep(XMLStartPacket* packet)
+{
+    m_Current = packet->m_Upload;
+    m_CurrentStopped = false;
+    m_SampleIndex = 0;
+    m_pPending.reset();
+    m_Ready = false;
+    Emitting(packet);
+    emit StartExperiement(packet);
+}
+
+void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
+{
+    std::unique_ptr<XMLDataPacket> packet(raw);
+    const std::shared_ptr<CUploadSamples> source = packet->m_Source;
+    if (!source || packet->m_Upload != m_Current)
+        return;
+    const quint64 generation = m_Generation;
+    const int series = qBound(0, int(packet->m_NumberOfSeries), source->SeriesCount());
+    packet->CreateDataPacketWithSize(series);
+
+    // Samples are taken as they are there, up to a full chunk; a live run's
+    // chunk waits up to ChunkWaitMs for more, asleep.
+    QVector<QVector<double>> values;
+    const QDeadlineTimer deadline(ChunkWaitMs);
+    int n = 0;
+    bool finished = false;
+    for (;;) {
+        if (m_Exit || m_Generation != generation)
+            return;
+        if (n >= MaxChunkSamples)
+            break;
+        const int total = source->Total();
+        if (total >= 0 && m_SampleIndex >= total) {
+            finished = true;
+            break;
+        }
+        const int take = qMin(source->Ready(m_SampleIndex), MaxChunkSamples - n);
+        if (take > 0) {
+            source->Take(m_SampleIndex, take, values);
+            m_SampleIndex += take;
+            n += take;
+            continue;
+        }
+        if (deadline.hasExpired())
+            break;
+        AskForSamples();
+        m_Owner.m_Wake.wait(&m_Owner.m_Mutex, deadline);
+    }
+    source->Release(m_SampleIndex);
+    if (!source->FullyFed())
+        AskForSamples();
+    const int index = m_SampleIndex;
+    const int total = source->Total();
+
+    // The texts are made without the lock; a stop meanwhile drops the chunk.
+    lock.unlock();
+    for (int i = 0; i < series && i < values.size(); ++i) {
+        QStringList& set = (*packet->m_pValueSets)[i];
+        set.reserve(values.at(i).size());
+        for (double value : values.at(i))
+            set.append(SampleText(value));
+    }
+    lock.relock();
+    if (m_Exit || m_Generation != generation)
+        return;
+
+    packet->m_NumberOfSamples = n;
+    if (!finished) {
+        m_pPending.reset(new XMLDataPacket);
+        m_pPending->m_Upload = packet->m_Upload;
+        m_pPending->m_NumberOfSeries = packet->m_NumberOfSeries;
+        m_pPending->m_SeriesKeys = packet->m_SeriesKeys;
+        m_pPending->m_Source = source;
+    }
+    m_Ready = false;
+    m_Owner.XMLRPCstatus(XMLRPC::StatusProgress, short(UploadPercent(index, total)));
+    Emitting(packet.get());
+    emit SendReading(packet.release());
+}
+
+void CDataQueue::EndStep(XMLPacket* packet)
+{
+    DropUpload(packet->m_Upload);
+    m_pPending.reset();
+    m_EndedByStop = packet->m_Upload == m_Current && m_CurrentStopped;
+    m_Current = 0;
+    m_Ready = false;
+    Emitting(packet);
+    emit EndExperiement(packet);
+}

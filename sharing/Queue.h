@@ -1,0 +1,137 @@
+#pragma once
+
+#include "sharing/XMLStructures.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutexLocker>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class CUploadSamples;
+class XMLRPC;
+
+// The longest chunk of one data request, in samples.
+constexpr int MaxChunkSamples = 10001;
+// How long a chunk waits for a live run's next samples, in ms. The wait
+// sleeps; it is woken when samples are copied in, at a stop and at exit.
+constexpr int ChunkWaitMs = 1000;
+
+// How much of an upload is done, in percent: 100 when the total is not known
+// or not above 0 (nothing to divide by), never above 100.
+int UploadPercent(qint64 index, qint64 total);
+
+// One sample as the service reads it: like %g with 6 significant digits and
+// "." for the decimal point; empty for a missing sample (the store's mark or
+// no number at all).
+QString SampleText(double value);
+
+// The packets of the uploads, sent one request at a time: the sender takes
+// the next packet only when no request of an upload waits for its answer. A
+// data packet goes out in chunks of at most MaxChunkSamples, as its samples
+// are there.
+//
+// The engine's worker runs the sender (Run); the packet signals reach the
+// engine's slots on the GUI thread, queued, each carrying a packet the slot
+// takes over with Take. Everything here is guarded by the engine's lock:
+// the packet list, the flags and the upload's samples; the flags are changed
+// and the worker waits on them under that lock, so no wake-up is lost.
+class CDataQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CDataQueue(XMLRPC& owner, QObject* parent = nullptr);
+    ~CDataQueue() override;
+
+    // --- GUI thread; each takes the engine's lock.
+    // Takes over the packet and acts on its type: a log-in becomes a
+    // validation, start, data and end packets are queued, a stop packet stops,
+    // anything else is dropped. A log-in is refused (false, dropped) while an
+    // upload is in progress.
+    bool Add2Queue(XMLPacket* packet);
+    // Stops at once every upload but `keep` (0 for none): their queued
+    // packets are dropped and, when the service has been told of the current
+    // upload, its end is sent next. True when there was anything to stop.
+    bool StopUploading(int keep = 0);
+    // Queues the end of an upload after its last queued packet (first, when
+    // none is queued); nothing when its end is queued or the upload is over.
+    void QueueEnd(int upload);
+    // The answer to the request in flight lets the next one go.
+    void Released();
+    // The current upload failed: its packets are dropped and the sender is
+    // free for the next upload. False when no upload was current (the failed
+    // request ended an upload).
+    bool EndUpload();
+    // A packet the sender emitted, handed over to the slot that received it;
+    // null when it is not ours (any more).
+    template <typename T> std::unique_ptr<T> Take(T* packet)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(TakePacket(packet)));
+    }
+    // The current upload (its start request went out and its end did not), 0
+    // for none, and whether the user stopped it.
+    int CurrentUpload() const;
+    bool CurrentStopped() const;
+    // The upload whose end request went out last was stopped by the user.
+    bool EndedByStop() const;
+    // An upload is current or queued.
+    bool IsUploading() const;
+    // The worker leaves its loop; nothing is sent from now on.
+    void Exit();
+
+    // --- With the engine's lock held (the engine feeds the uploads' samples).
+    QList<std::shared_ptr<CUploadSamples>> SourcesLocked() const { return m_Sources.values(); }
+    void FeedAnsweredLocked() { m_FeedAsked = false; }
+
+    // --- The engine's worker thread.
+    // The worker's loop: sleeps until the sender may go on, runs a sender
+    // step, until Exit.
+    void Run();
+    // One sender step, with the engine's lock held by `lock`: takes packets
+    // while no request is in flight, until one is sent or none is left.
+    void ProcessData_XMLRPC(QMutexLocker& lock);
+
+signals:
+    void ValidateUser();
+    void StartExperiement(XMLStartPacket* oData);
+    void SendReading(XMLDataPacket* oData);
+    void EndExperiement(XMLPacket* oData);
+    // The worker waits for samples the GUI thread has still to copy.
+    void SamplesWanted();
+
+private:
+    // With the engine's lock held.
+    void Push(XMLPacket* packet);
+    XMLPacket* Pop();
+    void Flush();
+    void DropUpload(int upload);
+    bool HasWork() const;
+    bool InProgress() const;
+    void Emitting(XMLPacket* packet) { m_Emitted.insert(packet); }
+    void AskForSamples();
+    void StartStep(XMLStartPacket* packet);
+    void DataStep(XMLDataPacket* packet, QMutexLocker& lock);
+    void EndStep(XMLPacket* packet);
+
+    XMLPacket* TakePacket(XMLPacket* packet);
+
+    XMLRPC& m_Owner;
+    QList<XMLPacket*> m_List; // oldest first
+    bool m_Ready = true; // no request of the queue waits for its answer
+    bool m_Exit = false;
+    int m_Current = 0;
+    bool m_CurrentStopped = false;
+    bool m_EndedByStop = false;
+    int m_SampleIndex = 0; // the current upload's next sample to send
+    // Stops and failures change it; a step that let go of the lock sees that
+    // its chunk is no longer wanted.
+    quint64 m_Generation = 0;
+    std::unique_ptr<XMLDataPacket> m_pPending; // the rest of the data packet being sent
+    QMap<int, std::shared_ptr<CUploadSamples>> m_Sources; // by upload
+    QSet<XMLPacket*> m_Emitted; // sent to the engine's slots, not yet taken
+    bool m_FeedAsked = false;
+};

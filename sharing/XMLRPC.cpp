@@ -1,0 +1,656 @@
+#include "sharing/XMLRPC.h"
+
+#include "core/DataBranch.h"
+#include "core/DataManager.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "core/Trace.h"
+#include "sharing/UploadSamples.h"
+
+#include <QDateTime>
+#include <QNetworkReply>
+
+#include <climits>
+
+namespace {
+
+// Parameter position of the password in the calls that carry one.
+int PasswordPosition(const QString& method)
+{
+    if (method == QLatin1String("ValidateUser") || method == QLatin1String("StartExperiment"))
+        return 1;
+    return -1;
+}
+
+QString TraceValue(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        return QLatin1Char('"') + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + QLatin1Char('"');
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        if (list.size() > 16)
+            return QStringLiteral("[%1 values]").arg(list.size());
+        QStringList items;
+        for (const QVariant& item : list)
+            items << TraceValue(item);
+        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+QString SharingCallTrace(const QString& method, const QList<QVariant>& args)
+{
+    const int password = PasswordPosition(method);
+    QStringList parts;
+    for (int i = 0; i < args.size(); ++i)
+        parts << (i == password ? QStringLiteral("\"***\"") : TraceValue(args.at(i)));
+    return method + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
+    : QObject(parent)
+    , m_Store(parts.store)
+    , m_Setup(parts.setup)
+    , m_Hub(parts.hub)
+    , m_ServiceUrl(parts.serviceUrl)
+    , m_Queue(*this)
+    , m_Client(parts.serviceUrl)
+{
+    m_Client.setTimeout(parts.callTimeoutMs);
+    connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
+    // Notices come coalesced; each copies what a live upload has not seen.
+    connect(&m_Hub, &CPradovalSignals::LoggerNewDataArrived, this, &XMLRPC::FeedSamples);
+
+    m_Worker.m_SingleCall = true;
+    m_Worker.InitProc(&XMLRPC::XmlRpcProc, this);
+    m_Worker.StartWork(0);
+}
+
+XMLRPC::~XMLRPC()
+{
+    Exit();
+}
+
+void XMLRPC::XmlRpcProc(void* engine)
+{
+    static_cast<XMLRPC*>(engine)->m_Queue.Run();
+}
+
+void XMLRPC::Exit()
+{
+    if (m_Exited)
+        return;
+    m_Exited = true;
+    m_Queue.Exit();
+    // Joined without a time limit: the worker only ever waits on m_Wake, which
+    // Exit has woken, so it returns at once, and it must be gone before the
+    // queue and the samples it uses.
+    m_Worker.Exit();
+    m_Worker.wait();
+}
+
+// --- Log-in
+
+void XMLRPC::Process(XMLPacket* packet)
+{
+    std::unique_ptr<XMLPacket> owned(packet);
+    if (!owned)
+        return;
+    if (owned->m_PacketType == XMLPacketStop) {
+        StopUploading();
+        return;
+    }
+    if (owned->m_PacketType != XMLPacketLogin) {
+        m_Queue.Add2Queue(owned.release());
+        return;
+    }
+    // The credentials entered are checked as they are now; a session already
+    // logged in keeps its own until the check succeeds.
+    m_CheckedName = m_EnteredName;
+    m_CheckedPassword = m_EnteredPassword;
+    m_EnteredPassword.clear();
+    QString refusal;
+    if (m_Exited)
+        refusal = tr("The connection to Kelvora has been closed.");
+    else if (!m_ServiceUrl.isValid() || m_ServiceUrl.isEmpty())
+        refusal = tr("No address of the Kelvora service is set, so sharing is off.");
+    else if (!m_Queue.Add2Queue(owned.release()))
+        refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
+    if (refusal.isEmpty())
+        return;
+    m_CheckedPassword.clear();
+    emit ValidationError(refusal);
+}
+
+void XMLRPC::onValidateUser()
+{
+    Call(QStringLiteral("ValidateUser"), {m_CheckedName, m_CheckedPassword},
+        SLOT(ValidationResponse(QVariant&, QNetworkReply*)),
+        SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
+}
+
+void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
+{
+    m_Queue.Released();
+    if (retVal.userType() != QMetaType::QVariantMap) {
+        LoginFailed();
+        emit ValidationReplied(false, false);
+        return;
+    }
+    const QVariantMap user = retVal.toMap();
+    m_LoginName = m_CheckedName;
+    m_Password = m_CheckedPassword;
+    m_CheckedPassword.clear();
+    m_DisplayName = user.value(QStringLiteral("name")).toString();
+    m_AvatarUrl = QUrl(user.value(QStringLiteral("avatar")).toString()).toDisplayString();
+    m_LoggedIn = true;
+    emit LoggedInChanged(true);
+    emit ValidationReplied(true, false);
+}
+
+void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* netReply)
+{
+    m_Queue.Released();
+    LoginFailed();
+    // One outcome per log-in. A refused call has no reply at all.
+    if (error == 2)
+        emit ValidationReplied(false, false);
+    else if (error == MaiaXmlRpcClient::TransportError || (netReply && netReply->error() != QNetworkReply::NoError))
+        emit ValidationReplied(false, true);
+    else
+        emit ValidationError(tr("Kelvora did not answer the log-in as expected (%1: %2).").arg(error).arg(message));
+}
+
+void XMLRPC::LoginFailed()
+{
+    // The password that failed is not kept; the state stays as it was.
+    m_CheckedPassword.clear();
+    emit LoggedInChanged(m_LoggedIn);
+}
+
+void XMLRPC::DisableKelvora()
+{
+    // Nothing more goes out under this user's name.
+    if (m_Queue.StopUploading())
+        XMLRPCstatus(StatusStopped, 101);
+    m_LiveSource.reset();
+    m_LiveUpload = 0;
+    m_LoggedIn = false;
+    m_Password.clear();
+    m_CheckedPassword.clear();
+    m_EnteredPassword.clear();
+    m_AvatarPicture = QPixmap();
+    m_AvatarUrl.clear();
+    m_DisplayName.clear();
+    m_ExperimentId.clear();
+    emit LoggedInChanged(false);
+}
+
+void XMLRPC::SetOnlineUpload(bool on)
+{
+    if (m_LoggedIn || !on)
+        m_OnlineUpload = on;
+}
+
+// --- Uploads
+
+std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, int rateCode)
+{
+    if (keys.isEmpty()) {
+        ShowMessage(tr("There are no series to upload."));
+        return nullptr;
+    }
+    if (keys.size() > MaxUploadSeries) {
+        ShowMessage(tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
+        return nullptr;
+    }
+    if (FixRateCode(rateCode).isEmpty()) {
+        ShowMessage(tr("Unsupported rate"));
+        return nullptr;
+    }
+    std::unique_ptr<XMLStartPacket> start(new XMLStartPacket);
+    start->m_RateCode = rateCode;
+    start->m_NumberOfSensors = qint16(keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        const CDataBranch* series = m_Store.GetDataBranch(keys.at(i));
+        if (!series) {
+            ShowMessage(tr("A series to upload no longer exists."));
+            return nullptr;
+        }
+        // A kind outside 16 bits is no code of the service either.
+        const int kind = series->m_Kind;
+        if (kind < SHRT_MIN || kind > SHRT_MAX || FixSensorCode(short(kind)) == -1) {
+            ShowMessage(tr("Unsupported sensor"));
+            return nullptr;
+        }
+        start->m_SensorCodes[i] = qint16(kind);
+    }
+    return start;
+}
+
+void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
+{
+    if (!m_LoggedIn || m_Exited)
+        return;
+    const QList<int> list = keys ? *keys : QList<int>();
+    const CDataBranch* first = list.isEmpty() ? nullptr : m_Store.GetDataBranch(list.first());
+    std::unique_ptr<XMLStartPacket> start = MakeStartPacket(list, first ? first->m_RateCode : 0);
+    if (!start)
+        return;
+
+    // Each series' length is fixed now; the upload holds the longest, the
+    // shorter ones padded with missing samples.
+    auto source = std::make_shared<CUploadSamples>(list, false);
+    {
+        QVector<int> lengths;
+        for (int key : list) {
+            const CDataBranch* series = m_Store.GetDataBranch(key);
+            lengths << (series ? series->GetSampleCount() : 0);
+        }
+        QMutexLocker lock(&m_Mutex);
+        for (int i = 0; i < lengths.size(); ++i)
+            source->Close(i, lengths.at(i));
+        start->m_NumberOfSamples = source->Total();
+    }
+
+    const int upload = ++m_LastUpload;
+    start->m_Upload = upload;
+    auto* data = new XMLDataPacket;
+    data->m_Upload = upload;
+    data->m_NumberOfSeries = qint16(list.size());
+    data->m_SeriesKeys = list;
+    data->m_Source = source;
+    auto* end = new XMLPacket(XMLPacketEnd);
+    end->m_Upload = upload;
+    m_Queue.Add2Queue(start.release());
+    m_Queue.Add2Queue(data);
+    m_Queue.Add2Queue(end);
+    FeedSamples();
+}
+
+void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
+{
+    if (!m_LoggedIn || !m_OnlineUpload || m_Exited)
+        return;
+    // A run whose end never came is over now that the next one starts.
+    if (m_LiveSource)
+        CloseLiveUpload();
+
+    int rateCode = 0;
+    {
+        CSetupInfo::Locker lock(&m_Setup);
+        rateCode = m_Setup.m_RateCode;
+    }
+    // One set per series: every measurement of the run is a series of its own.
+    std::unique_ptr<XMLStartPacket> start = MakeStartPacket(keys, rateCode);
+    if (!start)
+        return;
+
+    auto source = std::make_shared<CUploadSamples>(keys, true);
+    const int upload = ++m_LastUpload;
+    start->m_Upload = upload;
+    auto* data = new XMLDataPacket;
+    data->m_Upload = upload;
+    data->m_NumberOfSeries = qint16(keys.size());
+    data->m_SeriesKeys = keys;
+    data->m_Source = source;
+    m_LiveUpload = upload;
+    m_LiveSource = source;
+    m_Queue.Add2Queue(start.release());
+    m_Queue.Add2Queue(data);
+    FeedSamples();
+}
+
+void XMLRPC::FinishUploadOnLineExp()
+{
+    // Whatever the switches say now: an open live upload would otherwise send
+    // empty chunks for ever.
+    CloseLiveUpload();
+}
+
+void XMLRPC::CloseLiveUpload()
+{
+    if (!m_LiveSource)
+        return;
+    const std::shared_ptr<CUploadSamples> source = m_LiveSource;
+    const int upload = m_LiveUpload;
+    m_LiveSource.reset();
+    m_LiveUpload = 0;
+
+    QVector<int> lengths;
+    for (int key : source->Keys()) {
+        const CDataBranch* series = m_Store.GetDataBranch(key);
+        lengths << (series ? series->GetSampleCount() : -1);
+    }
+    {
+        QMutexLocker lock(&m_Mutex);
+        for (int i = 0; i < lengths.size(); ++i) {
+            if (lengths.at(i) < 0)
+                source->Gone(i);
+            else
+                source->Close(i, lengths.at(i));
+        }
+        m_Wake.wakeAll();
+    }
+    m_Queue.QueueEnd(upload);
+    FeedSamples();
+}
+
+void XMLRPC::StopUploading()
+{
+    // The run is stopped by the user too: what it stored before the stop
+    // still goes out, then the end. Every other upload stops at once.
+    const int live = m_LiveSource ? m_LiveUpload : 0;
+    const bool stopped = m_Queue.StopUploading(live);
+    CloseLiveUpload();
+    if (stopped)
+        XMLRPCstatus(StatusStopped, 101);
+}
+
+bool XMLRPC::IsUploading() const
+{
+    return m_Queue.IsUploading();
+}
+
+void XMLRPC::FeedSamples()
+{
+    struct Want {
+        std::shared_ptr<CUploadSamples> source;
+        int series;
+        int key;
+        int from;
+        int count;
+    };
+    QVector<Want> wants;
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Queue.FeedAnsweredLocked();
+        for (const std::shared_ptr<CUploadSamples>& source : m_Queue.SourcesLocked()) {
+            for (int i = 0; i < source->SeriesCount(); ++i) {
+                int from = 0;
+                int count = 0;
+                if (source->Wants(i, &from, &count))
+                    wants.append(Want {source, i, source->Keys().at(i), from, count});
+            }
+        }
+    }
+    if (wants.isEmpty())
+        return;
+
+    // Copied without the engine's lock; series are deleted on this thread
+    // only, so a series found here stays while it is copied.
+    QVector<QVector<double>> copies(wants.size());
+    QVector<bool> gone(wants.size(), false);
+    for (int k = 0; k < wants.size(); ++k) {
+        const CDataBranch* series = m_Store.GetDataBranch(wants.at(k).key);
+        if (series)
+            series->CopySamples(wants.at(k).from, wants.at(k).count, nullptr, &copies[k]);
+        else
+            gone[k] = true;
+    }
+
+    QMutexLocker lock(&m_Mutex);
+    for (int k = 0; k < wants.size(); ++k) {
+        const Want& want = wants.at(k);
+        if (gone.at(k))
+            want.source->Gone(want.series);
+        else
+            want.source->Feed(want.series, want.from, copies.at(k));
+    }
+    m_Wake.wakeAll();
+}
+
+// --- Requests and answers
+
+void XMLRPC::Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot)
+{
+    if (m_Exited)
+        return;
+    MyOutputDebugString(SharingCallTrace(method, args).toUtf8().constData(), TraceSharing);
+    m_Client.call(method, args, this, answerSlot, this, faultSlot);
+}
+
+void XMLRPC::onStart(XMLStartPacket* startPacket)
+{
+    const std::unique_ptr<XMLStartPacket> packet = m_Queue.Take(startPacket);
+    if (!packet)
+        return;
+    m_ExperimentId.clear();
+    const QString rate = FixRateCode(packet->m_RateCode);
+    if (rate.isEmpty()) {
+        UploadFailed(tr("Unsupported rate"));
+        return;
+    }
+    const int sensors = packet->m_NumberOfSensors;
+    if (sensors < 1 || sensors > MaxUploadSeries) {
+        UploadFailed(tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
+        return;
+    }
+    QVariantList codes;
+    for (int i = 0; i < sensors; ++i) {
+        const int code = FixSensorCode(packet->m_SensorCodes[i]);
+        if (code == -1) {
+            UploadFailed(tr("Unsupported sensor"));
+            return;
+        }
+        codes << code;
+    }
+    Call(QStringLiteral("StartExperiment"), {m_LoginName, m_Password, rate, codes, QDateTime::currentDateTime()},
+        SLOT(StartExpResponse(QVariant&, QNetworkReply*)), SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
+}
+
+void XMLRPC::onSendReading(XMLDataPacket* DataPacket)
+{
+    const std::unique_ptr<XMLDataPacket> packet = m_Queue.Take(DataPacket);
+    if (!packet)
+        return;
+    QVariantList sets;
+    if (packet->m_pValueSets) {
+        for (int i = 0; i < packet->m_NumberOfSeries && i < packet->m_pValueSets->size(); ++i)
+            sets << packet->m_pValueSets->at(i).join(QLatin1Char(','));
+    }
+    Call(QStringLiteral("SendReading"), {m_ExperimentId, int(packet->m_NumberOfSamples), sets},
+        SLOT(ExpDataReponse(QVariant&, QNetworkReply*)), SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
+}
+
+void XMLRPC::onEnd(XMLPacket* Done)
+{
+    const std::unique_ptr<XMLPacket> packet = m_Queue.Take(Done);
+    if (!packet)
+        return;
+    Call(QStringLiteral("StopExperiment"), {m_ExperimentId}, SLOT(EndExpResponse(QVariant&, QNetworkReply*)),
+        SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
+}
+
+void XMLRPC::StartExpResponse(QVariant& retVal, QNetworkReply*)
+{
+    const QString id = retVal.toString();
+    if (id.isEmpty()) {
+        UploadFailed(tr("Kelvora gave no number for the new experiment."));
+        return;
+    }
+    m_ExperimentId = id;
+    m_Queue.Released();
+}
+
+void XMLRPC::ExpDataReponse(QVariant& retVal, QNetworkReply*)
+{
+    bool isNumber = false;
+    const int code = retVal.toInt(&isNumber);
+    if (isNumber && code == 0) {
+        m_Queue.Released();
+        return;
+    }
+    if (!isNumber) {
+        UploadFailed(tr("Kelvora answered the samples with something other than a result code."));
+        return;
+    }
+    const QString text = ServiceErrorText(code);
+    UploadFailed(text.isEmpty() ? tr("Kelvora refused the samples (error %1).").arg(code) : text);
+}
+
+void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
+{
+    m_Queue.Released();
+    bool isNumber = false;
+    const int code = retVal.toInt(&isNumber);
+    if (isNumber && code == 0) {
+        if (!m_Queue.EndedByStop())
+            XMLRPCstatus(StatusCompleted, 101);
+        return;
+    }
+    if (isNumber)
+        ProcessErrorResult(code);
+    else
+        ShowMessage(tr("Kelvora answered the end of the experiment with something other than a result code."));
+}
+
+void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netReply)
+{
+    // The service's own code says more than the HTTP status it came with.
+    QString text = ServiceErrorText(error);
+    if (text.isEmpty()) {
+        const bool network
+            = error == MaiaXmlRpcClient::TransportError || (netReply && netReply->error() != QNetworkReply::NoError);
+        text = network ? tr("Kelvora could not be reached: %1").arg(message)
+                       : tr("Kelvora reported a fault (%1: %2).").arg(error).arg(message);
+    }
+
+    if (m_Queue.CurrentUpload() == 0) {
+        // The end of an upload failed; the next upload may go.
+        m_Queue.Released();
+        ShowMessage(text);
+        return;
+    }
+    UploadFailed(text);
+}
+
+void XMLRPC::UploadFailed(const QString& text)
+{
+    // A stopped upload whose experiment the service opened is still told
+    // that it ended, whatever became of the request before.
+    if (m_Queue.CurrentStopped() && !m_ExperimentId.isEmpty()) {
+        m_Queue.Released();
+        return;
+    }
+    const int failed = m_Queue.CurrentUpload();
+    m_Queue.EndUpload();
+    if (failed != 0 && failed == m_LiveUpload) {
+        // The failed live upload follows its run no longer.
+        m_LiveSource.reset();
+        m_LiveUpload = 0;
+    }
+    ShowMessage(text);
+}
+
+int XMLRPC::ProcessErrorResult(int code)
+{
+    const QString text = ServiceErrorText(code);
+    ShowMessage(text.isEmpty() ? tr("Kelvora reported error %1.").arg(code) : text);
+    return 0;
+}
+
+void XMLRPC::ShowMessage(const QString& text)
+{
+    {
+        QMutexLocker lock(&m_StatusMutex);
+        m_Status = text;
+    }
+    emit StatusChanged(text);
+    m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, false, false);
+}
+
+// --- Texts and codes
+
+QString XMLRPC::Status() const
+{
+    QMutexLocker lock(&m_StatusMutex);
+    return m_Status;
+}
+
+QString XMLRPC::XMLRPCstatus(StatusType kind, short percent)
+{
+    const QString text = StatusText(kind, percent);
+    {
+        QMutexLocker lock(&m_StatusMutex);
+        m_Status = text;
+    }
+    emit StatusChanged(text);
+    return text;
+}
+
+QString XMLRPC::StatusText(StatusType kind, int percent)
+{
+    switch (kind) {
+    case StatusProgress:
+        return tr("Uploading to Kelvora in progress: ")
+            + (percent <= 100 ? QStringLiteral("%1%").arg(percent) : QString());
+    case StatusCompleted:
+        return tr("Upload to Kelvora completed.");
+    case StatusStopped:
+        return tr("Uploading to Kelvora stopped.");
+    }
+    return QString();
+}
+
+QString XMLRPC::FixRateCode(long rateCode)
+{
+    static const char* const codes[] = {"0", "1", "B", "C", "2", "3", "4", "5", "6", "D", "7", "8", "9"};
+    if (rateCode >= 0 && rateCode < long(sizeof codes / sizeof codes[0]))
+        return QString::fromLatin1(codes[rateCode]);
+    if (rateCode == 15)
+        return QStringLiteral("A");
+    return QString();
+}
+
+int XMLRPC::FixSensorCode(short code)
+{
+    if (code <= 50 || (code >= 54 && code <= 56))
+        return code;
+    if (code >= 72)
+        return code + 300;
+    return -1;
+}
+
+QString XMLRPC::ServiceErrorText(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("Unqualified error ");
+    case 2:
+        return QStringLiteral("Authentification failed");
+    case 3:
+        return QStringLiteral("There is no started experiment with such an experiment identifier");
+    case 4:
+        return QStringLiteral("Experiment has been already stopped ");
+    case 5:
+        return QStringLiteral("The query is not XML-RPC method call");
+    case 6:
+        return QStringLiteral("There is no POST body in HTTP request");
+    case 7:
+        return QStringLiteral("POST body is empty");
+    case 8:
+        return QStringLiteral("Error while processing XML-RPC message.");
+    case 9:
+        return QStringLiteral("Unknown method call");
+    case 10:
+        return QStringLiteral("The experiment with such ID and login has already been started.");
+    case 11:
+        return QStringLiteral("The number of data sets in SendReading message doesn't correspond to number of sensors "
+                              "declared in StartExperiment.");
+    case 12:
+        return QStringLiteral("The number of samples in set doesn't correspond to declared number of samples");
+    case 13:
+        return QStringLiteral("Bad rate code");
+    }
+    return QString();
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/ThreadWorker.h"
+#include "sharing/MaiaXmlRpcClient.h"
+#include "sharing/Queue.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <memory>
+
+class CDataManager;
+class CPradovalSignals;
+class CSetupInfo;
+class CUploadSamples;
+class QNetworkReply;
+
+// What the upload engine is built from, handed over once by the application.
+// Each part outlives the engine.
+struct CUploadParts {
+    CDataManager& store; // the series to upload
+    CSetupInfo& setup; // the live run's rate
+    CPradovalSignals& hub; // new samples of a run; messages to the user
+    QUrl serviceUrl; // the sharing service's endpoint; empty: sharing is off
+    int callTimeoutMs = MaiaXmlRpcClient::DefaultTimeoutMs; // the longest wait for one answer
+};
+
+// The trace line of a call to the sharing service: the method and its
+// parameters, the password masked and long arrays counted.
+QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
+
+// The client of the Kelvora experiment-sharing service: logs the user in and
+// uploads stored series, or the run being measured, as experiments.
+//
+// The packets of an upload go through the queue, whose sender runs on the
+// engine's worker thread and waits for each answer before the next request;
+// the calls are built, posted and answered here, on the GUI thread. A live
+// upload's samples are copied from the store as the hub announces them, and
+// all of them go out before the experiment ends.
+//
+// The credentials stay in memory only, from the log-in to the log-out (or a
+// failed log-in); the password is never traced or shown again.
+class XMLRPC : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum StatusType { StatusProgress = 1, StatusCompleted = 2, StatusStopped = 3 };
+
+    explicit XMLRPC(const CUploadParts& parts, QObject* parent = nullptr);
+    // Stops and joins the worker first.
+    ~XMLRPC() override;
+
+    // Stops and joins the worker; nothing is sent afterwards. At the program's
+    // exit; the destructor calls it too.
+    void Exit();
+
+    // Takes over a packet: the log-in dialog's log-in packet (answered by
+    // ValidationReplied or ValidationError), or a stop packet.
+    void Process(XMLPacket* packet);
+    // Uploads stored series (at most MaxUploadSeries) while logged in.
+    void StartUploadOffLineExp(QList<int>* keys);
+    // Uploads the run that starts, one set per series key, while logged in
+    // with live upload switched on.
+    void StartUploadOnLineExp(QList<int>& keys);
+    // The live upload's run ended: what it stored goes out, then the end.
+    void FinishUploadOnLineExp();
+    // The user's stop. A live upload whose run goes on ends with the samples
+    // stored so far; any other upload stops at once. The service is told.
+    void StopUploading();
+    // An upload is in progress or queued.
+    bool IsUploading() const;
+    // Logs out: any upload stops, the credentials are forgotten.
+    void DisableKelvora();
+
+    // The credentials the user entered, checked by the next log-in packet.
+    void SetLoginName(const QString& name) { m_EnteredName = name; }
+    void SetPassword(const QString& password) { m_EnteredPassword = password; }
+    // The session's login name while logged in, else the one entered.
+    QString LoginName() const { return m_LoggedIn ? m_LoginName : m_EnteredName; }
+    // A password is held: the session's from its log-in to the log-out, or
+    // one being checked until its answer. It is never handed out.
+    bool HoldsPassword() const
+    {
+        return !m_Password.isEmpty() || !m_CheckedPassword.isEmpty() || !m_EnteredPassword.isEmpty();
+    }
+    QString DisplayName() const { return m_DisplayName; }
+    QString AvatarUrl() const { return m_AvatarUrl; }
+    QPixmap AvatarPicture() const { return m_AvatarPicture; }
+    bool IsLoggedIn() const { return m_LoggedIn; }
+    bool IsOnlineUpload() const { return m_OnlineUpload; }
+    // The shell's live-upload switch; only while logged in.
+    void SetOnlineUpload(bool on);
+    QString ExperimentId() const { return m_ExperimentId; }
+    // The last status or error text.
+    QString Status() const;
+
+    // The status text of a kind, with the percentage, also sent as
+    // StatusChanged. Any thread.
+    QString XMLRPCstatus(StatusType kind, short percent);
+    static QString StatusText(StatusType kind, int percent);
+    // The service's rate code of a UiRateCode; empty when it has none.
+    static QString FixRateCode(long rateCode);
+    // The service's sensor code of a catalogue slot or special kind; -1 when
+    // it has none.
+    static int FixSensorCode(short code);
+    // The text of a service error code; empty for an unknown one.
+    static QString ServiceErrorText(int code);
+    // Shows the text of a service error code. Always 0.
+    int ProcessErrorResult(int code);
+
+    // The worker's loop, given the engine.
+    static void XmlRpcProc(void* engine);
+
+signals:
+    // A log-in's outcome: accepted, refused, or the service not reached.
+    void ValidationReplied(bool suceeded, bool NetworkError);
+    // A log-in ended otherwise (refused here, or a fault of another kind).
+    void ValidationError(const QString& message);
+    // Logged in, or out; the shell checks its log-in command by it.
+    void LoggedInChanged(bool loggedIn);
+    // Upload progress, completion, stop or failure, for the user.
+    void StatusChanged(const QString& text);
+
+public slots:
+    void onValidateUser();
+    void onSendReading(XMLDataPacket* DataPacket);
+    void onStart(XMLStartPacket* startPacket);
+    void onEnd(XMLPacket* Done);
+    void ValidationResponse(QVariant& retVal, QNetworkReply* netReply);
+    void StartExpResponse(QVariant& retVal, QNetworkReply* netReply);
+    void EndExpResponse(QVariant& retVal, QNetworkReply* netReply);
+    void ExpDataReponse(QVariant& retVal, QNetworkReply* netReply);
+    // The fault of an upload's request.
+    void FaultReponse(int error, const QString& message, QNetworkReply* netReply);
+
+private slots:
+    void ValidationFault(int error, const QString& message, QNetworkReply* netReply);
+    // Copies what the uploads wait for out of the store.
+    void FeedSamples();
+
+private:
+    friend class CDataQueue;
+
+    void Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    // The start packet of series of these kinds at this rate; null (and the
+    // user told) when the service cannot take them.
+    std::unique_ptr<XMLStartPacket> MakeStartPacket(const QList<int>& keys, int rateCode);
+    // Ends the live upload's run: each series' length is what the store holds now.
+    void CloseLiveUpload();
+    void LoginFailed();
+    // The current upload's request failed with this text.
+    void UploadFailed(const QString& text);
+    void ShowMessage(const QString& text);
+
+    // Guards the queue's packets, flags and samples; the worker waits on
+    // m_Wake with it.
+    mutable QMutex m_Mutex;
+    QWaitCondition m_Wake;
+    CThreadWorker m_Worker;
+    bool m_Exited = false;
+
+    CDataManager& m_Store;
+    CSetupInfo& m_Setup;
+    CPradovalSignals& m_Hub;
+    const QUrl m_ServiceUrl;
+
+    QString m_LoginName; // the session's, used by the uploads
+    QString m_Password;
+    QString m_EnteredName; // written by the log-in dialog
+    QString m_EnteredPassword;
+    QString m_CheckedName; // sent with the log-in in flight
+    QString m_CheckedPassword;
+    QString m_DisplayName;
+    QString m_AvatarUrl; // display form
+    QPixmap m_AvatarPicture;
+    bool m_LoggedIn = false;
+    bool m_OnlineUpload = false;
+
+    CDataQueue m_Queue;
+    QString m_ExperimentId;
+    MaiaXmlRpcClient m_Client;
+
+    int m_LastUpload = 0;
+    // The live upload following a run still measured, and its samples.
+    int m_LiveUpload = 0;
+    std::shared_ptr<CUploadSamples> m_LiveSource;
+
+    mutable QMutex m_StatusMutex;
+    QString m_Status;
+};

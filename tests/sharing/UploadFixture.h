@@ -1,0 +1,159 @@
+#pragma once
+
+// The upload engine as the application builds it, over a run data store of
+// its own and the sharing-service stand-in, with what the engine tells the
+// user collected, and readers of the stand-in's request log.
+
+#include "SharingSim.h"
+#include "core/TestStore.h"
+#include "sharing/XMLRPC.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace Upload {
+
+const QString Account = QStringLiteral("ada:s3cr3t-pw:Ada Lovelace:http://kelvora.test/avatars/ada.png");
+const QString Login = QStringLiteral("ada");
+const QString Password = QStringLiteral("s3cr3t-pw");
+
+// A URL on which nothing listens.
+inline QUrl ClosedUrl()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+}
+
+// The calls of a method in the stand-in's log, oldest first.
+inline QList<QJsonObject> Calls(const QList<QJsonObject>& log, const QString& method)
+{
+    QList<QJsonObject> calls;
+    for (const QJsonObject& entry : log)
+        if (entry.value("method").toString() == method)
+            calls.append(entry);
+    return calls;
+}
+
+inline QStringList Methods(const QList<QJsonObject>& log)
+{
+    QStringList methods;
+    for (const QJsonObject& entry : log)
+        methods << entry.value("method").toString();
+    return methods;
+}
+
+// The sample counts declared by the SendReading calls.
+inline QList<int> ChunkSizes(const QList<QJsonObject>& log)
+{
+    QList<int> sizes;
+    for (const QJsonObject& call : Calls(log, "SendReading"))
+        sizes << call.value("params").toArray().at(1).toInt();
+    return sizes;
+}
+
+// Every sample text each series received, in order, over all chunks. A chunk
+// of 0 samples holds nothing, whatever its set's text.
+inline QVector<QStringList> Uploaded(const QList<QJsonObject>& log, int series)
+{
+    QVector<QStringList> values(series);
+    for (const QJsonObject& call : Calls(log, "SendReading")) {
+        const QJsonArray params = call.value("params").toArray();
+        const QJsonArray sets = params.at(2).toArray();
+        if (params.at(1).toInt() == 0)
+            continue;
+        for (int i = 0; i < series && i < sets.size(); ++i)
+            values[i] << sets.at(i).toString().split(QLatin1Char(','));
+    }
+    return values;
+}
+
+// What the store holds for a series, as the service should receive it.
+inline QStringList Expected(const CDataManager& store, int key)
+{
+    QStringList texts;
+    const CDataBranch* series = store.GetDataBranch(key);
+    QVector<double> y;
+    series->CopySamples(0, -1, nullptr, &y);
+    for (double v : y)
+        texts << SampleText(v);
+    return texts;
+}
+
+class Fixture
+{
+public:
+    explicit Fixture(const QUrl& url, int callTimeoutMs = MaiaXmlRpcClient::DefaultTimeoutMs)
+        : engine(CUploadParts {data.store, data.setup, data.hub, url, callTimeoutMs})
+        , messages(&data.hub, &CPradovalSignals::GuiModallessMsg)
+        , replies(&engine, &XMLRPC::ValidationReplied)
+        , errors(&engine, &XMLRPC::ValidationError)
+    { }
+
+    // A log-in, waited for; true when accepted.
+    bool LogIn(const QString& login = Login, const QString& password = Password)
+    {
+        const int before = replies.count() + errors.count();
+        engine.SetLoginName(login);
+        engine.SetPassword(password);
+        engine.Process(new XMLPacket(XMLPacketLogin));
+        if (!QTest::qWaitFor([&] { return replies.count() + errors.count() > before; }, 15000))
+            return false;
+        return replies.count() > 0 && replies.last().at(0).toBool() && engine.IsLoggedIn();
+    }
+
+    // A series of this kind in the store, holding these samples one after
+    // the other at the set-up's rate.
+    int AddSeries(int kind, const QVector<double>& values, int rateCode = 7)
+    {
+        {
+            CSetupInfo::Locker lock(&data.setup);
+            data.setup.m_RateCode = rateCode;
+        }
+        const int key = data.store.CreateDataBranch(kind, 0.1, 0, 0, -1);
+        Append(key, values);
+        return key;
+    }
+    void Append(int key, const QVector<double>& values)
+    {
+        CDataBranch* series = data.store.GetDataBranch(key);
+        const int at = series->GetSampleCount();
+        if (!values.isEmpty())
+            series->AppendSamples(0.1 * at, 0.1, values.constData(), values.size());
+    }
+
+    // The user-facing texts the engine sent to the main window's message box.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const QList<QVariant>& m : messages)
+            texts << m.at(1).toString();
+        return texts;
+    }
+
+    // Waits for a status text (the upload's progress comes from the worker
+    // thread, so it is read, not spied).
+    bool WaitStatus(const QString& text, int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor([&] { return engine.Status() == text; }, timeoutMs);
+    }
+    bool WaitCompleted(int timeoutMs = 30000)
+    {
+        return WaitStatus(XMLRPC::StatusText(XMLRPC::StatusCompleted, 101), timeoutMs);
+    }
+
+    TestStore data;
+    XMLRPC engine;
+    QSignalSpy messages;
+    QSignalSpy replies;
+    QSignalSpy errors;
+};
+
+} // namespace Upload

@@ -1,0 +1,256 @@
+// The sharing log-in dialog, run through the prompts as the shell runs it,
+// logging in to the sharing-service stand-in: its two layouts, a log-in
+// accepted, refused, not reached or failing otherwise, and the log-out.
+
+#include "PrivateConfig.h"
+#include "ScriptedPrompts.h"
+#include "UploadFixture.h"
+#include "sharing/KelvoraDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace Upload;
+
+namespace {
+
+template <typename T> T* Child(QDialog& dialog, const char* name)
+{
+    T* child = dialog.findChild<T*>(QLatin1String(name));
+    if (!child)
+        qWarning("no %s in the dialog", name);
+    return child;
+}
+
+// Whether a widget shows when its dialog shows.
+bool Shown(QDialog& dialog, const char* name)
+{
+    QWidget* widget = Child<QWidget>(dialog, name);
+    return widget && widget->isVisibleTo(&dialog);
+}
+
+void Click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestKelvoraDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void loggedOutLayoutAsksForNameAndPassword();
+    void logInAcceptedClosesAndTheNextOpeningShowsTheUser();
+    void failedLogInShowsWhyAndLetsTheUserTryAgain_data();
+    void failedLogInShowsWhyAndLetsTheUserTryAgain();
+    void logOutClosesAndTheNextOpeningAsksAgain();
+    void okAndCancelCloseAndChangeNothing();
+
+private:
+    // Opens the dialog through the prompts, as the shell's log-in command
+    // does, and runs the steps on it while it is open.
+    void Open(Fixture& f, const std::function<void(QDialog&)>& steps)
+    {
+        CScriptedPrompts prompts;
+        prompts.dialogHandler = [&](QDialog& dialog) {
+            dialog.show();
+            steps(dialog);
+            return dialog.result();
+        };
+        KelvoraDialog::Open(f.engine, prompts, nullptr);
+        QCOMPARE(prompts.dialogs, QStringList {"KelvoraDialog"});
+    }
+    // Types the credentials, presses "Login" and waits for the dialog to
+    // close or to show an answer.
+    static bool LogIn(QDialog& dialog, const QString& login, const QString& password)
+    {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::keyClicks(Child<QLineEdit>(dialog, "UserNameEdit"), login);
+        QTest::keyClicks(Child<QLineEdit>(dialog, "PasswordEdit"), password);
+        Click(dialog, "okButton");
+        auto* status = Child<QLabel>(dialog, "StatusLabel");
+        return QTest::qWaitFor(
+            [&] { return !finished.isEmpty() || status->text() != QLatin1String("Please Wait..."); }, 15000);
+    }
+
+    SharingSim m_sim;
+};
+
+void TestKelvoraDialog::initTestCase()
+{
+    UsePrivateConfigFolder();
+    const QString why = SharingSim::Unavailable();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+}
+
+void TestKelvoraDialog::init()
+{
+    QVERIFY(m_sim.SetMode("normal"));
+}
+
+void TestKelvoraDialog::loggedOutLayoutAsksForNameAndPassword()
+{
+    Fixture f(m_sim.Url());
+    Open(f, [&](QDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Kelvora"));
+        QCOMPARE(dialog.size(), QSize(405, 149));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.contextMenuPolicy(), Qt::NoContextMenu);
+        QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("Login"));
+        QCOMPARE(Child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Child<QLabel>(dialog, "userLabel")->text(), QStringLiteral("Login name:"));
+        QCOMPARE(Child<QLabel>(dialog, "passwordLabel")->text(), QStringLiteral("Login password:"));
+        for (const char* name : {"UserNameEdit", "PasswordEdit", "userLabel", "passwordLabel"})
+            QVERIFY2(Shown(dialog, name), name);
+        for (const char* name : {"avatarLabel", "userNameLabel", "StatusLabel"})
+            QVERIFY2(!Shown(dialog, name), name);
+        QVERIFY(Child<QLineEdit>(dialog, "UserNameEdit")->text().isEmpty());
+        auto* password = Child<QLineEdit>(dialog, "PasswordEdit");
+        QVERIFY(password->text().isEmpty());
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        Click(dialog, "cancelButton");
+    });
+}
+
+void TestKelvoraDialog::logInAcceptedClosesAndTheNextOpeningShowsTheUser()
+{
+    Fixture f(m_sim.Url());
+    QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QVERIFY(LogIn(dialog, Login, Password));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        // What was typed does not stay in the closed dialog.
+        QVERIFY(Child<QLineEdit>(dialog, "PasswordEdit")->text().isEmpty());
+    });
+    QVERIFY(f.engine.IsLoggedIn());
+    // The shell checks its log-in command.
+    QCOMPARE(loggedIn.last().at(0).toBool(), true);
+
+    Open(f, [&](QDialog& dialog) {
+        QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("Logout"));
+        QCOMPARE(Child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("OK"));
+        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), QStringLiteral("Ada Lovelace"));
+        // No picture was fetched: the avatar is empty.
+        auto* avatar = Child<QLabel>(dialog, "avatarLabel");
+        QVERIFY(avatar->text().isEmpty());
+        QVERIFY(avatar->pixmap(Qt::ReturnByValue).isNull());
+        for (const char* name : {"avatarLabel", "userNameLabel"})
+            QVERIFY2(Shown(dialog, name), name);
+        for (const char* name : {"UserNameEdit", "PasswordEdit", "userLabel", "passwordLabel", "StatusLabel"})
+            QVERIFY2(!Shown(dialog, name), name);
+        // The password is never put back into a widget, even a hidden one.
+        QVERIFY(Child<QLineEdit>(dialog, "PasswordEdit")->text().isEmpty());
+        Click(dialog, "cancelButton");
+    });
+    QVERIFY(f.engine.IsLoggedIn());
+}
+
+void TestKelvoraDialog::failedLogInShowsWhyAndLetsTheUserTryAgain_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("refused") << "sim"
+                             << "normal"
+                             << "guess"
+                             << "Authentification failed.";
+    QTest::newRow("not reached") << "closed"
+                                 << "normal" << Password << "Network error.";
+    QTest::newRow("HTTP error") << "sim"
+                                << "http500" << Password << "Network error.";
+    QTest::newRow("not XML-RPC") << "sim"
+                                 << "wrongroot" << Password
+                                 << "Kelvora did not answer the log-in as expected (-32600: parse error: invalid "
+                                    "xml-rpc. not conforming to spec.).";
+    QTest::newRow("no service address") << "none"
+                                        << "normal" << Password
+                                        << "No address of the Kelvora service is set, so sharing is off.";
+}
+
+void TestKelvoraDialog::failedLogInShowsWhyAndLetsTheUserTryAgain()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, mode);
+    QFETCH(QString, password);
+    QFETCH(QString, status);
+    QVERIFY(m_sim.SetMode(mode));
+    Fixture f(service == "sim" ? m_sim.Url() : service == "closed" ? ClosedUrl() : QUrl());
+    QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QVERIFY(LogIn(dialog, Login, password));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(Shown(dialog, "StatusLabel"));
+        QCOMPARE(Child<QLabel>(dialog, "StatusLabel")->text(), status);
+        // Everything is enabled again, with what the user typed.
+        for (const char* name : {"okButton", "cancelButton", "UserNameEdit", "PasswordEdit"})
+            QVERIFY2(Child<QWidget>(dialog, name)->isEnabled(), name);
+        QCOMPARE(Child<QLineEdit>(dialog, "UserNameEdit")->text(), Login);
+        QCOMPARE(Child<QLineEdit>(dialog, "PasswordEdit")->text(), password);
+        Click(dialog, "cancelButton");
+        QCOMPARE(finished.count(), 1);
+    });
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(loggedIn.isEmpty() || !loggedIn.last().at(0).toBool());
+}
+
+void TestKelvoraDialog::logOutClosesAndTheNextOpeningAsksAgain()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
+    Open(f, [&](QDialog& dialog) {
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        Click(dialog, "okButton"); // "Logout"
+        QCOMPARE(finished.count(), 1);
+    });
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(f.engine.DisplayName().isEmpty());
+    QCOMPARE(loggedIn.count(), 1);
+    QCOMPARE(loggedIn.first().at(0).toBool(), false);
+
+    Open(f, [&](QDialog& dialog) {
+        QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("Login"));
+        QVERIFY(Shown(dialog, "PasswordEdit"));
+        QVERIFY(Child<QLineEdit>(dialog, "UserNameEdit")->text().isEmpty());
+        QVERIFY(Child<QLineEdit>(dialog, "PasswordEdit")->text().isEmpty());
+        Click(dialog, "cancelButton");
+    });
+}
+
+void TestKelvoraDialog::okAndCancelCloseAndChangeNothing()
+{
+    Fixture f(m_sim.Url());
+    QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
+    const int mark = m_sim.Log().size();
+    Open(f, [&](QDialog& dialog) {
+        QTest::keyClicks(Child<QLineEdit>(dialog, "UserNameEdit"), Login);
+        Click(dialog, "cancelButton");
+    });
+    QVERIFY(!f.engine.IsLoggedIn());
+    QCOMPARE(m_sim.Log().size(), mark);
+
+    QVERIFY(f.LogIn());
+    loggedIn.clear();
+    Open(f, [&](QDialog& dialog) { Click(dialog, "cancelButton"); }); // "OK"
+    QVERIFY(f.engine.IsLoggedIn());
+    QVERIFY(loggedIn.isEmpty());
+}
+
+QTEST_MAIN(TestKelvoraDialog)
+#include "tst_kelvora_dialog.moc"

@@ -1,0 +1,570 @@
+// The upload engine against the sharing-service stand-in: log-in, stored runs
+// sent in chunks with every sample, refused uploads, stops, every failure
+// switch, log-in during an upload, log-out, and exit.
+
+#include "PrivateConfig.h"
+#include "UploadFixture.h"
+
+#include <QElapsedTimer>
+
+using namespace Upload;
+
+namespace {
+
+// Every message the program printed (Qt's debug, warning and other output),
+// from any thread.
+QMutex g_printedLock;
+QStringList g_printed;
+
+void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker lock(&g_printedLock);
+    g_printed << text;
+}
+
+QVector<double> Ramp(int count, double start, double step)
+{
+    QVector<double> values(count);
+    for (int i = 0; i < count; ++i)
+        values[i] = start + step * i;
+    return values;
+}
+
+} // namespace
+
+class TestUploadEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void logInIsAcceptedRefusedOrNotReached_data();
+    void logInIsAcceptedRefusedOrNotReached();
+    void storedRunGoesOutInChunksWithEverySampleInOrder_data();
+    void storedRunGoesOutInChunksWithEverySampleInOrder();
+    void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
+    void refusedUploadsSendNothing_data();
+    void refusedUploadsSendNothing();
+    void uploadsWaitForTheLogIn();
+    void uploadsOneAfterAnotherEachEndTheirOwnExperiment();
+    void stopInTheMiddleEndsTheExperiment_data();
+    void stopInTheMiddleEndsTheExperiment();
+    void stopWhileTheStartIsAnsweredStillEndsTheExperiment();
+    void failureSwitchesEndTheUploadWithAMessage_data();
+    void failureSwitchesEndTheUploadWithAMessage();
+    void validationIsAnsweredBeforeAnythingQueuedBehindIt();
+    void logInDuringAnUploadIsRefused();
+    void logOutStopsTheUploadAndForgetsTheUser();
+    void exitJoinsTheWorkerAndEndsEverything();
+    void engineDestroyedMidUploadJoinsItsWorker();
+
+private:
+    QList<QJsonObject> LogSince(int mark) const { return m_sim.Log().mid(mark); }
+
+    mutable SharingSim m_sim;
+};
+
+void TestUploadEngine::initTestCase()
+{
+    UsePrivateConfigFolder();
+    const QString why = SharingSim::Unavailable();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+    qInstallMessageHandler(KeepMessage);
+}
+
+void TestUploadEngine::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+    // Whatever was logged in and uploaded, the password appears in no output
+    // of the program and in no request the service logged.
+    QMutexLocker lock(&g_printedLock);
+    for (const QString& text : g_printed)
+        QVERIFY2(!text.contains(Password), qPrintable(text));
+    QVERIFY(Calls(m_sim.Log(), "ValidateUser").size() > 10);
+    for (const QJsonObject& entry : m_sim.Log())
+        QVERIFY(!QJsonDocument(entry).toJson().contains(Password.toUtf8()));
+}
+
+void TestUploadEngine::init()
+{
+    QVERIFY(m_sim.SetMode("normal"));
+}
+
+void TestUploadEngine::logInIsAcceptedRefusedOrNotReached_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("service"); // the stand-in, a closed port, or none
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("outcome"); // accepted, refused, network, error
+
+    QTest::newRow("accepted") << Login << Password << "sim"
+                              << "normal"
+                              << "accepted";
+    QTest::newRow("wrong password") << Login << "guess"
+                                    << "sim"
+                                    << "normal"
+                                    << "refused";
+    QTest::newRow("unknown login") << "bob" << Password << "sim"
+                                   << "normal"
+                                   << "refused";
+    QTest::newRow("service not reached") << Login << Password << "closed"
+                                         << "normal"
+                                         << "network";
+    QTest::newRow("HTTP error") << Login << Password << "sim"
+                                << "http500"
+                                << "network";
+    QTest::newRow("connection closed") << Login << Password << "sim"
+                                       << "close"
+                                       << "network";
+    QTest::newRow("not XML-RPC") << Login << Password << "sim"
+                                 << "wrongroot"
+                                 << "error";
+    QTest::newRow("empty answer") << Login << Password << "sim"
+                                  << "emptybody"
+                                  << "error";
+    QTest::newRow("no service address") << Login << Password << "none"
+                                        << "normal"
+                                        << "error";
+}
+
+void TestUploadEngine::logInIsAcceptedRefusedOrNotReached()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, service);
+    QFETCH(QString, mode);
+    QFETCH(QString, outcome);
+    QVERIFY(m_sim.SetMode(mode));
+    const QUrl url = service == "sim" ? m_sim.Url() : service == "closed" ? ClosedUrl() : QUrl();
+    Fixture f(url);
+    QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
+    const int mark = m_sim.Log().size();
+
+    const bool accepted = f.LogIn(login, password);
+    QCOMPARE(accepted, outcome == "accepted");
+    // Exactly one outcome reaches the dialog.
+    QCOMPARE(f.replies.count() + f.errors.count(), 1);
+    if (outcome == "error") {
+        QVERIFY(!f.errors.first().at(0).toString().isEmpty());
+    } else {
+        QCOMPARE(f.replies.first().at(0).toBool(), outcome == "accepted");
+        QCOMPARE(f.replies.first().at(1).toBool(), outcome == "network");
+    }
+    QCOMPARE(f.engine.IsLoggedIn(), accepted);
+    if (accepted || !loggedIn.isEmpty())
+        QCOMPARE(loggedIn.last().at(0).toBool(), accepted);
+    if (accepted) {
+        QCOMPARE(f.engine.DisplayName(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(f.engine.AvatarUrl(), QStringLiteral("http://kelvora.test/avatars/ada.png"));
+        QVERIFY(f.engine.HoldsPassword());
+    } else {
+        QVERIFY(f.engine.DisplayName().isEmpty());
+        QVERIFY(!f.engine.HoldsPassword());
+    }
+    if (service == "sim") {
+        const QList<QJsonObject> log = LogSince(mark);
+        // A connection closed unanswered is tried once more by the network layer.
+        QVERIFY(!log.isEmpty());
+        for (const QJsonObject& call : log) {
+            QCOMPARE(call.value("method").toString(), QStringLiteral("ValidateUser"));
+            QCOMPARE(call.value("params").toArray().at(0).toString(), login);
+        }
+    }
+}
+
+void TestUploadEngine::storedRunGoesOutInChunksWithEverySampleInOrder_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QList<int>>("chunks");
+    QTest::newRow("25000 samples") << 25000 << QList<int> {10001, 10001, 4998};
+    // A chunk that fills up exactly is followed by an empty one.
+    QTest::newRow("exactly one chunk") << 10001 << QList<int> {10001, 0};
+    QTest::newRow("a few samples") << 3 << QList<int> {3};
+    QTest::newRow("no samples") << 0 << QList<int> {0};
+}
+
+void TestUploadEngine::storedRunGoesOutInChunksWithEverySampleInOrder()
+{
+    QFETCH(int, samples);
+    QFETCH(QList<int>, chunks);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(samples, -3.0, 0.001), 10), f.AddSeries(89, Ramp(samples, 1e-6, 1e-5), 10),
+        f.AddSeries(20480, Ramp(samples, 1000.0, 0.5), 10)};
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.engine.IsUploading());
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(!f.engine.IsUploading());
+    QVERIFY(f.Messages().isEmpty());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QStringList expected {"StartExperiment"};
+    for (int i = 0; i < chunks.size(); ++i)
+        expected << "SendReading";
+    expected << "StopExperiment";
+    QCOMPARE(Methods(log), expected);
+    const QJsonArray start = log.first().value("params").toArray();
+    QCOMPARE(start.at(0).toString(), Login);
+    QCOMPARE(start.at(1).toString(), QStringLiteral("***"));
+    QCOMPARE(start.at(2).toString(), QStringLiteral("7")); // 100 per second
+    QCOMPARE(start.at(3).toArray(), QJsonArray({388, 389, 20780}));
+    const QString id = log.first().value("answer").toString();
+    QCOMPARE(ChunkSizes(log), chunks);
+    for (const QJsonObject& call : Calls(log, "SendReading")) {
+        QCOMPARE(call.value("params").toArray().at(0).toString(), id);
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+    }
+    QCOMPARE(log.last().value("params").toArray().at(0).toString(), id);
+    QCOMPARE(log.last().value("answer").toInt(-1), 0);
+
+    const QVector<QStringList> uploaded = Uploaded(log, 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(uploaded.at(i), Expected(f.data.store, keys.at(i)));
+}
+
+void TestUploadEngine::shorterSeriesAndMissingSamplesGoOutAsEmptyValues()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    // The first series, whose length the upload once took for all, is the shortest.
+    QList<int> keys {f.AddSeries(88, {1.5, 2.0, 0.0000125}), f.AddSeries(89, {1, NoSampleValue, 3, 4, 5}),
+        f.AddSeries(90, {7, 8, 9, 10})};
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(ChunkSizes(log), QList<int> {5});
+    const QJsonArray sets = Calls(log, "SendReading").first().value("params").toArray().at(2).toArray();
+    QCOMPARE(sets, QJsonArray({"1.5,2,1.25e-05,,", "1,,3,4,5", "7,8,9,10,"}));
+    QCOMPARE(Calls(log, "SendReading").first().value("answer").toInt(-1), 0);
+}
+
+void TestUploadEngine::refusedUploadsSendNothing_data()
+{
+    QTest::addColumn<QList<int>>("kinds"); // series made for the upload, one per kind
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("passNull");
+    QTest::addColumn<bool>("missingKey");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no key list") << QList<int> {} << 7 << true << false << "There are no series to upload.";
+    QTest::newRow("an empty key list") << QList<int> {} << 7 << false << false << "There are no series to upload.";
+    QTest::newRow("17 series") << QVector<int>(17, 88).toList() << 7 << false << false
+                               << "At most 16 series can be uploaded together.";
+    QTest::newRow("an unsupported sensor") << QList<int> {88, 60} << 7 << false << false << "Unsupported sensor";
+    QTest::newRow("an unsupported rate") << QList<int> {88} << 13 << false << false << "Unsupported rate";
+    QTest::newRow("a deleted series") << QList<int> {88} << 7 << false << true
+                                      << "A series to upload no longer exists.";
+}
+
+void TestUploadEngine::refusedUploadsSendNothing()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(int, rate);
+    QFETCH(bool, passNull);
+    QFETCH(bool, missingKey);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys;
+    for (int kind : kinds)
+        keys << f.AddSeries(kind, {1, 2, 3}, rate);
+    if (missingKey)
+        keys << 999;
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(passNull ? nullptr : &keys);
+    QCOMPARE(f.Messages(), QStringList {message});
+    QCOMPARE(f.messages.first().at(0).toString(), QStringLiteral("Kelvora"));
+    QVERIFY(!f.engine.IsUploading());
+
+    // Nothing went out, and the next upload is not held up.
+    QList<int> good {f.AddSeries(88, {4, 5})};
+    f.engine.StartUploadOffLineExp(&good);
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(Methods(LogSince(mark)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+}
+
+void TestUploadEngine::uploadsWaitForTheLogIn()
+{
+    Fixture f(m_sim.Url());
+    QList<int> keys {f.AddSeries(88, {1, 2, 3})};
+    const int mark = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    f.engine.SetOnlineUpload(true);
+    QVERIFY(!f.engine.IsOnlineUpload());
+    f.engine.StartUploadOnLineExp(keys);
+    QVERIFY(!f.engine.IsUploading());
+
+    // Logged in, a live upload still waits for its switch.
+    QVERIFY(f.LogIn());
+    f.engine.StartUploadOnLineExp(keys);
+    QVERIFY(!f.engine.IsUploading());
+    QTest::qWait(100);
+    QCOMPARE(Methods(LogSince(mark)), QStringList {"ValidateUser"});
+    QVERIFY(f.Messages().isEmpty());
+}
+
+void TestUploadEngine::uploadsOneAfterAnotherEachEndTheirOwnExperiment()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> first {f.AddSeries(88, Ramp(12000, 0, 1))};
+    QList<int> second {f.AddSeries(89, Ramp(5, 100, 1)), f.AddSeries(90, Ramp(5, 200, 1))};
+    const int mark = m_sim.Log().size();
+
+    // The second is handed in while the first is still going out.
+    f.engine.StartUploadOffLineExp(&first);
+    f.engine.StartUploadOffLineExp(&second);
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Methods(log),
+        QStringList({"StartExperiment", "SendReading", "SendReading", "StopExperiment", "StartExperiment",
+            "SendReading", "StopExperiment"}));
+    const QString one = log.at(0).value("answer").toString();
+    const QString two = log.at(4).value("answer").toString();
+    QVERIFY(one != two);
+    QCOMPARE(log.at(3).value("params").toArray().at(0).toString(), one);
+    QCOMPARE(log.at(5).value("params").toArray().at(0).toString(), two);
+    QCOMPARE(log.at(6).value("params").toArray().at(0).toString(), two);
+    for (const QJsonObject& call : log)
+        QVERIFY(!call.value("answer").isObject()); // no fault
+    QCOMPARE(Uploaded(log.mid(0, 4), 1).at(0), Expected(f.data.store, first.at(0)));
+    QCOMPARE(Uploaded(log.mid(4), 2).at(1), Expected(f.data.store, second.at(1)));
+}
+
+void TestUploadEngine::stopInTheMiddleEndsTheExperiment_data()
+{
+    QTest::addColumn<int>("readingsBeforeStop"); // answered SendReading calls seen before the stop
+    QTest::newRow("right after the start is answered") << 0;
+    QTest::newRow("while the second chunk is answered") << 1;
+}
+
+void TestUploadEngine::stopInTheMiddleEndsTheExperiment()
+{
+    QFETCH(int, readingsBeforeStop);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1)), f.AddSeries(89, Ramp(60000, 0, 2))};
+    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+    if (readingsBeforeStop > 0)
+        QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= readingsBeforeStop; }));
+    f.engine.StopUploading();
+    QVERIFY(f.WaitStatus(XMLRPC::StatusText(XMLRPC::StatusStopped, 101)));
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }));
+    QTest::qWait(700); // a chunk that would still go out has had time to
+
+    const QList<QJsonObject> log = LogSince(mark);
+    const QString id = log.first().value("answer").toString();
+    QCOMPARE(log.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(log.last().value("params").toArray().at(0).toString(), id);
+    QCOMPARE(log.last().value("answer").toInt(-1), 0);
+    // At most the chunk that was in flight went out after the stop.
+    QVERIFY(Calls(log, "SendReading").size() <= readingsBeforeStop + 1);
+    QCOMPARE(Calls(log, "StopExperiment").size(), 1);
+    QVERIFY(f.Messages().isEmpty());
+    QCOMPARE(f.engine.Status(), XMLRPC::StatusText(XMLRPC::StatusStopped, 101));
+}
+
+void TestUploadEngine::stopWhileTheStartIsAnsweredStillEndsTheExperiment()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(100, 0, 1))};
+    QVERIFY(m_sim.SetMode("delay 1 StartExperiment"));
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QTest::qWait(300); // the start request is, most likely, on its way
+    f.engine.StopUploading();
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }, 15000));
+    QTest::qWait(300);
+
+    // Stopped before the start went out, nothing is sent; after, the
+    // experiment the service opened is ended at once.
+    const QList<QJsonObject> log = LogSince(mark);
+    if (!log.isEmpty()) {
+        QCOMPARE(Methods(log), QStringList({"StartExperiment", "StopExperiment"}));
+        QCOMPARE(log.at(1).value("params").toArray().at(0).toString(), log.at(0).value("answer").toString());
+        QCOMPARE(log.at(1).value("answer").toInt(-1), 0);
+    }
+    QCOMPARE(f.engine.Status(), XMLRPC::StatusText(XMLRPC::StatusStopped, 101));
+}
+
+void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("atStart"); // switched before the start, or once it is answered
+    const QStringList modes {"http500", "emptybody", "wrongroot", "close", "noanswer", "huge 2000000"};
+    for (const QString& mode : modes) {
+        QTest::addRow("%s at the start", qPrintable(mode)) << mode << true;
+        QTest::addRow("%s while sending", qPrintable(mode)) << mode << false;
+    }
+}
+
+void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, atStart);
+    Fixture f(m_sim.Url(), 2000);
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(25000, 0, 1))};
+    const int mark = m_sim.Log().size();
+
+    if (atStart)
+        QVERIFY(m_sim.SetMode(mode));
+    f.engine.StartUploadOffLineExp(&keys);
+    if (!atStart) {
+        QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+        QVERIFY(m_sim.SetMode(mode));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !f.Messages().isEmpty(); }, 15000));
+    QVERIFY(!f.engine.IsUploading());
+    QCOMPARE(f.Messages().size(), 1);
+    QVERIFY(!f.Messages().first().isEmpty());
+    QCOMPARE(f.engine.Status(), f.Messages().first());
+
+    // The failed call was the last: nothing of the upload was left queued.
+    QVERIFY(m_sim.SetMode("normal"));
+    QTest::qWait(300);
+    const QList<QJsonObject> failed = LogSince(mark);
+    QVERIFY(!failed.isEmpty());
+    QCOMPARE(failed.last().value("method").toString(), atStart ? QStringLiteral("StartExperiment") : "SendReading");
+    QCOMPARE(Calls(failed, "StopExperiment").size(), 0);
+
+    // The next upload goes out whole.
+    const int next = m_sim.Log().size();
+    QList<int> more {f.AddSeries(89, Ramp(10, 0, 1))};
+    f.engine.StartUploadOffLineExp(&more);
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(Methods(LogSince(next)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(Uploaded(LogSince(next), 1).at(0), Expected(f.data.store, more.first()));
+}
+
+void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, {1, 2, 3})};
+    QVERIFY(m_sim.SetMode("delay 0.5 ValidateUser"));
+    const int mark = m_sim.Log().size();
+
+    // The user logs in again and, logged in still, uploads at once.
+    f.engine.SetLoginName(Login);
+    f.engine.SetPassword(Password);
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(
+        Methods(LogSince(mark)), QStringList({"ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(f.replies.last().at(0).toBool(), true);
+}
+
+void TestUploadEngine::logInDuringAnUploadIsRefused()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(25000, 0, 1))};
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    const int mark = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+
+    f.engine.SetLoginName("bob");
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    QCOMPARE(f.errors.count(), 1);
+    QVERIFY(f.errors.first().at(0).toString().contains("in progress"));
+    QVERIFY(f.engine.IsLoggedIn());
+
+    // The upload goes on under the log-in it started with.
+    QVERIFY(f.WaitCompleted());
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Calls(log, "ValidateUser").size(), 0);
+    QCOMPARE(Uploaded(log, 1).at(0), Expected(f.data.store, keys.first()));
+}
+
+void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    const int mark = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
+
+    f.engine.DisableKelvora();
+    QVERIFY(!f.engine.IsLoggedIn());
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(f.engine.DisplayName().isEmpty());
+    QVERIFY(f.engine.AvatarUrl().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }));
+
+    // Logged out, an upload is not even started.
+    const int after = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(!f.engine.IsUploading());
+    QTest::qWait(700);
+    QCOMPARE(m_sim.Log().size(), after);
+    QVERIFY(Calls(LogSince(mark), "SendReading").size() <= 2);
+}
+
+void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    const int mark = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
+
+    QElapsedTimer timer;
+    timer.start();
+    f.engine.Exit();
+    // Joined at once, not after a time limit.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    f.engine.Exit(); // once is enough; again does nothing
+
+    // Nothing more goes out, whatever is asked.
+    QTest::qWait(800);
+    const int after = m_sim.Log().size();
+    f.engine.StartUploadOffLineExp(&keys);
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    QCOMPARE(f.errors.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(m_sim.Log().size(), after);
+}
+
+void TestUploadEngine::engineDestroyedMidUploadJoinsItsWorker()
+{
+    auto f = std::make_unique<Fixture>(m_sim.Url());
+    QVERIFY(f->LogIn());
+    QList<int> keys {f->AddSeries(88, Ramp(60000, 0, 1)), f->AddSeries(89, Ramp(60000, 0, 1))};
+    const int mark = m_sim.Log().size();
+    f->engine.StartUploadOffLineExp(&keys);
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }));
+    // Packets queued, a chunk in flight and the worker busy go with the engine.
+    f.reset();
+    QTest::qWait(200);
+}
+
+QTEST_MAIN(TestUploadEngine)
+#include "tst_upload_engine.moc"

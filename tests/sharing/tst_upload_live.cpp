@@ -1,0 +1,389 @@
+// Live upload of a run being measured: against a store the test fills as a
+// run would, and during a real run of the simulated wireless logger on a
+// pseudo-terminal. The stand-in must receive every sample stored before the
+// run ended or was stopped, one set per series, before the experiment ends.
+
+#include "PrivateConfig.h"
+#include "UploadFixture.h"
+#include "loggers/LogicManagerFixture.h"
+
+#include <QElapsedTimer>
+
+#include <ctime>
+
+using namespace Upload;
+
+namespace {
+
+QVector<double> Values(int count, double start)
+{
+    QVector<double> values(count);
+    for (int i = 0; i < count; ++i)
+        values[i] = start + 0.25 * i;
+    return values;
+}
+
+// Missing samples as the service receives them.
+QStringList Empty(int count)
+{
+    return QVector<QString>(count).toList();
+}
+
+QList<int> Keys(const CDataFolder* run)
+{
+    QList<int> keys;
+    for (int i = 0; i < run->GetNumberBranches(); ++i)
+        keys << run->m_BranchKeys.GetAt(i);
+    return keys;
+}
+
+} // namespace
+
+class TestUploadLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void liveUploadSendsOneSetPerSeriesAndEverySample();
+    void stopDuringTheRunSendsWhatWasStoredBeforeIt();
+    void stopStopsAStoredUploadAtOnceAndDrainsTheRun();
+    void aChunkWaitingForSamplesSleeps();
+    void runEndWithTheSwitchTurnedOffStillEndsTheExperiment();
+    void seriesDeletedDuringTheRunEndsWithWhatWasCopied();
+    void nextRunStartingWhileTheLastIsSentGoesOutAfterIt();
+    void exitWhileAChunkWaitsForSamples();
+    void liveUploadDuringARunOfTheLoggerSimulator_data();
+    void liveUploadDuringARunOfTheLoggerSimulator();
+
+private:
+    QList<QJsonObject> LogSince(int mark) const { return m_sim.Log().mid(mark); }
+    // Logged in with live upload on, a run of these kinds just started.
+    bool StartRun(Fixture& f, const QList<int>& kinds, QList<int>* keys)
+    {
+        if (!f.LogIn())
+            return false;
+        f.engine.SetOnlineUpload(true);
+        for (int kind : kinds)
+            *keys << f.AddSeries(kind, {}, 10);
+        f.engine.StartUploadOnLineExp(*keys);
+        return f.engine.IsUploading();
+    }
+    // Samples stored for every series, and the hub's notice.
+    static void Store(Fixture& f, const QList<int>& keys, int count, int skipLast = 0)
+    {
+        for (int i = 0; i < keys.size(); ++i) {
+            const int at = f.data.store.GetDataBranch(keys.at(i))->GetSampleCount();
+            f.Append(keys.at(i), Values(i == keys.size() - 1 ? count - skipLast : count, 100.0 * i + at));
+        }
+        f.data.hub.SignalLoggerNewDataArrived();
+    }
+
+    mutable SharingSim m_sim;
+};
+
+void TestUploadLive::initTestCase()
+{
+    UsePrivateConfigFolder();
+    const QString why = SharingSim::Unavailable();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY2(m_sim.Start({Account}), m_sim.Errors().constData());
+}
+
+void TestUploadLive::init()
+{
+    QVERIFY(m_sim.SetMode("normal"));
+}
+
+void TestUploadLive::liveUploadSendsOneSetPerSeriesAndEverySample()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    // Two measurements of one sensor and one of another: a set for each.
+    QVERIFY(StartRun(f, {88, 88, 89}, &keys));
+
+    for (int round = 0; round < 10; ++round) {
+        Store(f, keys, 37);
+        QTest::qWait(60);
+    }
+    // No sample for longer than a chunk waits: an empty chunk goes out.
+    QTest::qWait(1500);
+    for (int round = 0; round < 5; ++round) {
+        Store(f, keys, 11);
+        QTest::qWait(30);
+    }
+    // The last packet reached only the first two series.
+    Store(f, keys, 4, 4);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(log.at(1).value("method").toString(), QStringLiteral("StartExperiment"));
+    const QJsonArray start = log.at(1).value("params").toArray();
+    QCOMPARE(start.at(2).toString(), QStringLiteral("7")); // the set-up's 100 per second
+    QCOMPARE(start.at(3).toArray(), QJsonArray({388, 388, 389}));
+    QCOMPARE(log.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(log.last().value("answer").toInt(-1), 0);
+
+    const QList<QJsonObject> readings = Calls(log, "SendReading");
+    QVERIFY(ChunkSizes(log).contains(0));
+    for (const QJsonObject& call : readings) {
+        // One set per series, each as long as the chunk declares.
+        QCOMPARE(call.value("params").toArray().at(2).toArray().size(), 3);
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+    }
+    const QVector<QStringList> uploaded = Uploaded(log, 3);
+    QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)));
+    QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)));
+    QCOMPARE(uploaded.at(2), Expected(f.data.store, keys.at(2)) + Empty(4));
+    QCOMPARE(uploaded.at(0).size(), 10 * 37 + 5 * 11 + 4);
+}
+
+void TestUploadLive::stopDuringTheRunSendsWhatWasStoredBeforeIt()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88, 89}, &keys));
+    Store(f, keys, 120);
+    QTest::qWait(100);
+    Store(f, keys, 30);
+
+    // The user stops the run: the samples stored so far still go out.
+    f.engine.StopUploading();
+    Store(f, keys, 50); // stored after the stop
+    f.engine.FinishUploadOnLineExp(); // the run's end comes later
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Calls(log, "StopExperiment").size(), 1);
+    QCOMPARE(log.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)).mid(0, 150));
+    QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)).mid(0, 150));
+}
+
+void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QVERIFY(f.LogIn());
+    f.engine.SetOnlineUpload(true);
+    QList<int> stored {f.AddSeries(88, Values(60000, 0), 10)};
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    f.engine.StartUploadOffLineExp(&stored);
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
+
+    // A run starts while the stored series go out; its upload waits.
+    QList<int> live {f.AddSeries(89, {}, 10)};
+    f.engine.StartUploadOnLineExp(live);
+    Store(f, live, 40);
+    f.engine.StopUploading();
+    Store(f, live, 40); // after the stop
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    const QList<QJsonObject> starts = Calls(log, "StartExperiment");
+    QCOMPARE(starts.size(), 2);
+    const int second = log.indexOf(starts.at(1));
+    // The stored upload ended at once: at most the chunk in flight went out.
+    QVERIFY(Calls(log.mid(0, second), "SendReading").size() <= 2);
+    QCOMPARE(log.at(second - 1).value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(log.at(second - 1).value("params").toArray().at(0).toString(), starts.at(0).value("answer").toString());
+    // The run's upload sent what was stored before the stop.
+    QCOMPARE(Uploaded(log.mid(second), 1).at(0), Expected(f.data.store, live.at(0)).mid(0, 40));
+    QCOMPARE(log.last().value("params").toArray().at(0).toString(), starts.at(1).value("answer").toString());
+}
+
+void TestUploadLive::aChunkWaitingForSamplesSleeps()
+{
+    Fixture f(m_sim.Url());
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88}, &keys));
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+
+    // Chunks wait for samples that do not come; a wait that polled would
+    // take the processor time of the whole wait.
+    const std::clock_t before = std::clock();
+    QTest::qWait(2500);
+    const double seconds = double(std::clock() - before) / CLOCKS_PER_SEC;
+    QVERIFY2(seconds < 1.0, qPrintable(QString::number(seconds)));
+    Store(f, keys, 5);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+}
+
+void TestUploadLive::runEndWithTheSwitchTurnedOffStillEndsTheExperiment()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88}, &keys));
+    Store(f, keys, 20);
+    f.engine.SetOnlineUpload(false);
+    Store(f, keys, 20);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(Uploaded(LogSince(mark), 1).at(0), Expected(f.data.store, keys.at(0)));
+    QVERIFY(!f.engine.IsUploading());
+}
+
+void TestUploadLive::seriesDeletedDuringTheRunEndsWithWhatWasCopied()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88, 89}, &keys));
+    Store(f, keys, 10);
+    const QStringList before = Expected(f.data.store, keys.at(1));
+    f.data.store.DeleteDataBranch(keys.at(1));
+    f.Append(keys.at(0), Values(10, 50));
+    f.data.hub.SignalLoggerNewDataArrived();
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+
+    const QVector<QStringList> uploaded = Uploaded(LogSince(mark), 2);
+    QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)));
+    QCOMPARE(uploaded.at(1), before + Empty(10));
+}
+
+void TestUploadLive::nextRunStartingWhileTheLastIsSentGoesOutAfterIt()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> first;
+    QVERIFY(StartRun(f, {88}, &first));
+    QVERIFY(m_sim.SetMode("delay 0.2"));
+    Store(f, first, 25);
+    f.engine.FinishUploadOnLineExp();
+
+    QList<int> second {f.AddSeries(89, {}, 10), f.AddSeries(90, {}, 10)};
+    f.engine.StartUploadOnLineExp(second);
+    Store(f, second, 15);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(f.WaitCompleted());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    const QList<QJsonObject> starts = Calls(log, "StartExperiment");
+    QCOMPARE(starts.size(), 2);
+    QList<QJsonObject> one;
+    QList<QJsonObject> two;
+    for (const QJsonObject& call : log) {
+        if (call.value("method") == "ValidateUser")
+            continue;
+        (two.isEmpty() && call != starts.at(1) ? one : two).append(call);
+    }
+    QCOMPARE(one.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(two.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(Uploaded(one, 1).at(0), Expected(f.data.store, first.at(0)));
+    QCOMPARE(Uploaded(two, 2).at(1), Expected(f.data.store, second.at(1)));
+}
+
+void TestUploadLive::exitWhileAChunkWaitsForSamples()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    QVERIFY(StartRun(f, {88}, &keys));
+    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+    QTest::qWait(200); // the first chunk waits for samples that do not come
+
+    QElapsedTimer timer;
+    timer.start();
+    f.engine.Exit();
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    Store(f, keys, 10);
+    f.engine.FinishUploadOnLineExp();
+    QTest::qWait(1500);
+    QCOMPARE(Calls(LogSince(mark), "SendReading").size(), 0);
+}
+
+void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator_data()
+{
+    QTest::addColumn<bool>("userStops");
+    QTest::newRow("the run ends by itself") << false;
+    QTest::newRow("the user stops the run") << true;
+}
+
+void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
+{
+    QFETCH(bool, userStops);
+    LogicManagerFixture logger;
+    // Voltage (slot 88) on port 1, microphone (slot 89) on port 2.
+    QVERIFY(logger.OpenLogger({logger.Sensor(1, 88), logger.Sensor(2, 89)}));
+    QVERIFY(logger.Detect());
+    QVERIFY(logger.PollStatus());
+    logger.SelectReportedSensors(10, userStops ? 100000 : 300); // 100 per second
+
+    CDataManager& store = logger.logic->DataManager();
+    XMLRPC engine(CUploadParts {store, logger.setup, logger.hub, m_sim.Url()});
+    QSignalSpy replies(&engine, &XMLRPC::ValidationReplied);
+    engine.SetLoginName(Login);
+    engine.SetPassword(Password);
+    engine.Process(new XMLPacket(XMLPacketLogin));
+    QVERIFY(QTest::qWaitFor([&] { return !replies.isEmpty(); }, 15000));
+    QVERIFY(engine.IsLoggedIn());
+    engine.SetOnlineUpload(true);
+
+    // As the window manager does at the run's start and end.
+    QList<int> keys;
+    bool ended = false;
+    connect(&logger.hub, &CPradovalSignals::LoggerStartedRun, &engine, [&] {
+        keys = Keys(store.GetLastDataFolder());
+        engine.StartUploadOnLineExp(keys);
+    });
+    connect(&logger.hub, &CPradovalSignals::LoggerExperimentEnd, &engine, [&] {
+        engine.FinishUploadOnLineExp();
+        ended = true;
+    });
+    const int mark = m_sim.Log().size();
+    QString status;
+    connect(&engine, &XMLRPC::StatusChanged, &engine, [&](const QString& text) { status = text; });
+
+    logger.hub.SignalUserStartedRun();
+    int storedAtStop = -1;
+    if (userStops) {
+        QVERIFY(logger.sim.WaitForSentPackets(40, 10000));
+        QVERIFY(WaitUntil([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 10000));
+        storedAtStop = store.GetDataBranch(keys.at(0))->GetSampleCount();
+        engine.StopUploading();
+        logger.logic->SendStopCmd(logger.logic->ActiveLogger(), true);
+    }
+    QVERIFY(WaitUntil([&] { return ended; }, 20000));
+    QVERIFY(WaitUntil([&] { return status == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101); }, 20000));
+
+    QCOMPARE(keys.size(), 2);
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(log.first().value("method").toString(), QStringLiteral("StartExperiment"));
+    QCOMPARE(log.first().value("params").toArray().at(3).toArray(), QJsonArray({388, 389}));
+    QCOMPARE(log.last().value("method").toString(), QStringLiteral("StopExperiment"));
+    QCOMPARE(Calls(log, "StopExperiment").size(), 1);
+    for (const QJsonObject& call : Calls(log, "SendReading"))
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    for (int i = 0; i < 2; ++i) {
+        const QStringList stored = Expected(store, keys.at(i));
+        if (userStops) {
+            // Every sample stored before the stop, and nothing made up.
+            QVERIFY2(uploaded.at(i).size() >= storedAtStop,
+                qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
+            QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
+        } else {
+            QCOMPARE(stored.size(), 300);
+            QCOMPARE(uploaded.at(i), stored);
+        }
+    }
+    engine.Exit();
+}
+
+QTEST_MAIN(TestUploadLive)
+#include "tst_upload_live.moc"
