@@ -1,0 +1,23 @@
+#include "shell/ShellWindows.h"
+
+#include "shell/HistoryWindow.h"
+#include "shell/WindowsManager.h"
+
+CShellWindows::CShellWindows(CPromptService& prompts)
+    : m_Prompts(prompts)
+{ }
+
+bool CShellWindows::Makes(ShellPart part) const
+{
+    return part == ShellPart::HistoryWindow;
+}
+
+CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)
+{
+    switch (kind) {
+    case ShellPart::HistoryWindow:
+        return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
+    default:
+        return nullptr;
+    }
+}
