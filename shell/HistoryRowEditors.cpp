@@ -213,8 +213,8 @@ void DataFolderEditor::onDelete()
         }
     }
     RemoveRow();
-    // Nothing left to save once the last run is gone.
-    if (history->isEmpty())
+    // Nothing left to save once the last run is gone, unless notes are.
+    if (history->isEmpty() && !history->NotesHoldText())
         history->Manager().onNoMoredataToSave();
     else
         history->Signals().SignalHasNewDataToSave();

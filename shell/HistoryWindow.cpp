@@ -6,6 +6,7 @@
 #include "loggers/LogicManager.h"
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"
+#include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
 
 #include "ui_CHistoryWindow.h"
@@ -84,6 +85,15 @@ void CHistoryWindow::initWindow()
 bool CHistoryWindow::isEmpty() const
 {
     return m_pModel->rowCount() == 0;
+}
+
+bool CHistoryWindow::NotesHoldText() const
+{
+    for (QMdiSubWindow* window : m_Manager.subWindowList())
+        if (auto* notes = qobject_cast<cnoteswindow*>(window))
+            if (!notes->IsEmpty())
+                return true;
+    return false;
 }
 
 void CHistoryWindow::closeEvent(QCloseEvent* event)

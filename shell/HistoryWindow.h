@@ -60,6 +60,8 @@ public:
     // A run is under way (from the store's run start until the experiment
     // ends): no row may be deleted meanwhile.
     bool RunInProgress() const { return m_bRunInProgress; }
+    // A notes window of the area holds text: the workspace holds more than runs.
+    bool NotesHoldText() const;
 
     // What the row widgets work with.
     CHistoryTreeModel& Model() const { return *m_pModel; }

@@ -1,6 +1,7 @@
 #include "shell/ShellWindows.h"
 
 #include "shell/HistoryWindow.h"
+#include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
@@ -9,7 +10,7 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow;
+    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow;
 }
 
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)
@@ -17,6 +18,8 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
     switch (kind) {
     case ShellPart::HistoryWindow:
         return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
+    case ShellPart::NotesWindow:
+        return new cnoteswindow(manager, m_Prompts, Qt::WindowFlags());
     default:
         return nullptr;
     }

@@ -4,7 +4,7 @@
 
 class CPromptService;
 
-// The windows the program has so far: the history window.
+// The windows the program has so far: the history window and notes windows.
 // The other windows and dialogs do not exist yet; the main window disables the
 // commands that would open them.
 class CShellWindows : public IWindowFactory

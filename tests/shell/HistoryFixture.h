@@ -1,6 +1,6 @@
 #pragma once
 
-// The shell with the program's own history window, and helpers that
+// The shell with the program's own history and notes windows, and helpers that
 // fill its run data store as a run, a download or an analysis would.
 
 #include "ScriptedPrompts.h"
@@ -11,6 +11,7 @@
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"
 #include "shell/HistoryWindow.h"
+#include "shell/NotesWindow.h"
 #include "shell/ShellWindows.h"
 
 #include <QTreeView>
@@ -18,8 +19,8 @@
 class HistoryFixture
 {
 public:
-    // windowPrompts: the questions and dialogs of the windows; the fixture's
-    // own when none is given.
+    // windowPrompts: the questions and dialogs of the history and notes
+    // windows; the fixture's own when none is given.
     explicit HistoryFixture(CScriptedPrompts* windowPrompts = nullptr)
         : prompts(windowPrompts ? *windowPrompts : ownPrompts)
         , windows(prompts)

@@ -228,6 +228,21 @@ private slots:
         QVERIFY(!f.wm().hasDataToSave());
     }
 
+    void theLastRunDeletedKeepsUnsavedNotes()
+    {
+        HistoryFixture f;
+        const int run = f.AddRun({{QStringLiteral("Voltage"), QStringLiteral("V")}});
+        f.history().Restore(true);
+        auto* notes = static_cast<cnoteswindow*>(f.wm().ShowNotesWindow());
+        notes->SetText(QStringLiteral("the pendulum was 40 cm long"));
+        QVERIFY(f.wm().hasDataToSave());
+
+        f.prompts.buttons << QMessageBox::Yes;
+        f.RunRow(run)->DeleteButton()->click();
+        QVERIFY(f.history().isEmpty());
+        QVERIFY(f.wm().hasDataToSave());
+    }
+
     void deletingASeriesTakesItsComputedSeriesAndLeavesTheRun()
     {
         HistoryFixture f;
