@@ -38,6 +38,7 @@ CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgra
     , m_Prompts(prompts)
     , m_Options(std::move(options))
     , m_Arguments(m_Options.arguments.isEmpty() ? QCoreApplication::arguments() : m_Options.arguments)
+    , m_Windows(prompts)
 { }
 
 CProgramStart::~CProgramStart()

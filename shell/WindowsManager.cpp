@@ -493,3 +493,8 @@ void CWindowsManager::onHasNewDataToSave()
 {
     m_bHasDataToSave = true;
 }
+
+void CWindowsManager::onNoMoredataToSave()
+{
+    m_bHasDataToSave = false;
+}

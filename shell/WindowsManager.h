@@ -86,6 +86,9 @@ public:
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
+    // Null before the main window has made the logger layer and after the exit
+    // has shut it down.
+    CLogicManager* LogicManager() const;
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
     // Null before init and after ShutDown.
@@ -182,6 +185,8 @@ public slots:
     // 0 opened, negative when the file could not be read.
     int onOpenFile();
     void onHasNewDataToSave();
+    // The workspace holds nothing unsaved (the history's last run was deleted).
+    void onNoMoredataToSave();
 
     // --- Edit: act on the active notes window
     void onUndo();
@@ -267,7 +272,6 @@ private:
     void ShowManualSampleButton(bool show) override;
     void TriggerDelayTimout() override;
 
-    CLogicManager* LogicManager() const;
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
     void StartRun();

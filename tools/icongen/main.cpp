@@ -1461,6 +1461,214 @@ bool save(const QDir& root, const QString& path, const QImage& img)
     return true;
 }
 
+// ---------------------------------------------------------------- history rows and notes window
+
+// A run's folder (32 x 32): the plain one, and the two that mark a run tied to a
+// video (a film strip) or made by the video analysis (a tracked path).
+enum class FolderMark { None, Film, Track };
+
+void drawFolder(QPainter& p, FolderMark mark, State state)
+{
+    QColor back(0xe9, 0xb9, 0x49), front(0xfb, 0xd8, 0x6c), edge(0x9a, 0x6f, 0x14);
+    if (state == State::Hover) {
+        back = back.lighter(108);
+        front = front.lighter(108);
+    } else if (state == State::Pressed) {
+        back = back.darker(112);
+        front = front.darker(112);
+    }
+    p.setPen(pen(edge, 1));
+    p.setBrush(vertical(5, 27, back, back.darker(110)));
+    p.drawPolygon(QPolygonF({{2.5, 6.5}, {12.5, 6.5}, {14.5, 9.5}, {29.5, 9.5}, {29.5, 27.5}, {2.5, 27.5}}));
+    p.setBrush(vertical(12, 28, front, front.darker(108)));
+    p.drawRect(QRectF(2.5, 12.5, 27, 15));
+    switch (mark) {
+    case FolderMark::None:
+        break;
+    case FolderMark::Film: {
+        p.setPen(pen(QColor(0x20, 0x24, 0x28), 1));
+        p.setBrush(QColor(0x38, 0x3e, 0x44));
+        p.drawRect(QRectF(8.5, 14.5, 15, 11));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (int i = 0; i < 4; ++i) {
+            p.drawRect(QRectF(10 + i * 3.5, 15.5, 1.8, 1.5));
+            p.drawRect(QRectF(10 + i * 3.5, 23.2, 1.8, 1.5));
+        }
+        p.setBrush(QColor(0x7c, 0xc0, 0xf0));
+        p.drawRect(QRectF(10, 18, 12, 4.5));
+        break;
+    }
+    case FolderMark::Track: {
+        QPainterPath path;
+        path.moveTo(6, 25);
+        path.cubicTo(11, 14, 17, 26, 26, 15);
+        p.setPen(QPen(QColor(0xca, 0x37, 0x00), 1.5, Qt::DashLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setPen(pen(QColor(0x80, 0x20, 0x00), 1));
+        p.setBrush(QColor(0xff, 0x6a, 0x2a));
+        for (qreal t : {0.0, 0.5, 1.0})
+            p.drawEllipse(path.pointAtPercent(t), 2.2, 2.2);
+        break;
+    }
+    }
+}
+
+QImage folderImage(FolderMark mark, State state)
+{
+    QImage img = blank(32, 32);
+    QPainter p(&img);
+    begin(p);
+    if (state == State::Pressed)
+        p.translate(0, 1);
+    drawFolder(p, mark, state);
+    return img;
+}
+
+// The delete button of a history row (24 x 24): a waste bin.
+void drawBin(QPainter& p, const QColor& body)
+{
+    const QColor edge = body.darker(160);
+    p.setPen(pen(edge, 1));
+    p.setBrush(vertical(7, 22, body.lighter(125), body));
+    p.drawPolygon(QPolygonF({{5.5, 7.5}, {18.5, 7.5}, {17.5, 21.5}, {6.5, 21.5}}));
+    p.setPen(pen(body.lighter(160), 1.2));
+    for (qreal x : {9.5, 12.0, 14.5})
+        p.drawLine(QPointF(x, 10), QPointF(x, 19));
+    p.setPen(pen(edge, 1));
+    p.setBrush(vertical(3, 7, body.lighter(140), body.lighter(105)));
+    p.drawRoundedRect(QRectF(3.5, 4.5, 17, 3), 1, 1);
+    p.drawRect(QRectF(9.5, 2.5, 5, 2));
+}
+
+QImage binImage(State state)
+{
+    QImage img = blank(24, 24);
+    QPainter p(&img);
+    begin(p);
+    if (state == State::Hover || state == State::Pressed)
+        drawPlate(p, 24, state);
+    if (state == State::Pressed)
+        p.translate(0, 1);
+    drawBin(p, state == State::Normal || state == State::Disabled ? QColor(0x6a, 0x77, 0x82) : Red);
+    p.end();
+    return state == State::Disabled ? greyed(img) : img;
+}
+
+// Paragraph alignment choices of the notes window (25 x 25): text lines set
+// left, centred or right.
+QImage alignImage(Qt::Alignment align)
+{
+    QImage img = blank(25, 25);
+    QPainter p(&img);
+    const qreal widths[] = {19, 13, 19, 10, 16};
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (int i = 0; i < 5; ++i) {
+        const qreal w = widths[i];
+        qreal x = 3;
+        if (align == Qt::AlignHCenter)
+            x = (25 - w) / 2;
+        else if (align == Qt::AlignRight)
+            x = 22 - w;
+        p.drawRect(QRectF(x, 4 + i * 4, w, 2));
+    }
+    return img;
+}
+
+// The notes window's colour buttons (30 x 30). The window paints the chosen
+// colour into the square left clear in each: (7, 7) to (17, 17) for the text
+// colour, (12, 12) to (22, 22) for the background, so both pictures must stay
+// transparent there.
+QImage textColourImage()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(6.5, 6.5, 11, 11));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(15);
+    p.setFont(f);
+    p.setPen(Ink);
+    p.drawText(QRectF(16, 13, 14, 17), Qt::AlignCenter, QStringLiteral("A"));
+    return img;
+}
+
+QImage backgroundColourImage()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(11.5, 11.5, 11, 11));
+    // A paint bucket tipping its paint towards the square.
+    p.save();
+    p.translate(7.5, 10);
+    p.rotate(-30);
+    p.setPen(pen(Ink, 1));
+    p.setBrush(vertical(-5, 5, QColor(0xe8, 0xed, 0xf1), QColor(0xb0, 0xbc, 0xc6)));
+    p.drawPolygon(QPolygonF({{-4.5, -4.5}, {4.5, -4.5}, {3.5, 4.5}, {-3.5, 4.5}}));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-4.5, -8.5, 9, 8), 0, 180 * 16);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    p.drawEllipse(QPointF(10, 16.5), 1.5, 2);
+    return img;
+}
+
+// The print button (25 x 25).
+void drawPrinter(QPainter& p)
+{
+    const QColor edge(0x4b, 0x5a, 0x66);
+    p.setPen(pen(edge, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2.5, 12, 7));
+    p.setBrush(vertical(8, 18, QColor(0x9c, 0xa9, 0xb4), QColor(0x5f, 0x6d, 0x79)));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 20, 10), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 14.5, 12, 8));
+    p.setPen(pen(QColor(0xa3, 0xb0, 0xbb), 1));
+    p.drawLine(QPointF(8.5, 17.5), QPointF(16.5, 17.5));
+    p.drawLine(QPointF(8.5, 20), QPointF(14.5, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Green.lighter(120));
+    p.drawEllipse(QPointF(19, 11.5), 1.2, 1.2);
+}
+
+bool writeHistoryAndNotes(const QDir& root)
+{
+    bool ok = true;
+    ok &= save(root, QStringLiteral("History/folder_normal.png"), folderImage(FolderMark::None, State::Normal));
+    ok &= save(root, QStringLiteral("History/folder_press.png"), folderImage(FolderMark::None, State::Pressed));
+    ok &= save(root, QStringLiteral("History/folder_rollover.png"), folderImage(FolderMark::None, State::Hover));
+    ok &= save(root, QStringLiteral("History/Video-Sync-folder.png"), folderImage(FolderMark::Film, State::Normal));
+    ok &= save(
+        root, QStringLiteral("History/Video-Analysis-folder.png"), folderImage(FolderMark::Track, State::Normal));
+    ok &= save(root, QStringLiteral("History/delet_normal.png"), binImage(State::Normal));
+    ok &= save(root, QStringLiteral("History/delet_press.png"), binImage(State::Pressed));
+    ok &= save(root, QStringLiteral("History/delet_rollover.png"), binImage(State::Hover));
+    ok &= save(root, QStringLiteral("History/delet_disable.png"), binImage(State::Disabled));
+
+    ok &= save(root, QStringLiteral("notes/Align-left_normal.png"), alignImage(Qt::AlignLeft));
+    ok &= save(root, QStringLiteral("notes/Align-center_normal.png"), alignImage(Qt::AlignHCenter));
+    ok &= save(root, QStringLiteral("notes/Align-right_normal.png"), alignImage(Qt::AlignRight));
+    ok &= save(root, QStringLiteral("notes/foreground-color_normal.png"), textColourImage());
+    ok &= save(root, QStringLiteral("notes/background-color_normal.png"), backgroundColourImage());
+
+    const State states[4] = {State::Normal, State::Pressed, State::Hover, State::Disabled};
+    const char* const printSuffixes[4] = {"normal", "press", "Rollover", "disable"};
+    for (int i = 0; i < 4; ++i)
+        ok &= save(root, QStringLiteral("table/Print_%1.png").arg(QLatin1String(printSuffixes[i])),
+            stateImage(25, states[i], [](QPainter& p) { drawPrinter(p); }));
+    return ok;
+}
+
 bool writeAll(const QDir& root)
 {
     bool ok = true;
@@ -1504,6 +1712,7 @@ bool writeAll(const QDir& root)
     ok &= save(root, QStringLiteral("Battery/battery_full.png"), battery(1.0, Green));
     // The sub-window icon: nothing, so that the title bars show only their titles.
     ok &= save(root, QStringLiteral("transperentIcon.png"), blank(16, 16));
+    ok &= writeHistoryAndNotes(root);
     return ok;
 }
 

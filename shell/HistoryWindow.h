@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/base/PradovalWindow.h"
+#include "shell/base/WindowViews.h"
+
+#include <QModelIndex>
+#include <QSet>
+
+class CDataBranch;
+class CDataManager;
+class CHistoryTreeModel;
+class CPradovalSignals;
+class CPromptService;
+class CSensorInfo;
+class CWindowsManager;
+class QTreeView;
+
+namespace Ui {
+class CHistoryWindow;
+}
+
+// The one history window: every run of the run data store as a top-level row,
+// its series below it, and below a series the series computed from it, to any
+// depth. Each row is drawn by a row widget (DataFolderEditor, DataBranchEditor)
+// that shows its caption and icon, deletes it and starts drags; the model holds
+// only the keys. Runs are added in the order they come; a series is added as
+// the first child of its parent, so children are listed newest first. The
+// window keeps nothing in workspace files: after a file is opened the tree is
+// rebuilt from the store.
+class CHistoryWindow : public CPradovalWindow, public IHistoryView
+{
+    Q_OBJECT
+
+public:
+    CHistoryWindow(CWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags = Qt::SubWindow);
+    ~CHistoryWindow() override;
+
+    // Once only (the manager calls it whenever it shows the window): title,
+    // place, and the hub connections.
+    void initWindow() override;
+    // The history has no block in workspace files.
+    int saveToFile(QDataStream*) override { return 0; }
+    int loadFromFile(QDataStream*) override { return 0; }
+
+    bool Shown() const override { return m_bShown; }
+    void SetShown(bool shown) override { m_bShown = shown; }
+    bool isEmpty() const override;
+
+    void Clean();
+    // A run row at the end; invalid, adding nothing, for a key that names no run.
+    QModelIndex insertFolder(int folderKey, bool deleteEnabled);
+    // Rebuilds the tree from the store; the number of runs. Run rows get their
+    // delete buttons as deleteEnabled says, series rows always.
+    int Restore(bool deleteEnabled);
+    // A series row under parentKey's row and, below it, its computed series.
+    void RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled);
+    // Only the last run is shown open.
+    void ExpandLastBranch();
+
+    // A run is under way (from the store's run start until the experiment
+    // ends): no row may be deleted meanwhile.
+    bool RunInProgress() const { return m_bRunInProgress; }
+    // A notes window of the area holds text: the workspace holds more than runs.
+    bool NotesHoldText() const;
+
+    // What the row widgets work with.
+    CHistoryTreeModel& Model() const { return *m_pModel; }
+    QTreeView* View() const;
+    CWindowsManager& Manager() const { return m_Manager; }
+    CPradovalSignals& Signals() const;
+    CPromptService& Prompts() const { return m_Prompts; }
+    // Null while the program has no logger layer (before it is made, after the exit).
+    CDataManager* DataStore() const;
+    const CSensorInfo* Catalogue() const;
+
+public slots:
+    // A series row as the first child of the row whose key is parentKey (at any
+    // depth); invalid, adding nothing, when no row has that key or no series
+    // has childKey. loaded changes nothing.
+    QModelIndex insertChild(int parentKey, int childKey, bool loaded = false);
+    // The newest run with its series, undeletable until the run ends.
+    void newFolder();
+    void OnDownloadFinshed(bool offlineRun);
+    void EnableLastFolderDelete();
+
+protected:
+    // Hides the window; the column is laid out again without it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnRunStarted();
+    void OnRunEnded();
+    // A series of the store was added outside a run (a crop).
+    void OnRunSeriesChanged();
+    void RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled, QSet<int>& listed);
+
+    Ui::CHistoryWindow* m_ui;
+    QWidget* m_pForm;
+    bool m_bInitialised = false;
+    bool m_bShown = true;
+    CHistoryTreeModel* m_pModel;
+    CWindowsManager& m_Manager;
+    CPromptService& m_Prompts;
+    bool m_bOfflineDownload = false;
+    bool m_bRunInProgress = false;
+};

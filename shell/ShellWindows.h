@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/WindowFactory.h"
+
+class CPromptService;
+
+// The windows the program has so far: the history window and notes windows.
+// The other windows and dialogs do not exist yet; the main window disables the
+// commands that would open them.
+class CShellWindows : public IWindowFactory
+{
+public:
+    // The windows' questions and dialogs go through prompts, which outlives them.
+    explicit CShellWindows(CPromptService& prompts);
+
+    bool Makes(ShellPart part) const override;
+    CPradovalWindow* CreateWindow(ShellPart kind, CWindowsManager& manager) override;
+    std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow&, CWindowsManager&) override { return nullptr; }
+    QDialog* CreateExperimentModeDialog(CWindowsManager&) override { return nullptr; }
+    bool AskManualXValue(const QString&, double*) override { return false; }
+    bool RunAnalysis(AnalysisDialog, CWindowsManager&, int, int, int) override { return false; }
+
+private:
+    CPromptService& m_Prompts;
+};
