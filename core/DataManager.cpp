@@ -384,16 +384,17 @@ int CDataManager::CropDataBranch(int key, int from, int to)
     crop->AppendSamples(x.constData(), y.constData(), x.size());
 
     crop->m_Name = tr("crop of ") + source->m_Name;
-    if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
-        folder->AddBranchKey(cropKey);
-        emit m_Parts.hub.runSeriesChanged(folder->m_Key);
-    }
     crop->m_Unit = source->m_Unit;
     // The unit text is copied, so its prefix code goes with it where the catalogue
     // gives none.
     if (isSpecialKind(source->m_Kind))
         crop->m_UnitPrefix = source->m_UnitPrefix;
     crop->m_Color = source->m_Color;
+    // The history hears of the crop once it is complete.
+    if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
+        folder->AddBranchKey(cropKey);
+        emit m_Parts.hub.runSeriesChanged(folder->m_Key);
+    }
     return cropKey;
 }
 

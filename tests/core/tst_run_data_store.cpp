@@ -360,7 +360,13 @@ private slots:
         CDataBranch* source = s.store.GetDataBranch(s.series);
         source->m_Color = Qt::red;
         source->m_Description = QStringLiteral("fit text");
+        // The history rebuilds on the notice: by then the crop is complete.
+        QString unitAtNotice;
+        QObject::connect(&s.storeParts.hub, &CPradovalSignals::runSeriesChanged, [&] {
+            unitAtNotice = s.store.GetDataBranch(s.store.m_Branches.GetAt(s.store.GetNumDataBranches() - 1)->m_Key)->m_Unit;
+        });
         const int crop = s.store.CropDataBranch(s.series, 2, 4);
+        QCOMPARE(unitAtNotice, QStringLiteral("kPa"));
         CDataBranch* c = s.store.GetDataBranch(crop);
         QCOMPARE(c->m_Name, QStringLiteral("crop of Pressure"));
         QCOMPARE(c->m_Unit, QStringLiteral("kPa"));
