@@ -361,12 +361,12 @@ private slots:
         source->m_Color = Qt::red;
         source->m_Description = QStringLiteral("fit text");
         // The history rebuilds on the notice: by then the crop is complete.
-        QString unitAtNotice;
+        QColor colourAtNotice;
         QObject::connect(&s.storeParts.hub, &CPradovalSignals::runSeriesChanged, [&] {
-            unitAtNotice = s.store.GetDataBranch(s.store.m_Branches.GetAt(s.store.GetNumDataBranches() - 1)->m_Key)->m_Unit;
+            colourAtNotice = s.store.m_Branches.GetAt(s.store.GetNumDataBranches() - 1)->m_Color;
         });
         const int crop = s.store.CropDataBranch(s.series, 2, 4);
-        QCOMPARE(unitAtNotice, QStringLiteral("kPa"));
+        QCOMPARE(colourAtNotice, QColor(Qt::red));
         CDataBranch* c = s.store.GetDataBranch(crop);
         QCOMPARE(c->m_Name, QStringLiteral("crop of Pressure"));
         QCOMPARE(c->m_Unit, QStringLiteral("kPa"));
