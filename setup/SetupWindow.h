@@ -166,6 +166,8 @@ private:
     // Runs the reconciliation steps of a status reply in automatic detection.
     void ReconcileAutomatic(const CCurrentLoggerStatus& status);
     void RebuildManualList(const QList<CLoggerChannel>& channels);
+    // The manual list was built from exactly this report and still holds its channels.
+    bool ManualListFollows(const QList<CLoggerChannel>& channels) const;
     // Settings flags of a channel's measurements, saved once.
     void StoreMeasurementSettings(int slot, int channel, const QList<bool>& active);
     void RefreshAfterMeasurementChange();
@@ -194,4 +196,8 @@ private:
     QTimer m_pollTimer;
     SetupWindowType m_windowType = MinimalWindow;
     bool m_initialised = false;
+    // The report the manual list was last built from; invalid while the list
+    // was not built from one (automatic detection, a switch by hand, a new logger).
+    QList<CLoggerChannel> m_manualReport;
+    bool m_manualReportValid = false;
 };
