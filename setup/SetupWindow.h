@@ -71,6 +71,8 @@ public:
     // Wiring and the sensor names; the first call only (the catalogue is loaded by then).
     void initWindow();
     CSetupInfo* getSetupInfo() const { return &m_setup; }
+    // The logger layer: the windows read the catalogue and convert live readings with it.
+    CLogicManager& LogicManager() const { return m_logic; }
     ISetupWindows& Windows() const { return *m_windows; }
     void displaySetupWindow(SetupWindowType type);
     virtual void show();
