@@ -1,5 +1,6 @@
 #include "shell/ShellWindows.h"
 
+#include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
@@ -10,7 +11,12 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow;
+    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow || part == ShellPart::SetupWindows;
+}
+
+std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
+{
+    return std::make_unique<CSetupAreaWindows>(controller, CSetupWindowsParts {manager, m_Prompts});
 }
 
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)

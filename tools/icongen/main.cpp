@@ -1419,6 +1419,35 @@ QImage padlock(bool closed)
     return img;
 }
 
+// ---------------------------------------------------------------- set-up zero button (32 x 32)
+
+// The set-zero button's mark: an empty ring while the zero is off, a green
+// disc with a white tick once the reading is taken as zero.
+QImage zeroMark(bool set)
+{
+    QImage img = blank(32, 32);
+    QPainter p(&img);
+    begin(p);
+    const QRectF disc(3, 3, 26, 26);
+    if (!set) {
+        p.setBrush(QColor(0xfa, 0xfa, 0xfa));
+        p.setPen(pen(QColor(0x8c, 0x94, 0x9c), 2.4));
+        p.drawEllipse(disc);
+        return img;
+    }
+    p.setPen(pen(Green.darker(125), 1.6));
+    p.setBrush(vertical(disc.top(), disc.bottom(), Green.lighter(120), Green.darker(110)));
+    p.drawEllipse(disc);
+    QPainterPath tick;
+    tick.moveTo(9.5, 16.5);
+    tick.lineTo(14, 21);
+    tick.lineTo(22.5, 11.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, 3.4));
+    p.drawPath(tick);
+    return img;
+}
+
 // ---------------------------------------------------------------- battery (connection button)
 
 // A battery lying on its side, drawn at 58 x 24 and shown at 29 x 12: its
@@ -1704,6 +1733,8 @@ bool writeAll(const QDir& root)
 
     ok &= save(root, QStringLiteral("Video/Lock_Open.png"), padlock(false));
     ok &= save(root, QStringLiteral("Video/Lock_Close.png"), padlock(true));
+    ok &= save(root, QStringLiteral("Setup/unchecked-icon.png"), zeroMark(false));
+    ok &= save(root, QStringLiteral("Setup/checked_icon.png"), zeroMark(true));
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
