@@ -1,5 +1,7 @@
 #include "shell/ShellWindows.h"
 
+#include "setup/ExperimentModeDialog.h"
+#include "setup/ManualXValueDialog.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
@@ -11,12 +13,23 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow || part == ShellPart::SetupWindows;
+    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow || part == ShellPart::SetupWindows
+        || part == ShellPart::ExperimentModeDialog || part == ShellPart::ManualXDialog;
 }
 
 std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
 {
     return std::make_unique<CSetupAreaWindows>(controller, CSetupWindowsParts {manager, m_Prompts});
+}
+
+QDialog* CShellWindows::CreateExperimentModeDialog(CWindowsManager& manager)
+{
+    return new CExperimentModeDialog(m_Prompts, &manager);
+}
+
+bool CShellWindows::AskManualXValue(const QString& title, double* value)
+{
+    return CManualXValueDialog::Ask(m_Prompts, title, value);
 }
 
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)
