@@ -1577,8 +1577,9 @@ QImage dial(int size)
     return img;
 }
 
-// The bar: a dark groove around the place of the bar (38 x 150 about the centre
-// at the small size, 74 x 300 and 114 x 450 at the others).
+// The bar: a dark groove around the place of the bar, as the meter places it
+// about the centre: 38 x 150 at the small size, 74 x 300 and 114 x 450 at the
+// others (left edges 19, 36 and 54 pixels left of the centre).
 QImage bar(int size)
 {
     const qreal s = size;
@@ -1587,11 +1588,12 @@ QImage bar(int size)
     begin(p);
     drawPanel(p, s);
     const qreal k = s / 200;
-    const QRectF place(s / 2 - 19 * k, s / 2 - 75 * k, 38 * k, 150 * k);
-    const QRectF groove = place.adjusted(-5 * k, -5 * k, 5 * k, 5 * k);
+    const qreal left = size == 200 ? 19 : (size == 400 ? 36 : 54);
+    const QRectF place(s / 2 - left, s / 2 - 75 * k, 38 * k, 150 * k);
+    const QRectF groove = place.adjusted(-3 * k, -3 * k, 3 * k, 3 * k);
     p.setPen(QPen(Rim, k));
     p.setBrush(Face);
-    p.drawRoundedRect(groove, 4 * k, 4 * k);
+    p.drawRoundedRect(groove, 3 * k, 3 * k);
     // Shadow under the groove's upper edge.
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(groove.top(), groove.top() + 8 * k, QColor(0, 0, 0, 120), QColor(0, 0, 0, 0)));
@@ -1639,7 +1641,7 @@ QImage barStrip()
     for (int x = 0; x < 100; ++x) {
         const qreal t = (x + 0.5) / 100.0;
         const qreal light = std::max(0.0, std::cos((t - 0.35) * M_PI * 0.95));
-        const int v = int(90 + 165 * light);
+        const int v = int(60 + 150 * light);
         img.setPixel(x, 0, qRgb(v, v, v));
     }
     return img;
