@@ -86,6 +86,9 @@ public:
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
+    // The main window's; the window factory hands it to the windows that show
+    // runs. Null while the main window has none.
+    CLogicManager* LogicManager() const;
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
     // Null before init and after ShutDown.
@@ -267,7 +270,6 @@ private:
     void ShowManualSampleButton(bool show) override;
     void TriggerDelayTimout() override;
 
-    CLogicManager* LogicManager() const;
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
     void StartRun();
