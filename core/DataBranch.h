@@ -108,6 +108,9 @@ public:
     bool SetXSample(int i, double x) { return m_Samples.SetX(i, x); }
     bool SetYSample(int i, double y) { return m_Samples.SetY(i, y); }
 
+    // Grows with every edit (SetXSample, SetYSample) of a stored value.
+    quint32 GetEditCount() const { return m_Samples.EditCount(); }
+
     // True while X is kept as a first value and a step.
     bool HasImplicitX() const { return m_Samples.ImplicitX(); }
     // Memory held for the samples, in bytes.

@@ -418,6 +418,7 @@ bool CSeriesSamples::SetX(int i, double x)
             return true;
         if (size == 1) {
             m_FirstX = x;
+            m_Edits.fetch_add(1, std::memory_order_release);
             return true;
         }
         if (!writeOutX(size))
@@ -425,6 +426,7 @@ bool CSeriesSamples::SetX(int i, double x)
         m_ExplicitX.store(true, std::memory_order_release);
     }
     *m_X.slot(i) = x;
+    m_Edits.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -435,6 +437,7 @@ bool CSeriesSamples::SetY(int i, double y)
     if (i < 0 || i >= m_Count.load(std::memory_order_relaxed))
         return false;
     *m_Y.slot(i) = y;
+    m_Edits.fetch_add(1, std::memory_order_release);
     return true;
 }
 

@@ -151,6 +151,9 @@ public:
     bool Adopt(CSampleColumn&& x, CSampleColumn&& y, int count);
 
     bool ImplicitX() const { return !m_ExplicitX.load(std::memory_order_acquire); }
+    // Grows with every edit of a stored value, so a reader that keeps figures
+    // of samples it has read knows when to read them again.
+    quint32 EditCount() const { return m_Edits.load(std::memory_order_acquire); }
     // Memory held for the samples.
     qint64 HeldBytes() const;
 
@@ -170,6 +173,7 @@ private:
 
     std::atomic<int> m_Count {0};
     std::atomic<bool> m_ExplicitX {false};
+    std::atomic<quint32> m_Edits {0};
     // Implicit X: the first value (set with the first sample) and the step
     // (set with the second). Readers read them only below a published count
     // that covers those samples, and nothing changes them afterwards.
