@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Desktop.h"
-#include "shell/WindowFactory.h"
+#include "shell/ProgramWindows.h"
 
 #include <QSharedMemory>
 #include <QString>
@@ -69,8 +69,8 @@ private:
     QTranslator m_QtBaseTranslator;
     QTranslator m_EnglishTranslator;
     QTranslator m_LanguageTranslator;
-    // The windows and dialogs of the other subsystems: none of them yet.
-    CNoWindows m_Windows;
+    // The windows and dialogs of the other subsystems.
+    CProgramWindows m_Windows {m_Prompts};
     CDesktopServices m_Desktop;
     std::unique_ptr<MainWindow> m_pWindow;
 };

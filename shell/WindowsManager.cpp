@@ -355,6 +355,11 @@ bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow* window) const
     return window && window == m_pCurrentGraphWindow;
 }
 
+void CWindowsManager::SetCurrentGraphWindow(CPradovalWindow* window)
+{
+    m_pCurrentGraphWindow = window;
+}
+
 IGraphView* CWindowsManager::CurrentGraph() const
 {
     return dynamic_cast<IGraphView*>(m_pCurrentGraphWindow.data());

@@ -84,6 +84,7 @@ public:
     void SetLastTableActive(CPradovalWindow* closing) override;
     void SetLastVideoWindowActive(CPradovalWindow* closing) override;
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
+    void SetCurrentGraphWindow(CPradovalWindow* window) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
@@ -93,6 +94,8 @@ public:
     // Stops (true) or restarts the set-up controller's status poll.
     void StopSetupTimers(bool stop);
     bool Makes(ShellPart part) const { return m_Windows.Makes(part); }
+    // Null before the main window made it and after the exit let it go.
+    CLogicManager* LogicManager() const;
 
     // --- Windows. Each is made by the window factory; null (nothing) when the
     // program has no window of that kind.
@@ -267,7 +270,6 @@ private:
     void ShowManualSampleButton(bool show) override;
     void TriggerDelayTimout() override;
 
-    CLogicManager* LogicManager() const;
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
     void StartRun();
