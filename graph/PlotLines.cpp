@@ -13,8 +13,6 @@
 #include <cmath>
 
 using ValueMapping::PixelLimit;
-using ValueMapping::RealXToPtX;
-using ValueMapping::RealYToPtY;
 
 namespace {
 
@@ -110,22 +108,28 @@ private:
 constexpr double TimeXTrigger = 0.7;
 constexpr double BarXTrigger = 0.9;
 
-int Column(float x, const PlotLineFrame& frame)
+// The frame's two axes, set up once for the many values of a drawing.
+class CFrameMapping
 {
-    return RealXToPtX(x, frame.xMin, frame.xMax, frame.rect);
-}
+public:
+    explicit CFrameMapping(const PlotLineFrame& frame)
+        : m_X(ValueMapping::XAxis(frame.xMin, frame.xMax, frame.rect))
+        , m_Y(ValueMapping::YAxis(frame.yMin, frame.yMax, frame.rect))
+    { }
+    int Column(double x) const { return m_X.Map(float(x)); }
+    int Row(double y) const { return m_Y.Map(float(y)); }
 
-int Row(double y, const PlotLineFrame& frame)
-{
-    return RealYToPtY(float(y), frame.yMin, frame.yMax, frame.rect);
-}
+private:
+    ValueMapping::CAxis m_X;
+    ValueMapping::CAxis m_Y;
+};
 
 // The smallest and largest row of values with these figures.
-void WidenRows(const CSeriesSummary::YFigures& figures, const PlotLineFrame& frame, int* low, int* high)
+void WidenRows(const CSeriesSummary::YFigures& figures, const CFrameMapping& map, int* low, int* high)
 {
     if (figures.finite > 0) {
-        const int a = Row(figures.min, frame);
-        const int b = Row(figures.max, frame);
+        const int a = map.Row(figures.min);
+        const int b = map.Row(figures.max);
         *low = std::min({*low, a, b});
         *high = std::max({*high, a, b});
     }
@@ -136,13 +140,13 @@ void WidenRows(const CSeriesSummary::YFigures& figures, const PlotLineFrame& fra
     }
 }
 
-bool RowsLeaveArea(const CSeriesSummary::YFigures& figures, const PlotLineFrame& frame)
+bool RowsLeaveArea(const CSeriesSummary::YFigures& figures, const CFrameMapping& map, const PlotLineFrame& frame)
 {
     if (figures.valid == 0)
         return false;
     int low = INT_MAX;
     int high = INT_MIN;
-    WidenRows(figures, frame, &low, &high);
+    WidenRows(figures, map, &low, &high);
     return low < frame.rect.top() || high > frame.rect.bottom();
 }
 
@@ -152,6 +156,7 @@ PlotLineRequests DrawTimePlotBySample(
     QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
 {
     CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+    const CFrameMapping map(frame);
     const int n = std::min(count, series.GetSampleCount());
     QVector<double> xs;
     QVector<double> ys;
@@ -166,8 +171,8 @@ PlotLineRequests DrawTimePlotBySample(
             if (Missing(ys[j]))
                 continue;
             const int i = first + j;
-            const int x = Column(float(xs[j]), frame);
-            const int y = Row(ys[j], frame);
+            const int x = map.Column(xs[j]);
+            const int y = map.Row(ys[j]);
             if (!started) {
                 // The line starts at the first sample that is there, never at a gap's value.
                 started = true;
@@ -200,13 +205,14 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     if (!summary.XAscending())
         return DrawTimePlotBySample(painter, series, n, frame, look);
     CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+    const CFrameMapping map(frame);
     const int f = summary.FirstValid(series, 0, n);
     if (f < 0)
         return stroker.requests;
     if (series.GetSampleCount() < 4)
         stroker.requests.y = true;
 
-    auto columnOf = [&](int i) { return Column(float(series.GetXSample(i)), frame); };
+    auto columnOf = [&](int i) { return map.Column(series.GetXSample(i)); };
     // The first index of from ... to - 1 whose column lies beyond c (to for
     // none), given that from's does not: columns never fall with the index.
     auto columnEnd = [&](int from, int to, int c) {
@@ -271,7 +277,7 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
             i = end;
             continue;
         }
-        const int y = Row(series.GetYSample(first), frame);
+        const int y = map.Row(series.GetYSample(first));
         if (!entered) {
             entered = true;
             entryEnd = end;
@@ -291,9 +297,9 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         const bool holdsFinal = finalApart && end == n && first < n - 1;
         const int gathered = holdsFinal ? n - 1 : end;
         if (gathered > first + 1)
-            WidenRows(summary.Y(series, first + 1, gathered), frame, &columnMin, &columnMax);
+            WidenRows(summary.Y(series, first + 1, gathered), map, &columnMin, &columnMax);
         if (holdsFinal) {
-            const int yLast = Row(series.GetYSample(n - 1), frame);
+            const int yLast = map.Row(series.GetYSample(n - 1));
             if (columnMin != columnMax) {
                 stroker.Strokes(c, lastY, columnMin, columnMax);
                 lastY = columnMax;
@@ -318,9 +324,9 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
             stroker.WatchX(second >= 0 ? columnOf(second) : c0);
             stroker.WatchX(columnOf(lastValid));
         }
-        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(series, second, entryEnd), frame))
+        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(series, second, entryEnd), map, frame))
             stroker.requests.y = true;
-        if (stoppedAt < n && RowsLeaveArea(summary.Y(series, stoppedAt, n), frame))
+        if (stoppedAt < n && RowsLeaveArea(summary.Y(series, stoppedAt, n), map, frame))
             stroker.requests.y = true;
     }
     return stroker.requests;
@@ -330,6 +336,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
     const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars)
 {
     PlotLineRequests requests;
+    const CFrameMapping map(frame);
     const int n = std::min(count, summary.Count());
     const int f = summary.FirstValid(series, 0, n);
     if (f < 0)
@@ -338,10 +345,10 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
         requests.y = true;
     const QRect& rect = frame.rect;
     // Every bar's top is watched, whether the graph follows a run or not.
-    if (RowsLeaveArea(summary.Y(series, 0, n), frame))
+    if (RowsLeaveArea(summary.Y(series, 0, n), map, frame))
         requests.y = true;
     // X counts sample numbers here: bar i stands between i and i + 1.
-    auto edge = [&](qint64 i) { return Column(float(i), frame); };
+    auto edge = [&](qint64 i) { return map.Column(double(i)); };
     if (frame.watchRescale) {
         const int lastValid = summary.LastValid(series, 0, n);
         if (edge(f) < rect.left()
@@ -376,7 +383,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 
     painter.setPen(QPen(look.color));
     painter.setBrush(look.color);
-    const int zero = Row(0.0, frame);
+    const int zero = map.Row(0.0);
     QVector<double> ys;
     for (int first = from; first < to; first += ReadChunk) {
         const int length = series.CopySamples(first, std::min(ReadChunk, to - first), nullptr, &ys);
@@ -386,7 +393,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
             const int i = first + j;
             const int x = edge(i);
             const int next = edge(qint64(i) + 1);
-            const int y = Row(ys[j], frame);
+            const int y = map.Row(ys[j]);
             const QRect bar(QPoint(x + (next - x) / 2, std::min(y, zero)), QPoint(next, std::max(y, zero)));
             if (bars)
                 bars->append(CBarData {bar, ys[j]});
@@ -401,6 +408,7 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
 {
     // An XY plot is never dashed.
     CStroker stroker(painter, frame, look, false, TimeXTrigger);
+    const CFrameMapping map(frame);
     const int n = std::min(count, series.GetSampleCount());
     const int xCount = xSeries.GetSampleCount();
     if (n <= 0 || xCount <= 0)
@@ -409,7 +417,11 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
     // X series' end, its last value.
     const double offset = series.GetXSample(0);
     const double lastXValue = xSeries.GetYSample(xCount - 1);
+    // Mostly the series starts at X 0, and sample i takes X value i.
+    const bool whole = offset == std::trunc(offset) && std::fabs(offset) < 1e9;
     auto xIndex = [&](int i) {
+        if (whole)
+            return qint64(i) + qint64(offset);
         const double at = std::trunc(i + offset);
         return at < 0 ? qint64(-1) : (at > double(INT_MAX) ? qint64(INT_MAX) : qint64(at));
     };
@@ -439,8 +451,8 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
             }
             if (Missing(xValue))
                 continue;
-            const int x = Column(float(xValue), frame);
-            const int y = Row(ys[j], frame);
+            const int x = map.Column(xValue);
+            const int y = map.Row(ys[j]);
             if (!started) {
                 started = true;
                 lastX = x;

@@ -3,6 +3,7 @@
 #include "graph/GraphWindow.h"
 #include "graph/ScaleTicks.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <limits>
@@ -51,15 +52,32 @@ private slots:
         QCOMPARE(mapped, pixel);
     }
 
-    // Pixels that land exactly on a whole column truncate as extended
-    // precision does, not as a rounding of double would.
-    void wholePixelsTruncateExactly()
+    // Mapped as extended precision maps them, also where a value lands on a
+    // whole pixel, where a quick double sum could truncate to the pixel before.
+    void mappingIsThatOfExtendedPrecision()
     {
-        QRect rect(QPoint(0, 0), QPoint(999, 99));
-        for (int i = 0; i <= 999; ++i) {
-            const float x = float(i) / 999.0f * 3.7f;
-            const long double exact = ((long double)x - 0.0f) / ((long double)3.7f - 0.0f) * 999;
-            QCOMPARE(CGraphWindow::RealXToPtX(x, 0.0f, 3.7f, rect), int(std::trunc(exact)));
+        auto exactX = [](float x, float min, float max, const QRect& r) {
+            const long double v
+                = std::trunc(r.left() + ((long double)x - min) / ((long double)max - min) * (r.right() - r.left()));
+            return int(qBound<long double>(-32000, v, 32000));
+        };
+        auto exactY = [](float y, float min, float max, const QRect& r) {
+            const long double t
+                = std::trunc(((long double)y - min) / ((long double)max - min) * (r.bottom() - r.top()));
+            return int(qBound<long double>(-32000, r.bottom() - t, 32000));
+        };
+        QRect rect(QPoint(17, 3), QPoint(1016, 603));
+        QRandomGenerator random(11);
+        for (int i = 0; i < 100000; ++i) {
+            const float min = float(random.bounded(-1000.0));
+            const float max = min + float(random.bounded(2000.0)) + 0.001f;
+            // Every fifth value sits exactly on a pixel's edge.
+            const int pixel = int(random.bounded(1000));
+            const float onEdge = float(min + (long double)pixel / 999 * ((long double)max - min));
+            const float value
+                = i % 5 == 0 ? onEdge : float(min - 0.2 * (max - min) + random.bounded(1.4) * (max - min));
+            QCOMPARE(CGraphWindow::RealXToPtX(value, min, max, rect), exactX(value, min, max, rect));
+            QCOMPARE(CGraphWindow::RealYToPtY(value, min, max, rect), exactY(value, min, max, rect));
         }
     }
 
