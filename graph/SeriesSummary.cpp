@@ -71,12 +71,13 @@ void CSeriesSummary::AddX(double value)
 
 void CSeriesSummary::Update(const CDataBranch& series)
 {
-    // The edit count is read before the samples: an edit made while they are
-    // read shows as a new count next time.
-    const quint32 edits = series.GetEditCount();
-    if (edits != m_Edits) {
+    // Another series under the same key (the store's keys start again after
+    // it was emptied), or an edit: everything is read again. The version is
+    // read before the samples, so an edit made while they are read shows next time.
+    const quint64 version = series.GetVersion();
+    if (version != m_Version) {
         Reset();
-        m_Edits = edits;
+        m_Version = version;
     }
     const int n = series.GetSampleCount();
     if (n <= m_Count)

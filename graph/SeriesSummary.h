@@ -17,8 +17,8 @@ class CDataBranch;
 //
 // Values are taken in single precision, as the graph maps them to pixels and
 // auto-scales them. A sample whose Y is NoSampleValue is missing and counts
-// nowhere. An edit of a stored value (the table window) makes the next update
-// read the series again from the start.
+// nowhere. An edit of a stored value (the table window), or another series
+// met under the same key, makes the next update read the series from the start.
 //
 // GUI thread only; reads the series through its copies, never holding a lock
 // between two calls.
@@ -103,7 +103,7 @@ private:
     YFigures m_AllY;
     YFigures m_AllX;
     int m_Count = 0;
-    quint32 m_Edits = 0;
+    quint64 m_Version = 0; // of the series summarised
     bool m_XAscending = true;
     double m_LastX = 0.0;
     mutable QVector<double> m_Buffer;

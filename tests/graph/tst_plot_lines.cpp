@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(device.Lines(Red), (QList<QLineF> {QLineF(a, a), QLineF(a, b)}));
     }
 
-    void aColumnSummaryFollowsEditsAndNewSamples()
+    void aSummaryFollowsNewSamplesEditsAndAnotherSeries()
     {
         CDataBranch& series = Series(Wave(5000, 9));
         CSeriesSummary summary;
@@ -460,6 +460,15 @@ private slots:
         QCOMPARE(summary.AllY().min, -70.0f);
         QCOMPARE(summary.LastValid(series, 0, 5002), 5000);
         QCOMPARE(summary.AllY().valid, 5001);
+
+        // Another series under the same key (keys start again once the store
+        // is emptied): read from the start, never mixed with the first.
+        QVector<double> other(6000, 3.0);
+        CDataBranch& next = Series(other);
+        summary.Update(next);
+        QCOMPARE(summary.Count(), 6000);
+        QCOMPARE(summary.AllY().min, 3.0f);
+        QCOMPARE(summary.AllY().max, 3.0f);
     }
 };
 
