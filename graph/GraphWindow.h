@@ -76,6 +76,8 @@ public:
     CDataManager* GetDataManager() const { return m_dataManager; }
     // Sets the paint mode and repaints at once.
     void RepaintGraph(int mode);
+    // The mode the next paint draws in (reset by each paint).
+    int PaintMode() const { return m_paintMode; }
 
     // --- The plot list
     void AddPlot(const CGraphPlot& plot);
