@@ -43,7 +43,12 @@ CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags
     initWindow();
 }
 
-CGraphWindow::~CGraphWindow() = default;
+CGraphWindow::~CGraphWindow()
+{
+    // The sub-window reports its deactivation while it is taken down, when
+    // this window is gone already.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
+}
 
 void CGraphWindow::initWindow()
 {
