@@ -63,7 +63,9 @@ bool CGraphWindow::FindMinMaxValues(
     const CDataBranch& series, bool xValues, long first, long end, float& min, float& max, float factor)
 {
     const CSeriesSummary* summary = Summary(&series);
-    const CSeriesSummary::YFigures figures = xValues ? summary->AllX() : summary->Y(series, int(first), int(end));
+    const bool whole = first <= 0 && end >= summary->Count();
+    const CSeriesSummary::YFigures figures
+        = xValues ? summary->AllX() : (whole ? summary->AllY() : summary->Y(series, int(first), int(end)));
     float lo = 0.0f;
     float hi = 0.0f;
     const bool found = CSeriesSummary::ScaleRange(figures, &lo, &hi);
