@@ -1,5 +1,7 @@
 #include "shell/ShellWindows.h"
 
+#include "graph/GraphWindow.h"
+#include "loggers/LogicManager.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
@@ -19,6 +21,7 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::SetupWindows:
     case ShellPart::MetersWindow:
     case ShellPart::CalculatorWindow:
+    case ShellPart::GraphWindow:
         return true;
     default:
         return false;
@@ -43,6 +46,11 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         return nullptr;
     case ShellPart::CalculatorWindow:
         return new CCalculator(manager);
+    case ShellPart::GraphWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
     default:
         return nullptr;
     }

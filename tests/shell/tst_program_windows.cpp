@@ -25,8 +25,7 @@ private slots:
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
         f.window->updateActions();
-        for (MultiActionKeyType key : {KeyGraphWindow, KeyTableWindow})
-            QVERIFY(!f.Action(key)->isEnabled());
+        QVERIFY(!f.Action(KeyTableWindow)->isEnabled());
         for (MultiActionKeyType key : {KeyNotesWindow, KeyMeterWindow, KeyCalculatorWindow})
             QVERIFY(f.Action(key)->isEnabled());
 
