@@ -235,7 +235,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             StoreLoadedSamples(&xs.values, &ys.values, qMin(xs.size, ys.size));
             return DataRecordOk;
         case BranchNameTag:
-            *stream >> m_Name;
+            ReadRecordText(stream, &m_Name);
             break;
         case BranchIntervalTag:
         case BranchIntervalAgainTag:
@@ -246,7 +246,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             m_Kind = value;
             break;
         case BranchUnitTag:
-            *stream >> m_Unit;
+            ReadRecordText(stream, &m_Unit);
             break;
         case BranchUnitPrefixTag: {
             qint16 prefix = 0;
@@ -277,7 +277,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
                 m_ChildKeys.Add(OffsetRecordKey(value, keyOffset));
             break;
         case BranchDescriptionTag:
-            *stream >> m_Description;
+            ReadRecordText(stream, &m_Description);
             break;
         case BranchPeakSourceTag:
             *stream >> value;

@@ -2,7 +2,8 @@
 // round trips (null and empty strings kept apart), the same bytes whether a
 // series keeps its X values or a first value and a step, loaded X values read
 // back exactly, error codes for damaged records, and the checks on what a file
-// may claim (keys, counts, video paths).
+// may claim (keys, counts, text lengths, video paths).
+#include "AllocationProbe.h"
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
@@ -503,6 +504,36 @@ private slots:
         CDataBranch peaks;
         QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));
         QVERIFY(peaks.m_PeakIndexes.size() == 1);
+    }
+
+    // A text whose byte count goes beyond what the file still holds fails the
+    // record at once, without taking room for the claim first.
+    void textsClaimingMoreThanTheFileHoldsFail_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("run");
+        QTest::newRow("a series' name claiming 2 GB") << hex("0320 80000000 0041 0042") << false;
+        QTest::newRow("a series' unit claiming 4 GB") << hex("0324 FFFFFFFE 0041") << false;
+        QTest::newRow("a series' description of an odd count") << hex("0333 00000003 004100") << false;
+        QTest::newRow("a run's name claiming 2 GB") << hex("02BC 80000000 0041") << true;
+        QTest::newRow("a run's video file claiming 2 GB") << hex("02C3 80000000 0041") << true;
+    }
+    void textsClaimingMoreThanTheFileHoldsFail()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, run);
+        QDataStream stream(record);
+        int result = 0;
+        AllocationProbe probe;
+        if (run) {
+            CDataFolder back;
+            result = back.LoadFromFile(&stream, 0, QString());
+        } else {
+            CDataBranch back;
+            result = back.LoadFromFile(&stream, 0);
+        }
+        QCOMPARE(result, int(DataRecordStreamEnded));
+        QVERIFY2(probe.Largest() < 64 * 1024, qPrintable(QString::number(probe.Largest())));
     }
 
     void storedVideoNameStaysInTheWorkspaceFolder_data()
