@@ -21,6 +21,8 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_Windows(parts.windows)
     , m_Desktop(parts.desktop)
     , m_Language(parts.language)
+    , m_Saver(parts.saver)
+    , m_Loader(parts.loader)
 {
     m_pLoggerProtectionTimer = new QTimer(this);
     m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
@@ -472,44 +474,4 @@ void CWindowsManager::onPaste()
 {
     if (auto* notes = ActiveView<INotesView>())
         notes->paste();
-}
-
-// ---------------------------------------------------------------- file
-
-// The workspace files (saver and loader) are still to come: nothing can be
-// written or read yet, and the commands say so by their results.
-
-void CWindowsManager::OnNew()
-{ }
-
-void CWindowsManager::OnOpen()
-{ }
-
-int CWindowsManager::OnSave()
-{
-    return -2;
-}
-
-void CWindowsManager::OnSaveAs()
-{ }
-
-int CWindowsManager::openFile(const QString& name)
-{
-    m_fileName = name;
-    return onOpenFile();
-}
-
-int CWindowsManager::onOpenFile()
-{
-    return -2;
-}
-
-void CWindowsManager::onHasNewDataToSave()
-{
-    m_bHasDataToSave = true;
-}
-
-void CWindowsManager::onNoMoredataToSave()
-{
-    m_bHasDataToSave = false;
 }
