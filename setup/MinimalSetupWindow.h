@@ -18,6 +18,7 @@
 // runs on the GUI thread.
 
 #include "shell/base/PradovalWindow.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <memory>
 
@@ -31,11 +32,14 @@ namespace Ui {
 class CMinimalSetupWindow;
 }
 
-class CMinimalSetupWindow : public CPradovalWindow
+class CMinimalSetupWindow : public CPradovalWindow, public IWorkspaceBlock
 {
     Q_OBJECT
 
 public:
+    // A workspace keeps the window's bare tag and nothing of it.
+    WorkspaceBlockTag WorkspaceTag() const override { return MinimalSetupBlockTag; }
+
     static constexpr int RowHeight = 40;
     static constexpr int SeparatorHeight = 2;
 

@@ -1,11 +1,15 @@
 #include "shell/ShellWindows.h"
 
+#include "graph/GraphWindow.h"
+#include "loggers/LogicManager.h"
 #include "setup/ExperimentModeDialog.h"
 #include "setup/ManualXValueDialog.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "views/Calculator.h"
+#include "views/MetersWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -13,8 +17,19 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow || part == ShellPart::SetupWindows
-        || part == ShellPart::ExperimentModeDialog || part == ShellPart::ManualXDialog;
+    switch (part) {
+    case ShellPart::HistoryWindow:
+    case ShellPart::NotesWindow:
+    case ShellPart::SetupWindows:
+    case ShellPart::MetersWindow:
+    case ShellPart::CalculatorWindow:
+    case ShellPart::GraphWindow:
+    case ShellPart::ExperimentModeDialog:
+    case ShellPart::ManualXDialog:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
@@ -39,6 +54,17 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
     case ShellPart::NotesWindow:
         return new cnoteswindow(manager, m_Prompts, Qt::WindowFlags());
+    case ShellPart::MetersWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CMetersWindow(manager, *logic, Qt::SubWindow);
+        return nullptr;
+    case ShellPart::CalculatorWindow:
+        return new CCalculator(manager);
+    case ShellPart::GraphWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
     default:
         return nullptr;
     }
