@@ -207,7 +207,8 @@ void CSetupSummaryRow::resizeEventRTL(const QSize& size)
     m_ui->sensorIconLabel->move(w - 42, 7);
     m_ui->sesnorCheckBox->move(w - 62, 12);
     m_ui->sensorNameLabel->setGeometry(70, NameTop, w - 140, NameHeight);
-    m_ui->calibratedIconLabel->move(50, 10);
+    // Mirrored beside the name, not over its first letters.
+    m_ui->calibratedIconLabel->move(40, 10);
     const bool number = ShowsPortNumber();
     // Lifted over the number as on the other side.
     m_ui->portLabel->move(7, number ? 4 : 8);
