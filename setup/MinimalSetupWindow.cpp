@@ -35,6 +35,8 @@ CMinimalSetupWindow::CMinimalSetupWindow(
     // the summary before the window is first initialised and shown.
     m_innerWidget = new QWidget(this);
     m_ui->setupUi(m_innerWidget);
+    // The style's least row height would make the separators as tall as a line of text.
+    m_ui->SensorsTable->verticalHeader()->setMinimumSectionSize(SeparatorHeight);
 }
 
 CMinimalSetupWindow::~CMinimalSetupWindow() = default;
