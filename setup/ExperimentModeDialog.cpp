@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QDoubleValidator>
+#include <QTabBar>
 
 namespace {
 
@@ -89,6 +90,8 @@ void CExperimentModeDialog::Init(int runMode)
     m_ui->timingParameterEdit->setValidator(m_validator.get());
     // The pages change only through the mode buttons: their tabs stay out of sight.
     m_ui->modesTab->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { left: 1500px; }"));
+    // Out of sight it would still take its height, which the picture needs.
+    m_ui->modesTab->tabBar()->hide();
     UpdateModeButtons();
     UpdateControls();
 }
