@@ -1,11 +1,13 @@
-// The set-up's dialogs as the program opens them through its window factory:
-// the sampling-mode dialog from the Experiment Mode command, whose Done gives
+// The set-up in the program: the minimal set-up window heading the left-hand
+// column above the history, and the set-up's dialogs as the program opens
+// them through its window factory: the sampling-mode dialog from the Experiment Mode command, whose Done gives
 // the run mode to the main window and the timing choices to the set-up and
 // whose Cancel changes neither, and the manual X value question.
 
 #include "HistoryFixture.h"
 
 #include "core/SetupInfo.h"
+#include "setup/MinimalSetupWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QComboBox>
@@ -44,12 +46,42 @@ QString Timing(CSetupInfo& setup)
 
 } // namespace
 
-class TestSetupDialogs : public QObject
+class TestSetupInTheShell : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theMinimalWindowHeadsTheLeftColumnAboveTheHistory()
+    {
+        HistoryFixture f;
+        f.shell.window->resize(1200, 800);
+        f.shell.window->show();
+        CMinimalSetupWindow* minimal = nullptr;
+        for (QMdiSubWindow* sub : f.wm().subWindowList())
+            if (auto* window = qobject_cast<CMinimalSetupWindow*>(sub))
+                minimal = window;
+        QVERIFY(minimal);
+        // The first arrangement, as a new workspace makes it.
+        QTest::qWait(600);
+        f.wm().InitWindowsArrangement();
+        const int h = f.wm().height();
+        // Sizes snap to the area's 20-pixel grid.
+        const auto near = [](int a, int b) { return qAbs(a - b) < 20; };
+        QCOMPARE(minimal->pos(), QPoint(0, 0));
+        QCOMPARE(minimal->width(), CWindowsManager::ColumnWidth);
+        QVERIFY2(near(minimal->height(), int(h / 3.0 * 2)), qPrintable(QString::number(minimal->height())));
+        QVERIFY(minimal->isVisible());
+        QVERIFY(f.history().isVisible());
+        QVERIFY(near(f.history().geometry().top(), int(h / 3.0 * 2)));
+        f.shell.window->grab().save(QStringLiteral("/tmp/velmo-main-window.png"));
+
+        // Closed by the user: the history takes the whole column.
+        minimal->close();
+        QTRY_COMPARE(f.history().pos(), QPoint(0, 0));
+        QTRY_VERIFY(near(f.history().height(), h));
+    }
 
     void doneGivesTheRunModeAndTheTimingAndCancelNothing_data()
     {
@@ -113,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSetupDialogs)
-#include "tst_setup_dialogs.moc"
+QTEST_MAIN(TestSetupInTheShell)
+#include "tst_setup_in_the_shell.moc"
