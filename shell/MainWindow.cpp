@@ -3,12 +3,12 @@
 #include "shell/MainWindow.h"
 
 #include "loggers/LogicManager.h"
+#include "sharing/SharingService.h"
+#include "sharing/XMLRPC.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/MultiLanguage.h"
-#include "sharing/SharingService.h"
-#include "sharing/XMLRPC.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

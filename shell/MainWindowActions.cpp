@@ -4,10 +4,10 @@
 #include "shell/MainWindow.h"
 
 #include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/MultiLanguage.h"
 #include "shell/base/WindowViews.h"
-#include "sharing/XMLRPC.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>

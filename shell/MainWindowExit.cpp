@@ -5,9 +5,9 @@
 
 #include "loggers/LogicManager.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/PromptService.h"
-#include "sharing/XMLRPC.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -6,14 +6,14 @@
 
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
+#include "sharing/KelvoraDialog.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/aboutDialog.h"
 #include "shell/base/MultiLanguage.h"
 #include "shell/base/PromptService.h"
 #include "shell/base/WindowViews.h"
-#include "sharing/KelvoraDialog.h"
-#include "sharing/XMLRPC.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/base/PromptService.h"
 #include "shell/base/WindowViews.h"
-#include "sharing/XMLRPC.h"
 
 #include <QDialog>
 #include <QEventLoop>
