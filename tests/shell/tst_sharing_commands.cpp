@@ -111,6 +111,22 @@ QList<int> Keys(const CDataFolder* run)
     return keys;
 }
 
+// A stored series of 60000 samples, the only plot of the stand-in current graph.
+bool PlotLongSeries(ShellFixture& f)
+{
+    CDataManager& store = f.logic()->DataManager();
+    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->m_Key);
+    QVector<double> values(60000);
+    for (int i = 0; i < values.size(); ++i)
+        values[i] = 0.5 * i;
+    store.GetDataBranch(key)->AppendSamples(0.0, 0.01, values.constData(), values.size());
+    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    if (!graph)
+        return false;
+    graph->plotKeys = {key};
+    return true;
+}
+
 QString Completed()
 {
     return XMLRPC::StatusText(XMLRPC::StatusCompleted, 101);
@@ -133,6 +149,7 @@ private slots:
     void uploadOfAStoredRunFromTheCurrentGraph();
     void liveSharingOfARunOfTheSimulatedLogger_data();
     void liveSharingOfARunOfTheSimulatedLogger();
+    void stopFromTheMenuEndsTheExperiment();
     void exitWhileUploadingEndsTheUpload();
 
 private:
@@ -379,21 +396,40 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
     }
 }
 
+void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
+{
+    StandInWindows windows;
+    ShellFixture f(&windows);
+    QVERIFY(LogIn(f));
+    QVERIFY(PlotLongSeries(f));
+    const int mark = m_sim.Log().size();
+    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
+    f.Action(KeyUpload)->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
+
+    // Stopped while the chunk's answer is awaited: the service is told, the
+    // user too, and the next upload may go.
+    QVERIFY(Enabled(f, KeyStopUpload));
+    f.Action(KeyStopUpload)->trigger();
+    const QString stopped = XMLRPC::StatusText(XMLRPC::StatusStopped, 101);
+    QTRY_COMPARE(f.window->ModelessMessageBox()->text(), stopped);
+    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(!f.window->UploadEngine()->IsUploading());
+    QVERIFY(Enabled(f, KeyUpload));
+    QVERIFY(!Enabled(f, KeyStopUpload));
+    QTest::qWait(300);
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Methods(log), (QStringList {"StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(log.last().value("params").toArray().at(0).toString(), log.first().value("answer").toString());
+    QCOMPARE(log.last().value("answer").toInt(-1), 0);
+}
+
 void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
 {
     StandInWindows windows;
     ShellFixture f(&windows);
     QVERIFY(LogIn(f));
-    // A long stored series on the current graph.
-    CDataManager& store = f.logic()->DataManager();
-    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->m_Key);
-    QVector<double> values(60000);
-    for (int i = 0; i < values.size(); ++i)
-        values[i] = 0.5 * i;
-    store.GetDataBranch(key)->AppendSamples(0.0, 0.01, values.constData(), values.size());
-    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
-    QVERIFY(graph);
-    graph->plotKeys = {key};
+    QVERIFY(PlotLongSeries(f));
 
     const int mark = m_sim.Log().size();
     QVERIFY(m_sim.SetMode("delay 1 SendReading"));
