@@ -8,6 +8,7 @@
 #include "shell/WindowsManager.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
+#include "views/TableWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -22,6 +23,7 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::MetersWindow:
     case ShellPart::CalculatorWindow:
     case ShellPart::GraphWindow:
+    case ShellPart::TableWindow:
         return true;
     default:
         return false;
@@ -49,6 +51,11 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
     case ShellPart::GraphWindow:
         if (CLogicManager* logic = manager.LogicManager())
             return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
+    case ShellPart::TableWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CTableWindow(CTableWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
         return nullptr;
     default:
