@@ -27,9 +27,10 @@ CTableColumn::CTableColumn()
 
 void CTableColumn::init()
 {
-    m_Name.clear();
-    m_FolderName.clear();
-    m_Unit.clear();
+    // Empty, not null: written with the count 0.
+    m_Name = QLatin1String("");
+    m_FolderName = QLatin1String("");
+    m_Unit = QLatin1String("");
     m_Key = -1;
     m_Decimals = DefaultDecimals;
     m_Color = QColor(Qt::gray);

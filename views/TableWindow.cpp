@@ -322,7 +322,7 @@ void CTableWindow::StartRunning()
             addColumnByKey(key, &colour);
             CTableColumn* time = m_pHeaderDelegate->timeColumn();
             time->m_Name = !manualX && series->m_RateCode == 0 ? tr("Samples") : tr("Time");
-            time->m_FolderName.clear();
+            time->m_FolderName = QLatin1String("");
         }
     }
     initTableAccordingToSetup();
@@ -473,7 +473,7 @@ bool CTableWindow::addColumnByKey(int key, const QColor* colour)
     auto* column = new CTableColumn;
     column->m_Key = key;
     column->m_Name = series->m_Name;
-    column->m_FolderName = run ? run->m_Name : QString();
+    column->m_FolderName = run ? run->m_Name : QLatin1String("");
     column->m_Unit = series->m_Unit;
     column->m_Icon = series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
                                                           : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
