@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -172,6 +173,50 @@ private slots:
         // Closing the current table hands the role to the other one.
         QVERIFY(second->close());
         QVERIFY(f.area.IsCurrentTableWindow(first));
+    }
+
+    void videoPlaybackMarksThePlayedRowAndHeaderTipsNameTheColumn()
+    {
+        TableFixture f;
+        f.area.show(); // the grids laid out: rows in view
+        CTableWindow* w = f.Window();
+        CDataFolder* run = f.Run();
+        QVector<double> y(100, 1.0);
+        CDataBranch* speed = f.Series(run, SpecialSensorFunction, 0.1, y);
+        speed->m_Name = QStringLiteral("Speed");
+        speed->m_Unit = QStringLiteral("m/s");
+        CDataFolder* other = f.Run();
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+
+        // The current table shows the played run, and follows it.
+        emit f.hub.VideoPlaybackStart(run->m_Key);
+        QVERIFY(w->playbackFollow());
+        QCOMPARE(Keys(w), QList<int>({speed->m_Key}));
+        w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
+        QScrollBar* bar = w->Form().tableView_data->verticalScrollBar();
+        QTRY_VERIFY(w->getCurrentVisibleRowsCount() > 3);
+        emit f.hub.VideoPlaybackSample(3);
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), 3);
+        QCOMPARE(bar->value(), 0);
+        emit f.hub.VideoPlaybackSample(25);
+        QCOMPARE(bar->value(), 25 - w->getCurrentVisibleRowsCount() + 1);
+        emit f.hub.VideoPlaybackStop();
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), -1);
+        QVERIFY(!w->playbackFollow());
+        // Another run played: no column showed it, so no row is marked; the
+        // current table takes that run's series.
+        emit f.hub.VideoPlaybackStart(other->m_Key);
+        QVERIFY(!w->playbackFollow());
+        QVERIFY(Keys(w).isEmpty());
+        emit f.hub.VideoPlaybackSample(5);
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), -1);
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+
+        // The header's tips: run name over name and unit.
+        w->onTableHeaderMouseEntered(w->headerModel()->index(0, 2));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 1\nSpeed(m/s)"));
+        w->onTableHeaderMouseEntered(w->headerModel()->index(0, 1));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Time"));
     }
 
     void aLiveRunFillsTheTableAndEndsEqualToTheStore()
