@@ -8,6 +8,7 @@
 
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
+#include "shell/base/MultiAction.h"
 #include "ui_CTableWindow.h"
 
 #include <QLineEdit>
@@ -221,7 +222,9 @@ private slots:
         QCOMPARE(w->dataDelegate()->columns().at(2)->m_Icon.toImage(), f.catalogue.m_Sensors[0].m_Icon.toImage());
         // The window-wide font reaches every column without looking anything up.
         QFont big(QStringLiteral("DejaVu Sans"), 20);
-        w->changeAllColumnsFont(big);
+        f.prompts.fonts << big; // Font Settings, answered with the font
+        w->toolBarActions().at(0)->trigger();
+        QCOMPARE(w->dataDelegate()->getDefaultFont(), big);
         for (CTableColumn* c : w->dataDelegate()->columns())
             QCOMPARE(c->m_CellHeight, 2 * QFontMetrics(big).height() + CTableWindow::WidthMargin);
         // A smaller column font afterwards keeps the rows as tall as they are.
