@@ -17,6 +17,7 @@
 #include "views/TablePrintDialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -512,7 +513,9 @@ void CTableWindow::removeColumnFromTable(int column)
 {
     if (column < 2)
         return;
-    const QMessageBox::StandardButton answer = m_Prompts.Question(nullptr, tr("Velmo"), tr("Remove column?"),
+    // Titled with the application's title, as the main window translates it.
+    const QString title = QCoreApplication::translate("MainWindow", "Velmo");
+    const QMessageBox::StandardButton answer = m_Prompts.Question(nullptr, title, tr("Remove column?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;

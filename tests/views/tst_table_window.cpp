@@ -135,6 +135,7 @@ private slots:
         f.prompts.buttons << QMessageBox::No << QMessageBox::Yes;
         w->onTableHeaderPressed(w->headerModel()->index(0, 3));
         QCOMPARE(f.prompts.texts(), QStringList({QStringLiteral("Remove column?")}));
+        QCOMPARE(f.prompts.titles(), QStringList({QStringLiteral("Velmo")}));
         QCOMPARE(Keys(w), QList<int>({a->m_Key, b->m_Key}));
         w->onTableHeaderPressed(w->headerModel()->index(0, 3));
         QCOMPARE(Keys(w), QList<int>({a->m_Key}));
