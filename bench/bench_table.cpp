@@ -11,6 +11,9 @@
 // second, within a few times the 10,000-sample table; the model and the
 // delegates keep nothing per row.
 //
+// The 10,000,000-sample table at its end is saved as table-10M-end.png in the
+// working folder.
+//
 // Usage: bench_table
 
 #include "core/DataManager.h"
@@ -127,6 +130,8 @@ Figures Measure(TestStore& s, BenchArea& area, CPromptService& prompts, int n)
     PaintRowsInView(grid, image);
     figures.openMs = timer.nsecsElapsed() / 1e6;
     figures.bytesPerRow = double(ResidentBytes() - before) / n;
+    if (n == 10000000)
+        table->grab().save(QStringLiteral("table-10M-end.png"));
 
     std::vector<double> ms;
     QScrollBar* bar = grid->verticalScrollBar();
