@@ -125,7 +125,8 @@ Figures Measure(TestStore& s, BenchArea& area, CPromptService& prompts, int n)
     table->addColumnByKey(key);
     table->dataModel()->setRowCount(table->dataDelegate()->getMaxSizeDataColumn());
     QTableView* grid = table->Form().tableView_data;
-    grid->scrollToBottom();
+    QScrollBar* bar = table->dataScrollBar();
+    bar->setValue(bar->maximum());
     QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     PaintRowsInView(grid, image);
     figures.openMs = timer.nsecsElapsed() / 1e6;
@@ -134,7 +135,6 @@ Figures Measure(TestStore& s, BenchArea& area, CPromptService& prompts, int n)
         table->grab().save(QStringLiteral("table-10M-end.png"));
 
     std::vector<double> ms;
-    QScrollBar* bar = grid->verticalScrollBar();
     for (int step = 0; step < 200; ++step) {
         timer.restart();
         // Jumps across the whole run, as a dragged scroll bar makes them.
@@ -167,6 +167,8 @@ int main(int argc, char** argv)
 
     std::printf("%12s %12s %14s %14s %14s %10s\n", "samples", "open ms", "scroll ms", "worst ms", "bytes/row",
         "open/base");
+    // A first table pays for what Qt sets up once: not measured.
+    Measure(s, area, prompts, 10000);
     double base = 0.0;
     for (int n : {10000, 1000000, 10000000}) {
         const Figures f = Measure(s, area, prompts, n);

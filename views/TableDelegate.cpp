@@ -16,6 +16,14 @@
 
 namespace {
 
+// The table row of a cell: its view row moved by the grid's window.
+int TableRow(const QModelIndex& index)
+{
+    if (const auto* model = qobject_cast<const CTableModel*>(index.model()))
+        return model->tableRow(index.row());
+    return index.row();
+}
+
 // 'g' form with 6 significant digits, as every value cell shows it.
 QString ValueText(double value)
 {
@@ -222,7 +230,7 @@ void CTableDelegate::paintCellBorders(
 
 QColor CTableDelegate::Background(const QModelIndex& index) const
 {
-    return index.row() == m_PressedRow && index.column() == m_PressedColumn ? m_PressedCellColor : m_CellColor;
+    return TableRow(index) == m_PressedRow && index.column() == m_PressedColumn ? m_PressedCellColor : m_CellColor;
 }
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -232,7 +240,7 @@ void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setFont(getColumnFont(index.column()));
     painter->fillRect(option.rect, Background(index));
     paintCellBorders(painter, option, false, true, true, false);
-    const int row = index.row();
+    const int row = TableRow(index);
     const int column = index.column();
     if (m_PlaybackRowLimit >= 0 && row > m_PlaybackRowLimit) {
         painter->restore();
@@ -269,10 +277,10 @@ QSize CTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& i
 QWidget* CTableDelegate::createEditor(
     QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (!isCellEditable(index.column(), index.row()))
+    if (!isCellEditable(index.column(), TableRow(index)))
         return nullptr;
     CDataBranch* series = SeriesOf(index.column() - 2);
-    const double value = series ? series->GetYSample(index.row() - RowOffset(*series)) : 0.0;
+    const double value = series ? series->GetYSample(TableRow(index) - RowOffset(*series)) : 0.0;
     emit const_cast<CTableDelegate*>(this)->saveCellVal(value);
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -303,7 +311,7 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     if (!series)
         return;
     const_cast<CTableDelegate*>(this)->changeModelCellData(
-        series->m_Key, index.row() - RowOffset(*series), value);
+        series->m_Key, TableRow(index) - RowOffset(*series), value);
 }
 
 void CTableDelegate::onSaveCellVal(double aCellVal)

@@ -6,7 +6,7 @@ CTableModel::CTableModel(QObject* parent)
 
 int CTableModel::rowCount(const QModelIndex&) const
 {
-    return m_Rows;
+    return ViewRows(m_Rows);
 }
 
 int CTableModel::columnCount(const QModelIndex&) const
@@ -68,7 +68,27 @@ void CTableModel::growRowCount(int rows)
 {
     if (rows <= m_Rows)
         return;
-    beginInsertRows(QModelIndex(), m_Rows, rows - 1);
+    const int seen = ViewRows(m_Rows);
+    const int after = ViewRows(rows);
+    if (after == seen) {
+        m_Rows = rows;
+        return;
+    }
+    beginInsertRows(QModelIndex(), seen, after - 1);
     m_Rows = rows;
     endInsertRows();
+}
+
+void CTableModel::setWindowRows(int rows)
+{
+    rows = qMax(0, rows);
+    if (rows == m_WindowRows)
+        return;
+    if (ViewRows(m_Rows) == (rows > 0 ? qMin(m_Rows, rows) : m_Rows)) {
+        m_WindowRows = rows;
+        return;
+    }
+    beginResetModel();
+    m_WindowRows = rows;
+    endResetModel();
 }

@@ -86,7 +86,7 @@ void CTableWindow::on_print(QPrinter* printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
-    const QRect pageRect = printer->pageRect();
+    const QRect pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
     const QRect page(0, 0, pageRect.width(), pageRect.height());
     const int left = int(page.width() * 0.05);
     const int top = int(page.height() * 0.05);

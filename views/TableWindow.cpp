@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -123,10 +124,29 @@ void CTableWindow::initWindow()
     m_pDataDelegate->setBorderColor(table_toolbarBackColor);
 
     QTableView* data = ui->tableView_data;
+    // The grid is given the rows in view only; this bar, beside it, says which.
+    data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pRowBar = new QScrollBar(Qt::Vertical, ui->tableWidget);
+    m_pRowBar->setObjectName(QStringLiteral("dataScrollBar"));
+    auto* gridRow = new QHBoxLayout;
+    gridRow->setSpacing(0);
+    const int place = ui->verticalLayout_2->indexOf(data);
+    ui->verticalLayout_2->removeWidget(data);
+    gridRow->addWidget(data);
+    gridRow->addWidget(m_pRowBar);
+    ui->verticalLayout_2->insertLayout(place, gridRow);
+    data->installEventFilter(this);
+    data->viewport()->installEventFilter(this);
     data->verticalHeader()->hide();
     data->horizontalHeader()->hide();
     data->setItemDelegate(m_pDataDelegate);
     data->setModel(m_pDataModel);
+    connect(m_pDataModel, &QAbstractItemModel::modelReset, this, &CTableWindow::UpdateRowWindow);
+    connect(m_pDataModel, &QAbstractItemModel::rowsInserted, this, &CTableWindow::UpdateRowWindow);
+    connect(m_pRowBar, &QScrollBar::valueChanged, this, [this](int first) {
+        m_pDataModel->setFirstRow(first);
+        ui->tableView_data->viewport()->update();
+    });
     data->setEditTriggers(QAbstractItemView::DoubleClicked);
     data->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(data, &QTableView::pressed, this, &CTableWindow::onTableDataPressed);
@@ -158,7 +178,7 @@ void CTableWindow::initWindow()
     connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CTableWindow::onVideoPlaybackSample);
     connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CTableWindow::onVideoPlaybackStop);
     connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CTableWindow::removeColumnByKey);
-    connect(data->verticalScrollBar(), &QScrollBar::sliderPressed, this, &CTableWindow::onVerticalSliderPressed);
+    connect(m_pRowBar, &QScrollBar::sliderPressed, this, &CTableWindow::onVerticalSliderPressed);
     connect(&hub, &CPradovalSignals::VideoAnalysisStart, this, &CTableWindow::StartVideoAnalysisRun);
     connect(&hub, &CPradovalSignals::VideoAnalysisStop, this, &CTableWindow::StopVideoAnalysisRun);
 
@@ -267,6 +287,31 @@ void CTableWindow::closeEvent(QCloseEvent* event)
     CPradovalWindow::closeEvent(event);
 }
 
+bool CTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pRowBar && watched == ui->tableView_data && event->type() == QEvent::Resize)
+        UpdateRowWindow();
+    // The wheel over the grid moves the rows in view.
+    if (m_pRowBar && watched == ui->tableView_data->viewport() && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(m_pRowBar, event);
+        return true;
+    }
+    return CPradovalWindow::eventFilter(watched, event);
+}
+
+void CTableWindow::UpdateRowWindow()
+{
+    if (!m_pRowBar || !m_pDataModel)
+        return;
+    const int visible = qMax(1, getCurrentVisibleRowsCount());
+    // One row more than fit: the last one shows in part.
+    m_pDataModel->setWindowRows(visible + 1);
+    m_pRowBar->setRange(0, qMax(0, m_pDataModel->totalRows() - visible));
+    m_pRowBar->setPageStep(visible);
+    m_pDataModel->setFirstRow(m_pRowBar->value());
+    ui->tableView_data->viewport()->update();
+}
+
 void CTableWindow::mousePressEvent(QMouseEvent* event)
 {
     QMdiSubWindow::mousePressEvent(event);
@@ -344,11 +389,11 @@ void CTableWindow::RefreshLiveRows()
     m_bNewData = false;
     const int rows = m_pDataDelegate->getMaxSizeDataColumn();
     // A run past the set-up's sample count (continuous sampling) keeps growing.
-    if (rows > m_pDataModel->rowCount())
+    if (rows > m_pDataModel->totalRows())
         m_pDataModel->growRowCount(rows);
     ui->tableView_data->viewport()->update();
     if (isFollowing())
-        ui->tableView_data->verticalScrollBar()->setValue(rows - getCurrentVisibleRowsCount());
+        m_pRowBar->setValue(rows - getCurrentVisibleRowsCount());
 }
 
 void CTableWindow::onVerticalSliderPressed()
@@ -446,7 +491,7 @@ void CTableWindow::OnVideoPlaybackSample(int sample)
     m_pDataDelegate->setPlaybackRowLimit(sample);
     ui->tableView_data->viewport()->update();
     if (isFollowing())
-        ui->tableView_data->verticalScrollBar()->setValue(sample - getCurrentVisibleRowsCount() + 1);
+        m_pRowBar->setValue(sample - getCurrentVisibleRowsCount() + 1);
 }
 
 void CTableWindow::OnVideoPlaybackStop()
@@ -574,7 +619,7 @@ void CTableWindow::initTableAccordingToSetup()
 
 int CTableWindow::getCurrentVisibleRowsCount() const
 {
-    int rowHeight = ui->tableView_data->rowHeight(0);
+    int rowHeight = ui->tableView_data->verticalHeader()->defaultSectionSize();
     if (rowHeight <= 0)
         rowHeight = qMax(1, m_pHeaderDelegate->indexColumn()->m_CellHeight);
     return ui->tableView_data->height() / rowHeight;
@@ -601,6 +646,7 @@ void CTableWindow::changeTableDefaultTextCellSize(int width, int height)
         grid->horizontalHeader()->setDefaultSectionSize(width);
     }
     ui->tableView_header->setFixedHeight(height + CTableModel::COLUMN_ICON_HEIGHT);
+    UpdateRowWindow();
 }
 
 QPair<int, int> CTableWindow::calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const

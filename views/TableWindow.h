@@ -23,6 +23,7 @@ class QDrag;
 class QFontMetrics;
 class QPainter;
 class QPrinter;
+class QScrollBar;
 class QTimer;
 class QToolBar;
 namespace Ui {
@@ -41,7 +42,8 @@ struct CTableWindowParts {
 // A table window: series as columns of numbers, a one-row header grid (icon,
 // run name and series name per column) above a data grid, and a bottom bar
 // with the font and print entries. Cells are made from the series at each
-// paint, so a run of any length opens at once. The current table window (the
+// paint, and the data grid is given only the rows in view (its own scroll bar
+// says which), so a run of any length opens at once and costs nothing per row. The current table window (the
 // one the user activated last) takes the columns of each new run, download and
 // video run and follows it; every table window takes the end of a run. While a
 // run streams in, the window repaints on a timer, never per sample. Columns are
@@ -119,6 +121,9 @@ public:
     CTableModel* dataModel() const { return m_pDataModel; }
     CTableModel* headerModel() const { return m_pHeaderModel; }
     QToolBar* toolBar() const { return m_pToolBar; }
+    // The data grid's vertical scroll bar: its value is the first table row in
+    // view (the grid itself is given only the rows in view).
+    QScrollBar* dataScrollBar() const { return m_pRowBar; }
     const QList<MultiAction*>& toolBarActions() const { return m_ToolBarActions; }
     Ui::CTableWindow& Form() const { return *ui; }
 
@@ -157,6 +162,7 @@ public slots:
     void OnVideoPlaybackStop();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -181,6 +187,9 @@ private:
     // A new column's font sizes: the resizes that follow a font choice.
     void ApplyColumnHeight(int column, int height);
     void SetToolBarEnabled(bool enabled);
+    // The data grid's window of rows and its scroll bar, after the table's
+    // rows, the grid's height or the row height changed.
+    void UpdateRowWindow();
 
     Ui::CTableWindow* ui;
     CDataManager& m_Store;
@@ -197,5 +206,6 @@ private:
     QList<MultiAction*> m_ToolBarActions;
     bool m_bPlaybackFollow = false;
     QTimer* m_pRefreshTimer = nullptr;
+    QScrollBar* m_pRowBar = nullptr;
     bool m_bNewData = false; // a new-data notice since the last live repaint
 };

@@ -79,6 +79,7 @@ void CTableWindow::ApplyColumnHeight(int, int height)
     // all of them at once, where sizing each row to its contents would visit
     // every row of a long run.
     ui->tableView_data->verticalHeader()->setDefaultSectionSize(height);
+    UpdateRowWindow();
 }
 
 // ---------------------------------------------------------------- the column menu

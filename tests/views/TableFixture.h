@@ -26,6 +26,7 @@ public:
         : area(hub)
     {
         catalogue.LoadSensorInfo();
+        area.show(); // the windows laid out: grids with rows in view
     }
 
     // A window as the window manager shows it, made the current table.

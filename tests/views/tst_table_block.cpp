@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(copy->dataDelegate()->timeColumn()->m_Icon.toImage(),
             QImage(QStringLiteral(":/images/Setup/watch-Icon.png")).convertToFormat(
                 copy->dataDelegate()->timeColumn()->m_Icon.toImage().format()));
-        QCOMPARE(copy->dataModel()->rowCount(), 3); // the rows that hold data
+        QCOMPARE(copy->dataModel()->totalRows(), 3); // the rows that hold data
         QCOMPARE(copy->windowTitle(), QStringLiteral("Table Window"));
         // Written again, the same bytes (the geometry is the window's own).
         table->setGeometry(copy->geometry());

@@ -12,6 +12,7 @@
 #include "ui_CTableWindow.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,7 +27,9 @@ constexpr int VoltageSlot = 88; // -25 to 25 V
 bool Edit(CTableWindow* window, int row, int column, const QString& text)
 {
     QTableView* grid = window->Form().tableView_data;
-    const QModelIndex index = window->dataModel()->index(row, column);
+    // The grid is given the rows in view: the row is brought into it first.
+    window->dataScrollBar()->setValue(row);
+    const QModelIndex index = window->dataModel()->index(row - window->dataModel()->firstRow(), column);
     QStyleOptionViewItem option;
     option.rect = grid->visualRect(index);
     CTableDelegate* delegate = window->dataDelegate();
@@ -271,7 +274,7 @@ private slots:
         QCOMPARE(columns.at(3)->m_Color, function->m_Color);
         QCOMPARE(columns.at(0)->m_Key, matched->m_Key);
         QCOMPARE(columns.at(0)->m_FolderName, run->m_Name);
-        QCOMPARE(w->dataModel()->rowCount(), 100);
+        QCOMPARE(w->dataModel()->totalRows(), 100);
 
         // Closing is refused while the run goes on; the run's end frees it.
         QVERIFY(!w->close());

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(Enters(w, name + QStringLiteral("abc")));
         Drop(w, QStringLiteral("Run 1,%1,abc,-3,%2,%1,99999").arg(volts->m_Key).arg(microphone->m_Key));
         QCOMPARE(Keys(w), QList<int>({volts->m_Key, microphone->m_Key}));
-        QCOMPARE(w->dataModel()->rowCount(), 3);
+        QCOMPARE(w->dataModel()->totalRows(), 3);
 
         struct Case {
             CDataBranch* series;
@@ -179,7 +180,6 @@ private slots:
     void videoPlaybackMarksThePlayedRowAndHeaderTipsNameTheColumn()
     {
         TableFixture f;
-        f.area.show(); // the grids laid out: rows in view
         CTableWindow* w = f.Window();
         CDataFolder* run = f.Run();
         QVector<double> y(100, 1.0);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(w->playbackFollow());
         QCOMPARE(Keys(w), QList<int>({speed->m_Key}));
         w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
-        QScrollBar* bar = w->Form().tableView_data->verticalScrollBar();
+        QScrollBar* bar = w->dataScrollBar();
         QTRY_VERIFY(w->getCurrentVisibleRowsCount() > 3);
         emit f.hub.VideoPlaybackSample(3);
         QCOMPARE(w->dataDelegate()->playbackRowLimit(), 3);
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(std::count_if(rows.begin(), rows.end(), [&](int n) { return n > 0 && n < 300; }) > 0);
         CTableDelegate* d = w->dataDelegate();
         QCOMPARE(d->getMaxSizeDataColumn(), 300);
-        QVERIFY(w->dataModel()->rowCount() >= 300);
+        QVERIFY(w->dataModel()->totalRows() >= 300);
         for (int column = 0; column < 2; ++column) {
             CDataBranch* series = f.Series(run, column);
             QCOMPARE(series->GetSampleCount(), 300);
@@ -264,8 +264,7 @@ private slots:
         }
         QCOMPARE(d->getTimeColumnTextByRow(299), QStringLiteral("2.99"));
         // Followed to the end: the last row is in view.
-        QTableView* grid = w->Form().tableView_data;
-        QCOMPARE(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->maximum());
+        QCOMPARE(w->dataScrollBar()->value(), w->dataScrollBar()->maximum());
     }
 
     void tenMillionSamplesOpenAndScrollToTheEnd()
@@ -284,15 +283,26 @@ private slots:
         y = QVector<double>();
 
         Drop(w, QStringLiteral("Run 1,%1").arg(key));
-        QCOMPARE(w->dataModel()->rowCount(), Count);
+        QCOMPARE(w->dataModel()->totalRows(), Count);
+        // The grid is given the rows in view, not ten million.
         QTableView* grid = w->Form().tableView_data;
-        grid->scrollToBottom();
-        QCoreApplication::processEvents();
-        const QModelIndex last = grid->indexAt(QPoint(5, grid->viewport()->height() - 5));
-        QCOMPARE(last.row(), Count - 1);
-        QCOMPARE(w->dataDelegate()->getDataText(last.row(), 0), QStringLiteral("999"));
-        QCOMPARE(w->dataDelegate()->getIndexColumnTextByRow(last.row()), QStringLiteral("10000000"));
-        // The grid paints the rows in view.
+        QCOMPARE(w->dataModel()->rowCount(), w->getCurrentVisibleRowsCount() + 1);
+        QScrollBar* bar = w->dataScrollBar();
+        bar->setValue(bar->maximum());
+        const int visible = w->getCurrentVisibleRowsCount();
+        QCOMPARE(w->dataModel()->firstRow(), Count - visible);
+        // The last row in full view is the run's last sample.
+        const QModelIndex last = w->dataModel()->index(visible - 1, 2);
+        QCOMPARE(w->dataModel()->tableRow(last.row()), Count - 1);
+        QCOMPARE(w->dataDelegate()->getDataText(Count - 1, 0), QStringLiteral("999"));
+        QCOMPARE(w->dataDelegate()->getIndexColumnTextByRow(Count - 1), QStringLiteral("10000000"));
+        // The wheel over the grid moves the rows in view.
+        QWheelEvent wheel(QPointF(5, 5), grid->viewport()->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grid->viewport(), &wheel);
+        QVERIFY(bar->value() < bar->maximum());
+        QCOMPARE(w->dataModel()->firstRow(), bar->value());
+        // The grid paints the rows in view, the last one among them.
         QImage image(grid->viewport()->size(), QImage::Format_ARGB32);
         grid->viewport()->render(&image);
         QVERIFY(!image.isNull());
