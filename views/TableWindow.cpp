@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -144,6 +145,13 @@ void CTableWindow::initWindow()
     connect(m_pDataModel, &QAbstractItemModel::modelReset, this, &CTableWindow::UpdateRowWindow);
     connect(m_pDataModel, &QAbstractItemModel::rowsInserted, this, &CTableWindow::UpdateRowWindow);
     connect(m_pRowBar, &QScrollBar::valueChanged, this, [this](int first) {
+        // An open cell editor belongs to a row of the grid, which is about to
+        // show another table row: its value goes to the sample it was opened
+        // on, and it closes.
+        for (QLineEdit* editor : ui->tableView_data->viewport()->findChildren<QLineEdit*>()) {
+            emit m_pDataDelegate->commitData(editor);
+            emit m_pDataDelegate->closeEditor(editor);
+        }
         m_pDataModel->setFirstRow(first);
         ui->tableView_data->viewport()->update();
     });

@@ -174,6 +174,26 @@ private slots:
         QCOMPARE(f.area.editedSeries, QList<int>({target->m_Key}));
     }
 
+    void scrollingWhileEditingCommitsToTheSampleEdited()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        QVector<double> y(200, 1.0);
+        CDataBranch* a = f.Series(f.Run(), VoltageSlot, 0.1, y);
+        w->addColumnByKey(a->m_Key);
+        w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
+        QTableView* grid = w->Form().tableView_data;
+        w->dataScrollBar()->setValue(50);
+        grid->edit(w->dataModel()->index(2, 2)); // table row 52
+        QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("7"));
+        w->dataScrollBar()->setValue(60);
+        QCOMPARE(a->GetYSample(52), 7.0);
+        QCOMPARE(a->GetYSample(62), 1.0);
+        QTRY_VERIFY(grid->viewport()->findChildren<QLineEdit*>().isEmpty());
+    }
+
     void theEditorOpensWithTheStoredValue()
     {
         TableFixture f;
