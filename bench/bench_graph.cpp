@@ -63,6 +63,9 @@ public:
     QRect internalRect() const override { return rect(); }
     void SetLastGraphActive(CPradovalWindow*) override { m_Current = nullptr; }
     void SetLastTableActive(CPradovalWindow*) override { }
+    bool IsCurrentTableWindow(const CPradovalWindow*) const override { return false; }
+    void SetCurrentTableWindow(CPradovalWindow*) override { }
+    void SeriesValuesEdited(int) override { }
     void SetLastVideoWindowActive(CPradovalWindow*) override { }
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override { return window && window == m_Current; }
     void SetCurrentGraphWindow(CPradovalWindow* window) override { m_Current = window; }

@@ -12,6 +12,7 @@ velmo_packages=(
   libfftw3-dev
   python3
   dbus-daemon
+  poppler-utils
 )
 
 velmo_missing_packages() {

@@ -10,6 +10,7 @@
 #include "shell/WindowsManager.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
+#include "views/TableWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -26,6 +27,7 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::GraphWindow:
     case ShellPart::ExperimentModeDialog:
     case ShellPart::ManualXDialog:
+    case ShellPart::TableWindow:
         return true;
     default:
         return false;
@@ -63,6 +65,11 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
     case ShellPart::GraphWindow:
         if (CLogicManager* logic = manager.LogicManager())
             return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
+    case ShellPart::TableWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CTableWindow(CTableWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
         return nullptr;
     default:

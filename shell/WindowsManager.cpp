@@ -175,6 +175,9 @@ CPradovalWindow* CWindowsManager::ShowTableWindow()
         return nullptr;
     m_pTableWindow = window;
     window->show();
+    // Shown, it is the active window and so the current table, also where the
+    // platform activates no window (off screen).
+    m_pCurrentTableWindow = window;
     // A table opened during a run follows it when it is the only table.
     int tables = 0;
     for (QMdiSubWindow* sub : subWindowList())
@@ -370,6 +373,25 @@ bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow* window) const
 void CWindowsManager::SetCurrentGraphWindow(CPradovalWindow* window)
 {
     m_pCurrentGraphWindow = window;
+}
+
+bool CWindowsManager::IsCurrentTableWindow(const CPradovalWindow* window) const
+{
+    return window && window == m_pCurrentTableWindow;
+}
+
+void CWindowsManager::SetCurrentTableWindow(CPradovalWindow* window)
+{
+    m_pCurrentTableWindow = window;
+}
+
+void CWindowsManager::SeriesValuesEdited(int)
+{
+    // A graph draws its plots from the series at each full paint; one that
+    // does not show the series repaints unchanged.
+    for (QMdiSubWindow* sub : subWindowList())
+        if (dynamic_cast<IGraphView*>(sub))
+            sub->update();
 }
 
 IGraphView* CWindowsManager::CurrentGraph() const

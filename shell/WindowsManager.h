@@ -90,6 +90,10 @@ public:
     void SetLastVideoWindowActive(CPradovalWindow* closing) override;
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
     void SetCurrentGraphWindow(CPradovalWindow* window) override;
+    bool IsCurrentTableWindow(const CPradovalWindow* window) const override;
+    void SetCurrentTableWindow(CPradovalWindow* window) override;
+    // The graph windows draw their series afresh.
+    void SeriesValuesEdited(int seriesKey) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
     // Null before the main window has made the logger layer and after the exit
@@ -188,7 +192,7 @@ public:
     double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
     // It alone follows live runs; the analysis and upload commands work on it.
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
-    QPointer<CPradovalWindow> m_pCurrentTableWindow; // only SetLastTableActive sets it
+    QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
     bool m_bHasDataToSave = false;
     QPointer<QDialog> m_pExperimentModeDialog; // while it is open
     // The download and firmware-update progress (made by init).

@@ -55,6 +55,9 @@ int CPradovalWindow::loadFromFile(QDataStream* stream)
         if (in.atEnd() || in.status() != QDataStream::Ok)
             return LoadCutShort;
         in >> tag;
+        // One byte left: the record is cut short, not of an unknown kind.
+        if (in.status() != QDataStream::Ok)
+            return LoadCutShort;
         switch (tag) {
         case TagTitle: {
             QString title;

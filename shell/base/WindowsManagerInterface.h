@@ -31,6 +31,14 @@ public:
     virtual bool IsCurrentGraphWindow(const CPradovalWindow* window) const = 0;
     // A graph window the user activated becomes the current one.
     virtual void SetCurrentGraphWindow(CPradovalWindow* window) = 0;
+    // Only the current table window (the last one the user activated) follows
+    // new runs, downloads and video runs.
+    virtual bool IsCurrentTableWindow(const CPradovalWindow* window) const = 0;
+    // A table window the user activated becomes the current one.
+    virtual void SetCurrentTableWindow(CPradovalWindow* window) = 0;
+    // A window changed stored values of a series in place (a table cell): the
+    // windows that draw series repaint.
+    virtual void SeriesValuesEdited(int seriesKey) = 0;
     // The left-hand column (history and minimal set-up window) is laid out anew.
     virtual void UpdateWindowsArrangement() = 0;
     // Video files dropped on a graph; the program opens no video window.

@@ -1,7 +1,6 @@
 // The windows of the other subsystems that the program makes through its window
-// factory: the window commands for meters and calculator open real windows in
-// the area, one more at each command; windows the program cannot make yet are
-// not offered.
+// factory: the window commands for meters, calculator and table open real
+// windows in the area, one more at each command.
 
 #include "ShellFixture.h"
 
@@ -9,6 +8,7 @@
 #include "shell/ShellWindows.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
+#include "views/TableWindow.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -25,8 +25,7 @@ private slots:
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
         f.window->updateActions();
-        QVERIFY(!f.Action(KeyTableWindow)->isEnabled());
-        for (MultiActionKeyType key : {KeyNotesWindow, KeyMeterWindow, KeyCalculatorWindow})
+        for (MultiActionKeyType key : {KeyNotesWindow, KeyMeterWindow, KeyCalculatorWindow, KeyTableWindow})
             QVERIFY(f.Action(key)->isEnabled());
 
         const int before = f.wm().subWindowList().size();
@@ -66,6 +65,34 @@ private slots:
         emit f.hub().sensorListHasChanged();
         QCOMPARE(
             meters->findChild<QComboBox*>(QStringLiteral("cb_sensors"))->itemText(0), QStringLiteral("Voltage (V)"));
+    }
+
+    void theTableCommandOpensTablesAndTheLastShownFollowsRuns()
+    {
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        f.Action(KeyTableWindow)->trigger();
+        auto* first = qobject_cast<CTableWindow*>(f.wm().m_pTableWindow.data());
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->windowTitle(), QStringLiteral("Table Window"));
+        QVERIFY(f.wm().IsCurrentTableWindow(first));
+        f.Action(KeyTableWindow)->trigger();
+        auto* second = qobject_cast<CTableWindow*>(f.wm().m_pTableWindow.data());
+        QVERIFY(second && second != first);
+        QVERIFY(f.wm().IsCurrentTableWindow(second));
+
+        // A run reaches the current table only; its end reaches both.
+        emit f.hub().LoggerStartedRun();
+        QVERIFY(second->isRunning());
+        QVERIFY(!first->isRunning());
+        emit f.hub().LoggerExperimentEnd();
+        QVERIFY(!second->isRunning());
+
+        // Closing the current table hands the role to the other one.
+        QVERIFY(second->close());
+        QVERIFY(f.wm().IsCurrentTableWindow(first));
     }
 };
 

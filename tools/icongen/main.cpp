@@ -1670,6 +1670,35 @@ void drawPrinter(QPainter& p)
     p.drawEllipse(QPointF(19, 11.5), 1.2, 1.2);
 }
 
+// A letter A of strokes with a short underline: the table's font settings.
+void drawFontGlyph(QPainter& p)
+{
+    p.setPen(pen(QColor(0x3d, 0x4a, 0x57), 2.4));
+    p.drawLine(QPointF(5.5, 19.5), QPointF(12.5, 3.5));
+    p.drawLine(QPointF(12.5, 3.5), QPointF(19.5, 19.5));
+    p.drawLine(QPointF(8.5, 13.5), QPointF(16.5, 13.5));
+    p.setPen(pen(Green.darker(120), 2));
+    p.drawLine(QPointF(4.5, 22.5), QPointF(20.5, 22.5));
+}
+
+// The tool-bar toggle of the table: an arrow into the bar (closing) or out of it.
+QImage toolBarToggle(bool closing)
+{
+    QImage img = blank(24, 24);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(4, 20, QColor(0x9c, 0xa9, 0xb4), QColor(0x5f, 0x6d, 0x79)));
+    QPolygonF arrow;
+    if (closing)
+        arrow << QPointF(16, 4) << QPointF(16, 20) << QPointF(6, 12);
+    else
+        arrow << QPointF(8, 4) << QPointF(8, 20) << QPointF(18, 12);
+    p.drawPolygon(arrow);
+    p.end();
+    return img;
+}
+
 bool writeHistoryAndNotes(const QDir& root)
 {
     bool ok = true;
@@ -1695,6 +1724,11 @@ bool writeHistoryAndNotes(const QDir& root)
     for (int i = 0; i < 4; ++i)
         ok &= save(root, QStringLiteral("table/Print_%1.png").arg(QLatin1String(printSuffixes[i])),
             stateImage(25, states[i], [](QPainter& p) { drawPrinter(p); }));
+    for (int i = 0; i < 4; ++i)
+        ok &= save(root, QStringLiteral("table/Properties_%1.png").arg(QLatin1String(printSuffixes[i])),
+            stateImage(25, states[i], [](QPainter& p) { drawFontGlyph(p); }));
+    ok &= save(root, QStringLiteral("table/Closing-toolbar.png"), toolBarToggle(true));
+    ok &= save(root, QStringLiteral("table/Opening-toolbar.png"), toolBarToggle(false));
     return ok;
 }
 

@@ -1,0 +1,313 @@
+// Table windows around their grid: series dropped in from the history (by kind
+// and sample interval), a column dragged out of the header, the current table
+// that alone takes a new run, closing, header tool tips, a live run of the
+// simulated wireless logger through the real stack, and a table of ten
+// million samples that opens and scrolls to its end.
+
+#include "TableFixture.h"
+#include "loggers/LogicManagerFixture.h"
+
+#include "core/GlobalConstants.h"
+#include "ui_CTableWindow.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+constexpr int VoltageSlot = 88;
+constexpr int MicrophoneSlot = 89;
+
+// Whether the window takes a drag of text when it enters.
+bool Enters(CTableWindow* window, const QString& text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    QDragEnterEvent event(QPoint(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(window, &event);
+    return event.isAccepted();
+}
+
+// A drop, after the enter that the window took as a real drag's would be.
+void Drop(CTableWindow* window, const QString& text)
+{
+    QVERIFY(Enters(window, text));
+    QMimeData mime;
+    mime.setText(text);
+    QDropEvent event(QPointF(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+QList<int> Keys(CTableWindow* window)
+{
+    QList<int> keys;
+    for (const CTableColumn* c : window->dataDelegate()->columns())
+        keys << c->m_Key;
+    return keys;
+}
+
+quint32 RawValue(int channel, quint32 sample)
+{
+    return 2048 + 10 * (sample % 100) + 100 * quint32(channel);
+}
+
+} // namespace
+
+class TableWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UsePrivateConfigFolder();
+        InitVelmoImages();
+    }
+
+    void dropsAreTakenByKindAndInterval()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataFolder* run = f.Run();
+        CDataBranch* volts = f.Series(run, VoltageSlot, 0.1, {1, 2});
+        CDataBranch* microphone = f.Series(run, MicrophoneSlot, 0.1, {1, 2, 3});
+        CDataBranch* function = f.Series(run, SpecialSensorFunction, 0.1, {1});
+        CDataBranch* track = f.Series(run, SpecialSensorVideoTrack, 0.1, {1});
+        CDataBranch* slower = f.Series(run, VoltageSlot, 0.1000001, {1});
+        const QString name = QStringLiteral("Run 1,");
+
+        // An empty table takes anything, and a drop adds the whole numbers of
+        // 0 or more that name series, each once.
+        QVERIFY(Enters(w, name + QStringLiteral("abc")));
+        Drop(w, QStringLiteral("Run 1,%1,abc,-3,%2,%1,99999").arg(volts->m_Key).arg(microphone->m_Key));
+        QCOMPARE(Keys(w), QList<int>({volts->m_Key, microphone->m_Key}));
+        QCOMPARE(w->dataModel()->totalRows(), 3);
+
+        struct Case {
+            CDataBranch* series;
+            bool taken;
+        };
+        const Case cases[] = {
+            {microphone, true}, // another catalogue slot, same interval
+            {function, true}, // function results mix with sensor series
+            {track, false}, // a video track does not
+            {slower, false}, // 0.1 and 0.1000001 do not mix
+        };
+        for (const Case& c : cases)
+            QCOMPARE(Enters(w, name + QString::number(c.series->m_Key)), c.taken);
+        // One key that does not fit refuses the whole drag.
+        QVERIFY(!Enters(w, QStringLiteral("Run 1,%1,%2").arg(function->m_Key).arg(track->m_Key)));
+        // A drop text without "," adds nothing; a header's drag names no key.
+        QSignalSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
+        Drop(w, QString::number(function->m_Key));
+        Drop(w, QStringLiteral("Voltage,Run 1"));
+        QCOMPARE(Keys(w).size(), 2);
+        QCOMPARE(unsaved.count(), 0);
+        Drop(w, name + QString::number(function->m_Key));
+        QCOMPARE(Keys(w).size(), 3);
+        QCOMPARE(unsaved.count(), 1);
+
+        // A running table takes no drop.
+        emit f.hub.LoggerStartedRun();
+        QVERIFY(w->isRunning());
+        QVERIFY(!Enters(w, name + QString::number(volts->m_Key)));
+        emit f.hub.LoggerExperimentEnd();
+    }
+
+    void aColumnDraggedOutIsRemovedWhenTheUserSaysSo()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataFolder* run = f.Run();
+        CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1});
+        CDataBranch* b = f.Series(run, VoltageSlot, 0.1, {1});
+        w->addColumnByKey(a->m_Key);
+        w->addColumnByKey(b->m_Key);
+        // The platform here ends every drag at once, over nothing: a drag out.
+        f.prompts.buttons << QMessageBox::No << QMessageBox::Yes;
+        w->onTableHeaderPressed(w->headerModel()->index(0, 3));
+        QCOMPARE(f.prompts.texts(), QStringList({QStringLiteral("Remove column?")}));
+        QCOMPARE(f.prompts.titles(), QStringList({QStringLiteral("Velmo")}));
+        QCOMPARE(Keys(w), QList<int>({a->m_Key, b->m_Key}));
+        w->onTableHeaderPressed(w->headerModel()->index(0, 3));
+        QCOMPARE(Keys(w), QList<int>({a->m_Key}));
+        // The index and time columns, and cells past the columns, are not dragged.
+        for (int column : {0, 1, 3, 10})
+            w->onTableHeaderPressed(w->headerModel()->index(0, column));
+        QCOMPARE(f.prompts.messages.size(), 2);
+        QCOMPARE(Keys(w), QList<int>({a->m_Key}));
+        // A series deleted from the history takes its column with it.
+        emit f.hub.dataKeyIsDeleted(a->m_Key);
+        QVERIFY(Keys(w).isEmpty());
+    }
+
+    void onlyTheCurrentTableTakesANewRun()
+    {
+        TableFixture f;
+        CTableWindow* first = f.Window();
+        CTableWindow* second = f.Window();
+        CDataFolder* run = f.Run();
+        CDataBranch* a = f.Series(run, VoltageSlot, 0.1, {1, 2});
+        first->addColumnByKey(a->m_Key);
+        first->addColumnByKey(a->m_Key);
+        QVERIFY(f.area.IsCurrentTableWindow(second));
+
+        emit f.hub.LoggerStartedRun();
+        QVERIFY(second->isRunning());
+        QCOMPARE(Keys(second), QList<int>({a->m_Key}));
+        QVERIFY(!first->isRunning());
+        QCOMPARE(Keys(first).size(), 2);
+        // A running table refuses to close; the other one closes.
+        QVERIFY(!second->close());
+        emit f.hub.LoggerExperimentEnd();
+        QVERIFY(second->toolBar()->isEnabled());
+        QVERIFY(first->toolBar()->isEnabled());
+
+        // Closing the current table hands the role to the other one.
+        QVERIFY(second->close());
+        QVERIFY(f.area.IsCurrentTableWindow(first));
+    }
+
+    void videoPlaybackMarksThePlayedRowAndHeaderTipsNameTheColumn()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataFolder* run = f.Run();
+        QVector<double> y(100, 1.0);
+        CDataBranch* speed = f.Series(run, SpecialSensorFunction, 0.1, y);
+        speed->m_Name = QStringLiteral("Speed");
+        speed->m_Unit = QStringLiteral("m/s");
+        CDataFolder* other = f.Run();
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+
+        // The current table shows the played run, and follows it.
+        emit f.hub.VideoPlaybackStart(run->m_Key);
+        QVERIFY(w->playbackFollow());
+        QCOMPARE(Keys(w), QList<int>({speed->m_Key}));
+        w->dataModel()->setRowCount(w->dataDelegate()->getMaxSizeDataColumn());
+        QScrollBar* bar = w->dataScrollBar();
+        QTRY_VERIFY(w->getCurrentVisibleRowsCount() > 3);
+        emit f.hub.VideoPlaybackSample(3);
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), 3);
+        QCOMPARE(bar->value(), 0);
+        emit f.hub.VideoPlaybackSample(25);
+        QCOMPARE(bar->value(), 25 - w->getCurrentVisibleRowsCount() + 1);
+        emit f.hub.VideoPlaybackStop();
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), -1);
+        QVERIFY(!w->playbackFollow());
+        // Another run played: no column showed it, so no row is marked; the
+        // current table takes that run's series.
+        emit f.hub.VideoPlaybackStart(other->m_Key);
+        QVERIFY(!w->playbackFollow());
+        QVERIFY(Keys(w).isEmpty());
+        emit f.hub.VideoPlaybackSample(5);
+        QCOMPARE(w->dataDelegate()->playbackRowLimit(), -1);
+        Drop(w, QStringLiteral("Run 1,%1").arg(speed->m_Key));
+
+        // The header's tips: run name over name and unit.
+        w->onTableHeaderMouseEntered(w->headerModel()->index(0, 2));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Run 1\nSpeed(m/s)"));
+        w->onTableHeaderMouseEntered(w->headerModel()->index(0, 1));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Time"));
+    }
+
+    void aLiveRunFillsTheTableAndEndsEqualToTheStore()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot)}));
+        f.sim.SetValueSource(&RawValue);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.SelectReportedSensors(10, 300); // 100 a second for 3 seconds
+        CScriptedPrompts prompts;
+        ViewsArea area(f.hub);
+        CDataManager& store = f.logic->DataManager();
+        auto* w = area.Show(new CTableWindow(
+            CTableWindowParts {area, store, f.logic->SensorInfo(), f.setup, prompts}));
+        area.SetCurrentTableWindow(w);
+
+        // Rows as the table shows them at each new-data notice.
+        QList<int> rows;
+        connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, this,
+            [&] { rows << w->dataDelegate()->getMaxSizeDataColumn(); });
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QTRY_VERIFY_WITH_TIMEOUT(w->isRunning(), 10000);
+        QVERIFY(!w->toolBar()->isEnabled());
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
+        QTRY_VERIFY(!w->isRunning());
+
+        CDataFolder* run = f.Run(0);
+        QVERIFY(run);
+        QCOMPARE(Keys(w).size(), run->GetNumberBranches());
+        QCOMPARE(Keys(w).size(), 2);
+        // Samples arrived while the run went on, and the table saw them grow.
+        QVERIFY(rows.size() > 1);
+        QVERIFY(std::count_if(rows.begin(), rows.end(), [&](int n) { return n > 0 && n < 300; }) > 0);
+        CTableDelegate* d = w->dataDelegate();
+        QCOMPARE(d->getMaxSizeDataColumn(), 300);
+        QVERIFY(w->dataModel()->totalRows() >= 300);
+        for (int column = 0; column < 2; ++column) {
+            CDataBranch* series = f.Series(run, column);
+            QCOMPARE(series->GetSampleCount(), 300);
+            for (int row = 0; row < 300; ++row)
+                QCOMPARE(d->getDataText(row, column), QString::number(series->GetYSample(row), 'g', 6));
+        }
+        QCOMPARE(d->getTimeColumnTextByRow(299), QStringLiteral("2.99"));
+        // Followed to the end: the last row is in view.
+        QCOMPARE(w->dataScrollBar()->value(), w->dataScrollBar()->maximum());
+    }
+
+    void tenMillionSamplesOpenAndScrollToTheEnd()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        constexpr int Count = 10000000;
+        CDataFolder* run = f.Run();
+        const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->m_Key);
+        run->AddBranchKey(key);
+        CDataBranch* series = f.store.GetDataBranch(key);
+        QVector<double> y(Count);
+        for (int i = 0; i < Count; ++i)
+            y[i] = i % 1000;
+        series->AppendSamples(0.0, 1.0, y.constData(), Count);
+        y = QVector<double>();
+
+        Drop(w, QStringLiteral("Run 1,%1").arg(key));
+        QCOMPARE(w->dataModel()->totalRows(), Count);
+        // The grid is given the rows in view, not ten million.
+        QTableView* grid = w->Form().tableView_data;
+        QCOMPARE(w->dataModel()->rowCount(), w->getCurrentVisibleRowsCount() + 1);
+        QScrollBar* bar = w->dataScrollBar();
+        bar->setValue(bar->maximum());
+        const int visible = w->getCurrentVisibleRowsCount();
+        QCOMPARE(w->dataModel()->firstRow(), Count - visible);
+        // The last row in full view is the run's last sample.
+        const QModelIndex last = w->dataModel()->index(visible - 1, 2);
+        QCOMPARE(w->dataModel()->tableRow(last.row()), Count - 1);
+        QCOMPARE(w->dataDelegate()->getDataText(Count - 1, 0), QStringLiteral("999"));
+        QCOMPARE(w->dataDelegate()->getIndexColumnTextByRow(Count - 1), QStringLiteral("10000000"));
+        // The wheel over the grid moves the rows in view.
+        QWheelEvent wheel(QPointF(5, 5), grid->viewport()->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grid->viewport(), &wheel);
+        QVERIFY(bar->value() < bar->maximum());
+        QCOMPARE(w->dataModel()->firstRow(), bar->value());
+        // The grid paints the rows in view, the last one among them.
+        QImage image(grid->viewport()->size(), QImage::Format_ARGB32);
+        grid->viewport()->render(&image);
+        QVERIFY(!image.isNull());
+    }
+};
+
+QTEST_MAIN(TableWindowTest)
+#include "tst_table_window.moc"

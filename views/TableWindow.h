@@ -1,0 +1,211 @@
+#pragma once
+
+#include "shell/base/PradovalWindow.h"
+#include "shell/base/WindowViews.h"
+#include "shell/base/WorkspaceBlock.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+
+class CDataManager;
+class CPromptService;
+class CSensorInfo;
+class CSetupInfo;
+class CTableColumn;
+class CTableDelegate;
+class CTableDelegate_Header;
+class CTableModel;
+class Dialog_printTable;
+class MultiAction;
+class QColor;
+class QDrag;
+class QFontMetrics;
+class QPainter;
+class QPrinter;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+namespace Ui {
+class CTableWindow;
+}
+
+// What a table window is built from. Each part outlives the window.
+struct CTableWindowParts {
+    IWindowsManager& manager;
+    CDataManager& store; // the runs and series the columns show
+    const CSensorInfo& catalogue; // icons and value ranges of the sensor kinds
+    CSetupInfo& setup; // measurement colours, sample counts
+    CPromptService& prompts; // questions, font and print dialogs
+};
+
+// A table window: series as columns of numbers, a one-row header grid (icon,
+// run name and series name per column) above a data grid, and a bottom bar
+// with the font and print entries. Cells are made from the series at each
+// paint, and the data grid is given only the rows in view (its own scroll bar
+// says which), so a run of any length opens at once and costs nothing per row. The current table window (the
+// one the user activated last) takes the columns of each new run, download and
+// video run and follows it; every table window takes the end of a run. While a
+// run streams in, the window repaints on a timer, never per sample. Columns are
+// dropped in from the history ("name,key,key..."), dragged out to remove them,
+// given fonts, printed, and kept in the workspace file (the table block).
+class CTableWindow : public CPradovalWindow, public ITableView, public IWorkspaceBlock
+{
+    Q_OBJECT
+
+public:
+    // Tags of the table block, after the start tag the workspace saver writes.
+    enum TableTag : qint16 {
+        TagTableStart = 1107,
+        TagDataColumn = 14, // a column record each
+        TagIndexColumn = 15,
+        TagTimeColumn = 16,
+        TagTableEnd = 1108,
+    };
+    static constexpr int WidthMargin = 30; // pixels added to every width computed from a font
+    static constexpr int MinColumns = 50;
+    static constexpr int MinRows = 100;
+    static constexpr int RefreshMs = 100; // live repaint period while a run streams in
+
+    explicit CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags = Qt::SubWindow);
+    ~CTableWindow() override;
+
+    void initWindow() override;
+    WorkspaceBlockTag WorkspaceTag() const override { return TableBlockTag; }
+    // The geometry record, then the table block to its end tag; 0.
+    int saveToFile(QDataStream* stream) override;
+    // The table block after its start tag: LoadOk, LoadCutShort when the stream
+    // ends (or fails) first, LoadUnknownTag for a tag that is no part of the
+    // block. The columns read before a failure stay.
+    int loadFromFile(QDataStream* stream) override;
+
+    // --- Columns
+    void addColumn(CTableColumn* column);
+    // A column for the series key in colour (null: the series' own); false
+    // when no series has the key.
+    bool addColumnByKey(int key, const QColor* colour = nullptr);
+    void insertAllFolderBranches(int folderKey);
+    bool isKeyExistOnTable(int key) const;
+    // Asks first; column counted in the grid.
+    void removeColumnFromTable(int column);
+    void clearTable(bool repaint);
+    void setTableSizeAccordingToData(int columns, int rows);
+    void updateTable();
+    void initTableAccordingToSetup();
+    int getCurrentVisibleRowsCount() const;
+    void changeTableDefaultTextCellSize(int width, int height);
+    void changeAllTableColumnsDefaultSize(int width, int height);
+    // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
+    QPair<int, int> calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const;
+
+    // --- Fonts and the column menu
+    // A column's font, as the menu's Change Column Font gives it.
+    void changeColumnFont(int column, const QFont& font);
+    // The window-wide font, as Font Settings gives it.
+    void changeAllColumnsFont(const QFont& font);
+
+    // --- Printing
+    int getMaxFontPointSize() const;
+    static QFont getRestrictedFont(const QFont& font);
+    void paintPageTopText(QPainter& painter, const QRect& rect, int page, int unused);
+    void paintTableHeader(QPainter&, int, int, int, int) { }
+    void paintTableRow(QPainter& painter, int x, int y, int width, int height, int row);
+    Dialog_printTable* printDialog() const { return m_pPrintDialog; }
+
+    // --- State, for the tool bar's owner and the tests
+    bool isRunning() const { return m_bRunning; }
+    bool isFollowing() const;
+    bool playbackFollow() const { return m_bPlaybackFollow; }
+    CTableDelegate* dataDelegate() const { return m_pDataDelegate; }
+    CTableDelegate_Header* headerDelegate() const { return m_pHeaderDelegate; }
+    CTableModel* dataModel() const { return m_pDataModel; }
+    CTableModel* headerModel() const { return m_pHeaderModel; }
+    QToolBar* toolBar() const { return m_pToolBar; }
+    // The data grid's vertical scroll bar: its value is the first table row in
+    // view (the grid itself is given only the rows in view).
+    QScrollBar* dataScrollBar() const { return m_pRowBar; }
+    const QList<MultiAction*>& toolBarActions() const { return m_ToolBarActions; }
+    Ui::CTableWindow& Form() const { return *ui; }
+
+public slots:
+    void StartRunning() override;
+    void EndRunning();
+    void UpdateNewData();
+    void onClearTable();
+    void onVerticalSliderPressed();
+    void onTableHeaderPressed(QModelIndex index);
+    void onTableHeaderClicked(QModelIndex) { }
+    void removeColumnByKey(int key);
+    void onTableDataPressed(QModelIndex index);
+    void onTableDataClicked(QModelIndex) { }
+    void onTableIndexColumnPressed(QModelIndex) { }
+    void onSwitchTableColumns(int columnIndex1, int columnIndex2);
+    void onTableHeaderMouseEntered(const QModelIndex& index);
+    void onTableHeaderContextMenuRequested(const QPoint& point);
+    void onTableDataContextMenuRequested(const QPoint& point);
+    void onTableContextMenuRequested(QModelIndex clickedIndex);
+    void onTableWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void LoggerDownloadNewData(bool offlineRun);
+    void on_btn_print_clicked();
+    void on_print(QPrinter* printer);
+    void onFilePrintPreview();
+    void onFilePrinterSetupDialog();
+    void on_btn_font_clicked();
+    void OnToolBarToggle();
+    void onVideoPlaybackStart(int folderKey);
+    void onVideoPlaybackSample(int) { }
+    void onVideoPlaybackStop() { }
+    void StartVideoAnalysisRun(int folderKey);
+    void StopVideoAnalysisRun();
+    void OnVideoPlaybackStart(int folderKey);
+    void OnVideoPlaybackSample(int sample);
+    void OnVideoPlaybackStop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void InitToolBar();
+    // The live repaint: rows grown to the data and, when following, the newest
+    // row brought into view.
+    void RefreshLiveRows();
+    // Whether a dragged series may join: same kind family and sample interval
+    // as the first data column's.
+    bool MatchesFirstColumn(int key) const;
+    // The series keys of a drag text ("name,key,key..."): the later parts that
+    // are whole numbers of 0 or more.
+    static QList<int> DraggedKeys(const QString& text);
+    // The column of a dragged-out header is removed when the drag went elsewhere.
+    void ColumnDraggedOut(int column, QObject* target);
+    // A new column's font sizes: the resizes that follow a font choice.
+    void ApplyColumnHeight(int column, int height);
+    void SetToolBarEnabled(bool enabled);
+    // The data grid's window of rows and its scroll bar, after the table's
+    // rows, the grid's height or the row height changed.
+    void UpdateRowWindow();
+
+    Ui::CTableWindow* ui;
+    CDataManager& m_Store;
+    const CSensorInfo& m_Catalogue;
+    CSetupInfo& m_Setup;
+    CPromptService& m_Prompts;
+    bool m_bRunning = false;
+    CTableDelegate* m_pDataDelegate = nullptr;
+    CTableDelegate_Header* m_pHeaderDelegate = nullptr;
+    CTableModel* m_pDataModel = nullptr;
+    CTableModel* m_pHeaderModel = nullptr;
+    Dialog_printTable* m_pPrintDialog = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QList<MultiAction*> m_ToolBarActions;
+    bool m_bPlaybackFollow = false;
+    QTimer* m_pRefreshTimer = nullptr;
+    QScrollBar* m_pRowBar = nullptr;
+    bool m_bNewData = false; // a new-data notice since the last live repaint
+};
