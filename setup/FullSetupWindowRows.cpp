@@ -13,6 +13,8 @@
 #include "setup/FullSetupIconColumn.h"
 #include "setup/FullSetupMeasurementsColumn.h"
 #include "setup/FullSetupPortColumn.h"
+#include "setup/FullSetupSensorNameColumn.h"
+#include "setup/FullSetupSensorRangeColumn.h"
 #include "setup/FullSetupSensorScaleColumn.h"
 #include "setup/FullSetupSetZeroColumn.h"
 #include "setup/SetupPorts.h"
@@ -22,17 +24,14 @@
 #include "ui_CFullSetupWindow.h"
 
 #include <QButtonGroup>
-#include <QLabel>
 
 namespace {
 
 // Width of each column as its cell is placed.
 constexpr int ColumnWidths[CFullSetupWindow::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
 
-// Kept with a row's Port item: the channel the row serves. With its Name item:
-// the slot the Name cell shows.
+// Kept with a row's Port item: the channel the row serves.
 constexpr int ChannelRole = Qt::UserRole + 1;
-constexpr int ShownSlotRole = Qt::UserRole + 2;
 
 constexpr int RowHeight = 70;
 constexpr int MeasurementHeight = 37;
@@ -274,24 +273,45 @@ void CFullSetupWindow::setNameColumn(int channel, bool automatic)
     const int row = findTableRow(channel);
     if (row < 0)
         return;
-    // The sensor's name, until the name cell with its choices takes this place.
+    // The list is the one of the sensor the logger reports (an adapter offers
+    // what it adapts); the selection is the sensor the set-up records.
+    const int reported = getSensorIdAtSourceChannel(channel);
     const int slot = SlotOfChannel(channel);
-    auto* cell = new QLabel(m_setupWindow.sensorNames().value(slot));
-    cell->setWordWrap(true);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setMargin(4);
-    if (QTableWidgetItem* item = m_ui->SensorsTable->item(row, NameColumn))
-        item->setData(ShownSlotRole, slot);
-    if (automatic)
+    auto* cell = new FullSetupSensorNameColumn(channel, Catalogue());
+    cell->init();
+    cell->setLoggerType(ConnectedLoggerType());
+    cell->setNames(m_setupWindow.sensorNames(), reported, IonOfChannel(channel));
+    if (automatic) {
+        cell->setAuto(slot);
         SetRowHeight(row, slot);
-    else
+    } else {
+        const bool named = slot != reported; // the user has named this sensor already
+        if (CSensorInfo::isForceAdapter(reported))
+            cell->setManual(named ? slot : 42);
+        else if (CSensorInfo::isMagneticAdapter(reported))
+            cell->setManual(named ? slot : 39);
+        else if (Catalogue().m_Sensors[reported].m_InputKind == AdapterInput)
+            cell->setManual(named ? slot : 0);
+        else
+            cell->setManual(slot);
         m_ui->SensorsTable->setRowHeight(row, RowHeight);
+    }
+    connect(cell, &FullSetupSensorNameColumn::sensorModified, &m_setupWindow, &CSetupWindow::sensorChanged);
+    connect(cell, &FullSetupSensorNameColumn::subSensorModified, &m_setupWindow, &CSetupWindow::subSensorChanged);
     PlaceCell(row, NameColumn, cell, ColumnWidths[NameColumn]);
 }
 
-void CFullSetupWindow::setRangeColumn(int)
+void CFullSetupWindow::setRangeColumn(int channel)
 {
-    // The range cell comes with its cell class; the column is hidden until then.
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    const int slot = SlotOfChannel(channel);
+    auto* cell = new FullSetupSensorRangeColumn(channel, slot, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    cell->init();
+    cell->setEnabled(slot != 0);
+    connect(cell, &FullSetupSensorRangeColumn::sensorRangeModified, &m_setupWindow, &CSetupWindow::rangeChanged);
+    PlaceCell(row, RangeColumn, cell, ColumnWidths[RangeColumn]);
 }
 
 void CFullSetupWindow::setIconColumn(int channel)
@@ -440,22 +460,31 @@ void CFullSetupWindow::setCalibrateColumn(int)
 void CFullSetupWindow::updateNameColumn(int channel, int slot, bool automatic)
 {
     const int row = findTableRow(channel);
-    auto* cell = row < 0 ? nullptr : qobject_cast<QLabel*>(m_ui->SensorsTable->cellWidget(row, NameColumn));
+    auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     if (!cell)
         return;
     slot = BoundedSlot(slot);
-    cell->setText(m_setupWindow.sensorNames().value(slot));
-    if (QTableWidgetItem* item = m_ui->SensorsTable->item(row, NameColumn))
-        item->setData(ShownSlotRole, slot);
-    if (!automatic && channel >= 0 && channel < CSetupInfo::AdapterPositions) {
-        CSetupInfo::Locker lock(&Setup());
-        Setup().m_AdaptersSelectionList[channel] = slot;
+    if (automatic) {
+        cell->setAuto(slot);
+    } else {
+        cell->setManual(slot);
+        if (channel >= 0 && channel < CSetupInfo::AdapterPositions) {
+            CSetupInfo::Locker lock(&Setup());
+            Setup().m_AdaptersSelectionList[channel] = slot;
+        }
     }
     SetRowHeight(row, slot);
 }
 
-void CFullSetupWindow::updateRangeColumn(int, int)
-{ }
+void CFullSetupWindow::updateRangeColumn(int channel, int slot)
+{
+    auto* cell = CellOf<FullSetupSensorRangeColumn>(channel, RangeColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    cell->setEnabled(slot != 0);
+    cell->update(slot);
+}
 
 void CFullSetupWindow::updateIconColumn(int channel, int slot)
 {
@@ -639,8 +668,8 @@ double CFullSetupWindow::getMaxScaleAtSourceChannel(int channel) const
 
 QString CFullSetupWindow::getSensorNameAtSourceChannel(int channel) const
 {
-    const auto* cell = CellOf<QLabel>(channel, NameColumn);
-    return cell ? cell->text() : QString();
+    const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
+    return cell ? cell->currentSensorName() : QString();
 }
 
 QList<bool> CFullSetupWindow::getMeasurementsAtSourceChannel(int channel) const
@@ -651,6 +680,6 @@ QList<bool> CFullSetupWindow::getMeasurementsAtSourceChannel(int channel) const
 
 bool CFullSetupWindow::compareSensorAtSourceChannel(int channel, int slot) const
 {
-    const QTableWidgetItem* item = itemAt(channel, NameColumn);
-    return item && item->data(ShownSlotRole).isValid() && item->data(ShownSlotRole).toInt() == slot;
+    const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
+    return cell && cell->currentSensor() == slot;
 }
