@@ -21,8 +21,8 @@
 namespace {
 
 // Columns whose cells come with their own cell classes; until then they stay out of sight.
-const int PendingColumns[] = {CFullSetupWindow::ColorColumn, CFullSetupWindow::PlotColumn,
-    CFullSetupWindow::TriggerColumn, CFullSetupWindow::CalibrateColumn};
+const int PendingColumns[] = {
+    CFullSetupWindow::ColorColumn, CFullSetupWindow::PlotColumn, CFullSetupWindow::CalibrateColumn};
 
 // The window's own light palette, whatever the desktop's theme.
 QPalette LightPalette(QPalette palette)

@@ -176,9 +176,14 @@ private:
     // or the one the user picked for it.
     int SlotOfChannel(int channel) const;
     int IonOfChannel(int channel) const;
+    // The channel may be the trigger source: a sensor that can trigger, with
+    // something recorded.
+    bool TriggerAllowed(int channel, int slot) const;
     // Builds every cell of the row being built, in the order of the columns.
     void BuildRowCells(int channel, bool automatic);
     void PlaceCell(int row, int column, QWidget* cell, int width);
+    // A cell leaving the table: silenced until the table deletes it.
+    void RetireCell(QWidget* cell);
     template <class Cell> Cell* CellOf(int channel, int column) const;
     void SetItemBackground(int row, int column, const QColor& color);
     // The label of measurement i as the set-up model names it (the ion for an

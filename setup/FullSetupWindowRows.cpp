@@ -17,6 +17,7 @@
 #include "setup/FullSetupSensorRangeColumn.h"
 #include "setup/FullSetupSensorScaleColumn.h"
 #include "setup/FullSetupSetZeroColumn.h"
+#include "setup/FullSetupTriggerColumn.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupWindow.h"
 #include "shell/base/WindowsManagerInterface.h"
@@ -24,6 +25,7 @@
 #include "ui_CFullSetupWindow.h"
 
 #include <QButtonGroup>
+#include <QRadioButton>
 
 namespace {
 
@@ -88,11 +90,27 @@ void CFullSetupWindow::insertSourceChannel(int channel)
     m_lastInsertedRow = row;
 }
 
+void CFullSetupWindow::RetireCell(QWidget* cell)
+{
+    if (!cell)
+        return;
+    // The table deletes a cell it lets go only later: until then it must say
+    // nothing more, and a trigger cell's radio button must leave the group,
+    // where it would take part in the next cell's selection.
+    if (auto* trigger = qobject_cast<FullSetupTriggerColumn*>(cell))
+        m_triggerGroup->removeButton(trigger->getTriggerRadioButton());
+    disconnect(cell, nullptr, &m_setupWindow, nullptr);
+    disconnect(cell, nullptr, this, nullptr);
+}
+
 void CFullSetupWindow::removeAllRows()
 {
     QTableWidget* table = m_ui->SensorsTable;
-    for (int row = table->rowCount() - 1; row >= 0; --row)
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        for (int column = 0; column < ColumnCount; ++column)
+            RetireCell(table->cellWidget(row, column));
         table->removeRow(row);
+    }
     m_lastInsertedRow = -1;
 }
 
@@ -150,6 +168,7 @@ int CFullSetupWindow::IonOfChannel(int channel) const
 
 void CFullSetupWindow::PlaceCell(int row, int column, QWidget* cell, int width)
 {
+    RetireCell(m_ui->SensorsTable->cellWidget(row, column));
     m_ui->SensorsTable->setCellWidget(row, column, cell);
     m_ui->SensorsTable->setColumnWidth(column, width);
 }
@@ -445,9 +464,39 @@ void CFullSetupWindow::setZeroColumn(int channel)
     PlaceCell(row, ReadingColumn, cell, ColumnWidths[ReadingColumn]);
 }
 
-void CFullSetupWindow::setTriggerColumn(int)
+bool CFullSetupWindow::TriggerAllowed(int channel, int slot) const
 {
-    // The trigger cell comes with its cell class; the column is hidden until then.
+    return slot != 0 && Catalogue().m_Sensors[slot].m_TriggerSupported
+        && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0;
+}
+
+void CFullSetupWindow::setTriggerColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    // The cell it replaces leaves the group before the new one joins it.
+    RetireCell(m_ui->SensorsTable->cellWidget(row, TriggerColumn));
+    const int slot = SlotOfChannel(channel);
+    auto* cell = new FullSetupTriggerColumn(channel, slot, m_setupWindow, m_prompts);
+    const bool allowed = TriggerAllowed(channel, slot);
+    cell->setDisabled(!allowed);
+    // A row built anew shows the trigger the set-up still holds for its channel.
+    const CSetupInfo& setup = Setup();
+    if (allowed && setup.m_TriggerSensor == channel && setup.m_TriggerType != TriggerChoice::None) {
+        TriggerChoice held;
+        held.type = setup.m_TriggerType;
+        if (held.type == TriggerChoice::Delay) {
+            held.delayMs = setup.m_TriggerValue;
+        } else {
+            held.levelIndex = setup.m_TriggerValue;
+            held.rawLevel = setup.m_TriggerRawLevel;
+        }
+        cell->showTrigger(held);
+    }
+    m_triggerGroup->addButton(cell->getTriggerRadioButton());
+    connect(cell, &FullSetupTriggerColumn::sensorTriggerModified, &m_setupWindow, &CSetupWindow::triggerChanged);
+    PlaceCell(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
 }
 
 void CFullSetupWindow::setCalibrateColumn(int)
@@ -546,15 +595,23 @@ void CFullSetupWindow::updateZeroColumn(int channel, int slot, int measurement)
         cell->UnsupportShowReading();
 }
 
-void CFullSetupWindow::updateTriggerColumn(int, int)
-{ }
+void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
+{
+    auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    cell->updateTriggerList(slot);
+    cell->setDisabled(!TriggerAllowed(channel, slot));
+}
 
 void CFullSetupWindow::updateCalibrateColumn(int, int)
 { }
 
-void CFullSetupWindow::setTriggerCellEnabled(int, bool)
+void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
 {
-    // The trigger cell comes with its cell class.
+    if (auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn))
+        cell->setDisabled(!enabled);
 }
 
 // ---------------------------------------------------------------- composite operations
