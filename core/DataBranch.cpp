@@ -6,7 +6,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -46,11 +49,56 @@ bool countFitsStream(const QDataStream* stream, qint32 count, int size)
     return qint64(count) * size <= device->bytesAvailable();
 }
 
+// Values of a block pass in batches of this many: a value at a time through
+// the stream would cost more than the disk.
+constexpr int BlockBatch = 8192;
+
+// True when the stream writes and reads doubles as 8 bytes, as workspace files do.
+bool doublesAre8Bytes(const QDataStream* stream)
+{
+    return stream->floatingPointPrecision() == QDataStream::DoublePrecision;
+}
+
 template <typename V> void writeBlock(QDataStream* stream, const V* values, int count)
 {
     *stream << qint16(SampleBlockStart) << qint32(count) << qint16(SampleBlockValues);
     for (int i = 0; i < count; ++i)
         *stream << values[i];
+}
+
+// A block of count doubles that fetch(first, n, out) hands over a batch at a
+// time: the same bytes as a value at a time, without a copy of the whole
+// series on the way.
+template <typename Fetch> void writeDoubleBlock(QDataStream* stream, int count, const Fetch& fetch)
+{
+    *stream << qint16(SampleBlockStart) << qint32(count) << qint16(SampleBlockValues);
+    const bool whole = doublesAre8Bytes(stream);
+    const bool big = stream->byteOrder() == QDataStream::BigEndian;
+    union {
+        double values[BlockBatch];
+        quint64 bits[BlockBatch];
+    } batch;
+    for (int first = 0; first < count && !RecordStreamFailed(stream); first += BlockBatch) {
+        const int n = qMin(count - first, BlockBatch);
+        fetch(first, n, batch.values);
+        if (!whole) {
+            for (int i = 0; i < n; ++i)
+                *stream << batch.values[i];
+            continue;
+        }
+        if (big)
+            qToBigEndian<quint64>(batch.bits, n, batch.bits);
+        else
+            qToLittleEndian<quint64>(batch.bits, n, batch.bits);
+        stream->writeRawData(reinterpret_cast<const char*>(batch.bits), n * int(sizeof(double)));
+    }
+}
+
+void writeBlock(QDataStream* stream, const double* values, int count)
+{
+    writeDoubleBlock(stream, count, [values](int first, int n, double* out) {
+        std::memcpy(out, values + first, size_t(n) * sizeof(double));
+    });
 }
 
 // Reads the block header; on success `count` holds the number of values that follow.
@@ -79,14 +127,29 @@ template <typename Store> int readDoubleBlock(QDataStream* stream, const Store& 
     const int header = readBlockHeader(stream, count);
     if (header != DataRecordOk || count <= 0)
         return header;
-    double batch[1024];
+    const bool whole = doublesAre8Bytes(stream);
+    const bool big = stream->byteOrder() == QDataStream::BigEndian;
+    union {
+        double values[BlockBatch];
+        quint64 bits[BlockBatch];
+    } batch;
     while (count > 0) {
-        const int n = qMin<qint32>(count, qint32(sizeof batch / sizeof batch[0]));
-        for (int i = 0; i < n; ++i)
-            *stream >> batch[i];
+        const int n = qMin<qint32>(count, BlockBatch);
+        if (whole) {
+            const int bytes = n * int(sizeof(double));
+            if (stream->readRawData(reinterpret_cast<char*>(batch.bits), bytes) != bytes)
+                stream->setStatus(QDataStream::ReadPastEnd);
+            else if (big)
+                qFromBigEndian<quint64>(batch.bits, n, batch.bits);
+            else
+                qFromLittleEndian<quint64>(batch.bits, n, batch.bits);
+        } else {
+            for (int i = 0; i < n; ++i)
+                *stream >> batch.values[i];
+        }
         if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
-        store(batch, n);
+        store(batch.values, n);
         count -= n;
     }
     return DataRecordOk;
@@ -181,9 +244,19 @@ int CDataBranch::CopySamples(int first, int count, QVector<double>* x, QVector<d
 
 int CDataBranch::SaveToFile(QDataStream* stream) const
 {
-    QVector<double> x;
-    QVector<double> y;
-    CopySamples(0, -1, &x, &y);
+    // Both blocks hold the samples there are now; appends meanwhile wait for
+    // the next save. The samples pass a batch at a time.
+    const int count = m_Samples.Count();
+    QVector<double> piece;
+    auto column = [this, &piece](bool x) {
+        return [this, &piece, x](int first, int n, double* out) {
+            m_Samples.Copy(first, n, x ? &piece : nullptr, x ? nullptr : &piece);
+            // The count only grows, so the copy is whole; the block's count is kept whatever happens.
+            const int got = qMin(n, piece.size());
+            std::memcpy(out, piece.constData(), size_t(got) * sizeof(double));
+            std::fill(out + got, out + n, 0.0);
+        };
+    };
 
     *stream << qint16(BranchNameTag) << m_Name;
     *stream << qint16(BranchIntervalTag) << m_SampleInterval;
@@ -191,9 +264,9 @@ int CDataBranch::SaveToFile(QDataStream* stream) const
     *stream << qint16(BranchUnitTag) << m_Unit;
     *stream << qint16(BranchUnitPrefixTag) << qint16(m_UnitPrefix);
     *stream << qint16(BranchXBlockTag);
-    writeBlock(stream, x.constData(), x.size());
+    writeDoubleBlock(stream, count, column(true));
     *stream << qint16(BranchYBlockTag);
-    writeBlock(stream, y.constData(), y.size());
+    writeDoubleBlock(stream, count, column(false));
     *stream << qint16(BranchKeyTag) << qint32(m_Key);
     *stream << qint16(BranchParentTag) << qint32(m_ParentKey);
     for (int key : m_FitKeys.GetRange(0))
@@ -235,7 +308,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             StoreLoadedSamples(&xs.values, &ys.values, qMin(xs.size, ys.size));
             return DataRecordOk;
         case BranchNameTag:
-            *stream >> m_Name;
+            ReadRecordText(stream, &m_Name);
             break;
         case BranchIntervalTag:
         case BranchIntervalAgainTag:
@@ -246,7 +319,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
             m_Kind = value;
             break;
         case BranchUnitTag:
-            *stream >> m_Unit;
+            ReadRecordText(stream, &m_Unit);
             break;
         case BranchUnitPrefixTag: {
             qint16 prefix = 0;
@@ -277,7 +350,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
                 m_ChildKeys.Add(OffsetRecordKey(value, keyOffset));
             break;
         case BranchDescriptionTag:
-            *stream >> m_Description;
+            ReadRecordText(stream, &m_Description);
             break;
         case BranchPeakSourceTag:
             *stream >> value;

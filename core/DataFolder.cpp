@@ -105,7 +105,7 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset, const QString&
         case FolderEndTag:
             return DataRecordOk;
         case FolderNameTag:
-            *stream >> m_Name;
+            ReadRecordText(stream, &m_Name);
             break;
         case FolderKeyTag:
             *stream >> value;
@@ -139,7 +139,7 @@ int CDataFolder::LoadFromFile(QDataStream* stream, int keyOffset, const QString&
             *stream >> m_IsVideoAnalysis;
             break;
         case FolderVideoFileTag:
-            *stream >> m_VideoFile;
+            ReadRecordText(stream, &m_VideoFile);
             if (!RecordStreamFailed(stream) && !m_VideoFile.isEmpty())
                 m_VideoFile = rebaseVideoFile(m_VideoFile, workspaceFile);
             break;

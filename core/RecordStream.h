@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDataStream>
+#include <QIODevice>
+#include <QString>
+#include <QtEndian>
 
 // Reading helpers shared by the run and series records of the workspace file.
 
@@ -23,4 +26,49 @@ inline bool ReadRecordTag(QDataStream* stream, qint16* tag)
         return false;
     *stream >> *tag;
     return !RecordStreamFailed(stream);
+}
+
+// Reads a text value as QDataStream writes it (a byte count, 0xFFFFFFFF for a
+// null text, then UTF-16 code units). A count larger than what the file still
+// holds fails the stream at once instead of taking room for it first: a text
+// from a file never costs more memory than the file's own bytes.
+inline void ReadRecordText(QDataStream* stream, QString* text)
+{
+    QIODevice* device = stream->device();
+    if (!device || device->isSequential()) {
+        *stream >> *text;
+        return;
+    }
+    quint32 bytes = 0;
+    *stream >> bytes;
+    if (RecordStreamFailed(stream))
+        return;
+    text->clear();
+    if (bytes == 0xFFFFFFFFu)
+        return;
+    if (bytes == 0) {
+        // Empty, not null: written back, it keeps its count of 0.
+        *text = QLatin1String("");
+        return;
+    }
+    if (bytes % 2 != 0) {
+        stream->setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (qint64(bytes) > device->bytesAvailable()) {
+        stream->setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    const int units = int(bytes / 2);
+    QString value(units, Qt::Uninitialized);
+    auto* data = reinterpret_cast<quint16*>(value.data());
+    if (stream->readRawData(reinterpret_cast<char*>(data), int(bytes)) != int(bytes)) {
+        stream->setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    if (stream->byteOrder() == QDataStream::BigEndian)
+        qFromBigEndian<quint16>(data, units, data);
+    else
+        qFromLittleEndian<quint16>(data, units, data);
+    *text = value;
 }

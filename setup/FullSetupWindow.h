@@ -17,6 +17,7 @@
 // Everything here runs on the GUI thread.
 
 #include "shell/base/PradovalWindow.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <QColor>
 #include <QList>
@@ -37,11 +38,14 @@ namespace Ui {
 class CFullSetupWindow;
 }
 
-class CFullSetupWindow : public CPradovalWindow
+class CFullSetupWindow : public CPradovalWindow, public IWorkspaceBlock
 {
     Q_OBJECT
 
 public:
+    // A workspace keeps the window's bare tag and nothing of it.
+    WorkspaceBlockTag WorkspaceTag() const override { return FullSetupBlockTag; }
+
     // The columns of the sensor table.
     enum Column {
         PortColumn = 0,

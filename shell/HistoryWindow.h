@@ -46,12 +46,12 @@ public:
     void SetShown(bool shown) override { m_bShown = shown; }
     bool isEmpty() const override;
 
-    void Clean();
+    void Clean() override;
     // A run row at the end; invalid, adding nothing, for a key that names no run.
     QModelIndex insertFolder(int folderKey, bool deleteEnabled);
     // Rebuilds the tree from the store; the number of runs. Run rows get their
     // delete buttons as deleteEnabled says, series rows always.
-    int Restore(bool deleteEnabled);
+    int Restore(bool deleteEnabled) override;
     // A series row under parentKey's row and, below it, its computed series.
     void RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled);
     // Only the last run is shown open.

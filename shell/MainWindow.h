@@ -18,6 +18,8 @@ class CConnectionCenterDialog;
 class CLogicManager;
 class CPromptService;
 class CustomRunButton;
+class CWorkspaceLoader;
+class CWorkspaceSaver;
 class MultiLanguage;
 class QHBoxLayout;
 class QMenu;
@@ -33,6 +35,8 @@ struct CShellParts {
     MultiLanguage& language; // the language selection
     IWindowFactory& windows; // the windows and dialogs of the other subsystems
     IDesktop& desktop; // opens the help pages
+    CWorkspaceSaver& saver; // the workspace files
+    CWorkspaceLoader& loader;
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,
@@ -67,7 +71,8 @@ public:
     // The questions of the exit; New and Open ask the save question too.
     QMessageBox::StandardButton exit_loggerIsRunning();
     // Yes when saved (or nothing needs saving after all), No to go on without
-    // saving, Cancel to keep everything as it is (also after a failed save).
+    // saving, Cancel to keep everything as it is (also after a failed save,
+    // which the save reports).
     QMessageBox::StandardButton exit_hasDataToSave();
 
     // Null once the exit has shut the logger layer down.

@@ -82,11 +82,9 @@ QMessageBox::StandardButton MainWindow::exit_hasDataToSave()
         return QMessageBox::No;
     if (answer != QMessageBox::Yes)
         return QMessageBox::Cancel;
-    const int saved = m_WindowsManager.OnSave();
-    if (saved == 0)
+    // A save that fails says so itself ("Save failed" and why).
+    if (m_WindowsManager.OnSave() == 0)
         return QMessageBox::Yes;
-    if (saved != -1)
-        m_Prompts.Message(nullptr, QMessageBox::Warning, m_titleText, tr("Save failed"), QMessageBox::Ok);
     // Nothing was saved: whoever asked keeps the data where it is.
     return QMessageBox::Cancel;
 }

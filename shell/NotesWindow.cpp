@@ -1,5 +1,6 @@
 #include "shell/NotesWindow.h"
 
+#include "core/RecordStream.h"
 #include "shell/base/PromptService.h"
 
 #include "ui_cnoteswindow.h"
@@ -328,7 +329,7 @@ int cnoteswindow::loadFromFile(QDataStream* stream)
         }
         case TagHtml: {
             QString html;
-            in >> html;
+            ReadRecordText(stream, &html);
             if (!readable())
                 return LoadCutShort;
             m_ui->textEdit->setHtml(html);
@@ -337,7 +338,7 @@ int cnoteswindow::loadFromFile(QDataStream* stream)
         case TagFontFamily:
         case TagFontSize: {
             QString text;
-            in >> text;
+            ReadRecordText(stream, &text);
             if (!readable())
                 return LoadCutShort;
             chooseItem(tag == TagFontFamily ? m_ui->cb_fontFamilies : m_ui->cb_fontSize, text);

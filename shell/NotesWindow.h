@@ -2,6 +2,7 @@
 
 #include "shell/base/PradovalWindow.h"
 #include "shell/base/WindowViews.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <QColor>
 #include <QImage>
@@ -20,7 +21,7 @@ class cnoteswindow;
 // Those choices (the chosen attributes) are what new typing gets; the controls
 // never follow the text under the cursor. The text prints, and the window and
 // its text are kept in the workspace file (its notes block).
-class cnoteswindow : public CPradovalWindow, public INotesView
+class cnoteswindow : public CPradovalWindow, public INotesView, public IWorkspaceBlock
 {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ public:
     // Deleted when closed; the controls filled; the chosen attributes reset to
     // the defaults and applied.
     void initWindow() override;
+    WorkspaceBlockTag WorkspaceTag() const override { return NotesBlockTag; }
     // The geometry record, then the notes block to its end tag; 0.
     int saveToFile(QDataStream* stream) override;
     // The notes block after its start tag: LoadOk, LoadCutShort when the stream

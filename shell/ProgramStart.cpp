@@ -39,6 +39,8 @@ CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgra
     , m_Options(std::move(options))
     , m_Arguments(m_Options.arguments.isEmpty() ? QCoreApplication::arguments() : m_Options.arguments)
     , m_Windows(prompts)
+    , m_Saver(prompts)
+    , m_Loader(prompts)
 { }
 
 CProgramStart::~CProgramStart()
@@ -105,7 +107,7 @@ bool CProgramStart::Start()
         qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
             qPrintable(m_Segment.errorString()));
 
-    m_pWindow = std::make_unique<MainWindow>(CShellParts {m_Prompts, *m_pLanguage, m_Windows, m_Desktop});
+    m_pWindow = std::make_unique<MainWindow>(CShellParts {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader});
     m_App.setWindowIcon(ApplicationIcon());
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());

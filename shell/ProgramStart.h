@@ -2,6 +2,8 @@
 
 #include "shell/Desktop.h"
 #include "shell/ShellWindows.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
 
 #include <QSharedMemory>
 #include <QString>
@@ -72,5 +74,8 @@ private:
     // The windows and dialogs of the other subsystems (those the program has).
     CShellWindows m_Windows;
     CDesktopServices m_Desktop;
+    // The workspace files: the one saver and loader of the program.
+    CWorkspaceSaver m_Saver;
+    CWorkspaceLoader m_Loader;
     std::unique_ptr<MainWindow> m_pWindow;
 };

@@ -1,9 +1,13 @@
 #include "shell/ShellWindows.h"
 
+#include "graph/GraphWindow.h"
+#include "loggers/LogicManager.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "views/Calculator.h"
+#include "views/MetersWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -11,7 +15,17 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow || part == ShellPart::SetupWindows;
+    switch (part) {
+    case ShellPart::HistoryWindow:
+    case ShellPart::NotesWindow:
+    case ShellPart::SetupWindows:
+    case ShellPart::MetersWindow:
+    case ShellPart::CalculatorWindow:
+    case ShellPart::GraphWindow:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
@@ -26,6 +40,17 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
     case ShellPart::NotesWindow:
         return new cnoteswindow(manager, m_Prompts, Qt::WindowFlags());
+    case ShellPart::MetersWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CMetersWindow(manager, *logic, Qt::SubWindow);
+        return nullptr;
+    case ShellPart::CalculatorWindow:
+        return new CCalculator(manager);
+    case ShellPart::GraphWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
     default:
         return nullptr;
     }

@@ -21,6 +21,8 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_Windows(parts.windows)
     , m_Desktop(parts.desktop)
     , m_Language(parts.language)
+    , m_Saver(parts.saver)
+    , m_Loader(parts.loader)
 {
     m_pLoggerProtectionTimer = new QTimer(this);
     m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
@@ -335,6 +337,16 @@ CPradovalWindow* CWindowsManager::LastWindowOf(ShellPart kind, const CPradovalWi
 void CWindowsManager::SetLastGraphActive(CPradovalWindow* closing)
 {
     m_pCurrentGraphWindow = LastWindowOf(ShellPart::GraphWindow, closing);
+    // The user goes on in the graph that takes the role: it is brought forward
+    // once the closing one is gone (the area would otherwise activate any window).
+    QPointer<CPradovalWindow> next = m_pCurrentGraphWindow;
+    QMetaObject::invokeMethod(
+        this,
+        [this, next] {
+            if (next && next == m_pCurrentGraphWindow)
+                setActiveSubWindow(next);
+        },
+        Qt::QueuedConnection);
 }
 
 void CWindowsManager::SetLastTableActive(CPradovalWindow* closing)
@@ -353,6 +365,11 @@ CPradovalWindow* CWindowsManager::GetLastGraphWindow() const
 bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow* window) const
 {
     return window && window == m_pCurrentGraphWindow;
+}
+
+void CWindowsManager::SetCurrentGraphWindow(CPradovalWindow* window)
+{
+    m_pCurrentGraphWindow = window;
 }
 
 IGraphView* CWindowsManager::CurrentGraph() const
@@ -457,44 +474,4 @@ void CWindowsManager::onPaste()
 {
     if (auto* notes = ActiveView<INotesView>())
         notes->paste();
-}
-
-// ---------------------------------------------------------------- file
-
-// The workspace files (saver and loader) are still to come: nothing can be
-// written or read yet, and the commands say so by their results.
-
-void CWindowsManager::OnNew()
-{ }
-
-void CWindowsManager::OnOpen()
-{ }
-
-int CWindowsManager::OnSave()
-{
-    return -2;
-}
-
-void CWindowsManager::OnSaveAs()
-{ }
-
-int CWindowsManager::openFile(const QString& name)
-{
-    m_fileName = name;
-    return onOpenFile();
-}
-
-int CWindowsManager::onOpenFile()
-{
-    return -2;
-}
-
-void CWindowsManager::onHasNewDataToSave()
-{
-    m_bHasDataToSave = true;
-}
-
-void CWindowsManager::onNoMoredataToSave()
-{
-    m_bHasDataToSave = false;
 }

@@ -7,6 +7,7 @@
 #include "shell/Desktop.h"
 #include "shell/WindowFactory.h"
 #include "shell/base/WindowsManagerInterface.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <QMdiArea>
 #include <QPointer>
@@ -18,6 +19,8 @@ class CLogicManager;
 class CPradovalWindow;
 class CPromptService;
 class CSetupWindow;
+class CWorkspaceLoader;
+class CWorkspaceSaver;
 class IGraphView;
 class MainWindow;
 class MultiLanguage;
@@ -32,6 +35,8 @@ struct CWindowsManagerParts {
     IWindowFactory& windows; // the windows and dialogs of the other subsystems
     IDesktop& desktop; // opens the help pages
     MultiLanguage& language; // names the help pages' language
+    CWorkspaceSaver& saver; // writes workspace files, remembering the one Save writes
+    CWorkspaceLoader& loader; // opens them
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -84,6 +89,7 @@ public:
     void SetLastTableActive(CPradovalWindow* closing) override;
     void SetLastVideoWindowActive(CPradovalWindow* closing) override;
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
+    void SetCurrentGraphWindow(CPradovalWindow* window) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
     // Null before the main window has made the logger layer and after the exit
@@ -130,8 +136,29 @@ public:
     // logger must not be looked for anew meanwhile.
     bool LoggerBusy() const;
 
-    // Opens a workspace file named from outside (command line, desktop).
+    // Opens a workspace file named from outside (command line, desktop),
+    // after the question about unsaved data.
     int openFile(const QString& name);
+
+    // --- The workspace files
+    // The "Pradoval" folder in the user's documents folder (made when missing),
+    // where files are offered first; empty when there is no documents folder.
+    static QString getPV4FolderPath();
+    // Removes every window but the history and set-up windows, and every run
+    // and series; no window is current afterwards.
+    void clearWorkSpace();
+    // clearWorkSpace, the history emptied, and a new empty graph window.
+    void CleanWorkspace();
+    // What a file being opened replaces: clearWorkSpace and the history emptied.
+    void EmptyWorkspace();
+    // A new window for a window block of a file, shown and ready to read its
+    // block; null when the program makes no such window.
+    CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag);
+    CWorkspaceSaver& Saver() { return m_Saver; }
+    CWorkspaceLoader& Loader() { return m_Loader; }
+    // A save or an open is under way (its progress dialog may be up): file
+    // commands wait for it.
+    bool FileWorkInProgress() const { return m_bFileWork; }
 
     // The USB loggers the logic manager recognises, for the connection centre.
     QList<QextPortInfo> getAvailableLoggersList() const;
@@ -290,6 +317,16 @@ private:
     CPradovalWindow* AddWindow(ShellPart kind, bool initialise = true);
     // The minimal set-up window, or null.
     QWidget* MinimalSetupWindow() const;
+    // Asks about unsaved data before New and Open: false when the command must
+    // stop (Cancel, or a save that failed or was not made).
+    bool AskToSaveChanges();
+    // Saves under name (empty: the user chooses); a failure other than a
+    // cancelled dialog is reported.
+    int Save(const QString& name);
+    // The main window's title: the title text, and "-" and fileName when given.
+    void SetTitle(const QString& fileName);
+    // After a load that went as far as the file allowed.
+    void WorkspaceOpened();
     // The last graph (table) window in creation order other than `except`.
     CPradovalWindow* LastWindowOf(ShellPart kind, const CPradovalWindow* except) const;
     template <class View> View* ActiveView() const;
@@ -299,6 +336,9 @@ private:
     IWindowFactory& m_Windows;
     IDesktop& m_Desktop;
     MultiLanguage& m_Language;
+    CWorkspaceSaver& m_Saver;
+    CWorkspaceLoader& m_Loader;
+    bool m_bFileWork = false;
     CPradovalSignals m_Signals;
     // The experiment set-up: the logic manager needs it at its construction,
     // before the set-up controller that keeps it exists.

@@ -65,7 +65,10 @@ void CWindowsManager::RunStep(bool fromStartGuard)
     CustomRunButton* run = m_MainWindow.RunButton();
     switch (run->RunState()) {
     case RunIdle:
-        StartRun();
+        // Not while a file is saved or opened (its progress lets events in,
+        // the logger's own button among them).
+        if (!m_bFileWork)
+            StartRun();
         break;
     case RunStartRequested:
         // Only the start guard gives a start up, and not in a timing run, which

@@ -35,6 +35,8 @@ public:
 
     QList<Asked> messages; // every message box shown
     QStringList fileCaptions; // every file dialog's caption
+    QStringList fileStarts; // ... the folder or name it started with
+    QStringList fileFilters; // ... and its filter
     int printDialogs = 0;
     QStringList dialogs; // object name of every modal dialog run
 
@@ -61,14 +63,18 @@ public:
             return buttons.dequeue();
         return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
     }
-    QString OpenFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString OpenFileName(QWidget*, const QString& caption, const QString& start, const QString& filter) override
     {
         fileCaptions << caption;
+        fileStarts << start;
+        fileFilters << filter;
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
-    QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString SaveFileName(QWidget*, const QString& caption, const QString& start, const QString& filter) override
     {
         fileCaptions << caption;
+        fileStarts << start;
+        fileFilters << filter;
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
     QColor Colour(QWidget*, const QColor&, const QString&) override

@@ -1,6 +1,7 @@
 #include "shell/base/PradovalWindow.h"
 
 #include "core/PradovalSignals.h"
+#include "core/RecordStream.h"
 #include "shell/base/WindowsManagerInterface.h"
 
 #include <QDataStream>
@@ -57,7 +58,7 @@ int CPradovalWindow::loadFromFile(QDataStream* stream)
         switch (tag) {
         case TagTitle: {
             QString title;
-            in >> title;
+            ReadRecordText(stream, &title);
             if (in.status() != QDataStream::Ok)
                 return LoadCutShort;
             setWindowTitle(title);

@@ -67,6 +67,11 @@ public:
     virtual void SetShown(bool shown) = 0;
     // No run is listed.
     virtual bool isEmpty() const = 0;
+    // Lists nothing.
+    virtual void Clean() = 0;
+    // Lists the run data store anew (after a workspace file was opened); run
+    // rows may be deleted when deleteEnabled. The number of runs.
+    virtual int Restore(bool deleteEnabled) = 0;
 
 protected:
     ~IHistoryView() = default;

@@ -2,7 +2,8 @@
 // round trips (null and empty strings kept apart), the same bytes whether a
 // series keeps its X values or a first value and a step, loaded X values read
 // back exactly, error codes for damaged records, and the checks on what a file
-// may claim (keys, counts, video paths).
+// may claim (keys, counts, text lengths, video paths).
+#include "AllocationProbe.h"
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
@@ -259,13 +260,18 @@ private slots:
         QTest::addColumn<double>("step");
         QVector<double> frames;
         QVector<double> hundredths;
+        QVector<double> manyFrames;
         for (int i = 0; i < 300; ++i) {
             frames << i;
             hundredths << 2.5 + i * 0.01;
         }
+        // Blocks pass the stream in batches of 8192 values.
+        for (int i = 0; i < 20000; ++i)
+            manyFrames << i;
         QTest::newRow("frame numbers") << frames << qQNaN();
         QTest::newRow("frame numbers in one packet") << frames << 1.0;
         QTest::newRow("hundredths from 2.5 in one packet") << hundredths << 0.01;
+        QTest::newRow("more than a batch of frame numbers") << manyFrames << 1.0;
         QTest::newRow("negative zero first") << QVector<double> {-0.0, 1.0, 2.0} << qQNaN();
         QTest::newRow("two samples") << QVector<double> {4.0, 9.0} << qQNaN();
         QTest::newRow("empty") << QVector<double> {} << qQNaN();
@@ -300,6 +306,45 @@ private slots:
         const QByteArray bytes = saved(kept);
         QCOMPARE(bytes, saved(written));
         QVERIFY(bytes.contains(sampleBlock(806, xs) + sampleBlock(807, ys)));
+    }
+
+    // Streams of other settings than the workspace file's still read back what
+    // they wrote, a value at a time where the batches cannot serve them.
+    void streamsOfOtherSettingsReadBackTheirSamples_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("precision");
+        QTest::newRow("little-endian") << int(QDataStream::LittleEndian) << int(QDataStream::DoublePrecision);
+        QTest::newRow("single precision") << int(QDataStream::BigEndian) << int(QDataStream::SinglePrecision);
+    }
+    void streamsOfOtherSettingsReadBackTheirSamples()
+    {
+        QFETCH(int, order);
+        QFETCH(int, precision);
+        CDataBranch b;
+        for (int i = 0; i < 10000; ++i)
+            b.AddSample(i * 0.5 + (i % 3) * 0.01, 1.0 / (i + 1));
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setByteOrder(QDataStream::ByteOrder(order));
+            out.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+            b.SaveToFile(&out);
+        }
+        QDataStream in(bytes);
+        in.setByteOrder(QDataStream::ByteOrder(order));
+        in.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        CDataBranch back;
+        QCOMPARE(back.LoadFromFile(&in, 0), 0);
+        QVector<double> x, y, backX, backY;
+        b.CopySamples(0, -1, &x, &y);
+        back.CopySamples(0, -1, &backX, &backY);
+        QCOMPARE(backX.size(), x.size());
+        for (int i = 0; i < x.size(); ++i) {
+            const bool single = precision == QDataStream::SinglePrecision;
+            QCOMPARE(backX[i], single ? double(float(x[i])) : x[i]);
+            QCOMPARE(backY[i], single ? double(float(y[i])) : y[i]);
+        }
     }
 
     // A loaded series reads back every X it was given, and keeps only what it must.
@@ -503,6 +548,36 @@ private slots:
         CDataBranch peaks;
         QCOMPARE(loadSeries(peaks, hex("0337 03E8 7FFFFFFF 03E9 00000001")), int(DataRecordStreamEnded));
         QVERIFY(peaks.m_PeakIndexes.size() == 1);
+    }
+
+    // A text whose byte count goes beyond what the file still holds fails the
+    // record at once, without taking room for the claim first.
+    void textsClaimingMoreThanTheFileHoldsFail_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("run");
+        QTest::newRow("a series' name claiming 2 GB") << hex("0320 80000000 0041 0042") << false;
+        QTest::newRow("a series' unit claiming 4 GB") << hex("0324 FFFFFFFE 0041") << false;
+        QTest::newRow("a series' description of an odd count") << hex("0333 00000003 004100") << false;
+        QTest::newRow("a run's name claiming 2 GB") << hex("02BC 80000000 0041") << true;
+        QTest::newRow("a run's video file claiming 2 GB") << hex("02C3 80000000 0041") << true;
+    }
+    void textsClaimingMoreThanTheFileHoldsFail()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, run);
+        QDataStream stream(record);
+        int result = 0;
+        AllocationProbe probe;
+        if (run) {
+            CDataFolder back;
+            result = back.LoadFromFile(&stream, 0, QString());
+        } else {
+            CDataBranch back;
+            result = back.LoadFromFile(&stream, 0);
+        }
+        QCOMPARE(result, int(DataRecordStreamEnded));
+        QVERIFY2(probe.Largest() < 64 * 1024, qPrintable(QString::number(probe.Largest())));
     }
 
     void storedVideoNameStaysInTheWorkspaceFolder_data()

@@ -6,37 +6,21 @@
 
 #include "ScriptedPrompts.h"
 #include "SetupFixture.h"
+#include "StandInArea.h"
 
 #include "setup/FullSetupWindow.h"
 #include "setup/SetupAreaWindows.h"
-#include "shell/base/WindowsManagerInterface.h"
 
 #include <QDir>
-#include <QMdiArea>
 
 // The window manager's area as the set-up windows see it.
-class TestArea : public QMdiArea, public IWindowsManager
+class TestArea : public CStandInArea
 {
 public:
     explicit TestArea(CPradovalSignals& hub)
-        : m_hub(hub)
+        : CStandInArea(hub, QSize(1400, 900), QRect(0, 0, 1400, 860))
     {
-        resize(1400, 900);
     }
-
-    QWidget* AreaWidget() override { return this; }
-    CPradovalSignals& Hub() override { return m_hub; }
-    bool AlignToGrid() const override { return false; }
-    QRect internalRect() const override { return QRect(0, 0, 1400, 860); }
-    void SetLastGraphActive(CPradovalWindow*) override { }
-    void SetLastTableActive(CPradovalWindow*) override { }
-    void SetLastVideoWindowActive(CPradovalWindow*) override { }
-    bool IsCurrentGraphWindow(const CPradovalWindow*) const override { return false; }
-    void UpdateWindowsArrangement() override { }
-    void OpenVideoWindow(const QString&, int) override { }
-
-private:
-    CPradovalSignals& m_hub;
 };
 
 // The controller with its windows in the area, wired as the window manager wires it.

@@ -13,6 +13,8 @@
 #include "shell/MainWindow.h"
 #include "shell/WindowsManager.h"
 #include "shell/base/MultiLanguage.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,7 +48,7 @@ public:
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
         window
-            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop});
+            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader});
         window->setWindowTitle(window->TitleText());
         window->init();
         window->show();
@@ -110,6 +112,8 @@ public:
     CScriptedPrompts prompts;
     CNoWindows noWindows;
     RecordingDesktop desktop;
+    CWorkspaceSaver saver {prompts};
+    CWorkspaceLoader loader {prompts};
     std::unique_ptr<MultiLanguage> language;
     std::unique_ptr<MainWindow> window;
 };

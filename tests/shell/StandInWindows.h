@@ -33,6 +33,8 @@ public:
     bool Shown() const override { return m_shown; }
     void SetShown(bool shown) override { m_shown = shown; }
     bool isEmpty() const override { return empty; }
+    void Clean() override { empty = true; }
+    int Restore(bool) override { return 0; }
 
     bool empty = true;
 

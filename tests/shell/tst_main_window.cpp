@@ -440,24 +440,30 @@ private slots:
     void unsavedDataIsAskedAboutOnExit_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("fileName"); // the save dialog's answer
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QStringList>("asked");
         const QString question = QStringLiteral("Do you want to save your changes?");
-        QTest::newRow("no: closes without saving") << int(QMessageBox::No) << true << QStringList {question};
-        QTest::newRow("cancel: stays open") << int(QMessageBox::Cancel) << false << QStringList {question};
-        // Nothing can be written yet, so every save fails here.
+        const QString missing = QStringLiteral("/no-such-velmo-folder");
+        QTest::newRow("no: closes without saving") << int(QMessageBox::No) << QString() << true << QStringList {question};
+        QTest::newRow("cancel: stays open") << int(QMessageBox::Cancel) << QString() << false << QStringList {question};
+        QTest::newRow("yes, the save dialog is cancelled: stays open with the data")
+            << int(QMessageBox::Yes) << QString() << false << QStringList {question};
         QTest::newRow("yes, the save fails: stays open with the data")
-            << int(QMessageBox::Yes) << false << QStringList {question, "Save failed"};
+            << int(QMessageBox::Yes) << missing + "/lab.pvw" << false
+            << QStringList {question, "Save failed\n\nThe folder " + missing + " does not exist."};
     }
     void unsavedDataIsAskedAboutOnExit()
     {
         QFETCH(int, answer);
+        QFETCH(QString, fileName);
         QFETCH(bool, closes);
         QFETCH(QStringList, asked);
         ShellFixture f;
         QVERIFY(f.DetectionOver());
         f.hub().SignalHasNewDataToSave();
         f.prompts.buttons << QMessageBox::StandardButton(answer);
+        f.prompts.fileNames << fileName;
         if (closes) {
             QCOMPARE(ShellFixture::RunUntilExit([&] { f.window->close(); }), 0);
             QVERIFY(!f.logic());

@@ -1,0 +1,235 @@
+// Saving and opening a workspace of 10,000,000 samples (four runs of five
+// series, 500,000 samples each), through the program's own window manager,
+// saver and loader, each beside a plain sequential write or read of the same
+// number of bytes in the same folder, measured in the same run:
+//
+// - save: MB/s of the file written (header, runs, series, a notes window),
+//   durable as the saver makes it (the file is synced before it takes the old
+//   one's place); baseline: a plain write of as many bytes in 1 MiB pieces,
+//   synced the same way (and, for reference, the same without the sync);
+// - open: MB/s of the file read back into an emptied workspace; baseline: a
+//   plain read of the file in 1 MiB pieces into a buffer of its size;
+// - the peak memory the open takes (peak resident set, reset before the open)
+//   beside the sample bytes of the file and the bytes the store holds after it.
+//
+// Goals: both at least 50 % of their baselines; the open's peak no more than
+// 1.2 x the data.
+//
+// Run from the build folder: bench/bench_workspace [folder] (default: a
+// temporary folder beside the build).
+
+#include "core/DataManager.h"
+#include "loggers/LogicManager.h"
+#include "shell/Desktop.h"
+#include "shell/MainWindow.h"
+#include "shell/NotesWindow.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/PromptService.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 4;
+constexpr int SeriesPerRun = 5;
+constexpr int SamplesPerSeries = 500000;
+constexpr int Rounds = 3;
+constexpr qint64 Piece = 1 << 20;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double MBs(qint64 bytes, double seconds)
+{
+    return bytes / 1e6 / seconds;
+}
+
+// Resident set (kB) from /proc/self/status: "VmRSS" now, "VmHWM" its peak.
+qint64 StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// Peak resident set starts again from the current one.
+bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+void Fill(CDataManager& store)
+{
+    std::vector<double> y(SamplesPerSeries);
+    for (int r = 0; r < Runs; ++r) {
+        CDataFolder* run = store.CreateDataFolder();
+        for (int s = 0; s < SeriesPerRun; ++s) {
+            const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->m_Key);
+            CDataBranch* series = store.GetDataBranch(key);
+            series->m_Name = QStringLiteral("Voltage %1").arg(s);
+            series->m_Unit = QStringLiteral("mV");
+            for (int i = 0; i < SamplesPerSeries; ++i)
+                y[size_t(i)] = std::sin(i * 0.001 * (s + 1) + r) * 1000.0;
+            // As a logger run stores them: X the sample number, at a constant step.
+            series->AppendSamples(0.0, 1.0, y.data(), SamplesPerSeries);
+            run->AddBranchKey(key);
+        }
+    }
+}
+
+// A plain sequential write of `bytes` in 1 MiB pieces; synced when asked.
+double PlainWrite(const QString& path, qint64 bytes, bool sync)
+{
+    QByteArray piece(int(Piece), '\x5a');
+    const auto start = Clock::now();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    for (qint64 done = 0; done < bytes; done += Piece)
+        file.write(piece.constData(), qMin(Piece, bytes - done));
+    file.flush();
+    if (sync)
+        fsync(file.handle());
+    file.close();
+    return SecondsSince(start);
+}
+
+// A plain sequential read of a whole file into a buffer of its size.
+double PlainRead(const QString& path)
+{
+    const auto start = Clock::now();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    std::vector<char> buffer(size_t(file.size()));
+    for (qint64 done = 0; done < file.size();) {
+        const qint64 got = file.read(buffer.data() + done, qMin(Piece, file.size() - done));
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    const double seconds = SecondsSince(start);
+    volatile char keep = buffer.empty() ? 0 : buffer[buffer.size() / 2];
+    (void)keep;
+    return seconds;
+}
+
+double Best(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir scratch(QDir::currentPath() + QStringLiteral("/bench_workspace-XXXXXX"));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+
+    CPromptService prompts;
+    MultiLanguage language(prompts);
+    CShellWindows windows(prompts);
+    CDesktopServices desktop;
+    CWorkspaceSaver saver(prompts);
+    CWorkspaceLoader loader(prompts);
+    MainWindow window(CShellParts {prompts, language, windows, desktop, saver, loader});
+    window.resize(1280, 800);
+    window.show();
+    CWindowsManager& wm = window.WindowsManager();
+    CDataManager& store = window.LogicManager()->DataManager();
+
+    Fill(store);
+    if (auto* notes = dynamic_cast<cnoteswindow*>(wm.ShowNotesWindow()))
+        notes->SetText(QStringLiteral("Four runs of five series."));
+    const qint64 samples = qint64(Runs) * SeriesPerRun * SamplesPerSeries;
+    const QString path = QDir(folder).filePath(QStringLiteral("bench.pvw"));
+    const QString plain = QDir(folder).filePath(QStringLiteral("plain.bin"));
+    std::printf("Workspace: %d runs x %d series x %d samples = %lld samples, in %s\n", Runs, SeriesPerRun,
+        SamplesPerSeries, static_cast<long long>(samples), qPrintable(folder));
+
+    std::vector<double> save, write, writeNoSync, open, read;
+    qint64 fileBytes = 0;
+    qint64 peakKb = 0;
+    qint64 baseKb = 0;
+    qint64 heldBytes = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        auto start = Clock::now();
+        if (saver.saveWorkspaceToFile(wm, path) != 0) {
+            std::printf("save failed: %s\n", qPrintable(saver.LastError()));
+            return 1;
+        }
+        save.push_back(SecondsSince(start));
+        fileBytes = QFileInfo(path).size();
+        write.push_back(PlainWrite(plain, fileBytes, true));
+        writeNoSync.push_back(PlainWrite(plain, fileBytes, false));
+
+        // The open reads into an emptied workspace; its memory is measured from there.
+        wm.EmptyWorkspace();
+        malloc_trim(0);
+        baseKb = StatusKb("VmRSS:");
+        const bool peakKnown = ResetPeak();
+        QFile file(path);
+        loader.m_windowsManager = &wm;
+        start = Clock::now();
+        const int result = loader.loadWorkspaceFromPvwFileParam(file);
+        open.push_back(SecondsSince(start));
+        peakKb = peakKnown ? StatusKb("VmHWM:") : -1;
+        if (result != 0 || store.GetNumDataBranches() != Runs * SeriesPerRun) {
+            std::printf("open failed: %d\n", result);
+            return 1;
+        }
+        heldBytes = 0;
+        for (const CDataBranch* series : store.m_Branches.GetRange(0))
+            heldBytes += series->GetSampleBytes();
+        read.push_back(PlainRead(plain));
+    }
+    QFile::remove(plain);
+
+    const double saveMBs = MBs(fileBytes, Best(save));
+    const double writeMBs = MBs(fileBytes, Best(write));
+    const double openMBs = MBs(fileBytes, Best(open));
+    const double readMBs = MBs(fileBytes, Best(read));
+    std::printf("File: %.1f MB (best of %d rounds each)\n", fileBytes / 1e6, Rounds);
+    std::printf("Save:  %8.1f MB/s   plain write, synced: %8.1f MB/s   = %5.1f %%   (plain write unsynced: %.1f MB/s)\n",
+        saveMBs, writeMBs, 100.0 * saveMBs / writeMBs, MBs(fileBytes, Best(writeNoSync)));
+    std::printf("Open:  %8.1f MB/s   plain read:          %8.1f MB/s   = %5.1f %%\n", openMBs, readMBs,
+        100.0 * openMBs / readMBs);
+    if (peakKb > 0) {
+        const double peak = (peakKb - baseKb) * 1024.0;
+        const double sampleBytes = samples * 16.0;
+        std::printf("Open's peak memory: %.1f MB above the emptied workspace = %.2f x the file's sample bytes "
+                    "(%.1f MB), %.2f x what the store holds after it (%.1f MB)\n",
+            peak / 1e6, peak / sampleBytes, sampleBytes / 1e6, peak / heldBytes, heldBytes / 1e6);
+    } else {
+        std::printf("Open's peak memory: not measurable here (no /proc/self/clear_refs)\n");
+    }
+    return 0;
+}

@@ -1,0 +1,451 @@
+#include "shell/workspace/WorkspaceLoader.h"
+
+#include "core/DataBranch.h"
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/RecordStream.h"
+#include "loggers/LogicManager.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/PradovalWindow.h"
+#include "shell/base/PromptService.h"
+#include "shell/base/WorkspaceBlock.h"
+#include "shell/workspace/FileProgress.h"
+#include "shell/workspace/WorkspaceFile.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace WorkspaceFile;
+
+namespace {
+
+bool Failed(const QDataStream& in)
+{
+    return in.status() != QDataStream::Ok;
+}
+
+void SkipInts(QDataStream& in, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        qint32 value = 0;
+        in >> value;
+    }
+}
+
+void SkipText(QDataStream& in)
+{
+    QString text;
+    ReadRecordText(&in, &text);
+}
+
+// A tag that may open the body of a workspace file.
+bool IsBodyTag(quint16 tag)
+{
+    switch (tag) {
+    case RunTag:
+    case SeriesTag:
+    case GraphBlockTag:
+    case TableBlockTag:
+    case NotesBlockTag:
+    case VideoAnalysisBlockTag:
+    case HistoryBlockTag:
+    case FullSetupBlockTag:
+    case MinimalSetupBlockTag:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The header, read before anything of the open workspace goes. The records are
+// optional and in any order; the format name, when present, must match. The
+// first tag after them must open a body unless the format name was there.
+struct HeaderCheck {
+    bool workspace = false;
+    int first = -1; // the body's first tag, already read; -1 when none
+};
+
+HeaderCheck CheckHeader(QDataStream& in)
+{
+    HeaderCheck check;
+    bool formatSeen = false;
+    while (!in.atEnd()) {
+        quint16 tag = 0;
+        in >> tag;
+        if (Failed(in))
+            break;
+        switch (tag) {
+        case TestTextTag:
+        case CommentTag:
+            SkipText(in);
+            break;
+        case FormatTag: {
+            QString format;
+            ReadRecordText(&in, &format);
+            if (Failed(in) || format != FormatText())
+                return check;
+            formatSeen = true;
+            break;
+        }
+        case ReservedTag2:
+        case ReservedTag3:
+            SkipInts(in, 2);
+            break;
+        case DateTag:
+        case TimeTag:
+            SkipInts(in, 3);
+            break;
+        default:
+            check.workspace = formatSeen || IsBodyTag(tag);
+            check.first = tag;
+            return check;
+        }
+        if (Failed(in))
+            break;
+    }
+    // Nothing but header records, or a file that ends inside one.
+    check.workspace = formatSeen;
+    return check;
+}
+
+// The geometry record that opens a window block, after its start tag.
+bool SkipGeometry(QDataStream& in)
+{
+    for (;;) {
+        qint16 tag = 0;
+        if (!ReadRecordTag(&in, &tag))
+            return false;
+        switch (tag) {
+        case CPradovalWindow::TagGeometryEnd:
+            return true;
+        case CPradovalWindow::TagTitle:
+            SkipText(in);
+            break;
+        case CPradovalWindow::TagX:
+        case CPradovalWindow::TagY:
+        case CPradovalWindow::TagWidth:
+        case CPradovalWindow::TagHeight:
+            SkipInts(in, 1);
+            break;
+        default:
+            break;
+        }
+        if (Failed(in))
+            return false;
+    }
+}
+
+// A video-analysis block after its start tag, passed over record by record
+// (the program opens no video-analysis window): false when the file ends first.
+bool SkipVideoAnalysisBlock(QDataStream& in)
+{
+    enum : qint16 {
+        VideoName = 1701,
+        TrailStart = 1702,
+        TrailCount = 1703,
+        TrailPoint = 1704,
+        TrailEnd = 1705,
+        AxisOrigin = 1706,
+        AxisAngle = 1707,
+        RunKey = 1708,
+        BlockEnd = VideoAnalysisBlockTag + 1,
+    };
+    for (;;) {
+        qint16 tag = 0;
+        if (!ReadRecordTag(&in, &tag))
+            return false;
+        qint16 shorts[2] = {};
+        switch (tag) {
+        case BlockEnd:
+            return true;
+        case CPradovalWindow::TagGeometryStart:
+            if (!SkipGeometry(in))
+                return false;
+            break;
+        case VideoName:
+            SkipText(in);
+            break;
+        case TrailStart:
+            for (qint16 item = 0; item != TrailEnd;) {
+                if (!ReadRecordTag(&in, &item))
+                    return false;
+                if (item == TrailCount)
+                    in >> shorts[0];
+                else if (item == TrailPoint)
+                    in >> shorts[0] >> shorts[1];
+                if (Failed(in))
+                    return false;
+            }
+            break;
+        case AxisOrigin:
+            in >> shorts[0] >> shorts[1];
+            break;
+        case AxisAngle: {
+            double angle = 0.0;
+            in >> angle;
+            break;
+        }
+        case RunKey:
+            SkipInts(in, 1);
+            break;
+        default:
+            break;
+        }
+        if (Failed(in))
+            return false;
+    }
+}
+
+CDataManager* StoreOf(CWindowsManager& manager)
+{
+    CLogicManager* logic = manager.LogicManager();
+    return logic ? &logic->DataManager() : nullptr;
+}
+
+QString NameForUser(const QString& name)
+{
+    return QDir::toNativeSeparators(name);
+}
+
+} // namespace
+
+CWorkspaceLoader::CWorkspaceLoader(CPromptService& prompts)
+    : m_Prompts(prompts)
+{ }
+
+void CWorkspaceLoader::clear()
+{
+    m_windowsManager = nullptr;
+    m_fileName.clear();
+    m_Damage.clear();
+    m_LastFile.clear();
+}
+
+QString CWorkspaceLoader::Caption()
+{
+    return QCoreApplication::translate("QTranslator", "Load File");
+}
+
+QString CWorkspaceLoader::Filter()
+{
+    const QString label = QCoreApplication::translate("QTranslator", "Velmo files");
+    return QStringLiteral("%1  (*.%2);;%3  (*.%4)").arg(label, s_dataFileSuffix, label, s_VelmoDataFileSuffix);
+}
+
+QString CWorkspaceLoader::selectFile()
+{
+    QString folder = CWindowsManager::getPV4FolderPath();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return m_Prompts.OpenFileName(m_windowsManager, Caption(), folder, Filter());
+}
+
+int CWorkspaceLoader::loadWorkspaceFromFile(CWindowsManager& manager)
+{
+    m_windowsManager = &manager;
+    const QString name = selectFile();
+    if (name.isEmpty())
+        return NoFile;
+    QFile file(name);
+    return Load(file);
+}
+
+int CWorkspaceLoader::loadWorkspaceFromPvwFileParam(QFile& file)
+{
+    return Load(file);
+}
+
+int CWorkspaceLoader::Load(QFile& file)
+{
+    m_Damage.clear();
+    m_LastFile = file.fileName();
+    if (!m_windowsManager)
+        return NotOpened;
+    const QString name = m_LastFile;
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
+        Tell(tr("%1 could not be opened: %2").arg(NameForUser(name), file.errorString()));
+        return NotOpened;
+    }
+    if (IsOlderDataFile(name)) {
+        const int result = loadWorkspaceFromVmoFile(file);
+        // Saved, the import goes beside the older file, never over it.
+        if (result == Loaded)
+            m_fileName = WorkspaceNameOf(name);
+        return result;
+    }
+    return loadWorkspaceFromPvwFile(file);
+}
+
+int CWorkspaceLoader::loadWorkspaceFromVmoFile(QFile& file)
+{
+    // The import of the older format is still to come; the workspace is kept.
+    Tell(tr("%1 is a data file of the older Velmo format, which this version cannot import yet. "
+            "The open workspace was left as it was.")
+             .arg(NameForUser(file.fileName())));
+    return NoFile;
+}
+
+int CWorkspaceLoader::loadWorkspaceFromPvwFile(QFile& file)
+{
+    return ReadWorkspace(file, file.fileName());
+}
+
+int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
+{
+    m_Damage.clear();
+    m_LastFile = name;
+    if (!m_windowsManager)
+        return NotOpened;
+    CFileProgress progress(m_windowsManager, tr("Opening %1 ...").arg(QFileInfo(name).fileName()), device.size());
+    CProgressDevice counted(device, [&progress](qint64 done) { progress.Update(done); });
+    if (!counted.Open())
+        return NotOpened;
+    QDataStream in(&counted);
+
+    const HeaderCheck header = CheckHeader(in);
+    if (!header.workspace) {
+        Tell(tr("%1 is not a Velmo workspace file. The open workspace was left as it was.").arg(NameForUser(name)));
+        return NotWorkspace;
+    }
+    // From here on the file replaces the workspace, as far as it can be read.
+    m_windowsManager->EmptyWorkspace();
+    m_fileName = name;
+    ReadBody(in, header.first);
+    if (m_Damage.isEmpty())
+        return Loaded;
+    m_fileName.clear();
+    Tell(tr("%1 is damaged. What could be read has been opened:").arg(NameForUser(name)) + QLatin1Char('\n')
+        + m_Damage.join(QLatin1Char('\n')));
+    return Damaged;
+}
+
+void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
+{
+    CWindowsManager& manager = *m_windowsManager;
+    CDataManager* store = StoreOf(manager);
+    int windows = 0;
+    // Past a tag the reader does not know, the rest may be out of step: its end
+    // is no damage.
+    bool unknownMet = false;
+    if (Failed(in)) {
+        // The header itself is cut short.
+        NoteDamage(tr("The file ends inside a record."));
+        return;
+    }
+    for (;;) {
+        quint16 tag = 0;
+        if (first >= 0) {
+            tag = quint16(first);
+            first = -1;
+        } else {
+            if (in.atEnd())
+                return;
+            in >> tag;
+            if (Failed(in)) {
+                if (!unknownMet)
+                    NoteDamage(tr("The file ends inside a record."));
+                return;
+            }
+        }
+
+        switch (tag) {
+        case TestTextTag:
+        case CommentTag:
+            SkipText(in);
+            break;
+        case FormatTag: {
+            QString format;
+            ReadRecordText(&in, &format);
+            if (!Failed(in) && format != FormatText()) {
+                NoteDamage(tr("The file holds records of another format."));
+                return;
+            }
+            break;
+        }
+        case ReservedTag2:
+        case ReservedTag3:
+            SkipInts(in, 2);
+            break;
+        case DateTag:
+        case TimeTag:
+            SkipInts(in, 3);
+            break;
+        case RunTag:
+        case SeriesTag: {
+            if (!store) {
+                NoteDamage(tr("The runs and series could not be opened."));
+                return;
+            }
+            const bool run = tag == RunTag;
+            const int result = run ? store->LoadFolderFromFile(&in, m_fileName) : store->LoadBranchFromFile(&in);
+            if (result == DataRecordOk)
+                break;
+            if (result == DataRecordBadKeys) {
+                // Read whole, but its keys clash with what was read before: left out.
+                NoteDamage(run ? tr("A run whose keys clash with others was left out.")
+                               : tr("A series whose keys clash with others was left out."));
+                break;
+            }
+            // The reader stopped inside the record: what follows is out of step.
+            NoteDamage(run ? tr("A run could not be read completely.") : tr("A series could not be read completely."));
+            return;
+        }
+        case GraphBlockTag:
+        case TableBlockTag:
+        case NotesBlockTag: {
+            if (windows == MaxWindowsPerFile) {
+                NoteDamage(tr("The file holds more than %1 windows; only the first %1 were opened.")
+                               .arg(MaxWindowsPerFile));
+                return;
+            }
+            CPradovalWindow* window = manager.OpenWindowForBlock(WorkspaceBlockTag(tag));
+            if (!window) {
+                NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
+                return;
+            }
+            ++windows;
+            if (window->loadFromFile(&in) != 0) {
+                NoteDamage(tr("A window could not be read completely."));
+                return;
+            }
+            break;
+        }
+        case VideoAnalysisBlockTag:
+            // The program opens no video-analysis window: its block is passed over.
+            if (!SkipVideoAnalysisBlock(in)) {
+                NoteDamage(tr("The file ends inside a record."));
+                return;
+            }
+            break;
+        case HistoryBlockTag:
+        case FullSetupBlockTag:
+        case MinimalSetupBlockTag:
+            // These windows keep nothing in the file.
+            break;
+        default: {
+            // A record of another kind: passed over a byte at a time.
+            unknownMet = true;
+            quint8 skipped = 0;
+            in >> skipped;
+            break;
+        }
+        }
+        if (Failed(in)) {
+            if (!unknownMet)
+                NoteDamage(tr("The file ends inside a record."));
+            return;
+        }
+    }
+}
+
+void CWorkspaceLoader::NoteDamage(const QString& what)
+{
+    m_Damage << what;
+}
+
+void CWorkspaceLoader::Tell(const QString& text)
+{
+    m_Prompts.Message(m_windowsManager, QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Velmo"), text);
+}
