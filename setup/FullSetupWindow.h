@@ -25,6 +25,7 @@
 #include <memory>
 
 class CLogicManager;
+class CMeasurementSetup;
 class CPromptService;
 class CSensorInfo;
 class CSesnorProperties;
@@ -196,6 +197,10 @@ private:
     QString CatalogueLabel(int slot, int measurement) const;
     void FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup);
     void SetRowHeight(int row, int slot);
+    // The set-up's record of measurement i of the channel's sensor, or null.
+    const CMeasurementSetup* ShownMeasurement(int channel, int measurement) const;
+    // The Color and Plot cells serve a measurement: a sensor, and an ion for an ion electrode.
+    bool MeasurementCellsUsable(int channel, int slot) const;
     // The port cell of the row and the one above carry the two channels of
     // one connector: both show it.
     void PairPortWithRowAbove(int row);

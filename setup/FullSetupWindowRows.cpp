@@ -10,8 +10,11 @@
 #include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
+#include "setup/FullSetupCalibrateColumn.h"
+#include "setup/FullSetupColorSelection.h"
 #include "setup/FullSetupIconColumn.h"
 #include "setup/FullSetupMeasurementsColumn.h"
+#include "setup/FullSetupPenStyleColumn.h"
 #include "setup/FullSetupPortColumn.h"
 #include "setup/FullSetupSensorNameColumn.h"
 #include "setup/FullSetupSensorRangeColumn.h"
@@ -392,14 +395,50 @@ void CFullSetupWindow::setMeasurementColumn(int channel)
     PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
 }
 
-void CFullSetupWindow::setColorColumn(int)
+const CMeasurementSetup* CFullSetupWindow::ShownMeasurement(int channel, int measurement) const
 {
-    // The colour cell comes with its cell class; the column is hidden until then.
+    const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
+    return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
-void CFullSetupWindow::setPlotColumn(int)
+bool CFullSetupWindow::MeasurementCellsUsable(int channel, int slot) const
 {
-    // The pen-style cell comes with its cell class; the column is hidden until then.
+    // An ion electrode measures nothing until its ion is chosen.
+    return slot != 0 && !(IsIonAmplifier(slot) && IonOfChannel(channel) == 0);
+}
+
+void CFullSetupWindow::setColorColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupColorSelection(channel, m_prompts);
+    cell->init();
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
+        cell->setColor(m->color);
+    const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
+    cell->setDisabled(!usable);
+    cell->setMeasurementIndex(0);
+    SetItemBackground(row, ColorColumn, usable ? m_highlightColor : rowColor(channel));
+    connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
+    PlaceCell(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
+}
+
+void CFullSetupWindow::setPlotColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupPenStyleColumn(channel);
+    cell->init();
+    const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
+    cell->setDisabled(!usable);
+    cell->setMeasurementIndex(0);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
+        cell->setPlotStyle(m->plotStyle);
+    SetItemBackground(row, PlotColumn, usable ? m_highlightColor : rowColor(channel));
+    connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
+    PlaceCell(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
 }
 
 void CFullSetupWindow::setScaleColumn(int channel)
@@ -499,9 +538,34 @@ void CFullSetupWindow::setTriggerColumn(int channel)
     PlaceCell(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
 }
 
-void CFullSetupWindow::setCalibrateColumn(int)
+void CFullSetupWindow::setCalibrateColumn(int channel)
 {
-    // The calibrate cell comes with its cell class; the column is hidden until then.
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    cell->init();
+    const int slot = SlotOfChannel(channel);
+    const int ion = IonOfChannel(channel);
+    bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
+        && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
+    if (IsIonAmplifier(slot)) {
+        enabled = enabled && ion != 0;
+        cell->setSensorID(slot, ion);
+    } else {
+        cell->setSensorID(slot, 0);
+    }
+    cell->setDisabled(!enabled);
+    connect(cell, &FullSetupCalibrateColumn::calibrationChanged, &m_setupWindow, &CSetupWindow::calibrationChanged);
+    connect(cell, &FullSetupCalibrateColumn::UseCalibrationChanged, &m_setupWindow,
+        &CSetupWindow::UseCalibrationChanged);
+    // The zero goes with the calibration, and comes back when it stays.
+    if (auto* zero = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn)) {
+        connect(cell, &FullSetupCalibrateColumn::UseCalibrationChanged, zero, &FullSetupSetZeroColumn::UsingCalibration);
+        connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
+            &FullSetupSetZeroColumn::RestoreReleasedZero);
+    }
+    PlaceCell(row, CalibrateColumn, cell, ColumnWidths[CalibrateColumn]);
 }
 
 // ---------------------------------------------------------------- refreshing cells
@@ -550,11 +614,37 @@ void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
     FillMeasurements(cell, channel, BoundedSlot(slot), false);
 }
 
-void CFullSetupWindow::updateColorColumn(int, int, int)
-{ }
+void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
+{
+    const int row = findTableRow(channel);
+    auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
+    if (!cell)
+        return;
+    const bool present = BoundedSlot(slot) != 0;
+    SetItemBackground(row, ColorColumn, present ? m_highlightColor : rowColor(channel));
+    cell->setDisabled(!present);
+    if (!present)
+        return;
+    cell->setMeasurementIndex(measurement);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
+        cell->setColor(m->color);
+}
 
-void CFullSetupWindow::updatePlotColumn(int, int, int)
-{ }
+void CFullSetupWindow::updatePlotColumn(int channel, int slot, int measurement)
+{
+    const int row = findTableRow(channel);
+    auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
+    if (!cell)
+        return;
+    const bool present = BoundedSlot(slot) != 0;
+    SetItemBackground(row, PlotColumn, present ? m_highlightColor : rowColor(channel));
+    cell->setDisabled(!present);
+    if (!present)
+        return;
+    cell->setMeasurementIndex(measurement);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
+        cell->setPlotStyle(m->plotStyle);
+}
 
 void CFullSetupWindow::updateScaleColumn(int channel, int slot, int measurement)
 {
@@ -605,8 +695,17 @@ void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
     cell->setDisabled(!TriggerAllowed(channel, slot));
 }
 
-void CFullSetupWindow::updateCalibrateColumn(int, int)
-{ }
+void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
+{
+    auto* cell = CellOf<FullSetupCalibrateColumn>(channel, CalibrateColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
+    if (calibrates)
+        cell->setSensorID(slot, 0);
+    cell->setDisabled(!calibrates);
+}
 
 void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
 {
@@ -695,14 +794,16 @@ void CFullSetupWindow::snapshotHasArrived()
 
 // ---------------------------------------------------------------- readers
 
-int CFullSetupWindow::getPlotTypeAtSourceChannel(int) const
+int CFullSetupWindow::getPlotTypeAtSourceChannel(int channel) const
 {
-    return 0;
+    const auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
+    return cell ? cell->plotStyle() : 0;
 }
 
-QColor CFullSetupWindow::getColorAtSourceChannel(int) const
+QColor CFullSetupWindow::getColorAtSourceChannel(int channel) const
 {
-    return QColor(Qt::black);
+    const auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
+    return cell ? cell->color() : QColor(Qt::black);
 }
 
 int CFullSetupWindow::getScaleTypeAtSourceChannel(int channel) const
