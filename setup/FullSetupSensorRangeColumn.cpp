@@ -8,6 +8,7 @@
 #include "setup/SetupWindow.h"
 #include "shell/base/PromptService.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -39,8 +40,10 @@ FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(int channel, int slot, CS
     , m_channel(channel)
 {
     setObjectName(QStringLiteral("FullSetupSensorRangeColumn"));
-    setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_rangeLabel->setAlignment(Qt::AlignCenter);
+    // The label centres its lines itself and a stretch under the children keeps
+    // them at the top: an aligned layout would be given its one-line height and
+    // cut a range text that wraps in the narrow column.
+    m_rangeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_rangeLabel->setWordWrap(true);
     // One timer per cell: a new choice restarts it rather than starting another.
     m_resendTimer.setSingleShot(true);
@@ -57,6 +60,11 @@ void FullSetupSensorRangeColumn::init()
         &FullSetupSensorRangeColumn::onLoggerSetRangeFinished);
     addWidget(m_rangeLabel);
     addWidget(m_rangeCombo);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        box->addStretch();
+        // The column is narrow: the text gets its width.
+        box->setContentsMargins(0, box->contentsMargins().top(), 0, box->contentsMargins().bottom());
+    }
     ShowRanges(true);
 }
 

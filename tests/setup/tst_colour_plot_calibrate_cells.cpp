@@ -419,7 +419,7 @@ private slots:
         CFullSetupWindow& window = f.set.full();
         for (int column : {CFullSetupWindow::ColorColumn, CFullSetupWindow::PlotColumn, CFullSetupWindow::CalibrateColumn})
             QVERIFY(!window.findChild<QTableWidget*>()->isColumnHidden(column));
-        window.resize(1300, 520);
+        window.resize(1300, 700);
         SavePicture(window, QStringLiteral("full-setup-cells.png"));
         // Each row's Color cell paints its measurement's colour.
         const QImage picture = window.grab().toImage();
