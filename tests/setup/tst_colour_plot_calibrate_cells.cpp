@@ -15,6 +15,7 @@
 #include "setup/FullSetupCalibrateColumn.h"
 #include "setup/FullSetupColorSelection.h"
 #include "setup/FullSetupPenStyleColumn.h"
+#include "setup/FullSetupSensorNameColumn.h"
 #include "setup/FullSetupSetZeroColumn.h"
 
 #include <QCheckBox>
@@ -203,6 +204,27 @@ private slots:
         // The program's colour is reported too.
         cell->setColor(Qt::blue);
         QCOMPARE(reports.last(), (QVariantList {QColor(Qt::blue), 0, 1}));
+    }
+
+    void aSensorPickedForAnEmptyChannelTakesAPlotColourNotBlack()
+    {
+        Cells f;
+        QVERIFY(f.Connect({{6, Voltage}}));
+        QVERIFY(f.Shown());
+        f.controller().detectionTypeChanged(1);
+        QVERIFY(f.Colour(3));
+        QVERIFY(!f.Colour(3)->button()->isEnabled()); // nothing to colour yet
+        auto* name = qobject_cast<FullSetupSensorNameColumn*>(f.set.full().cellAt(3, CFullSetupWindow::NameColumn));
+        const int picked = name->offeredSlots().value(1);
+        QVERIFY(picked > 0);
+        name->sensorCombo()->setCurrentIndex(1);
+        emit name->sensorCombo()->activated(1);
+        const CMeasurementSetup* m = f.Measurement(3, 0);
+        QVERIFY(m);
+        QVERIFY(m->color.isValid());
+        QVERIFY(m->color != QColor(Qt::black));
+        QVERIFY(f.Colour(3)->button()->isEnabled());
+        QCOMPARE(f.Colour(3)->color(), m->color);
     }
 
     void penStylesAreTheFourPicturesAndEveryChoiceIsReported()
