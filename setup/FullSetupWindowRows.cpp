@@ -701,9 +701,12 @@ void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
     if (!cell)
         return;
     slot = BoundedSlot(slot);
-    const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
+    // An ion electrode is calibrated for its ion, once one is chosen.
+    const int ion = IsIonAmplifier(slot) ? IonOfChannel(channel) : 0;
+    const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone
+        && (!IsIonAmplifier(slot) || ion != 0);
     if (calibrates)
-        cell->setSensorID(slot, 0);
+        cell->setSensorID(slot, ion);
     cell->setDisabled(!calibrates);
 }
 

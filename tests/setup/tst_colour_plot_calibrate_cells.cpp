@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +36,8 @@ constexpr int Voltage = 88; // two-point calibration, can be zeroed, one measure
 constexpr int Temperature = 72; // no calibration
 constexpr int DropCounter = 109;
 constexpr int Oxygen = 91; // two measurements
+constexpr int IonAmplifier = 130;
+constexpr int Calcium = 5002;
 
 // The windows on the simulated wireless logger, whose raw readings the test sets per channel.
 class Cells : public WirelessWindows
@@ -310,6 +313,32 @@ private slots:
             QVERIFY(cell->calibrationDialog());
             QVERIFY(!cell->dropCounterDialog());
         }
+    }
+
+    void anIonElectrodeIsCalibratedForItsIonOnceOneIsChosen()
+    {
+        Cells f;
+        QVERIFY(f.Connect({{6, IonAmplifier}}));
+        QVERIFY(f.Shown());
+        QVERIFY(!f.Calibrate(0)->setButton()->isEnabled());
+        QVERIFY(!f.Colour(0)->button()->isEnabled());
+        QVERIFY(!f.Plot(0)->combo()->isEnabled());
+
+        auto* name = qobject_cast<FullSetupSensorNameColumn*>(f.set.full().cellAt(0, CFullSetupWindow::NameColumn));
+        name->ionCombo()->setCurrentIndex(3);
+        emit name->ionCombo()->activated(3);
+        QCOMPARE(f.setup.m_IseSubSensor[0], Calcium);
+        // The cells built again for the ion.
+        FullSetupCalibrateColumn* cell = f.Calibrate(0);
+        QVERIFY(cell->setButton()->isEnabled());
+        QCOMPARE(cell->subIndex(), Calcium);
+        QVERIFY(f.Colour(0)->button()->isEnabled());
+        QVERIFY(f.Plot(0)->combo()->isEnabled());
+        f.PressSet(0, [&](QDialog& dialog) {
+            QCOMPARE(Child<QLabel>(dialog, "sensorNameLabel")->text(), f.logic->SensorInfo().getISEName(Calcium));
+            dialog.reject();
+        });
+        QCOMPARE(f.set.prompts.dialogs, QStringList {QStringLiteral("CalibrationDialog")});
     }
 
     void aCalibrationMadeThroughTheCellIsUsedByTheNextRun()
