@@ -280,8 +280,8 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
             const SensorCalibrationInfo record = Calibration(slot);
             // An offset or two-point calibration switched off stays stored, unapplied.
             const bool off = !record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
-            calibration = RunCalibration {slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset,
-                record.factor};
+            calibration = RunCalibration {
+                slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset, record.factor};
             if (!oneOff)
                 cached = calibration;
         } else {

@@ -53,10 +53,10 @@ CalibrationDialog& FullSetupCalibrateColumn::Calibration()
 {
     if (!m_calibrationDialog) {
         CLogicManager& logic = m_controller.LogicManager();
-        m_calibrationDialog = new CalibrationDialog(CCalibrationDialogParts {logic.SensorInfo(),
-                                                        logic.SensorsCalibration(), *m_controller.getSetupInfo(),
-                                                        logic, m_hub, m_prompts},
-            m_slot, this);
+        m_calibrationDialog
+            = new CalibrationDialog(CCalibrationDialogParts {logic.SensorInfo(), logic.SensorsCalibration(),
+                                        *m_controller.getSetupInfo(), logic, m_hub, m_prompts},
+                m_slot, this);
         connect(m_calibrationDialog, &CalibrationDialog::calibrationModified, this,
             &FullSetupCalibrateColumn::setCalibration);
         connect(m_calibrationDialog, &CalibrationDialog::CalibrationIsOn, this,
@@ -87,8 +87,7 @@ void FullSetupCalibrateColumn::setSensorID(int slot, int subIndex)
 bool FullSetupCalibrateColumn::InitUsingCalibraion()
 {
     const SensorCalibrationInfo record = m_controller.LogicManager().SensorsCalibration().GetCalibrationInfo(m_slot);
-    const bool inUse
-        = record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
+    const bool inUse = record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
     m_ui->useCheckBox->setChecked(inUse);
     return inUse;
 }

@@ -28,8 +28,8 @@ QString Translated(const QString& text)
 
 } // namespace
 
-FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(int channel, int slot, CSetupWindow& controller,
-    CPradovalSignals& hub, CPromptService& prompts, QWidget* parent)
+FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(
+    int channel, int slot, CSetupWindow& controller, CPradovalSignals& hub, CPromptService& prompts, QWidget* parent)
     : VerticalLayoutWidget(parent)
     , m_controller(controller)
     , m_hub(hub)
@@ -54,10 +54,10 @@ FullSetupSensorRangeColumn::FullSetupSensorRangeColumn(int channel, int slot, CS
 void FullSetupSensorRangeColumn::init()
 {
     m_rangeCombo->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView {min-width: 125px}"));
-    connect(m_rangeCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &FullSetupSensorRangeColumn::rangeComboModified);
-    connect(&m_hub, &CPradovalSignals::LoggerSetRangeFinished, this,
-        &FullSetupSensorRangeColumn::onLoggerSetRangeFinished);
+    connect(
+        m_rangeCombo, QOverload<int>::of(&QComboBox::activated), this, &FullSetupSensorRangeColumn::rangeComboModified);
+    connect(
+        &m_hub, &CPradovalSignals::LoggerSetRangeFinished, this, &FullSetupSensorRangeColumn::onLoggerSetRangeFinished);
     addWidget(m_rangeLabel);
     addWidget(m_rangeCombo);
     if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
@@ -85,8 +85,8 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
         const CSetupInfo& setup = *m_controller.getSetupInfo();
         const int ion = m_channel >= 0 && m_channel < CSetupInfo::IsePositions ? setup.m_IseSubSensor[m_channel] : 0;
         const ISEIonInfo info = m_controller.LogicManager().SensorInfo().getISEInfo(ion);
-        m_rangeLabel->setText(
-            Double2String(info.m_MinConcentration, 3) + QStringLiteral(" - ") + Double2String(info.m_MaxConcentration, 3));
+        m_rangeLabel->setText(Double2String(info.m_MinConcentration, 3) + QStringLiteral(" - ")
+            + Double2String(info.m_MaxConcentration, 3));
         m_rangeLabel->show();
         m_rangeCombo->hide();
         return;

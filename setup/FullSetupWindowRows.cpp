@@ -349,8 +349,7 @@ void CFullSetupWindow::setIconColumn(int channel)
 QString CFullSetupWindow::SetupLabel(int channel, int slot, int measurement) const
 {
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
-    const CMeasurementSetup* m
-        = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
+    const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
     if (!m)
         return CatalogueLabel(slot, measurement);
     const QString name = IsIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
@@ -388,10 +387,9 @@ void CFullSetupWindow::setMeasurementColumn(int channel)
     auto* cell = new FullSetupMeasurementsColumn(channel);
     FillMeasurements(cell, channel, SlotOfChannel(channel), true);
     cell->setStyleSheet(QStringLiteral("background-color: %1").arg(rowColor(channel).name()));
-    connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow,
-        &CSetupWindow::measurementChanged);
-    connect(cell, &FullSetupMeasurementsColumn::configureMeasurement, this,
-        &CFullSetupWindow::highlightMeasurementInfo);
+    connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow, &CSetupWindow::measurementChanged);
+    connect(
+        cell, &FullSetupMeasurementsColumn::configureMeasurement, this, &CFullSetupWindow::highlightMeasurementInfo);
     PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
 }
 
@@ -475,8 +473,7 @@ void CFullSetupWindow::setScaleColumn(int channel)
         }
     }
     connect(cell, &FullSetupSensorScaleColumn::sensorScaleModified, &m_setupWindow, &CSetupWindow::scaleChanged);
-    connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow,
-        &CSetupWindow::scaleTypeChanged);
+    connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow, &CSetupWindow::scaleTypeChanged);
     PlaceCell(row, ScaleColumn, cell, ColumnWidths[ScaleColumn]);
 }
 
@@ -557,11 +554,12 @@ void CFullSetupWindow::setCalibrateColumn(int channel)
     }
     cell->setDisabled(!enabled);
     connect(cell, &FullSetupCalibrateColumn::calibrationChanged, &m_setupWindow, &CSetupWindow::calibrationChanged);
-    connect(cell, &FullSetupCalibrateColumn::UseCalibrationChanged, &m_setupWindow,
-        &CSetupWindow::UseCalibrationChanged);
+    connect(
+        cell, &FullSetupCalibrateColumn::UseCalibrationChanged, &m_setupWindow, &CSetupWindow::UseCalibrationChanged);
     // The zero goes with the calibration, and comes back when it stays.
     if (auto* zero = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn)) {
-        connect(cell, &FullSetupCalibrateColumn::UseCalibrationChanged, zero, &FullSetupSetZeroColumn::UsingCalibration);
+        connect(
+            cell, &FullSetupCalibrateColumn::UseCalibrationChanged, zero, &FullSetupSetZeroColumn::UsingCalibration);
         connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
             &FullSetupSetZeroColumn::RestoreReleasedZero);
     }

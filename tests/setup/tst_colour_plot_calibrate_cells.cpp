@@ -73,8 +73,14 @@ public:
     {
         return qobject_cast<Cell*>(set.full().cellAt(channel, column));
     }
-    FullSetupColorSelection* Colour(int channel) { return At<FullSetupColorSelection>(channel, CFullSetupWindow::ColorColumn); }
-    FullSetupPenStyleColumn* Plot(int channel) { return At<FullSetupPenStyleColumn>(channel, CFullSetupWindow::PlotColumn); }
+    FullSetupColorSelection* Colour(int channel)
+    {
+        return At<FullSetupColorSelection>(channel, CFullSetupWindow::ColorColumn);
+    }
+    FullSetupPenStyleColumn* Plot(int channel)
+    {
+        return At<FullSetupPenStyleColumn>(channel, CFullSetupWindow::PlotColumn);
+    }
     FullSetupCalibrateColumn* Calibrate(int channel)
     {
         return At<FullSetupCalibrateColumn>(channel, CFullSetupWindow::CalibrateColumn);
@@ -238,12 +244,13 @@ private slots:
         FullSetupPenStyleColumn* cell = f.Plot(0);
         QComboBox* combo = cell->combo();
         const QStringList pictures {QStringLiteral(":/images/line_styles_line.png"),
-            QStringLiteral(":/images/line_styles_dashed-line.png"), QStringLiteral(":/images/line_styles_line-dots.png"),
-            QStringLiteral(":/images/line_styles_dots.png")};
+            QStringLiteral(":/images/line_styles_dashed-line.png"),
+            QStringLiteral(":/images/line_styles_line-dots.png"), QStringLiteral(":/images/line_styles_dots.png")};
         QCOMPARE(combo->count(), pictures.size());
         for (int i = 0; i < pictures.size(); ++i) {
             QCOMPARE(combo->itemText(i), QString());
-            const QImage shown = combo->itemIcon(i).pixmap(QSize(100, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage shown
+                = combo->itemIcon(i).pixmap(QSize(100, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(shown, QImage(pictures[i]).convertToFormat(QImage::Format_ARGB32));
         }
         QSignalSpy reports(cell, &FullSetupPenStyleColumn::PenStyleModified);
@@ -468,7 +475,8 @@ private slots:
         QVERIFY(f.Connect({{6, Oxygen}, {8, Voltage}, {9, Temperature}}));
         QVERIFY(f.Shown());
         CFullSetupWindow& window = f.set.full();
-        for (int column : {CFullSetupWindow::ColorColumn, CFullSetupWindow::PlotColumn, CFullSetupWindow::CalibrateColumn})
+        for (int column :
+            {CFullSetupWindow::ColorColumn, CFullSetupWindow::PlotColumn, CFullSetupWindow::CalibrateColumn})
             QVERIFY(!window.findChild<QTableWidget*>()->isColumnHidden(column));
         window.resize(1300, 700);
         SavePicture(window, QStringLiteral("full-setup-cells.png"));
