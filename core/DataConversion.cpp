@@ -278,7 +278,10 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
         RunCalibration& cached = m_RunCalibration[channel];
         if (oneOff || sample == 0 || cached.slot != slot) {
             const SensorCalibrationInfo record = Calibration(slot);
-            calibration = RunCalibration {slot, record.type, record.gain, record.offset, record.factor};
+            // An offset or two-point calibration switched off stays stored, unapplied.
+            const bool off = !record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
+            calibration = RunCalibration {
+                slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset, record.factor};
             if (!oneOff)
                 cached = calibration;
         } else {

@@ -99,6 +99,7 @@ void CSensorsCalibration::setCalibrationValues(const CalibrationValues& values, 
     candidate.measured2 = values.measured2;
     candidate.raw2 = values.raw2;
     candidate.date = values.date;
+    candidate.inUse = true;
 
     if (isISESlot(slot) && values.type == CalibrationTwoPoint) {
         // An ion calibration is taken only whole: a rejected or failed one leaves
@@ -139,9 +140,12 @@ void CSensorsCalibration::setISECalibration(int slot, int ion)
         m_ISECalibrated[slot] = true;
 }
 
-void CSensorsCalibration::setUseCalibration(bool, int)
+void CSensorsCalibration::setUseCalibration(bool use, int slot)
 {
-    // Whether a record applies follows from the catalogue's flag and the record's kind.
+    if (!validSlot(slot))
+        return;
+    QMutexLocker lock(&m_Lock);
+    m_Calibration[slot].inUse = use;
 }
 
 void CSensorsCalibration::RestoreSensorDefault(int slot)
@@ -197,7 +201,7 @@ bool CSensorsCalibration::GetISECalibration(int slot, double& slope, double& sta
     if (!validSlot(slot))
         return false;
     QMutexLocker lock(&m_Lock);
-    if (!m_ISECalibrated[slot])
+    if (!m_ISECalibrated[slot] || !m_Calibration[slot].inUse)
         return false;
     slope = m_Calibration[slot].gain;
     standardPotential = m_Calibration[slot].offset;

@@ -20,6 +20,9 @@ struct SensorCalibrationInfo {
     double factor = 0.0; // drop volume, pulley radius, pulley option or diameter, by slot
     double gain = 1.0;
     double offset = 0.0;
+    // An offset or two-point calibration is applied only while switched on; a
+    // new calibration is on.
+    bool inUse = true;
 };
 
 // What the calibration dialog sends when the user confirms it.
@@ -54,6 +57,7 @@ public:
     void setCalibrationValues(const CalibrationValues& values, int slot);
     // Derives the ion-selective line of a slot from its two stored points.
     void setISECalibration(int slot, int ion);
+    // Switches the slot's offset or two-point calibration on or off, keeping it.
     void setUseCalibration(bool use, int slot);
 
     void RestoreSensorDefault(int slot);

@@ -121,9 +121,27 @@ void FullSetupSetZeroColumn::setPressed(bool pressed)
 
 void FullSetupSetZeroColumn::UsingCalibration(bool inUse, int)
 {
-    if (inUse)
+    if (inUse) {
+        m_releasedMeasurement = -1;
         return;
+    }
+    if (const CMeasurementSetup* m = Measurement(); m && m->zeroSet) {
+        m_releasedMeasurement = m_measurementIndex;
+        m_releasedZero = m->zeroValue;
+    }
     // Cleared even when the button was off already, so the model's zero goes too.
     m_ui->setButton->setChecked(false);
     emit m_ui->setButton->toggled(false);
+}
+
+void FullSetupSetZeroColumn::RestoreReleasedZero(int)
+{
+    const int measurement = m_releasedMeasurement;
+    m_releasedMeasurement = -1;
+    if (measurement < 0)
+        return;
+    emit zeroModified(true, m_releasedZero, m_channel, measurement);
+    if (measurement == m_measurementIndex)
+        ShowModelZero();
+    UpdateEnabled();
 }

@@ -51,8 +51,12 @@ public slots:
     // One converted reading of the shown measurement, as the model's zero left it.
     void setReading(double value);
     void setPressed(bool pressed);
-    // The row's calibration was switched off: the zero goes with it.
+    // The row's calibration was switched off: the zero goes with it, kept
+    // aside until the calibration is on again or the zero is given back.
     void UsingCalibration(bool inUse, int channel);
+    // The calibration was left as it was (its dialog cancelled): the zero
+    // released for it is in force again.
+    void RestoreReleasedZero(int channel);
 
 signals:
     void zeroModified(bool zeroSet, double reading, int channel, int measurementIndex);
@@ -75,6 +79,9 @@ private:
     bool m_disabled = false;
     bool m_zeroAllowed = true;
     bool m_unsupported = false;
+    // The zero UsingCalibration released: its measurement (-1 none) and value.
+    int m_releasedMeasurement = -1;
+    double m_releasedZero = 0.0;
     CSetupWindow& m_controller;
     std::unique_ptr<Ui::FullSetupSetZeroColumn> m_ui;
 };

@@ -20,10 +20,6 @@
 
 namespace {
 
-// Columns whose cells come with their own cell classes; until then they stay out of sight.
-const int PendingColumns[] = {CFullSetupWindow::RangeColumn, CFullSetupWindow::ColorColumn,
-    CFullSetupWindow::PlotColumn, CFullSetupWindow::TriggerColumn, CFullSetupWindow::CalibrateColumn};
-
 // The window's own light palette, whatever the desktop's theme.
 QPalette LightPalette(QPalette palette)
 {
@@ -125,8 +121,6 @@ void CFullSetupWindow::initWindow()
     table->setWordWrap(true);
     table->setHorizontalHeaderLabels({tr("Port"), tr("Name"), tr("Range"), tr("Icon"), tr("Measurements"),
         tr("Color"), tr("Plot"), tr("Scale"), tr("Current Reading"), tr("Trigger"), tr("Calibrate")});
-    for (int column : PendingColumns)
-        table->setColumnHidden(column, true);
 
     m_ui->MinimalSetupButton->setText(tr("<< Minimal Setup"));
 

@@ -25,6 +25,7 @@
 #include <memory>
 
 class CLogicManager;
+class CMeasurementSetup;
 class CPromptService;
 class CSensorInfo;
 class CSesnorProperties;
@@ -178,9 +179,14 @@ private:
     // or the one the user picked for it.
     int SlotOfChannel(int channel) const;
     int IonOfChannel(int channel) const;
+    // The channel may be the trigger source: a sensor that can trigger, with
+    // something recorded.
+    bool TriggerAllowed(int channel, int slot) const;
     // Builds every cell of the row being built, in the order of the columns.
     void BuildRowCells(int channel, bool automatic);
     void PlaceCell(int row, int column, QWidget* cell, int width);
+    // A cell leaving the table: silenced until the table deletes it.
+    void RetireCell(QWidget* cell);
     template <class Cell> Cell* CellOf(int channel, int column) const;
     void SetItemBackground(int row, int column, const QColor& color);
     // The label of measurement i as the set-up model names it (the ion for an
@@ -189,6 +195,10 @@ private:
     QString CatalogueLabel(int slot, int measurement) const;
     void FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup);
     void SetRowHeight(int row, int slot);
+    // The set-up's record of measurement i of the channel's sensor, or null.
+    const CMeasurementSetup* ShownMeasurement(int channel, int measurement) const;
+    // The Color and Plot cells serve a measurement: a sensor, and an ion for an ion electrode.
+    bool MeasurementCellsUsable(int channel, int slot) const;
     // The port cell of the row and the one above carry the two channels of
     // one connector: both show it.
     void PairPortWithRowAbove(int row);

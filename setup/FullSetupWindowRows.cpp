@@ -10,11 +10,17 @@
 #include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
+#include "setup/FullSetupCalibrateColumn.h"
+#include "setup/FullSetupColorSelection.h"
 #include "setup/FullSetupIconColumn.h"
 #include "setup/FullSetupMeasurementsColumn.h"
+#include "setup/FullSetupPenStyleColumn.h"
 #include "setup/FullSetupPortColumn.h"
+#include "setup/FullSetupSensorNameColumn.h"
+#include "setup/FullSetupSensorRangeColumn.h"
 #include "setup/FullSetupSensorScaleColumn.h"
 #include "setup/FullSetupSetZeroColumn.h"
+#include "setup/FullSetupTriggerColumn.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupWindow.h"
 #include "shell/base/WindowsManagerInterface.h"
@@ -22,17 +28,15 @@
 #include "ui_CFullSetupWindow.h"
 
 #include <QButtonGroup>
-#include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
 // Width of each column as its cell is placed.
 constexpr int ColumnWidths[CFullSetupWindow::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
 
-// Kept with a row's Port item: the channel the row serves. With its Name item:
-// the slot the Name cell shows.
+// Kept with a row's Port item: the channel the row serves.
 constexpr int ChannelRole = Qt::UserRole + 1;
-constexpr int ShownSlotRole = Qt::UserRole + 2;
 
 constexpr int RowHeight = 70;
 constexpr int MeasurementHeight = 37;
@@ -89,11 +93,27 @@ void CFullSetupWindow::insertSourceChannel(int channel)
     m_lastInsertedRow = row;
 }
 
+void CFullSetupWindow::RetireCell(QWidget* cell)
+{
+    if (!cell)
+        return;
+    // The table deletes a cell it lets go only later: until then it must say
+    // nothing more, and a trigger cell's radio button must leave the group,
+    // where it would take part in the next cell's selection.
+    if (auto* trigger = qobject_cast<FullSetupTriggerColumn*>(cell))
+        m_triggerGroup->removeButton(trigger->getTriggerRadioButton());
+    disconnect(cell, nullptr, &m_setupWindow, nullptr);
+    disconnect(cell, nullptr, this, nullptr);
+}
+
 void CFullSetupWindow::removeAllRows()
 {
     QTableWidget* table = m_ui->SensorsTable;
-    for (int row = table->rowCount() - 1; row >= 0; --row)
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        for (int column = 0; column < ColumnCount; ++column)
+            RetireCell(table->cellWidget(row, column));
         table->removeRow(row);
+    }
     m_lastInsertedRow = -1;
 }
 
@@ -151,6 +171,7 @@ int CFullSetupWindow::IonOfChannel(int channel) const
 
 void CFullSetupWindow::PlaceCell(int row, int column, QWidget* cell, int width)
 {
+    RetireCell(m_ui->SensorsTable->cellWidget(row, column));
     m_ui->SensorsTable->setCellWidget(row, column, cell);
     m_ui->SensorsTable->setColumnWidth(column, width);
 }
@@ -274,24 +295,45 @@ void CFullSetupWindow::setNameColumn(int channel, bool automatic)
     const int row = findTableRow(channel);
     if (row < 0)
         return;
-    // The sensor's name, until the name cell with its choices takes this place.
+    // The list is the one of the sensor the logger reports (an adapter offers
+    // what it adapts); the selection is the sensor the set-up records.
+    const int reported = getSensorIdAtSourceChannel(channel);
     const int slot = SlotOfChannel(channel);
-    auto* cell = new QLabel(m_setupWindow.sensorNames().value(slot));
-    cell->setWordWrap(true);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setMargin(4);
-    if (QTableWidgetItem* item = m_ui->SensorsTable->item(row, NameColumn))
-        item->setData(ShownSlotRole, slot);
-    if (automatic)
+    auto* cell = new FullSetupSensorNameColumn(channel, Catalogue());
+    cell->init();
+    cell->setLoggerType(ConnectedLoggerType());
+    cell->setNames(m_setupWindow.sensorNames(), reported, IonOfChannel(channel));
+    if (automatic) {
+        cell->setAuto(slot);
         SetRowHeight(row, slot);
-    else
+    } else {
+        const bool named = slot != reported; // the user has named this sensor already
+        if (CSensorInfo::isForceAdapter(reported))
+            cell->setManual(named ? slot : 42);
+        else if (CSensorInfo::isMagneticAdapter(reported))
+            cell->setManual(named ? slot : 39);
+        else if (Catalogue().m_Sensors[reported].m_InputKind == AdapterInput)
+            cell->setManual(named ? slot : 0);
+        else
+            cell->setManual(slot);
         m_ui->SensorsTable->setRowHeight(row, RowHeight);
+    }
+    connect(cell, &FullSetupSensorNameColumn::sensorModified, &m_setupWindow, &CSetupWindow::sensorChanged);
+    connect(cell, &FullSetupSensorNameColumn::subSensorModified, &m_setupWindow, &CSetupWindow::subSensorChanged);
     PlaceCell(row, NameColumn, cell, ColumnWidths[NameColumn]);
 }
 
-void CFullSetupWindow::setRangeColumn(int)
+void CFullSetupWindow::setRangeColumn(int channel)
 {
-    // The range cell comes with its cell class; the column is hidden until then.
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    const int slot = SlotOfChannel(channel);
+    auto* cell = new FullSetupSensorRangeColumn(channel, slot, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    cell->init();
+    cell->setEnabled(slot != 0);
+    connect(cell, &FullSetupSensorRangeColumn::sensorRangeModified, &m_setupWindow, &CSetupWindow::rangeChanged);
+    PlaceCell(row, RangeColumn, cell, ColumnWidths[RangeColumn]);
 }
 
 void CFullSetupWindow::setIconColumn(int channel)
@@ -307,8 +349,7 @@ void CFullSetupWindow::setIconColumn(int channel)
 QString CFullSetupWindow::SetupLabel(int channel, int slot, int measurement) const
 {
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
-    const CMeasurementSetup* m
-        = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
+    const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
     if (!m)
         return CatalogueLabel(slot, measurement);
     const QString name = IsIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
@@ -346,21 +387,56 @@ void CFullSetupWindow::setMeasurementColumn(int channel)
     auto* cell = new FullSetupMeasurementsColumn(channel);
     FillMeasurements(cell, channel, SlotOfChannel(channel), true);
     cell->setStyleSheet(QStringLiteral("background-color: %1").arg(rowColor(channel).name()));
-    connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow,
-        &CSetupWindow::measurementChanged);
-    connect(cell, &FullSetupMeasurementsColumn::configureMeasurement, this,
-        &CFullSetupWindow::highlightMeasurementInfo);
+    connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow, &CSetupWindow::measurementChanged);
+    connect(
+        cell, &FullSetupMeasurementsColumn::configureMeasurement, this, &CFullSetupWindow::highlightMeasurementInfo);
     PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
 }
 
-void CFullSetupWindow::setColorColumn(int)
+const CMeasurementSetup* CFullSetupWindow::ShownMeasurement(int channel, int measurement) const
 {
-    // The colour cell comes with its cell class; the column is hidden until then.
+    const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
+    return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
-void CFullSetupWindow::setPlotColumn(int)
+bool CFullSetupWindow::MeasurementCellsUsable(int channel, int slot) const
 {
-    // The pen-style cell comes with its cell class; the column is hidden until then.
+    // An ion electrode measures nothing until its ion is chosen.
+    return slot != 0 && !(IsIonAmplifier(slot) && IonOfChannel(channel) == 0);
+}
+
+void CFullSetupWindow::setColorColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupColorSelection(channel, m_prompts);
+    cell->init();
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
+        cell->setColor(m->color);
+    const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
+    cell->setDisabled(!usable);
+    cell->setMeasurementIndex(0);
+    SetItemBackground(row, ColorColumn, usable ? m_highlightColor : rowColor(channel));
+    connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
+    PlaceCell(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
+}
+
+void CFullSetupWindow::setPlotColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupPenStyleColumn(channel);
+    cell->init();
+    const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
+    cell->setDisabled(!usable);
+    cell->setMeasurementIndex(0);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
+        cell->setPlotStyle(m->plotStyle);
+    SetItemBackground(row, PlotColumn, usable ? m_highlightColor : rowColor(channel));
+    connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
+    PlaceCell(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
 }
 
 void CFullSetupWindow::setScaleColumn(int channel)
@@ -397,8 +473,7 @@ void CFullSetupWindow::setScaleColumn(int channel)
         }
     }
     connect(cell, &FullSetupSensorScaleColumn::sensorScaleModified, &m_setupWindow, &CSetupWindow::scaleChanged);
-    connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow,
-        &CSetupWindow::scaleTypeChanged);
+    connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow, &CSetupWindow::scaleTypeChanged);
     PlaceCell(row, ScaleColumn, cell, ColumnWidths[ScaleColumn]);
 }
 
@@ -425,14 +500,70 @@ void CFullSetupWindow::setZeroColumn(int channel)
     PlaceCell(row, ReadingColumn, cell, ColumnWidths[ReadingColumn]);
 }
 
-void CFullSetupWindow::setTriggerColumn(int)
+bool CFullSetupWindow::TriggerAllowed(int channel, int slot) const
 {
-    // The trigger cell comes with its cell class; the column is hidden until then.
+    return slot != 0 && Catalogue().m_Sensors[slot].m_TriggerSupported
+        && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0;
 }
 
-void CFullSetupWindow::setCalibrateColumn(int)
+void CFullSetupWindow::setTriggerColumn(int channel)
 {
-    // The calibrate cell comes with its cell class; the column is hidden until then.
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    // The cell it replaces leaves the group before the new one joins it.
+    RetireCell(m_ui->SensorsTable->cellWidget(row, TriggerColumn));
+    const int slot = SlotOfChannel(channel);
+    auto* cell = new FullSetupTriggerColumn(channel, slot, m_setupWindow, m_prompts);
+    const bool allowed = TriggerAllowed(channel, slot);
+    cell->setDisabled(!allowed);
+    // A row built anew shows the trigger the set-up still holds for its channel.
+    const CSetupInfo& setup = Setup();
+    if (allowed && setup.m_TriggerSensor == channel && setup.m_TriggerType != TriggerChoice::None) {
+        TriggerChoice held;
+        held.type = setup.m_TriggerType;
+        if (held.type == TriggerChoice::Delay) {
+            held.delayMs = setup.m_TriggerValue;
+        } else {
+            held.levelIndex = setup.m_TriggerValue;
+            held.rawLevel = setup.m_TriggerRawLevel;
+        }
+        cell->showTrigger(held);
+    }
+    m_triggerGroup->addButton(cell->getTriggerRadioButton());
+    connect(cell, &FullSetupTriggerColumn::sensorTriggerModified, &m_setupWindow, &CSetupWindow::triggerChanged);
+    PlaceCell(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
+}
+
+void CFullSetupWindow::setCalibrateColumn(int channel)
+{
+    const int row = findTableRow(channel);
+    if (row < 0)
+        return;
+    auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    cell->init();
+    const int slot = SlotOfChannel(channel);
+    const int ion = IonOfChannel(channel);
+    bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
+        && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
+    if (IsIonAmplifier(slot)) {
+        enabled = enabled && ion != 0;
+        cell->setSensorID(slot, ion);
+    } else {
+        cell->setSensorID(slot, 0);
+    }
+    cell->setDisabled(!enabled);
+    connect(cell, &FullSetupCalibrateColumn::calibrationChanged, &m_setupWindow, &CSetupWindow::calibrationChanged);
+    connect(
+        cell, &FullSetupCalibrateColumn::UseCalibrationChanged, &m_setupWindow, &CSetupWindow::UseCalibrationChanged);
+    // The zero goes with the calibration, and comes back when it stays.
+    if (auto* zero = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn)) {
+        connect(
+            cell, &FullSetupCalibrateColumn::UseCalibrationChanged, zero, &FullSetupSetZeroColumn::UsingCalibration);
+        connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
+            &FullSetupSetZeroColumn::RestoreReleasedZero);
+    }
+    PlaceCell(row, CalibrateColumn, cell, ColumnWidths[CalibrateColumn]);
 }
 
 // ---------------------------------------------------------------- refreshing cells
@@ -440,22 +571,31 @@ void CFullSetupWindow::setCalibrateColumn(int)
 void CFullSetupWindow::updateNameColumn(int channel, int slot, bool automatic)
 {
     const int row = findTableRow(channel);
-    auto* cell = row < 0 ? nullptr : qobject_cast<QLabel*>(m_ui->SensorsTable->cellWidget(row, NameColumn));
+    auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     if (!cell)
         return;
     slot = BoundedSlot(slot);
-    cell->setText(m_setupWindow.sensorNames().value(slot));
-    if (QTableWidgetItem* item = m_ui->SensorsTable->item(row, NameColumn))
-        item->setData(ShownSlotRole, slot);
-    if (!automatic && channel >= 0 && channel < CSetupInfo::AdapterPositions) {
-        CSetupInfo::Locker lock(&Setup());
-        Setup().m_AdaptersSelectionList[channel] = slot;
+    if (automatic) {
+        cell->setAuto(slot);
+    } else {
+        cell->setManual(slot);
+        if (channel >= 0 && channel < CSetupInfo::AdapterPositions) {
+            CSetupInfo::Locker lock(&Setup());
+            Setup().m_AdaptersSelectionList[channel] = slot;
+        }
     }
     SetRowHeight(row, slot);
 }
 
-void CFullSetupWindow::updateRangeColumn(int, int)
-{ }
+void CFullSetupWindow::updateRangeColumn(int channel, int slot)
+{
+    auto* cell = CellOf<FullSetupSensorRangeColumn>(channel, RangeColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    cell->setEnabled(slot != 0);
+    cell->update(slot);
+}
 
 void CFullSetupWindow::updateIconColumn(int channel, int slot)
 {
@@ -472,11 +612,37 @@ void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
     FillMeasurements(cell, channel, BoundedSlot(slot), false);
 }
 
-void CFullSetupWindow::updateColorColumn(int, int, int)
-{ }
+void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
+{
+    const int row = findTableRow(channel);
+    auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
+    if (!cell)
+        return;
+    const bool present = BoundedSlot(slot) != 0;
+    SetItemBackground(row, ColorColumn, present ? m_highlightColor : rowColor(channel));
+    cell->setDisabled(!present);
+    if (!present)
+        return;
+    cell->setMeasurementIndex(measurement);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
+        cell->setColor(m->color);
+}
 
-void CFullSetupWindow::updatePlotColumn(int, int, int)
-{ }
+void CFullSetupWindow::updatePlotColumn(int channel, int slot, int measurement)
+{
+    const int row = findTableRow(channel);
+    auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
+    if (!cell)
+        return;
+    const bool present = BoundedSlot(slot) != 0;
+    SetItemBackground(row, PlotColumn, present ? m_highlightColor : rowColor(channel));
+    cell->setDisabled(!present);
+    if (!present)
+        return;
+    cell->setMeasurementIndex(measurement);
+    if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
+        cell->setPlotStyle(m->plotStyle);
+}
 
 void CFullSetupWindow::updateScaleColumn(int channel, int slot, int measurement)
 {
@@ -517,15 +683,35 @@ void CFullSetupWindow::updateZeroColumn(int channel, int slot, int measurement)
         cell->UnsupportShowReading();
 }
 
-void CFullSetupWindow::updateTriggerColumn(int, int)
-{ }
-
-void CFullSetupWindow::updateCalibrateColumn(int, int)
-{ }
-
-void CFullSetupWindow::setTriggerCellEnabled(int, bool)
+void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
 {
-    // The trigger cell comes with its cell class.
+    auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    cell->updateTriggerList(slot);
+    cell->setDisabled(!TriggerAllowed(channel, slot));
+}
+
+void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
+{
+    auto* cell = CellOf<FullSetupCalibrateColumn>(channel, CalibrateColumn);
+    if (!cell)
+        return;
+    slot = BoundedSlot(slot);
+    // An ion electrode is calibrated for its ion, once one is chosen.
+    const int ion = IsIonAmplifier(slot) ? IonOfChannel(channel) : 0;
+    const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone
+        && (!IsIonAmplifier(slot) || ion != 0);
+    if (calibrates)
+        cell->setSensorID(slot, ion);
+    cell->setDisabled(!calibrates);
+}
+
+void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
+{
+    if (auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn))
+        cell->setDisabled(!enabled);
 }
 
 // ---------------------------------------------------------------- composite operations
@@ -609,14 +795,16 @@ void CFullSetupWindow::snapshotHasArrived()
 
 // ---------------------------------------------------------------- readers
 
-int CFullSetupWindow::getPlotTypeAtSourceChannel(int) const
+int CFullSetupWindow::getPlotTypeAtSourceChannel(int channel) const
 {
-    return 0;
+    const auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
+    return cell ? cell->plotStyle() : 0;
 }
 
-QColor CFullSetupWindow::getColorAtSourceChannel(int) const
+QColor CFullSetupWindow::getColorAtSourceChannel(int channel) const
 {
-    return QColor(Qt::black);
+    const auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
+    return cell ? cell->color() : QColor(Qt::black);
 }
 
 int CFullSetupWindow::getScaleTypeAtSourceChannel(int channel) const
@@ -639,8 +827,8 @@ double CFullSetupWindow::getMaxScaleAtSourceChannel(int channel) const
 
 QString CFullSetupWindow::getSensorNameAtSourceChannel(int channel) const
 {
-    const auto* cell = CellOf<QLabel>(channel, NameColumn);
-    return cell ? cell->text() : QString();
+    const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
+    return cell ? cell->currentSensorName() : QString();
 }
 
 QList<bool> CFullSetupWindow::getMeasurementsAtSourceChannel(int channel) const
@@ -651,6 +839,6 @@ QList<bool> CFullSetupWindow::getMeasurementsAtSourceChannel(int channel) const
 
 bool CFullSetupWindow::compareSensorAtSourceChannel(int channel, int slot) const
 {
-    const QTableWidgetItem* item = itemAt(channel, NameColumn);
-    return item && item->data(ShownSlotRole).isValid() && item->data(ShownSlotRole).toInt() == slot;
+    const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
+    return cell && cell->currentSensor() == slot;
 }

@@ -349,6 +349,9 @@ void CSetupWindow::triggerChanged(
         return;
     {
         CSetupInfo::Locker lock(&m_setup);
+        // A channel lets go of its own trigger only: another channel's stays.
+        if (!triggerActive && m_setup.m_TriggerSensor >= 0 && m_setup.m_TriggerSensor != SourceChannel)
+            return;
         if (triggerActive) {
             m_setup.m_TriggerSensor = SourceChannel;
             m_setup.m_TriggerValue = triggerLevelIndex;

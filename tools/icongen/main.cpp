@@ -1448,6 +1448,49 @@ QImage zeroMark(bool set)
     return img;
 }
 
+// ---------------------------------------------------------------- plot line styles (100 x 20)
+
+// The four ways a series may be drawn, as the set-up's pen-style choice shows
+// them: black on a transparent ground, the line along the middle.
+enum class LineStyle { Solid, Dashed, LineAndDots, Dots };
+
+QImage lineStyle(LineStyle style)
+{
+    QImage img = blank(100, 20);
+    QPainter p(&img);
+    begin(p);
+    const qreal y = 10.0;
+    const QColor ink(0, 0, 0);
+    switch (style) {
+    case LineStyle::Solid:
+        p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(4, y), QPointF(96, y));
+        break;
+    case LineStyle::Dashed:
+        // 16-pixel dashes with 12-pixel gaps: four whole dashes fill the width.
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (qreal x = 0; x + 16 <= 100; x += 28)
+            p.drawRect(QRectF(x, y - 1.0, 16, 2.0));
+        break;
+    case LineStyle::LineAndDots:
+        p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(4, y), QPointF(96, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (qreal x = 10; x < 100; x += 20)
+            p.drawEllipse(QPointF(x, y), 3.5, 3.5);
+        break;
+    case LineStyle::Dots:
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (qreal x = 10; x < 100; x += 20)
+            p.drawEllipse(QPointF(x, y), 3.5, 3.5);
+        break;
+    }
+    return img;
+}
+
 // ---------------------------------------------------------------- battery (connection button)
 
 // A battery lying on its side, drawn at 58 x 24 and shown at 29 x 12: its
@@ -2062,6 +2105,10 @@ bool writeAll(const QDir& root)
     ok &= save(root, QStringLiteral("Video/Lock_Close.png"), padlock(true));
     ok &= save(root, QStringLiteral("Setup/unchecked-icon.png"), zeroMark(false));
     ok &= save(root, QStringLiteral("Setup/checked_icon.png"), zeroMark(true));
+    ok &= save(root, QStringLiteral("line_styles_line.png"), lineStyle(LineStyle::Solid));
+    ok &= save(root, QStringLiteral("line_styles_dashed-line.png"), lineStyle(LineStyle::Dashed));
+    ok &= save(root, QStringLiteral("line_styles_line-dots.png"), lineStyle(LineStyle::LineAndDots));
+    ok &= save(root, QStringLiteral("line_styles_dots.png"), lineStyle(LineStyle::Dots));
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
