@@ -10,6 +10,7 @@
 #include "graph/PlotLines.h"
 
 #include <QPaintEvent>
+#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
 
@@ -48,6 +49,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         break;
     case 4:
         painter.drawPixmap(0, 0, m_graphPixmap);
+        DrawCursors(&painter);
         break;
     case 5:
         painter.drawPixmap(0, 0, m_graphPixmap);
@@ -87,9 +89,11 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
     painter->fillRect(m_plotRect, Qt::white);
     DrawScales(painter, area);
     DrawLegend(painter);
-    if (m_graphType == 1 || m_graphType == 2)
+    if (m_graphType == 1 || m_graphType == 2) {
         DrawLineGraph(painter, area);
-    else if (m_graphType == 3)
+        if (m_drawCursors)
+            DrawCursors(painter);
+    } else if (m_graphType == 3)
         DrawBarGraph(painter, area);
 }
 
