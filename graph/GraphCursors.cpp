@@ -178,7 +178,8 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
 
     if (plotIndex != -1) {
         CDataBranch* series = GetDataBranch(plotIndex);
-        if (series && m_plots.at(plotIndex).m_visible) {
+        // An empty series has no sample to carry a cursor.
+        if (series && series->GetSampleCount() > 0 && m_plots.at(plotIndex).m_visible) {
             m_cursorPlot = plotIndex;
             const int i = ClampSample(*series, series->GetSampleCount() / 2 + 1);
             m_cursorSample = i;
@@ -308,6 +309,14 @@ void CGraphWindow::OnCursor2()
 
 void CGraphWindow::DoDragCursor(QPoint point)
 {
+    // Beyond the data of a time graph every curve is equally far: the cursor stays.
+    if (m_graphType != 2) {
+        const CDataBranch* current = GetDataBranch(m_cursorPlot);
+        const float x = XPtToRealX(point.x(), m_xMin, m_xMax, m_plotRect);
+        if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
+            || x - current->GetXSample(0) > current->GetSampleCount() - 1)
+            return;
+    }
     int found = -1;
     int sample = -1;
     const CGraphPlot nearest
