@@ -176,6 +176,19 @@ public:
     void DrawCursors(QPainter* painter);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
+    // The slope at sample i of plot index, in stored units per second;
+    // NoSampleValue where there is none (an end sample, a missing neighbour, no
+    // time between the neighbours).
+    float CalculateSlope(long i, int plotIndex);
+    // The area under plot index's series between samples start and end (in
+    // either order), by trapezoids over time in seconds, missing samples left
+    // out; the analysis library's rule. Kept until the cursors, the series or
+    // its samples change.
+    double GetArea(int plotIndex, long start, long end);
+    // The texts of the read-outs as last drawn (empty when not drawn).
+    QString CursorText() const { return m_cursorText; }
+    QString Cursor2Text() const { return m_cursor2Text; }
+    QString AreaText() const { return m_areaText; }
 
     // --- Tool bar
     QToolBar* ToolBar() const { return m_toolBar; }
@@ -375,4 +388,18 @@ private:
     bool m_predictMode = false;
     QList<CPredictPlot> m_predictPlots;
     bool m_videoPlayback = false;
+
+    // The last area computed, with what it was computed from.
+    struct AreaCache {
+        int key = -1;
+        long start = -1;
+        long end = -1;
+        int count = -1;
+        quint64 version = 0;
+        double interval = 0.0;
+        double area = 0.0;
+    } m_areaCache;
+    QString m_cursorText;
+    QString m_cursor2Text;
+    QString m_areaText;
 };
