@@ -161,6 +161,7 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
     m_yRescalePending = m_yRescalePending || requests.y;
+    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
 void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
@@ -182,6 +183,7 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
         = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
     m_yRescalePending = m_yRescalePending || requests.y;
+    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
 void CGraphWindow::DrawLegend(QPainter* painter)

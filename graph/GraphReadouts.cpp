@@ -260,3 +260,52 @@ double CGraphWindow::GetArea(int plotIndex, long start, long end)
     c.area = TrapezoidArea(x.constData(), y.constData(), n);
     return c.area;
 }
+
+void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
+{
+    if (!series || series->m_PeakIndexes.isEmpty())
+        return;
+    const CGraphPlot plot = GetPlot(plotIndex);
+    const CDataBranch* source = m_dataManager->GetDataBranch(series->m_PeakSourceKey);
+    const CDataBranch* xSeries = m_xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_xPlot.m_key) : nullptr;
+    if (!source)
+        return;
+    int q = -1;
+    for (int i = m_plots.size() - 1; i >= 0 && q < 0; --i)
+        if (m_plots.at(i).m_key == source->m_Key)
+            q = i;
+    if (q < 0)
+        return;
+    const CGraphPlot sourcePlot = m_plots.at(q);
+    const double first = series->GetXSample(0);
+    const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
+    painter->save();
+    painter->setFont(ReadoutFont());
+    const int fh = painter->fontMetrics().height();
+    for (int k : series->m_PeakIndexes) {
+        const int idx = k + offset;
+        const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
+        const double y = source->GetYSample(idx);
+        const int px = RealXToPtX(float(x), m_xMin, m_xMax, m_plotRect);
+        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_plotRect);
+        painter->setPen(QPen(plot.m_color, 1));
+        painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
+        painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));
+        painter->drawLine(px - 6, py, px - 14, py);
+        painter->drawLine(px + 6, py, px + 14, py);
+        painter->drawLine(px, py - 6, px, py - 14);
+        painter->drawLine(px, py + 6, px, py + 14);
+        const QString label = QStringLiteral("X=") + Value(x, 2) + QStringLiteral(",Y=") + Value(y, 2);
+        const int w = StringWidth(painter, label);
+        const QRect box(QPoint(px + 20, py - 20), QPoint(px + 29 + w, py - 17 + fh));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box);
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawText(box.translated(5, 2), Qt::AlignLeft | Qt::AlignTop, label);
+        painter->drawLine(px + 3, py - 3, px + 20, py - 10);
+        painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter->drawLine(px, py - 5, px, m_plotRect.top());
+        painter->drawLine(px, py + 5, px, m_plotRect.bottom());
+    }
+    painter->restore();
+}

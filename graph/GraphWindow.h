@@ -185,6 +185,8 @@ public:
     // out; the analysis library's rule. Kept until the cursors, the series or
     // its samples change.
     double GetArea(int plotIndex, long start, long end);
+    // Marks the mid-points a derivative keeps on its source curve.
+    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
     // The texts of the read-outs as last drawn (empty when not drawn).
     QString CursorText() const { return m_cursorText; }
     QString Cursor2Text() const { return m_cursor2Text; }

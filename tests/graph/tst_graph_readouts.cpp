@@ -188,6 +188,43 @@ private slots:
         f.store().GetDataBranch(graph->GetPlot(0).m_key)->SetYSample(0, 4.0);
         QCOMPARE(graph->GetArea(0, 0, 4), 9.0);
     }
+
+    // A derivative marks its mid-points on the source curve, in its own colour;
+    // without the source's plot there is nothing to mark.
+    void aDerivativeMarksItsMidPointsOnTheSource()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        graph->showNormal();
+        graph->resize(700, 500);
+        QVector<double> ramp(21);
+        for (int i = 0; i < ramp.size(); ++i)
+            ramp[i] = i / 4.0;
+        const int source = f.AddSeries(ramp);
+        const int derivative = f.AddSeries(QVector<double>(20, 0.25));
+        CDataBranch* marks = f.store().GetDataBranch(derivative);
+        marks->m_PeakIndexes = {8};
+        marks->m_PeakSourceKey = source;
+        graph->AddPlot(GraphFixture::Plot(source, 0.0f, 5.0f));
+        graph->AddPlot(GraphFixture::Plot(derivative, -1.0f, 1.0f, QColor(30, 30, 200)));
+        graph->SetAxisMinMax(-1, 0.0f, 20.0f, false);
+        graph->UpdateInternalrect();
+        QRect area = graph->PlotRect();
+        const QPoint mark(CGraphWindow::RealXToPtX(8.0f, 0.0f, 20.0f, area), CGraphWindow::RealYToPtY(2.0f, 0.0f, 5.0f, area));
+        const QImage marked = GraphFixture::Render(graph);
+        marked.save(QStringLiteral("/tmp/graph-midpoints.png"));
+        auto blueTick = [&](const QImage& image) {
+            int blue = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(mark + QPoint(10, dy));
+                blue += c.blue() > c.red() + 60 ? 1 : 0;
+            }
+            return blue > 0;
+        };
+        QVERIFY(blueTick(marked));
+        graph->UpdatePlot(GraphFixture::Plot(-1, 0.0f, 5.0f), 0);
+        QVERIFY(!blueTick(GraphFixture::Render(graph)));
+    }
 };
 
 QTEST_MAIN(GraphReadoutsTest)
