@@ -5,6 +5,8 @@
 #include "graph/GraphWindow.h"
 
 #include "core/GlobalColors.h"
+#include "graph/GraphProperties.h"
+#include "shell/base/PromptService.h"
 #include "shell/base/MultiAction.h"
 
 #include <QPushButton>
@@ -184,5 +186,16 @@ void CGraphWindow::UpdateButtons()
         // The pictures change only with the state: no repaint every refresh.
         if (action->isEnabled() != enabled[i])
             action->SetEnabledWithIcon(enabled[i]);
+    }
+}
+
+void CGraphWindow::OnProperties()
+{
+    CGraphProperties dialog(m_parts.prompts);
+    dialog.setObjectName(QStringLiteral("CGraphProperties"));
+    dialog.Init(this);
+    if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
+        notifyHasNewDataToSave();
+        RepositionScaleCombos();
     }
 }

@@ -279,7 +279,7 @@ public slots:
     void OnCursor2();
     void OnAddAnnotation() { }
     void OnMoveAnnotation() { }
-    void OnProperties() { }
+    void OnProperties();
     void OnCopyGraph() { }
     void OnExportGraph() { }
     void OnPredict() { }

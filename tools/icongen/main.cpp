@@ -2263,9 +2263,33 @@ QImage toggle(bool closing)
     return img;
 }
 
+// A line style of the properties dialog (50 x 20): 0 line, 1 dashed, 2 line
+// with dots, 3 dots.
+QImage lineStyle(int style)
+{
+    QImage img = blank(50, 20);
+    QPainter p(&img);
+    begin(p);
+    const QColor c(0x20, 0x50, 0xa0);
+    if (style != 3) {
+        p.setPen(QPen(c, 2, style == 1 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(3, 10), QPointF(47, 10));
+    }
+    if (style >= 2) {
+        p.setPen(pen(c, 1));
+        p.setBrush(c);
+        for (qreal x : {6.0, 18.0, 30.0, 42.0})
+            p.drawEllipse(QPointF(x, 10), 3, 3);
+    }
+    return img;
+}
+
 bool writeAll(const QDir& root)
 {
     bool ok = true;
+    const char* const styles[4] = {"line", "dashed-line", "line-dots", "dots"};
+    for (int i = 0; i < 4; ++i)
+        ok &= shellpics::save(root, QStringLiteral("line_styles_%1.png").arg(QLatin1String(styles[i])), lineStyle(i));
     for (const Button& b : kButtons) {
         const QString name = QLatin1String(b.name);
         QString hover = name + QStringLiteral("_Rollover.png");
