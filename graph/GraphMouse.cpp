@@ -60,6 +60,10 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
 {
     repaint();
     SaveGraph();
+    if (m_predictMode && m_mouseMode == 8 && m_plotRect.contains(point))
+        DoAddPredictPoint(point, false);
+    if (m_predictMode && m_mouseMode == 9 && m_plotRect.contains(point))
+        DoErasePredictPoint(point);
     // During a run the graph only follows the data.
     if (m_running)
         return;

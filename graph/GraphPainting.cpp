@@ -100,6 +100,7 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
 void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_lastSampleToDraw);
+    DrawPredictPlots(painter);
     if (m_graphType == 3 && !m_plots.isEmpty() && m_plots.first().m_key != -1) {
         const CGraphPlot& plot = m_plots.first();
         const int y = RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);

@@ -192,6 +192,22 @@ public:
     QString Cursor2Text() const { return m_cursor2Text; }
     QString AreaText() const { return m_areaText; }
 
+    // --- Prediction curves
+    void PauseContinuePredictMode() { TogglePredictMode(); }
+    void TogglePredictMode();
+    void AddPredictPlot();
+    // Adds the point under the mouse to the last curve.
+    void DoAddPredictPoint(QPoint point, bool);
+    // Appends (x, y) to the last curve; nothing left of X 0.
+    void AddPredictPoint(double x, double y, bool add);
+    // Erases the curve with a point within 4 pixels of point.
+    void DoErasePredictPoint(QPoint point);
+    void DrawPredictPlots(QPainter* painter);
+    void DrawPredict1Plot(QPainter* painter, int index);
+    bool PredictMode() const { return m_predictMode; }
+    const QList<CPredictPlot>& PredictPlots() const { return m_predictPlots; }
+    int LastSampleToDraw() const { return m_lastSampleToDraw; }
+
     // --- Tool bar
     QToolBar* ToolBar() const { return m_toolBar; }
     QAbstractButton* ToolBarToggleButton() const { return m_toolBarToggleButton; }
@@ -282,9 +298,9 @@ public slots:
     void OnProperties();
     void OnCopyGraph() { }
     void OnExportGraph() { }
-    void OnPredict() { }
-    void OnAddPredict() { }
-    void OnErasePredict() { }
+    void OnPredict();
+    void OnAddPredict() { AddPredictPlot(); }
+    void OnErasePredict();
     void OnPrint() { }
     void OnLeftScaleComboChanged(int index);
     void OnRightScaleComboChanged(int index);
