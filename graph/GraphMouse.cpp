@@ -130,6 +130,9 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
             m_dragStartPoint = m_lastMousePoint = point;
         }
         break;
+    case 10:
+        PressOnAnnotation(point, doubleClick);
+        break;
     case 0:
         if (m_plotRect.contains(point) && m_cursorPlot == -1 && !m_plots.isEmpty()) {
             SelectCursorPlot(-1, false, &point);
@@ -207,6 +210,14 @@ void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
             if (m_plotRect.contains(point))
                 setCursor(Qt::OpenHandCursor);
             break;
+        case 10: {
+            int annotation = -1;
+            if (PtInAnnotation(point, annotation) != -1)
+                setCursor(Qt::OpenHandCursor);
+            if (m_selectedAnnotationPlot != -1 && m_annotationDragging)
+                DoDragAnnotation(point);
+            break;
+        }
         default:
             break;
         }

@@ -93,6 +93,7 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
         DrawLineGraph(painter, area);
         if (m_drawCursors)
             DrawCursors(painter);
+        DrawAnnotations(painter);
     } else if (m_graphType == 3)
         DrawBarGraph(painter, area);
 }

@@ -192,6 +192,16 @@ public:
     QString Cursor2Text() const { return m_cursor2Text; }
     QString AreaText() const { return m_areaText; }
 
+    // --- Annotations
+    void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
+    void DrawAnnotations(QPainter* painter);
+    // The plot index of the first label drawn under point (annotation: its
+    // index in the plot), -1 for none.
+    int PtInAnnotation(QPoint point, int& annotation);
+    void DoDragAnnotation(QPoint point);
+    int SelectedAnnotation() const { return m_selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
+
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
     void TogglePredictMode();
@@ -293,8 +303,8 @@ public slots:
     void OnCrop() { }
     void OnCursor();
     void OnCursor2();
-    void OnAddAnnotation() { }
-    void OnMoveAnnotation() { }
+    void OnAddAnnotation();
+    void OnMoveAnnotation();
     void OnProperties();
     void OnCopyGraph() { }
     void OnExportGraph() { }
@@ -332,6 +342,11 @@ private:
     void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);
     // The plots a drag of plot index's scale rescales, once each.
     void LinkedScalePlots(int plotIndex, QSet<int>& plots);
+    // A press in the move-annotation mode: picks a label to move, edits it
+    // (double click) or removes it (its handle).
+    void PressOnAnnotation(QPoint point, bool doubleClick);
+    // The pixel of sample index of plot index on this graph's axes.
+    QPoint SamplePixel(int plotIndex, int index);
     // The sample index i of series clamped to its samples (0 for an empty one).
     static int ClampSample(const CDataBranch& series, long i);
     // The summary of a series, brought up to date; null for no series.
