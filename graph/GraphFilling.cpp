@@ -63,8 +63,12 @@ CGraphPlot CGraphWindow::PlotOfSeries(int key, const CDataBranch& series) const
     // A range still to be found.
     plot.m_min = 1.0f;
     plot.m_max = -1.0f;
-    if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, series))
+    // A catalogue series' unit carries its prefix text; the plot shows the
+    // prefix from its code, so it takes the bare unit.
+    if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, series)) {
+        plot.m_unit = measurement->m_Unit;
         plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
+    }
     return plot;
 }
 

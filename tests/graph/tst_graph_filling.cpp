@@ -5,6 +5,7 @@
 #include "GraphFixture.h"
 
 #include "core/SetupInfo.h"
+#include "core/Utilities.h"
 #include "sensors/SensorInfo.h"
 
 #include <QComboBox>
@@ -386,6 +387,28 @@ private slots:
         // Nothing to take: not accepted, nothing changes.
         QVERIFY(!Drop(graph, QStringLiteral("Run 1,-1,9999"), QPoint(300, 200)));
         QCOMPARE(graph->GetNumPlots(), 5);
+    }
+
+    // A catalogue series whose unit has a prefix ("kPa") is titled with the
+    // prefix once.
+    void aDroppedCatalogueSeriesShowsItsPrefixOnce()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const CSensorInfo& catalogue = f.shell.logic()->SensorInfo();
+        int slot = -1;
+        for (int s = 1; s < SensorSlotCount && slot < 0; ++s)
+            if (catalogue.m_Sensors[s].m_NumMeasurements > 0 && catalogue.m_Sensors[s].m_Measurements[0].m_UnitPrefix > 0
+                && !catalogue.m_Sensors[s].m_Measurements[0].m_Unit.isEmpty())
+                slot = s;
+        QVERIFY(slot > 0);
+        const CSensorMeasuremntInfo& measurement = catalogue.m_Sensors[slot].m_Measurements[0];
+        const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
+        QCOMPARE(f.store().GetDataBranch(key)->m_Unit, GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
+        QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));
+        QCOMPARE(CGraphWindow::PlotTitle(graph->GetPlot(0)),
+            f.store().GetDataBranch(key)->m_Name + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
+                + measurement.m_Unit + QLatin1Char(')'));
     }
 
     void deletingASeriesRemovesEveryPlotOfIt()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -493,6 +494,26 @@ private slots:
         QCOMPARE(graph->CursorPlot(), -1);
         QCOMPARE(graph->Cursor2Plot(), -1);
         QVERIFY(f.store().GetDataBranch(key));
+    }
+
+    // Over a bar its value shows, 40 pixels above the bar's corner; also during a run.
+    void aBarShowsItsValueUnderTheMouse()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Shown(f);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1.0, 2.5, 4.0}), 0.0f, 5.0f));
+        graph->SetGraphType(3);
+        graph->SetAxisMinMax(-1, 0.0f, 3.0f, false);
+        graph->RepaintGraph(0);
+        QCOMPARE(graph->Bars().size(), 3);
+        const QRect bar = graph->Bars().at(1).m_rect;
+        Mouse(graph, QEvent::MouseMove, bar.center(), Qt::NoButton);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2.5"));
+        QToolTip::hideText();
+        // Bars have no scale drags: the X scale of a bar graph is no drag zone.
+        QRect area = graph->PlotRect();
+        Drag(graph, QPoint(area.left() + 100, area.bottom() + 10), QPoint(area.left() + 200, area.bottom() + 10));
+        QCOMPARE(graph->XMax(), 3.0f);
     }
 
     void duringARunAPressDoesNothing()
