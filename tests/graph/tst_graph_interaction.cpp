@@ -496,6 +496,37 @@ private slots:
         QVERIFY(f.store().GetDataBranch(key));
     }
 
+    // Mouse moves come faster than frames: fifty moves of a pan or a scale
+    // drag paint once when the event loop next runs, not fifty times.
+    void dragsPaintOncePerFrame()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        QRect area = graph->PlotRect();
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        graph->installEventFilter(&counter);
+        graph->OnPan();
+        for (const QPoint& start : {area.center(), QPoint(area.left() - 5, area.top() + 100)}) {
+            Mouse(graph, QEvent::MouseButtonPress, start);
+            QCoreApplication::processEvents();
+            counter.paints = 0;
+            for (int i = 1; i <= 50; ++i)
+                Mouse(graph, QEvent::MouseMove, start + QPoint(0, i));
+            QCOMPARE(counter.paints, 0);
+            QCoreApplication::processEvents();
+            QVERIFY(counter.paints >= 1 && counter.paints <= 2);
+            Mouse(graph, QEvent::MouseButtonRelease, start + QPoint(0, 50), Qt::NoButton);
+        }
+        QVERIFY(graph->GetPlot(0).m_max != 10.0f);
+    }
+
     // Over a bar its value shows, 40 pixels above the bar's corner; also during a run.
     void aBarShowsItsValueUnderTheMouse()
     {
