@@ -10,6 +10,7 @@
 #include "graph/PlotLines.h"
 
 #include <QPaintEvent>
+#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
 
@@ -48,6 +49,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
         break;
     case 4:
         painter.drawPixmap(0, 0, m_graphPixmap);
+        DrawCursors(&painter);
         break;
     case 5:
         painter.drawPixmap(0, 0, m_graphPixmap);
@@ -87,15 +89,19 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
     painter->fillRect(m_plotRect, Qt::white);
     DrawScales(painter, area);
     DrawLegend(painter);
-    if (m_graphType == 1 || m_graphType == 2)
+    if (m_graphType == 1 || m_graphType == 2) {
         DrawLineGraph(painter, area);
-    else if (m_graphType == 3)
+        if (m_drawCursors)
+            DrawCursors(painter);
+        DrawAnnotations(painter);
+    } else if (m_graphType == 3)
         DrawBarGraph(painter, area);
 }
 
 void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_lastSampleToDraw);
+    DrawPredictPlots(painter);
     if (m_graphType == 3 && !m_plots.isEmpty() && m_plots.first().m_key != -1) {
         const CGraphPlot& plot = m_plots.first();
         const int y = RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
@@ -157,6 +163,7 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
     m_yRescalePending = m_yRescalePending || requests.y;
+    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
 void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
@@ -178,6 +185,7 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
         = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
     m_yRescalePending = m_yRescalePending || requests.y;
+    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
 void CGraphWindow::DrawLegend(QPainter* painter)

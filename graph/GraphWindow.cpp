@@ -16,20 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The measurement of a catalogue slot a series was made from; null for the
-// special kinds and for indexes outside the catalogue.
-const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, const CDataBranch& series)
-{
-    if (series.m_Kind < 0 || series.m_Kind >= SensorSlotCount)
-        return nullptr;
-    if (series.m_MeasurementIndex < 0 || series.m_MeasurementIndex >= SensorMeasurementCount)
-        return nullptr;
-    return &catalogue.m_Sensors[series.m_Kind].m_Measurements[series.m_MeasurementIndex];
-}
-
-} // namespace
 
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
@@ -72,6 +58,9 @@ void CGraphWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CGraphWindow::EndRunning);
     connect(&hub, &CPradovalSignals::LoggerNewDataArrived, this, &CGraphWindow::UpdateNewData);
+    connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CGraphWindow::DataDeleted);
+    connect(&hub, &CPradovalSignals::newFunctionData, this, &CGraphWindow::NewFunctionData);
+    connect(&hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CGraphWindow::LoggerDownloadNewData);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
     m_repaintTimer = new QTimer(this);
     connect(m_repaintTimer, &QTimer::timeout, this, &CGraphWindow::UpdateTimer);
@@ -102,22 +91,6 @@ void CGraphWindow::initWindow()
     m_locked = false;
 }
 
-void CGraphWindow::InitToolBar()
-{
-    // The strip along the bottom edge that holds the graph's tool bar.
-    m_toolBar = new QWidget(this);
-    m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
-}
-
-void CGraphWindow::InitScaleCombos()
-{
-    m_leftScaleCombo = new QComboBox(this);
-    m_rightScaleCombo = new QComboBox(this);
-    m_xScaleCombo = new QComboBox(this);
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
-        combo->hide();
-}
-
 // ---------------------------------------------------------------- state
 
 void CGraphWindow::lockGraph(bool lock)
@@ -142,6 +115,7 @@ void CGraphWindow::RepaintGraph(int mode)
 void CGraphWindow::UpdateTimer()
 {
     RepaintGraph(3);
+    RepositionScaleCombos();
 }
 
 // ---------------------------------------------------------------- the active graph and closing
@@ -175,18 +149,6 @@ void CGraphWindow::closeEvent(QCloseEvent* event)
 void CGraphWindow::changeEvent(QEvent* event)
 {
     QMdiSubWindow::changeEvent(event);
-}
-
-void CGraphWindow::resizeEvent(QResizeEvent* event)
-{
-    CPradovalWindow::resizeEvent(event);
-    if (isMinimized())
-        return;
-    const QMargins margins = contentsMargins();
-    if (m_toolBar) {
-        const int x = MultiLanguage::isRTL() ? margins.left() - 41 : margins.left() + 40;
-        m_toolBar->setGeometry(x, height() - 41, width() - margins.left() - margins.right(), 40);
-    }
 }
 
 // ---------------------------------------------------------------- the plot list
@@ -282,48 +244,6 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
     return interval;
 }
 
-QList<int> CGraphWindow::GetPlotKeys() const
-{
-    QList<int> keys;
-    GetPlotKeys(&keys);
-    return keys;
-}
-
-void CGraphWindow::GetPlotKeys(QList<int>* keys) const
-{
-    if (!keys)
-        return;
-    keys->clear();
-    for (const CGraphPlot& plot : m_plots)
-        keys->append(plot.m_key);
-}
-
-void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
-{
-    for (int key : keys) {
-        if (key == -1)
-            continue;
-        const CDataBranch* series = m_dataManager->GetDataBranch(key);
-        if (!series)
-            continue;
-        CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->m_Name;
-        plot.m_unit = series->m_Unit;
-        plot.m_color = series->m_Color;
-        plot.m_rateCode = series->m_RateCode;
-        plot.m_min = 1.0f;
-        plot.m_max = -1.0f;
-        if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, *series))
-            plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
-        AddPlot(plot);
-        notifyHasNewDataToSave();
-    }
-    ResetScales();
-    AutoScaleAllAxis(false);
-    RepaintGraph(0);
-}
-
 // ---------------------------------------------------------------- what the window manager asks
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
@@ -336,21 +256,6 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
     return GetPlot(m_cursorPlot).m_key;
 }
 
-bool CGraphWindow::XAxisFuntionsAreLegal()
-{
-    if (m_xPlotIndex < 0)
-        return true;
-    const CDataBranch* series = GetDataBranch(m_xPlotIndex);
-    if (!series || series->m_Kind != SpecialSensorManualX)
-        return true;
-    QVector<double> values;
-    series->CopySamples(0, -1, nullptr, &values);
-    for (int i = 1; i < values.size(); ++i)
-        if (!(values[i - 1] < values[i]))
-            return false;
-    return true;
-}
-
 void CGraphWindow::EnableSlopeMode(bool on)
 {
     m_slopeMode = on;
@@ -361,124 +266,6 @@ void CGraphWindow::EnableAreaMode(bool on)
 {
     m_areaMode = on;
     RepaintGraph(0);
-}
-
-void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
-{
-    QList<int> keys {fourierKey, frequencyKey};
-    AddPlotsFromKeyArray(keys);
-    CGraphPlot frequencies = GetPlot(1);
-    if (frequencies.m_key != -1) {
-        m_xPlot.m_key = frequencies.m_key;
-        m_xPlot.m_min = frequencies.m_min;
-        m_xPlot.m_max = frequencies.m_max;
-        m_xPlot.m_name = frequencies.m_name;
-        m_xPlot.m_unit = frequencies.m_unit;
-        m_xPlot.m_autoScale = frequencies.m_autoScale;
-        m_xPlot.m_color = frequencies.m_color;
-        frequencies.m_visible = false;
-        UpdatePlot(frequencies, 1);
-        SetGraphType(2);
-        SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
-        m_xPlotIndex = 1;
-    }
-    AutoScaleAllAxis(false);
-    update();
-    lockGraph(true);
-}
-
-// ---------------------------------------------------------------- following a run
-
-void CGraphWindow::StartRunning()
-{
-    if (!WindowsManager().IsCurrentGraphWindow(this))
-        return;
-    m_running = true;
-    SetDataManager(nullptr);
-    ClearAllPlots();
-    m_graphType = 1;
-    m_timerGraph = false;
-    m_xPlot.init();
-    m_mouseMode = 0;
-    m_xPlotIndex = -1;
-
-    if (m_dataManager->GetNumDataFolders() > 0) {
-        const CDataFolder* run = m_dataManager->GetLastDataFolder();
-        const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
-        for (int key : keys) {
-            const CDataBranch* series = m_dataManager->GetDataBranch(key);
-            if (!series)
-                continue;
-            CGraphPlot plot;
-            plot.m_key = key;
-            plot.m_name = series->m_Name;
-            plot.m_unit = series->m_Unit;
-            plot.m_color = series->m_Color;
-            plot.m_rateCode = series->m_RateCode;
-            // A range still to be found, from the first samples on.
-            plot.m_min = 1.0f;
-            plot.m_max = -1.0f;
-            if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, *series)) {
-                const bool ionElectrode = series->m_Kind == 130 || series->m_Kind == 131;
-                plot.m_name = run->m_Name + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
-                plot.m_unit = measurement->m_Unit;
-                plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
-            }
-            if (series->m_Kind == SpecialSensorTimer) {
-                plot.m_min = 0.0f;
-                plot.m_max = 1.0f;
-                m_graphType = 3;
-                m_timerGraph = true;
-            }
-            AddPlot(plot);
-        }
-    }
-    notifyHasNewDataToSave();
-    ResetScales();
-    // The first two visible plots take the two scales.
-    m_leftScalePlot = m_rightScalePlot = -1;
-    for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
-            continue;
-        if (m_leftScalePlot == -1)
-            m_leftScalePlot = i;
-        else if (m_rightScalePlot == -1)
-            m_rightScalePlot = i;
-    }
-    RepaintGraph(0);
-    m_repaintTimer->start(50);
-    UpdateButtons();
-}
-
-void CGraphWindow::UpdateNewData()
-{
-    if (!m_running && !m_videoPlayback)
-        return;
-    if (m_yRescalePending) {
-        for (int i = 0; i < m_plots.size(); ++i)
-            if (m_plots.at(i).m_autoScale)
-                AutoScaleYAxis(short(i), 0, 0, false, false);
-        update();
-        m_yRescalePending = false;
-    }
-    if (m_xRescalePending) {
-        if (m_xPlot.m_autoScale)
-            AutoScaleXAxis(LoggerIsRunning() || m_videoPlayback, 0);
-        update();
-        m_xRescalePending = false;
-    }
-}
-
-void CGraphWindow::EndRunning()
-{
-    if (m_running) {
-        m_running = false;
-        if (m_graphType != 3)
-            AutoScaleAllAxis(false);
-        update();
-        m_repaintTimer->stop();
-    }
-    UpdateButtons();
 }
 
 // ---------------------------------------------------------------- series summaries

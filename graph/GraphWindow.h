@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <QRect>
 #include <QTime>
 
@@ -21,8 +22,11 @@ class CSetupInfo;
 class MultiAction;
 class QAbstractButton;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QPrinter;
 class QTimer;
+class QToolBar;
 
 // What a graph window is given by the application, besides the window manager
 // that makes it. Each part outlives the window.
@@ -63,6 +67,7 @@ public:
     bool AreaMode() const override { return m_areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
+    // The keys of the series plotted, in plot order.
     QList<int> GetPlotKeys() const override;
 
     // --- State
@@ -105,6 +110,118 @@ public:
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
     void AddPlotsFromKeyArray(QList<int>& keys);
+    // Takes plot index out of the list; every index kept of the plots (scales,
+    // X axis, cursors, the picked annotation) follows, and the graph returns to
+    // the time axis when the plot was its X axis. The series stays in the store.
+    void RemovePlot(int index);
+
+    // --- Scale choosers and the X axis
+    void BuildScaleCombos();
+    // The first two visible plots take the left and right scales.
+    void SelectScaleCombos();
+    // Sizes, places, selects and shows the choosers for the present plots.
+    void ResizeScaleCombos();
+    // Keeps the shown choosers at the corners of the plot area.
+    void RepositionScaleCombos();
+    // Makes plot (a copy of plot index) the X axis, or with toTime returns to
+    // the time axis. The graph kind, the X range and m_xPlotIndex are the caller's.
+    void SetXPlot(CGraphPlot* plot, bool toTime, int index);
+    int LeftScalePlot() const { return m_leftScalePlot; }
+    int RightScalePlot() const { return m_rightScalePlot; }
+    int XPlotIndex() const { return m_xPlotIndex; }
+    const CGraphPlot& XPlot() const { return m_xPlot; }
+    QComboBox* LeftScaleCombo() const { return m_leftScaleCombo; }
+    QComboBox* RightScaleCombo() const { return m_rightScaleCombo; }
+    QComboBox* XScaleCombo() const { return m_xScaleCombo; }
+    // The plot index of each entry of the left and right choosers.
+    const QList<int>& ScaleComboPlots() const { return m_scaleComboPlots; }
+
+    // --- Mouse
+    // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
+    int CheckMouseInScale(QPoint point);
+    // A press of any button at point (double: the second press of a double click).
+    void mousePress(QPoint point, bool doubleClick);
+    void DoDragZoom(QPoint point);
+    void DoZoom(QPoint);
+    void DoDragPan(QPoint point);
+    void DoDragScale(QPoint point);
+    void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
+    void ShowDataTooltip(QPoint point);
+    int MouseMode() const { return m_mouseMode; }
+    QRect RubberBand() const { return m_rubberBand; }
+    int DraggedScale() const { return m_draggedScale; }
+    // Captures the picture that cursor and zoom drags are drawn over.
+    void SaveGraph();
+    const QPixmap& GraphPixmap() const { return m_graphPixmap; }
+
+    // --- Cursors
+    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
+    float FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX);
+    float FindNearestY(CDataBranch* series, float value, int& index);
+    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex);
+    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex);
+    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
+    void SelectCursor2Plot(QPoint* point, bool remove);
+    void DoDragCursor(QPoint point);
+    int CursorPlot() const { return m_cursorPlot; }
+    int Cursor2Plot() const { return m_cursor2Plot; }
+    int CursorSample() const { return m_cursorSample; }
+    int Cursor2Sample() const { return m_cursor2Sample; }
+    float CursorX() const { return m_cursorX; }
+    float CursorY() const { return m_cursorY; }
+    float Cursor2X() const { return m_cursor2X; }
+    float Cursor2Y() const { return m_cursor2Y; }
+    QPoint CursorPoint() const { return m_cursorPoint; }
+    QPoint Cursor2Point() const { return m_cursor2Point; }
+    void DrawCursors(QPainter* painter);
+    void DrawCursor(QPainter* painter);
+    void DrawCursor2(QPainter* painter);
+    // The slope at sample i of plot index, in stored units per second;
+    // NoSampleValue where there is none (an end sample, a missing neighbour, no
+    // time between the neighbours).
+    float CalculateSlope(long i, int plotIndex);
+    // The area under plot index's series between samples start and end (in
+    // either order), by trapezoids over time in seconds, missing samples left
+    // out; the analysis library's rule. Kept until the cursors, the series or
+    // its samples change.
+    double GetArea(int plotIndex, long start, long end);
+    // Marks the mid-points a derivative keeps on its source curve.
+    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
+    // The texts of the read-outs as last drawn (empty when not drawn).
+    QString CursorText() const { return m_cursorText; }
+    QString Cursor2Text() const { return m_cursor2Text; }
+    QString AreaText() const { return m_areaText; }
+
+    // --- Annotations
+    void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
+    void DrawAnnotations(QPainter* painter);
+    // The plot index of the first label drawn under point (annotation: its
+    // index in the plot), -1 for none.
+    int PtInAnnotation(QPoint point, int& annotation);
+    void DoDragAnnotation(QPoint point);
+    int SelectedAnnotation() const { return m_selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
+
+    // --- Prediction curves
+    void PauseContinuePredictMode() { TogglePredictMode(); }
+    void TogglePredictMode();
+    void AddPredictPlot();
+    // Adds the point under the mouse to the last curve.
+    void DoAddPredictPoint(QPoint point, bool);
+    // Appends (x, y) to the last curve; nothing left of X 0.
+    void AddPredictPoint(double x, double y, bool add);
+    // Erases the curve with a point within 4 pixels of point.
+    void DoErasePredictPoint(QPoint point);
+    void DrawPredictPlots(QPainter* painter);
+    void DrawPredict1Plot(QPainter* painter, int index);
+    bool PredictMode() const { return m_predictMode; }
+    const QList<CPredictPlot>& PredictPlots() const { return m_predictPlots; }
+    int LastSampleToDraw() const { return m_lastSampleToDraw; }
+
+    // --- Tool bar
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QAbstractButton* ToolBarToggleButton() const { return m_toolBarToggleButton; }
+    const QList<MultiAction*>& ToolBarActions() const { return m_toolBarActions; }
 
     // --- Axes and value mapping
     static float XPtToRealX(int px, float min, float max, QRect& rect);
@@ -171,22 +288,67 @@ public slots:
     void StartRunning();
     void EndRunning();
     void UpdateNewData();
+    void LoggerDownloadNewData(bool offlineRun);
+    void NewFunctionData(int datKey, int sourceKey1, int sourceKey2);
+    void DataDeleted(int key);
     void windowDeleted(QObject*) { }
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void ASubWindowActivated(QMdiSubWindow* window);
     void UpdateTimer();
-    void UpdateButtons() { }
+    void UpdateButtons();
     void OnAutoscale();
+    void OnGraphToggle();
+    void OnZoom();
+    void OnPan();
+    void OnCrop() { }
+    void OnCursor();
+    void OnCursor2();
+    void OnAddAnnotation();
+    void OnMoveAnnotation();
+    void OnProperties();
+    void OnCopyGraph() { }
+    void OnExportGraph() { }
+    void OnPredict();
+    void OnAddPredict() { AddPredictPlot(); }
+    void OnErasePredict();
+    void OnPrint() { }
+    void OnLeftScaleComboChanged(int index);
+    void OnRightScaleComboChanged(int index);
+    void OnXScaleComboChanged(int index);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent*) override { }
+    void dragLeaveEvent(QDragLeaveEvent*) override { }
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void InitToolBar();
     void InitScaleCombos();
+    // A plot of a series as a key list or a drop brings it: the series' own
+    // name, unit, colour and rate code, the catalogue's unit prefixes and a
+    // range still to find.
+    CGraphPlot PlotOfSeries(int key, const CDataBranch& series) const;
+    // Rescales plot index and the plots linked to it by fitted curves, once
+    // each per drag step.
+    void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);
+    // The plots a drag of plot index's scale rescales, once each.
+    void LinkedScalePlots(int plotIndex, QSet<int>& plots);
+    // A press in the move-annotation mode: picks a label to move, edits it
+    // (double click) or removes it (its handle).
+    void PressOnAnnotation(QPoint point, bool doubleClick);
+    // The pixel of sample index of plot index on this graph's axes.
+    QPoint SamplePixel(int plotIndex, int index);
+    // The sample index i of series clamped to its samples (0 for an empty one).
+    static int ClampSample(const CDataBranch& series, long i);
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
@@ -220,7 +382,7 @@ private:
     QTimer* m_repaintTimer = nullptr;
     QTimer* m_buttonsTimer = nullptr;
     QList<int> m_scaleComboPlots;
-    QWidget* m_toolBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QList<MultiAction*> m_toolBarActions;
     QAbstractButton* m_toolBarToggleButton = nullptr;
     QComboBox* m_leftScaleCombo = nullptr;
@@ -259,4 +421,18 @@ private:
     bool m_predictMode = false;
     QList<CPredictPlot> m_predictPlots;
     bool m_videoPlayback = false;
+
+    // The last area computed, with what it was computed from.
+    struct AreaCache {
+        int key = -1;
+        long start = -1;
+        long end = -1;
+        int count = -1;
+        quint64 version = 0;
+        double interval = 0.0;
+        double area = 0.0;
+    } m_areaCache;
+    QString m_cursorText;
+    QString m_cursor2Text;
+    QString m_areaText;
 };

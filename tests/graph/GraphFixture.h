@@ -29,6 +29,7 @@ public:
 
     CDataManager& store() { return shell.logic()->DataManager(); }
     CWindowsManager& wm() { return shell.wm(); }
+    CPradovalSignals& hub() { return shell.hub(); }
 
     // The graph the window manager made at start (the current one).
     CGraphWindow* graph() { return qobject_cast<CGraphWindow*>(wm().m_pCurrentGraphWindow.data()); }

@@ -2355,6 +2355,317 @@ bool writeAll(const QDir& root)
 
 } // namespace meterpics
 
+// ---------------------------------------------------------------- graph window
+//
+// The graph tool bar's fourteen buttons (24 x 24, drawn on a 32-unit grid and
+// scaled), the chooser arrow and the tool-bar toggle.
+
+namespace graphpics {
+
+using shellpics::Blue;
+using shellpics::Green;
+using shellpics::Ink;
+using shellpics::Orange;
+using shellpics::Red;
+using shellpics::State;
+using shellpics::begin;
+using shellpics::blank;
+using shellpics::pen;
+using shellpics::vertical;
+
+enum class Tool {
+    Zoom,
+    Crop,
+    Pan,
+    Autoscale,
+    Cursor,
+    Cursor2,
+    AddAnnotation,
+    MoveAnnotation,
+    Properties,
+    Copy,
+    Export,
+    Predict,
+    AddPredict,
+    ErasePredict,
+};
+
+// A small curve inside the plot-like glyphs.
+void curve(QPainter& p, const QColor& c)
+{
+    QPainterPath path;
+    path.moveTo(7, 22);
+    path.cubicTo(12, 8, 17, 26, 26, 10);
+    p.setPen(pen(c, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void frame(QPainter& p)
+{
+    p.setPen(pen(Ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{4, 4}, {4, 28}, {28, 28}}));
+}
+
+void cross(QPainter& p, qreal x, const QColor& c)
+{
+    p.setPen(QPen(c, 1.5, Qt::DashLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, 4), QPointF(x, 27));
+    p.drawLine(QPointF(5, 16), QPointF(28, 16));
+    p.setPen(pen(c, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(x - 3.5, 12.5, 7, 7), 1.5, 1.5);
+}
+
+void plus(QPainter& p, QPointF centre, const QColor& c)
+{
+    p.setPen(pen(c.darker(130), 1));
+    p.setBrush(vertical(centre.y() - 6, centre.y() + 6, c.lighter(130), c));
+    p.drawEllipse(centre, 6, 6);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(centre + QPointF(-3.5, 0), centre + QPointF(3.5, 0));
+    p.drawLine(centre + QPointF(0, -3.5), centre + QPointF(0, 3.5));
+}
+
+void label(QPainter& p, QRectF box)
+{
+    p.setPen(pen(Ink, 1));
+    p.setBrush(QColor(0xff, 0xf6, 0xc8));
+    p.drawRoundedRect(box, 2, 2);
+    p.setPen(pen(QColor(0x8a, 0x7a, 0x40), 1));
+    for (qreal y = box.top() + 3.5; y < box.bottom() - 2; y += 3)
+        p.drawLine(QPointF(box.left() + 3, y), QPointF(box.right() - 3, y));
+}
+
+void drawTool(QPainter& p, Tool tool)
+{
+    switch (tool) {
+    case Tool::Zoom:
+        frame(p);
+        p.setPen(QPen(Blue, 1.5, Qt::DashLine, Qt::FlatCap));
+        p.setBrush(QColor(0x2f, 0x7f, 0xd0, 50));
+        p.drawRect(QRectF(8.5, 6.5, 13, 11));
+        p.setPen(pen(Ink, 2));
+        p.setBrush(QColor(255, 255, 255, 160));
+        p.drawEllipse(QPointF(17, 15), 6, 6);
+        p.setPen(pen(Ink, 3.5));
+        p.drawLine(QPointF(21.5, 19.5), QPointF(27, 25));
+        break;
+    case Tool::Crop:
+        p.setPen(pen(Ink, 3));
+        p.drawPolyline(QPolygonF({{9, 3}, {9, 23}, {29, 23}}));
+        p.drawPolyline(QPolygonF({{3, 9}, {23, 9}, {23, 29}}));
+        p.setPen(pen(Red, 1.5));
+        p.drawLine(QPointF(12, 20), QPointF(20, 12));
+        break;
+    case Tool::Pan: {
+        p.setPen(pen(Ink, 2));
+        const QPointF c(16, 16);
+        p.drawLine(QPointF(16, 4), QPointF(16, 28));
+        p.drawLine(QPointF(4, 16), QPointF(28, 16));
+        p.setBrush(Ink);
+        arrowHead(p, QPointF(16, 3), -90, 6);
+        arrowHead(p, QPointF(16, 29), 90, 6);
+        arrowHead(p, QPointF(3, 16), 180, 6);
+        arrowHead(p, QPointF(29, 16), 0, 6);
+        p.setBrush(vertical(12, 20, Blue.lighter(140), Blue));
+        p.setPen(pen(Blue.darker(140), 1));
+        p.drawEllipse(c, 4, 4);
+        break;
+    }
+    case Tool::Autoscale:
+        frame(p);
+        curve(p, Green);
+        p.setPen(pen(Orange, 2));
+        p.setBrush(Orange);
+        p.drawLine(QPointF(22, 5), QPointF(28, 5));
+        p.drawLine(QPointF(25, 5), QPointF(25, 24));
+        arrowHead(p, QPointF(25, 4), -90, 5);
+        arrowHead(p, QPointF(25, 25), 90, 5);
+        break;
+    case Tool::Cursor:
+        curve(p, Green);
+        cross(p, 13, Ink);
+        break;
+    case Tool::Cursor2:
+        curve(p, Green);
+        cross(p, 9, QColor(0x80, 0x8a, 0x94));
+        cross(p, 22, Ink);
+        break;
+    case Tool::AddAnnotation:
+        label(p, QRectF(3.5, 4.5, 18, 13));
+        p.setPen(pen(Ink, 1));
+        p.drawLine(QPointF(10, 17.5), QPointF(6, 27));
+        plus(p, QPointF(23, 23), Green);
+        break;
+    case Tool::MoveAnnotation:
+        label(p, QRectF(3.5, 4.5, 18, 13));
+        p.setPen(pen(Blue, 2));
+        p.setBrush(Blue);
+        p.drawLine(QPointF(16, 24), QPointF(28, 24));
+        p.drawLine(QPointF(22, 18), QPointF(22, 30));
+        arrowHead(p, QPointF(29, 24), 0, 4);
+        arrowHead(p, QPointF(15, 24), 180, 4);
+        break;
+    case Tool::Properties: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(4, 28, Qt::white, QColor(0xe0, 0xe6, 0xec)));
+        p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
+        const QColor colours[3] = {Red, Green, Blue};
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = 10 + i * 6;
+            p.setPen(pen(QColor(0xa0, 0xaa, 0xb4), 1.5));
+            p.drawLine(QPointF(8, y), QPointF(24, y));
+            p.setPen(pen(colours[i].darker(130), 1));
+            p.setBrush(colours[i]);
+            p.drawEllipse(QPointF(10 + i * 6, y), 2.5, 2.5);
+        }
+        break;
+    }
+    case Tool::Copy:
+        for (int i = 1; i >= 0; --i) {
+            const qreal d = i * 7;
+            p.setPen(pen(Ink, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3.5 + d, 3.5 + d, 18, 17));
+            p.setPen(pen(i ? QColor(0x90, 0x9a, 0xa4) : Green, 1.5));
+            p.drawPolyline(QPolygonF({{6 + d, 17 + d}, {10 + d, 11 + d}, {14 + d, 14 + d}, {19 + d, 7 + d}}));
+        }
+        break;
+    case Tool::Export: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 3.5, 20, 24));
+        p.setPen(pen(QColor(0x3a, 0x8a, 0x48), 1));
+        for (qreal y : {9.5, 14.5, 19.5})
+            p.drawLine(QPointF(4, y), QPointF(23, y));
+        for (qreal x : {10.5, 17.5})
+            p.drawLine(QPointF(x, 4), QPointF(x, 27));
+        p.setPen(pen(Green.darker(130), 2));
+        p.setBrush(Green.darker(130));
+        p.drawLine(QPointF(18, 22), QPointF(28, 22));
+        arrowHead(p, QPointF(30, 22), 0, 5);
+        break;
+    }
+    case Tool::Predict:
+        frame(p);
+        p.setPen(QPen(Orange, 2, Qt::DashLine, Qt::RoundCap));
+        p.drawPolyline(QPolygonF({{7, 24}, {13, 18}, {19, 15}, {26, 7}}));
+        p.setPen(pen(Orange.darker(140), 1));
+        p.setBrush(Orange);
+        for (QPointF pt : {QPointF(7, 24), QPointF(13, 18), QPointF(19, 15), QPointF(26, 7)})
+            p.drawEllipse(pt, 2, 2);
+        break;
+    case Tool::AddPredict:
+        frame(p);
+        p.setPen(QPen(Orange, 2, Qt::DashLine, Qt::RoundCap));
+        p.drawPolyline(QPolygonF({{7, 24}, {13, 18}, {19, 15}}));
+        plus(p, QPointF(23, 10), Green);
+        break;
+    case Tool::ErasePredict:
+        frame(p);
+        p.setPen(QPen(Orange, 2, Qt::DashLine, Qt::RoundCap));
+        p.drawPolyline(QPolygonF({{7, 24}, {13, 18}, {19, 15}, {26, 7}}));
+        p.save();
+        p.translate(21, 20);
+        p.rotate(-35);
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(-5, 5, QColor(0xff, 0xa0, 0xb0), Red));
+        p.drawRoundedRect(QRectF(-7, -4.5, 14, 9), 2, 2);
+        p.restore();
+        break;
+    }
+}
+
+struct Button {
+    const char* name;
+    Tool tool;
+};
+
+const Button kButtons[] = {
+    {"Zoom-to-selection", Tool::Zoom},
+    {"crop", Tool::Crop},
+    {"Pan", Tool::Pan},
+    {"Autoscale", Tool::Autoscale},
+    {"First-cursor", Tool::Cursor},
+    {"Second-cursor", Tool::Cursor2},
+    {"Add-annotation", Tool::AddAnnotation},
+    {"Move-annotation", Tool::MoveAnnotation},
+    {"Properties", Tool::Properties},
+    {"Split-graph", Tool::Copy},
+    {"Export-to-Excel", Tool::Export},
+    {"Predict", Tool::Predict},
+    {"Add-Prediction", Tool::AddPredict},
+    {"Erase-prediction", Tool::ErasePredict},
+};
+
+QImage button(Tool tool, State state)
+{
+    return shellpics::stateImage(24, state, [tool](QPainter& p) {
+        p.scale(0.75, 0.75);
+        drawTool(p, tool);
+    });
+}
+
+// The chooser's arrow (12 x 12).
+QImage downArrow()
+{
+    QImage img = blank(12, 12);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawPolygon(QPolygonF({{2, 4}, {10, 4}, {6, 9}}));
+    return img;
+}
+
+// The toggle of the tool bar (36 x 36): a chevron that points where the bar goes.
+QImage toggle(bool closing)
+{
+    QImage img = blank(36, 36);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(pen(Ink, 1));
+    p.setBrush(vertical(4, 32, QColor(0xf0, 0xf3, 0xf6), QColor(0xb8, 0xc2, 0xcc)));
+    p.drawRoundedRect(QRectF(4.5, 6.5, 27, 23), 4, 4);
+    p.setPen(pen(Ink, 3));
+    p.setBrush(Qt::NoBrush);
+    if (closing)
+        p.drawPolyline(QPolygonF({{21, 11}, {14, 18}, {21, 25}}));
+    else
+        p.drawPolyline(QPolygonF({{15, 11}, {22, 18}, {15, 25}}));
+    return img;
+}
+
+bool writeAll(const QDir& root)
+{
+    bool ok = true;
+    for (const Button& b : kButtons) {
+        const QString name = QLatin1String(b.name);
+        QString hover = name + QStringLiteral("_Rollover.png");
+        // Two hover pictures carry names of their own.
+        if (name == QLatin1String("crop"))
+            hover = QStringLiteral("crop_rollover.png");
+        if (name == QLatin1String("Move-annotation"))
+            hover = QStringLiteral("Move-annotatio_Rollover.png");
+        ok &= shellpics::save(root, QStringLiteral("GraphToolbar/Graph_Normal/") + name + QStringLiteral("_normal.png"),
+            button(b.tool, State::Normal));
+        ok &= shellpics::save(root, QStringLiteral("GraphToolbar/Graph_Press/") + name + QStringLiteral("_press.png"),
+            button(b.tool, State::Pressed));
+        ok &= shellpics::save(root, QStringLiteral("GraphToolbar/Graph_ Rollover/") + hover, button(b.tool, State::Hover));
+        ok &= shellpics::save(root,
+            QStringLiteral("GraphToolbar/Graph_Disable/") + name + QStringLiteral("_disable.png"),
+            button(b.tool, State::Disabled));
+    }
+    ok &= shellpics::save(root, QStringLiteral("GraphToolbar/down_arrow.png"), downArrow());
+    ok &= shellpics::save(root, QStringLiteral("GraphToolbar/Closing-toolbar.png"), toggle(true));
+    ok &= shellpics::save(root, QStringLiteral("GraphToolbar/Opening-toolbar.png"), toggle(false));
+    return ok;
+}
+
+} // namespace graphpics
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -2380,5 +2691,6 @@ int main(int argc, char** argv)
     }
     const bool shell = shellpics::writeAll(root);
     const bool meters = meterpics::writeAll(root);
-    return shell && meters ? 0 : 1;
+    const bool graph = graphpics::writeAll(root);
+    return shell && meters && graph ? 0 : 1;
 }

@@ -1,0 +1,221 @@
+#include "graph/GraphProperties.h"
+
+#include "core/Utilities.h"
+#include "graph/GraphWindow.h"
+#include "shell/base/PromptService.h"
+
+#include "ui_CGraphProperties.h"
+
+#include <QLocale>
+
+namespace {
+
+// The shortest text that reads back as the same single-precision value, in the
+// user's locale: an unedited field never changes the range.
+QString RangeText(float value)
+{
+    const QLocale locale;
+    for (int digits = 1; digits <= 9; ++digits) {
+        const QString text = locale.toString(double(value), 'g', digits);
+        bool ok = false;
+        if (float(locale.toDouble(text, &ok)) == value && ok)
+            return text;
+    }
+    return locale.toString(double(value), 'g', 9);
+}
+
+QString EntryText(const CGraphPlot& plot)
+{
+    if (plot.m_unit.isEmpty())
+        return plot.m_name;
+    return plot.m_name + QStringLiteral(" (") + GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit
+        + QLatin1Char(')');
+}
+
+} // namespace
+
+CGraphProperties::CGraphProperties(CPromptService& prompts, QWidget* parent)
+    : QDialog(parent)
+    , m_prompts(prompts)
+    , m_ui(new Ui_CGraphProperties)
+{
+    m_ui->setupUi(this);
+}
+
+CGraphProperties::~CGraphProperties()
+{
+    delete m_ui;
+}
+
+void CGraphProperties::Init(CGraphWindow* window)
+{
+    m_currentPlot = 0;
+    m_graphWindow = window;
+    m_initializing = true;
+    for (int i = 0; window && i < window->GetNumPlots(); ++i) {
+        const CGraphPlot plot = window->GetPlot(i);
+        m_ui->plotsComboBox->addItem(EntryText(plot));
+        m_plotCopies.append(plot);
+        m_originals.append(plot);
+        m_minTexts.append(RangeText(plot.m_min));
+        m_maxTexts.append(RangeText(plot.m_max));
+    }
+    m_initializing = false;
+    m_ui->unitComboBox->addItems({tr("none"), tr("k"), tr("m"), tr("micro")});
+    m_ui->plotsComboBox->setCurrentIndex(0);
+    m_ui->plotStyleComboBox->setIconSize(QSize(50, 20));
+    for (const char* style : {"line", "dashed-line", "line-dots", "dots"})
+        m_ui->plotStyleComboBox->addItem(
+            QIcon(QStringLiteral(":/images/line_styles_%1.png").arg(QLatin1String(style))), QString());
+    // Nothing to edit without plots.
+    const bool any = !m_plotCopies.isEmpty();
+    for (QWidget* field : {static_cast<QWidget*>(m_ui->plotsComboBox), static_cast<QWidget*>(m_ui->autoScaleCheckBox),
+             static_cast<QWidget*>(m_ui->minEdit), static_cast<QWidget*>(m_ui->maxEdit),
+             static_cast<QWidget*>(m_ui->colorButton), static_cast<QWidget*>(m_ui->unitComboBox),
+             static_cast<QWidget*>(m_ui->plotStyleComboBox)})
+        field->setEnabled(any);
+    if (any)
+        SetFields(0);
+}
+
+void CGraphProperties::SetFields(int index)
+{
+    if (index < 0 || index >= m_plotCopies.size())
+        return;
+    const CGraphPlot& plot = m_plotCopies.at(index);
+    m_ui->autoScaleCheckBox->setChecked(plot.m_autoScale);
+    // A copy stored before shows what it holds; an untouched one its first text.
+    const CGraphPlot& original = m_originals.at(index);
+    m_ui->minEdit->setText(plot.m_min == original.m_min ? m_minTexts.at(index) : RangeText(plot.m_min));
+    m_ui->maxEdit->setText(plot.m_max == original.m_max ? m_maxTexts.at(index) : RangeText(plot.m_max));
+    m_ui->minEdit->setEnabled(!plot.m_autoScale);
+    m_ui->maxEdit->setEnabled(!plot.m_autoScale);
+    ShowColour(plot.m_color);
+    m_currentColor = plot.m_color;
+    m_currentUnitPrefix = plot.m_unitPrefix;
+    if (m_currentUnitPrefix >= 0 && m_currentUnitPrefix <= 3)
+        m_ui->unitComboBox->setCurrentIndex(m_currentUnitPrefix);
+    m_ui->plotStyleComboBox->setCurrentIndex(plot.m_lineStyle);
+}
+
+void CGraphProperties::ShowColour(const QColor& colour)
+{
+    m_ui->colorButton->setStyleSheet(QStringLiteral("background-color: %1").arg(colour.name()));
+}
+
+bool CGraphProperties::StoreFields(int index)
+{
+    if (index < 0 || index >= m_plotCopies.size())
+        return true;
+    CGraphPlot& plot = m_plotCopies[index];
+    const CGraphPlot& original = m_originals.at(index);
+    const QLocale locale;
+    float min = plot.m_min;
+    float max = plot.m_max;
+    bool typed = false;
+    // A text as first shown keeps the stored value exactly.
+    const QString minText = m_ui->minEdit->text().trimmed();
+    const QString maxText = m_ui->maxEdit->text().trimmed();
+    if (minText != RangeText(plot.m_min) && minText != m_minTexts.at(index)) {
+        bool ok = false;
+        min = float(locale.toDouble(minText, &ok));
+        if (!ok) {
+            m_prompts.Warning(this, tr("Graph Properties"), tr("The minimum is not a number."));
+            return false;
+        }
+        typed = true;
+    } else if (minText == m_minTexts.at(index)) {
+        min = original.m_min;
+    }
+    if (maxText != RangeText(plot.m_max) && maxText != m_maxTexts.at(index)) {
+        bool ok = false;
+        max = float(locale.toDouble(maxText, &ok));
+        if (!ok) {
+            m_prompts.Warning(this, tr("Graph Properties"), tr("The maximum is not a number."));
+            return false;
+        }
+        typed = true;
+    } else if (maxText == m_maxTexts.at(index)) {
+        max = original.m_max;
+    }
+    if (typed && !(min < max)) {
+        m_prompts.Warning(this, tr("Graph Properties"), tr("The minimum must be below the maximum."));
+        return false;
+    }
+    plot.m_autoScale = m_ui->autoScaleCheckBox->isChecked();
+    plot.m_min = min;
+    plot.m_max = max;
+    plot.m_color = m_currentColor;
+    plot.m_unitPrefix = m_currentUnitPrefix;
+    plot.m_lineStyle = m_ui->plotStyleComboBox->currentIndex();
+    return true;
+}
+
+void CGraphProperties::on_plotsComboBox_currentIndexChanged(int index)
+{
+    if (m_initializing || m_plotCopies.isEmpty())
+        return;
+    if (!StoreFields(m_currentPlot)) {
+        // The plot with the faulty range stays shown.
+        const QSignalBlocker block(m_ui->plotsComboBox);
+        m_ui->plotsComboBox->setCurrentIndex(m_currentPlot);
+        return;
+    }
+    SetFields(index);
+    m_currentPlot = index;
+}
+
+void CGraphProperties::on_autoScaleCheckBox_clicked(bool checked)
+{
+    m_ui->minEdit->setEnabled(!checked);
+    m_ui->maxEdit->setEnabled(!checked);
+}
+
+void CGraphProperties::on_colorButton_clicked()
+{
+    const QColor colour = m_prompts.Colour(nullptr, m_currentColor, QString());
+    if (!colour.isValid())
+        return;
+    m_currentColor = colour;
+    ShowColour(colour);
+}
+
+void CGraphProperties::on_unitComboBox_currentIndexChanged(int index)
+{
+    if (index >= 0 && index <= 3)
+        m_currentUnitPrefix = index;
+}
+
+void CGraphProperties::on_buttonBox_accepted()
+{
+    if (!StoreFields(m_currentPlot))
+        return;
+    if (m_graphWindow) {
+        for (int i = 0; i < m_plotCopies.size(); ++i) {
+            const CGraphPlot& copy = m_plotCopies.at(i);
+            const CGraphPlot& original = m_originals.at(i);
+            // The plot the copy was made of, where it is now; gone, nothing.
+            int at = i < m_graphWindow->GetNumPlots() && m_graphWindow->GetPlot(i).m_key == copy.m_key
+                ? i
+                : m_graphWindow->GetPlotIndexByKey(copy.m_key);
+            if (at < 0)
+                continue;
+            CGraphPlot plot = m_graphWindow->GetPlot(at);
+            if (copy.m_autoScale != original.m_autoScale)
+                plot.m_autoScale = copy.m_autoScale;
+            if (copy.m_min != original.m_min)
+                plot.m_min = copy.m_min;
+            if (copy.m_max != original.m_max)
+                plot.m_max = copy.m_max;
+            if (copy.m_color != original.m_color)
+                plot.m_color = copy.m_color;
+            if (copy.m_unitPrefix != original.m_unitPrefix)
+                plot.m_unitPrefix = copy.m_unitPrefix;
+            if (copy.m_lineStyle != original.m_lineStyle)
+                plot.m_lineStyle = copy.m_lineStyle;
+            m_graphWindow->UpdatePlot(plot, at);
+        }
+        m_graphWindow->RepaintGraph(0);
+    }
+    accept();
+}

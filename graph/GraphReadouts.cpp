@@ -1,0 +1,311 @@
+// What the cursors show: the cross-hairs, the boxed read-outs of values, the
+// tangent and slope at the first cursor, and the area between the cursors.
+// Slopes and areas follow the analysis library's rules, so a read-out agrees
+// with the functions computed from the same samples.
+
+#include "graph/GraphWindow.h"
+
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
+#include "core/Utilities.h"
+#include "core/drawing/Drawing.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+QFont ReadoutFont()
+{
+    return QFont(QStringLiteral("Helvetica"), 10);
+}
+
+// A value as the read-outs write it; a missing sample has none.
+QString Value(double v, int decimals)
+{
+    if (v == NoSampleValue)
+        return QStringLiteral("---");
+    return Double2String(v, decimals, false, false);
+}
+
+// The cross-hair through a cursor and its marker; false when the cursor lies
+// outside the plot area (then nothing is drawn).
+bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
+{
+    const QRect reach(plotRect.topLeft(), plotRect.bottomRight() + QPoint(1, 1));
+    if (!reach.contains(at))
+        return false;
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawLine(plotRect.left(), at.y(), plotRect.right(), at.y());
+    painter->drawLine(at.x(), plotRect.top(), at.x(), plotRect.bottom());
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRect(at.x() - 5, at.y() - 5, 10, 10), 2, 2, Qt::AbsoluteSize);
+    return true;
+}
+
+// A read-out box beside the cursor at `at`, offset by `shift` (0 for the first
+// cursor, 25 for the second), moved left or under the cursor where it would
+// leave the plot area.
+void DrawBox(QPainter* painter, const QRect& plotRect, QPoint at, int shift, const QString& text, const QColor& colour)
+{
+    const int w = StringWidth(painter, text);
+    int x1 = at.x() + 46 + shift;
+    int x2 = at.x() + 56 + shift + w;
+    int y1 = at.y() - 58 - shift;
+    int y2 = at.y() - 41 - shift;
+    int anchorX = at.x() + 46 + shift;
+    if (plotRect.right() < x2) {
+        x1 = at.x() - 45 - shift - w;
+        x2 = at.x() - 35 - shift;
+        anchorX = at.x() - 34 - shift;
+    }
+    if (plotRect.top() > y1) {
+        y1 = at.y() + 22 + shift;
+        y2 = at.y() + 39 + shift;
+    }
+    const QRect box(QPoint(x1, y1), QPoint(x2, y2));
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->setPen(QPen(colour, 2));
+    painter->drawRect(box);
+    painter->setPen(QPen(Qt::black, 2));
+    painter->setLayoutDirection(Qt::LeftToRight);
+    painter->drawText(box, Qt::AlignCenter, text);
+    painter->drawLine(at, QPoint(anchorX, (y1 + y2) / 2));
+}
+
+} // namespace
+
+void CGraphWindow::DrawCursors(QPainter* painter)
+{
+    DrawCursor(painter);
+    DrawCursor2(painter);
+}
+
+void CGraphWindow::DrawCursor(QPainter* painter)
+{
+    m_cursorText.clear();
+    if (m_cursorPlot == -1)
+        return;
+    const CGraphPlot plot = GetPlot(m_cursorPlot);
+    CDataBranch* series = GetDataBranch(m_cursorPlot);
+    painter->save();
+    m_cursorPoint = QPoint(RealXToPtX(m_cursorX, m_xMin, m_xMax, m_plotRect),
+        RealYToPtY(m_cursorY, plot.m_min, plot.m_max, m_plotRect));
+    if (!series || !DrawCrossHair(painter, m_plotRect, m_cursorPoint)) {
+        painter->restore();
+        return;
+    }
+    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double t = series->m_SampleInterval;
+    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+
+    QString slopeText;
+    const int i = m_cursorSample;
+    if (m_slopeMode && m_graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
+        const float slope = CalculateSlope(i, m_cursorPlot);
+        if (slope != float(NoSampleValue)) {
+            // The tangent's direction on screen: the central difference in pixels.
+            const double h = m_plotRect.bottom() - m_plotRect.top();
+            const double w = m_plotRect.right() - m_plotRect.left();
+            const double dy = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
+            const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_xMax - m_xMin) / w);
+            const double a = std::atan(dy / dx);
+            painter->setPen(QPen(plot.m_color, 3));
+            painter->drawLine(QPoint(int(m_cursorPoint.x() - 70 * std::cos(a)), int(m_cursorPoint.y() + 70 * std::sin(a))),
+                QPoint(int(m_cursorPoint.x() + 70 * std::cos(a)), int(m_cursorPoint.y() - 70 * std::sin(a))));
+            slopeText = tr(" Slope = ") + Value(slope, 2);
+        }
+    }
+
+    painter->setFont(ReadoutFont());
+    const QString y = QStringLiteral("  y=") + Value(m_cursorY == float(NoSampleValue) ? NoSampleValue : m_cursorY * m, 2)
+        + unit + slopeText + QLatin1Char(' ') + series->m_Description;
+    if (m_graphType == 2)
+        m_cursorText = QStringLiteral("x=") + Value(m_cursorX, 2) + GetPlot(m_xPlotIndex).m_unit + y;
+    else if (t > 0.0)
+        m_cursorText = QStringLiteral("x=") + Value(m_cursorX * t, 2) + tr("s") + y;
+    else // manual sampling: the sample's position
+        m_cursorText = QStringLiteral("x=") + Value(m_cursorX, 2) + y;
+    DrawBox(painter, m_plotRect, m_cursorPoint, 0, m_cursorText, plot.m_color);
+    DrawPlotRemoveButon(painter);
+    painter->restore();
+}
+
+void CGraphWindow::DrawCursor2(QPainter* painter)
+{
+    m_cursor2Text.clear();
+    m_areaText.clear();
+    if (m_cursor2Plot == -1)
+        return;
+    const CGraphPlot plot = GetPlot(m_cursor2Plot);
+    CDataBranch* series = GetDataBranch(m_cursor2Plot);
+    painter->save();
+    m_cursor2Point = QPoint(RealXToPtX(m_cursor2X, m_xMin, m_xMax, m_plotRect),
+        RealYToPtY(m_cursor2Y, plot.m_min, plot.m_max, m_plotRect));
+    if (!series || !DrawCrossHair(painter, m_plotRect, m_cursor2Point)) {
+        painter->restore();
+        return;
+    }
+    const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
+    const double t = series->m_SampleInterval;
+    const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+
+    if (m_graphType == 1 && m_areaMode && t > 0.0) {
+        long start = m_cursorSample;
+        long end = m_cursor2Sample;
+        ValidateStartEndIndexes(start, end, series->GetSampleCount());
+        const int zero = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
+        QVector<double> x;
+        QVector<double> yv;
+        series->CopySamples(int(start), int(end - start + 1), &x, &yv);
+        DropMissingSamples(x, yv);
+        painter->setPen(QPen(QColor(0, 0, 0, 0)));
+        QColor fill = plot.m_color;
+        fill.setAlpha(80);
+        painter->setBrush(QBrush(fill, Qt::SolidPattern));
+        // One trapezoid per pair of samples, as the area is summed.
+        for (int i = 0; i + 1 < x.size(); ++i) {
+            const int xi = RealXToPtX(float(x[i]), m_xMin, m_xMax, m_plotRect);
+            const int xj = RealXToPtX(float(x[i + 1]), m_xMin, m_xMax, m_plotRect);
+            const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_plotRect);
+            const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_plotRect);
+            const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
+            painter->drawPolygon(corners, 4, Qt::OddEvenFill);
+        }
+        const double area = GetArea(m_cursor2Plot, start, end) * m;
+        m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
+            + QLatin1Char(')');
+    }
+
+    painter->setFont(ReadoutFont());
+    // Both differences are second minus first, so dy / dx has the slope's sign.
+    const QString dx = m_graphType != 2 && t <= 0.0 ? Value(m_cursorSampleDistance, 2)
+                                                    : Value(m_cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
+    const bool missing = m_cursorY == float(NoSampleValue) || m_cursor2Y == float(NoSampleValue);
+    const QString dy = missing ? Value(NoSampleValue, 2) : Value((double(m_cursor2Y) - m_cursorY) * m, 2);
+    const QString y = QStringLiteral("  y=")
+        + Value(m_cursor2Y == float(NoSampleValue) ? NoSampleValue : m_cursor2Y * m, 2) + unit + tr(" dx=") + dx
+        + tr(" dy=") + dy + unit;
+    if (m_graphType == 2)
+        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X, 2) + GetPlot(m_xPlotIndex).m_unit + y;
+    else if (t > 0.0)
+        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X * t, 2) + tr("s") + y;
+    else
+        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X, 2) + y;
+    DrawBox(painter, m_plotRect, m_cursor2Point, 25, m_cursor2Text, plot.m_color);
+
+    if (!m_areaText.isEmpty()) {
+        QFont bold = ReadoutFont();
+        bold.setWeight(75);
+        painter->setFont(bold);
+        const int tw = StringWidth(painter, m_areaText);
+        const int top = m_plotRect.top() + GetTitleBarHeight();
+        const int width = m_plotRect.right() - m_plotRect.left() + 1;
+        const QRect box(QPoint(int(m_plotRect.left() + (width - (tw + 10)) * 0.5), top),
+            QPoint(int(m_plotRect.left() + (width + tw + 10) * 0.5), top + 14));
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(plot.m_color, 1));
+        painter->drawRect(box);
+        painter->setPen(Qt::black);
+        painter->drawText(box, Qt::AlignCenter, m_areaText);
+    }
+    painter->restore();
+}
+
+float CGraphWindow::CalculateSlope(long i, int plotIndex)
+{
+    const CDataBranch* series = GetDataBranch(plotIndex);
+    if (!series || i < 1 || i > series->GetSampleCount() - 2)
+        return float(NoSampleValue);
+    QVector<double> x;
+    QVector<double> y;
+    if (series->CopySamples(int(i - 1), 3, &x, &y) != 3 || DropMissingSamples(x, y) != 3)
+        return float(NoSampleValue);
+    // Over time in seconds: manual sampling has no interval, and no slope.
+    const double t = series->m_SampleInterval;
+    for (double& v : x)
+        v *= t;
+    double slope = 0.0;
+    if (!(t > 0.0) || !SeriesSlope(x.constData(), y.constData(), 3, 1, &slope))
+        return float(NoSampleValue);
+    return float(slope);
+}
+
+double CGraphWindow::GetArea(int plotIndex, long start, long end)
+{
+    const CDataBranch* series = GetDataBranch(plotIndex);
+    if (!series)
+        return 0.0;
+    ValidateStartEndIndexes(start, end, series->GetSampleCount());
+    AreaCache& c = m_areaCache;
+    if (c.key == series->m_Key && c.start == start && c.end == end && c.count == series->GetSampleCount()
+        && c.version == series->GetVersion() && c.interval == series->m_SampleInterval)
+        return c.area;
+    QVector<double> x;
+    QVector<double> y;
+    series->CopySamples(int(start), int(end - start + 1), &x, &y);
+    const int n = DropMissingSamples(x, y);
+    for (double& v : x)
+        v *= series->m_SampleInterval;
+    c.key = series->m_Key;
+    c.start = start;
+    c.end = end;
+    c.count = series->GetSampleCount();
+    c.version = series->GetVersion();
+    c.interval = series->m_SampleInterval;
+    c.area = TrapezoidArea(x.constData(), y.constData(), n);
+    return c.area;
+}
+
+void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
+{
+    if (!series || series->m_PeakIndexes.isEmpty())
+        return;
+    const CGraphPlot plot = GetPlot(plotIndex);
+    const CDataBranch* source = m_dataManager->GetDataBranch(series->m_PeakSourceKey);
+    const CDataBranch* xSeries = m_xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_xPlot.m_key) : nullptr;
+    if (!source)
+        return;
+    int q = -1;
+    for (int i = m_plots.size() - 1; i >= 0 && q < 0; --i)
+        if (m_plots.at(i).m_key == source->m_Key)
+            q = i;
+    if (q < 0)
+        return;
+    const CGraphPlot sourcePlot = m_plots.at(q);
+    const double first = series->GetXSample(0);
+    const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
+    painter->save();
+    painter->setFont(ReadoutFont());
+    const int fh = painter->fontMetrics().height();
+    for (int k : series->m_PeakIndexes) {
+        const int idx = k + offset;
+        const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
+        const double y = source->GetYSample(idx);
+        const int px = RealXToPtX(float(x), m_xMin, m_xMax, m_plotRect);
+        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_plotRect);
+        painter->setPen(QPen(plot.m_color, 1));
+        painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
+        painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));
+        painter->drawLine(px - 6, py, px - 14, py);
+        painter->drawLine(px + 6, py, px + 14, py);
+        painter->drawLine(px, py - 6, px, py - 14);
+        painter->drawLine(px, py + 6, px, py + 14);
+        const QString label = QStringLiteral("X=") + Value(x, 2) + QStringLiteral(",Y=") + Value(y, 2);
+        const int w = StringWidth(painter, label);
+        const QRect box(QPoint(px + 20, py - 20), QPoint(px + 29 + w, py - 17 + fh));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box);
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawText(box.translated(5, 2), Qt::AlignLeft | Qt::AlignTop, label);
+        painter->drawLine(px + 3, py - 3, px + 20, py - 10);
+        painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter->drawLine(px, py - 5, px, m_plotRect.top());
+        painter->drawLine(px, py + 5, px, m_plotRect.bottom());
+    }
+    painter->restore();
+}

@@ -1,0 +1,221 @@
+// Text annotations: added at the first cursor through the annotation dialog,
+// drawn as labels on leader lines, moved with the mouse, edited by a double
+// click and removed through their handle.
+
+#include "GraphFixture.h"
+
+#include "graph/AddAnnotationDialog.h"
+#include "shell/base/MultiAction.h"
+
+#include <QDialogButtonBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+void Mouse(CGraphWindow* graph, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, graph->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &event);
+}
+
+// The annotation dialog answers with this text (OK), or is cancelled for a null text.
+void Answer(GraphFixture& f, const QString& text)
+{
+    f.graphPrompts.dialogHandler = [text](QDialog& dialog) {
+        QDialogButtonBox* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (text.isNull()) {
+            box->button(QDialogButtonBox::Cancel)->click();
+        } else {
+            dialog.findChild<QTextEdit*>(QStringLiteral("annotEdit"))->setPlainText(text);
+            box->button(QDialogButtonBox::Ok)->click();
+        }
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+class GraphAnnotationsTest : public QObject
+{
+    Q_OBJECT
+
+    // A flat series at 5 (0 to 10) of 41 samples over X 0 to 40, first cursor on sample 20.
+    static CGraphWindow* Annotated(GraphFixture& f)
+    {
+        CGraphWindow* graph = f.graph();
+        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
+            qWarning("the first arrangement did not show the graph");
+        graph->showNormal();
+        graph->resize(700, 500);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 5.0)), 0.0f, 10.0f));
+        graph->SetAxisMinMax(-1, 0.0f, 40.0f, false);
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->UpdateInternalrect();
+        return graph;
+    }
+
+    static QPoint Sample(CGraphWindow* graph, float x)
+    {
+        QRect area = graph->PlotRect();
+        return QPoint(CGraphWindow::RealXToPtX(x, 0.0f, 40.0f, area), CGraphWindow::RealYToPtY(5.0f, 0.0f, 10.0f, area));
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void anAnnotationIsAddedAtTheFirstCursor()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Annotated(f);
+        QCOMPARE(graph->CursorSample(), 21);
+        graph->UpdateButtons();
+        QVERIFY(!graph->ToolBarActions().at(7)->isEnabled()); // Move Annotation: nothing to move
+
+        Answer(f, QString());
+        graph->ToolBarActions().at(6)->trigger();
+        Answer(f, QStringLiteral(""));
+        graph->ToolBarActions().at(6)->trigger();
+        QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
+
+        Answer(f, QStringLiteral("boiling"));
+        graph->ToolBarActions().at(6)->trigger();
+        f.graphPrompts.dialogHandler = nullptr;
+        QCOMPARE(f.graphPrompts.dialogs.last(), QStringLiteral("CAddAnnotationDialog"));
+        const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
+        QCOMPARE(a.m_text, QStringLiteral("boiling"));
+        QCOMPARE(a.m_sampleIndex, 21);
+        QCOMPARE(a.m_angle, 45.0);
+        QCOMPARE(a.m_distance, 60.0);
+        QVERIFY(a.m_textRect.isNull());
+
+        // Drawn: the label centred about 51 pixels right of and 32 above its sample.
+        graph->RepaintGraph(0);
+        const QImage image = GraphFixture::Render(graph);
+        image.save(QStringLiteral("/tmp/graph-annotation.png"));
+        const QPoint at = Sample(graph, 21.0f);
+        const QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        QVERIFY(std::abs(label.center().x() - (at.x() + 51)) <= 1);
+        QVERIFY(label.bottom() < at.y() - 20 && label.top() > at.y() - 50);
+        const QColor yellow = image.pixelColor(label.center() + QPoint(0, label.height() / 2 - 1));
+        QVERIFY(yellow.red() > 200 && yellow.green() > 200 && yellow.blue() < 100);
+        graph->UpdateButtons();
+        QVERIFY(graph->ToolBarActions().at(7)->isEnabled());
+    }
+
+    void aLabelMovesWithTheMouseAndPointsAtItsSample()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Annotated(f);
+        Answer(f, QStringLiteral("peak"));
+        graph->OnAddAnnotation();
+        graph->UpdateButtons();
+        graph->ToolBarActions().at(7)->trigger(); // Move Annotation
+        QCOMPARE(graph->MouseMode(), 10);
+        const QRect before = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        // Grab the label away from its handle and drag it 20 pixels right.
+        const QPoint grab = before.center() + QPoint(before.width() / 4, 0);
+        Mouse(graph, QEvent::MouseButtonPress, grab);
+        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        Mouse(graph, QEvent::MouseMove, grab + QPoint(20, 0));
+        Mouse(graph, QEvent::MouseButtonRelease, grab + QPoint(20, 0));
+        const QRect after = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        QVERIFY(std::abs(after.center().x() - before.center().x() - 20) <= 1);
+        QVERIFY(std::abs(after.center().y() - before.center().y()) <= 1);
+
+        // Straight above, right of, below and left of its point.
+        const QPoint sample = Sample(graph, 21.0f);
+        const struct {
+            QPoint offset;
+            double angle;
+        } places[] = {{{0, -60}, 0.0}, {{60, 0}, M_PI / 2}, {{0, 60}, M_PI}, {{-60, 0}, 3 * M_PI / 2}};
+        for (const auto& place : places) {
+            const QRect now = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+            const QPoint press = now.center() + QPoint(now.width() / 4, 0);
+            const CGraphTextAnnotation a = graph->GetPlot(0).GetAnnoation(0);
+            const QPoint centre(int(std::trunc(sample.x() + a.m_distance * std::sin(a.m_angle))),
+                int(std::trunc(sample.y() - a.m_distance * std::cos(a.m_angle))));
+            Mouse(graph, QEvent::MouseButtonPress, press);
+            Mouse(graph, QEvent::MouseMove, press + (sample + place.offset - centre));
+            Mouse(graph, QEvent::MouseButtonRelease, press + (sample + place.offset - centre));
+            QVERIFY2(std::abs(graph->GetPlot(0).GetAnnoation(0).m_angle - place.angle) < 1e-9,
+                qPrintable(QString::number(graph->GetPlot(0).GetAnnoation(0).m_angle)));
+            QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_distance, 60.0);
+        }
+        GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-annotation-moved.png"));
+    }
+
+    void aDoubleClickEditsAndTheHandleRemoves()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Annotated(f);
+        Answer(f, QStringLiteral("first"));
+        graph->OnAddAnnotation();
+        graph->OnMoveAnnotation();
+        QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        Answer(f, QStringLiteral("edited"));
+        const QPoint inside = label.center() + QPoint(label.width() / 4, 0);
+        Mouse(graph, QEvent::MouseButtonDblClick, inside);
+        Mouse(graph, QEvent::MouseButtonRelease, inside);
+        f.graphPrompts.dialogHandler = nullptr;
+        QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_text, QStringLiteral("edited"));
+        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+
+        graph->RepaintGraph(0);
+        label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        const QPoint handle = label.topLeft() + QPoint(3, 3);
+        f.graphPrompts.buttons.enqueue(QMessageBox::No);
+        Mouse(graph, QEvent::MouseButtonPress, handle);
+        Mouse(graph, QEvent::MouseButtonRelease, handle);
+        QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 1);
+        f.graphPrompts.buttons.enqueue(QMessageBox::Yes);
+        Mouse(graph, QEvent::MouseButtonPress, handle);
+        Mouse(graph, QEvent::MouseButtonRelease, handle);
+        QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Are you sure you want to remove this annotation?"));
+        QCOMPARE(graph->GetPlot(0).GetNumAnnotations(), 0);
+        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        QCOMPARE(graph->SelectedAnnotation(), -1);
+    }
+
+    void overlappingLabelsGoToTheLowerPlotAndTheEarlierAnnotation()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Annotated(f);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 5.0)), 0.0f, 10.0f));
+        CGraphTextAnnotation a;
+        a.m_sampleIndex = 10;
+        a.m_text = QStringLiteral("same place");
+        a.m_angle = 45.0;
+        a.m_distance = 60.0;
+        for (int i = 1; i >= 0; --i) {
+            CGraphPlot plot = graph->GetPlot(i);
+            plot.AddAnnotation(a);
+            plot.AddAnnotation(a);
+            graph->UpdatePlot(plot, i);
+        }
+        int annotation = -7;
+        QCOMPARE(graph->PtInAnnotation(QPoint(1, 1), annotation), -1); // never drawn: no hit
+        QCOMPARE(annotation, -1);
+        graph->RepaintGraph(0);
+        const QPoint on = graph->GetPlot(1).GetAnnoation(1).m_textRect.center();
+        QCOMPARE(graph->PtInAnnotation(on, annotation), 0);
+        QCOMPARE(annotation, 0);
+        // Removing the plot of a picked label leaves no index behind.
+        graph->OnMoveAnnotation();
+        Mouse(graph, QEvent::MouseButtonPress, on + QPoint(10, 0));
+        QCOMPARE(graph->SelectedAnnotationPlot(), 0);
+        graph->RemovePlot(0);
+        QCOMPARE(graph->SelectedAnnotationPlot(), -1);
+        Mouse(graph, QEvent::MouseMove, on + QPoint(30, 0));
+        Mouse(graph, QEvent::MouseButtonRelease, on + QPoint(30, 0));
+    }
+};
+
+QTEST_MAIN(GraphAnnotationsTest)
+#include "tst_graph_annotations.moc"

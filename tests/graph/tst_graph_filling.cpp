@@ -1,0 +1,498 @@
+// Filling a graph: the run's series at its start with the set-up's look, bar
+// and XY graphs from the set-up, a download, a function result and a fitted
+// curve, drops of dragged series, and series deleted from the store.
+
+#include "GraphFixture.h"
+
+#include "core/SetupInfo.h"
+#include "core/Utilities.h"
+#include "sensors/SensorInfo.h"
+
+#include <QComboBox>
+#include <QMimeData>
+#include <QtTest>
+
+namespace {
+
+constexpr int VoltageSlot = 88;
+constexpr int MicrophoneSlot = 89;
+
+// A run "Run 1" as acquisition makes it: each series a catalogue slot on its
+// own channel, first measurement, listed in the run.
+struct RunSeries {
+    int slot;
+    int channel;
+    int kind = -2; // -2: the slot itself
+};
+
+QList<int> MakeRun(GraphFixture& f, const QList<RunSeries>& list, double interval = 0.1)
+{
+    CDataFolder* run = f.store().CreateDataFolder();
+    run->m_Name = QStringLiteral("Run 1");
+    QList<int> keys;
+    for (const RunSeries& s : list) {
+        const int kind = s.kind == -2 ? s.slot : s.kind;
+        const int key = f.store().CreateDataBranch(kind, interval, s.channel, 0, run->m_Key);
+        CDataBranch* series = f.store().GetDataBranch(key);
+        if (series->m_Name.isEmpty())
+            series->m_Name = QStringLiteral("Series %1").arg(key);
+        series->m_Color = QColor(10, 20, 30);
+        series->m_RateCode = 7;
+        const double y[3] = {1.0, 2.0, 3.0};
+        series->AppendSamples(0.0, 1.0, y, 3);
+        run->AddBranchKey(key);
+        keys << key;
+    }
+    return keys;
+}
+
+// The set-up's sensors: one per channel, with one measurement record each
+// unless a channel is left without.
+void SetUpSensors(GraphFixture& f, const QList<RunSeries>& list, const QList<int>& withoutRecord = {})
+{
+    CSetupInfo& setup = f.wm().SetupInfo();
+    QList<CSesnorProperties*> sensors;
+    for (const RunSeries& s : list) {
+        auto* sensor = new CSesnorProperties;
+        sensor->m_Channel = s.channel;
+        sensor->m_SensorSlot = s.slot;
+        if (!withoutRecord.contains(s.channel)) {
+            auto* measurement = new CMeasurementSetup;
+            measurement->active = true;
+            measurement->color = QColor(0, 150, 0);
+            measurement->plotStyle = 2;
+            measurement->scaleType = 1;
+            measurement->scaleMin = -5.0;
+            measurement->scaleMax = 5.0;
+            sensor->SetMeasurements({measurement});
+        }
+        sensors << sensor;
+    }
+    CSetupInfo::Locker lock(&setup);
+    setup.SetSelectedSensors(sensors);
+    setup.m_RateCode = 7;
+    setup.m_ManualX = false;
+    setup.m_XAxis = XAxisInfo();
+}
+
+// A drag enter of text onto the graph: whether the graph took it.
+bool DragAccepted(CGraphWindow* graph, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent event(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &event);
+    return event.isAccepted();
+}
+
+bool Drop(CGraphWindow* graph, const QString& text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window: the application passes on drops only while a
+    // drag of its own is under way.
+    static_cast<QObject*>(graph)->event(&event);
+    return event.isAccepted();
+}
+
+QString Keys(const QList<int>& keys)
+{
+    QString text = QStringLiteral("Run 1");
+    for (int key : keys)
+        text += QLatin1Char(',') + QString::number(key);
+    return text;
+}
+
+} // namespace
+
+class GraphFillingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void aRunsSeriesTakeTheSetupsNamesColoursAndRanges()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const QList<RunSeries> list {{VoltageSlot, 0}, {MicrophoneSlot, 1}};
+        SetUpSensors(f, list, {1});
+        const QList<int> keys = MakeRun(f, list);
+        const CSensorInfo& catalogue = f.shell.logic()->SensorInfo();
+
+        graph->StartRunning();
+        QVERIFY(graph->LoggerIsRunning());
+        QCOMPARE(graph->GetPlotKeys(), keys);
+        const CGraphPlot measured = graph->GetPlot(0);
+        QCOMPARE(measured.m_name, QStringLiteral("Run 1-") + catalogue.m_Sensors[VoltageSlot].m_Measurements[0].m_Name);
+        QCOMPARE(measured.m_color, QColor(0, 150, 0));
+        QCOMPARE(f.store().GetDataBranch(keys[0])->m_Color, QColor(0, 150, 0));
+        QCOMPARE(measured.m_min, -5.0f);
+        QCOMPARE(measured.m_max, 5.0f);
+        QVERIFY(!measured.m_autoScale);
+        QCOMPARE(measured.m_lineStyle, 2);
+        QCOMPARE(measured.m_unit, catalogue.m_Sensors[VoltageSlot].m_Measurements[0].m_Unit);
+
+        // No record in the set-up for the second channel: the series' own
+        // name and colour, and a range auto-scaling finds.
+        const CGraphPlot unrecorded = graph->GetPlot(1);
+        QCOMPARE(unrecorded.m_name, f.store().GetDataBranch(keys[1])->m_Name);
+        QCOMPARE(unrecorded.m_color, QColor(10, 20, 30));
+        QVERIFY(unrecorded.m_autoScale);
+
+        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->LeftScalePlot(), 0);
+        QCOMPARE(graph->RightScalePlot(), 1);
+        QCOMPARE(graph->LeftScaleCombo()->count(), 2);
+        graph->EndRunning();
+        QVERIFY(!graph->LoggerIsRunning());
+
+        // Another run while a second graph is the active one: this graph keeps its plots.
+        CGraphWindow* other = f.NewGraph();
+        QVERIFY(other && other != graph);
+        MakeRun(f, {{VoltageSlot, 0}});
+        graph->StartRunning();
+        QVERIFY(!graph->LoggerIsRunning());
+        QCOMPARE(graph->GetPlotKeys(), keys);
+        other->StartRunning();
+        QCOMPARE(other->GetNumPlots(), 1);
+        other->EndRunning();
+    }
+
+    void aTimerSeriesMakesABarGraph()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const QList<RunSeries> list {{VoltageSlot, 0, SpecialSensorTimer}};
+        SetUpSensors(f, list);
+        MakeRun(f, list);
+        graph->StartRunning();
+        QCOMPARE(graph->GetGraphType(), 3);
+        QVERIFY(graph->TimerGraph());
+        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
+        QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
+        QVERIFY(!graph->XScaleCombo()->isEnabled());
+        QVERIFY(!graph->EnableFunctions());
+        graph->EndRunning();
+    }
+
+    void theSetupsXChoiceMakesAnXYGraph()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const QList<RunSeries> list {{VoltageSlot, 0}, {MicrophoneSlot, 1}};
+        SetUpSensors(f, list);
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_XAxis = XAxisInfo {1, 0, false};
+        }
+        const QList<int> keys = MakeRun(f, list);
+        graph->StartRunning();
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->XPlotIndex(), 1);
+        QCOMPARE(graph->XPlot().m_key, keys[1]);
+        QCOMPARE(graph->XPlot().m_color, QColor(0, 150, 0));
+        QCOMPARE(graph->XPlot().m_min, -5.0f);
+        QVERIFY(!graph->GetPlot(1).m_visible);
+        QCOMPARE(graph->LeftScalePlot(), 0);
+        QCOMPARE(graph->RightScalePlot(), -1);
+        QCOMPARE(graph->XScaleCombo()->currentIndex(), 2);
+        graph->EndRunning();
+
+        // Manual sampling with manual X values: the entered X series is the
+        // X axis whatever else the set-up names.
+        const QList<RunSeries> manual {{VoltageSlot, 0}, {MicrophoneSlot, 1}, {0, 2, SpecialSensorManualX}};
+        SetUpSensors(f, manual.mid(0, 2));
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_XAxis = XAxisInfo {0, 0, false};
+            setup.m_ManualX = true;
+            setup.m_RateCode = 0;
+        }
+        const QList<int> manualKeys = MakeRun(f, manual);
+        graph->StartRunning();
+        QCOMPARE(graph->XPlot().m_key, manualKeys[2]);
+        QCOMPARE(graph->XPlotIndex(), 2);
+        QCOMPARE(graph->GetGraphType(), 2);
+        QVERIFY(graph->GetPlot(0).m_visible);
+        graph->EndRunning();
+        CSetupInfo::Locker lock(&f.wm().SetupInfo());
+        f.wm().SetupInfo().m_ManualX = false;
+    }
+
+    void aDownloadShowsTheSeriesOwnNamesWithRangesFromTheData()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const QList<RunSeries> list {{VoltageSlot, 0}, {MicrophoneSlot, 1}};
+        SetUpSensors(f, list);
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            setup.m_XAxis = XAxisInfo {1, 0, false};
+        }
+        const QList<int> keys = MakeRun(f, list);
+        f.hub().SignalLoggerDownloadFinshed(true);
+        QCOMPARE(graph->GetPlotKeys(), keys);
+        QVERIFY(!graph->LoggerIsRunning());
+        QCOMPARE(graph->GetGraphType(), 1); // no X choice after a download
+        const CGraphPlot plot = graph->GetPlot(0);
+        QCOMPARE(plot.m_name, f.store().GetDataBranch(keys[0])->m_Name);
+        QCOMPARE(plot.m_color, QColor(10, 20, 30));
+        // Values 1 ... 3, auto-scaled with 30 % room.
+        QCOMPARE(plot.m_min, 0.7f);
+        QCOMPARE(plot.m_max, 3.9f);
+        QCOMPARE(graph->LeftScaleCombo()->count(), 2);
+    }
+
+    void aFunctionResultGoesOnTheRightScaleAndAFittedCurveOnItsSourcesRange()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int source = f.AddSeries({1, 2, 3, 4, 5});
+        const int other = f.AddSeries({10, 20, 30, 40, 50});
+        graph->AddPlot(GraphFixture::Plot(source, 0.0f, 20.0f));
+        graph->AddPlot(GraphFixture::Plot(other, 0.0f, 60.0f));
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+
+        const int fit = f.AddSeries({1.1, 2.1, 3.1, 4.1, 5.1}, 0.0, SpecialSensorFittedCurve);
+        f.store().GetDataBranch(fit)->m_ParentKey = source;
+        f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
+        emit f.hub().newFunctionData(fit, source, -1);
+        QCOMPARE(graph->GetNumPlots(), 3);
+        const CGraphPlot curve = graph->GetPlot(2);
+        QVERIFY(!curve.m_autoScale);
+        QCOMPARE(curve.m_min, 0.0f);
+        QCOMPARE(curve.m_max, 20.0f);
+        QCOMPARE(graph->LeftScalePlot(), 0);
+        QCOMPARE(graph->RightScalePlot(), 2);
+        QCOMPARE(graph->CursorPlot(), 2);
+        QCOMPARE(graph->CursorSample(), 3); // 5 / 2 + 1
+
+        // A plain result is auto-scaled; a second cursor is taken away.
+        graph->SelectCursor2Plot(nullptr, false);
+        QVERIFY(graph->Cursor2Plot() != -1);
+        const int derivative = f.AddSeries({-2, 4});
+        emit f.hub().newFunctionData(derivative, source, -1);
+        const CGraphPlot result = graph->GetPlot(3);
+        QVERIFY(result.m_autoScale);
+        QCOMPARE(result.m_min, -2.6f);
+        QCOMPARE(result.m_max, 5.2f);
+        QCOMPARE(graph->CursorPlot(), 3);
+        QCOMPARE(graph->CursorSample(), 1); // clamped to the two samples
+        QCOMPARE(graph->Cursor2Plot(), -1);
+
+        // Only the active graph takes results.
+        CGraphWindow* second = f.NewGraph();
+        QVERIFY(second != graph);
+        emit f.hub().newFunctionData(f.AddSeries({1, 2}), source, -1);
+        QCOMPARE(graph->GetNumPlots(), 4);
+        QCOMPARE(second->GetNumPlots(), 1);
+    }
+
+    void dragsAreRefusedOrAccepted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("interval");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a sensor series of the same interval") << VoltageSlot << 0.1 << true;
+        QTest::newRow("a function result of the same interval") << int(SpecialSensorFunction) << 0.1 << true;
+        QTest::newRow("a fitted curve of the same interval") << int(SpecialSensorFittedCurve) << 0.1 << true;
+        QTest::newRow("another sample interval") << VoltageSlot << 0.2 << false;
+        QTest::newRow("a video track") << int(SpecialSensorVideoTrack) << 0.1 << false;
+        QTest::newRow("a timer series") << int(SpecialSensorTimer) << 0.1 << false;
+    }
+    void dragsAreRefusedOrAccepted()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, interval);
+        QFETCH(bool, accepted);
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int shown = f.store().CreateDataBranch(MicrophoneSlot, 0.1, 0, 0, -1);
+        graph->AddPlot(GraphFixture::Plot(shown, 0, 1));
+        const int dragged = f.store().CreateDataBranch(kind, interval, 0, 0, -1);
+        QCOMPARE(DragAccepted(graph, Keys({dragged})), accepted);
+        // With a key the store does not hold besides, never.
+        QVERIFY(!DragAccepted(graph, Keys({dragged, 9999})));
+    }
+
+    void dragsAreRefusedWhileRunningLockedOrWithoutText()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int key = f.AddSeries({1, 2, 3});
+        // An empty graph takes any series.
+        QVERIFY(DragAccepted(graph, Keys({key})));
+        QVERIFY(!DragAccepted(graph, QStringLiteral("Run 1,abc")));
+        {
+            QMimeData image;
+            image.setImageData(QImage(2, 2, QImage::Format_RGB32));
+            QDragEnterEvent event(QPoint(100, 100), Qt::CopyAction, &image, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(graph, &event);
+            QVERIFY(!event.isAccepted());
+        }
+        graph->lockGraph(true);
+        QVERIFY(!DragAccepted(graph, Keys({key})));
+        QVERIFY(!Drop(graph, Keys({key}), QPoint(200, 200)));
+        graph->lockGraph(false);
+        graph->StartRunning();
+        QVERIFY(!DragAccepted(graph, Keys({key})));
+        QVERIFY(!Drop(graph, Keys({key}), QPoint(200, 200)));
+        graph->EndRunning();
+        // A graph whose first plot lost its series takes nothing.
+        const int gone = f.AddSeries({1});
+        graph->AddPlot(GraphFixture::Plot(gone, 0, 1));
+        f.store().DeleteDataBranch(gone);
+        QVERIFY(!DragAccepted(graph, Keys({key})));
+    }
+
+    void oneSeriesDroppedOnTheXScaleBecomesTheXAxis()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        graph->showNormal();
+        graph->resize(700, 500);
+        const int a = f.AddSeries({1, 2, 3, 4});
+        const int b = f.AddSeries({5, 6, 7, 8});
+        const int c = f.AddSeries({10, 20, 30, 40});
+        QVERIFY(Drop(graph, Keys({a, b}), QPoint(300, 200)));
+        QCOMPARE(graph->GetPlotKeys(), (QList<int> {a, b}));
+        QCOMPARE(graph->GetGraphType(), 1);
+        graph->UpdateInternalrect();
+        const QRect area = graph->PlotRect();
+        const QPoint onXScale(area.center().x(), area.bottom() + 10);
+        QCOMPARE(graph->CheckMouseInScale(onXScale), -1);
+
+        // Two series on the X scale: both are added, the X axis stays time.
+        const int d = f.AddSeries({0, 1, 2, 3});
+        QVERIFY(Drop(graph, Keys({c, d}), onXScale));
+        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->XPlot().m_key, -1);
+
+        // One: it becomes the X axis and is no longer drawn as a line.
+        const int e = f.AddSeries({2, 4, 6, 8});
+        QVERIFY(Drop(graph, Keys({e}), onXScale));
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->XPlot().m_key, e);
+        QCOMPARE(graph->XPlotIndex(), 4);
+        QVERIFY(!graph->GetPlot(4).m_visible);
+        QCOMPARE(graph->XScaleCombo()->currentIndex(), 5);
+
+        // Nothing to take: not accepted, nothing changes.
+        QVERIFY(!Drop(graph, QStringLiteral("Run 1,-1,9999"), QPoint(300, 200)));
+        QCOMPARE(graph->GetNumPlots(), 5);
+    }
+
+    // A catalogue series whose unit has a prefix ("kPa") is titled with the
+    // prefix once.
+    void aDroppedCatalogueSeriesShowsItsPrefixOnce()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const CSensorInfo& catalogue = f.shell.logic()->SensorInfo();
+        int slot = -1;
+        for (int s = 1; s < SensorSlotCount && slot < 0; ++s)
+            if (catalogue.m_Sensors[s].m_NumMeasurements > 0 && catalogue.m_Sensors[s].m_Measurements[0].m_UnitPrefix > 0
+                && !catalogue.m_Sensors[s].m_Measurements[0].m_Unit.isEmpty())
+                slot = s;
+        QVERIFY(slot > 0);
+        const CSensorMeasuremntInfo& measurement = catalogue.m_Sensors[slot].m_Measurements[0];
+        const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
+        QCOMPARE(f.store().GetDataBranch(key)->m_Unit, GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
+        QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));
+        QCOMPARE(CGraphWindow::PlotTitle(graph->GetPlot(0)),
+            f.store().GetDataBranch(key)->m_Name + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
+                + measurement.m_Unit + QLatin1Char(')'));
+    }
+
+    void deletingASeriesRemovesEveryPlotOfIt()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int a = f.AddSeries({1, 2, 3, 4});
+        const int b = f.AddSeries({5, 6, 7, 8});
+        graph->AddPlot(GraphFixture::Plot(a, 0, 10));
+        graph->AddPlot(GraphFixture::Plot(b, 0, 10));
+        graph->AddPlot(GraphFixture::Plot(a, 0, 10));
+        graph->SelectCursorPlot(2, false, nullptr);
+        graph->SelectCursor2Plot(nullptr, false);
+        QVERIFY(graph->Cursor2Plot() != -1);
+        f.store().DeleteDataBranch(a);
+        emit f.hub().dataKeyIsDeleted(a);
+        QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
+        QCOMPARE(graph->CursorPlot(), -1);
+        QCOMPARE(graph->Cursor2Plot(), -1);
+        QCOMPARE(graph->Cursor2Sample(), -1);
+        QCOMPARE(graph->LeftScaleCombo()->count(), 1);
+        // A key the graph does not show changes nothing.
+        emit f.hub().dataKeyIsDeleted(9999);
+        QCOMPARE(graph->GetNumPlots(), 1);
+    }
+
+    // Plots A, X, B with X as the X axis: deleting A moves X to index 0, and
+    // deleting X returns the graph to the time axis.
+    void deletingTheXSeriesReturnsTheGraphToTheTimeAxis()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int a = f.AddSeries({1, 2, 3, 4});
+        const int x = f.AddSeries({0, 10, 20, 30});
+        const int b = f.AddSeries({5, 6, 7, 8});
+        graph->AddPlot(GraphFixture::Plot(a, 0, 10));
+        graph->AddPlot(GraphFixture::Plot(x, 0, 40));
+        graph->AddPlot(GraphFixture::Plot(b, 0, 10));
+        graph->BuildScaleCombos();
+        graph->OnXScaleComboChanged(2);
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->XPlotIndex(), 1);
+
+        f.store().DeleteDataBranch(a);
+        emit f.hub().dataKeyIsDeleted(a);
+        QCOMPARE(graph->XPlotIndex(), 0);
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->XScaleCombo()->currentIndex(), 1);
+
+        f.store().DeleteDataBranch(x);
+        emit f.hub().dataKeyIsDeleted(x);
+        QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
+        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->XPlotIndex(), -1);
+        QCOMPARE(graph->XPlot().m_key, -1);
+        QVERIFY(graph->GetPlot(0).m_visible);
+        // Back on sample positions: 0 ... 3.
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 3.0f);
+        QImage image = GraphFixture::Render(graph);
+        QVERIFY(!image.isNull());
+    }
+
+    void functionsOnTheXAxisAreLegalUnlessManualXValuesFall()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        const int y = f.AddSeries({1, 2, 3});
+        const int falling = f.AddSeries({3, 2, 1}, 0.0, SpecialSensorManualX);
+        const int rising = f.AddSeries({1, 2, 5}, 0.0, SpecialSensorManualX);
+        const int sensor = f.AddSeries({3, 2, 1}, 0.0, VoltageSlot);
+        graph->AddPlot(GraphFixture::Plot(y, 0, 10));
+        QVERIFY(graph->XAxisFuntionsAreLegal());
+        for (int key : {falling, rising, sensor})
+            graph->AddPlot(GraphFixture::Plot(key, 0, 10));
+        graph->BuildScaleCombos();
+        graph->OnXScaleComboChanged(2);
+        QVERIFY(!graph->XAxisFuntionsAreLegal());
+        graph->OnXScaleComboChanged(3);
+        QVERIFY(graph->XAxisFuntionsAreLegal());
+        graph->OnXScaleComboChanged(4);
+        QVERIFY(graph->XAxisFuntionsAreLegal());
+    }
+};
+
+QTEST_MAIN(GraphFillingTest)
+#include "tst_graph_filling.moc"

@@ -1,0 +1,568 @@
+// Working a graph by hand: the scale choosers and the X-axis choice, the tool
+// bar's place and its buttons' states, zoom, pan, scale drags, cursors placed by
+// the mouse, the double click and the removal of a plot.
+
+#include "GraphFixture.h"
+
+#include "shell/base/MultiAction.h"
+#include "shell/base/MultiLanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolTip>
+#include <QtTest>
+
+namespace {
+
+QStringList Entries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+void Mouse(CGraphWindow* graph, QEvent::Type type, QPoint at, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, graph->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &event);
+}
+
+void Drag(CGraphWindow* graph, QPoint from, QPoint to)
+{
+    Mouse(graph, QEvent::MouseButtonPress, from);
+    Mouse(graph, QEvent::MouseMove, to);
+    Mouse(graph, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Enabled and checked state of the tool bar's actions, as letters: E enabled,
+// - disabled, and C for an enabled checked action.
+QString States(CGraphWindow* graph)
+{
+    QString states;
+    for (MultiAction* action : graph->ToolBarActions())
+        states += !action->isEnabled() ? QLatin1Char('-') : (action->isChecked() ? QLatin1Char('C') : QLatin1Char('E'));
+    return states;
+}
+
+} // namespace
+
+class GraphInteractionTest : public QObject
+{
+    Q_OBJECT
+
+    static CGraphWindow* Shown(GraphFixture& f, QSize size = QSize(700, 500))
+    {
+        CGraphWindow* graph = f.graph();
+        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
+            qWarning("the first arrangement did not show the graph");
+        graph->showNormal();
+        graph->resize(size);
+        return graph;
+    }
+
+    // A graph of one series 0 ... 100 (values i / 10) with X range 0 to 100
+    // and Y range 0 to 10, both fixed.
+    static CGraphWindow* OneSeries(GraphFixture& f, int* key = nullptr)
+    {
+        CGraphWindow* graph = Shown(f);
+        QVector<double> y(101);
+        for (int i = 0; i < y.size(); ++i)
+            y[i] = i / 10.0;
+        const int k = f.AddSeries(y);
+        if (key)
+            *key = k;
+        graph->AddPlot(GraphFixture::Plot(k, 0.0f, 10.0f));
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+        graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+        graph->UpdateInternalrect();
+        graph->ResizeScaleCombos();
+        return graph;
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theChoosersListThePlotsAndChooseTheXAxis()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Shown(f);
+        const int a = f.AddSeries({1, 2, 3, 4}, 0.0, SpecialSensorFunction, 0.1, 7);
+        CGraphPlot onlyOne = GraphFixture::Plot(a, 0, 10);
+        onlyOne.m_name = QStringLiteral("A");
+        onlyOne.m_unit = QStringLiteral("V");
+        onlyOne.m_unitPrefix = 2;
+        graph->AddPlot(onlyOne);
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+        graph->UpdateInternalrect();
+        graph->ResizeScaleCombos();
+        QRect area = graph->PlotRect();
+        // One plot: nothing to draw it against, no right scale.
+        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")});
+        QCOMPARE(Entries(graph->LeftScaleCombo()), QStringList {QStringLiteral("A(mV)")});
+        QVERIFY(graph->LeftScaleCombo()->isVisible());
+        QVERIFY(!graph->RightScaleCombo()->isVisible());
+        QVERIFY(graph->XScaleCombo()->isVisible());
+        QCOMPARE(graph->LeftScaleCombo()->geometry(), QRect(area.left(), area.top() - 28, 20, 20));
+        QCOMPARE(graph->XScaleCombo()->geometry(), QRect(area.left(), area.bottom() + 22, 20, 20));
+
+        const int b = f.AddSeries({10, 20, 30, 40});
+        const int c = f.AddSeries({0, 5, 10, 15, 20});
+        for (int key : {b, c}) {
+            CGraphPlot plot = GraphFixture::Plot(key, 0, 10);
+            plot.m_name = key == b ? QStringLiteral("B") : QStringLiteral("C");
+            graph->AddPlot(plot);
+        }
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+        graph->UpdateInternalrect();
+        area = graph->PlotRect();
+        graph->ResizeScaleCombos();
+        const QStringList three {QStringLiteral("A(mV)"), QStringLiteral("B"), QStringLiteral("C")};
+        QCOMPARE(Entries(graph->LeftScaleCombo()), three);
+        QCOMPARE(Entries(graph->RightScaleCombo()), three);
+        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
+        QCOMPARE(graph->LeftScalePlot(), 0);
+        QCOMPARE(graph->RightScalePlot(), 1);
+        QVERIFY(graph->RightScaleCombo()->isVisible());
+        QCOMPARE(graph->RightScaleCombo()->geometry(), QRect(area.right() - 20, area.top() - 28, 20, 20));
+
+        // The user picks C for the right scale.
+        graph->RightScaleCombo()->activated(2);
+        QCOMPARE(graph->RightScalePlot(), 2);
+
+        // C as X axis: hidden, not on a Y scale, X range fitted to its values.
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->XScaleCombo()->activated(3);
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->XPlot().m_key, c);
+        QVERIFY(!graph->GetPlot(2).m_visible);
+        QCOMPARE(Entries(graph->LeftScaleCombo()), three.mid(0, 2));
+        QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
+        QCOMPARE(graph->XScaleCombo()->currentIndex(), 3);
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 20.0f);
+        QCOMPARE(graph->CursorPlot(), -1);
+
+        // Back to time: C is drawn again, the X range follows the longest series.
+        graph->XScaleCombo()->activated(0);
+        QCOMPARE(graph->GetGraphType(), 1);
+        QCOMPARE(graph->XPlot().m_key, -1);
+        QVERIFY(graph->GetPlot(2).m_visible);
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 4.0f);
+
+        // One visible plot and one serving as X axis: left and X chooser only.
+        const QImage before = GraphFixture::Render(graph);
+        QVERIFY(!before.isNull());
+    }
+
+    void manualSamplingCountsSamplesOnTheXChooser()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Shown(f);
+        CGraphPlot manual = GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10);
+        manual.m_rateCode = 0;
+        graph->AddPlot(manual);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10));
+        CGraphPlot x = graph->GetPlot(1);
+        graph->SetXPlot(&x, false, 1);
+        QCOMPARE(graph->XScaleCombo()->itemText(0), QStringLiteral("Samples"));
+        graph->UpdateInternalrect();
+        graph->ResizeScaleCombos();
+        QVERIFY(graph->LeftScaleCombo()->isVisible());
+        QVERIFY(!graph->RightScaleCombo()->isVisible());
+        QVERIFY(graph->XScaleCombo()->isVisible());
+    }
+
+    void theToolBarSitsAlongTheBottomEitherWay_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void theToolBarSitsAlongTheBottomEitherWay()
+    {
+        QFETCH(bool, rightToLeft);
+        GraphFixture f;
+        if (rightToLeft)
+            f.shell.language->SelectLanguage(12);
+        QCOMPARE(MultiLanguage::isRTL(), rightToLeft);
+        CGraphWindow* graph = Shown(f, QSize(600, 400));
+        const QMargins m = graph->contentsMargins();
+        const int w = graph->width();
+        const int h = graph->height();
+        QCOMPARE(graph->size(), QSize(600, 400));
+        const QPoint bar = rightToLeft ? QPoint(m.left() - 41, h - 41) : QPoint(m.left() + 40, h - 41);
+        const QPoint toggle = rightToLeft ? QPoint(w - m.right() - 41, h - 40) : QPoint(m.left(), h - 40);
+        QCOMPARE(graph->ToolBar()->geometry(), QRect(bar, QSize(w - m.left() - m.right(), 40)));
+        QCOMPARE(graph->ToolBarToggleButton()->geometry(), QRect(toggle, QSize(40, 40 - m.bottom())));
+        f.shell.language->SelectLanguage(0);
+
+        // The toggle hides the tool bar and shows it again, its buttons as they were.
+        graph->UpdateButtons();
+        const QString states = States(graph);
+        graph->ToolBarToggleButton()->click();
+        QVERIFY(!graph->ToolBar()->isVisible());
+        graph->ToolBarToggleButton()->click();
+        QVERIFY(graph->ToolBar()->isVisible());
+        QCOMPARE(States(graph), states);
+        if (!rightToLeft)
+            GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-toolbar.png"));
+    }
+
+    // Positions: Zoom, Crop, Pan, Autoscale, Cursor, Second Cursor, Add
+    // Annotation, Move Annotation, Properties, Copy, Export, Predict, Add
+    // Prediction, Erase Prediction, Print.
+    void theButtonsFollowTheGraph()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Shown(f);
+        QCOMPARE(graph->ToolBarActions().size(), 15);
+        QCOMPARE(graph->ToolBarActions().at(4)->text(), QStringLiteral("Cursor"));
+        graph->UpdateButtons();
+        QCOMPARE(States(graph), QStringLiteral("E--E-------E--E"));
+        QVERIFY(graph->EnableFunctions());
+
+        QVector<double> y(200);
+        for (int i = 0; i < y.size(); ++i)
+            y[i] = i;
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
+        graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+        graph->UpdateButtons();
+        QCOMPARE(States(graph), QStringLiteral("E-EEE---EEEE--E"));
+
+        // The first cursor from the tool bar: checked, Second Cursor and Add
+        // Annotation come up; then the second cursor half-way to the right edge.
+        graph->ToolBarActions().at(4)->trigger();
+        QCOMPARE(graph->CursorSample(), 51); // trunc(0 + (100 - 0) * 0.5 + 1)
+        QCOMPARE(States(graph), QStringLiteral("E-EECEE-EEEE--E"));
+        graph->ToolBarActions().at(5)->trigger();
+        QCOMPARE(graph->Cursor2Sample(), 75); // (51 + 100) / 2
+        QCOMPARE(States(graph), QStringLiteral("EEEECCE-EEEE--E"));
+
+        // The second cursor before the first: no crop.
+        graph->SelectCursorPlot(-1, false, nullptr);
+        graph->SelectCursorPlot(0, false, nullptr);
+        QCOMPARE(graph->CursorSample(), 101);
+        graph->UpdateButtons();
+        QCOMPARE(States(graph).at(1), QLatin1Char('-'));
+
+        // During a run: no pan, properties, copy, export or crop; zoom,
+        // autoscale, the cursors and predict stay.
+        graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
+        graph->SelectCursor2Plot(nullptr, true);
+        graph->SelectCursor2Plot(nullptr, false);
+        QCOMPARE(graph->Cursor2Sample(), 150); // (101 + 199) / 2
+        graph->UpdateButtons();
+        QCOMPARE(States(graph).at(1), QLatin1Char('E'));
+        graph->StartRunning();
+        QVERIFY(graph->LoggerIsRunning());
+        graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->SelectCursor2Plot(nullptr, false);
+        QVERIFY(graph->Cursor2Sample() > graph->CursorSample());
+        graph->UpdateButtons();
+        QCOMPARE(States(graph), QStringLiteral("E--ECCE----E--E"));
+        graph->EndRunning();
+
+        // A bar graph: nothing of zoom, autoscale, cursors or prediction.
+        graph->SetGraphType(3);
+        graph->UpdateButtons();
+        QCOMPARE(States(graph), QStringLiteral("-EE---E-EEE---E"));
+        QVERIFY(!graph->EnableFunctions());
+    }
+
+    void zoomTakesTheDraggedRectangle()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        QRect area = graph->PlotRect();
+        graph->OnZoom();
+        QCOMPARE(graph->MouseMode(), 1);
+        QCOMPARE(graph->ToolBarActions().at(0)->isChecked(), true);
+        const int x1 = CGraphWindow::RealXToPtX(10.0f, 0.0f, 100.0f, area);
+        const int x2 = CGraphWindow::RealXToPtX(20.0f, 0.0f, 100.0f, area);
+        const int y1 = area.top() + 20;
+        const int y2 = area.top() + 120;
+        QRect copy = area;
+        const float xa = CGraphWindow::XPtToRealX(x1, 0.0f, 100.0f, copy);
+        const float xb = CGraphWindow::XPtToRealX(x2, 0.0f, 100.0f, copy);
+        const float ya = CGraphWindow::YPtToRealY(y1, 0.0f, 10.0f, copy);
+        const float yb = CGraphWindow::YPtToRealY(y2, 0.0f, 10.0f, copy);
+        Mouse(graph, QEvent::MouseButtonPress, QPoint(x1, y1));
+        Mouse(graph, QEvent::MouseMove, QPoint(x2, y2));
+        QCOMPARE(graph->RubberBand(), QRect(QPoint(x1, y1), QPoint(x2, y2)));
+        const QImage band = GraphFixture::Render(graph);
+        QVERIFY(!band.isNull());
+        Mouse(graph, QEvent::MouseButtonRelease, QPoint(x2, y2), Qt::NoButton);
+        QCOMPARE(graph->XMin(), xa);
+        QCOMPARE(graph->XMax(), xb);
+        QVERIFY(std::abs(xa - 10.0f) < 0.3f && std::abs(xb - 20.0f) < 0.3f);
+        QCOMPARE(graph->GetPlot(0).m_min, yb);
+        QCOMPARE(graph->GetPlot(0).m_max, ya);
+        QVERIFY(!graph->GetPlot(0).m_autoScale);
+
+        // A band under one X unit wide zooms Y only.
+        const float yMax = graph->GetPlot(0).m_max;
+        Drag(graph, QPoint(area.left() + 100, area.top() + 10), QPoint(area.left() + 101, area.bottom() - 10));
+        QCOMPARE(graph->XMin(), xa);
+        QCOMPARE(graph->XMax(), xb);
+        QVERIFY(graph->GetPlot(0).m_max < yMax);
+
+        // Autoscale brings back the whole series.
+        graph->SetAxisMinMax(-1, graph->XMin(), graph->XMax(), true);
+        graph->ToolBarActions().at(3)->trigger();
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 100.0f);
+
+        // Choosing pan leaves zoom in one step.
+        graph->ToolBarActions().at(2)->trigger();
+        QCOMPARE(graph->MouseMode(), 4);
+        QVERIFY(!graph->ToolBarActions().at(0)->isChecked());
+        QVERIFY(graph->ToolBarActions().at(2)->isChecked());
+    }
+
+    void panMovesTheRangesWithTheMouse()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        QRect area = graph->PlotRect();
+        graph->OnPan();
+        const QPoint from(area.left() + 100, area.top() + 100);
+        const QPoint to = from + QPoint(50, 30);
+        const float dx = CGraphWindow::XPtToRealX(to.x(), 0.0f, 100.0f, area)
+            - CGraphWindow::XPtToRealX(from.x(), 0.0f, 100.0f, area);
+        const float dy = CGraphWindow::YPtToRealY(to.y(), 0.0f, 10.0f, area)
+            - CGraphWindow::YPtToRealY(from.y(), 0.0f, 10.0f, area);
+        Drag(graph, from, to);
+        QCOMPARE(graph->XMin(), -dx);
+        QCOMPARE(graph->XMax(), 100.0f - dx);
+        QCOMPARE(graph->GetPlot(0).m_min, -dy);
+        QCOMPARE(graph->GetPlot(0).m_max, 10.0f - dy);
+        QVERIFY(dx > 0.0f && dy < 0.0f); // the data follows the mouse
+
+        // A bar graph stays within its samples: 20 bars shown 0 to 10.
+        GraphFixture g;
+        CGraphWindow* bars = Shown(g);
+        bars->AddPlot(GraphFixture::Plot(g.AddSeries(QVector<double>(20, 1.0)), 0.0f, 2.0f));
+        bars->SetGraphType(3);
+        bars->SetAxisMinMax(-1, 0.0f, 10.0f, false);
+        bars->UpdateInternalrect();
+        area = bars->PlotRect();
+        bars->OnPan();
+        const QPoint middle = area.center();
+        Drag(bars, middle, middle + QPoint(area.width() / 2, 0));
+        QCOMPARE(bars->XMin(), 0.0f);
+        QCOMPARE(bars->XMax(), 10.0f);
+        for (int i = 0; i < 2; ++i)
+            Drag(bars, QPoint(area.right() - 10, middle.y()), QPoint(area.left() + 10, middle.y()));
+        QCOMPARE(bars->XMin(), 10.0f);
+        QCOMPARE(bars->XMax(), 20.0f);
+    }
+
+    void draggingAScaleStretchesItsRange()
+    {
+        GraphFixture f;
+        int key = -1;
+        CGraphWindow* graph = OneSeries(f, &key);
+        const QRect area = graph->PlotRect();
+        const int scaleX = area.left() - 5;
+        QCOMPARE(graph->CheckMouseInScale(QPoint(scaleX, area.top() + 100)), 1);
+        // Pressed 100 pixels below the top and dragged to 200: twice the span.
+        Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
+        QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
+        QCOMPARE(graph->GetPlot(0).m_max, 20.0f);
+        graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
+        Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 50));
+        QCOMPARE(graph->GetPlot(0).m_max, 5.0f);
+        graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
+        Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top()));
+        QCOMPARE(graph->GetPlot(0).m_max, 0.001f);
+        QCOMPARE(graph->DraggedScale(), -2);
+
+        // The X scale: pressed 200 pixels right of the edge and moved to 400.
+        graph->SetAxisMinMax(0, 0.0f, 10.0f, false);
+        graph->UpdateInternalrect();
+        QCOMPARE(graph->PlotRect(), area);
+        const int scaleY = area.bottom() + 10;
+        QCOMPARE(graph->CheckMouseInScale(QPoint(area.left() + 200, scaleY)), -1);
+        Drag(graph, QPoint(area.left() + 200, scaleY), QPoint(area.left() + 400, scaleY));
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 50.0f);
+    }
+
+    // A series and the curve fitted to it stretch together; a cycle of fit
+    // links (as a damaged file could hold) stops after one visit each.
+    void aScaleDragCarriesTheFittedCurves()
+    {
+        GraphFixture f;
+        int source = -1;
+        CGraphWindow* graph = OneSeries(f, &source);
+        const int fit = f.AddSeries({1, 2, 3}, 0.0, SpecialSensorFittedCurve);
+        f.store().GetDataBranch(fit)->m_ParentKey = source;
+        f.store().GetDataBranch(source)->m_FitKeys.Add(fit);
+        CGraphPlot curve = GraphFixture::Plot(fit, 0.0f, 10.0f);
+        curve.m_autoScale = true;
+        graph->AddPlot(curve);
+        CGraphPlot data = graph->GetPlot(0);
+        data.m_autoScale = true;
+        graph->UpdatePlot(data, 0);
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+        graph->UpdateInternalrect();
+        const QRect area = graph->PlotRect();
+        const int scaleX = area.left() - 5;
+        Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
+        QCOMPARE(graph->GetPlot(0).m_max, 20.0f);
+        QCOMPARE(graph->GetPlot(1).m_max, 20.0f);
+        QVERIFY(graph->GetPlot(0).m_autoScale);
+        QVERIFY(!graph->GetPlot(1).m_autoScale);
+
+        // The curve's own scale on the right rescales through its source.
+        f.store().GetDataBranch(fit)->m_FitKeys.Add(source); // a cycle
+        const int rightX = area.right() + 5;
+        QCOMPARE(graph->CheckMouseInScale(QPoint(rightX, area.top() + 100)), 2);
+        Drag(graph, QPoint(rightX, area.top() + 100), QPoint(rightX, area.top() + 50));
+        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
+        QCOMPARE(graph->GetPlot(1).m_max, 10.0f);
+    }
+
+    void cursorsByMouseDoubleClickAndPlotRemoval()
+    {
+        GraphFixture f;
+        int key = -1;
+        CGraphWindow* graph = OneSeries(f, &key);
+        QRect area = graph->PlotRect();
+        // A click right of the data: the last sample.
+        graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
+        const int beyond = CGraphWindow::RealXToPtX(150.0f, 0.0f, 200.0f, area);
+        Mouse(graph, QEvent::MouseButtonPress, QPoint(beyond, area.center().y()));
+        Mouse(graph, QEvent::MouseButtonRelease, QPoint(beyond, area.center().y()), Qt::NoButton);
+        QCOMPARE(graph->CursorPlot(), 0);
+        QCOMPARE(graph->CursorSample(), 100);
+        QCOMPARE(graph->CursorY(), 10.0f);
+
+        // A double click places the second cursor.
+        graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->RepaintGraph(0);
+        const QPoint elsewhere(area.left() + 30, area.top() + 30);
+        Mouse(graph, QEvent::MouseButtonPress, elsewhere);
+        Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
+        QCOMPARE(graph->Cursor2Plot(), -1);
+        Mouse(graph, QEvent::MouseButtonDblClick, elsewhere);
+        Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
+        QCOMPARE(graph->Cursor2Plot(), 0);
+        QVERIFY(graph->Cursor2Sample() > graph->CursorSample());
+
+        // A press on the first cursor grabs it; 6 pixels off does not.
+        graph->RepaintGraph(0);
+        const QPoint at = graph->CursorPoint();
+        QVERIFY(area.contains(at));
+        const int before = graph->CursorSample();
+        Mouse(graph, QEvent::MouseButtonPress, at + QPoint(6, 0));
+        Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
+        Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
+        QCOMPARE(graph->CursorSample(), before);
+        Mouse(graph, QEvent::MouseButtonPress, at);
+        Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
+        Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
+        QVERIFY(graph->CursorSample() > before);
+        GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-cursors.png"));
+
+        // The remove button of the cursor's plot: No keeps it, Yes removes it.
+        graph->RepaintGraph(0);
+        const QPoint button = graph->GetPlotRemoveButonRect(0).center();
+        f.graphPrompts.buttons.enqueue(QMessageBox::No);
+        Mouse(graph, QEvent::MouseButtonPress, button);
+        Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
+        QCOMPARE(graph->GetNumPlots(), 1);
+        QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Are you sure you want to remove this plot?"));
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->RepaintGraph(0);
+        f.graphPrompts.buttons.enqueue(QMessageBox::Yes);
+        Mouse(graph, QEvent::MouseButtonPress, button);
+        Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
+        QCOMPARE(graph->GetNumPlots(), 0);
+        QCOMPARE(graph->CursorPlot(), -1);
+        QCOMPARE(graph->Cursor2Plot(), -1);
+        QVERIFY(f.store().GetDataBranch(key));
+    }
+
+    // Mouse moves come faster than frames: fifty moves of a pan or a scale
+    // drag paint once when the event loop next runs, not fifty times.
+    void dragsPaintOncePerFrame()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        QRect area = graph->PlotRect();
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        graph->installEventFilter(&counter);
+        graph->OnPan();
+        for (const QPoint& start : {area.center(), QPoint(area.left() - 5, area.top() + 100)}) {
+            Mouse(graph, QEvent::MouseButtonPress, start);
+            QCoreApplication::processEvents();
+            counter.paints = 0;
+            for (int i = 1; i <= 50; ++i)
+                Mouse(graph, QEvent::MouseMove, start + QPoint(0, i));
+            QCOMPARE(counter.paints, 0);
+            QCoreApplication::processEvents();
+            QVERIFY(counter.paints >= 1 && counter.paints <= 2);
+            Mouse(graph, QEvent::MouseButtonRelease, start + QPoint(0, 50), Qt::NoButton);
+        }
+        QVERIFY(graph->GetPlot(0).m_max != 10.0f);
+    }
+
+    // Over a bar its value shows, 40 pixels above the bar's corner; also during a run.
+    void aBarShowsItsValueUnderTheMouse()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Shown(f);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1.0, 2.5, 4.0}), 0.0f, 5.0f));
+        graph->SetGraphType(3);
+        graph->SetAxisMinMax(-1, 0.0f, 3.0f, false);
+        graph->RepaintGraph(0);
+        QCOMPARE(graph->Bars().size(), 3);
+        const QRect bar = graph->Bars().at(1).m_rect;
+        Mouse(graph, QEvent::MouseMove, bar.center(), Qt::NoButton);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("2.5"));
+        QToolTip::hideText();
+        // Bars have no scale drags: the X scale of a bar graph is no drag zone.
+        QRect area = graph->PlotRect();
+        Drag(graph, QPoint(area.left() + 100, area.bottom() + 10), QPoint(area.left() + 200, area.bottom() + 10));
+        QCOMPARE(graph->XMax(), 3.0f);
+    }
+
+    void duringARunAPressDoesNothing()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = OneSeries(f);
+        const QRect area = graph->PlotRect();
+        graph->StartRunning();
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0.0f, 10.0f));
+        graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+        const int scaleX = area.left() - 5;
+        Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
+        Mouse(graph, QEvent::MouseButtonPress, area.center());
+        QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
+        QCOMPARE(graph->CursorPlot(), -1);
+        graph->EndRunning();
+    }
+};
+
+QTEST_MAIN(GraphInteractionTest)
+#include "tst_graph_interaction.moc"

@@ -1,0 +1,134 @@
+// A run on the simulated logger drawn live by the active graph, through the
+// real program: detection, the set-up, the run button, the logger's threads and
+// the graph's timer.
+
+#include "GraphFixture.h"
+
+#include "shell/LoggerSession.h"
+#include "shell/SimulatedLogger.h"
+
+#include "sensors/SensorInfo.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Pixels of about the colour inside the plot area.
+int PixelsOf(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                && std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class GraphLiveRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void aRunAppearsLiveWithTheSetupsLook()
+    {
+        SimulatedLogger logger {SimulatedLogger::Wireless};
+        QVERIFY(logger.IsOpen());
+        GraphFixture f;
+        QTRY_VERIFY_WITH_TIMEOUT(f.graph() != nullptr, 5000);
+        QPointer<CGraphWindow> graph = f.graph();
+        graph->showNormal();
+        graph->resize(700, 500);
+        QVERIFY(Detected(f.shell));
+        // 50 samples a second for three seconds.
+        const int samples = 150;
+        QVERIFY(SelectReportedSensors(f.shell, 9, samples));
+        const QColor colour(0, 110, 220);
+        {
+            CSetupInfo& setup = f.wm().SetupInfo();
+            CSetupInfo::Locker lock(&setup);
+            for (int i = 0; i < setup.m_SelectedSensorList.size(); ++i)
+                setup.m_SelectedSensorList[i]->m_Channel = i;
+            CMeasurementSetup* first = setup.m_SelectedSensorList[0]->GetMeasurement(0);
+            first->color = colour;
+            first->plotStyle = 1;
+            first->scaleType = 1;
+            // The simulated voltage starts near -1.3 V and rises slowly.
+            first->scaleMin = -1.5;
+            first->scaleMax = 0.5;
+        }
+        const int slot = f.wm().SetupInfo().m_SelectedSensorList[0]->m_SensorSlot;
+        const QString measurement = f.shell.logic()->SensorInfo().m_Sensors[slot].m_Measurements[0].m_Name;
+
+        PaintCounter counter;
+        graph->installEventFilter(&counter);
+        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        QVERIFY(PressRun(f.shell));
+        QVERIFY(started.wait(10000));
+        QVERIFY(graph->LoggerIsRunning());
+        const CDataFolder* run = f.store().GetLastDataFolder();
+        QVERIFY(run);
+        const QList<int> keys = run->m_BranchKeys.GetRange(0).toList();
+        QCOMPARE(graph->GetPlotKeys(), keys);
+        const CGraphPlot first = graph->GetPlot(0);
+        QCOMPARE(first.m_name, run->m_Name + QStringLiteral("-") + measurement);
+        QVERIFY(first.m_name.startsWith(QStringLiteral("Run 1-")));
+        QCOMPARE(first.m_color, colour);
+        QCOMPARE(first.m_min, -1.5f);
+        QCOMPARE(first.m_max, 0.5f);
+        QVERIFY(!first.m_autoScale);
+        QCOMPARE(first.m_lineStyle, 1);
+        QVERIFY(graph->GetPlot(1).m_autoScale);
+
+        // Samples arrive while the run lasts, and the graph draws them on its timer.
+        CDataBranch* series = f.store().GetDataBranch(keys[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(series->GetSampleCount() > 10, 5000);
+        const int paintsSoFar = counter.paints;
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > paintsSoFar + 3, 2000);
+        QVERIFY(graph->LoggerIsRunning());
+        QVERIFY(ended.isEmpty());
+        const QImage live = GraphFixture::Render(graph);
+        QVERIFY(PixelsOf(live, graph->PlotRect(), colour) > 20);
+        QVERIFY(!graph->close()); // a graph being filled stays
+
+        QVERIFY(ended.wait(15000) || !ended.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!graph->LoggerIsRunning(), 2000);
+        // At the end the graph spans every stored sample.
+        const int stored = series->GetSampleCount();
+        QCOMPARE(stored, samples);
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), float(series->GetXSample(stored - 1)));
+        QCOMPARE(graph->GetDataBranch(0)->GetSampleCount(), stored);
+        const QImage after = GraphFixture::Render(graph);
+        after.save(QStringLiteral("/tmp/graph-live-end.png"));
+        QVERIFY(PixelsOf(after, graph->PlotRect(), colour) > PixelsOf(live, graph->PlotRect(), colour));
+        // After the run the tool bar's commands are back (pan among them).
+        graph->UpdateButtons();
+        QVERIFY(graph->ToolBarActions().at(2)->isEnabled());
+    }
+};
+
+QTEST_MAIN(GraphLiveRunTest)
+#include "tst_graph_live_run.moc"

@@ -1,0 +1,231 @@
+// What the cursors read out: values in seconds and display units, the slope at
+// the first cursor, the distance and difference to the second, and the area
+// between them, for small tables of values worked out by hand.
+
+#include "GraphFixture.h"
+
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+
+void Mouse(CGraphWindow* graph, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, graph->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &event);
+}
+
+} // namespace
+
+class GraphReadoutsTest : public QObject
+{
+    Q_OBJECT
+
+    // A graph of one series (X from firstX, interval in seconds, unit V) over
+    // its X range, with the first cursor on sample `first` and, unless -1, the
+    // second on sample `second`, both placed with the mouse.
+    static CGraphWindow* WithCursors(GraphFixture& f, const QVector<double>& y, double interval, int first,
+        int second, double firstX = 0.0)
+    {
+        CGraphWindow* graph = f.graph();
+        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
+            qWarning("the first arrangement did not show the graph");
+        graph->showNormal();
+        graph->resize(700, 500);
+        const int key = f.AddSeries(y, firstX, SpecialSensorFunction, interval, interval > 0.0 ? 7 : 0);
+        CGraphPlot plot = GraphFixture::Plot(key, -10.0f, 10.0f);
+        plot.m_unit = QStringLiteral("V");
+        graph->AddPlot(plot);
+        graph->SetAxisMinMax(-1, float(firstX), float(firstX + y.size() - 1), false);
+        graph->UpdateInternalrect();
+        QRect area = graph->PlotRect();
+        auto pixel = [&](int sample) {
+            const double v = y[sample] == NoSampleValue ? 0.0 : y[sample];
+            return QPoint(CGraphWindow::RealXToPtX(float(firstX + sample), graph->XMin(), graph->XMax(), area),
+                CGraphWindow::RealYToPtY(float(v), -10.0f, 10.0f, area));
+        };
+        QPoint at = pixel(first);
+        graph->SelectCursorPlot(-1, false, &at);
+        if (second >= 0) {
+            graph->SelectCursor2Plot(nullptr, false);
+            graph->RepaintGraph(0);
+            const QPoint from = graph->Cursor2Point();
+            Mouse(graph, QEvent::MouseButtonPress, from);
+            Mouse(graph, QEvent::MouseMove, pixel(second));
+            Mouse(graph, QEvent::MouseButtonRelease, pixel(second));
+        }
+        graph->RepaintGraph(0);
+        return graph;
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theFirstCursorReadsSecondsAndDisplayUnits()
+    {
+        GraphFixture f;
+        QVector<double> y(50, 0.0);
+        y[25] = 1.5;
+        CGraphWindow* graph = WithCursors(f, y, 0.1, 25, -1);
+        QCOMPARE(graph->CursorSample(), 25);
+        QCOMPARE(graph->CursorText(), QStringLiteral("x=2.5s  y=1.5V "));
+        QVERIFY(graph->Cursor2Text().isEmpty());
+        // Shown in milli: the value times 1000 and the prefix.
+        CGraphPlot plot = graph->GetPlot(0);
+        plot.m_unitPrefix = 2;
+        graph->UpdatePlot(plot, 0);
+        graph->RepaintGraph(0);
+        QCOMPARE(graph->CursorText(), QStringLiteral("x=2.5s  y=1500mV "));
+    }
+
+    // X 9, 10, 11 and Y 2, 5, 6 at 0.5 s: (6 - 2) / ((11 - 9) * 0.5) = 4.
+    void theSlopeIsTheCentralDifferenceOverTime()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
+        QCOMPARE(graph->CursorSample(), 1);
+        QCOMPARE(graph->CalculateSlope(1, 0), 4.0f);
+        graph->EnableSlopeMode(true);
+        QVERIFY(graph->CursorText().contains(QStringLiteral(" Slope = 4 ")));
+        // At an end sample there is no slope.
+        QCOMPARE(graph->CalculateSlope(0, 0), float(NoSampleValue));
+        QCOMPARE(graph->CalculateSlope(2, 0), float(NoSampleValue));
+        const QImage image = GraphFixture::Render(graph);
+        image.save(QStringLiteral("/tmp/graph-slope.png"));
+    }
+
+    // Manual sampling: no interval, so the read-out counts samples and shows no
+    // slope; a missing sample reads as none rather than as its marker value.
+    void manualSamplingAndMissingSamplesReadSafely()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = WithCursors(f, {1, 2, NoSampleValue, 4, 5}, 0.0, 1, -1);
+        graph->EnableSlopeMode(true);
+        QCOMPARE(graph->CalculateSlope(1, 0), float(NoSampleValue));
+        QCOMPARE(graph->CalculateSlope(3, 0), float(NoSampleValue)); // a missing neighbour
+        QCOMPARE(graph->CursorText(), QStringLiteral("x=1  y=2V "));
+        QVERIFY(!graph->CursorText().contains(QStringLiteral("9999999")));
+        graph->SelectCursor2Plot(nullptr, false);
+        graph->RepaintGraph(0);
+        QVERIFY(!graph->Cursor2Text().contains(QStringLiteral("9999999")));
+        QVERIFY(!graph->Cursor2Text().contains(QStringLiteral("s ")));
+    }
+
+    void theSecondCursorReadsSecondMinusFirst_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("after the first") << 2 << 6 << QStringLiteral("x=3s  y=4V dx=2 dy=3V");
+        QTest::newRow("before the first") << 6 << 2 << QStringLiteral("x=1s  y=1V dx=-2 dy=-3V");
+    }
+    void theSecondCursorReadsSecondMinusFirst()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, text);
+        GraphFixture f;
+        // Y: 0 1 1 2 3 3 4 4 ... at 0.5 s.
+        CGraphWindow* graph = WithCursors(f, {0, 0.5, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 6}, 0.5, first, second);
+        QCOMPARE(graph->CursorSample(), first);
+        QCOMPARE(graph->Cursor2Sample(), second);
+        QCOMPARE(graph->Cursor2Text(), text);
+        int a = -1;
+        int b = -1;
+        int x = -1;
+        graph->GetCursorsInfo(a, b, x);
+        QCOMPARE(a, first);
+        QCOMPARE(b, second);
+    }
+
+    // Y 1, 1, 1, 2, 2, 2 at 0.5 s between samples 2 and 5: trapezoids
+    // (1 + 2) / 2 * 0.5 + (2 + 2) / 2 * 0.5 + (2 + 2) / 2 * 0.5 = 2.75.
+    void theAreaIsTheAnalysisLibrarysTrapezoids_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("in order") << 2 << 5;
+        QTest::newRow("swapped") << 5 << 2;
+    }
+    void theAreaIsTheAnalysisLibrarysTrapezoids()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        GraphFixture f;
+        CGraphWindow* graph = WithCursors(f, {1, 1, 1, 2, 2, 2}, 0.5, first, second);
+        QCOMPARE(graph->Cursor2Sample(), second);
+        QVERIFY(graph->AreaText().isEmpty());
+        graph->EnableAreaMode(true);
+        QCOMPARE(graph->GetArea(0, first, second), 2.75);
+        QCOMPARE(graph->AreaText(), QStringLiteral("Area = 2.75 (V*s)"));
+        const QImage image = GraphFixture::Render(graph);
+        if (first == 2)
+            image.save(QStringLiteral("/tmp/graph-area.png"));
+        // The band between the cursors is shaded in the plot's colour.
+        QRect area = graph->PlotRect();
+        const int x = (graph->CursorPoint().x() + graph->Cursor2Point().x()) / 2;
+        const int y = CGraphWindow::RealYToPtY(0.5f, -10.0f, 10.0f, area);
+        int shaded = 0;
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor shade = image.pixelColor(x + dx, y);
+            shaded += shade.red() > shade.blue() + 40 ? 1 : 0;
+        }
+        QVERIFY(shaded >= 4);
+        // Not on an XY graph.
+        graph->SetGraphType(2);
+        graph->RepaintGraph(0);
+        QVERIFY(graph->AreaText().isEmpty());
+    }
+
+    void theAreaLeavesOutMissingSamplesAndFollowsEdits()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = WithCursors(f, {2, 2, NoSampleValue, 2, 2}, 1.0, 0, 4);
+        // Trapezoids over the samples present: X 0, 1, 3, 4, all at 2.
+        QCOMPARE(graph->GetArea(0, 0, 4), 8.0);
+        f.store().GetDataBranch(graph->GetPlot(0).m_key)->SetYSample(0, 4.0);
+        QCOMPARE(graph->GetArea(0, 0, 4), 9.0);
+    }
+
+    // A derivative marks its mid-points on the source curve, in its own colour;
+    // without the source's plot there is nothing to mark.
+    void aDerivativeMarksItsMidPointsOnTheSource()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        graph->showNormal();
+        graph->resize(700, 500);
+        QVector<double> ramp(21);
+        for (int i = 0; i < ramp.size(); ++i)
+            ramp[i] = i / 4.0;
+        const int source = f.AddSeries(ramp);
+        const int derivative = f.AddSeries(QVector<double>(20, 0.25));
+        CDataBranch* marks = f.store().GetDataBranch(derivative);
+        marks->m_PeakIndexes = {8};
+        marks->m_PeakSourceKey = source;
+        graph->AddPlot(GraphFixture::Plot(source, 0.0f, 5.0f));
+        graph->AddPlot(GraphFixture::Plot(derivative, -1.0f, 1.0f, QColor(30, 30, 200)));
+        graph->SetAxisMinMax(-1, 0.0f, 20.0f, false);
+        graph->UpdateInternalrect();
+        QRect area = graph->PlotRect();
+        const QPoint mark(CGraphWindow::RealXToPtX(8.0f, 0.0f, 20.0f, area), CGraphWindow::RealYToPtY(2.0f, 0.0f, 5.0f, area));
+        const QImage marked = GraphFixture::Render(graph);
+        marked.save(QStringLiteral("/tmp/graph-midpoints.png"));
+        auto blueTick = [&](const QImage& image) {
+            int blue = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(mark + QPoint(10, dy));
+                blue += c.blue() > c.red() + 60 ? 1 : 0;
+            }
+            return blue > 0;
+        };
+        QVERIFY(blueTick(marked));
+        graph->UpdatePlot(GraphFixture::Plot(-1, 0.0f, 5.0f), 0);
+        QVERIFY(!blueTick(GraphFixture::Render(graph)));
+    }
+};
+
+QTEST_MAIN(GraphReadoutsTest)
+#include "tst_graph_readouts.moc"
