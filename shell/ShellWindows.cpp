@@ -8,6 +8,7 @@
 #include "shell/WindowsManager.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
+#include "video/VideoWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -22,6 +23,7 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::MetersWindow:
     case ShellPart::CalculatorWindow:
     case ShellPart::GraphWindow:
+    case ShellPart::VideoWindow:
         return true;
     default:
         return false;
@@ -50,6 +52,11 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         if (CLogicManager* logic = manager.LogicManager())
             return new CGraphWindow(CGraphWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
+    case ShellPart::VideoWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CVideoWindow(
+                CVideoWindowParts {manager, logic->DataManager(), m_Prompts, CWindowsManager::getPV4FolderPath()});
         return nullptr;
     default:
         return nullptr;

@@ -112,8 +112,10 @@ public:
     CPradovalWindow* ShowNotesWindow();
     // Nothing when the text is empty.
     CPradovalWindow* ShowNotesWindowWithText(const QString& text);
-    // The program opens no video window.
+    // The program opens no video-analysis window.
     void ShowVideoWindow(bool) { }
+    // A new synced video window; null when the program makes none.
+    CPradovalWindow* ShowVideoPlayer();
     void ShowHistoryWindow(bool show);
     void ShowSetupWindow(bool show);
     // The graph window that comes last in the area's creation order, or null.
@@ -230,7 +232,7 @@ public slots:
     void onOpenMeterWindow();
     void onOpenCalcWindow();
     void onOpenNotesWindow();
-    void onOpenVideoWindow() { }
+    void onOpenVideoWindow() { ShowVideoPlayer(); }
     void onAlign2Grid(bool toggled);
     void InitWindowsArrangement();
     void UpdateWindowsArrangement() override;

@@ -1,0 +1,53 @@
+// The window manager opens a synced video window through the program's window
+// factory when a run's video is asked for (a run with a video dropped on a
+// graph): the window plays the video and announces playback with that run's key.
+
+#include "ShellFixture.h"
+
+#include "video/GeneratedVideo.h"
+#include "ScriptedPrompts.h"
+#include "loggers/LogicManager.h"
+#include "shell/ShellWindows.h"
+#include "video/VideoWindow.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class VideoWindowOpeningTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRunsVideoOpensInASyncedVideoWindow()
+    {
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        const QString path = dir.filePath(QStringLiteral("run.avi"));
+        QVERIFY(video.Write(path));
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        QVERIFY(f.logic());
+        f.logic()->DataManager().CreateDataFolder();
+        const int key = f.logic()->DataManager().CreateDataFolder()->m_Key;
+
+        QSignalSpy started(&f.hub(), &CPradovalSignals::VideoPlaybackStart);
+        const int before = f.wm().subWindowList().size();
+        f.wm().OpenVideoWindow(path, key);
+        QCOMPARE(f.wm().subWindowList().size(), before + 1);
+        auto* window = qobject_cast<CVideoWindow*>(f.wm().subWindowList().last());
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Synced Video"));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QCOMPARE(started.at(0).at(0).toInt(), key);
+
+        // The window command opens one more, empty.
+        f.wm().onOpenVideoWindow();
+        QCOMPARE(f.wm().subWindowList().size(), before + 2);
+    }
+};
+
+QTEST_MAIN(VideoWindowOpeningTest)
+#include "tst_video_window_opening.moc"
