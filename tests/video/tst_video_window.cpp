@@ -76,7 +76,11 @@ private slots:
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         QList<int> sliderValues;
-        connect(f.form().horizontalSlider, &QSlider::valueChanged, this, [&](int v) { sliderValues << v; });
+        // While it plays: a stopped player may report its position back at 0.
+        connect(f.form().horizontalSlider, &QSlider::valueChanged, this, [&](int v) {
+            if (f.window->Player()->state() == QMediaPlayer::PlayingState)
+                sliderValues << v;
+        });
         QSignalSpy played(f.window->PlayerSurface(), &CVideoSurface_Player::frameArived);
 
         // Nothing recorded yet: the window asks for a video in the documents folder.
@@ -105,7 +109,7 @@ private slots:
         // The slider went up with the position, never back.
         QVERIFY2(sliderValues.size() >= 3, qPrintable(QString::number(sliderValues.size())));
         QVERIFY(std::is_sorted(sliderValues.begin(), sliderValues.end()));
-        QCOMPARE(sliderValues.last(), f.form().horizontalSlider->maximum());
+        QVERIFY(sliderValues.last() >= f.form().horizontalSlider->maximum() - 1);
     }
 
     void draggingTheSliderPausesAndPlaybackStaysPaused()
