@@ -1,0 +1,677 @@
+#include "video/VideoAnalysisWindow.h"
+
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/PradovalSignals.h"
+#include "shell/base/MultiAction.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/PromptService.h"
+#include "shell/base/WindowsManagerInterface.h"
+#include "video/VideoAnalysisPlayer.h"
+#include "video/VideoImageLabel.h"
+#include "video/VideoSurfacePlayer.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QSlider>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cmath>
+
+int CVideoAnlysisWindow::videoWindowsCounter = 0;
+int CVideoAnlysisWindow::currentVideoWindowsCounter = 0;
+
+namespace {
+
+const QString Pictures = QStringLiteral(":/images/Video/");
+
+QString VideoPicture(const char* name)
+{
+    return Pictures + QLatin1String(name);
+}
+
+const char* const ToolBarStyle = "border-style: none; border:none; margin: 0px;  spacing: 0px";
+
+} // namespace
+
+CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags)
+    : CPradovalWindow(parts.manager, flags)
+    , m_Data(parts.data)
+    , m_Prompts(parts.prompts)
+{
+    m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    setWindowTitle(tr("Video"));
+    setAcceptDrops(true);
+}
+
+CVideoAnlysisWindow::~CVideoAnlysisWindow()
+{
+    if (m_pMediaPlayer) {
+        m_pMediaPlayer->disconnect(this);
+        delete m_pMediaPlayer;
+        --currentVideoWindowsCounter;
+    }
+    delete m_pPlayerSurface;
+}
+
+void CVideoAnlysisWindow::initWindow()
+{
+    CPradovalWindow::initWindow();
+    resize(600, 500);
+    setMinimumSize(500, 300);
+
+    m_pVideoLabel = new CVideoImageLabel(this);
+    m_pVideoLabel->move(5, 32);
+    m_pVideoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pVideoLabel->setWindowFlags(m_pVideoLabel->windowFlags() | Qt::FramelessWindowHint);
+    m_pVideoLabel->setFrameStyle(0);
+    m_pVideoLabel->setFixedSize(400, 300);
+    m_pVideoLabel->setAttribute(Qt::WA_MouseTracking);
+    m_pVideoLabel->setFocusPolicy(Qt::NoFocus);
+    m_pVideoLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette black = m_pVideoLabel->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+             QPalette::Mid, QPalette::Window, QPalette::Shadow})
+        black.setColor(role, QColor(0, 0, 0, 255));
+    m_pVideoLabel->setPalette(black);
+    m_pVideoLabel->setAutoFillBackground(true);
+
+    InitToolBar();
+    m_isTracking = false;
+    m_trackMode = 0;
+    m_axisVisible = true;
+
+    m_windowNumber = videoWindowsCounter++;
+    ++currentVideoWindowsCounter;
+
+    m_pPlayerSurface = new CVideoSurface_Player();
+    m_pMediaPlayer = new QMediaPlayer(this);
+    m_pMediaPlayer->setVideoOutput(m_pPlayerSurface);
+    connect(m_pMediaPlayer, &QMediaPlayer::positionChanged, this, &CVideoAnlysisWindow::mediaPlayerPositionChanged);
+    connect(m_pMediaPlayer, &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
+    connect(m_pMediaPlayer, &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
+    connect(m_pPlayerSurface, &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
+    CPradovalSignals& hub = WindowsManager().Hub();
+    connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
+    connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
+
+    m_axisAngle = 0;
+    m_axisOrigin[0] = 30;
+    m_axisOrigin[1] = 400;
+    m_editMode = EditNone;
+
+    m_pButtonsTimer = new QTimer(this);
+    connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
+    m_pButtonsTimer->start(ButtonsPeriodMs);
+    m_pFirstFrameTimer = new QTimer(this);
+    m_pFirstFrameTimer->setSingleShot(true);
+    connect(m_pFirstFrameTimer, &QTimer::timeout, this, [this] {
+        if (m_playerPhase == PhaseFirstFrame)
+            OnStopPlayback();
+    });
+    m_pVideoCheckTimer = new QTimer(this);
+    connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
+
+    m_objectSelected = false;
+    m_stepPending = false;
+    m_seekPending = false;
+    m_trackingFolderKey = m_xPositionKey = m_yPositionKey = -1;
+    m_loggerRunning = false;
+    m_videoRunKey = -1;
+    UpdateButtons();
+}
+
+MultiAction* CVideoAnlysisWindow::MakeAction(const QString& text, const QString& normal, const QString& pressed,
+    const QString& hover, const QString& disabled, bool checkable)
+{
+    auto* action = new MultiAction(QIcon(normal), text, this);
+    action->setToolTip(text);
+    action->setNormalIcon(QIcon(normal));
+    action->setPressedIcon(QIcon(pressed));
+    action->setHoverIcon(QIcon(hover));
+    action->setDisabledIcon(QIcon(disabled));
+    action->setCheckable(checkable);
+    action->RefreshNormal();
+    return action;
+}
+
+void CVideoAnlysisWindow::PutOnToolBar(QToolBar* bar, MultiAction* action)
+{
+    bar->addAction(action);
+    if (QWidget* button = bar->widgetForAction(action)) {
+        action->setAssociatedWidget(button);
+        button->installEventFilter(action);
+    }
+}
+
+void CVideoAnlysisWindow::InitToolBar()
+{
+    auto makeBar = [this](const char* style, QSize size, QPoint at, QSize icons, bool fill) {
+        auto* bar = new QToolBar(this);
+        bar->setMovable(false);
+        bar->setStyleSheet(QLatin1String(style));
+        bar->resize(size);
+        bar->move(at);
+        bar->setIconSize(icons);
+        bar->setAutoFillBackground(fill);
+        return bar;
+    };
+    m_pPlaybackToolBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30),
+        QPoint(10, 0), QSize(23, 34), false);
+    m_pTrackingToolBar = makeBar(ToolBarStyle, QSize(200, 30), QPoint(0, 40), QSize(38, 38), true);
+    m_pNextFrameToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
+    m_pStartTrackToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
+
+    auto set = [&](const char* word, const char* normal, const char* pressed, const char* hover,
+                   const char* disabled, const QString& text, bool checkable) {
+        const QString w = QLatin1String(word);
+        return MakeAction(text, Pictures + w + QLatin1String(normal), Pictures + w + QLatin1String(pressed),
+            Pictures + w + QLatin1String(hover), Pictures + w + QLatin1String(disabled), checkable);
+    };
+    m_pOpenAction = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Open"), false);
+    m_pPlayAction = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Play"), true);
+    m_pMoveAxisAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        tr("Move Axis"), true);
+    m_pShowAxesAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        tr("Show Axes"), true);
+    m_pSetAxisAngleAction = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        tr("Set Axis Angle"), true);
+    m_pSetObjectAction = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        tr("Set Object"), true);
+    m_pTrackButton = MakeAction(tr("Start Tracking"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
+        VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"), true);
+    m_pTrackModeAction = MakeAction(tr("Tracking Mode Auto/Manual"), VideoPicture("Auto_Normal.png"),
+        VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), true);
+    m_pPrevFrameAction = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        tr("Previous Frame"), false);
+    m_pNextFrameAction = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        tr("Next Frame"), false);
+    connect(m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
+    connect(m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
+    connect(m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
+    connect(m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
+    connect(m_pSetAxisAngleAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
+    connect(m_pSetObjectAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
+    connect(m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
+    connect(m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
+    connect(m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
+
+    PutOnToolBar(m_pPlaybackToolBar, m_pOpenAction);
+    PutOnToolBar(m_pPlaybackToolBar, m_pPlayAction);
+    PutOnToolBar(m_pPlaybackToolBar, m_pPrevFrameAction);
+    m_pTrackObjectLabel = new QLabel(tr("Track Object:"), this);
+    m_pTrackObjectLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+    m_pTrackingToolBar->addWidget(m_pTrackObjectLabel);
+    PutOnToolBar(m_pTrackingToolBar, m_pShowAxesAction);
+    PutOnToolBar(m_pTrackingToolBar, m_pTrackModeAction);
+    m_pTrackModeAction->setChecked(true);
+    PutOnToolBar(m_pTrackingToolBar, m_pSetObjectAction);
+    PutOnToolBar(m_pNextFrameToolBar, m_pNextFrameAction);
+    PutOnToolBar(m_pStartTrackToolBar, m_pTrackButton);
+
+    m_pPositionSlider = new QSlider(Qt::Horizontal, this);
+    m_pPositionSlider->setRange(0, SliderRange);
+    connect(m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
+    m_pPositionSlider->setStyleSheet(QStringLiteral(
+        "QSlider::handle:horizontal {image: url(%1Slider-dot_normal.png); margin: -5px 0;}"
+        "QSlider::groove:horizontal {border: none; background: #999999; height: 2px; border-radius: 2px;}"
+        "QSlider::handle:horizontal:disabled {image: url(%1Slider-dot_disable.png); margin: -5px 0;}"
+        "QSlider::groove:horizontal:disabled {border: none; background: #aaa; height: 2px; border-radius: 2px;}")
+                                         .arg(Pictures));
+    m_pTimeLabel = new QLabel(QStringLiteral("00:00:00"), this);
+    m_pTimeLabel->resize(100, 15);
+    m_pTimeLabel->setAlignment(Qt::AlignHCenter);
+    m_pTimeLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+}
+
+// ---------------------------------------------------------------- opening
+
+void CVideoAnlysisWindow::OnOpenVideo()
+{
+    QString folder = QDir::homePath();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) {
+        QDir dir(documents.first());
+        const QString videos = s_pv4Folder + QLatin1Char('/') + s_pv4VideoFolder;
+        if (!dir.cd(videos) && dir.mkpath(videos))
+            dir.cd(videos);
+        folder = dir.path();
+    }
+    const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), folder,
+        tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
+    if (file.isEmpty())
+        return;
+    for (QChar c : {QLatin1Char('#'), QLatin1Char('%'), QLatin1Char('^'), QLatin1Char('`')}) {
+        if (file.contains(c)) {
+            m_Prompts.Information(this, QStringLiteral("Video"),
+                tr("The name of the file you are trying to open includes illegal characters. Please rename file "
+                   "and try again."));
+            return;
+        }
+    }
+    m_videoFilePath = file;
+    qint64 frames = 100;
+    double fps = 30;
+    CVideoAnalysisPlayer reader;
+    if (!reader.GetVideoInfo(file, &frames, &fps)) {
+        m_Prompts.Message(this, QMessageBox::Critical, tr("Video"), tr("Loading video file failed..."));
+        return;
+    }
+    OpenMedia(file, frames, fps);
+    m_pVideoCheckTimer->start(5000);
+    notifyHasNewDataToSave();
+}
+
+bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
+{
+    if (!QFileInfo::exists(videoFile)) {
+        m_Prompts.Message(this, QMessageBox::Critical, tr("Video"), tr("Video file not found."));
+        return false;
+    }
+    qint64 frames = 100;
+    double fps = 30;
+    CVideoAnalysisPlayer reader;
+    if (!reader.GetVideoInfo(videoFile, &frames, &fps))
+        return false;
+    OpenMedia(videoFile, frames, fps);
+    m_pVideoCheckTimer->start(3000);
+    return true;
+}
+
+void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double fps)
+{
+    m_pMediaPlayer->setMedia(QUrl::fromLocalFile(file));
+    m_videoOpened = true;
+    m_durationMs = m_pMediaPlayer->duration();
+    m_framesPerSecond = fps;
+    m_frameCount = frames;
+    m_positionMs = 0;
+    m_pPlayerSurface->frameIndex = 0;
+    m_playerPhase = PhaseFirstFrame;
+    m_pMediaPlayer->setVolume(0);
+    m_pMediaPlayer->play();
+    m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    m_objectSelected = false;
+    m_objectTemplate = QImage();
+}
+
+void CVideoAnlysisWindow::onCheckVideoAvailable()
+{
+    m_pVideoCheckTimer->stop();
+    m_videoOpened = false;
+    if (m_pMediaPlayer->isVideoAvailable() && m_pMediaPlayer->duration() != 0)
+        return;
+    const int error = int(m_pMediaPlayer->error());
+    const QString code = QStringLiteral("(") + QString::number(error) + QStringLiteral(")");
+    const QString text = error != QMediaPlayer::ResourceError && m_pMediaPlayer->duration() != 0
+        ? tr("Loading video file failed ") + code
+        : tr("Loading video file failed. Please install proper codecs for this video file.") + code;
+    m_Prompts.Message(this, QMessageBox::Critical, tr("Video Analysis"), text);
+}
+
+// ---------------------------------------------------------------- playback
+
+void CVideoAnlysisWindow::OnPlayVideo()
+{
+    CPradovalSignals& hub = WindowsManager().Hub();
+    if (m_playerPhase == PhasePlaying) {
+        m_pMediaPlayer->stop();
+        m_playerPhase = PhaseStopped;
+        hub.SignalVideoPlaybackStop();
+        return;
+    }
+    if (!m_pMediaPlayer->isVideoAvailable())
+        return;
+    m_lastPlaybackFrame = 0;
+    if (m_videoRunKey >= 0) {
+        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
+            run->InitVideoPlayback();
+        hub.SignalVideoPlaybackStart(m_videoRunKey);
+    }
+    m_positionMs = 0;
+    m_pMediaPlayer->setPosition(0);
+    m_pMediaPlayer->play();
+    m_playerPhase = PhasePlaying;
+    m_pPlayerSurface->frameIndex = 0;
+}
+
+void CVideoAnlysisWindow::OnStopPlayback()
+{
+    m_pMediaPlayer->stop();
+    m_playerPhase = PhaseStopped;
+}
+
+void CVideoAnlysisWindow::OnPrevFrame()
+{
+    m_stepPending = true;
+    BackFrame();
+}
+
+void CVideoAnlysisWindow::OnNextFrame()
+{
+    m_stepPending = true;
+    AdvanceFrame();
+    m_pMediaPlayer->play();
+    m_pMediaPlayer->pause();
+}
+
+void CVideoAnlysisWindow::AdvanceFrame()
+{
+    const qint64 n = m_pPlayerSurface->frameIndex;
+    if (m_frameCount <= 0 || n + 1 >= m_frameCount)
+        return;
+    m_pMediaPlayer->setPosition(qint64(double(m_durationMs) * (n + 1) / m_frameCount));
+    m_pPlayerSurface->frameIndex = n + 1;
+}
+
+void CVideoAnlysisWindow::BackFrame()
+{
+    const qint64 n = m_pPlayerSurface->frameIndex;
+    if (m_frameCount <= 0 || n - 2 < 0)
+        return;
+    m_pMediaPlayer->setPosition(qint64(double(m_durationMs) * (n - 2) / m_frameCount));
+    m_pPlayerSurface->frameIndex = n - 2;
+    m_pMediaPlayer->play();
+    m_pMediaPlayer->pause();
+}
+
+int CVideoAnlysisWindow::FrameTimeMs() const
+{
+    // A rate of 0 (unknown) counts as 25 frames a second.
+    return m_framesPerSecond > 0 ? qMax(1, int(1000.0 / m_framesPerSecond)) : 40;
+}
+
+void CVideoAnlysisWindow::OnSliderChanged()
+{
+    if (m_durationMs <= 0)
+        return;
+    m_stepPending = true;
+    const double f = double(m_pPositionSlider->value()) / SliderRange;
+    const qint64 target = qint64(f * m_frameCount);
+    if (target == m_pPlayerSurface->frameIndex)
+        return;
+    m_pMediaPlayer->setPosition(qint64(f * m_durationMs));
+    m_pPlayerSurface->frameIndex = target;
+    m_seekPending = true;
+    m_pMediaPlayer->play();
+    if (m_playerPhase != PhasePlaying) {
+        PauseAfterOneFrame();
+    } else if (m_videoRunKey >= 0) {
+        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
+            run->InitVideoPlayback();
+        m_lastPlaybackFrame = int(target);
+    }
+}
+
+void CVideoAnlysisWindow::PauseAfterOneFrame()
+{
+    QPointer<CVideoAnlysisWindow> self(this);
+    QTimer::singleShot(FrameTimeMs(), this, [self] {
+        if (self && self->m_playerPhase != PhasePlaying)
+            self->m_pMediaPlayer->pause();
+    });
+}
+
+void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
+{
+    // One frame or none: the slider stays at the start.
+    if (m_frameCount <= 1) {
+        m_pPositionSlider->setValue(0);
+        return;
+    }
+    m_pPositionSlider->setValue(int(double(frame) / (m_frameCount - 1) * SliderRange));
+}
+
+void CVideoAnlysisWindow::mediaPlayerPositionChanged(qint64 position)
+{
+    m_positionMs = position;
+}
+
+void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
+{
+    m_durationMs = duration;
+    m_pPlayerSurface->setDuration(duration);
+}
+
+void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
+{
+    if (m_stepPending)
+        return;
+    switch (state) {
+    case QMediaPlayer::PlayingState:
+        m_pPlayerSurface->setIsPlaying(true);
+        break;
+    case QMediaPlayer::PausedState:
+        m_pPlayerSurface->setIsPlaying(false);
+        break;
+    case QMediaPlayer::StoppedState:
+        m_pPlayerSurface->setIsPlaying(false);
+        m_playerPhase = PhaseStopped;
+        if (m_isTracking)
+            StopTracking();
+        WindowsManager().Hub().SignalVideoPlaybackStop();
+        break;
+    }
+}
+
+void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
+{
+    m_currentFrame = image.copy();
+    updateVideoDisplay();
+    if (m_playerPhase == PhaseFirstFrame) {
+        // One stop, 100 ms after the first of these frames; a Play meanwhile keeps playing.
+        if (!m_pFirstFrameTimer->isActive())
+            m_pFirstFrameTimer->start(100);
+        // The player is not moved from inside its own frame delivery: a seek
+        // there breaks the back end's stream.
+        QTimer::singleShot(0, this, [this] {
+            m_pMediaPlayer->setVolume(50);
+            m_pMediaPlayer->setPosition(0);
+        });
+        m_positionMs = 0;
+        m_pPlayerSurface->frameIndex = 0;
+        FitWindowToMovie();
+        updateVideoDisplay();
+        return;
+    }
+    if (m_videoRunKey >= 0) {
+        m_lastPlaybackFrame = int(frameIndex);
+        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
+            WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(m_lastPlaybackFrame));
+    }
+    if (m_playerPhase == PhasePlaying || m_isTracking)
+        ++m_pPlayerSurface->frameIndex;
+    m_positionMs = qMax<qint64>(0, m_pMediaPlayer->position());
+    if (!m_seekPending && (m_playerPhase == PhasePlaying || m_isTracking))
+        SetSliderPosByFrame(frameIndex);
+    m_stepPending = false;
+    m_seekPending = false;
+    const qint64 t = m_frameCount > 0 ? qint64(double(frameIndex) / m_frameCount * m_durationMs) : 0;
+    m_pTimeLabel->setText(QTime(0, 0).addMSecs(int(qBound<qint64>(0, t, INT_MAX))).toString(QStringLiteral("hh:mm:ss")));
+}
+
+void CVideoAnlysisWindow::updateVideoDisplay()
+{
+    const QSize size = m_pVideoLabel->size();
+    if (m_currentFrame.isNull() || size.isEmpty())
+        return;
+    const QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_pVideoLabel->setPixmap(QPixmap::fromImage(picture));
+}
+
+// ---------------------------------------------------------------- tools
+
+void CVideoAnlysisWindow::OnMoveAxis()
+{
+    m_editMode = m_editMode == EditMoveAxis ? EditNone : EditMoveAxis;
+}
+
+void CVideoAnlysisWindow::OnSetAxisAngle()
+{
+    m_editMode = m_editMode == EditAxisAngle ? EditNone : EditAxisAngle;
+}
+
+void CVideoAnlysisWindow::OnSetObject()
+{
+    m_editMode = m_editMode == EditObject ? EditNone : EditObject;
+}
+
+void CVideoAnlysisWindow::OnToggleAxis()
+{
+    m_axisVisible = !m_axisVisible;
+    updateVideoDisplay();
+}
+
+void CVideoAnlysisWindow::OnTrackModeChanged()
+{
+    const QIcon icon(VideoPicture(m_pTrackModeAction->isChecked() ? "Auto_Normal.png" : "Manual_Normal.png"));
+    m_trackMode = m_pTrackModeAction->isChecked() ? 0 : 1;
+    m_pTrackModeAction->setNormalIcon(icon);
+    m_pTrackModeAction->setPressedIcon(icon);
+    m_pTrackModeAction->setHoverIcon(icon);
+    m_pTrackModeAction->setDisabledIcon(icon);
+    m_pTrackModeAction->RefreshNormal();
+}
+
+void CVideoAnlysisWindow::StopTracking()
+{
+    m_isTracking = false;
+    m_pMediaPlayer->stop();
+    WindowsManager().Hub().SignalVideoAnalysisStop();
+}
+
+void CVideoAnlysisWindow::StartRunning()
+{
+    m_loggerRunning = true;
+}
+
+void CVideoAnlysisWindow::EndRunning()
+{
+    m_loggerRunning = false;
+}
+
+void CVideoAnlysisWindow::UpdateButtons()
+{
+    m_pMoveAxisAction->setChecked(false);
+    m_pSetAxisAngleAction->setChecked(false);
+    m_pSetObjectAction->setChecked(false);
+    m_pShowAxesAction->setChecked(m_axisVisible);
+    if (m_editMode == EditMoveAxis)
+        m_pMoveAxisAction->setChecked(true);
+    else if (m_editMode == EditAxisAngle)
+        m_pSetAxisAngleAction->setChecked(true);
+    else if (m_editMode == EditObject)
+        m_pSetObjectAction->setChecked(true);
+
+    const bool playing = m_playerPhase == PhasePlaying;
+    if (m_pMediaPlayer->isVideoAvailable()) {
+        m_pTrackButton->setEnabled((m_objectSelected || m_trackMode == 1) && !m_loggerRunning);
+        m_pTrackButton->setChecked(m_isTracking);
+        m_pPlayAction->setChecked(playing);
+        for (MultiAction* action : {m_pMoveAxisAction, m_pSetAxisAngleAction, m_pOpenAction, m_pPlayAction,
+                 m_pTrackModeAction, m_pNextFrameAction, m_pPrevFrameAction})
+            action->setEnabled(!m_isTracking);
+        m_pSetObjectAction->setEnabled(!m_isTracking && m_trackMode == 0);
+        m_pPositionSlider->setEnabled(true);
+    } else {
+        for (MultiAction* action : {m_pPlayAction, m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction,
+                 m_pSetObjectAction, m_pNextFrameAction, m_pPrevFrameAction})
+            action->setEnabled(false);
+        m_pPositionSlider->setEnabled(false);
+    }
+    m_pTrackModeAction->setChecked(m_trackMode == 0);
+    if (playing) {
+        for (MultiAction* action : {m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction, m_pSetObjectAction,
+                 m_pOpenAction, m_pTrackModeAction})
+            action->setEnabled(false);
+    }
+    m_pOpenAction->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- layout
+
+void CVideoAnlysisWindow::paintEvent(QPaintEvent* event)
+{
+    CPradovalWindow::paintEvent(event);
+    const QMargins m = contentsMargins();
+    const int l = m.left(), r = m.right(), b = m.bottom();
+    QPainter p(this);
+    const QColor grey(210, 210, 210);
+    p.setPen(grey);
+    p.setBrush(grey);
+    p.drawRect(QRect(QPoint(l, height() - b - 40), QPoint(width() - 1 - r, height() - b)));
+}
+
+void CVideoAnlysisWindow::resizeEvent(QResizeEvent* event)
+{
+    CPradovalWindow::resizeEvent(event);
+    if (isMinimized() || !m_pVideoLabel)
+        return;
+    LayOut(MultiLanguage::isRTL());
+    // Only the layout changed: a resize is not unsaved data.
+    updateVideoDisplay();
+}
+
+void CVideoAnlysisWindow::LayOut(bool rtl)
+{
+    const QMargins m = contentsMargins();
+    const int l = m.left(), r = m.right();
+    const int w = width();
+    const int h = height();
+    const int t = GetTitleBarHeight();
+    const int lw = w - l - r;
+    const int lh = h - BottomBarHeight - t;
+    const int yb = h - BottomBarHeight;
+    m_pVideoLabel->move(l, t);
+    m_pVideoLabel->setFixedSize(qMax(0, lw), qMax(0, lh));
+    if (!rtl) {
+        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw, 36);
+        m_pPositionSlider->setFixedSize(qMax(0, lw - 145), 12);
+        m_pPositionSlider->move(l + 105, yb + 11);
+        m_pNextFrameToolBar->setGeometry(w - r - 31, yb, 100, 36);
+        m_pStartTrackToolBar->setGeometry(w - r - 36, yb + 40, 100, 36);
+        m_pTrackingToolBar->setGeometry(l + 13, yb + 40, lw, 36);
+        m_pTimeLabel->move(l + 105 + m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
+    } else {
+        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw - 20, 36);
+        m_pPositionSlider->setFixedSize(qMax(0, lw - 160), 12);
+        m_pPositionSlider->move(0, yb + 11);
+        m_pNextFrameToolBar->setGeometry(10, yb, 36, 36);
+        m_pStartTrackToolBar->setGeometry(15, yb + 40, 36, 36);
+        m_pTrackingToolBar->setGeometry(l, yb + 40, lw - 15, 36);
+        m_pTimeLabel->move(m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
+    }
+}
+
+void CVideoAnlysisWindow::FitWindowToMovie()
+{
+    const int w = m_currentFrame.width();
+    const int h = m_currentFrame.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const QMargins m = contentsMargins();
+    resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
+    m_axisOrigin[0] = 30;
+    m_axisOrigin[1] = int(0.8 * h);
+    m_axisAngle = 0;
+}
+
+void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_isTracking) {
+        event->ignore();
+        return;
+    }
+    WindowsManager().SetLastVideoWindowActive(this);
+    CPradovalWindow::closeEvent(event);
+}

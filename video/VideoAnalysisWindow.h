@@ -1,0 +1,193 @@
+#pragma once
+
+#include "shell/base/PradovalWindow.h"
+
+#include <QImage>
+#include <QMediaPlayer>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+class CDataManager;
+class CPromptService;
+class CVideoImageLabel;
+class CVideoSurface_Player;
+class MultiAction;
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolBar;
+
+// What a video-analysis window is built with. Each part outlives the window.
+struct CVideoAnalysisWindowParts {
+    IWindowsManager& manager; // parent area and signal hub
+    CDataManager& data; // the runs a tracking makes and a video is linked to
+    CPromptService& prompts; // messages
+};
+
+// The video-analysis window: the user opens a recorded video, plays it, steps
+// through it frame by frame or moves to a place with the slider, places an axis
+// on the picture and follows an object through the frames. Its tool bars are
+// enabled by the state of the video and of the tracking, checked every 300 ms.
+class CVideoAnlysisWindow : public CPradovalWindow
+{
+    Q_OBJECT
+
+public:
+    // m_playerPhase's values.
+    enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
+    enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
+    static constexpr int SliderRange = 200;
+    static constexpr int ButtonsPeriodMs = 300;
+    static constexpr int BottomBarHeight = 81;
+
+    explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CVideoAnlysisWindow() override;
+
+    void initWindow() override;
+
+    // Opens a video by path: its first frame is shown and the window fitted
+    // to it. False (with a message when it is missing) when it cannot be read.
+    bool LoadVideoFile(const QString& videoFile);
+
+    bool IsPlaying() const { return m_playerPhase == PhasePlaying; }
+    void AdvanceFrame();
+    void BackFrame();
+    void SetSliderPosByFrame(qint64 frame);
+    void FitWindowToMovie();
+    void StopTracking();
+    void updateVideoDisplay();
+
+    // What the tests and the other parts of the window read.
+    QMediaPlayer* Player() const { return m_pMediaPlayer; }
+    CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
+    CVideoImageLabel* VideoLabel() const { return m_pVideoLabel; }
+    QSlider* PositionSlider() const { return m_pPositionSlider; }
+    QLabel* TimeLabel() const { return m_pTimeLabel; }
+    QToolBar* PlaybackToolBar() const { return m_pPlaybackToolBar; }
+    QToolBar* TrackingToolBar() const { return m_pTrackingToolBar; }
+    QToolBar* NextFrameToolBar() const { return m_pNextFrameToolBar; }
+    QToolBar* StartTrackToolBar() const { return m_pStartTrackToolBar; }
+    MultiAction* OpenAction() const { return m_pOpenAction; }
+    MultiAction* PlayAction() const { return m_pPlayAction; }
+    MultiAction* PrevFrameAction() const { return m_pPrevFrameAction; }
+    MultiAction* NextFrameAction() const { return m_pNextFrameAction; }
+    MultiAction* MoveAxisAction() const { return m_pMoveAxisAction; }
+    MultiAction* SetAxisAngleAction() const { return m_pSetAxisAngleAction; }
+    MultiAction* TrackModeAction() const { return m_pTrackModeAction; }
+    MultiAction* SetObjectAction() const { return m_pSetObjectAction; }
+    MultiAction* TrackButton() const { return m_pTrackButton; }
+    MultiAction* ShowAxesAction() const { return m_pShowAxesAction; }
+    int PlayerPhaseValue() const { return m_playerPhase; }
+    int EditModeValue() const { return m_editMode; }
+    int TrackMode() const { return m_trackMode; }
+    bool AxisVisible() const { return m_axisVisible; }
+    bool IsTracking() const { return m_isTracking; }
+    qint64 FrameCount() const { return m_frameCount; }
+    double FramesPerSecond() const { return m_framesPerSecond; }
+    qint64 DurationMs() const { return m_durationMs; }
+    QString VideoFilePath() const { return m_videoFilePath; }
+    QPoint AxisOrigin() const { return QPoint(m_axisOrigin[0], m_axisOrigin[1]); }
+    double AxisAngle() const { return m_axisAngle; }
+    const QImage& CurrentFrame() const { return m_currentFrame; }
+    int WindowNumber() const { return m_windowNumber; }
+    void SetVideoRunKey(int key) { m_videoRunKey = key; }
+
+public slots:
+    void OnOpenVideo();
+    void OnPlayVideo();
+    void OnMoveAxis();
+    void OnSetAxisAngle();
+    void OnSetObject();
+    void OnSliderChanged();
+    void OnTrackModeChanged();
+    void OnPrevFrame();
+    void OnNextFrame();
+    void OnPlayerframeArrived(QImage image, qint64 frameIndex);
+    void UpdateButtons();
+    void OnToggleAxis();
+    void mediaPlayerPositionChanged(qint64 position);
+    void mediaPlayerDurationChanged(qint64 duration);
+    void onMediaPlayerStateChanged(QMediaPlayer::State state);
+    void onCheckVideoAvailable();
+    void StartRunning();
+    void EndRunning();
+    void OnStopPlayback();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InitToolBar();
+    void OpenMedia(const QString& file, qint64 frames, double fps);
+    MultiAction* MakeAction(const QString& text, const QString& normal, const QString& pressed,
+        const QString& hover, const QString& disabled, bool checkable);
+    void PutOnToolBar(QToolBar* bar, MultiAction* action);
+    void LayOut(bool rightToLeft);
+    // The player is paused after one frame time, without a nested event loop:
+    // the window may be closed meanwhile.
+    void PauseAfterOneFrame();
+    int FrameTimeMs() const;
+
+    CDataManager& m_Data;
+    CPromptService& m_Prompts;
+    int m_windowNumber = 0;
+    bool m_stepPending = false;
+    bool m_seekPending = false;
+    CVideoImageLabel* m_pVideoLabel = nullptr;
+    QMediaPlayer* m_pMediaPlayer = nullptr;
+    CVideoSurface_Player* m_pPlayerSurface = nullptr;
+    int m_playerPhase = PhaseStopped;
+    QToolBar* m_pPlaybackToolBar = nullptr;
+    QToolBar* m_pTrackingToolBar = nullptr;
+    QToolBar* m_pNextFrameToolBar = nullptr;
+    QToolBar* m_pStartTrackToolBar = nullptr;
+    QSlider* m_pPositionSlider = nullptr;
+    QLabel* m_pTrackObjectLabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    QString m_videoFilePath;
+    qint64 m_durationMs = 0;
+    qint64 m_positionMs = 0;
+    double m_framesPerSecond = 0;
+    qint64 m_frameCount = 0;
+    int m_axisOrigin[2] = {0, 0};
+    QPoint m_pressPos;
+    QPoint m_lastMousePos;
+    double m_axisAngle = 0;
+    int m_editMode = EditNone;
+    int m_mouseAction = 0;
+    QTimer* m_pButtonsTimer = nullptr;
+    QTimer* m_pVideoCheckTimer = nullptr;
+    QTimer* m_pFirstFrameTimer = nullptr; // ends the showing of a new video's first frame
+    QRect m_objectRect;
+    QPoint m_matchPosition;
+    QPointF m_trackedPoint;
+    bool m_objectSelected = false;
+    QImage m_currentFrame;
+    QImage m_objectTemplate;
+    int m_trackMode = 0;
+    bool m_loggerRunning = false;
+    bool m_axisVisible = true;
+    bool m_isTracking = false;
+    MultiAction* m_pOpenAction = nullptr;
+    MultiAction* m_pPlayAction = nullptr;
+    MultiAction* m_pPrevFrameAction = nullptr;
+    MultiAction* m_pNextFrameAction = nullptr;
+    MultiAction* m_pMoveAxisAction = nullptr;
+    MultiAction* m_pSetAxisAngleAction = nullptr;
+    MultiAction* m_pTrackModeAction = nullptr;
+    MultiAction* m_pSetObjectAction = nullptr;
+    MultiAction* m_pTrackButton = nullptr;
+    MultiAction* m_pShowAxesAction = nullptr;
+    int m_trackingFolderKey = -1;
+    int m_xPositionKey = -1;
+    int m_yPositionKey = -1;
+    int m_videoRunKey = -1;
+    int m_lastPlaybackFrame = 0;
+    bool m_videoOpened = false;
+
+    static int videoWindowsCounter;
+    static int currentVideoWindowsCounter;
+};
