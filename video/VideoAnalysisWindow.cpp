@@ -8,16 +8,19 @@
 #include "shell/base/PromptService.h"
 #include "shell/base/WindowsManagerInterface.h"
 #include "video/VideoAnalysisPlayer.h"
+#include "video/VideoGeometry.h"
+#include "core/GlobalConstants.h"
+#include "core/Utilities.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QSlider>
 #include <QTime>
 #include <QTimer>
@@ -28,6 +31,7 @@
 
 int CVideoAnlysisWindow::videoWindowsCounter = 0;
 int CVideoAnlysisWindow::currentVideoWindowsCounter = 0;
+int CVideoAnlysisWindow::trackingRunCounter = 0;
 
 namespace {
 
@@ -205,6 +209,7 @@ void CVideoAnlysisWindow::InitToolBar()
     connect(m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
     connect(m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
     connect(m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
+    connect(m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
 
     PutOnToolBar(m_pPlaybackToolBar, m_pOpenAction);
     PutOnToolBar(m_pPlaybackToolBar, m_pPlayAction);
@@ -365,12 +370,21 @@ void CVideoAnlysisWindow::OnNextFrame()
     m_pMediaPlayer->pause();
 }
 
+void CVideoAnlysisWindow::SeekTo(qint64 ms)
+{
+    // A stopped player of this back end starts again from the beginning
+    // whatever position it was given: it is paused first, so the seek holds.
+    if (m_pMediaPlayer->state() == QMediaPlayer::StoppedState)
+        m_pMediaPlayer->pause();
+    m_pMediaPlayer->setPosition(ms);
+}
+
 void CVideoAnlysisWindow::AdvanceFrame()
 {
     const qint64 n = m_pPlayerSurface->frameIndex;
     if (m_frameCount <= 0 || n + 1 >= m_frameCount)
         return;
-    m_pMediaPlayer->setPosition(qint64(double(m_durationMs) * (n + 1) / m_frameCount));
+    SeekTo(qint64(double(m_durationMs) * (n + 1) / m_frameCount));
     m_pPlayerSurface->frameIndex = n + 1;
 }
 
@@ -379,16 +393,10 @@ void CVideoAnlysisWindow::BackFrame()
     const qint64 n = m_pPlayerSurface->frameIndex;
     if (m_frameCount <= 0 || n - 2 < 0)
         return;
-    m_pMediaPlayer->setPosition(qint64(double(m_durationMs) * (n - 2) / m_frameCount));
+    SeekTo(qint64(double(m_durationMs) * (n - 2) / m_frameCount));
     m_pPlayerSurface->frameIndex = n - 2;
     m_pMediaPlayer->play();
     m_pMediaPlayer->pause();
-}
-
-int CVideoAnlysisWindow::FrameTimeMs() const
-{
-    // A rate of 0 (unknown) counts as 25 frames a second.
-    return m_framesPerSecond > 0 ? qMax(1, int(1000.0 / m_framesPerSecond)) : 40;
 }
 
 void CVideoAnlysisWindow::OnSliderChanged()
@@ -400,26 +408,18 @@ void CVideoAnlysisWindow::OnSliderChanged()
     const qint64 target = qint64(f * m_frameCount);
     if (target == m_pPlayerSurface->frameIndex)
         return;
-    m_pMediaPlayer->setPosition(qint64(f * m_durationMs));
+    SeekTo(qint64(f * m_durationMs));
     m_pPlayerSurface->frameIndex = target;
     m_seekPending = true;
-    m_pMediaPlayer->play();
     if (m_playerPhase != PhasePlaying) {
-        PauseAfterOneFrame();
+        // A paused player shows the frame it was moved to by itself; playing
+        // it for a frame's time could start before the move has taken hold.
+        m_pMediaPlayer->pause();
     } else if (m_videoRunKey >= 0) {
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             run->InitVideoPlayback();
         m_lastPlaybackFrame = int(target);
     }
-}
-
-void CVideoAnlysisWindow::PauseAfterOneFrame()
-{
-    QPointer<CVideoAnlysisWindow> self(this);
-    QTimer::singleShot(FrameTimeMs(), this, [self] {
-        if (self && self->m_playerPhase != PhasePlaying)
-            self->m_pMediaPlayer->pause();
-    });
 }
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
@@ -458,7 +458,7 @@ void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
         m_pPlayerSurface->setIsPlaying(false);
         m_playerPhase = PhaseStopped;
         if (m_isTracking)
-            StopTracking();
+            OnStartTrack(); // the end of the video ends the tracking
         WindowsManager().Hub().SignalVideoPlaybackStop();
         break;
     }
@@ -466,7 +466,12 @@ void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 
 void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
 {
-    m_currentFrame = image.copy();
+    if (m_isTracking && m_trackMode == 0 && m_playerPhase != PhaseFirstFrame) {
+        m_currentFrame = TrackTemplateMatch(image, m_objectTemplate);
+        AddTrackingData();
+    } else {
+        m_currentFrame = image.copy();
+    }
     updateVideoDisplay();
     if (m_playerPhase == PhaseFirstFrame) {
         // One stop, 100 ms after the first of these frames; a Play meanwhile keeps playing.
@@ -489,7 +494,9 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(m_lastPlaybackFrame));
     }
-    if (m_playerPhase == PhasePlaying || m_isTracking)
+    // Frames that play on are counted; a manual tracking's frames are counted
+    // by its steps.
+    if (m_playerPhase == PhasePlaying || (m_isTracking && m_trackMode == 0))
         ++m_pPlayerSurface->frameIndex;
     m_positionMs = qMax<qint64>(0, m_pMediaPlayer->position());
     if (!m_seekPending && (m_playerPhase == PhasePlaying || m_isTracking))
@@ -505,8 +512,348 @@ void CVideoAnlysisWindow::updateVideoDisplay()
     const QSize size = m_pVideoLabel->size();
     if (m_currentFrame.isNull() || size.isEmpty())
         return;
-    const QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_axisVisible)
+        DrawAxis(&picture);
+    if (m_isTracking)
+        DrawTracking(&picture);
+    DrawTrackingTrail(&picture);
+    if (m_objectRect.isValid() && m_mouseAction == 3)
+        DrawObjectSelection(&picture);
+    if (m_objectSelected && !m_objectTemplate.isNull()) {
+        QPainter p(&picture);
+        p.drawImage(0, 0, m_objectTemplate);
+    }
     m_pVideoLabel->setPixmap(QPixmap::fromImage(picture));
+}
+
+// ---------------------------------------------------------------- geometry and overlays
+
+QPoint CVideoAnlysisWindow::PointToVideoView(QPoint p) const
+{
+    return ::PointToVideoView(p, m_currentFrame.size(), m_pVideoLabel->size());
+}
+
+QPoint CVideoAnlysisWindow::VideoViewPointToView(QPoint p) const
+{
+    return ::VideoViewPointToView(p, m_currentFrame.size(), m_pVideoLabel->size());
+}
+
+QPointF CVideoAnlysisWindow::PointToAxisPoint(QPointF p) const
+{
+    return ::PointToAxisPoint(p, AxisOrigin(), m_axisAngle);
+}
+
+QPoint CVideoAnlysisWindow::PictureToWindow(QPoint p) const
+{
+    return p + m_pVideoLabel->pos();
+}
+
+// Window coordinates to video pixels, through the picture's real place.
+QPoint CVideoAnlysisWindow::ToVideo(QPoint windowPos) const
+{
+    return VideoViewPointToView(windowPos - m_pVideoLabel->pos());
+}
+
+QRect CVideoAnlysisWindow::VideoArea() const
+{
+    const QMargins m = contentsMargins();
+    return QRect(QPoint(m.left(), m.top()), QPoint(width() - 1 - m.right(), height() - 82));
+}
+
+void CVideoAnlysisWindow::DrawAxis(QImage* image)
+{
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::yellow, 1));
+    p.setBrush(QBrush(Qt::yellow, Qt::NoBrush));
+    const QPoint origin = AxisOrigin();
+    const QPoint v = PointToVideoView(origin);
+    const int w = qMax(1, m_currentFrame.width());
+    const int h = qMax(1, m_currentFrame.height());
+    // The Y axis leans with the X axis: at the top edge it is off by Oy x tan.
+    const float t = std::tan(float(m_axisAngle * VideoPi / 180.0));
+    p.drawLine(QPoint(int((origin.x() - int(origin.y() * t)) * double(image->width()) / w), 0), v);
+    p.drawLine(v, QPoint(image->width(), int(AxisLineY(w, origin, m_axisAngle) * double(image->height()) / h)));
+    QFont font(QStringLiteral("Helvetica"), 9, 75);
+    p.setFont(font);
+    p.drawText(QPoint(v.x(), v.y() + 13), QStringLiteral("(0,0), ") + Double2String(m_axisAngle, 1) + QChar(0x00B0));
+}
+
+void CVideoAnlysisWindow::DrawTracking(QImage* image)
+{
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 220, 0, 255), 2));
+    const int ow = m_objectRect.width();
+    const int oh = m_objectRect.height();
+    const QPoint tl = PointToVideoView(m_matchPosition);
+    const QPoint br = PointToVideoView(m_matchPosition + QPoint(ow, oh));
+    QPoint c = m_matchPosition;
+    if (m_trackMode == 0) {
+        if (!m_objectFound)
+            return;
+        p.drawRect(QRect(tl, QPoint(br.x() - 1, br.y() - 1)));
+        c += QPoint(ow / 2, oh / 2);
+    }
+    const QPoint cv = PointToVideoView(c);
+    p.drawLine(cv.x() - 5, cv.y(), cv.x() + 5, cv.y());
+    p.drawLine(cv.x(), cv.y() - 5, cv.x(), cv.y() + 5);
+    p.setFont(QFont(QStringLiteral("Helvetica"), 9, 75));
+    const QString text = QStringLiteral("(") + Double2String(m_trackedPoint.x(), 0) + QStringLiteral(",")
+        + Double2String(m_trackedPoint.y(), 0) + QStringLiteral(")");
+    p.drawText(m_trackMode == 0 ? QPoint(br.x(), br.y() + 13) : QPoint(cv.x() + 5, cv.y() + 13), text);
+}
+
+void CVideoAnlysisWindow::DrawObjectSelection(QImage* image)
+{
+    // While it is dragged the rectangle is in window coordinates.
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red, 1));
+    p.drawRect(m_objectRect.translated(-m_pVideoLabel->pos()));
+}
+
+void CVideoAnlysisWindow::DrawTrackingTrail(QImage* image)
+{
+    if (m_trackPoints.isEmpty())
+        return;
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 220, 0, 255), 2));
+    for (const QPoint& point : m_trackPoints) {
+        const QPoint v = PointToVideoView(point);
+        p.drawEllipse(QRect(QPoint(v.x() - 1, v.y() - 1), QPoint(v.x(), v.y())));
+    }
+}
+
+void CVideoAnlysisWindow::AdjustCursor(QPoint pos)
+{
+    const QPoint p = ToVideo(pos);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (m_editMode == EditObject)
+        shape = Qt::CrossCursor;
+    else if (!m_isTracking && AtAxisOrigin(p, AxisOrigin()))
+        shape = Qt::SizeAllCursor;
+    else if (!m_isTracking && NearAxisLine(p, AxisOrigin(), m_axisAngle))
+        shape = Qt::OpenHandCursor;
+    setCursor(shape);
+    m_pVideoLabel->setCursor(shape);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mousePressEvent(event);
+    event->accept();
+    const QPoint pos = event->pos();
+    if (!VideoArea().contains(pos))
+        return;
+    const QPoint p = ToVideo(pos);
+    if (m_editMode == EditObject) {
+        m_mouseAction = 3;
+        m_pressPos = m_lastMousePos = pos;
+        m_objectRect = QRect(pos, pos);
+        if (!m_isTracking)
+            return;
+    } else if (!m_isTracking) {
+        if (AtAxisOrigin(p, AxisOrigin()))
+            m_mouseAction = 1;
+        else if (NearAxisLine(p, AxisOrigin(), m_axisAngle))
+            m_mouseAction = 2;
+        else
+            return;
+        m_pressPos = m_lastMousePos = pos;
+        notifyHasNewDataToSave();
+        return;
+    }
+    // A click during a manual tracking is the object's place in this frame.
+    if (m_trackMode == 1)
+        AddManualTrackingPoint(p);
+}
+
+void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    AdjustCursor(pos);
+    event->accept();
+    if (!VideoArea().contains(pos)) {
+        CPradovalWindow::mouseMoveEvent(event);
+        return;
+    }
+    switch (m_mouseAction) {
+    case 1:
+        if (pos != m_lastMousePos) {
+            const QPoint origin = ToVideo(pos);
+            m_axisOrigin[0] = origin.x();
+            m_axisOrigin[1] = origin.y();
+            m_lastMousePos = pos;
+            updateVideoDisplay();
+        }
+        break;
+    case 2: {
+        const QPoint p = ToVideo(pos);
+        if (p != m_lastMousePos) {
+            m_axisAngle = AxisAngleTowards(p, AxisOrigin(), m_axisAngle);
+            m_lastMousePos = p;
+            updateVideoDisplay();
+        }
+        break;
+    }
+    case 3:
+        if (pos != m_lastMousePos) {
+            // The moving corner runs ahead of the pointer by its last step.
+            const QPoint c = pos + (pos - m_lastMousePos);
+            m_objectRect = QRect(QPoint(qMin(m_pressPos.x(), c.x()), qMin(m_pressPos.y(), c.y())),
+                QPoint(qMax(m_pressPos.x(), c.x()), qMax(m_pressPos.y(), c.y())));
+            m_lastMousePos = pos;
+            updateVideoDisplay();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mouseReleaseEvent(event);
+    event->accept();
+    if (m_mouseAction == 3) {
+        const QRect inVideo(ToVideo(m_objectRect.topLeft()), ToVideo(m_objectRect.bottomRight()));
+        m_objectRect = inVideo;
+        const QRect cut = inVideo.intersected(m_currentFrame.rect());
+        // A click without a drag selects nothing: a template needs 2 x 2 pixels.
+        if (!m_currentFrame.isNull() && cut.width() >= 2 && cut.height() >= 2) {
+            m_objectRect = cut;
+            m_objectTemplate = m_currentFrame.copy(cut);
+            m_objectSelected = true;
+        }
+        m_mouseAction = 0;
+        updateVideoDisplay();
+        repaint();
+        return;
+    }
+    m_mouseAction = 0;
+}
+
+void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// ---------------------------------------------------------------- tracking
+
+QImage CVideoAnlysisWindow::TrackTemplateMatch(QImage& frame, QImage& objectTemplate)
+{
+    QPoint match;
+    m_objectFound = MatchTemplate(frame, objectTemplate, &match);
+    if (m_objectFound) {
+        m_matchPosition = match;
+        const QPoint centre = match + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2);
+        m_trackedPoint = PointToAxisPoint(centre);
+    }
+    return frame.copy();
+}
+
+void CVideoAnlysisWindow::SetTrackButtonIcons(const QString& normal, const QString& disabled)
+{
+    m_pTrackButton->setNormalIcon(QIcon(normal));
+    m_pTrackButton->setPressedIcon(QIcon(normal));
+    m_pTrackButton->setHoverIcon(QIcon(normal));
+    m_pTrackButton->setDisabledIcon(QIcon(disabled));
+    m_pTrackButton->RefreshNormal();
+}
+
+void CVideoAnlysisWindow::OnStartTrack()
+{
+    m_editMode = EditNone;
+    if (m_isTracking) {
+        StopTracking();
+        SetTrackButtonIcons(VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"));
+        return;
+    }
+    if (!m_pMediaPlayer->isVideoAvailable() || (m_trackMode == 0 && !m_objectSelected))
+        return;
+    m_isTracking = true;
+    m_pMediaPlayer->setPosition(0);
+    m_pPlayerSurface->frameIndex = 0;
+    m_matchPosition = QPoint(-1000, -1000);
+    m_objectFound = false;
+    SetTrackButtonIcons(VideoPicture("TrackPause_Normal.png"), VideoPicture("TrackPause_Normal.png"));
+    InitTrackingData();
+    m_pMediaPlayer->play();
+    if (m_trackMode == 1)
+        m_pMediaPlayer->pause(); // the first frame waits for the first click
+    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingFolderKey);
+}
+
+void CVideoAnlysisWindow::InitTrackingData()
+{
+    CDataFolder* run = m_Data.CreateDataFolder();
+    m_trackingFolderKey = run->m_Key;
+    // Runs made earlier, also those read from a workspace, keep their numbers.
+    int made = 0;
+    for (int i = 0; i < m_Data.GetNumDataFolders(); ++i) {
+        const CDataFolder* other = m_Data.GetDataFolderByIndex(i);
+        made += other && other->m_IsVideoAnalysis ? 1 : 0;
+    }
+    trackingRunCounter = qMax(trackingRunCounter, made) + 1;
+    run->m_Name = tr("Video Analysis ") + Double2String(trackingRunCounter, 0);
+    m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, 1.0, 0, 0, m_trackingFolderKey);
+    m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, 1.0, 0, 0, m_trackingFolderKey);
+    run->AddBranchKey(m_xPositionKey);
+    run->AddBranchKey(m_yPositionKey);
+    if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
+        x->m_Name = tr("X Position");
+    if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
+        y->m_Name = tr("Y Position");
+    run->m_IsVideoAnalysis = true;
+    m_trackPoints.clear();
+    m_nextSampleX = 0;
+    // The history shows the new run.
+    emit WindowsManager().Hub().runSeriesChanged(m_trackingFolderKey);
+}
+
+void CVideoAnlysisWindow::AddTrackingData()
+{
+    // A frame without the object keeps its place in the series as a missing sample.
+    const bool found = m_trackMode == 1 || m_objectFound;
+    CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey);
+    CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey);
+    if (x)
+        x->AddSample(m_nextSampleX, found ? m_trackedPoint.x() : NoSampleValue);
+    if (y)
+        y->AddSample(m_nextSampleX, found ? m_trackedPoint.y() : NoSampleValue);
+    m_nextSampleX += 1;
+    if (found) {
+        m_trackPoints.append(m_trackMode == 0
+                ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
+                : m_matchPosition);
+    }
+    emit WindowsManager().Hub().LoggerNewDataArrived();
+}
+
+void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
+{
+    m_matchPosition = point;
+    m_trackedPoint = PointToAxisPoint(point);
+    AddTrackingData();
+    const qint64 n = m_pPlayerSurface->frameIndex;
+    if (n == 0) {
+        m_pMediaPlayer->play();
+        m_pMediaPlayer->pause();
+    }
+    if (n > m_frameCount)
+        return;
+    m_stepPending = true;
+    AdvanceFrame();
+    m_pMediaPlayer->play();
+    m_pMediaPlayer->pause();
+    if (n >= m_frameCount - 1)
+        StopTracking();
 }
 
 // ---------------------------------------------------------------- tools

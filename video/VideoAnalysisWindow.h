@@ -58,6 +58,22 @@ public:
     void StopTracking();
     void updateVideoDisplay();
 
+    // Tracking. Automatic: the template cut from the object rectangle is
+    // looked for in every frame; manual: each click is the object's place.
+    // Each tracking makes a run "Video Analysis N" with the series "X Position"
+    // and "Y Position" in axis coordinates (video pixels).
+    QImage TrackTemplateMatch(QImage& frame, QImage& objectTemplate);
+    void InitTrackingData();
+    void AddTrackingData();
+    // point: the click in video pixels.
+    void AddManualTrackingPoint(QPoint point);
+
+    // The picture's maps (see VideoGeometry.h) for the frame shown.
+    QPoint PointToVideoView(QPoint p) const;
+    QPoint VideoViewPointToView(QPoint p) const;
+    QPointF PointToAxisPoint(QPointF p) const;
+    void AdjustCursor(QPoint pos);
+
     // What the tests and the other parts of the window read.
     QMediaPlayer* Player() const { return m_pMediaPlayer; }
     CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
@@ -92,6 +108,22 @@ public:
     const QImage& CurrentFrame() const { return m_currentFrame; }
     int WindowNumber() const { return m_windowNumber; }
     void SetVideoRunKey(int key) { m_videoRunKey = key; }
+    int TrackingFolderKey() const { return m_trackingFolderKey; }
+    int XPositionKey() const { return m_xPositionKey; }
+    int YPositionKey() const { return m_yPositionKey; }
+    QRect ObjectRect() const { return m_objectRect; }
+    bool ObjectSelected() const { return m_objectSelected; }
+    const QImage& ObjectTemplate() const { return m_objectTemplate; }
+    const QList<QPoint>& TrackPoints() const { return m_trackPoints; }
+    QPointF TrackedPoint() const { return m_trackedPoint; }
+    // Where the picture's pixel p (picture coordinates) is in window coordinates.
+    QPoint PictureToWindow(QPoint p) const;
+    void SetAxis(QPoint origin, double angle)
+    {
+        m_axisOrigin[0] = origin.x();
+        m_axisOrigin[1] = origin.y();
+        m_axisAngle = angle;
+    }
 
 public slots:
     void OnOpenVideo();
@@ -113,8 +145,13 @@ public slots:
     void StartRunning();
     void EndRunning();
     void OnStopPlayback();
+    void OnStartTrack();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -126,10 +163,15 @@ private:
         const QString& hover, const QString& disabled, bool checkable);
     void PutOnToolBar(QToolBar* bar, MultiAction* action);
     void LayOut(bool rightToLeft);
-    // The player is paused after one frame time, without a nested event loop:
-    // the window may be closed meanwhile.
-    void PauseAfterOneFrame();
-    int FrameTimeMs() const;
+    void SeekTo(qint64 ms);
+    // The rectangle of the window that shows the video and takes clicks.
+    QRect VideoArea() const;
+    QPoint ToVideo(QPoint windowPos) const;
+    void DrawAxis(QImage* image);
+    void DrawTracking(QImage* image);
+    void DrawObjectSelection(QImage* image);
+    void DrawTrackingTrail(QImage* image);
+    void SetTrackButtonIcons(const QString& normal, const QString& disabled);
 
     CDataManager& m_Data;
     CPromptService& m_Prompts;
@@ -187,7 +229,11 @@ private:
     int m_videoRunKey = -1;
     int m_lastPlaybackFrame = 0;
     bool m_videoOpened = false;
+    QList<QPoint> m_trackPoints; // video pixels
+    double m_nextSampleX = 0;
+    bool m_objectFound = false; // the last automatic match found the object
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;
+    static int trackingRunCounter;
 };

@@ -18,6 +18,7 @@ struct GeneratedVideo {
     int startX = 8;
     int y = 52;
     int speed = 2; // pixels per frame, to the right
+    int vanishAt = -1; // from this frame on the square is gone; -1: never
 
     int SquareX(int frame) const { return startX + speed * frame; }
 
@@ -30,7 +31,8 @@ struct GeneratedVideo {
             return false;
         for (int i = 0; i < frames; ++i) {
             cv::Mat picture(height, width, CV_8UC3, cv::Scalar(20, 20, 20));
-            cv::rectangle(picture, cv::Rect(SquareX(i), y, square, square), cv::Scalar(240, 240, 240), cv::FILLED);
+            if (vanishAt < 0 || i < vanishAt)
+                cv::rectangle(picture, cv::Rect(SquareX(i), y, square, square), cv::Scalar(240, 240, 240), cv::FILLED);
             writer.write(picture);
         }
         writer.release();

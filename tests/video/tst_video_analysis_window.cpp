@@ -13,10 +13,14 @@
 #include "shell/base/MultiAction.h"
 #include "shell/base/MultiLanguage.h"
 #include "video/VideoAnalysisWindow.h"
+#include "video/VideoGeometry.h"
+#include "core/GlobalConstants.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -62,6 +66,22 @@ struct AnalysisFixture {
         }
         return true;
     }
+    // Window coordinates of a video pixel.
+    QPoint At(QPoint video) const { return window->PictureToWindow(window->PointToVideoView(video)); }
+    // A drag with the Set Object tool from one video pixel to another (the
+    // rectangle's far corner runs one pointer step ahead of the last move).
+    void SelectObject(QPoint from, QPoint to)
+    {
+        window->OnSetObject();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, At(from));
+        QMouseEvent near(QEvent::MouseMove, At(to) - QPoint(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &near);
+        QMouseEvent last(QEvent::MouseMove, At(to), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &last);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(to));
+        window->OnSetObject();
+    }
+    CDataBranch* Series(int key) const { return data.store.GetDataBranch(key); }
     // Left edge of the light square in the frame shown, or -1.
     int SquareX() const
     {
@@ -332,6 +352,156 @@ private slots:
         const QRect label = w->VideoLabel()->geometry();
         w->showMinimized();
         QCOMPARE(w->VideoLabel()->geometry(), label);
+    }
+
+    void automaticTrackingFollowsTheSquareOnEveryFrame()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        // The square of frame 0 with a rim of background.
+        f.SelectObject(QPoint(f.video.startX - 4, f.video.y - 4), QPoint(f.video.startX + 20, f.video.y + 20));
+        QVERIFY(w->ObjectSelected());
+        const QRect object = w->ObjectRect();
+        QVERIFY2(object.width() >= f.video.square && object.height() >= f.video.square, qPrintable(QString::number(object.width())));
+        QCOMPARE(w->ObjectTemplate().size(), object.size());
+        w->SetAxis(QPoint(20, 100), 30.0);
+        w->UpdateButtons();
+        QVERIFY(w->TrackButton()->isEnabled());
+
+        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
+        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        w->TrackButton()->trigger();
+        QVERIFY(w->IsTracking());
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingFolderKey());
+        w->UpdateButtons();
+        QVERIFY(!w->NextFrameAction()->isEnabled());
+        // The end of the video ends the tracking.
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        QVERIFY(!stopped.isEmpty());
+
+        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingFolderKey());
+        QVERIFY(run);
+        QVERIFY(run->m_IsVideoAnalysis);
+        QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
+        QCOMPARE(run->GetNumberBranches(), 2);
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        QVERIFY(x && y);
+        QCOMPARE(x->m_Name, QStringLiteral("X Position"));
+        QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
+        QCOMPARE(x->m_Kind, int(SpecialSensorVideoTrack));
+        const int n = x->GetSampleCount();
+        QCOMPARE(y->GetSampleCount(), n);
+        // Frames may be shown twice (the first, after the start) but never many lost.
+        QVERIFY2(n >= f.video.frames * 3 / 4 && n <= f.video.frames + 2, qPrintable(QString::number(n)));
+        // Each sample is the square's centre on some frame, frames in order,
+        // in the turned axis within a pixel.
+        const QPoint centre0 = object.topLeft() + QPoint(object.width() / 2, object.height() / 2);
+        int frame = 0;
+        for (int k = 0; k < n; ++k) {
+            QCOMPARE(x->GetXSample(k), double(k));
+            const QPointF got(x->GetYSample(k), y->GetYSample(k));
+            bool onPath = false;
+            for (; frame < f.video.frames; ++frame) {
+                const QPointF expected = PointToAxisPoint(centre0 + QPoint(f.video.speed * frame, 0), QPoint(20, 100), 30.0);
+                onPath = std::hypot(got.x() - expected.x(), got.y() - expected.y()) <= 1.0;
+                if (onPath)
+                    break;
+            }
+            QVERIFY2(onPath, qPrintable(QStringLiteral("sample %1 at %2, %3").arg(k).arg(got.x()).arg(got.y())));
+        }
+        QCOMPARE(w->TrackPoints().size(), n);
+    }
+
+    void aSquareThatLeavesGivesMissingSamples()
+    {
+        AnalysisFixture f;
+        f.video.vanishAt = 25;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
+        QVERIFY(w->ObjectSelected());
+        w->TrackButton()->trigger();
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        int found = 0;
+        int missing = 0;
+        for (int k = 0; k < x->GetSampleCount(); ++k) {
+            const bool gone = x->GetYSample(k) == NoSampleValue;
+            QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
+            if (gone)
+                ++missing;
+            else
+                QCOMPARE(missing, 0); // once gone, gone: never a false place
+            found += gone ? 0 : 1;
+        }
+        QVERIFY2(found >= 10 && missing >= 10, qPrintable(QStringLiteral("%1 %2").arg(found).arg(missing)));
+        QCOMPARE(w->TrackPoints().size(), found);
+    }
+
+    void manualTrackingStoresEachClick()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        w->TrackModeAction()->trigger();
+        QCOMPARE(w->TrackMode(), 1);
+        w->TrackButton()->trigger();
+        QVERIFY(w->IsTracking());
+        const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
+        for (int i = 0; i < clicks.size(); ++i) {
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
+            QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
+        }
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        QCOMPARE(x->GetSampleCount(), 3);
+        for (int i = 0; i < clicks.size(); ++i) {
+            QCOMPARE(x->GetXSample(i), double(i));
+            const QPointF expected = PointToAxisPoint(clicks[i], w->AxisOrigin(), w->AxisAngle());
+            // The click passes through the picture's scale both ways: each cut
+            // to whole pixels, so within a pixel and a half.
+            QVERIFY(std::abs(x->GetYSample(i) - expected.x()) <= 1.5);
+            QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
+        }
+        QCOMPARE(w->TrackPoints().size(), 3);
+        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        w->TrackButton()->trigger();
+        QVERIFY(!w->IsTracking());
+        QVERIFY(!stopped.isEmpty());
+        // A closed window while tracking would be refused; now it closes.
+    }
+
+    void theOriginAndTheAxisAreDraggedAndAClickSelectsNothing()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
+        const QPoint origin = w->AxisOrigin();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(origin));
+        QCOMPARE(unsaved.size(), 1);
+        QMouseEvent move(QEvent::MouseMove, f.At(QPoint(60, 70)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(60, 70)));
+        QVERIFY((w->AxisOrigin() - QPoint(60, 70)).manhattanLength() <= 2);
+
+        // Grabbing the X axis right of the origin and pulling it up turns it.
+        const QPoint o = w->AxisOrigin();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, 0)));
+        QMouseEvent up(QEvent::MouseMove, f.At(o + QPoint(40, -40)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, -40)));
+        QVERIFY2(std::abs(w->AxisAngle() - 45.0) < 3.0, qPrintable(QString::number(w->AxisAngle())));
+
+        // A click with the object tool, without a drag, selects no template.
+        w->OnSetObject();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(90, 30)));
+        QVERIFY(!w->ObjectSelected());
+        QVERIFY(w->ObjectTemplate().isNull());
     }
 };
 
