@@ -8,6 +8,7 @@
 #include "shell/WindowsManager.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
+#include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
@@ -24,6 +25,7 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::CalculatorWindow:
     case ShellPart::GraphWindow:
     case ShellPart::VideoWindow:
+    case ShellPart::VideoAnalysisWindow:
         return true;
     default:
         return false;
@@ -57,6 +59,10 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         if (CLogicManager* logic = manager.LogicManager())
             return new CVideoWindow(
                 CVideoWindowParts {manager, logic->DataManager(), m_Prompts, CWindowsManager::getPV4FolderPath()});
+        return nullptr;
+    case ShellPart::VideoAnalysisWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CVideoAnlysisWindow(CVideoAnalysisWindowParts {manager, logic->DataManager(), m_Prompts, manager});
         return nullptr;
     default:
         return nullptr;

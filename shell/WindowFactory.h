@@ -26,6 +26,7 @@ enum class ShellPart {
     CalculatorWindow,
     NotesWindow, // ... implementing INotesView
     VideoWindow, // the synced video window, implementing IVideoView
+    VideoAnalysisWindow,
     SetupWindows, // the set-up controller's full and minimal windows
     ExperimentModeDialog, // a QDialog implementing IExperimentModeView
     ManualXDialog,

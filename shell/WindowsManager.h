@@ -47,7 +47,7 @@ struct CWindowsManagerParts {
 // lays the windows out, and keeps the shell's view of the logger: detected or
 // not, its family and link, and whether a run, a download or a detection is
 // under way.
-class CWindowsManager : public QMdiArea, public IWindowsManager, private ISetupHost
+class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles, private ISetupHost
 {
     Q_OBJECT
 
@@ -91,6 +91,9 @@ public:
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
     void SetCurrentGraphWindow(CPradovalWindow* window) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
+    // The workspace file a save or an open is working on.
+    QString WorkspaceBeingWritten() const override;
+    QString WorkspaceBeingRead() const override;
 
     // Null before the main window has made the logger layer and after the exit
     // has shut it down.

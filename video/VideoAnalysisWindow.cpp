@@ -9,12 +9,18 @@
 #include "shell/base/WindowsManagerInterface.h"
 #include "video/VideoAnalysisPlayer.h"
 #include "video/VideoGeometry.h"
+#include "core/RecordStream.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 
 #include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QDir>
 #include <QStandardPaths>
@@ -50,6 +56,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     : CPradovalWindow(parts.manager, flags)
     , m_Data(parts.data)
     , m_Prompts(parts.prompts)
+    , m_Files(parts.files)
 {
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -308,6 +315,8 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     m_objectSelected = false;
     m_objectTemplate = QImage();
+    if (!m_keepAnalysisOnOpen)
+        m_trackPoints.clear();
 }
 
 void CVideoAnlysisWindow::onCheckVideoAvailable()
@@ -354,6 +363,7 @@ void CVideoAnlysisWindow::OnStopPlayback()
 {
     m_pMediaPlayer->stop();
     m_playerPhase = PhaseStopped;
+    m_keepAnalysisOnOpen = false;
 }
 
 void CVideoAnlysisWindow::OnPrevFrame()
@@ -1008,6 +1018,9 @@ void CVideoAnlysisWindow::FitWindowToMovie()
         return;
     const QMargins m = contentsMargins();
     resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
+    // A video reopened from a workspace keeps the axis the workspace kept.
+    if (m_keepAnalysisOnOpen)
+        return;
     m_axisOrigin[0] = 30;
     m_axisOrigin[1] = int(0.8 * h);
     m_axisAngle = 0;
@@ -1021,4 +1034,244 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
     }
     WindowsManager().SetLastVideoWindowActive(this);
     CPradovalWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------- opening from runs
+
+CDataFolder* CVideoAnlysisWindow::RunWithVideo(const QString& dragText) const
+{
+    const QStringList parts = dragText.split(QLatin1Char(','));
+    for (int i = 1; i < parts.size(); ++i) {
+        bool isKey = false;
+        const int key = parts.at(i).toInt(&isKey);
+        if (!isKey)
+            continue;
+        const CDataBranch* series = m_Data.GetDataBranch(key);
+        if (!series)
+            continue;
+        CDataFolder* run = m_Data.GetDataFolder(series->m_OwnerKey);
+        if (run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty())
+            return run;
+    }
+    return nullptr;
+}
+
+void CVideoAnlysisWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")) && RunWithVideo(event->mimeData()->text()))
+        event->acceptProposedAction();
+}
+
+void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
+{
+    CDataFolder* run = RunWithVideo(event->mimeData()->text());
+    if (!run)
+        return;
+    m_videoRunKey = run->m_Key;
+    const QString file = run->m_VideoFile;
+    if (LoadVideoFile(file))
+        m_videoFilePath = file;
+    event->acceptProposedAction();
+}
+
+void CVideoAnlysisWindow::LoadVideoFileSlot()
+{
+    m_keepAnalysisOnOpen = true;
+    if (LoadVideoFile(m_pendingVideoPath))
+        m_videoFilePath = m_pendingVideoPath;
+    else
+        m_keepAnalysisOnOpen = false;
+}
+
+// ---------------------------------------------------------------- workspace block
+
+QString CVideoAnlysisWindow::AcceptedVideoName(const QString& stored)
+{
+    static const QString refused = QStringLiteral("/\\#%^`:");
+    if (stored.isEmpty() || stored == QLatin1String(".") || stored == QLatin1String("..")
+        || stored.startsWith(QLatin1Char('.')))
+        return QString();
+    for (QChar c : stored)
+        if (refused.contains(c) || c.unicode() < 0x20)
+            return QString();
+    return stored;
+}
+
+namespace {
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
+        return false;
+    auto hash = [](const QString& path) {
+        QFile file(path);
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly) || !h.addData(&file))
+            return QByteArray();
+        return h.result();
+    };
+    const QByteArray ha = hash(a);
+    return !ha.isEmpty() && ha == hash(b);
+}
+
+} // namespace
+
+QString CVideoAnlysisWindow::CopyTarget(const QString& workspace) const
+{
+    const QFileInfo info(workspace);
+    QString base = info.completeBaseName();
+    const QString dotSuffix = QLatin1Char('.') + info.suffix();
+    // Only a suffix at the end of the name is dropped.
+    if (!info.suffix().isEmpty() && base.endsWith(dotSuffix))
+        base.chop(dotSuffix.size());
+    if (m_windowNumber > 0)
+        base += QLatin1Char('_') + QString::number(m_windowNumber);
+    const QString suffix = QFileInfo(m_videoFilePath).suffix();
+    const QDir folder = info.absoluteDir();
+    for (int n = 1;; ++n) {
+        const QString name = (n == 1 ? base : base + QLatin1Char('-') + QString::number(n))
+            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        const QString target = folder.filePath(name);
+        if (!QFileInfo::exists(target) || QFileInfo(target) == QFileInfo(m_videoFilePath)
+            || SameFile(target, m_videoFilePath))
+            return target;
+    }
+}
+
+int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
+{
+    CPradovalWindow::saveToFile(stream);
+    QDataStream& out = *stream;
+    if (!m_videoFilePath.isEmpty()) {
+        const QString workspace = m_Files.WorkspaceBeingWritten();
+        QString stored;
+        if (!workspace.isEmpty()) {
+            const QString target = CopyTarget(workspace);
+            const bool there = QFileInfo::exists(target);
+            if (there || QFile::copy(m_videoFilePath, target)) {
+                stored = QFileInfo(target).fileName();
+                if (!there) {
+                    if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
+                        run->m_VideoFile = target;
+                }
+                m_videoFilePath = target;
+            } else {
+                m_Prompts.Warning(this, tr("Video"),
+                    tr("The video could not be copied beside the workspace file: %1").arg(target));
+            }
+        }
+        out << qint16(TagVideoName) << stored;
+        auto fits = [](int v) { return v >= SHRT_MIN && v <= SHRT_MAX; };
+        if (fits(m_axisOrigin[0]) && fits(m_axisOrigin[1]))
+            out << qint16(TagAxisOrigin) << qint16(m_axisOrigin[0]) << qint16(m_axisOrigin[1]);
+        else
+            out << qint16(TagAxisOriginWide) << qint32(m_axisOrigin[0]) << qint32(m_axisOrigin[1]);
+        out << qint16(TagAxisAngle) << m_axisAngle;
+        out << qint16(TagTrailStart);
+        if (m_trackPoints.size() <= SHRT_MAX)
+            out << qint16(TagTrailCount) << qint16(m_trackPoints.size());
+        else
+            out << qint16(TagTrailCountWide) << qint32(m_trackPoints.size());
+        for (const QPoint& point : m_trackPoints) {
+            if (fits(point.x()) && fits(point.y()))
+                out << qint16(TagTrailPoint) << qint16(point.x()) << qint16(point.y());
+            else
+                out << qint16(TagTrailPointWide) << qint32(point.x()) << qint32(point.y());
+        }
+        out << qint16(TagTrailEnd);
+        out << qint16(TagRunKey) << qint32(m_videoRunKey);
+    }
+    out << qint16(TagAnalysisEnd);
+    return LoadOk;
+}
+
+int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
+{
+    QDataStream& in = *stream;
+    auto failed = [&] { return in.status() != QDataStream::Ok; };
+    QString stored;
+    bool named = false;
+    QList<QPoint> trail;
+    qint16 tag = 0;
+    while (tag != TagAnalysisEnd) {
+        if (!ReadRecordTag(stream, &tag))
+            return LoadCutShort;
+        switch (tag) {
+        case TagGeometryStart:
+            CPradovalWindow::loadFromFile(stream);
+            break;
+        case TagVideoName:
+            ReadRecordText(stream, &stored);
+            named = true;
+            break;
+        case TagAxisOrigin: {
+            qint16 x = 0, y = 0;
+            in >> x >> y;
+            m_axisOrigin[0] = x;
+            m_axisOrigin[1] = y;
+            break;
+        }
+        case TagAxisOriginWide: {
+            qint32 x = 0, y = 0;
+            in >> x >> y;
+            m_axisOrigin[0] = x;
+            m_axisOrigin[1] = y;
+            break;
+        }
+        case TagAxisAngle: {
+            double angle = 0;
+            in >> angle;
+            if (std::isfinite(angle))
+                m_axisAngle = qBound(MinAxisAngle, angle, MaxAxisAngle);
+            break;
+        }
+        case TagTrailStart:
+            trail.clear();
+            break;
+        case TagTrailCount: {
+            qint16 count = 0;
+            in >> count; // the points themselves say how many there are
+            break;
+        }
+        case TagTrailCountWide: {
+            qint32 count = 0;
+            in >> count;
+            break;
+        }
+        case TagTrailPoint: {
+            qint16 x = 0, y = 0;
+            in >> x >> y;
+            trail.append(QPoint(x, y));
+            break;
+        }
+        case TagTrailPointWide: {
+            qint32 x = 0, y = 0;
+            in >> x >> y;
+            trail.append(QPoint(x, y));
+            break;
+        }
+        case TagRunKey: {
+            qint32 key = -1;
+            in >> key;
+            m_videoRunKey = key;
+            break;
+        }
+        default:
+            break;
+        }
+        if (failed())
+            return LoadCutShort;
+    }
+    m_trackPoints = trail;
+    const QString name = AcceptedVideoName(stored);
+    const QString workspace = m_Files.WorkspaceBeingRead();
+    if (named && !name.isEmpty() && !workspace.isEmpty()) {
+        m_pendingVideoPath = QFileInfo(workspace).absoluteDir().filePath(name);
+        QTimer::singleShot(ReopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
+    } else if (named && !stored.isEmpty()) {
+        m_Prompts.Warning(this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(stored));
+    }
+    return LoadOk;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/base/PradovalWindow.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <QImage>
 #include <QMediaPlayer>
@@ -8,6 +9,7 @@
 #include <QPointF>
 #include <QRect>
 
+class CDataFolder;
 class CDataManager;
 class CPromptService;
 class CVideoImageLabel;
@@ -23,13 +25,14 @@ struct CVideoAnalysisWindowParts {
     IWindowsManager& manager; // parent area and signal hub
     CDataManager& data; // the runs a tracking makes and a video is linked to
     CPromptService& prompts; // messages
+    const IWorkspaceFiles& files; // where the block's copy of the video goes and is found
 };
 
 // The video-analysis window: the user opens a recorded video, plays it, steps
 // through it frame by frame or moves to a place with the slider, places an axis
 // on the picture and follows an object through the frames. Its tool bars are
 // enabled by the state of the video and of the tracking, checked every 300 ms.
-class CVideoAnlysisWindow : public CPradovalWindow
+class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
 {
     Q_OBJECT
 
@@ -40,11 +43,39 @@ public:
     static constexpr int SliderRange = 200;
     static constexpr int ButtonsPeriodMs = 300;
     static constexpr int BottomBarHeight = 81;
+    // Tags of the block after its start tag. Values that do not fit 16 bits
+    // are written under the wide tags, which older readers pass over.
+    enum AnalysisTag : qint16 {
+        TagVideoName = 1701, // QString: a bare file name beside the workspace file
+        TagTrailStart = 1702,
+        TagTrailCount = 1703, // qint16
+        TagTrailPoint = 1704, // qint16 x, y
+        TagTrailEnd = 1705,
+        TagAxisOrigin = 1706, // qint16 x, y
+        TagAxisAngle = 1707, // double, degrees
+        TagRunKey = 1708, // qint32
+        TagAxisOriginWide = 1709, // qint32 x, y
+        TagTrailCountWide = 1710, // qint32
+        TagTrailPointWide = 1711, // qint32 x, y
+        TagAnalysisEnd = 1112,
+    };
+    static constexpr int ReopenDelayMs = 1000;
 
     explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
 
     void initWindow() override;
+    WorkspaceBlockTag WorkspaceTag() const override { return VideoAnalysisBlockTag; }
+    // The geometry record, then (with a video) the video's copy beside the
+    // workspace file, the axis, the trail and the linked run; 0.
+    int saveToFile(QDataStream* stream) override;
+    // LoadOk at the end tag, LoadCutShort when the stream ends first. The video
+    // is reopened a second later, only when its name is a plain file name in
+    // the workspace's folder.
+    int loadFromFile(QDataStream* stream) override;
+    // A bare file name a block may name: no folder, no "..", none of the
+    // characters the opening refuses; empty when refused.
+    static QString AcceptedVideoName(const QString& stored);
 
     // Opens a video by path: its first frame is shown and the window fitted
     // to it. False (with a message when it is missing) when it cannot be read.
@@ -146,8 +177,11 @@ public slots:
     void EndRunning();
     void OnStopPlayback();
     void OnStartTrack();
+    void LoadVideoFileSlot();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -164,6 +198,11 @@ private:
     void PutOnToolBar(QToolBar* bar, MultiAction* action);
     void LayOut(bool rightToLeft);
     void SeekTo(qint64 ms);
+    // The run whose recorded video a series drag names, or null.
+    CDataFolder* RunWithVideo(const QString& dragText) const;
+    // Where the video's copy goes beside the workspace file W: the same video
+    // found there is used, another file there is never overwritten.
+    QString CopyTarget(const QString& workspace) const;
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
     QPoint ToVideo(QPoint windowPos) const;
@@ -175,7 +214,10 @@ private:
 
     CDataManager& m_Data;
     CPromptService& m_Prompts;
+    const IWorkspaceFiles& m_Files;
     int m_windowNumber = 0;
+    QString m_pendingVideoPath;
+    bool m_keepAnalysisOnOpen = false; // the video reopens for a block just read
     bool m_stepPending = false;
     bool m_seekPending = false;
     CVideoImageLabel* m_pVideoLabel = nullptr;

@@ -8,8 +8,11 @@
 #include "ScriptedPrompts.h"
 #include "loggers/LogicManager.h"
 #include "shell/ShellWindows.h"
+#include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
 
+#include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +49,41 @@ private slots:
         // The window command opens one more, empty.
         f.wm().onOpenVideoWindow();
         QCOMPARE(f.wm().subWindowList().size(), before + 2);
+    }
+
+    // A video-analysis window is kept in the workspace file with a copy of its
+    // video beside it, and comes back from it.
+    void aVideoAnalysisWindowComesBackFromTheWorkspace()
+    {
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        const QString source = dir.filePath(QStringLiteral("source.avi"));
+        QVERIFY(video.Write(source));
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        auto* analysis = qobject_cast<CVideoAnlysisWindow*>(f.wm().OpenWindowForBlock(VideoAnalysisBlockTag));
+        QVERIFY(analysis);
+        prompts.fileNames.enqueue(source);
+        analysis->OpenAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(analysis->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped), 10000);
+        analysis->SetAxis(QPoint(12, 80), 22.5);
+
+        const QString path = dir.filePath(QStringLiteral("lab.pvw"));
+        QCOMPARE(f.saver.saveWorkspaceToFile(f.wm(), path), 0);
+        const QString copy = QFileInfo(analysis->VideoFilePath()).fileName();
+        QVERIFY(copy.startsWith(QStringLiteral("lab")));
+        QVERIFY(QFileInfo::exists(dir.filePath(copy)));
+
+        QCOMPARE(f.wm().openFile(path), 0);
+        CVideoAnlysisWindow* back = nullptr;
+        for (QMdiSubWindow* sub : f.wm().subWindowList())
+            if (auto* w = qobject_cast<CVideoAnlysisWindow*>(sub))
+                back = w;
+        QVERIFY(back);
+        QCOMPARE(back->AxisOrigin(), QPoint(12, 80));
+        QCOMPARE(back->AxisAngle(), 22.5);
+        QTRY_COMPARE_WITH_TIMEOUT(back->VideoFilePath(), dir.filePath(copy), 10000);
     }
 };
 

@@ -19,7 +19,10 @@
 #include "video/VideoSurfacePlayer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
@@ -29,8 +32,16 @@
 
 namespace {
 
+struct WorkspaceFiles : IWorkspaceFiles {
+    QString written;
+    QString read;
+    QString WorkspaceBeingWritten() const override { return written; }
+    QString WorkspaceBeingRead() const override { return read; }
+};
+
 struct AnalysisFixture {
     TestStore data;
+    WorkspaceFiles files;
     CScriptedPrompts prompts;
     CStandInArea area {data.hub, QSize(1200, 900)};
     CVideoAnlysisWindow* window = nullptr;
@@ -39,13 +50,13 @@ struct AnalysisFixture {
 
     AnalysisFixture()
     {
-        window = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts}));
+        window = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files}));
         area.show();
     }
     // Opens the generated video through the Open button and waits for its first frame.
-    bool Open()
+    bool Open(const QString& name = QStringLiteral("square.avi"))
     {
-        const QString path = dir.filePath(QStringLiteral("square.avi"));
+        const QString path = dir.filePath(name);
         if (!video.Write(path))
             return false;
         prompts.fileNames.enqueue(path);
@@ -502,6 +513,201 @@ private slots:
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(90, 30)));
         QVERIFY(!w->ObjectSelected());
         QVERIFY(w->ObjectTemplate().isNull());
+    }
+
+    void theBlockKeepsTheAnalysisAndACopyOfTheVideo()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        CDataFolder* run = f.data.store.CreateDataFolder();
+        w->SetVideoRunKey(run->m_Key);
+        // A short manual trail, then the axis where the user put it.
+        w->TrackModeAction()->trigger();
+        w->TrackButton()->trigger();
+        for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
+        w->TrackButton()->trigger();
+        const QList<QPoint> trail = w->TrackPoints();
+        QCOMPARE(trail.size(), 2);
+        w->SetAxis(QPoint(25, 90), 17.5);
+
+        QTemporaryDir place;
+        const QString workspace = place.filePath(QStringLiteral("lab.pvw"));
+        f.files.written = workspace;
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            QCOMPARE(w->saveToFile(&out), 0);
+        }
+        // Named after the workspace, and the window's number after the first window.
+        const QString copy = place.filePath(QStringLiteral("lab_%1.avi").arg(w->WindowNumber()));
+        QVERIFY(w->WindowNumber() > 0);
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(w->VideoFilePath(), copy);
+        QCOMPARE(run->m_VideoFile, copy);
+        // Saved again: the same video is there already and is used.
+        {
+            QByteArray again;
+            QDataStream out(&again, QIODevice::WriteOnly);
+            QCOMPARE(w->saveToFile(&out), 0);
+            QCOMPARE(again, bytes);
+        }
+        QCOMPARE(QDir(place.path()).entryList(QDir::Files).size(), 1);
+
+        AnalysisFixture g;
+        g.files.read = workspace;
+        QDataStream in(bytes);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QVERIFY(in.atEnd());
+        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
+        QCOMPARE(g.window->AxisAngle(), 17.5);
+        QCOMPARE(g.window->TrackPoints(), trail);
+        // The video comes back a moment later, the axis as it was kept.
+        QVERIFY(g.WaitFor([&] {
+            return g.window->VideoFilePath() == copy && !g.window->CurrentFrame().isNull()
+                && g.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped;
+        }));
+        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
+        QCOMPARE(g.window->AxisAngle(), 17.5);
+        QCOMPARE(g.window->TrackPoints(), trail);
+        QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        g.window->PlayAction()->trigger();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
+    }
+
+    void anotherFileAtTheCopysPlaceIsNeverOverwritten()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        QTemporaryDir place;
+        const QString base = QStringLiteral("lab_%1").arg(f.window->WindowNumber());
+        QFile other(place.filePath(base + QStringLiteral(".avi")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("somebody else's file");
+        other.close();
+        f.files.written = place.filePath(QStringLiteral("lab.pvw"));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&out), 0);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("somebody else's file"));
+        QCOMPARE(f.window->VideoFilePath(), place.filePath(base + QStringLiteral("-2.avi")));
+        QVERIFY(QFileInfo::exists(f.window->VideoFilePath()));
+        // Only a suffix at the end of the workspace's name is dropped.
+        f.files.written = place.filePath(QStringLiteral("pvw.notes.pvw"));
+        QDataStream again(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&again), 0);
+        QCOMPARE(QFileInfo(f.window->VideoFilePath()).fileName(),
+            QStringLiteral("pvw.notes_%1.avi").arg(f.window->WindowNumber()));
+        // A copy that cannot be made is reported, and the block names no video.
+        const QString kept = f.window->VideoFilePath();
+        f.files.written = place.filePath(QStringLiteral("missing-folder/lab.pvw"));
+        QByteArray failed;
+        QDataStream third(&failed, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&third), 0);
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.window->VideoFilePath(), kept);
+        AnalysisFixture g;
+        QDataStream in(failed);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QVERIFY(g.prompts.messages.isEmpty());
+    }
+
+    void hostileVideoNamesInABlockAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd");
+        QTest::newRow("parent") << QStringLiteral("../square.avi");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("sub-folder") << QStringLiteral("videos/square.avi");
+        QTest::newRow("back slash") << QStringLiteral("C:\\videos\\square.avi");
+        QTest::newRow("percent") << QStringLiteral("square%d.avi");
+    }
+    void hostileVideoNamesInABlockAreRefused()
+    {
+        QFETCH(QString, name);
+        AnalysisFixture f;
+        // Something the name could reach does exist.
+        QVERIFY(f.video.Write(f.dir.filePath(QStringLiteral("square.avi"))));
+        QDir(f.dir.path()).mkdir(QStringLiteral("ws"));
+        f.files.read = f.dir.filePath(QStringLiteral("ws/lab.pvw"));
+        QByteArray block;
+        QDataStream out(&block, QIODevice::WriteOnly);
+        out << qint16(1701) << name << qint16(1706) << qint16(3) << qint16(4) << qint16(1112);
+        QDataStream in(block);
+        QCOMPARE(f.window->loadFromFile(&in), 0);
+        QCOMPARE(f.window->AxisOrigin(), QPoint(3, 4));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QTest::qWait(CVideoAnlysisWindow::ReopenDelayMs + 300);
+        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(f.window->Player()->media().isNull());
+    }
+
+    void valuesBeyond16BitsAreKeptWhole()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        f.window->SetAxis(QPoint(40000, -40000), 10);
+        QTemporaryDir place;
+        f.files.written = place.filePath(QStringLiteral("big.pvw"));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&out), 0);
+        AnalysisFixture g;
+        QDataStream in(bytes);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QCOMPARE(g.window->AxisOrigin(), QPoint(40000, -40000));
+        // A long trail: its count and points under the wide tags.
+        QByteArray block;
+        QDataStream wide(&block, QIODevice::WriteOnly);
+        wide << qint16(1702) << qint16(1710) << qint32(40000);
+        for (int i = 0; i < 40000; ++i)
+            wide << qint16(1711) << qint32(i) << qint32(70000);
+        wide << qint16(1705) << qint16(1112);
+        QDataStream read(block);
+        QCOMPARE(g.window->loadFromFile(&read), 0);
+        QCOMPARE(g.window->TrackPoints().size(), 40000);
+        QCOMPARE(g.window->TrackPoints().last(), QPoint(39999, 70000));
+        // Cut short: -4.
+        QDataStream cut(block.left(block.size() - 3));
+        QCOMPARE(g.window->loadFromFile(&cut), -4);
+    }
+
+    void aRunWithItsVideoDroppedOnTheWindowOpensIt()
+    {
+        AnalysisFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("recorded.avi"));
+        QVERIFY(f.video.Write(path));
+        CDataFolder* plain = f.data.store.CreateDataFolder();
+        const int plainSeries = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, plain->m_Key);
+        CDataFolder* recorded = f.data.store.CreateDataFolder();
+        const int series = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, recorded->m_Key);
+        recorded->AddBranchKey(series);
+        recorded->m_VideoFile = path;
+        recorded->AddVideoFrameAndSampleIndex(0, 0);
+        auto drop = [&](const QString& text) {
+            QMimeData mime;
+            mime.setText(text);
+            QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window, &enter);
+            const bool accepted = enter.isAccepted();
+            QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window, &dropped);
+            return accepted;
+        };
+        // A run without a video, and what is no key, are passed over.
+        QVERIFY(!drop(QStringLiteral("Run 1,%1,x").arg(plainSeries)));
+        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(drop(QStringLiteral("Run 2,x,%1,%2").arg(plainSeries).arg(series)));
+        QCOMPARE(f.window->VideoFilePath(), path);
+        QVERIFY(f.WaitFor([&] { return !f.window->CurrentFrame().isNull(); }));
+        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        QVERIFY(f.WaitFor([&] { return f.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped; }));
+        f.window->PlayAction()->trigger();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);
     }
 };
 
