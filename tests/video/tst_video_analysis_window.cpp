@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
@@ -479,11 +480,16 @@ private slots:
             QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
         }
         QCOMPARE(w->TrackPoints().size(), 3);
+        // A window that is tracking is not closed.
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
         w->TrackButton()->trigger();
         QVERIFY(!w->IsTracking());
         QVERIFY(!stopped.isEmpty());
-        // A closed window while tracking would be refused; now it closes.
+        QPointer<CVideoAnlysisWindow> closing(w);
+        QVERIFY(w->close());
+        QTRY_VERIFY(!closing);
     }
 
     void theOriginAndTheAxisAreDraggedAndAClickSelectsNothing()
