@@ -6,10 +6,10 @@
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
-#include "views/Calculator.h"
-#include "views/MetersWindow.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
+#include "views/Calculator.h"
+#include "views/MetersWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -62,7 +62,8 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         return nullptr;
     case ShellPart::VideoAnalysisWindow:
         if (CLogicManager* logic = manager.LogicManager())
-            return new CVideoAnlysisWindow(CVideoAnalysisWindowParts {manager, logic->DataManager(), m_Prompts, manager});
+            return new CVideoAnlysisWindow(
+                CVideoAnalysisWindowParts {manager, logic->DataManager(), m_Prompts, manager});
         return nullptr;
     default:
         return nullptr;

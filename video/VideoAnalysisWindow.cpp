@@ -3,31 +3,30 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
+#include "core/RecordStream.h"
+#include "core/Utilities.h"
 #include "shell/base/MultiAction.h"
 #include "shell/base/MultiLanguage.h"
 #include "shell/base/PromptService.h"
 #include "shell/base/WindowsManagerInterface.h"
 #include "video/VideoAnalysisPlayer.h"
 #include "video/VideoGeometry.h"
-#include "core/RecordStream.h"
-#include "core/GlobalConstants.h"
-#include "core/Utilities.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -183,30 +182,31 @@ void CVideoAnlysisWindow::InitToolBar()
     m_pNextFrameToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
     m_pStartTrackToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
 
-    auto set = [&](const char* word, const char* normal, const char* pressed, const char* hover,
-                   const char* disabled, const QString& text, bool checkable) {
+    auto set = [&](const char* word, const char* normal, const char* pressed, const char* hover, const char* disabled,
+                   const QString& text, bool checkable) {
         const QString w = QLatin1String(word);
         return MakeAction(text, Pictures + w + QLatin1String(normal), Pictures + w + QLatin1String(pressed),
             Pictures + w + QLatin1String(hover), Pictures + w + QLatin1String(disabled), checkable);
     };
     m_pOpenAction = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Open"), false);
     m_pPlayAction = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Play"), true);
-    m_pMoveAxisAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
-        tr("Move Axis"), true);
-    m_pShowAxesAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
-        tr("Show Axes"), true);
-    m_pSetAxisAngleAction = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
-        tr("Set Axis Angle"), true);
-    m_pSetObjectAction = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
-        tr("Set Object"), true);
-    m_pTrackButton = MakeAction(tr("Start Tracking"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
-        VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"), true);
+    m_pMoveAxisAction
+        = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Move Axis"), true);
+    m_pShowAxesAction
+        = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Show Axes"), true);
+    m_pSetAxisAngleAction
+        = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Set Axis Angle"), true);
+    m_pSetObjectAction
+        = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Set Object"), true);
+    m_pTrackButton
+        = MakeAction(tr("Start Tracking"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
+            VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"), true);
     m_pTrackModeAction = MakeAction(tr("Tracking Mode Auto/Manual"), VideoPicture("Auto_Normal.png"),
         VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), true);
-    m_pPrevFrameAction = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
-        tr("Previous Frame"), false);
-    m_pNextFrameAction = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
-        tr("Next Frame"), false);
+    m_pPrevFrameAction
+        = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Previous Frame"), false);
+    m_pNextFrameAction
+        = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Next Frame"), false);
     connect(m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
     connect(m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
     connect(m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
@@ -259,8 +259,8 @@ void CVideoAnlysisWindow::OnOpenVideo()
             dir.cd(videos);
         folder = dir.path();
     }
-    const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), folder,
-        tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
+    const QString file = m_Prompts.OpenFileName(
+        this, tr("Open Video File"), folder, tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
     if (file.isEmpty())
         return;
     for (QChar c : {QLatin1Char('#'), QLatin1Char('%'), QLatin1Char('^'), QLatin1Char('`')}) {
@@ -514,7 +514,8 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
     m_stepPending = false;
     m_seekPending = false;
     const qint64 t = m_frameCount > 0 ? qint64(double(frameIndex) / m_frameCount * m_durationMs) : 0;
-    m_pTimeLabel->setText(QTime(0, 0).addMSecs(int(qBound<qint64>(0, t, INT_MAX))).toString(QStringLiteral("hh:mm:ss")));
+    m_pTimeLabel->setText(
+        QTime(0, 0).addMSecs(int(qBound<qint64>(0, t, INT_MAX))).toString(QStringLiteral("hh:mm:ss")));
 }
 
 void CVideoAnlysisWindow::updateVideoDisplay()
@@ -1158,8 +1159,8 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
                 }
                 m_videoFilePath = target;
             } else {
-                m_Prompts.Warning(this, tr("Video"),
-                    tr("The video could not be copied beside the workspace file: %1").arg(target));
+                m_Prompts.Warning(
+                    this, tr("Video"), tr("The video could not be copied beside the workspace file: %1").arg(target));
             }
         }
         out << qint16(TagVideoName) << stored;

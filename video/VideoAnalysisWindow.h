@@ -193,8 +193,8 @@ protected:
 private:
     void InitToolBar();
     void OpenMedia(const QString& file, qint64 frames, double fps);
-    MultiAction* MakeAction(const QString& text, const QString& normal, const QString& pressed,
-        const QString& hover, const QString& disabled, bool checkable);
+    MultiAction* MakeAction(const QString& text, const QString& normal, const QString& pressed, const QString& hover,
+        const QString& disabled, bool checkable);
     void PutOnToolBar(QToolBar* bar, MultiAction* action);
     void LayOut(bool rightToLeft);
     void SeekTo(qint64 ms);

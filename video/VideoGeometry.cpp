@@ -8,16 +8,16 @@ QPoint PointToVideoView(QPoint p, QSize frame, QSize picture)
 {
     if (frame.width() <= 0 || frame.height() <= 0)
         return p;
-    return QPoint(int(double(p.x()) / frame.width() * picture.width()),
-        int(double(p.y()) / frame.height() * picture.height()));
+    return QPoint(
+        int(double(p.x()) / frame.width() * picture.width()), int(double(p.y()) / frame.height() * picture.height()));
 }
 
 QPoint VideoViewPointToView(QPoint p, QSize frame, QSize picture)
 {
     if (frame.width() <= 0 || frame.height() <= 0 || picture.width() <= 0 || picture.height() <= 0)
         return p;
-    return QPoint(int(double(p.x()) / picture.width() * frame.width()),
-        int(double(p.y()) / picture.height() * frame.height()));
+    return QPoint(
+        int(double(p.x()) / picture.width() * frame.width()), int(double(p.y()) / picture.height() * frame.height()));
 }
 
 QPointF PointToAxisPoint(QPointF p, QPoint origin, double angleDegrees)

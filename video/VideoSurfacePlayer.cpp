@@ -15,8 +15,7 @@ void CVideoSurface_Player::setDuration(qint64 duration)
     m_ReferenceTime = QTime::currentTime();
 }
 
-QList<QVideoFrame::PixelFormat> CVideoSurface_Player::supportedPixelFormats(
-    QAbstractVideoBuffer::HandleType type) const
+QList<QVideoFrame::PixelFormat> CVideoSurface_Player::supportedPixelFormats(QAbstractVideoBuffer::HandleType type) const
 {
     if (type != QAbstractVideoBuffer::NoHandle)
         return {};

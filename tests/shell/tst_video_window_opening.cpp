@@ -4,10 +4,10 @@
 
 #include "ShellFixture.h"
 
-#include "video/GeneratedVideo.h"
 #include "ScriptedPrompts.h"
 #include "loggers/LogicManager.h"
 #include "shell/ShellWindows.h"
+#include "video/GeneratedVideo.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
 

@@ -10,11 +10,11 @@
 #include "StandInArea.h"
 #include "core/TestStore.h"
 
+#include "core/GlobalConstants.h"
 #include "shell/base/MultiAction.h"
 #include "shell/base/MultiLanguage.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoGeometry.h"
-#include "core/GlobalConstants.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 
@@ -23,8 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -162,7 +162,8 @@ private slots:
         // Fitted: the video area keeps the frame's aspect ratio; the axis starts low left.
         const QMargins m = w->contentsMargins();
         QCOMPARE(w->width(),
-            int(double(w->height() - 80 - m.top() - m.bottom()) * f.video.width / f.video.height + m.left() + m.right()));
+            int(double(w->height() - 80 - m.top() - m.bottom()) * f.video.width / f.video.height + m.left()
+                + m.right()));
         QCOMPARE(w->AxisOrigin(), QPoint(30, int(0.8 * f.video.height)));
         QVERIFY(!w->VideoLabel()->pixmap(Qt::ReturnByValue).isNull());
 
@@ -375,7 +376,8 @@ private slots:
         f.SelectObject(QPoint(f.video.startX - 4, f.video.y - 4), QPoint(f.video.startX + 20, f.video.y + 20));
         QVERIFY(w->ObjectSelected());
         const QRect object = w->ObjectRect();
-        QVERIFY2(object.width() >= f.video.square && object.height() >= f.video.square, qPrintable(QString::number(object.width())));
+        QVERIFY2(object.width() >= f.video.square && object.height() >= f.video.square,
+            qPrintable(QString::number(object.width())));
         QCOMPARE(w->ObjectTemplate().size(), object.size());
         w->SetAxis(QPoint(20, 100), 30.0);
         w->UpdateButtons();
@@ -417,7 +419,8 @@ private slots:
             const QPointF got(x->GetYSample(k), y->GetYSample(k));
             bool onPath = false;
             for (; frame < f.video.frames; ++frame) {
-                const QPointF expected = PointToAxisPoint(centre0 + QPoint(f.video.speed * frame, 0), QPoint(20, 100), 30.0);
+                const QPointF expected
+                    = PointToAxisPoint(centre0 + QPoint(f.video.speed * frame, 0), QPoint(20, 100), 30.0);
                 onPath = std::hypot(got.x() - expected.x(), got.y() - expected.y()) <= 1.0;
                 if (onPath)
                     break;

@@ -124,8 +124,8 @@ private slots:
     {
         const QImage first = Quarters(QImage::Format_RGB32);
         QByteArray memory(reinterpret_cast<const char*>(first.constBits()), int(first.sizeInBytes()));
-        QVideoFrame frame(new ReusedBuffer(&memory, first.bytesPerLine(), memory.size()), first.size(),
-            QVideoFrame::Format_RGB32);
+        QVideoFrame frame(
+            new ReusedBuffer(&memory, first.bytesPerLine(), memory.size()), first.size(), QVideoFrame::Format_RGB32);
         CVideoSurface camera;
         QImage kept;
         connect(&camera, &CVideoSurface::frameArived, this, [&](QImage image) { kept = image; });
