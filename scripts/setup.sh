@@ -10,6 +10,9 @@ velmo_packages=(
   qtbase5-dev qtbase5-dev-tools
   libudev-dev libbluetooth-dev
   libfftw3-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev
+  qtmultimedia5-dev libqt5multimedia5-plugins
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   python3
   dbus-daemon
   poppler-utils

@@ -8,6 +8,8 @@
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "video/VideoAnalysisWindow.h"
+#include "video/VideoWindow.h"
 #include "views/Calculator.h"
 #include "views/MetersWindow.h"
 #include "views/TableWindow.h"
@@ -28,6 +30,8 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::ExperimentModeDialog:
     case ShellPart::ManualXDialog:
     case ShellPart::TableWindow:
+    case ShellPart::VideoWindow:
+    case ShellPart::VideoAnalysisWindow:
         return true;
     default:
         return false;
@@ -71,6 +75,16 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         if (CLogicManager* logic = manager.LogicManager())
             return new CTableWindow(CTableWindowParts {
                 manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
+    case ShellPart::VideoWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CVideoWindow(
+                CVideoWindowParts {manager, logic->DataManager(), m_Prompts, CWindowsManager::getPV4FolderPath()});
+        return nullptr;
+    case ShellPart::VideoAnalysisWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CVideoAnlysisWindow(
+                CVideoAnalysisWindowParts {manager, logic->DataManager(), m_Prompts, manager});
         return nullptr;
     default:
         return nullptr;

@@ -25,6 +25,8 @@ enum class ShellPart {
     MetersWindow,
     CalculatorWindow,
     NotesWindow, // ... implementing INotesView
+    VideoWindow, // the synced video window, implementing IVideoView
+    VideoAnalysisWindow,
     SetupWindows, // the set-up controller's full and minimal windows
     ExperimentModeDialog, // a QDialog implementing IExperimentModeView
     ManualXDialog,

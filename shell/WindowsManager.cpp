@@ -399,8 +399,20 @@ IGraphView* CWindowsManager::CurrentGraph() const
     return dynamic_cast<IGraphView*>(m_pCurrentGraphWindow.data());
 }
 
-void CWindowsManager::OpenVideoWindow(const QString&, int)
-{ }
+void CWindowsManager::OpenVideoWindow(const QString& file, int folderKey)
+{
+    CPradovalWindow* window = ShowVideoPlayer();
+    if (auto* video = dynamic_cast<IVideoView*>(window))
+        video->PlayRunVideo(file, folderKey);
+}
+
+CPradovalWindow* CWindowsManager::ShowVideoPlayer()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::VideoWindow);
+    if (window)
+        window->show();
+    return window;
+}
 
 // ---------------------------------------------------------------- arrangement
 

@@ -47,7 +47,7 @@ struct CWindowsManagerParts {
 // lays the windows out, and keeps the shell's view of the logger: detected or
 // not, its family and link, and whether a run, a download or a detection is
 // under way.
-class CWindowsManager : public QMdiArea, public IWindowsManager, private ISetupHost
+class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles, private ISetupHost
 {
     Q_OBJECT
 
@@ -95,6 +95,9 @@ public:
     // The graph windows draw their series afresh.
     void SeriesValuesEdited(int seriesKey) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
+    // The workspace file a save or an open is working on.
+    QString WorkspaceBeingWritten() const override;
+    QString WorkspaceBeingRead() const override;
 
     // Null before the main window has made the logger layer and after the exit
     // has shut it down.
@@ -116,8 +119,10 @@ public:
     CPradovalWindow* ShowNotesWindow();
     // Nothing when the text is empty.
     CPradovalWindow* ShowNotesWindowWithText(const QString& text);
-    // The program opens no video window.
+    // The program opens no video-analysis window.
     void ShowVideoWindow(bool) { }
+    // A new synced video window; null when the program makes none.
+    CPradovalWindow* ShowVideoPlayer();
     void ShowHistoryWindow(bool show);
     void ShowSetupWindow(bool show);
     // The graph window that comes last in the area's creation order, or null.
@@ -234,7 +239,7 @@ public slots:
     void onOpenMeterWindow();
     void onOpenCalcWindow();
     void onOpenNotesWindow();
-    void onOpenVideoWindow() { }
+    void onOpenVideoWindow() { ShowVideoPlayer(); }
     void onAlign2Grid(bool toggled);
     void InitWindowsArrangement();
     void UpdateWindowsArrangement() override;

@@ -93,6 +93,16 @@ void CWindowsManager::CleanWorkspace()
     ShowGraphWindow();
 }
 
+QString CWindowsManager::WorkspaceBeingWritten() const
+{
+    return m_Saver.m_fileName;
+}
+
+QString CWindowsManager::WorkspaceBeingRead() const
+{
+    return m_Loader.m_fileName;
+}
+
 CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
 {
     switch (tag) {
@@ -102,6 +112,12 @@ CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
         return ShowTableWindow();
     case NotesBlockTag:
         return ShowNotesWindow();
+    case VideoAnalysisBlockTag: {
+        CPradovalWindow* window = AddWindow(ShellPart::VideoAnalysisWindow);
+        if (window)
+            window->show();
+        return window;
+    }
     default:
         return nullptr;
     }

@@ -34,6 +34,17 @@ protected:
     ~IGraphView() = default;
 };
 
+// A synced video window (video subsystem).
+class IVideoView
+{
+public:
+    // Plays a run's video; its playback is announced with the run's key.
+    virtual void PlayRunVideo(const QString& file, int runKey) = 0;
+
+protected:
+    ~IVideoView() = default;
+};
+
 // A table window (table subsystem).
 class ITableView
 {

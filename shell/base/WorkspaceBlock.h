@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Start tags of the window blocks of a workspace file (16-bit, big-endian).
@@ -27,4 +28,16 @@ public:
 
 protected:
     ~IWorkspaceBlock() = default;
+};
+
+// The workspace file being written or read, for a window whose block keeps a
+// file beside it (the video analysis copies its video there). Empty when none.
+class IWorkspaceFiles
+{
+public:
+    virtual QString WorkspaceBeingWritten() const = 0;
+    virtual QString WorkspaceBeingRead() const = 0;
+
+protected:
+    ~IWorkspaceFiles() = default;
 };

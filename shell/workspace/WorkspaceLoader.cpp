@@ -150,6 +150,9 @@ bool SkipVideoAnalysisBlock(QDataStream& in)
         AxisOrigin = 1706,
         AxisAngle = 1707,
         RunKey = 1708,
+        AxisOriginWide = 1709,
+        TrailCountWide = 1710,
+        TrailPointWide = 1711,
         BlockEnd = VideoAnalysisBlockTag + 1,
     };
     for (;;) {
@@ -175,12 +178,19 @@ bool SkipVideoAnalysisBlock(QDataStream& in)
                     in >> shorts[0];
                 else if (item == TrailPoint)
                     in >> shorts[0] >> shorts[1];
+                else if (item == TrailCountWide)
+                    SkipInts(in, 1);
+                else if (item == TrailPointWide)
+                    SkipInts(in, 2);
                 if (Failed(in))
                     return false;
             }
             break;
         case AxisOrigin:
             in >> shorts[0] >> shorts[1];
+            break;
+        case AxisOriginWide:
+            SkipInts(in, 2);
             break;
         case AxisAngle: {
             double angle = 0.0;
@@ -413,7 +423,16 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
             break;
         }
         case VideoAnalysisBlockTag:
-            // The program opens no video-analysis window: its block is passed over.
+            if (CPradovalWindow* window
+                = windows < MaxWindowsPerFile ? manager.OpenWindowForBlock(VideoAnalysisBlockTag) : nullptr) {
+                ++windows;
+                if (window->loadFromFile(&in) != 0) {
+                    NoteDamage(tr("A window could not be read completely."));
+                    return;
+                }
+                break;
+            }
+            // Without a video-analysis window its block is passed over.
             if (!SkipVideoAnalysisBlock(in)) {
                 NoteDamage(tr("The file ends inside a record."));
                 return;

@@ -658,6 +658,18 @@ enum class Tool {
     Area,
     Averaging,
     Photogate,
+    // The video-analysis window.
+    VideoOpen,
+    VideoPlay,
+    BackVideo,
+    NextVideo,
+    AxisSource,
+    AxisAngle,
+    Targeting,
+    Tracking,
+    TrackPause,
+    AutoMode,
+    ManualMode,
 };
 
 // Thin axes shared by the plot-like glyphs.
@@ -1009,6 +1021,96 @@ void drawTool(QPainter& p, Tool tool)
         p.drawEllipse(QPointF(16, 15), 3.5, 3.5);
         break;
     }
+    case Tool::VideoOpen: {
+        // A film strip coming out of an open folder.
+        drawTool(p, Tool::Open);
+        p.setPen(pen(Ink, 1));
+        p.setBrush(QColor(0x3c, 0x46, 0x50));
+        p.drawRect(QRectF(9.5, 2.5, 14, 9));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (qreal x : {11.0, 14.5, 18.0, 21.0})
+            p.drawRect(QRectF(x, 3.5, 1.5, 1.5));
+        break;
+    }
+    case Tool::VideoPlay: {
+        p.setPen(pen(Green.darker(150), 1));
+        p.setBrush(vertical(6, 26, Green.lighter(140), Green));
+        p.drawPolygon(QPolygonF({{9.5, 6.5}, {25.5, 16}, {9.5, 25.5}}));
+        break;
+    }
+    case Tool::BackVideo:
+    case Tool::NextVideo: {
+        // A bar and a triangle: one frame back or on.
+        const bool back = tool == Tool::BackVideo;
+        p.setPen(pen(Blue.darker(150), 1));
+        p.setBrush(vertical(8, 24, Blue.lighter(140), Blue));
+        const qreal tip = back ? 9.5 : 22.5;
+        const qreal base = back ? 21.5 : 10.5;
+        p.drawPolygon(QPolygonF({{base, 8.5}, {tip, 16}, {base, 23.5}}));
+        p.drawRect(QRectF(back ? 6.5 : 23.5, 8.5, 2, 15));
+        break;
+    }
+    case Tool::AxisSource:
+    case Tool::AxisAngle: {
+        // Two axes from an origin dot; the angle tool turns the X axis and marks the arc.
+        const QPointF o(7, 25);
+        p.setPen(pen(QColor(0xc8, 0x9b, 0x00), 2));
+        p.drawLine(o, QPointF(7, 4));
+        const QPointF end = tool == Tool::AxisAngle ? QPointF(27, 13) : QPointF(28, 25);
+        p.drawLine(o, end);
+        if (tool == Tool::AxisAngle) {
+            p.setPen(pen(Red, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(o.x() - 11, o.y() - 11, 22, 22), 0, 30 * 16);
+        }
+        p.setPen(pen(Red.darker(140), 1));
+        p.setBrush(Red);
+        p.drawEllipse(o, 3, 3);
+        break;
+    }
+    case Tool::Targeting: {
+        p.setPen(pen(Red, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 9, 9);
+        p.drawLine(QPointF(16, 3), QPointF(16, 11));
+        p.drawLine(QPointF(16, 21), QPointF(16, 29));
+        p.drawLine(QPointF(3, 16), QPointF(11, 16));
+        p.drawLine(QPointF(21, 16), QPointF(29, 16));
+        break;
+    }
+    case Tool::Tracking:
+    case Tool::TrackPause: {
+        // A dotted path ending in the object; pausing shows two bars over it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Green);
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QPointF(5 + 5 * i, 26 - 4 * i), 1.6, 1.6);
+        p.setPen(pen(Green.darker(150), 1));
+        p.setBrush(vertical(4, 16, Green.lighter(140), Green));
+        p.drawRect(QRectF(20.5, 4.5, 8, 8));
+        if (tool == Tool::TrackPause) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Ink);
+            p.drawRect(QRectF(10, 8, 3, 12));
+            p.drawRect(QRectF(15, 8, 3, 12));
+        }
+        break;
+    }
+    case Tool::AutoMode:
+    case Tool::ManualMode: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(6, 26, Qt::white, QColor(0xdd, 0xe4, 0xea)));
+        p.drawRoundedRect(QRectF(3.5, 7.5, 25, 17), 4, 4);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(tool == Tool::AutoMode ? Blue : Orange.darker(130));
+        p.drawText(QRectF(3, 7, 26, 18), Qt::AlignCenter,
+            tool == Tool::AutoMode ? QStringLiteral("AUTO") : QStringLiteral("HAND"));
+        break;
+    }
     }
 }
 
@@ -1053,6 +1155,7 @@ struct ToolBarIcon {
 const char* const kBarSuffixes[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disabled.png"};
 const char* const kBarSuffixesDisable[4] = {"_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png"};
 const char* const kAnalysisSuffixes[4] = {"_Normal.png", "_press.png", "_hover.png", "_Disabled.png"};
+const char* const kVideoSuffixes[4] = {"_normal.png", "_press.png", "_Rollover.png", "_disable.png"};
 
 #define VELMO_SUFFIXES(list) {list[0], list[1], list[2], list[3]}
 
@@ -1075,6 +1178,13 @@ const ToolBarIcon kToolBarIcons[] = {
     {"AnalysisBar/", "Area", Tool::Area, VELMO_SUFFIXES(kAnalysisSuffixes)},
     {"AnalysisBar/", "Averaging", Tool::Averaging, VELMO_SUFFIXES(kAnalysisSuffixes)},
     {"AnalysisBar/", "Photogate", Tool::Photogate, VELMO_SUFFIXES(kAnalysisSuffixes)},
+    {"Video/", "Open", Tool::VideoOpen, VELMO_SUFFIXES(kVideoSuffixes)},
+    {"Video/", "Play", Tool::VideoPlay, VELMO_SUFFIXES(kVideoSuffixes)},
+    {"Video/", "Axis-source", Tool::AxisSource, VELMO_SUFFIXES(kVideoSuffixes)},
+    {"Video/", "Axis-angle", Tool::AxisAngle, VELMO_SUFFIXES(kVideoSuffixes)},
+    {"Video/", "Targeting", Tool::Targeting, VELMO_SUFFIXES(kBarSuffixesDisable)},
+    {"Video/", "BackVideo", Tool::BackVideo, VELMO_SUFFIXES(kBarSuffixesDisable)},
+    {"Video/", "NextVideo", Tool::NextVideo, VELMO_SUFFIXES(kBarSuffixesDisable)},
 };
 
 #undef VELMO_SUFFIXES
@@ -1386,6 +1496,19 @@ QImage appIcon(int size)
 
 // A padlock: open (shackle swung up and aside) while a calibration point follows
 // the live reading, closed once the point holds its reading.
+// The handle of the video-analysis position slider (12 x 12).
+QImage sliderDot(const QColor& colour)
+{
+    QImage img = blank(12, 12);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(pen(colour.darker(150), 1));
+    p.setBrush(vertical(1, 11, colour.lighter(150), colour));
+    p.drawEllipse(QPointF(6, 6), 5, 5);
+    p.end();
+    return img;
+}
+
 QImage padlock(bool closed)
 {
     QImage img = blank(32, 32);
@@ -2101,6 +2224,16 @@ bool writeAll(const QDir& root)
     for (int i = 0; i < frames.size(); ++i)
         ok &= save(root, QStringLiteral("VideoCaptureButton/") + frames[i], recordFrame(i + 1));
 
+    auto tool = [&](Tool t, State state) {
+        return stateImage(32, state, [&](QPainter& p) { drawTool(p, t); });
+    };
+    ok &= save(root, QStringLiteral("Video/Tracking_Normal.png"), tool(Tool::Tracking, State::Normal));
+    ok &= save(root, QStringLiteral("Video/Tracking_Disable.png"), tool(Tool::Tracking, State::Disabled));
+    ok &= save(root, QStringLiteral("Video/TrackPause_Normal.png"), tool(Tool::TrackPause, State::Normal));
+    ok &= save(root, QStringLiteral("Video/Auto_Normal.png"), tool(Tool::AutoMode, State::Normal));
+    ok &= save(root, QStringLiteral("Video/Manual_Normal.png"), tool(Tool::ManualMode, State::Normal));
+    ok &= save(root, QStringLiteral("Video/Slider-dot_normal.png"), sliderDot(Blue));
+    ok &= save(root, QStringLiteral("Video/Slider-dot_disable.png"), sliderDot(QColor(0xaa, 0xaa, 0xaa)));
     ok &= save(root, QStringLiteral("Video/Lock_Open.png"), padlock(false));
     ok &= save(root, QStringLiteral("Video/Lock_Close.png"), padlock(true));
     ok &= save(root, QStringLiteral("Setup/unchecked-icon.png"), zeroMark(false));

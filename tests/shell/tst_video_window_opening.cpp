@@ -1,0 +1,91 @@
+// The window manager opens a synced video window through the program's window
+// factory when a run's video is asked for (a run with a video dropped on a
+// graph): the window plays the video and announces playback with that run's key.
+
+#include "ShellFixture.h"
+
+#include "ScriptedPrompts.h"
+#include "loggers/LogicManager.h"
+#include "shell/ShellWindows.h"
+#include "video/GeneratedVideo.h"
+#include "video/VideoAnalysisWindow.h"
+#include "video/VideoWindow.h"
+
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class VideoWindowOpeningTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRunsVideoOpensInASyncedVideoWindow()
+    {
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        const QString path = dir.filePath(QStringLiteral("run.avi"));
+        QVERIFY(video.Write(path));
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        QVERIFY(f.logic());
+        f.logic()->DataManager().CreateDataFolder();
+        const int key = f.logic()->DataManager().CreateDataFolder()->m_Key;
+
+        QSignalSpy started(&f.hub(), &CPradovalSignals::VideoPlaybackStart);
+        const int before = f.wm().subWindowList().size();
+        f.wm().OpenVideoWindow(path, key);
+        QCOMPARE(f.wm().subWindowList().size(), before + 1);
+        auto* window = qobject_cast<CVideoWindow*>(f.wm().subWindowList().last());
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Synced Video"));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QCOMPARE(started.at(0).at(0).toInt(), key);
+
+        // The window command opens one more, empty.
+        f.wm().onOpenVideoWindow();
+        QCOMPARE(f.wm().subWindowList().size(), before + 2);
+    }
+
+    // A video-analysis window is kept in the workspace file with a copy of its
+    // video beside it, and comes back from it.
+    void aVideoAnalysisWindowComesBackFromTheWorkspace()
+    {
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        const QString source = dir.filePath(QStringLiteral("source.avi"));
+        QVERIFY(video.Write(source));
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        auto* analysis = qobject_cast<CVideoAnlysisWindow*>(f.wm().OpenWindowForBlock(VideoAnalysisBlockTag));
+        QVERIFY(analysis);
+        prompts.fileNames.enqueue(source);
+        analysis->OpenAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(analysis->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped), 10000);
+        analysis->SetAxis(QPoint(12, 80), 22.5);
+
+        const QString path = dir.filePath(QStringLiteral("lab.pvw"));
+        QCOMPARE(f.saver.saveWorkspaceToFile(f.wm(), path), 0);
+        const QString copy = QFileInfo(analysis->VideoFilePath()).fileName();
+        QVERIFY(copy.startsWith(QStringLiteral("lab")));
+        QVERIFY(QFileInfo::exists(dir.filePath(copy)));
+
+        QCOMPARE(f.wm().openFile(path), 0);
+        CVideoAnlysisWindow* back = nullptr;
+        for (QMdiSubWindow* sub : f.wm().subWindowList())
+            if (auto* w = qobject_cast<CVideoAnlysisWindow*>(sub))
+                back = w;
+        QVERIFY(back);
+        QCOMPARE(back->AxisOrigin(), QPoint(12, 80));
+        QCOMPARE(back->AxisAngle(), 22.5);
+        QTRY_COMPARE_WITH_TIMEOUT(back->VideoFilePath(), dir.filePath(copy), 10000);
+    }
+};
+
+QTEST_MAIN(VideoWindowOpeningTest)
+#include "tst_video_window_opening.moc"

@@ -1,0 +1,724 @@
+// The video-analysis window in a stand-in area, on videos generated here: its
+// tool bars and the rules that enable them, opening a video (the first frame
+// shown and the window fitted to it), frame steps and slider moves that land on
+// the right frame of the moving square, playback, and the layout left to right
+// and right to left.
+
+#include "GeneratedVideo.h"
+#include "PrivateConfig.h"
+#include "ScriptedPrompts.h"
+#include "StandInArea.h"
+#include "core/TestStore.h"
+
+#include "core/GlobalConstants.h"
+#include "shell/base/MultiAction.h"
+#include "shell/base/MultiLanguage.h"
+#include "video/VideoAnalysisWindow.h"
+#include "video/VideoGeometry.h"
+#include "video/VideoImageLabel.h"
+#include "video/VideoSurfacePlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+struct WorkspaceFiles : IWorkspaceFiles {
+    QString written;
+    QString read;
+    QString WorkspaceBeingWritten() const override { return written; }
+    QString WorkspaceBeingRead() const override { return read; }
+};
+
+struct AnalysisFixture {
+    TestStore data;
+    WorkspaceFiles files;
+    CScriptedPrompts prompts;
+    CStandInArea area {data.hub, QSize(1200, 900)};
+    CVideoAnlysisWindow* window = nullptr;
+    QTemporaryDir dir;
+    GeneratedVideo video;
+
+    AnalysisFixture()
+    {
+        window = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files}));
+        area.show();
+    }
+    // Opens the generated video through the Open button and waits for its first frame.
+    bool Open(const QString& name = QStringLiteral("square.avi"))
+    {
+        const QString path = dir.filePath(name);
+        if (!video.Write(path))
+            return false;
+        prompts.fileNames.enqueue(path);
+        window->OpenAction()->trigger();
+        return WaitFor([&] {
+            return !window->CurrentFrame().isNull() && window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped
+                && window->DurationMs() > 0 && window->Player()->state() == QMediaPlayer::StoppedState;
+        });
+    }
+    static bool WaitFor(const std::function<bool()>& condition, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > ms)
+                return false;
+            QTest::qWait(10);
+        }
+        return true;
+    }
+    // Window coordinates of a video pixel.
+    QPoint At(QPoint video) const { return window->PictureToWindow(window->PointToVideoView(video)); }
+    // A drag with the Set Object tool from one video pixel to another (the
+    // rectangle's far corner runs one pointer step ahead of the last move).
+    void SelectObject(QPoint from, QPoint to)
+    {
+        window->OnSetObject();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, At(from));
+        QMouseEvent near(QEvent::MouseMove, At(to) - QPoint(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &near);
+        QMouseEvent last(QEvent::MouseMove, At(to), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &last);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(to));
+        window->OnSetObject();
+    }
+    CDataBranch* Series(int key) const { return data.store.GetDataBranch(key); }
+    // Left edge of the light square in the frame shown, or -1.
+    int SquareX() const
+    {
+        const QImage& frame = window->CurrentFrame();
+        const int row = video.y + video.square / 2;
+        for (int x = 0; x < frame.width(); ++x)
+            if (qGray(frame.pixel(x, row)) > 128)
+                return x;
+        return -1;
+    }
+};
+
+} // namespace
+
+class VideoAnalysisWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void withoutAVideoOnlyOpeningIsOffered()
+    {
+        AnalysisFixture f;
+        CVideoAnlysisWindow* w = f.window;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Video"));
+        QCOMPARE(w->AxisOrigin(), QPoint(30, 400));
+        QCOMPARE(w->AxisAngle(), 0.0);
+        QCOMPARE(w->PlaybackToolBar()->actions(),
+            (QList<QAction*> {w->OpenAction(), w->PlayAction(), w->PrevFrameAction()}));
+        QCOMPARE(w->TrackingToolBar()->actions().mid(1),
+            (QList<QAction*> {w->ShowAxesAction(), w->TrackModeAction(), w->SetObjectAction()}));
+        QCOMPARE(w->NextFrameToolBar()->actions(), QList<QAction*> {w->NextFrameAction()});
+        QCOMPARE(w->StartTrackToolBar()->actions(), QList<QAction*> {w->TrackButton()});
+        QCOMPARE(w->PositionSlider()->maximum(), 200);
+        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:00"));
+        w->UpdateButtons();
+        QVERIFY(w->OpenAction()->isEnabled());
+        for (QAction* a : {w->PlayAction(), w->PrevFrameAction(), w->NextFrameAction(), w->MoveAxisAction(),
+                 w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackButton()})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(!w->PositionSlider()->isEnabled());
+        QVERIFY(w->TrackModeAction()->isChecked()); // automatic
+        QVERIFY(w->ShowAxesAction()->isChecked());
+        // Nothing to step or seek: no frame count to divide by.
+        w->OnNextFrame();
+        w->OnPrevFrame();
+        w->OnSliderChanged();
+        w->SetSliderPosByFrame(5);
+        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+    }
+
+    void aVideoOpensOnItsFirstFrameWithTheWindowFittedToIt()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        QCOMPARE(f.prompts.fileCaptions, QStringList {QStringLiteral("Open Video File")});
+        QCOMPARE(f.prompts.fileFilters, QStringList {QStringLiteral("Video Files (*.mpg *.mp4 *.avi *.wmv *.mov)")});
+        QVERIFY(f.prompts.fileStarts.first().endsWith(QStringLiteral("Pradoval/Videos")));
+        QCOMPARE(w->FrameCount(), qint64(f.video.frames));
+        QCOMPARE(w->FramesPerSecond(), f.video.fps);
+        QCOMPARE(w->CurrentFrame().size(), QSize(f.video.width, f.video.height));
+        QCOMPARE(f.SquareX(), f.video.SquareX(0));
+        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        // Fitted: the video area keeps the frame's aspect ratio; the axis starts low left.
+        const QMargins m = w->contentsMargins();
+        QCOMPARE(w->width(),
+            int(double(w->height() - 80 - m.top() - m.bottom()) * f.video.width / f.video.height + m.left()
+                + m.right()));
+        QCOMPARE(w->AxisOrigin(), QPoint(30, int(0.8 * f.video.height)));
+        QVERIFY(!w->VideoLabel()->pixmap(Qt::ReturnByValue).isNull());
+
+        w->UpdateButtons();
+        for (QAction* a : {w->OpenAction(), w->PlayAction(), w->PrevFrameAction(), w->NextFrameAction(),
+                 w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackModeAction()})
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(!w->TrackButton()->isEnabled()); // no object chosen yet
+        QVERIFY(w->PositionSlider()->isEnabled());
+        // In manual mode tracking needs no object, and Set Object is off.
+        w->TrackModeAction()->trigger();
+        QCOMPARE(w->TrackMode(), 1);
+        w->UpdateButtons();
+        QVERIFY(w->TrackButton()->isEnabled());
+        QVERIFY(!w->SetObjectAction()->isEnabled());
+        // ... but not while a logger run is under way.
+        emit f.data.hub.LoggerStartedRun();
+        w->UpdateButtons();
+        QVERIFY(!w->TrackButton()->isEnabled());
+    }
+
+    void namesWithIllegalCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"a#b.avi", "50%.avi", "x^2.avi", "back`tick.avi"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void namesWithIllegalCharactersAreRefused()
+    {
+        QFETCH(QString, name);
+        AnalysisFixture f;
+        const QString path = f.dir.filePath(name);
+        QVERIFY(f.video.Write(path));
+        f.prompts.fileNames.enqueue(path);
+        f.window->OpenAction()->trigger();
+        QCOMPARE(f.prompts.texts(),
+            QStringList {QStringLiteral("The name of the file you are trying to open includes illegal characters. "
+                                        "Please rename file and try again.")});
+        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(f.window->Player()->media().isNull());
+    }
+
+    void whatIsNoVideoIsReported()
+    {
+        AnalysisFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("notes.avi"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a video");
+        file.close();
+        f.prompts.fileNames.enqueue(path);
+        f.window->OpenAction()->trigger();
+        QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Loading video file failed...")});
+        QVERIFY(f.window->Player()->media().isNull());
+        QVERIFY(!f.window->LoadVideoFile(f.dir.filePath(QStringLiteral("gone.avi"))));
+        QCOMPARE(f.prompts.texts().last(), QStringLiteral("Video file not found."));
+
+        // The check after opening: no video, no duration.
+        f.window->onCheckVideoAvailable();
+        QCOMPARE(f.prompts.titles().last(), QStringLiteral("Video Analysis"));
+        QCOMPARE(f.prompts.texts().last(),
+            QStringLiteral("Loading video file failed. Please install proper codecs for this video file.(%1)")
+                .arg(int(f.window->Player()->error())));
+    }
+
+    void framesStepForwardAndBackOnTheSquaresPath()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        for (int n = 1; n <= 3; ++n) {
+            w->NextFrameAction()->trigger();
+            QCOMPARE(w->Surface()->frameIndex, qint64(n));
+            QVERIFY2(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(n); }, 5000),
+                qPrintable(QStringLiteral("frame %1: square at %2").arg(n).arg(f.SquareX())));
+        }
+        // Back goes two frames before the one shown last.
+        w->PrevFrameAction()->trigger();
+        QCOMPARE(w->Surface()->frameIndex, qint64(1));
+        QVERIFY(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(1); }, 5000));
+        w->PrevFrameAction()->trigger(); // frame 1: nothing before it to go to
+        QCOMPARE(w->Surface()->frameIndex, qint64(1));
+        // At the last frame there is no next one.
+        w->Surface()->frameIndex = f.video.frames - 1;
+        w->NextFrameAction()->trigger();
+        QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
+        QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
+    }
+
+    void theSliderMovesToItsFrameAndStaysPaused()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        w->PositionSlider()->setValue(100); // half way
+        w->OnSliderChanged();
+        const qint64 target = f.video.frames / 2;
+        QCOMPARE(w->Surface()->frameIndex, target);
+        QVERIFY2(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(int(target)); }, 5000),
+            qPrintable(QString::number(f.SquareX())));
+        QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), QMediaPlayer::PausedState, 5000);
+        QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
+        // Released on the frame shown: the player is not moved.
+        const qint64 position = w->Player()->position();
+        w->OnSliderChanged();
+        QCOMPARE(w->Player()->position(), position);
+    }
+
+    void playStartsFromTheBeginningAndAgainStops()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        CDataFolder* run = f.data.store.CreateDataFolder();
+        w->SetVideoRunKey(run->m_Key);
+        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
+        w->Surface()->frameIndex = 7;
+        w->PlayAction()->trigger();
+        QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhasePlaying));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
+        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        w->UpdateButtons();
+        QVERIFY(w->PlayAction()->isChecked());
+        for (QAction* a : {w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackModeAction()})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(w->OpenAction()->isEnabled());
+        // The slider follows the frames while it plays.
+        QTRY_VERIFY_WITH_TIMEOUT(w->PositionSlider()->value() > 0, 5000);
+        w->PlayAction()->trigger();
+        QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped));
+        QVERIFY(stopped.size() >= 1);
+    }
+
+    void theEditToolsTakeTurnsAndShowAtTheNextCheck_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("move axis") << 1;
+        QTest::newRow("axis angle") << 2;
+        QTest::newRow("object") << 3;
+    }
+    void theEditToolsTakeTurnsAndShowAtTheNextCheck()
+    {
+        QFETCH(int, tool);
+        AnalysisFixture f;
+        CVideoAnlysisWindow* w = f.window;
+        QAction* actions[] = {nullptr, w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction()};
+        void (CVideoAnlysisWindow::*toggles[])() = {nullptr, &CVideoAnlysisWindow::OnMoveAxis,
+            &CVideoAnlysisWindow::OnSetAxisAngle, &CVideoAnlysisWindow::OnSetObject};
+        (w->*toggles[tool])();
+        QCOMPARE(w->EditModeValue(), tool);
+        w->UpdateButtons();
+        for (int other = 1; other <= 3; ++other)
+            QCOMPARE(actions[other]->isChecked(), other == tool);
+        (w->*toggles[tool])();
+        QCOMPARE(w->EditModeValue(), 0);
+        w->ShowAxesAction()->trigger();
+        QVERIFY(!w->AxisVisible());
+    }
+
+    void theBottomBarIsLaidOutForTheLanguagesDirection_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void theBottomBarIsLaidOutForTheLanguagesDirection()
+    {
+        QFETCH(bool, rightToLeft);
+        CScriptedPrompts languagePrompts;
+        MultiLanguage language(languagePrompts);
+        language.init();
+        language.SelectLanguage(rightToLeft ? MultiLanguage::HebrewIndex : MultiLanguage::EnglishIndex);
+        QCOMPARE(MultiLanguage::isRTL(), rightToLeft);
+        AnalysisFixture f;
+        CVideoAnlysisWindow* w = f.window;
+        QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
+        w->resize(700, 520);
+        const QMargins m = w->contentsMargins();
+        const int lw = w->width() - m.left() - m.right();
+        const int yb = w->height() - 81;
+        const int t = w->GetTitleBarHeight();
+        QCOMPARE(w->VideoLabel()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
+        if (!rightToLeft) {
+            QCOMPARE(w->NextFrameToolBar()->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
+            QCOMPARE(w->StartTrackToolBar()->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
+            QCOMPARE(w->PositionSlider()->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
+        } else {
+            QCOMPARE(w->NextFrameToolBar()->geometry(), QRect(10, yb, 36, 36));
+            QCOMPARE(w->StartTrackToolBar()->pos(), QPoint(15, yb + 40));
+            QCOMPARE(w->PositionSlider()->geometry(), QRect(0, yb + 11, lw - 160, 12));
+        }
+        // Laying out is no change to the workspace.
+        QCOMPARE(unsaved.size(), 0);
+        language.SelectLanguage(MultiLanguage::EnglishIndex);
+
+        // A minimised window keeps its layout.
+        const QRect label = w->VideoLabel()->geometry();
+        w->showMinimized();
+        QCOMPARE(w->VideoLabel()->geometry(), label);
+    }
+
+    void automaticTrackingFollowsTheSquareOnEveryFrame()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        // The square of frame 0 with a rim of background.
+        f.SelectObject(QPoint(f.video.startX - 4, f.video.y - 4), QPoint(f.video.startX + 20, f.video.y + 20));
+        QVERIFY(w->ObjectSelected());
+        const QRect object = w->ObjectRect();
+        QVERIFY2(object.width() >= f.video.square && object.height() >= f.video.square,
+            qPrintable(QString::number(object.width())));
+        QCOMPARE(w->ObjectTemplate().size(), object.size());
+        w->SetAxis(QPoint(20, 100), 30.0);
+        w->UpdateButtons();
+        QVERIFY(w->TrackButton()->isEnabled());
+
+        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
+        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        w->TrackButton()->trigger();
+        QVERIFY(w->IsTracking());
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingFolderKey());
+        w->UpdateButtons();
+        QVERIFY(!w->NextFrameAction()->isEnabled());
+        // The end of the video ends the tracking.
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        QVERIFY(!stopped.isEmpty());
+
+        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingFolderKey());
+        QVERIFY(run);
+        QVERIFY(run->m_IsVideoAnalysis);
+        QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
+        QCOMPARE(run->GetNumberBranches(), 2);
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        QVERIFY(x && y);
+        QCOMPARE(x->m_Name, QStringLiteral("X Position"));
+        QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
+        QCOMPARE(x->m_Kind, int(SpecialSensorVideoTrack));
+        const int n = x->GetSampleCount();
+        QCOMPARE(y->GetSampleCount(), n);
+        // Frames may be shown twice (the first, after the start) but never many lost.
+        QVERIFY2(n >= f.video.frames * 3 / 4 && n <= f.video.frames + 2, qPrintable(QString::number(n)));
+        // Each sample is the square's centre on some frame, frames in order,
+        // in the turned axis within a pixel.
+        const QPoint centre0 = object.topLeft() + QPoint(object.width() / 2, object.height() / 2);
+        int frame = 0;
+        for (int k = 0; k < n; ++k) {
+            QCOMPARE(x->GetXSample(k), double(k));
+            const QPointF got(x->GetYSample(k), y->GetYSample(k));
+            bool onPath = false;
+            for (; frame < f.video.frames; ++frame) {
+                const QPointF expected
+                    = PointToAxisPoint(centre0 + QPoint(f.video.speed * frame, 0), QPoint(20, 100), 30.0);
+                onPath = std::hypot(got.x() - expected.x(), got.y() - expected.y()) <= 1.0;
+                if (onPath)
+                    break;
+            }
+            QVERIFY2(onPath, qPrintable(QStringLiteral("sample %1 at %2, %3").arg(k).arg(got.x()).arg(got.y())));
+        }
+        QCOMPARE(w->TrackPoints().size(), n);
+    }
+
+    void aSquareThatLeavesGivesMissingSamples()
+    {
+        AnalysisFixture f;
+        f.video.vanishAt = 25;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
+        QVERIFY(w->ObjectSelected());
+        w->TrackButton()->trigger();
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        int found = 0;
+        int missing = 0;
+        for (int k = 0; k < x->GetSampleCount(); ++k) {
+            const bool gone = x->GetYSample(k) == NoSampleValue;
+            QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
+            if (gone)
+                ++missing;
+            else
+                QCOMPARE(missing, 0); // once gone, gone: never a false place
+            found += gone ? 0 : 1;
+        }
+        QVERIFY2(found >= 10 && missing >= 10, qPrintable(QStringLiteral("%1 %2").arg(found).arg(missing)));
+        QCOMPARE(w->TrackPoints().size(), found);
+    }
+
+    void manualTrackingStoresEachClick()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        w->TrackModeAction()->trigger();
+        QCOMPARE(w->TrackMode(), 1);
+        w->TrackButton()->trigger();
+        QVERIFY(w->IsTracking());
+        const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
+        for (int i = 0; i < clicks.size(); ++i) {
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
+            QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
+        }
+        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* y = f.Series(w->YPositionKey());
+        QCOMPARE(x->GetSampleCount(), 3);
+        for (int i = 0; i < clicks.size(); ++i) {
+            QCOMPARE(x->GetXSample(i), double(i));
+            const QPointF expected = PointToAxisPoint(clicks[i], w->AxisOrigin(), w->AxisAngle());
+            // The click passes through the picture's scale both ways: each cut
+            // to whole pixels, so within a pixel and a half.
+            QVERIFY(std::abs(x->GetYSample(i) - expected.x()) <= 1.5);
+            QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
+        }
+        QCOMPARE(w->TrackPoints().size(), 3);
+        // A window that is tracking is not closed.
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        w->TrackButton()->trigger();
+        QVERIFY(!w->IsTracking());
+        QVERIFY(!stopped.isEmpty());
+        QPointer<CVideoAnlysisWindow> closing(w);
+        QVERIFY(w->close());
+        QTRY_VERIFY(!closing);
+    }
+
+    void theOriginAndTheAxisAreDraggedAndAClickSelectsNothing()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
+        const QPoint origin = w->AxisOrigin();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(origin));
+        QCOMPARE(unsaved.size(), 1);
+        QMouseEvent move(QEvent::MouseMove, f.At(QPoint(60, 70)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(60, 70)));
+        QVERIFY((w->AxisOrigin() - QPoint(60, 70)).manhattanLength() <= 2);
+
+        // Grabbing the X axis right of the origin and pulling it up turns it.
+        const QPoint o = w->AxisOrigin();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, 0)));
+        QMouseEvent up(QEvent::MouseMove, f.At(o + QPoint(40, -40)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, -40)));
+        QVERIFY2(std::abs(w->AxisAngle() - 45.0) < 3.0, qPrintable(QString::number(w->AxisAngle())));
+
+        // A click with the object tool, without a drag, selects no template.
+        w->OnSetObject();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(90, 30)));
+        QVERIFY(!w->ObjectSelected());
+        QVERIFY(w->ObjectTemplate().isNull());
+    }
+
+    void theBlockKeepsTheAnalysisAndACopyOfTheVideo()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        CDataFolder* run = f.data.store.CreateDataFolder();
+        w->SetVideoRunKey(run->m_Key);
+        // A short manual trail, then the axis where the user put it.
+        w->TrackModeAction()->trigger();
+        w->TrackButton()->trigger();
+        for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
+        w->TrackButton()->trigger();
+        const QList<QPoint> trail = w->TrackPoints();
+        QCOMPARE(trail.size(), 2);
+        w->SetAxis(QPoint(25, 90), 17.5);
+
+        QTemporaryDir place;
+        const QString workspace = place.filePath(QStringLiteral("lab.pvw"));
+        f.files.written = workspace;
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            QCOMPARE(w->saveToFile(&out), 0);
+        }
+        // Named after the workspace, and the window's number after the first window.
+        const QString copy = place.filePath(QStringLiteral("lab_%1.avi").arg(w->WindowNumber()));
+        QVERIFY(w->WindowNumber() > 0);
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(w->VideoFilePath(), copy);
+        QCOMPARE(run->m_VideoFile, copy);
+        // Saved again: the same video is there already and is used.
+        {
+            QByteArray again;
+            QDataStream out(&again, QIODevice::WriteOnly);
+            QCOMPARE(w->saveToFile(&out), 0);
+            QCOMPARE(again, bytes);
+        }
+        QCOMPARE(QDir(place.path()).entryList(QDir::Files).size(), 1);
+
+        AnalysisFixture g;
+        g.files.read = workspace;
+        QDataStream in(bytes);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QVERIFY(in.atEnd());
+        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
+        QCOMPARE(g.window->AxisAngle(), 17.5);
+        QCOMPARE(g.window->TrackPoints(), trail);
+        // The video comes back a moment later, the axis as it was kept.
+        QVERIFY(g.WaitFor([&] {
+            return g.window->VideoFilePath() == copy && !g.window->CurrentFrame().isNull()
+                && g.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped;
+        }));
+        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
+        QCOMPARE(g.window->AxisAngle(), 17.5);
+        QCOMPARE(g.window->TrackPoints(), trail);
+        QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        g.window->PlayAction()->trigger();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
+    }
+
+    void anotherFileAtTheCopysPlaceIsNeverOverwritten()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        QTemporaryDir place;
+        const QString base = QStringLiteral("lab_%1").arg(f.window->WindowNumber());
+        QFile other(place.filePath(base + QStringLiteral(".avi")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("somebody else's file");
+        other.close();
+        f.files.written = place.filePath(QStringLiteral("lab.pvw"));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&out), 0);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("somebody else's file"));
+        QCOMPARE(f.window->VideoFilePath(), place.filePath(base + QStringLiteral("-2.avi")));
+        QVERIFY(QFileInfo::exists(f.window->VideoFilePath()));
+        // Only a suffix at the end of the workspace's name is dropped.
+        f.files.written = place.filePath(QStringLiteral("pvw.notes.pvw"));
+        QDataStream again(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&again), 0);
+        QCOMPARE(QFileInfo(f.window->VideoFilePath()).fileName(),
+            QStringLiteral("pvw.notes_%1.avi").arg(f.window->WindowNumber()));
+        // A copy that cannot be made is reported, and the block names no video.
+        const QString kept = f.window->VideoFilePath();
+        f.files.written = place.filePath(QStringLiteral("missing-folder/lab.pvw"));
+        QByteArray failed;
+        QDataStream third(&failed, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&third), 0);
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.window->VideoFilePath(), kept);
+        AnalysisFixture g;
+        QDataStream in(failed);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QVERIFY(g.prompts.messages.isEmpty());
+    }
+
+    void hostileVideoNamesInABlockAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd");
+        QTest::newRow("parent") << QStringLiteral("../square.avi");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("sub-folder") << QStringLiteral("videos/square.avi");
+        QTest::newRow("back slash") << QStringLiteral("C:\\videos\\square.avi");
+        QTest::newRow("percent") << QStringLiteral("square%d.avi");
+    }
+    void hostileVideoNamesInABlockAreRefused()
+    {
+        QFETCH(QString, name);
+        AnalysisFixture f;
+        // Something the name could reach does exist.
+        QVERIFY(f.video.Write(f.dir.filePath(QStringLiteral("square.avi"))));
+        QDir(f.dir.path()).mkdir(QStringLiteral("ws"));
+        f.files.read = f.dir.filePath(QStringLiteral("ws/lab.pvw"));
+        QByteArray block;
+        QDataStream out(&block, QIODevice::WriteOnly);
+        out << qint16(1701) << name << qint16(1706) << qint16(3) << qint16(4) << qint16(1112);
+        QDataStream in(block);
+        QCOMPARE(f.window->loadFromFile(&in), 0);
+        QCOMPARE(f.window->AxisOrigin(), QPoint(3, 4));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QTest::qWait(CVideoAnlysisWindow::ReopenDelayMs + 300);
+        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(f.window->Player()->media().isNull());
+    }
+
+    void valuesBeyond16BitsAreKeptWhole()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        f.window->SetAxis(QPoint(40000, -40000), 10);
+        QTemporaryDir place;
+        f.files.written = place.filePath(QStringLiteral("big.pvw"));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(f.window->saveToFile(&out), 0);
+        AnalysisFixture g;
+        QDataStream in(bytes);
+        QCOMPARE(g.window->loadFromFile(&in), 0);
+        QCOMPARE(g.window->AxisOrigin(), QPoint(40000, -40000));
+        // A long trail: its count and points under the wide tags.
+        QByteArray block;
+        QDataStream wide(&block, QIODevice::WriteOnly);
+        wide << qint16(1702) << qint16(1710) << qint32(40000);
+        for (int i = 0; i < 40000; ++i)
+            wide << qint16(1711) << qint32(i) << qint32(70000);
+        wide << qint16(1705) << qint16(1112);
+        QDataStream read(block);
+        QCOMPARE(g.window->loadFromFile(&read), 0);
+        QCOMPARE(g.window->TrackPoints().size(), 40000);
+        QCOMPARE(g.window->TrackPoints().last(), QPoint(39999, 70000));
+        // Cut short: -4.
+        QDataStream cut(block.left(block.size() - 3));
+        QCOMPARE(g.window->loadFromFile(&cut), -4);
+    }
+
+    void aRunWithItsVideoDroppedOnTheWindowOpensIt()
+    {
+        AnalysisFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("recorded.avi"));
+        QVERIFY(f.video.Write(path));
+        CDataFolder* plain = f.data.store.CreateDataFolder();
+        const int plainSeries = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, plain->m_Key);
+        CDataFolder* recorded = f.data.store.CreateDataFolder();
+        const int series = f.data.store.CreateDataBranch(-1, 0.1, 0, 0, recorded->m_Key);
+        recorded->AddBranchKey(series);
+        recorded->m_VideoFile = path;
+        recorded->AddVideoFrameAndSampleIndex(0, 0);
+        auto drop = [&](const QString& text) {
+            QMimeData mime;
+            mime.setText(text);
+            QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window, &enter);
+            const bool accepted = enter.isAccepted();
+            QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.window, &dropped);
+            return accepted;
+        };
+        // A run without a video, and what is no key, are passed over.
+        QVERIFY(!drop(QStringLiteral("Run 1,%1,x").arg(plainSeries)));
+        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(drop(QStringLiteral("Run 2,x,%1,%2").arg(plainSeries).arg(series)));
+        QCOMPARE(f.window->VideoFilePath(), path);
+        QVERIFY(f.WaitFor([&] { return !f.window->CurrentFrame().isNull(); }));
+        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        QVERIFY(f.WaitFor([&] { return f.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped; }));
+        f.window->PlayAction()->trigger();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);
+    }
+};
+
+QTEST_MAIN(VideoAnalysisWindowTest)
+#include "tst_video_analysis_window.moc"

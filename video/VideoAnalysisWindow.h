@@ -1,0 +1,281 @@
+#pragma once
+
+#include "shell/base/PradovalWindow.h"
+#include "shell/base/WorkspaceBlock.h"
+
+#include <QImage>
+#include <QMediaPlayer>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+class CDataFolder;
+class CDataManager;
+class CPromptService;
+class CVideoImageLabel;
+class CVideoSurface_Player;
+class MultiAction;
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolBar;
+
+// What a video-analysis window is built with. Each part outlives the window.
+struct CVideoAnalysisWindowParts {
+    IWindowsManager& manager; // parent area and signal hub
+    CDataManager& data; // the runs a tracking makes and a video is linked to
+    CPromptService& prompts; // messages
+    const IWorkspaceFiles& files; // where the block's copy of the video goes and is found
+};
+
+// The video-analysis window: the user opens a recorded video, plays it, steps
+// through it frame by frame or moves to a place with the slider, places an axis
+// on the picture and follows an object through the frames. Its tool bars are
+// enabled by the state of the video and of the tracking, checked every 300 ms.
+class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
+{
+    Q_OBJECT
+
+public:
+    // m_playerPhase's values.
+    enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
+    enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
+    static constexpr int SliderRange = 200;
+    static constexpr int ButtonsPeriodMs = 300;
+    static constexpr int BottomBarHeight = 81;
+    // Tags of the block after its start tag. Values that do not fit 16 bits
+    // are written under the wide tags, which older readers pass over.
+    enum AnalysisTag : qint16 {
+        TagVideoName = 1701, // QString: a bare file name beside the workspace file
+        TagTrailStart = 1702,
+        TagTrailCount = 1703, // qint16
+        TagTrailPoint = 1704, // qint16 x, y
+        TagTrailEnd = 1705,
+        TagAxisOrigin = 1706, // qint16 x, y
+        TagAxisAngle = 1707, // double, degrees
+        TagRunKey = 1708, // qint32
+        TagAxisOriginWide = 1709, // qint32 x, y
+        TagTrailCountWide = 1710, // qint32
+        TagTrailPointWide = 1711, // qint32 x, y
+        TagAnalysisEnd = 1112,
+    };
+    static constexpr int ReopenDelayMs = 1000;
+
+    explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CVideoAnlysisWindow() override;
+
+    void initWindow() override;
+    WorkspaceBlockTag WorkspaceTag() const override { return VideoAnalysisBlockTag; }
+    // The geometry record, then (with a video) the video's copy beside the
+    // workspace file, the axis, the trail and the linked run; 0.
+    int saveToFile(QDataStream* stream) override;
+    // LoadOk at the end tag, LoadCutShort when the stream ends first. The video
+    // is reopened a second later, only when its name is a plain file name in
+    // the workspace's folder.
+    int loadFromFile(QDataStream* stream) override;
+    // A bare file name a block may name: no folder, no "..", none of the
+    // characters the opening refuses; empty when refused.
+    static QString AcceptedVideoName(const QString& stored);
+
+    // Opens a video by path: its first frame is shown and the window fitted
+    // to it. False (with a message when it is missing) when it cannot be read.
+    bool LoadVideoFile(const QString& videoFile);
+
+    bool IsPlaying() const { return m_playerPhase == PhasePlaying; }
+    void AdvanceFrame();
+    void BackFrame();
+    void SetSliderPosByFrame(qint64 frame);
+    void FitWindowToMovie();
+    void StopTracking();
+    void updateVideoDisplay();
+
+    // Tracking. Automatic: the template cut from the object rectangle is
+    // looked for in every frame; manual: each click is the object's place.
+    // Each tracking makes a run "Video Analysis N" with the series "X Position"
+    // and "Y Position" in axis coordinates (video pixels).
+    QImage TrackTemplateMatch(QImage& frame, QImage& objectTemplate);
+    void InitTrackingData();
+    void AddTrackingData();
+    // point: the click in video pixels.
+    void AddManualTrackingPoint(QPoint point);
+
+    // The picture's maps (see VideoGeometry.h) for the frame shown.
+    QPoint PointToVideoView(QPoint p) const;
+    QPoint VideoViewPointToView(QPoint p) const;
+    QPointF PointToAxisPoint(QPointF p) const;
+    void AdjustCursor(QPoint pos);
+
+    // What the tests and the other parts of the window read.
+    QMediaPlayer* Player() const { return m_pMediaPlayer; }
+    CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
+    CVideoImageLabel* VideoLabel() const { return m_pVideoLabel; }
+    QSlider* PositionSlider() const { return m_pPositionSlider; }
+    QLabel* TimeLabel() const { return m_pTimeLabel; }
+    QToolBar* PlaybackToolBar() const { return m_pPlaybackToolBar; }
+    QToolBar* TrackingToolBar() const { return m_pTrackingToolBar; }
+    QToolBar* NextFrameToolBar() const { return m_pNextFrameToolBar; }
+    QToolBar* StartTrackToolBar() const { return m_pStartTrackToolBar; }
+    MultiAction* OpenAction() const { return m_pOpenAction; }
+    MultiAction* PlayAction() const { return m_pPlayAction; }
+    MultiAction* PrevFrameAction() const { return m_pPrevFrameAction; }
+    MultiAction* NextFrameAction() const { return m_pNextFrameAction; }
+    MultiAction* MoveAxisAction() const { return m_pMoveAxisAction; }
+    MultiAction* SetAxisAngleAction() const { return m_pSetAxisAngleAction; }
+    MultiAction* TrackModeAction() const { return m_pTrackModeAction; }
+    MultiAction* SetObjectAction() const { return m_pSetObjectAction; }
+    MultiAction* TrackButton() const { return m_pTrackButton; }
+    MultiAction* ShowAxesAction() const { return m_pShowAxesAction; }
+    int PlayerPhaseValue() const { return m_playerPhase; }
+    int EditModeValue() const { return m_editMode; }
+    int TrackMode() const { return m_trackMode; }
+    bool AxisVisible() const { return m_axisVisible; }
+    bool IsTracking() const { return m_isTracking; }
+    qint64 FrameCount() const { return m_frameCount; }
+    double FramesPerSecond() const { return m_framesPerSecond; }
+    qint64 DurationMs() const { return m_durationMs; }
+    QString VideoFilePath() const { return m_videoFilePath; }
+    QPoint AxisOrigin() const { return QPoint(m_axisOrigin[0], m_axisOrigin[1]); }
+    double AxisAngle() const { return m_axisAngle; }
+    const QImage& CurrentFrame() const { return m_currentFrame; }
+    int WindowNumber() const { return m_windowNumber; }
+    void SetVideoRunKey(int key) { m_videoRunKey = key; }
+    int TrackingFolderKey() const { return m_trackingFolderKey; }
+    int XPositionKey() const { return m_xPositionKey; }
+    int YPositionKey() const { return m_yPositionKey; }
+    QRect ObjectRect() const { return m_objectRect; }
+    bool ObjectSelected() const { return m_objectSelected; }
+    const QImage& ObjectTemplate() const { return m_objectTemplate; }
+    const QList<QPoint>& TrackPoints() const { return m_trackPoints; }
+    QPointF TrackedPoint() const { return m_trackedPoint; }
+    // Where the picture's pixel p (picture coordinates) is in window coordinates.
+    QPoint PictureToWindow(QPoint p) const;
+    void SetAxis(QPoint origin, double angle)
+    {
+        m_axisOrigin[0] = origin.x();
+        m_axisOrigin[1] = origin.y();
+        m_axisAngle = angle;
+    }
+
+public slots:
+    void OnOpenVideo();
+    void OnPlayVideo();
+    void OnMoveAxis();
+    void OnSetAxisAngle();
+    void OnSetObject();
+    void OnSliderChanged();
+    void OnTrackModeChanged();
+    void OnPrevFrame();
+    void OnNextFrame();
+    void OnPlayerframeArrived(QImage image, qint64 frameIndex);
+    void UpdateButtons();
+    void OnToggleAxis();
+    void mediaPlayerPositionChanged(qint64 position);
+    void mediaPlayerDurationChanged(qint64 duration);
+    void onMediaPlayerStateChanged(QMediaPlayer::State state);
+    void onCheckVideoAvailable();
+    void StartRunning();
+    void EndRunning();
+    void OnStopPlayback();
+    void OnStartTrack();
+    void LoadVideoFileSlot();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InitToolBar();
+    void OpenMedia(const QString& file, qint64 frames, double fps);
+    MultiAction* MakeAction(const QString& text, const QString& normal, const QString& pressed, const QString& hover,
+        const QString& disabled, bool checkable);
+    void PutOnToolBar(QToolBar* bar, MultiAction* action);
+    void LayOut(bool rightToLeft);
+    void SeekTo(qint64 ms);
+    // The run whose recorded video a series drag names, or null.
+    CDataFolder* RunWithVideo(const QString& dragText) const;
+    // Where the video's copy goes beside the workspace file W: the same video
+    // found there is used, another file there is never overwritten.
+    QString CopyTarget(const QString& workspace) const;
+    // The rectangle of the window that shows the video and takes clicks.
+    QRect VideoArea() const;
+    QPoint ToVideo(QPoint windowPos) const;
+    void DrawAxis(QImage* image);
+    void DrawTracking(QImage* image);
+    void DrawObjectSelection(QImage* image);
+    void DrawTrackingTrail(QImage* image);
+    void SetTrackButtonIcons(const QString& normal, const QString& disabled);
+
+    CDataManager& m_Data;
+    CPromptService& m_Prompts;
+    const IWorkspaceFiles& m_Files;
+    int m_windowNumber = 0;
+    QString m_pendingVideoPath;
+    bool m_keepAnalysisOnOpen = false; // the video reopens for a block just read
+    bool m_stepPending = false;
+    bool m_seekPending = false;
+    CVideoImageLabel* m_pVideoLabel = nullptr;
+    QMediaPlayer* m_pMediaPlayer = nullptr;
+    CVideoSurface_Player* m_pPlayerSurface = nullptr;
+    int m_playerPhase = PhaseStopped;
+    QToolBar* m_pPlaybackToolBar = nullptr;
+    QToolBar* m_pTrackingToolBar = nullptr;
+    QToolBar* m_pNextFrameToolBar = nullptr;
+    QToolBar* m_pStartTrackToolBar = nullptr;
+    QSlider* m_pPositionSlider = nullptr;
+    QLabel* m_pTrackObjectLabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    QString m_videoFilePath;
+    qint64 m_durationMs = 0;
+    qint64 m_positionMs = 0;
+    double m_framesPerSecond = 0;
+    qint64 m_frameCount = 0;
+    int m_axisOrigin[2] = {0, 0};
+    QPoint m_pressPos;
+    QPoint m_lastMousePos;
+    double m_axisAngle = 0;
+    int m_editMode = EditNone;
+    int m_mouseAction = 0;
+    QTimer* m_pButtonsTimer = nullptr;
+    QTimer* m_pVideoCheckTimer = nullptr;
+    QTimer* m_pFirstFrameTimer = nullptr; // ends the showing of a new video's first frame
+    QRect m_objectRect;
+    QPoint m_matchPosition;
+    QPointF m_trackedPoint;
+    bool m_objectSelected = false;
+    QImage m_currentFrame;
+    QImage m_objectTemplate;
+    int m_trackMode = 0;
+    bool m_loggerRunning = false;
+    bool m_axisVisible = true;
+    bool m_isTracking = false;
+    MultiAction* m_pOpenAction = nullptr;
+    MultiAction* m_pPlayAction = nullptr;
+    MultiAction* m_pPrevFrameAction = nullptr;
+    MultiAction* m_pNextFrameAction = nullptr;
+    MultiAction* m_pMoveAxisAction = nullptr;
+    MultiAction* m_pSetAxisAngleAction = nullptr;
+    MultiAction* m_pTrackModeAction = nullptr;
+    MultiAction* m_pSetObjectAction = nullptr;
+    MultiAction* m_pTrackButton = nullptr;
+    MultiAction* m_pShowAxesAction = nullptr;
+    int m_trackingFolderKey = -1;
+    int m_xPositionKey = -1;
+    int m_yPositionKey = -1;
+    int m_videoRunKey = -1;
+    int m_lastPlaybackFrame = 0;
+    bool m_videoOpened = false;
+    QList<QPoint> m_trackPoints; // video pixels
+    double m_nextSampleX = 0;
+    bool m_objectFound = false; // the last automatic match found the object
+
+    static int videoWindowsCounter;
+    static int currentVideoWindowsCounter;
+    static int trackingRunCounter;
+};
