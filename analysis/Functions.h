@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisMath.h"
 #include "analysis/CurveFits.h"
-#include "analysis/FunctionIds.h"
+#include "core/FunctionIds.h"
 #include "analysis/Statistics.h"
 
 #include <QCoreApplication>
@@ -182,6 +182,17 @@ public:
     CDataBranch* FunctionExponentialRegression(CDataBranch* source, CDataBranch* xSeries,
         const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
         long start, long end);
+
+    // Averaging: the mean of the window of width values around position
+    // (back (width - 1) / 2 values before it, width / 2 after it, cut at the
+    // ends of values), 0 when the window holds nothing.
+    static double FunctionAverage(const QVector<double>& values, long position, long width);
+    // The moving average of series over start ... end (normalised, so the two
+    // cursors in either order or one cursor alone, the whole series), a window
+    // of width samples (at most half the series) at each sample, as a new
+    // series under it; missing samples take part in no mean. O(n) whatever
+    // the width. An empty name gives Avg(series). Null after "Too few samples.".
+    CDataBranch* CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name);
 
     // Statistics of the range of series key. The statistics dialog takes the
     // samples on the GUI thread (StatisticsSamples, which also stops the

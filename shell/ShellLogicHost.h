@@ -10,8 +10,8 @@ class MainWindow;
 // The application's side of the logic manager. The run mode is the main
 // window's; the status poll is the window manager's set-up controller's; the
 // firmware image is chosen and the update confirmed through the prompts. The
-// online functions and the upload client belong to parts still to come: until
-// then those calls find nothing to do.
+// upload client belongs to a part still to come: until then its call finds
+// nothing to do.
 class CShellLogicHost final : public ILogicManagerHost
 {
 public:
@@ -19,7 +19,6 @@ public:
 
     int CurrentRunMode() override;
     void StopSetupTimers(bool stop) override;
-    void CalculateOnLineFunctions() override;
     void ExitUploadClient() override;
     // Asks the user for an image file; an empty path when none was chosen.
     CFirmwareImage FirmwareImage() override;

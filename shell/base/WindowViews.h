@@ -5,6 +5,7 @@
 // a window's view by its class (dynamic_cast), so a window is one object and the
 // manager holds nothing but guarded pointers to windows.
 
+#include <QList>
 #include <QString>
 
 // A graph window (graph subsystem): the analysis commands' plot and cursors,
@@ -16,6 +17,10 @@ public:
     // selected plot's series key, with the sample positions of the first and
     // second cursor on it (-1 for a cursor that is not placed) and a third value.
     virtual int GetCursorsInfo(int& first, int& second, int& third) = 0;
+    // keys := the series keys of its plots, in display order.
+    virtual void GetPlotKeys(QList<int>* keys) const = 0;
+    // The series of its X axis; -1 when the X axis is time.
+    virtual int GetXAxisKey() const = 0;
     // Functions may be computed on the graph's current X axis.
     virtual bool XAxisFuntionsAreLegal() = 0;
     // False for a bar graph: no analysis on it.

@@ -68,9 +68,11 @@ public:
             return -1;
         first = firstCursor;
         second = secondCursor;
-        third = 0;
+        third = xAxisKey;
         return selectedKey;
     }
+    void GetPlotKeys(QList<int>* keys) const override { *keys = plotKeys; }
+    int GetXAxisKey() const override { return xAxisKey; }
     bool XAxisFuntionsAreLegal() override { return xAxisLegal; }
     bool EnableFunctions() override { return !barGraph; }
     bool SlopeMode() const override { return slope; }
@@ -79,6 +81,8 @@ public:
     void EnableAreaMode(bool on) override { area = on; }
     void setFourierGraph(int fourierKey, int frequencyKey) override { fourier = {fourierKey, frequencyKey}; }
 
+    QList<int> plotKeys;
+    int xAxisKey = -1;
     int selectedKey = -1;
     int firstCursor = -1;
     int secondCursor = -1;

@@ -1,0 +1,69 @@
+// The analysis dialogs the window factory runs: the functions dialog and the
+// averaging dialog, each handed the function library, the run data store, the
+// set-up and the current graph, and the window manager's history tree and run
+// state as its host.
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/AverageDialog.h"
+#include "analysis/Functions.h"
+#include "analysis/FunctionsDialog.h"
+#include "loggers/LogicManager.h"
+#include "shell/HistoryWindow.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/PromptService.h"
+
+namespace {
+
+// The window manager as the analysis dialogs see it.
+class CShellAnalysisHost final : public IAnalysisHost
+{
+public:
+    explicit CShellAnalysisHost(CWindowsManager& manager)
+        : m_Manager(manager)
+    { }
+    void insertChild(int parentKey, int key) override
+    {
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+            history->insertChild(parentKey, key);
+    }
+    void ExpandLastBranch() override
+    {
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+            history->ExpandLastBranch();
+    }
+    bool RunInProgress() const override { return m_Manager.RunInProgress(); }
+
+private:
+    CWindowsManager& m_Manager;
+};
+
+} // namespace
+
+bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second)
+{
+    CLogicManager* logic = manager.LogicManager();
+    if (!logic)
+        return false;
+    CShellAnalysisHost host(manager);
+    CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, manager.Hub()});
+    switch (dialog) {
+    case AnalysisDialog::Functions: {
+        FunctionsDialog functionsDialog(CFunctionsDialogParts {functions, logic->DataManager(), manager.SetupInfo(),
+                                            logic->SensorInfo(), logic->OnLineCalculator(), m_Prompts, manager.Hub(),
+                                            host, manager.CurrentGraph()},
+            &manager);
+        functionsDialog.init();
+        m_Prompts.Exec(functionsDialog);
+        return true;
+    }
+    case AnalysisDialog::Average: {
+        AverageDialog averageDialog(CAverageDialogParts {functions, logic->DataManager(), manager.Hub(), host}, &manager);
+        averageDialog.init(key, first, second);
+        m_Prompts.Exec(averageDialog);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
