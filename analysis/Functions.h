@@ -194,6 +194,17 @@ public:
     // the width. An empty name gives Avg(series). Null after "Too few samples.".
     CDataBranch* CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name);
 
+    // Photogate timing: the results of the method kind (units digit: 0 time,
+    // 1 velocity, 2 acceleration; tens digit: 0 at one gate, 1 between two
+    // gates, 2 pendulum (time) or collision (velocity at both gates)) over
+    // start ... end of gate 1 (normalised), as the text the timing wizard
+    // shows. A sample above 2.5 is blocked, below 2.5 open. Lengths in cm. A
+    // blocked period that began before the range is left out. Where there is
+    // no result, the text asks to check the data and method; where a result
+    // would divide by a zero time, the text says so instead of any value.
+    QString FunctionTiming(const CDataBranch* gate1, const CDataBranch* gate2, long start, long end, unsigned char kind,
+        double width, double distance);
+
     // Statistics of the range of series key. The statistics dialog takes the
     // samples on the GUI thread (StatisticsSamples, which also stops the
     // wireless logger's keep-alive watchdog for a non-empty series) and
