@@ -205,6 +205,18 @@ public:
     QString FunctionTiming(const CDataBranch* gate1, const CDataBranch* gate2, long start, long end, unsigned char kind,
         double width, double distance);
 
+    // Blood pressure by the oscillometric method over a cuff-pressure series
+    // in mmHg (pumped above 170, then let down): systolic, diastolic and mean
+    // arterial pressure and the pulse, reported as a modeless message of the
+    // hub titled "Blood Pressure", or "Improper blood pressure measurement."
+    // when the series does not allow the analysis (too few samples per second,
+    // too short, too few beats, no amplitude falling below the thresholds on
+    // either side, no beat where the pulse is read). Creates nothing.
+    void FunctionBloodPressure(const CDataBranch* series);
+    // The moving average of window (centred, 2 (window / 2) + 1 values) over
+    // values, the ends filled with the nearest full window's mean.
+    static QVector<double> SmoothGraphWithMovingAvarage(const QVector<double>& values, int window);
+
     // Statistics of the range of series key. The statistics dialog takes the
     // samples on the GUI thread (StatisticsSamples, which also stops the
     // wireless logger's keep-alive watchdog for a non-empty series) and
