@@ -1,7 +1,8 @@
 // The analysis dialogs the window factory runs: the functions dialog and the
 // averaging dialog, each handed the function library, the run data store, the
 // set-up and the current graph, and the window manager's history tree and run
-// state as its host.
+// state as its host. And the blood-pressure analysis at the end of a cuff
+// cycle.
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/AverageDialog.h"
@@ -66,4 +67,14 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
     default:
         return false;
     }
+}
+
+void CWindowsManager::onBloodPressureCycleEnded(int seriesKey)
+{
+    CLogicManager* logic = LogicManager();
+    if (!logic)
+        return;
+    CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, m_Signals});
+    // A series deleted since the cycle ended is not analysed.
+    functions.FunctionBloodPressure(logic->DataManager().GetDataBranch(seriesKey));
 }
