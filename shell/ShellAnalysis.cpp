@@ -1,5 +1,5 @@
-// The analysis dialogs the window factory runs: the functions dialog and the
-// averaging dialog, each handed the function library, the run data store, the
+// The analysis dialogs the window factory runs: the functions dialog, the
+// averaging dialog and the timing wizard, each handed the function library, the run data store, the
 // set-up and the current graph, and the window manager's history tree and run
 // state as its host. And the blood-pressure analysis at the end of a cuff
 // cycle.
@@ -8,8 +8,10 @@
 #include "analysis/AverageDialog.h"
 #include "analysis/Functions.h"
 #include "analysis/FunctionsDialog.h"
+#include "analysis/TimingWizard.h"
 #include "loggers/LogicManager.h"
 #include "shell/HistoryWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
 #include "shell/base/PromptService.h"
@@ -62,6 +64,15 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
         AverageDialog averageDialog(CAverageDialogParts {functions, logic->DataManager(), manager.Hub(), host}, &manager);
         averageDialog.init(key, first, second);
         m_Prompts.Exec(averageDialog);
+        return true;
+    }
+    case AnalysisDialog::PhotogateWizard: {
+        const auto* mainWindow = qobject_cast<const MainWindow*>(manager.window());
+        TimingWizard wizard(CTimingWizardParts {functions, logic->DataManager(), m_Prompts, manager.CurrentGraph(),
+                                mainWindow ? mainWindow->TitleText() : QString()},
+            &manager);
+        wizard.init();
+        m_Prompts.Exec(wizard);
         return true;
     }
     default:

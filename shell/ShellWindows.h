@@ -18,7 +18,8 @@ public:
     std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
     QDialog* CreateExperimentModeDialog(CWindowsManager&) override { return nullptr; }
     bool AskManualXValue(const QString&, double*) override { return false; }
-    // The functions and averaging dialogs (ShellAnalysis.cpp); false for the others.
+    // The functions and averaging dialogs and the timing wizard
+    // (ShellAnalysis.cpp); false for the others.
     bool RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second) override;
 
 private:

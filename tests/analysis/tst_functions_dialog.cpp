@@ -3,6 +3,7 @@
 // name and unit it proposes, the result it makes with them, and the online
 // functions it registers (never during a run) and empties.
 #include "AnalysisFixture.h"
+#include "AnalysisViews.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/FunctionsDialog.h"
 #include "core/OnLineFunctions.h"
@@ -17,47 +18,6 @@
 #include <QTest>
 
 namespace {
-
-class TestHost : public IAnalysisHost
-{
-public:
-    void insertChild(int parentKey, int key) override { inserted.append({parentKey, key}); }
-    void ExpandLastBranch() override { }
-    bool RunInProgress() const override { return running; }
-
-    QList<QPair<int, int>> inserted;
-    bool running = false;
-};
-
-// The current graph as the dialog sees it.
-class TestGraph : public IGraphView
-{
-public:
-    int GetCursorsInfo(int& first, int& second, int& third) override
-    {
-        if (cursorKey < 0)
-            return -1;
-        first = cursor1;
-        second = cursor2;
-        third = xAxisKey;
-        return cursorKey;
-    }
-    void GetPlotKeys(QList<int>* keys) const override { *keys = plots; }
-    int GetXAxisKey() const override { return xAxisKey; }
-    bool XAxisFuntionsAreLegal() override { return true; }
-    bool EnableFunctions() override { return true; }
-    bool SlopeMode() const override { return false; }
-    void EnableSlopeMode(bool) override { }
-    bool AreaMode() const override { return false; }
-    void EnableAreaMode(bool) override { }
-    void setFourierGraph(int, int) override { }
-
-    QList<int> plots;
-    int cursorKey = -1;
-    int cursor1 = -1;
-    int cursor2 = -1;
-    int xAxisKey = -1;
-};
 
 // A run "Run 1" with Voltage (V) and Current (A) plotted, and a set-up with
 // a sensor named Thermo measuring in °C.
