@@ -4,6 +4,7 @@
 #include "AnalysisFixture.h"
 #include "AnalysisViews.h"
 #include "analysis/TimingWizard.h"
+#include "images/VelmoImages.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -73,7 +74,9 @@ class TimingWizardTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InitVelmoImages(); }
     void pagesShowTheMethodsOfTheMeasurement_data();
+    void eachMethodShowsItsPicture();
     void pagesShowTheMethodsOfTheMeasurement();
     void withoutAPhotogatePlotThereIsNoSuitablePlot();
     void gatesAreFoundInDisplayOrder();
@@ -124,6 +127,32 @@ void TimingWizardTest::pagesShowTheMethodsOfTheMeasurement()
     QVERIFY(f.Find<QRadioButton>(qPrintable(methods.first()))->isChecked());
     f.wizard->button(QWizard::BackButton)->click();
     QCOMPARE(f.wizard->windowTitle(), QStringLiteral("Timing Wizard: Step 1 of 2 - Measurement"));
+}
+
+void TimingWizardTest::eachMethodShowsItsPicture()
+{
+    WizardFixture f;
+    f.Open();
+    const QImage stopwatch(QStringLiteral(":/images/TimingWizard/timming-wizard1.png"));
+    QVERIFY(!stopwatch.isNull());
+    QCOMPARE(f.Find<QLabel>("TimingWizardMainIconLabel")->pixmap()->toImage(), stopwatch.convertToFormat(
+        f.Find<QLabel>("TimingWizardMainIconLabel")->pixmap()->toImage().format()));
+    const struct {
+        const char* measurement;
+        const char* method;
+        int picture;
+    } methods[] = {{"timeRadioButton", "timeOneGateRadioButton", 2}, {"timeRadioButton", "timeBetweenGatesRadionButton", 3},
+        {"timeRadioButton", "timePendulumRadioButton", 4}, {"velocityRadioButton", "velocityColissionRadioButton", 7},
+        {"accelerationRadioButton", "accelerationOneGateRadioButton", 8},
+        {"accelerationRadioButton", "accelerationBetweenGatesRadionButton", 9}};
+    for (const auto& m : methods) {
+        f.Measure(m.measurement);
+        f.Method(m.method);
+        const QImage expected(QStringLiteral(":/images/TimingWizard/timming-wizard%1.png").arg(m.picture));
+        QVERIFY(!expected.isNull());
+        const QImage shown = f.Find<QLabel>("TimingTypeIconLable")->pixmap()->toImage();
+        QVERIFY2(shown == expected.convertToFormat(shown.format()), m.method);
+    }
 }
 
 void TimingWizardTest::withoutAPhotogatePlotThereIsNoSuitablePlot()
