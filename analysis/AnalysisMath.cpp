@@ -1,5 +1,6 @@
 #include "analysis/AnalysisMath.h"
 
+#include "core/FunctionValues.h"
 #include "core/SeriesCalculus.h"
 
 #include <QtGlobal>
@@ -182,70 +183,6 @@ inline quint64 OrderKey(double value)
 
 } // namespace
 
-bool ElementwiseValue(short id, double g, double A, double B, double C, double reference, double* value)
-{
-    switch (id) {
-    case FunctionIdAbsolute:
-        *value = A * std::fabs(B * g);
-        return true;
-    case FunctionIdArcCos:
-    case FunctionIdArcSin:
-        if (B * g > 1.0 || B * g < -1.0)
-            return false;
-        *value = A * (id == FunctionIdArcCos ? std::acos(B * g) : std::asin(B * g));
-        return true;
-    case FunctionIdCos:
-        *value = A * std::cos(B * g + C);
-        return true;
-    case FunctionIdDeltaY:
-        *value = g - reference;
-        return true;
-    case FunctionIdExp:
-        *value = A * std::exp(B * g) + C;
-        return true;
-    case FunctionIdKineticEnergy:
-        *value = 0.5 * A * g * g;
-        return true;
-    case FunctionIdLinear:
-        *value = A * g + B;
-        return true;
-    case FunctionIdLn:
-    case FunctionIdLog10:
-        if (!(B * g > 0.0))
-            return false;
-        *value = A * (id == FunctionIdLn ? std::log(B * g) : std::log10(B * g));
-        return true;
-    case FunctionIdQuadratic:
-        *value = A * g * g + B * g + C;
-        return true;
-    case FunctionIdReciprocal:
-        if (g + B == 0.0)
-            return false;
-        *value = A / (g + B) + C;
-        return true;
-    case FunctionIdSin:
-        *value = A * std::sin(B * g + C);
-        return true;
-    case FunctionIdSquare:
-        *value = A * (B * g) * (B * g);
-        return true;
-    case FunctionIdSquareRoot:
-        if (!(B * g + C >= 0.0))
-            return false;
-        *value = A * std::sqrt(B * g + C);
-        return true;
-    case FunctionIdTan: {
-        const double u = B * g + C;
-        if (std::fabs(std::cos(u)) <= TanPoleTolerance * std::max(1.0, std::fabs(u)))
-            return false;
-        *value = A * std::tan(u);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
 Points Elementwise(short id, const QVector<double>& x, const QVector<double>& g, double A, double B, double C)
 {
     const int n = qMin(x.size(), g.size());
@@ -328,27 +265,14 @@ Points CombineSeries(short id, const QVector<double>& x1, const QVector<double>&
         const double a = A * s1.at(first.at(p));
         const double b = B * s2.at(second.at(p));
         const double x = x1.at(first.at(p));
-        bool accepted = true;
-        switch (id) {
-        case FunctionIdAdd:
-            accepted = result.Accept(x, a + b);
-            break;
-        case FunctionIdSubtract:
-            accepted = result.Accept(x, a - b);
-            break;
-        case FunctionIdMultiply:
-            accepted = result.Accept(x, a * b);
-            break;
-        case FunctionIdDivide:
-            // A denominator that is not a number is divided by, as any other.
-            if (b == 0.0)
-                result.Reject();
-            else
-                accepted = result.Accept(x, a / b);
-            break;
-        default:
+        if (id != FunctionIdAdd && id != FunctionIdSubtract && id != FunctionIdMultiply && id != FunctionIdDivide)
             return Failed(Failure::TooFewSamples);
-        }
+        double value = 0.0;
+        bool accepted = true;
+        if (CombinedValue(id, a, b, &value))
+            accepted = result.Accept(x, value);
+        else
+            result.Reject(); // a division by zero
         if (!accepted)
             return Failed(Failure::InvalidValues);
     }

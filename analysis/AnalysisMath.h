@@ -1,6 +1,7 @@
 #pragma once
 
-#include "analysis/FunctionIds.h"
+#include "core/FunctionIds.h"
+#include "core/FunctionValues.h"
 
 #include <QList>
 #include <QVector>
@@ -36,17 +37,7 @@ struct Points {
     Failure failure = Failure::None;
 };
 
-// The cosine below which the tangent's argument u counts as a pole, relative
-// to max(1, |u|): u itself carries a rounding error of about |u| * 2e-16, so a
-// cosine within a few thousand of those is noise on either side of the pole.
-constexpr double TanPoleTolerance = 1e-12;
-
 // Element-wise functions (ids 0, 2 to 5, 10, 14 to 17, 19 to 23, 25).
-
-// The value of element-wise function id at argument g, with the first value
-// of the range as reference (used by Delta Y only). False when the function
-// is not defined there (or id is not element-wise); value is then untouched.
-bool ElementwiseValue(short id, double g, double A, double B, double C, double reference, double* value);
 
 // The function over arguments g taken at x. A rejected argument may stand only
 // before the first and after the last result sample (the arccosine and

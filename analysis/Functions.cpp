@@ -106,8 +106,10 @@ CDataBranch* CFunctions::QuickFunctions(short id, int key, bool g1IsTime, int st
     // The Fourier transform makes two series, which the functions dialog
     // takes from its own entry point; the blood-pressure analysis reports
     // through the hub and makes no series.
-    case FunctionIdFourier:
     case FunctionIdBloodPressure:
+        FunctionBloodPressure(g1);
+        return nullptr;
+    case FunctionIdFourier:
     default:
         return nullptr;
     }

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisMath.h"
 #include "analysis/CurveFits.h"
-#include "analysis/FunctionIds.h"
+#include "core/FunctionIds.h"
 #include "analysis/Statistics.h"
 
 #include <QCoreApplication>
@@ -182,6 +182,40 @@ public:
     CDataBranch* FunctionExponentialRegression(CDataBranch* source, CDataBranch* xSeries,
         const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues,
         long start, long end);
+
+    // Averaging: the mean of the window of width values around position
+    // (back (width - 1) / 2 values before it, width / 2 after it, cut at the
+    // ends of values), 0 when the window holds nothing.
+    static double FunctionAverage(const QVector<double>& values, long position, long width);
+    // The moving average of series over start ... end (normalised, so the two
+    // cursors in either order or one cursor alone, the whole series), a window
+    // of width samples (at most half the series) at each sample, as a new
+    // series under it; missing samples take part in no mean. O(n) whatever
+    // the width. An empty name gives Avg(series). Null after "Too few samples.".
+    CDataBranch* CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name);
+
+    // Photogate timing: the results of the method kind (units digit: 0 time,
+    // 1 velocity, 2 acceleration; tens digit: 0 at one gate, 1 between two
+    // gates, 2 pendulum (time) or collision (velocity at both gates)) over
+    // start ... end of gate 1 (normalised), as the text the timing wizard
+    // shows. A sample above 2.5 is blocked, below 2.5 open. Lengths in cm. A
+    // blocked period that began before the range is left out. Where there is
+    // no result, the text asks to check the data and method; where a result
+    // would divide by a zero time, the text says so instead of any value.
+    QString FunctionTiming(const CDataBranch* gate1, const CDataBranch* gate2, long start, long end, unsigned char kind,
+        double width, double distance);
+
+    // Blood pressure by the oscillometric method over a cuff-pressure series
+    // in mmHg (pumped above 170, then let down): systolic, diastolic and mean
+    // arterial pressure and the pulse, reported as a modeless message of the
+    // hub titled "Blood Pressure", or "Improper blood pressure measurement."
+    // when the series does not allow the analysis (too few samples per second,
+    // too short, too few beats, no amplitude falling below the thresholds on
+    // either side, no beat where the pulse is read). Creates nothing.
+    void FunctionBloodPressure(const CDataBranch* series);
+    // The moving average of window (centred, 2 (window / 2) + 1 values) over
+    // values, the ends filled with the nearest full window's mean.
+    static QVector<double> SmoothGraphWithMovingAvarage(const QVector<double>& values, int window);
 
     // Statistics of the range of series key. The statistics dialog takes the
     // samples on the GUI thread (StatisticsSamples, which also stops the

@@ -1,13 +1,35 @@
 // Speed of the analysis functions on stored series: each function of the
 // functions list on 1,000,000 samples, from reading its sources to creating
 // its result series, and the X-Y pairing and sorting on 10,000,000 pairs.
+// Then averaging of 1,000,000 samples with windows from 3 to 100,001 samples,
+// and the online functions during a live run of the simulated wireless logger:
+// 4 series streamed back to back at 100,000 samples per second, once without
+// online functions (the baseline) and once with 4 of them (linear, integral,
+// derivative, and the sum of two series), with the GUI thread's worst
+// event-loop latency measured by a 1 ms timer.
 // Goals: each function under 100 ms on one core; SortXY of 10,000,000 pairs
-// under 3 s.
+// under 3 s; averaging under 100 ms whatever the width; with online functions
+// the run keeps its pace (every series at 100,000 samples per second or more)
+// and the worst GUI latency stays under 50 ms.
+//
+// Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
+#include "core/OnLineFunctions.h"
+#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
+#include "loggers/sondrel/SondrelManager.h"
 #include "tests/ScriptedPrompts.h"
 #include "tests/core/TestStore.h"
+#include "tests/loggers/TestLogicManagerHost.h"
+#include "tools/loggersim/SondrelSimulator.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <functional>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -52,11 +74,161 @@ double Milliseconds(const QElapsedTimer& timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// Two microphones on each side: two-byte sensors without a filter; rate code
+// 14 is 100,000 samples per second.
+constexpr int Slots[] = {89, 118, 89, 118};
+constexpr int Channels = 4;
+constexpr int FullRateCode = 14;
+
+struct LiveRun {
+    bool ended = false;
+    double seconds = 0.0;
+    qint64 measured = 0; // samples of the measured series
+    qint64 computed = 0; // points of the online functions
+    int functions = 0;
+    qint64 worstLatencyMs = 0;
+};
+
+// One run of the simulated logger through the real logic manager, with the
+// online functions registered (or none).
+LiveRun RunLive(int instants, bool withFunctions)
+{
+    LiveRun result;
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    TestLogicManagerHost host;
+    CNoRfcommAccess noBluetooth;
+    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
+    logic->SensorInfo().LoadSensorInfo();
+    logic->InitLogicManager();
+    CDataManager& store = logic->DataManager();
+
+    CSondrelCatalogue catalogue;
+    FillSondrelCatalogue(catalogue, logic->SensorInfo());
+    CSondrelSimulator sim;
+    QVector<SimSensor> sensors;
+    for (int c = 0; c < Channels; ++c)
+        sensors << SimSensorFromCatalogue(catalogue, c + 1, Slots[c]);
+    sim.SetSensors(sensors);
+    sim.SetFastStreaming(true);
+    sim.SetValueSource([instants](int channel, quint32 sample) {
+        const double period = instants / (1.5 + channel);
+        return quint32(2048 + (600 + 150 * channel) * std::sin(2.0 * M_PI * sample / period + channel));
+    });
+    QTemporaryDir dir;
+    const QString port = dir.path() + QStringLiteral("/velmo-bench0");
+    if (!sim.Open(port)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.LastError()));
+        delete logic;
+        return result;
+    }
+    qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
+    bool statusArrived = false;
+    QObject::connect(&hub, &CPradovalSignals::LoggerStatusArrived, &hub, [&] { statusArrived = true; });
+    logic->StartLoggersDetection();
+    if (!WaitUntil([&] { return logic->SondrelManager()->IsConnected(); }, 10000)
+        || (logic->UserStatusRequest(0), !WaitUntil([&] { return statusArrived; }, 5000))) {
+        std::fprintf(stderr, "the logger was not detected\n");
+        logic->ExitLogicManager();
+        delete logic;
+        return result;
+    }
+    {
+        QList<CSesnorProperties*> selected;
+        for (int slot : Slots) {
+            auto* sensor = new CSesnorProperties;
+            sensor->m_SensorSlot = slot;
+            auto* measurement = new CMeasurementSetup;
+            measurement->active = true;
+            sensor->SetMeasurements({measurement});
+            selected.append(sensor);
+        }
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors(selected);
+        setup.m_RateCode = FullRateCode;
+        setup.m_NumberOfSamples = instants;
+        setup.m_TriggerType = 0;
+    }
+    if (withFunctions) {
+        CCalculateOnLineFunctions& online = logic->OnLineCalculator();
+        online.AddOnLineFunction(0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0,
+            false, false);
+        online.AddOnLineFunction(1, -1, 0, -1, QStringLiteral("integral"), QString(), 0, FunctionIdIntegral, 0, 1, 0,
+            false, false);
+        online.AddOnLineFunction(2, -1, 0, -1, QStringLiteral("derivative"), QString(), 0, FunctionIdDerivative, 0, 0,
+            0, false, false);
+        online.AddOnLineFunction(
+            0, 3, 0, 0, QStringLiteral("add"), QString(), 0, FunctionIdAdd, 1, 1, 0, false, false);
+        result.functions = 4;
+    }
+
+    QElapsedTimer tickClock;
+    qint64 lastTick = -1;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
+        const qint64 now = tickClock.elapsed();
+        if (lastTick >= 0)
+            result.worstLatencyMs = std::max(result.worstLatencyMs, now - lastTick - 1);
+        lastTick = now;
+    });
+    QEventLoop loop;
+    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
+        result.ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer runClock;
+    runClock.start();
+    tickClock.start();
+    probe.start(1);
+    hub.SignalUserStartedRun();
+    loop.exec();
+    result.seconds = runClock.nsecsElapsed() / 1e9;
+    probe.stop();
+    QCoreApplication::processEvents();
+
+    if (CDataFolder* run = store.GetLastDataFolder()) {
+        for (int key : run->m_BranchKeys.GetRange(0)) {
+            const CDataBranch* series = store.GetDataBranch(key);
+            if (!series)
+                continue;
+            (series->m_Kind == SpecialSensorFunction ? result.computed : result.measured) += series->GetSampleCount();
+        }
+    }
+    logic->ExitLogicManager();
+    delete logic;
+    sim.Close();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 2000000;
+    if (instants <= 0 || instants > 0xFFFFFF) {
+        std::fprintf(stderr, "usage: bench_analysis [instants per channel, 1 to 16777215]\n");
+        return 2;
+    }
     TestStore parts;
     CScriptedPrompts prompts;
     CFunctions functions(CFunctionsParts {parts.store, prompts, parts.hub});
@@ -180,5 +352,45 @@ int main(int argc, char** argv)
         bestPlain = std::min(bestPlain, Milliseconds(timer));
     }
     std::printf("  SortQSort, plain values                            %8.1f ms  (%d values)\n", bestPlain, Pairs);
-    return 0;
+
+    // Averaging: running sums, so the width costs nothing.
+    std::printf("\nAveraging of %d samples, best of %d (goal: under 100 ms whatever the width):\n", Samples, Runs);
+    double narrow = 0.0;
+    for (long width : {3L, 41L, 1001L, 100001L}) {
+        double best = 1e300;
+        int produced = 0;
+        for (int run = 0; run < Runs; ++run) {
+            CDataBranch* source = store.GetDataBranch(g1);
+            QElapsedTimer timer;
+            timer.start();
+            CDataBranch* result = functions.CalculateArraysAverage(source, width, -1, -1, QStringLiteral("A"));
+            best = std::min(best, Milliseconds(timer));
+            if (result) {
+                produced = result->GetSampleCount();
+                store.DeleteDataBranch(result->m_Key);
+            }
+        }
+        if (width == 3)
+            narrow = best;
+        std::printf("  width %6ld   %8.1f ms  (%d samples; %.2f x the width of 3)\n", width, best, produced,
+            best / narrow);
+    }
+
+    // Online functions during a live run.
+    std::printf("\nLive run: %d series at 100,000 samples per second, %d instants each, simulator streaming back to "
+                "back\n",
+        Channels, instants);
+    const LiveRun plain = RunLive(instants, false);
+    const LiveRun online = RunLive(instants, true);
+    for (const LiveRun* r : {&plain, &online}) {
+        std::printf("  %d online functions: ended %s after %.2f s, %.0f samples per second per series, %lld points "
+                    "computed (%.0f per function); GUI worst latency %lld ms\n",
+            r->functions, r->ended ? "yes" : "NO", r->seconds, r->measured / r->seconds / Channels,
+            static_cast<long long>(r->computed), r->functions ? double(r->computed) / r->functions : 0.0,
+            static_cast<long long>(r->worstLatencyMs));
+    }
+    std::printf("  with / without online functions: %.2f x the run's time   (goals: >= 100000 samples/s per series, "
+                "latency < 50 ms)\n",
+        online.seconds / plain.seconds);
+    return plain.ended && online.ended ? 0 : 1;
 }

@@ -147,7 +147,8 @@ public:
     // then a series' X then Y. A deletion unlists a series under the series
     // list's lock and lets go of it before it takes the run targets' lock. The
     // set-up model's lock and the online-function table's are taken with none of
-    // the others held.
+    // the others held; the table's work lock, held by the online-function
+    // calculator for a pass, comes before the series list and a series' lock.
     CSafeArray<CDataBranch*> m_Branches; // every series, in order of creation
     CSafeArray<CDataFolder*> m_Folders; // every run; the last is the newest
     std::atomic<int> m_NextKey {0}; // runs and series are created on two threads

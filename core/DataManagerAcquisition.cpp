@@ -257,19 +257,18 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         result->m_Name = record.Name;
         result->m_Unit = record.Unit;
         result->m_UnitPrefix = record.UnitPrefix;
+        // A source that is not a live input names no series of this run.
+        record.G1Key = -1;
+        record.G2Key = -1;
         if (record.G1SensorIndex != -1) {
             record.G1Key = sourceKey(record.G1SensorIndex, record.G1MeasurementIndex);
-            record.G1Index = 0;
-            record.G2Index = 0;
             result->m_MeasurementIndex = record.G1MeasurementIndex;
         }
         if (record.G2SensorIndex != -1) {
             record.G2Key = sourceKey(record.G2SensorIndex, record.G2MeasurementIndex);
-            record.G1Index = 0;
-            record.G2Index = 0;
             result->m_MeasurementIndex = record.G2MeasurementIndex;
         }
-        record.SamplesMatched = false;
+        record.ResetProgress();
         record.OutputKey = resultKey;
         result->m_Kind = SpecialSensorFunction;
         m_OnLineFunctions.SetRecord(f, record);

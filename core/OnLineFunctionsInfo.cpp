@@ -22,6 +22,12 @@ OnLineFunctionsInfo COnLineFunctionTable::Record(int i) const
 
 void COnLineFunctionTable::SetRecord(int i, const OnLineFunctionsInfo& record)
 {
+    QMutexLocker work(&m_WorkMutex);
+    StoreProgress(i, record);
+}
+
+void COnLineFunctionTable::StoreProgress(int i, const OnLineFunctionsInfo& record)
+{
     QMutexLocker lock(&m_Mutex);
     if (i >= 0 && i < MaxOnLineFunctions)
         m_Records[i] = record;
@@ -31,6 +37,7 @@ void COnLineFunctionTable::ForgetSeries(int key)
 {
     if (key < 0)
         return;
+    QMutexLocker work(&m_WorkMutex);
     QMutexLocker lock(&m_Mutex);
     for (OnLineFunctionsInfo& record : m_Records) {
         if (record.G1Key == key)

@@ -105,7 +105,7 @@ public:
     int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const { return m_xPlot.m_key; }
+    int GetXAxisKey() const override { return m_xPlot.m_key; }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.

@@ -394,7 +394,7 @@ void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
 
 void CLogicManager::CalculateOnLineFunctions()
 {
-    m_parts.host.CalculateOnLineFunctions();
+    m_calculateOnLineFunctions.CalculateOnLineFunctions();
 }
 
 float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)
@@ -415,6 +415,9 @@ void CLogicManager::NotifyNewData()
 
 void CLogicManager::FlushNewDataNotice()
 {
+    // The run's samples are all in: the online functions take the points that
+    // waited for a next sample, before the windows hear of the end.
+    m_calculateOnLineFunctions.FinishOnLineFunctions();
     if (!m_newDataPending.load(std::memory_order_acquire))
         return;
     // Posted now, so it is delivered before whatever the caller emits after it.

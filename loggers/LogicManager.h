@@ -7,6 +7,7 @@
 // reports into the set-up model.
 
 #include "core/DataManager.h"
+#include "core/OnLineFunctions.h"
 #include "core/RunDataParts.h"
 #include "core/Settings.h"
 #include "loggers/LoggerHost.h"
@@ -99,6 +100,8 @@ public:
     CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
     // The online functions, held by the store; the set-up clears them.
     COnLineFunctionTable& OnLineFunctions() { return m_dataManager.m_OnLineFunctions; }
+    // Registers them (the functions dialog) and extends them during a run.
+    CCalculateOnLineFunctions& OnLineCalculator() { return m_calculateOnLineFunctions; }
     CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }
 
     // --- Lifetime
@@ -247,6 +250,7 @@ private:
     CSensorInfo m_sensorInfo;
     CSensorsCalibration m_sensorsCalibration;
     CDataManager m_dataManager;
+    CCalculateOnLineFunctions m_calculateOnLineFunctions {m_dataManager};
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
     CSondrelManager* m_pSondrelManager = nullptr;
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;

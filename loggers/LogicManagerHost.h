@@ -1,8 +1,8 @@
 #pragma once
 
 // What the logic manager needs of the application around it. The application
-// implements it (the window manager, with the set-up controller, the
-// online-function calculator, the upload client and the prompts behind it);
+// implements it (the window manager, with the set-up controller, the upload
+// client and the prompts behind it);
 // tests hand over a fixture. Given once, to the logic manager's constructor.
 
 class CFirmwareImage;
@@ -15,9 +15,6 @@ public:
     virtual int CurrentRunMode() = 0;
     // Stops (true) or restarts the set-up controller's status poll. GUI thread.
     virtual void StopSetupTimers(bool stop) = 0;
-    // Extends every bound online function by the samples stored since the last
-    // call. Acquisition thread, once per stored frame.
-    virtual void CalculateOnLineFunctions() = 0;
     // Ends the upload client's work; called once, at the logic manager's exit.
     virtual void ExitUploadClient() = 0;
     // The firmware image the user picked for an update; an empty path when none.

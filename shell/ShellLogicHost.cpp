@@ -24,9 +24,6 @@ void CShellLogicHost::StopSetupTimers(bool stop)
     m_Window.WindowsManager().StopSetupTimers(stop);
 }
 
-void CShellLogicHost::CalculateOnLineFunctions()
-{ }
-
 void CShellLogicHost::ExitUploadClient()
 {
     m_Window.ExitUploadEngine();

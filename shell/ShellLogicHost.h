@@ -11,8 +11,7 @@ class MainWindow;
 // window's; the status poll is the window manager's set-up controller's; the
 // upload client is the main window's, which stops it here at the logic
 // manager's exit; the firmware image is chosen and the update confirmed through
-// the prompts. The online functions belong to a part still to come: until then
-// that call finds nothing to do.
+// the prompts.
 class CShellLogicHost final : public ILogicManagerHost
 {
 public:
@@ -20,7 +19,6 @@ public:
 
     int CurrentRunMode() override;
     void StopSetupTimers(bool stop) override;
-    void CalculateOnLineFunctions() override;
     void ExitUploadClient() override;
     // Asks the user for an image file; an empty path when none was chosen.
     CFirmwareImage FirmwareImage() override;

@@ -18,7 +18,9 @@ public:
     std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
     QDialog* CreateExperimentModeDialog(CWindowsManager& manager) override;
     bool AskManualXValue(const QString& title, double* value) override;
-    bool RunAnalysis(AnalysisDialog, CWindowsManager&, int, int, int) override { return false; }
+    // The functions and averaging dialogs and the timing wizard
+    // (ShellAnalysis.cpp); false for the others.
+    bool RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second) override;
 
 private:
     CPromptService& m_Prompts;

@@ -78,6 +78,7 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
     connect(hub, &CPradovalSignals::UserAskXvalue, this, &CWindowsManager::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::bloodPressureCycleEnded, this, &CWindowsManager::onBloodPressureCycleEnded);
     connect(hub, &CPradovalSignals::SondButtonPressed, this, &CWindowsManager::DoSondButtonPressed);
     connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts

@@ -254,6 +254,9 @@ public slots:
     void onPhotogateFunc();
     // The functions dialog computed a Fourier transform: a new graph shows it.
     void onNewFourierFunctionData(int fourierKey, int frequencyKey);
+    // A blood-pressure cuff has been pumped up and let down during a run: the
+    // analysis of its series is shown (ShellAnalysis.cpp).
+    void onBloodPressureCycleEnded(int seriesKey);
 
     // --- Runs
     // A press of the run button (or of the logger's own button, or the exit's

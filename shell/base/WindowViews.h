@@ -17,6 +17,10 @@ public:
     // selected plot's series key, with the sample positions of the first and
     // second cursor on it (-1 for a cursor that is not placed) and a third value.
     virtual int GetCursorsInfo(int& first, int& second, int& third) = 0;
+    // The series keys of its plots, in display order.
+    virtual QList<int> GetPlotKeys() const = 0;
+    // The series of its X axis; -1 when the X axis is time.
+    virtual int GetXAxisKey() const = 0;
     // Functions may be computed on the graph's current X axis.
     virtual bool XAxisFuntionsAreLegal() = 0;
     // False for a bar graph: no analysis on it.
@@ -27,8 +31,6 @@ public:
     virtual void EnableAreaMode(bool on) = 0;
     // Shows a Fourier transform: amplitude against frequency.
     virtual void setFourierGraph(int fourierKey, int frequencyKey) = 0;
-    // The series keys of the graph's plots, in the graph's order.
-    virtual QList<int> GetPlotKeys() const = 0;
 
 protected:
     ~IGraphView() = default;

@@ -19,6 +19,7 @@ class TestHistory : public IAnalysisHost
 public:
     void insertChild(int parentKey, int key) override { inserted.append({parentKey, key}); }
     void ExpandLastBranch() override { ++expanded; }
+    bool RunInProgress() const override { return false; }
 
     QList<QPair<int, int>> inserted;
     int expanded = 0;

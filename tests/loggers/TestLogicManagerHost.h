@@ -12,7 +12,6 @@ class TestLogicManagerHost : public ILogicManagerHost
 public:
     int CurrentRunMode() override { return runMode; }
     void StopSetupTimers(bool stop) override { ++(stop ? timerStops : timerRestarts); }
-    void CalculateOnLineFunctions() override { ++onlineCalls; }
     void ExitUploadClient() override { ++uploadExits; }
     CFirmwareImage FirmwareImage() override { return firmwareImage; }
     bool ConfirmFirmwareUpdate(const CFirmwareImage& image, const CLoggerVersions& versions) override
@@ -23,7 +22,6 @@ public:
     std::atomic<int> runMode {0};
     std::atomic<int> timerStops {0};
     std::atomic<int> timerRestarts {0};
-    std::atomic<int> onlineCalls {0};
     std::atomic<int> uploadExits {0};
     CFirmwareImage firmwareImage;
     std::function<bool(const CFirmwareImage&, const CLoggerVersions&)> confirmFirmware;

@@ -68,9 +68,10 @@ public:
             return -1;
         first = firstCursor;
         second = secondCursor;
-        third = 0;
+        third = xAxisKey;
         return selectedKey;
     }
+    int GetXAxisKey() const override { return xAxisKey; }
     bool XAxisFuntionsAreLegal() override { return xAxisLegal; }
     bool EnableFunctions() override { return !barGraph; }
     bool SlopeMode() const override { return slope; }
@@ -80,6 +81,8 @@ public:
     void setFourierGraph(int fourierKey, int frequencyKey) override { fourier = {fourierKey, frequencyKey}; }
     QList<int> GetPlotKeys() const override { return plotKeys; }
 
+    QList<int> plotKeys;
+    int xAxisKey = -1;
     int selectedKey = -1;
     int firstCursor = -1;
     int secondCursor = -1;
@@ -88,7 +91,6 @@ public:
     bool slope = false;
     bool area = false;
     QList<int> fourier;
-    QList<int> plotKeys;
 
 protected:
     // The graph window sizes itself freely: no grid.

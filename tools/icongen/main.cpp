@@ -2187,7 +2187,6 @@ bool writeSetupSummaryAndModes(const QDir& root)
     ok &= save(root, QStringLiteral("TimingWizard/online/cart2.png"), timingScene(1));
     ok &= save(root, QStringLiteral("TimingWizard/online/pendulum.png"), timingScene(2));
     ok &= save(root, QStringLiteral("TimingWizard/online/2carts.png"), timingScene(3));
-    ok &= save(root, QStringLiteral("TimingWizard/timming-wizard2.png"), timingScene(0));
     return ok;
 }
 
@@ -2799,6 +2798,193 @@ bool writeAll(const QDir& root)
 
 } // namespace graphpics
 
+// ---------------------------------------------------------------- timing wizard
+//
+// The timing wizard's scenes: a stopwatch (page 1) and, for each method of page
+// 2, carts with flags passing photogates on a track, or a pendulum swinging
+// through one. Pages 1 and 2 show them at 231 x 211 and 191 x 211.
+
+namespace wizardpics {
+
+using shellpics::begin;
+using shellpics::blank;
+using shellpics::pen;
+using shellpics::vertical;
+
+const QColor TrackColour(0x6b, 0x74, 0x7c);
+const QColor CartColour(0x2f, 0x7f, 0xd0);
+const QColor FlagColour(0xe8, 0x8a, 0x1e);
+const QColor GateColour(0x34, 0x41, 0x4c);
+const QColor BeamColour(0xd0, 0x44, 0x3a);
+
+// A photogate standing on the track at x: two posts, a bridge, and its beam
+// between the posts at the height of the flags.
+void drawGate(QPainter& p, qreal x, qreal trackY)
+{
+    p.setPen(pen(BeamColour, 2));
+    p.drawLine(QPointF(x - 12, trackY - 58), QPointF(x + 12, trackY - 58));
+    p.setPen(Qt::NoPen);
+    p.setBrush(GateColour);
+    p.drawRoundedRect(QRectF(x - 18, trackY - 86, 6, 86), 2, 2);
+    p.drawRoundedRect(QRectF(x + 12, trackY - 86, 6, 86), 2, 2);
+    p.drawRoundedRect(QRectF(x - 18, trackY - 92, 36, 8), 2, 2);
+}
+
+void drawTrack(QPainter& p, qreal left, qreal right, qreal y)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(y, y + 8, TrackColour.lighter(130), TrackColour));
+    p.drawRoundedRect(QRectF(left, y, right - left, 8), 3, 3);
+}
+
+// A cart on the track, its body from x to x + 48, with a flag (notched: two
+// teeth, for the two blocked periods of one pass) and an arrow of its motion.
+void drawCart(QPainter& p, qreal x, qreal trackY, bool notched, int direction)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(FlagColour);
+    const qreal flagX = x + 14;
+    if (notched) {
+        p.drawRect(QRectF(flagX, trackY - 66, 6, 40));
+        p.drawRect(QRectF(flagX + 14, trackY - 66, 6, 40));
+        p.drawRect(QRectF(flagX, trackY - 32, 20, 6));
+    } else {
+        p.drawRect(QRectF(flagX, trackY - 66, 20, 40));
+    }
+    p.setBrush(vertical(trackY - 28, trackY - 8, CartColour.lighter(130), CartColour));
+    p.drawRoundedRect(QRectF(x, trackY - 28, 48, 18), 4, 4);
+    p.setBrush(GateColour);
+    p.drawEllipse(QPointF(x + 10, trackY - 6), 6, 6);
+    p.drawEllipse(QPointF(x + 38, trackY - 6), 6, 6);
+    // The motion: an arrow above the cart.
+    p.setPen(pen(shellpics::Ink, 2));
+    const qreal y = trackY - 76;
+    const qreal from = direction > 0 ? x + 4 : x + 44;
+    const qreal to = direction > 0 ? x + 44 : x + 4;
+    p.drawLine(QPointF(from, y), QPointF(to, y));
+    p.setBrush(shellpics::Ink);
+    p.setPen(Qt::NoPen);
+    QPolygonF head;
+    head << QPointF(to, y) << QPointF(to - 8 * direction, y - 5) << QPointF(to - 8 * direction, y + 5);
+    p.drawPolygon(head);
+}
+
+QImage stopwatch()
+{
+    QImage img = blank(231, 211);
+    QPainter p(&img);
+    begin(p);
+    const QPointF c(115.5, 115);
+    const qreal r = 72;
+    p.setPen(Qt::NoPen);
+    p.setBrush(GateColour);
+    p.drawRoundedRect(QRectF(c.x() - 10, c.y() - r - 22, 20, 16), 3, 3);
+    p.drawRoundedRect(QRectF(c.x() - 20, c.y() - r - 30, 40, 10), 3, 3);
+    p.setBrush(vertical(c.y() - r, c.y() + r, QColor(0xf4, 0xf6, 0xf8), QColor(0xd4, 0xda, 0xe0)));
+    p.setPen(pen(GateColour, 8));
+    p.drawEllipse(c, r, r);
+    p.setPen(pen(shellpics::Ink, 2));
+    for (int i = 0; i < 60; i += 5) {
+        const qreal a = i * M_PI / 30.0;
+        const qreal inner = i % 15 == 0 ? r - 20 : r - 13;
+        p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
+            QPointF(c.x() + (r - 7) * std::sin(a), c.y() - (r - 7) * std::cos(a)));
+    }
+    p.setPen(pen(BeamColour, 3));
+    const qreal a = 50.0 * M_PI / 180.0;
+    p.drawLine(c, QPointF(c.x() + (r - 16) * std::sin(a), c.y() - (r - 16) * std::cos(a)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(BeamColour);
+    p.drawEllipse(c, 5, 5);
+    return img;
+}
+
+// A scene of page 2 (191 x 211) drawn by draw(painter, track height).
+template <typename Draw> QImage scene(const Draw& draw)
+{
+    QImage img = blank(191, 211);
+    QPainter p(&img);
+    begin(p);
+    draw(p, 170.0);
+    return img;
+}
+
+QImage oneGate(bool notched)
+{
+    return scene([notched](QPainter& p, qreal y) {
+        drawTrack(p, 6, 185, y);
+        drawCart(p, 18, y, notched, 1);
+        drawGate(p, 130, y);
+    });
+}
+
+QImage twoGates(bool incline)
+{
+    return scene([incline](QPainter& p, qreal y) {
+        if (incline) {
+            // Down a slope: the cart gains speed between the gates.
+            p.translate(95.5, y);
+            p.rotate(8);
+            p.translate(-95.5, -y);
+        }
+        drawTrack(p, 4, 187, y);
+        drawCart(p, 8, y, false, 1);
+        drawGate(p, 90, y);
+        drawGate(p, 160, y);
+    });
+}
+
+QImage pendulum()
+{
+    return scene([](QPainter& p, qreal y) {
+        const QPointF pivot(95.5, 22);
+        p.setPen(Qt::NoPen);
+        p.setBrush(GateColour);
+        p.drawRoundedRect(QRectF(40, 12, 111, 8), 3, 3);
+        // The swing: the bob at the bottom, a faint one at the turning point.
+        const QPointF bob(95.5, y - 58);
+        const QPointF turned(pivot.x() + (bob.y() - pivot.y()) * std::sin(0.5), pivot.y()
+                + (bob.y() - pivot.y()) * std::cos(0.5));
+        p.setPen(pen(QColor(0xb8, 0xc0, 0xc8), 1.5));
+        p.drawLine(pivot, turned);
+        p.setBrush(QColor(0xd8, 0xde, 0xe4));
+        p.drawEllipse(turned, 11, 11);
+        p.setPen(pen(shellpics::Ink, 1.5));
+        p.drawLine(pivot, bob);
+        p.setPen(Qt::NoPen);
+        p.setBrush(vertical(bob.y() - 11, bob.y() + 11, FlagColour.lighter(120), FlagColour));
+        p.drawEllipse(bob, 11, 11);
+        drawTrack(p, 40, 151, y);
+        drawGate(p, 95.5, y);
+    });
+}
+
+QImage collision()
+{
+    return scene([](QPainter& p, qreal y) {
+        drawTrack(p, 2, 189, y);
+        drawGate(p, 74, y);
+        drawGate(p, 117, y);
+        // Two carts heading for each other, each through a gate of its own.
+        drawCart(p, 4, y, false, 1);
+        drawCart(p, 139, y, false, -1);
+    });
+}
+
+bool writeAll(const QDir& root)
+{
+    bool ok = shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard1.png"), stopwatch());
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard2.png"), oneGate(false));
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard3.png"), twoGates(false));
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard4.png"), pendulum());
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard7.png"), collision());
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard8.png"), oneGate(true));
+    ok &= shellpics::save(root, QStringLiteral("TimingWizard/timming-wizard9.png"), twoGates(true));
+    return ok;
+}
+
+} // namespace wizardpics
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -2825,5 +3011,6 @@ int main(int argc, char** argv)
     const bool shell = shellpics::writeAll(root);
     const bool meters = meterpics::writeAll(root);
     const bool graph = graphpics::writeAll(root);
-    return shell && meters && graph ? 0 : 1;
+    const bool wizard = wizardpics::writeAll(root);
+    return shell && meters && graph && wizard ? 0 : 1;
 }

@@ -1,0 +1,91 @@
+// The analysis dialogs the window factory runs: the functions dialog, the
+// averaging dialog and the timing wizard, each handed the function library, the run data store, the
+// set-up and the current graph, and the window manager's history tree and run
+// state as its host. And the blood-pressure analysis at the end of a cuff
+// cycle.
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/AverageDialog.h"
+#include "analysis/Functions.h"
+#include "analysis/FunctionsDialog.h"
+#include "analysis/TimingWizard.h"
+#include "loggers/LogicManager.h"
+#include "shell/HistoryWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowsManager.h"
+#include "shell/base/PromptService.h"
+
+namespace {
+
+// The window manager as the analysis dialogs see it.
+class CShellAnalysisHost final : public IAnalysisHost
+{
+public:
+    explicit CShellAnalysisHost(CWindowsManager& manager)
+        : m_Manager(manager)
+    { }
+    void insertChild(int parentKey, int key) override
+    {
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+            history->insertChild(parentKey, key);
+    }
+    void ExpandLastBranch() override
+    {
+        if (auto* history = qobject_cast<CHistoryWindow*>(m_Manager.m_pHistoryWindow.data()))
+            history->ExpandLastBranch();
+    }
+    bool RunInProgress() const override { return m_Manager.RunInProgress(); }
+
+private:
+    CWindowsManager& m_Manager;
+};
+
+} // namespace
+
+bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second)
+{
+    CLogicManager* logic = manager.LogicManager();
+    if (!logic)
+        return false;
+    CShellAnalysisHost host(manager);
+    CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, manager.Hub()});
+    switch (dialog) {
+    case AnalysisDialog::Functions: {
+        FunctionsDialog functionsDialog(CFunctionsDialogParts {functions, logic->DataManager(), manager.SetupInfo(),
+                                            logic->SensorInfo(), logic->OnLineCalculator(), m_Prompts, manager.Hub(),
+                                            host, manager.CurrentGraph()},
+            &manager);
+        functionsDialog.init();
+        m_Prompts.Exec(functionsDialog);
+        return true;
+    }
+    case AnalysisDialog::Average: {
+        AverageDialog averageDialog(CAverageDialogParts {functions, logic->DataManager(), manager.Hub(), host}, &manager);
+        averageDialog.init(key, first, second);
+        m_Prompts.Exec(averageDialog);
+        return true;
+    }
+    case AnalysisDialog::PhotogateWizard: {
+        const auto* mainWindow = qobject_cast<const MainWindow*>(manager.window());
+        TimingWizard wizard(CTimingWizardParts {functions, logic->DataManager(), m_Prompts, manager.CurrentGraph(),
+                                mainWindow ? mainWindow->TitleText() : QString()},
+            &manager);
+        wizard.init();
+        m_Prompts.Exec(wizard);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CWindowsManager::onBloodPressureCycleEnded(int seriesKey)
+{
+    CLogicManager* logic = LogicManager();
+    if (!logic)
+        return;
+    CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, m_Signals});
+    // A series deleted since the cycle ended is not analysed.
+    functions.FunctionBloodPressure(logic->DataManager().GetDataBranch(seriesKey));
+}
