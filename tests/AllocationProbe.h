@@ -32,7 +32,9 @@ inline void Note(std::size_t bytes)
 #endif
 
 #ifdef VELMO_PROBE_WITH_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// Declared here: GCC's runtime has the hook, but GCC ships no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*onMalloc)(const volatile void*, std::size_t), void (*onFree)(const volatile void*));
 
 namespace AllocationProbeState {
 inline void OnMalloc(const volatile void*, std::size_t bytes)

@@ -73,6 +73,9 @@ CTableWindow::CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags
 
 CTableWindow::~CTableWindow()
 {
+    // The sub-window reports its deactivation while it is taken down, when
+    // this window is gone already.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CTableWindow::onTableWindowStateChanged);
     if (m_pHeaderDelegate) {
         QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
         while (!columns.isEmpty())
