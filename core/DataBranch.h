@@ -108,6 +108,11 @@ public:
     bool SetXSample(int i, double x) { return m_Samples.SetX(i, x); }
     bool SetYSample(int i, double y) { return m_Samples.SetY(i, y); }
 
+    // Differs from every other series' and grows with every edit
+    // (SetXSample, SetYSample): figures kept of the samples are stale when it
+    // changed.
+    quint64 GetVersion() const { return m_Samples.Version(); }
+
     // True while X is kept as a first value and a step.
     bool HasImplicitX() const { return m_Samples.ImplicitX(); }
     // Memory held for the samples, in bytes.

@@ -244,6 +244,13 @@ void CSampleColumn::read(int first, int n, double* out) const
     });
 }
 
+CSeriesSamples::CSeriesSamples()
+{
+    // Series are numbered as they are made, from every thread.
+    static std::atomic<quint64> made {0};
+    m_Version.store((made.fetch_add(1) + 1) << 32, std::memory_order_release);
+}
+
 double CSeriesSamples::XSource::at(int i) const
 {
     return values ? values[i] : progressionAt(first, step, i);
@@ -418,6 +425,7 @@ bool CSeriesSamples::SetX(int i, double x)
             return true;
         if (size == 1) {
             m_FirstX = x;
+            m_Version.fetch_add(1, std::memory_order_release);
             return true;
         }
         if (!writeOutX(size))
@@ -425,6 +433,7 @@ bool CSeriesSamples::SetX(int i, double x)
         m_ExplicitX.store(true, std::memory_order_release);
     }
     *m_X.slot(i) = x;
+    m_Version.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -435,6 +444,7 @@ bool CSeriesSamples::SetY(int i, double y)
     if (i < 0 || i >= m_Count.load(std::memory_order_relaxed))
         return false;
     *m_Y.slot(i) = y;
+    m_Version.fetch_add(1, std::memory_order_release);
     return true;
 }
 

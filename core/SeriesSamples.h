@@ -114,7 +114,7 @@ private:
 class CSeriesSamples
 {
 public:
-    CSeriesSamples() = default;
+    CSeriesSamples();
     CSeriesSamples(const CSeriesSamples&) = delete;
     CSeriesSamples& operator=(const CSeriesSamples&) = delete;
 
@@ -151,6 +151,10 @@ public:
     bool Adopt(CSampleColumn&& x, CSampleColumn&& y, int count);
 
     bool ImplicitX() const { return !m_ExplicitX.load(std::memory_order_acquire); }
+    // Tells a reader that keeps figures of samples it has read when to read
+    // them again: no two series of a program's run share a version, and a
+    // series' version grows with every edit of a stored value.
+    quint64 Version() const { return m_Version.load(std::memory_order_acquire); }
     // Memory held for the samples.
     qint64 HeldBytes() const;
 
@@ -170,6 +174,7 @@ private:
 
     std::atomic<int> m_Count {0};
     std::atomic<bool> m_ExplicitX {false};
+    std::atomic<quint64> m_Version; // the series' number above 32 bits, its edits below
     // Implicit X: the first value (set with the first sample) and the step
     // (set with the second). Readers read them only below a published count
     // that covers those samples, and nothing changes them afterwards.

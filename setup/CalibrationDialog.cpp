@@ -67,6 +67,10 @@ CalibrationDialog::CalibrationDialog(const CCalibrationDialogParts& parts, int s
 
 CalibrationDialog::~CalibrationDialog()
 {
+    // The base's destructor hides the dialog, which takes the focus from an
+    // editor: its editing-finished must not reach a dialog half gone.
+    disconnect(m_ui->firstRealValueEdit, nullptr, this, nullptr);
+    disconnect(m_ui->secondRealValueEdit, nullptr, this, nullptr);
     delete m_ui;
 }
 

@@ -183,6 +183,7 @@ void CSetupWindow::setupTimout()
 void CSetupWindow::loggerConnected(bool connected)
 {
     m_loggerDetected = connected;
+    m_manualReportValid = false;
     m_awaitingFirstStatus = connected;
     m_requestQueue.clear();
     if (connected) {
@@ -202,6 +203,7 @@ void CSetupWindow::loggerConnected(bool connected)
 void CSetupWindow::ResetSetup()
 {
     m_awaitingFirstStatus = false;
+    m_manualReportValid = false;
     m_setup.Reset();
     m_requestQueue.clear();
     m_windows->RemoveAllRows();
@@ -275,6 +277,10 @@ void CSetupWindow::updateSetupWindow(int command)
     m_awaitingFirstStatus = false;
 
     if (!autoDetect) {
+        // A reply that reports what the list was built from changes nothing: the
+        // rows stay as they are, and so do the user's choices in them.
+        if (ManualListFollows(status.m_Channels))
+            return;
         RebuildManualList(status.m_Channels);
         m_windows->AutoDetect();
         m_windows->ManualDetect();
@@ -298,6 +304,20 @@ void CSetupWindow::RebuildManualList(const QList<CLoggerChannel>& channels)
     }
     for (int channel = 0; channel < ManualChannels; ++channel)
         addSensor2ActiveSensorList(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
+    m_manualReport = channels;
+    m_manualReportValid = true;
+}
+
+bool CSetupWindow::ManualListFollows(const QList<CLoggerChannel>& channels) const
+{
+    if (!m_manualReportValid || channels.size() != m_manualReport.size()
+        || m_setup.m_SelectedSensorList.size() != ManualChannels)
+        return false;
+    for (int i = 0; i < channels.size(); ++i) {
+        if (channels[i].sensor != m_manualReport[i].sensor || channels[i].port != m_manualReport[i].port)
+            return false;
+    }
+    return true;
 }
 
 void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)

@@ -71,6 +71,8 @@ public:
     // Wiring and the sensor names; the first call only (the catalogue is loaded by then).
     void initWindow();
     CSetupInfo* getSetupInfo() const { return &m_setup; }
+    // The logger layer: the windows read the catalogue and convert live readings with it.
+    CLogicManager& LogicManager() const { return m_logic; }
     ISetupWindows& Windows() const { return *m_windows; }
     void displaySetupWindow(SetupWindowType type);
     virtual void show();
@@ -166,6 +168,8 @@ private:
     // Runs the reconciliation steps of a status reply in automatic detection.
     void ReconcileAutomatic(const CCurrentLoggerStatus& status);
     void RebuildManualList(const QList<CLoggerChannel>& channels);
+    // The manual list was built from exactly this report and still holds its channels.
+    bool ManualListFollows(const QList<CLoggerChannel>& channels) const;
     // Settings flags of a channel's measurements, saved once.
     void StoreMeasurementSettings(int slot, int channel, const QList<bool>& active);
     void RefreshAfterMeasurementChange();
@@ -194,4 +198,8 @@ private:
     QTimer m_pollTimer;
     SetupWindowType m_windowType = MinimalWindow;
     bool m_initialised = false;
+    // The report the manual list was last built from; invalid while the list
+    // was not built from one (automatic detection, a switch by hand, a new logger).
+    QList<CLoggerChannel> m_manualReport;
+    bool m_manualReportValid = false;
 };

@@ -383,6 +383,8 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
             m_setup.m_AutoDetect = false;
             listed = m_setup.m_SelectedSensorList.size();
         }
+        // The next reply builds the manual list from what it reports.
+        m_manualReportValid = false;
         m_awaitingFirstStatus = false;
         for (int channel = listed; channel < ManualChannels; ++channel)
             addSensor2ActiveSensorList(0, channel, -1);

@@ -1,8 +1,13 @@
 #include "shell/ShellWindows.h"
 
+#include "graph/GraphWindow.h"
+#include "loggers/LogicManager.h"
+#include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "views/Calculator.h"
+#include "views/MetersWindow.h"
 
 CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
@@ -10,7 +15,22 @@ CShellWindows::CShellWindows(CPromptService& prompts)
 
 bool CShellWindows::Makes(ShellPart part) const
 {
-    return part == ShellPart::HistoryWindow || part == ShellPart::NotesWindow;
+    switch (part) {
+    case ShellPart::HistoryWindow:
+    case ShellPart::NotesWindow:
+    case ShellPart::SetupWindows:
+    case ShellPart::MetersWindow:
+    case ShellPart::CalculatorWindow:
+    case ShellPart::GraphWindow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
+{
+    return std::make_unique<CSetupAreaWindows>(controller, CSetupWindowsParts {manager, m_Prompts});
 }
 
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)
@@ -20,6 +40,17 @@ CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& ma
         return new CHistoryWindow(manager, m_Prompts, Qt::SubWindow);
     case ShellPart::NotesWindow:
         return new cnoteswindow(manager, m_Prompts, Qt::WindowFlags());
+    case ShellPart::MetersWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CMetersWindow(manager, *logic, Qt::SubWindow);
+        return nullptr;
+    case ShellPart::CalculatorWindow:
+        return new CCalculator(manager);
+    case ShellPart::GraphWindow:
+        if (CLogicManager* logic = manager.LogicManager())
+            return new CGraphWindow(CGraphWindowParts {
+                manager, logic->DataManager(), logic->SensorInfo(), manager.SetupInfo(), m_Prompts});
+        return nullptr;
     default:
         return nullptr;
     }

@@ -15,7 +15,7 @@ public:
 
     bool Makes(ShellPart part) const override;
     CPradovalWindow* CreateWindow(ShellPart kind, CWindowsManager& manager) override;
-    std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow&, CWindowsManager&) override { return nullptr; }
+    std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
     QDialog* CreateExperimentModeDialog(CWindowsManager&) override { return nullptr; }
     bool AskManualXValue(const QString&, double*) override { return false; }
     bool RunAnalysis(AnalysisDialog, CWindowsManager&, int, int, int) override { return false; }

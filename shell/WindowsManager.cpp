@@ -337,6 +337,16 @@ CPradovalWindow* CWindowsManager::LastWindowOf(ShellPart kind, const CPradovalWi
 void CWindowsManager::SetLastGraphActive(CPradovalWindow* closing)
 {
     m_pCurrentGraphWindow = LastWindowOf(ShellPart::GraphWindow, closing);
+    // The user goes on in the graph that takes the role: it is brought forward
+    // once the closing one is gone (the area would otherwise activate any window).
+    QPointer<CPradovalWindow> next = m_pCurrentGraphWindow;
+    QMetaObject::invokeMethod(
+        this,
+        [this, next] {
+            if (next && next == m_pCurrentGraphWindow)
+                setActiveSubWindow(next);
+        },
+        Qt::QueuedConnection);
 }
 
 void CWindowsManager::SetLastTableActive(CPradovalWindow* closing)
@@ -355,6 +365,11 @@ CPradovalWindow* CWindowsManager::GetLastGraphWindow() const
 bool CWindowsManager::IsCurrentGraphWindow(const CPradovalWindow* window) const
 {
     return window && window == m_pCurrentGraphWindow;
+}
+
+void CWindowsManager::SetCurrentGraphWindow(CPradovalWindow* window)
+{
+    m_pCurrentGraphWindow = window;
 }
 
 IGraphView* CWindowsManager::CurrentGraph() const

@@ -89,6 +89,7 @@ public:
     void SetLastTableActive(CPradovalWindow* closing) override;
     void SetLastVideoWindowActive(CPradovalWindow* closing) override;
     bool IsCurrentGraphWindow(const CPradovalWindow* window) const override;
+    void SetCurrentGraphWindow(CPradovalWindow* window) override;
     void OpenVideoWindow(const QString& file, int folderKey) override;
 
     // Null before the main window has made the logger layer and after the exit

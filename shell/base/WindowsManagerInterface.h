@@ -29,6 +29,8 @@ public:
     virtual void SetLastVideoWindowActive(CPradovalWindow* closing) = 0;
     // Only the current graph window follows live runs.
     virtual bool IsCurrentGraphWindow(const CPradovalWindow* window) const = 0;
+    // A graph window the user activated becomes the current one.
+    virtual void SetCurrentGraphWindow(CPradovalWindow* window) = 0;
     // The left-hand column (history and minimal set-up window) is laid out anew.
     virtual void UpdateWindowsArrangement() = 0;
     // Video files dropped on a graph; the program opens no video window.

@@ -4,8 +4,8 @@
 // the logic manager harness of the logger tests, a simulated logger of either
 // family on a pseudo-terminal, and the controller wired as the window manager
 // wires it (detection ends: loggerConnected; logger lost: loggerConnected(false)).
-// The set-up windows do not exist yet; a recorder stands in their place and
-// tells what the controller asked of them.
+// Most tests put a recorder in the place of the set-up windows, which tells
+// what the controller asked of them; SetupWindowsFixture.h gives the real ones.
 
 #include "loggers/LogicManagerFixture.h"
 
@@ -102,7 +102,28 @@ public:
     int durationTextWrites = 0;
 };
 
-// The controller on a harness, wired as the window manager wires it.
+// Wires a controller as the window manager wires it (detection ends:
+// loggerConnected; logger lost: loggerConnected(false)) and starts it as the
+// window manager does; counts the status replies it has handled.
+inline void WireAsTheWindowManagerDoes(
+    LogicManagerHarness& h, CSetupWindow& controller, QObject& context, int& statusesHandled)
+{
+    QObject::connect(&h.hub, &CPradovalSignals::LoggerEndDetection, &context,
+        [&controller](bool found) { controller.loggerConnected(found); });
+    QObject::connect(&h.hub, &CPradovalSignals::LoggerDisconnected, &context,
+        [&controller] { controller.loggerConnected(false); });
+    // The window manager's start: the set-up is shown and disabled until a logger comes.
+    controller.initWindow();
+    controller.displaySetupWindow(CSetupWindow::MinimalWindow);
+    controller.disableSetup(false);
+    // Connected after the controller's own slot, so it runs after it.
+    QObject::connect(&h.hub, &CPradovalSignals::LoggerStatusArrived, &context, [&statusesHandled](int source) {
+        if (source == 1)
+            ++statusesHandled;
+    });
+}
+
+// The controller on a harness, its windows a recorder.
 class SetupController
 {
 public:
@@ -113,19 +134,7 @@ public:
             return recorder;
         })
     {
-        QObject::connect(&h.hub, &CPradovalSignals::LoggerEndDetection, &context,
-            [this](bool found) { controller.loggerConnected(found); });
-        QObject::connect(
-            &h.hub, &CPradovalSignals::LoggerDisconnected, &context, [this] { controller.loggerConnected(false); });
-        // The window manager's start: the set-up is shown and disabled until a logger comes.
-        controller.initWindow();
-        controller.displaySetupWindow(CSetupWindow::MinimalWindow);
-        controller.disableSetup(false);
-        // Connected after the controller's own slot, so it runs after it.
-        QObject::connect(&h.hub, &CPradovalSignals::LoggerStatusArrived, &context, [this](int source) {
-            if (source == 1)
-                ++statusesHandled;
-        });
+        WireAsTheWindowManagerDoes(h, controller, context, statusesHandled);
     }
 
     TestSetupHost host;
@@ -193,8 +202,9 @@ inline bool StoredActive(int channel, int measurement)
     return file.value(QStringLiteral("channel%1/Measurement%2Active").arg(channel).arg(measurement), false).toBool();
 }
 
-// What both families' fixtures offer the set-up tests.
-template <typename Base> class SetupFixture : public Base
+// What both families' fixtures offer the set-up tests; Controller is the
+// controller with its windows (SetupController: a recorder in their place).
+template <typename Base, typename Controller = SetupController> class SetupFixture : public Base
 {
 public:
     template <typename... Args>
@@ -204,7 +214,7 @@ public:
     { }
 
     CSetupWindow& controller() { return set.controller; }
-    RecordingSetupWindows& windows() { return *set.windows; }
+    auto& windows() { return *set.windows; }
     TestSetupHost& setupHost() { return set.host; }
 
     // One status request of the controller, answered and reconciled.
@@ -244,11 +254,11 @@ public:
         return flags;
     }
 
-    SetupController set;
+    Controller set;
 };
 
 // The wireless family: the simulated logger of the logger tests.
-class WirelessSetup : public SetupFixture<LogicManagerFixture>
+template <typename Controller> class WirelessSetupOf : public SetupFixture<LogicManagerFixture, Controller>
 {
 public:
     // Firmware 1.8 and later can take a written sensor id.
@@ -258,18 +268,20 @@ public:
     // The logger with these sensors (port, catalogue slot), found and connected.
     bool Connect(const QVector<QPair<int, int>>& sensors, const QByteArray& hello = Firmware18())
     {
-        sim.SetHelloInfo(hello);
-        return OpenLogger(Sensors(sensors)) && Detect() && WaitUntil([&] { return set.controller.IsPolling(); }, 3000);
+        this->sim.SetHelloInfo(hello);
+        return this->OpenLogger(Sensors(sensors)) && this->Detect()
+            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 3000);
     }
-    void Plug(const QVector<QPair<int, int>>& sensors) { sim.SetSensors(Sensors(sensors)); }
+    void Plug(const QVector<QPair<int, int>>& sensors) { this->sim.SetSensors(Sensors(sensors)); }
     QVector<SimSensor> Sensors(const QVector<QPair<int, int>>& sensors) const
     {
         QVector<SimSensor> out;
         for (const auto& s : sensors)
-            out.append(Sensor(s.first, s.second));
+            out.append(this->Sensor(s.first, s.second));
         return out;
     }
 };
+using WirelessSetup = WirelessSetupOf<SetupController>;
 
 // The sensor-link family: its simulator, found through the logic manager's
 // enumeration, at the family's pace shortened.
@@ -294,24 +306,25 @@ public:
     QString portPath;
 };
 
-class SensorLinkSetup : public SetupFixture<SensorLinkHarness>
+template <typename Controller> class SensorLinkSetupOf : public SetupFixture<SensorLinkHarness, Controller>
 {
 public:
     // Sensors on ports 0, 1, ... by catalogue slot, found and connected.
     bool Connect(const QVector<int>& chosen)
     {
         Plug(chosen);
-        if (!sim.Open(portPath))
+        if (!this->sim.Open(this->portPath))
             return false;
-        logic->StartLoggersDetection();
-        return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, 5000)
-            && WaitUntil([&] { return set.controller.IsPolling(); }, 3000);
+        this->logic->StartLoggersDetection();
+        return WaitUntil([&] { return this->manager()->IsConnected() && !this->manager()->IsDetecting(); }, 5000)
+            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 3000);
     }
     void Plug(const QVector<int>& chosen)
     {
         QVector<SimCordaxSensor> sensors;
         for (int port = 0; port < chosen.size(); ++port)
-            sensors.append(SimCordaxSensorFromCatalogue(catalogue, port, chosen[port]));
-        sim.SetSensors(sensors);
+            sensors.append(SimCordaxSensorFromCatalogue(this->catalogue, port, chosen[port]));
+        this->sim.SetSensors(sensors);
     }
 };
+using SensorLinkSetup = SensorLinkSetupOf<SetupController>;

@@ -271,6 +271,40 @@ private slots:
         QCOMPARE(f.ListedSlots(), (QList<int> {Temperature, Voltage}));
     }
 
+    void aManualDetectionReplyReportingNothingNewKeepsTheListAndItsEdits()
+    {
+        SensorLinkSetup f;
+        QVERIFY(f.Connect({LinkVoltage, LinkLight}));
+        f.controller().stopTimers(true);
+        QVERIFY(f.Poll());
+        f.controller().detectionTypeChanged(1);
+        auto reply = [&f] {
+            const int handled = f.set.statusesHandled;
+            f.logic->UserStatusRequest(0);
+            return WaitUntil([&] { return f.set.statusesHandled > handled; });
+        };
+        // The first reply in manual detection builds the list from its report.
+        QVERIFY(reply());
+        QCOMPARE(f.ListedSlots(), (QList<int> {LinkVoltage, LinkLight, 0, 0, 0, 0, 0, 0}));
+        const int rebuilds = f.windows().autoDetects;
+        // The user's edits: a sensor picked for an empty channel, a zero.
+        f.controller().sensorChanged(LinkLight, 4);
+        f.controller().zeroChanged(true, 0.5, 1, 0);
+        const QList<const CSesnorProperties*> entries = Entries(f.setup);
+
+        QVERIFY(reply());
+        QCOMPARE(f.windows().autoDetects, rebuilds);
+        QCOMPARE(Entries(f.setup), entries);
+        QCOMPARE(f.ListedSlots()[4], LinkLight);
+        QVERIFY(f.setup.GetSelectedSensor(1)->GetMeasurement(0)->zeroSet);
+
+        // A report that differs is built anew.
+        f.Plug({LinkLight, LinkLight});
+        QVERIFY(reply());
+        QCOMPARE(f.windows().autoDetects, rebuilds + 1);
+        QCOMPARE(f.ListedSlots(), (QList<int> {LinkLight, LinkLight, 0, 0, 0, 0, 0, 0}));
+    }
+
     void theReportIsReadAsOneWholeWhileTheLoggerRewritesIt()
     {
         WirelessSetup f;

@@ -54,6 +54,19 @@ public:
         return run;
     }
 
+    // The bare tags the set-up windows of this shell write at the head of the
+    // window section, in creation order.
+    QByteArray SetupTags()
+    {
+        QByteArray tags;
+        QDataStream out(&tags, QIODevice::WriteOnly);
+        for (QMdiSubWindow* sub : wm().subWindowList(QMdiArea::CreationOrder))
+            if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub))
+                if (block->WorkspaceTag() == FullSetupBlockTag || block->WorkspaceTag() == MinimalSetupBlockTag)
+                    out << qint16(block->WorkspaceTag());
+        return tags;
+    }
+
     // Notes windows in the area's creation order.
     QList<cnoteswindow*> NotesWindows()
     {

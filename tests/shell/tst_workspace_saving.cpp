@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(f.saver().saveWorkspaceToFile(f.wm(), path), 0);
         const QDateTime after = QDateTime::currentDateTime();
         const QByteArray file = Read(path);
-        QCOMPARE(file.size(), 162);
+        // The header, then only the set-up windows' bare tags.
+        QCOMPARE(file.mid(162), f.SetupTags());
         QCOMPARE(file.left(10).toHex(' '), QByteArray("00 00 00 00 00 22 04 42 04 35"));
 
         QDataStream in(file);
@@ -126,7 +127,7 @@ private slots:
         in >> tag >> text;
         QCOMPARE(tag, qint16(7));
         QCOMPARE(text, QStringLiteral("this is a comment"));
-        QVERIFY(in.atEnd());
+        QCOMPARE(int(in.device()->pos()), 162);
     }
 
     void theSetupWindowsLeaveTheirTagsAloneWhetherShownOrNot()
@@ -181,8 +182,8 @@ private slots:
         }
         QCOMPARE(tags.join(' '), QStringLiteral("10 10 12 12 12"));
         // The history window leaves no trace: the notes blocks follow, oldest first.
-        QByteArray blocks;
-        QDataStream out(&blocks, QIODevice::WriteOnly);
+        QByteArray blocks = f.SetupTags();
+        QDataStream out(&blocks, QIODevice::Append);
         for (CPradovalWindow* window : {older, newer}) {
             out << qint16(NotesBlockTag);
             window->saveToFile(&out);

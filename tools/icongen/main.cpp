@@ -1419,6 +1419,35 @@ QImage padlock(bool closed)
     return img;
 }
 
+// ---------------------------------------------------------------- set-up zero button (32 x 32)
+
+// The set-zero button's mark: an empty ring while the zero is off, a green
+// disc with a white tick once the reading is taken as zero.
+QImage zeroMark(bool set)
+{
+    QImage img = blank(32, 32);
+    QPainter p(&img);
+    begin(p);
+    const QRectF disc(3, 3, 26, 26);
+    if (!set) {
+        p.setBrush(QColor(0xfa, 0xfa, 0xfa));
+        p.setPen(pen(QColor(0x8c, 0x94, 0x9c), 2.4));
+        p.drawEllipse(disc);
+        return img;
+    }
+    p.setPen(pen(Green.darker(125), 1.6));
+    p.setBrush(vertical(disc.top(), disc.bottom(), Green.lighter(120), Green.darker(110)));
+    p.drawEllipse(disc);
+    QPainterPath tick;
+    tick.moveTo(9.5, 16.5);
+    tick.lineTo(14, 21);
+    tick.lineTo(22.5, 11.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, 3.4));
+    p.drawPath(tick);
+    return img;
+}
+
 // ---------------------------------------------------------------- battery (connection button)
 
 // A battery lying on its side, drawn at 58 x 24 and shown at 29 x 12: its
@@ -1704,6 +1733,8 @@ bool writeAll(const QDir& root)
 
     ok &= save(root, QStringLiteral("Video/Lock_Open.png"), padlock(false));
     ok &= save(root, QStringLiteral("Video/Lock_Close.png"), padlock(true));
+    ok &= save(root, QStringLiteral("Setup/unchecked-icon.png"), zeroMark(false));
+    ok &= save(root, QStringLiteral("Setup/checked_icon.png"), zeroMark(true));
 
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(root, QStringLiteral("AppIcon/velmo_%1.png").arg(size), appIcon(size));
@@ -1717,6 +1748,237 @@ bool writeAll(const QDir& root)
 }
 
 } // namespace shellpics
+
+// ---------------------------------------------------------------- meters window
+//
+// The meters' backgrounds in three sizes (squares of 200, 400 and 600 pixels,
+// which the meters centre in their view), the texture of the bar's filled part,
+// and the meters tool bar's four buttons. The meters draw their own scales in
+// white, so the dial and the bar lie on dark faces; each geometry follows the
+// meter that draws over it (dial radius 0.3 of the side, bar and colour patch
+// where the meters place them).
+
+namespace meterpics {
+
+using shellpics::begin;
+using shellpics::blank;
+using shellpics::pen;
+using shellpics::vertical;
+
+const QColor PanelLight(0x4a, 0x56, 0x62), PanelDark(0x24, 0x2c, 0x34);
+const QColor Face(0x14, 0x1a, 0x20);
+const QColor Rim(0x9a, 0xa8, 0xb4);
+
+// The dark panel that every background sits on, inside a margin.
+void drawPanel(QPainter& p, qreal s)
+{
+    const QRectF panel(s * 0.02, s * 0.02, s * 0.96, s * 0.96);
+    p.setPen(QPen(QColor(0x10, 0x14, 0x18), s / 200));
+    p.setBrush(vertical(panel.top(), panel.bottom(), PanelLight, PanelDark));
+    p.drawRoundedRect(panel, s * 0.06, s * 0.06);
+    // A light edge along the top, as of a bevel.
+    p.setPen(QPen(QColor(255, 255, 255, 40), s / 100));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(panel.adjusted(s * 0.01, s * 0.01, -s * 0.01, -s * 0.01), s * 0.05, s * 0.05);
+}
+
+// The dial: a half-disc face over the centre, a rim just outside the ticks
+// (radius 0.3 of the side), and the pivot of the needle.
+QImage dial(int size)
+{
+    const qreal s = size;
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    drawPanel(p, s);
+    const QPointF c(s / 2, s / 2);
+    const qreal r = s * 0.3;
+    const qreal face = r + s * 0.07;
+    QPainterPath half;
+    half.moveTo(c + QPointF(-face, s * 0.06));
+    half.arcTo(QRectF(c.x() - face, c.y() - face, 2 * face, 2 * face), 180, -180);
+    half.lineTo(c + QPointF(face, s * 0.06));
+    half.closeSubpath();
+    QRadialGradient shade(c, face);
+    shade.setColorAt(0, Face.lighter(150));
+    shade.setColorAt(1, Face);
+    p.setPen(QPen(Rim, s / 100));
+    p.setBrush(shade);
+    p.drawPath(half);
+    // The scale's arc, just outside the major ticks.
+    p.setPen(QPen(QColor(0xd8, 0xe0, 0xe6), s / 150, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    const qreal arc = r + s * 0.015;
+    p.drawArc(QRectF(c.x() - arc, c.y() - arc, 2 * arc, 2 * arc), 0, 180 * 16);
+    // The pivot.
+    p.setPen(QPen(QColor(0x10, 0x14, 0x18), s / 200));
+    p.setBrush(vertical(c.y() - s * 0.03, c.y() + s * 0.03, QColor(0xc8, 0xd0, 0xd8), QColor(0x5a, 0x66, 0x72)));
+    p.drawEllipse(c, s * 0.03, s * 0.03);
+    return img;
+}
+
+// The bar: a dark groove around the place of the bar, as the meter places it
+// about the centre: 38 x 150 at the small size, 74 x 300 and 114 x 450 at the
+// others (left edges 19, 36 and 54 pixels left of the centre).
+QImage bar(int size)
+{
+    const qreal s = size;
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    drawPanel(p, s);
+    const qreal k = s / 200;
+    const qreal left = size == 200 ? 19 : (size == 400 ? 36 : 54);
+    const QRectF place(s / 2 - left, s / 2 - 75 * k, 38 * k, 150 * k);
+    const QRectF groove = place.adjusted(-3 * k, -3 * k, 3 * k, 3 * k);
+    p.setPen(QPen(Rim, k));
+    p.setBrush(Face);
+    p.drawRoundedRect(groove, 3 * k, 3 * k);
+    // Shadow under the groove's upper edge.
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(groove.top(), groove.top() + 8 * k, QColor(0, 0, 0, 120), QColor(0, 0, 0, 0)));
+    p.drawRect(QRectF(groove.left() + k, groove.top() + k, groove.width() - 2 * k, 8 * k));
+    return img;
+}
+
+// The colour patch's frame: a recess around the patch (0.21 to 0.81 of the
+// side), which the meter fills with its rounded rectangle.
+QImage colourFrame(int size)
+{
+    const qreal s = size;
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    drawPanel(p, s);
+    const QRectF patch(s * 0.21, s * 0.21, s * 0.6, s * 0.6);
+    const QRectF recess = patch.adjusted(-s * 0.04, -s * 0.04, s * 0.04, s * 0.04);
+    p.setPen(QPen(Rim, s / 200));
+    p.setBrush(vertical(recess.top(), recess.bottom(), QColor(0x10, 0x14, 0x18), QColor(0x30, 0x3a, 0x44)));
+    p.drawRoundedRect(recess, s * 0.16, s * 0.16);
+    return img;
+}
+
+// The read-out's panel: a pale display window, as of a liquid-crystal display.
+QImage display(int size)
+{
+    const qreal s = size;
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    begin(p);
+    drawPanel(p, s);
+    const QRectF window(s * 0.1, s * 0.3, s * 0.8, s * 0.4);
+    p.setPen(QPen(QColor(0x10, 0x14, 0x18), s / 100));
+    p.setBrush(vertical(window.top(), window.bottom(), QColor(0xd6, 0xe6, 0xd0), QColor(0xb4, 0xc8, 0xac)));
+    p.drawRoundedRect(window, s * 0.03, s * 0.03);
+    return img;
+}
+
+// The texture of the bar's filled part, 100 x 1: the shading across a cylinder,
+// bright a third of the way in and dark at both edges. The meter tints it.
+QImage barStrip()
+{
+    QImage img(100, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 100; ++x) {
+        const qreal t = (x + 0.5) / 100.0;
+        const qreal light = std::max(0.0, std::cos((t - 0.35) * M_PI * 0.95));
+        const int v = int(60 + 150 * light);
+        img.setPixel(x, 0, qRgb(v, v, v));
+    }
+    return img;
+}
+
+enum class Kind { Analog, Bar, Colour, Digital };
+
+// The tool bar's button glyphs (30 x 30).
+void drawKind(QPainter& p, Kind kind)
+{
+    using shellpics::Ink;
+    switch (kind) {
+    case Kind::Analog: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(5, 25, QColor(0x3a, 0x44, 0x4e), QColor(0x1c, 0x22, 0x28)));
+        p.drawRoundedRect(QRectF(3.5, 5.5, 23, 19), 3, 3);
+        const QPointF c(15, 21);
+        p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - 9, c.y() - 9, 18, 18), 0, 180 * 16);
+        p.setPen(pen(QColor(255, 164, 8), 2));
+        p.drawLine(c, c + QPointF(7 * std::cos(0.8), -7 * std::sin(0.8)));
+        break;
+    }
+    case Kind::Bar: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(QColor(0x1c, 0x22, 0x28));
+        p.drawRoundedRect(QRectF(10.5, 3.5, 9, 23), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(vertical(12, 25, QColor(0xf0, 0x60, 0x50), QColor(0xb0, 0x20, 0x18)));
+        p.drawRect(QRectF(12, 12, 6, 13));
+        p.setPen(pen(Ink, 1));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(21, 6.5 + i * 6), QPointF(24, 6.5 + i * 6));
+        break;
+    }
+    case Kind::Colour: {
+        p.setPen(pen(Ink, 1));
+        QLinearGradient g(4, 0, 26, 0);
+        g.setColorAt(0, Qt::black);
+        g.setColorAt(1, Qt::red);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(4.5, 7.5, 21, 15), 4, 4);
+        break;
+    }
+    case Kind::Digital: {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(vertical(7, 23, QColor(0xd6, 0xe6, 0xd0), QColor(0xb4, 0xc8, 0xac)));
+        p.drawRoundedRect(QRectF(2.5, 7.5, 25, 15), 2, 2);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Ink);
+        p.drawText(QRectF(2.5, 7.5, 25, 15), Qt::AlignCenter, QStringLiteral("12.3"));
+        break;
+    }
+    }
+}
+
+QImage button(Kind kind, bool pressed)
+{
+    using shellpics::State;
+    return shellpics::stateImage(30, pressed ? State::Pressed : State::Normal, [&](QPainter& p) { drawKind(p, kind); });
+}
+
+bool writeAll(const QDir& root)
+{
+    bool ok = true;
+    const struct {
+        const char* name;
+        QImage (*draw)(int);
+    } backgrounds[] = {{"analog", dial}, {"digital", display}, {"color", colourFrame}, {"bar", bar}};
+    const struct {
+        const char* name;
+        int side;
+    } sizes[] = {{"small", 200}, {"medium", 400}, {"large", 600}};
+    for (const auto& b : backgrounds)
+        for (const auto& z : sizes)
+            ok &= shellpics::save(root,
+                QStringLiteral("meters/%1/meter_%2_bg_%1.png").arg(QLatin1String(z.name), QLatin1String(b.name)),
+                b.draw(z.side));
+    ok &= shellpics::save(root, QStringLiteral("meters/bar_strip.png"), barStrip());
+    const struct {
+        const char* name;
+        Kind kind;
+    } buttons[] = {{"analog", Kind::Analog}, {"bar", Kind::Bar}, {"color", Kind::Colour}, {"digital", Kind::Digital}};
+    for (const auto& b : buttons) {
+        ok &= shellpics::save(
+            root, QStringLiteral("meters/%1_normal.png").arg(QLatin1String(b.name)), button(b.kind, false));
+        ok &= shellpics::save(
+            root, QStringLiteral("meters/%1_press.png").arg(QLatin1String(b.name)), button(b.kind, true));
+    }
+    return ok;
+}
+
+} // namespace meterpics
 
 int main(int argc, char** argv)
 {
@@ -1741,5 +2003,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return shellpics::writeAll(root) ? 0 : 1;
+    const bool shell = shellpics::writeAll(root);
+    const bool meters = meterpics::writeAll(root);
+    return shell && meters ? 0 : 1;
 }

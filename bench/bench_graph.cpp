@@ -1,0 +1,388 @@
+// The graph window's speed. First the full repaint (everything a paint event
+// draws: strips, scales, grids, titles and the plot) of a window whose time
+// plot is 1000 pixels wide, holding 10,000, 1,000,000 and 10,000,000 samples,
+// and of an XY plot of 1,000,000 samples; beside each, the plot line alone
+// drawn by visiting every sample, the drawing rule as it reads, measured in
+// the same run as a baseline. Then a live run through the real logic manager:
+// the simulated wireless logger streams 4 series back to back (fast mode) into
+// a graph that follows the run, and the GUI thread's worst event-loop latency
+// is measured with a 1 ms timer, as bench_wireless_ingest does. The followed
+// run is saved as graph-live-run.png in the working folder.
+//
+// Goals: the 10,000,000-sample repaint within 2x the 10,000-sample one and
+// under 16 ms on one core; the worst GUI latency of the live run under 50 ms
+// with every series at 100,000 samples per second or more.
+//
+// Usage: bench_graph [instants per channel of the live run, default 10000000]
+
+#include "core/DataManager.h"
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "graph/GraphWindow.h"
+#include "graph/PlotLines.h"
+#include "graph/SeriesSummary.h"
+#include "loggers/LogicManager.h"
+#include "loggers/serialport/RfcommAccess.h"
+#include "loggers/sondrel/SondrelCatalogueFill.h"
+#include "loggers/sondrel/SondrelManager.h"
+#include "shell/base/PromptService.h"
+#include "shell/base/WindowsManagerInterface.h"
+#include "tests/loggers/TestLogicManagerHost.h"
+#include "tools/loggersim/SondrelSimulator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The area the graph lives in: what a window needs of the window manager, and
+// nothing more. The graph in it is the current one, so it follows runs.
+class BenchArea : public QMdiArea, public IWindowsManager
+{
+public:
+    explicit BenchArea(CPradovalSignals& hub)
+        : m_Hub(hub)
+    { }
+    QWidget* AreaWidget() override { return this; }
+    CPradovalSignals& Hub() override { return m_Hub; }
+    bool AlignToGrid() const override { return false; }
+    QRect internalRect() const override { return rect(); }
+    void SetLastGraphActive(CPradovalWindow*) override { m_Current = nullptr; }
+    void SetLastTableActive(CPradovalWindow*) override { }
+    void SetLastVideoWindowActive(CPradovalWindow*) override { }
+    bool IsCurrentGraphWindow(const CPradovalWindow* window) const override { return window && window == m_Current; }
+    void SetCurrentGraphWindow(CPradovalWindow* window) override { m_Current = window; }
+    void UpdateWindowsArrangement() override { }
+    void OpenVideoWindow(const QString&, int) override { }
+
+private:
+    CPradovalSignals& m_Hub;
+    QPointer<CPradovalWindow> m_Current;
+};
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A slow wave with noise on it: every column of a long series spans a band.
+double Signal(qint64 i, qint64 n)
+{
+    const double t = double(i) / double(n);
+    return 3.0 * std::sin(2.0 * M_PI * 3.0 * t) + 0.5 * std::sin(double(i) * 0.37) + 0.2 * std::sin(double(i) * 2.9);
+}
+
+int AddSeries(CDataManager& store, qint64 n, const std::function<double(qint64)>& value)
+{
+    const int key = store.CreateDataBranch(SpecialSensorFunction, 0.001, -1, -1, -1);
+    CDataBranch* series = store.GetDataBranch(key);
+    series->m_Name = QStringLiteral("Signal");
+    series->m_Color = QColor(200, 30, 30);
+    series->m_RateCode = 12;
+    std::vector<double> chunk;
+    for (qint64 first = 0; first < n; first += 1 << 16) {
+        const int length = int(std::min<qint64>(1 << 16, n - first));
+        chunk.resize(size_t(length));
+        for (int j = 0; j < length; ++j)
+            chunk[size_t(j)] = value(first + j);
+        series->AppendSamples(double(first), 1.0, chunk.data(), length);
+    }
+    return key;
+}
+
+struct Timing {
+    double median = 0.0;
+    double worst = 0.0;
+};
+
+Timing Time(int repeats, const std::function<void()>& work)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < repeats; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return Timing {ms[ms.size() / 2], ms.back()};
+}
+
+// Widens the window until its plot area is `width` pixels wide.
+void SetPlotWidth(CGraphWindow* graph, int width)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        graph->UpdateInternalrect();
+        const int difference = width - graph->PlotRect().width();
+        if (difference == 0)
+            return;
+        graph->resize(graph->width() + difference, graph->height());
+    }
+}
+
+// The repaint of a window, as its paint event draws it.
+void Repaint(CGraphWindow* graph, QImage& image)
+{
+    graph->render(&image);
+}
+
+void ShowOnly(CGraphWindow* graph, int key, bool xy, int xKey)
+{
+    graph->ClearAllPlots();
+    if (xy) {
+        graph->setFourierGraph(key, xKey);
+        return;
+    }
+    CGraphPlot plot;
+    plot.m_key = key;
+    plot.m_name = QStringLiteral("Signal");
+    plot.m_unit = QStringLiteral("V");
+    plot.m_color = QColor(200, 30, 30);
+    plot.m_rateCode = 12;
+    graph->AddPlot(plot);
+    graph->AutoScaleAllAxis(false);
+}
+
+// Two microphones on each side: two-byte sensors without a filter.
+constexpr int Slots[] = {89, 118, 89, 118};
+constexpr int Channels = 4;
+constexpr int FullRateCode = 14;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 10000000;
+    if (instants <= 0 || instants > 0xFFFFFF) {
+        std::fprintf(stderr, "usage: bench_graph [instants per channel, 1 to 16777215]\n");
+        return 2;
+    }
+
+    CPradovalSignals hub;
+    CSetupInfo setup;
+    TestLogicManagerHost host;
+    CNoRfcommAccess noBluetooth;
+    auto* logic = new CLogicManager(CLogicManagerParts {hub, setup, host, noBluetooth});
+    logic->SensorInfo().LoadSensorInfo();
+    logic->InitLogicManager();
+    CDataManager& store = logic->DataManager();
+    CPromptService prompts;
+
+    BenchArea area(hub);
+    area.resize(1400, 800);
+    area.show();
+    auto* graph = new CGraphWindow(CGraphWindowParts {area, store, logic->SensorInfo(), setup, prompts});
+    area.addSubWindow(graph);
+    graph->show();
+    graph->resize(1100, 700);
+    area.SetCurrentGraphWindow(graph);
+    SetPlotWidth(graph, 1000);
+    QImage image(graph->size(), QImage::Format_ARGB32_Premultiplied);
+
+    // --- Repaints
+    std::printf("graph repaint: window %d x %d, plot area %d x %d pixels\n", graph->width(), graph->height(),
+        graph->PlotRect().width(), graph->PlotRect().height());
+    std::printf(
+        "  plot                  samples   shown and fitted   repaint median    worst   every sample (line only)\n");
+    double repaint10k = 0.0;
+    double repaint10M = 0.0;
+    struct Case {
+        const char* name;
+        qint64 samples;
+        bool xy;
+        bool noisy; // XY: every sample lands on a pixel of its own
+    };
+    const Case cases[] = {{"time", 10000, false, false}, {"time", 1000000, false, false},
+        {"time", 10000000, false, false}, {"XY", 1000000, true, false}, {"XY noisy", 1000000, true, true}};
+    for (const Case& c : cases) {
+        const qint64 n = c.samples;
+        const int key = c.xy ? AddSeries(store, n,
+                            [n, &c](qint64 i) {
+                                return 3.0 * std::sin(2.0 * M_PI * 2.0 * double(i) / n)
+                                    + (c.noisy ? 0.5 * std::sin(double(i) * 0.37) : 0.0);
+                            })
+                             : AddSeries(store, n, [n](qint64 i) { return Signal(i, n); });
+        int xKey = -1;
+        if (c.xy)
+            xKey = AddSeries(store, n, [n](qint64 i) { return 3.0 * std::cos(2.0 * M_PI * 3.0 * double(i) / n); });
+        // Showing the series reads it whole once, into its summary, to fit the ranges.
+        const double shown = Time(1, [&] { ShowOnly(graph, key, c.xy, xKey); }).median;
+        image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        Repaint(graph, image);
+        const Timing repaint = Time(c.samples >= 10000000 ? 30 : 50, [&] { Repaint(graph, image); });
+        // The baseline: the plot line alone, visiting every sample.
+        const CDataBranch* series = store.GetDataBranch(key);
+        PlotLineFrame frame;
+        frame.rect = graph->PlotRect();
+        frame.xMin = graph->XMin();
+        frame.xMax = graph->XMax();
+        frame.yMin = graph->GetPlot(0).m_min;
+        frame.yMax = graph->GetPlot(0).m_max;
+        QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        const Timing everySample = c.xy ? Timing {} : Time(3, [&] {
+            QPainter painter(&lineImage);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(frame.rect);
+            DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+        });
+        std::printf("  %-9s %16lld   %12.2f ms   %11.2f ms  %7.2f ms", c.name, static_cast<long long>(n), shown,
+            repaint.median, repaint.worst);
+        if (c.xy)
+            std::printf("     -\n");
+        else
+            std::printf("  %10.2f ms\n", everySample.median);
+        if (!c.xy && n == 10000)
+            repaint10k = repaint.median;
+        if (!c.xy && n == 10000000)
+            repaint10M = repaint.median;
+        graph->ClearAllPlots();
+        store.DeleteDataBranch(key);
+        if (xKey >= 0)
+            store.DeleteDataBranch(xKey);
+        graph->RepaintGraph(0);
+    }
+    std::printf("  10,000,000 / 10,000 samples: %.2f x   (goals: <= 2 x, and 10,000,000 under 16 ms)\n",
+        repaint10M / repaint10k);
+
+    // --- A live run through the logic manager
+    CSondrelCatalogue catalogue;
+    FillSondrelCatalogue(catalogue, logic->SensorInfo());
+    CSondrelSimulator sim;
+    QVector<SimSensor> sensors;
+    for (int c = 0; c < Channels; ++c)
+        sensors << SimSensorFromCatalogue(catalogue, c + 1, Slots[c]);
+    sim.SetSensors(sensors);
+    sim.SetFastStreaming(true);
+    // Each channel a wave of its own period and phase, 1.5 to 4.5 periods a run.
+    sim.SetValueSource([instants](int channel, quint32 sample) {
+        const double period = instants / (1.5 + channel);
+        return quint32(2048 + (600 + 150 * channel) * std::sin(2.0 * M_PI * sample / period + channel));
+    });
+    QTemporaryDir dir;
+    const QString port = dir.path() + QStringLiteral("/velmo-bench0");
+    if (!sim.Open(port)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.LastError()));
+        return 1;
+    }
+    qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
+    bool statusArrived = false;
+    QObject::connect(&hub, &CPradovalSignals::LoggerStatusArrived, &hub, [&] { statusArrived = true; });
+    logic->StartLoggersDetection();
+    if (!WaitUntil([&] { return logic->SondrelManager()->IsConnected(); }, 10000)) {
+        std::fprintf(stderr, "the logger was not detected\n");
+        return 1;
+    }
+    logic->UserStatusRequest(0);
+    if (!WaitUntil([&] { return statusArrived; }, 5000)) {
+        std::fprintf(stderr, "no status reply\n");
+        return 1;
+    }
+    {
+        QList<CSesnorProperties*> selected;
+        for (int slot : Slots) {
+            auto* sensor = new CSesnorProperties;
+            sensor->m_SensorSlot = slot;
+            auto* measurement = new CMeasurementSetup;
+            measurement->active = true;
+            sensor->SetMeasurements({measurement});
+            selected.append(sensor);
+        }
+        CSetupInfo::Locker lock(&setup);
+        setup.SetSelectedSensors(selected);
+        setup.m_RateCode = FullRateCode;
+        setup.m_NumberOfSamples = instants;
+        setup.m_TriggerType = 0;
+    }
+
+    qint64 worstLatencyMs = 0;
+    qint64 notices = 0;
+    int paints = 0;
+    QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] { ++notices; });
+    struct PaintCounter : QObject {
+        int* count;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &paints;
+    graph->installEventFilter(&counter);
+    QElapsedTimer tickClock;
+    qint64 lastTick = -1;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
+        const qint64 now = tickClock.elapsed();
+        if (lastTick >= 0)
+            worstLatencyMs = std::max(worstLatencyMs, now - lastTick - 1);
+        lastTick = now;
+    });
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer runClock;
+    runClock.start();
+    tickClock.start();
+    probe.start(1);
+    hub.SignalUserStartedRun();
+    loop.exec();
+    const double seconds = runClock.nsecsElapsed() / 1e9;
+    probe.stop();
+    QCoreApplication::processEvents();
+
+    qint64 stored = 0;
+    if (CDataFolder* run = store.GetLastDataFolder())
+        for (int key : run->m_BranchKeys.GetRange(0))
+            if (const CDataBranch* series = store.GetDataBranch(key))
+                stored += series->GetSampleCount();
+    std::printf("\nlive run: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
+    std::printf("  ended %s after %.2f s; %lld samples stored, %.0f per second per series\n", ended ? "yes" : "NO",
+        seconds, static_cast<long long>(stored), stored / seconds / Channels);
+    std::printf("  graph: %d plots, %d paints, %lld new-data notices; GUI worst latency %lld ms   (goal: < 50 ms at "
+                ">= 100000 samples/s per series)\n",
+        graph->GetNumPlots(), paints, static_cast<long long>(notices), static_cast<long long>(worstLatencyMs));
+
+    image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+    Repaint(graph, image);
+    image.save(QStringLiteral("graph-live-run.png"));
+    std::printf("  the followed run: graph-live-run.png\n");
+
+    graph->removeEventFilter(&counter);
+    logic->ExitLogicManager();
+    delete logic;
+    sim.Close();
+    return ended ? 0 : 1;
+}

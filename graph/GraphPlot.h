@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// A text label attached to one sample of a plot. The leader line runs from the
+// sample's point at m_angle (radians) for m_distance pixels to the text box.
+class CGraphTextAnnotation
+{
+public:
+    int m_sampleIndex = 0;
+    QString m_text;
+    double m_angle = 0.0;
+    double m_distance = 0.0;
+    // The text box as last drawn, for hitting the label with the mouse; null
+    // until the label has been drawn once.
+    QRect m_textRect;
+    // m_angle and m_distance when the user started moving the label.
+    double m_dragStartAngle = 0.0;
+    double m_dragStartDistance = 0.0;
+};
+
+// One plotted series with its own Y range and look; also the graph's X-axis
+// record. A value record: the graph hands out copies and takes whole records back.
+class CGraphPlot
+{
+public:
+    CGraphPlot();
+
+    // Every field back to its default, except the annotations (and the drag
+    // start of a scale drag).
+    void init();
+
+    int GetNumAnnotations() const { return m_annotations.size(); }
+    void AddAnnotation(const CGraphTextAnnotation& annotation) { m_annotations.append(annotation); }
+    // Out of range: nothing.
+    void RemoveAnnotation(int index);
+    // Out of range: an empty label that has never been drawn.
+    CGraphTextAnnotation GetAnnoation(int index) const;
+
+    int m_key; // series key in the run data store; -1 none (X record: the time axis)
+    QString m_name;
+    QString m_unit;
+    bool m_autoScale; // the Y range follows the data
+    // The plot's Y range in the stored unit of its series (X record: the X
+    // range). min above max (1, -1) marks a range auto-scaling has still to find.
+    float m_min;
+    float m_max;
+    int m_unitPrefix; // unit-prefix code the scale labels show
+    int m_dataUnitPrefix; // unit-prefix code of the stored values
+    int m_decimals; // the Y labels start from this many decimals
+    bool m_scientific;
+    QColor m_color;
+    int m_lineStyle; // 0 solid, 1 dashed, 2 solid with dots, 3 dots only
+    bool m_visible; // drawn, auto-scaled and listed; false for the plot serving as X axis
+    int m_rateCode; // UiRateCode of the series
+    QList<CGraphTextAnnotation> m_annotations;
+    float m_dragMax = 0.0f; // Y maximum when the user started dragging this plot's scale
+};
+
+// A curve the user predicts by clicking points.
+class CPredictPlot
+{
+public:
+    CGraphPlot m_plot; // look and Y range
+    QList<float> m_xValues;
+    QList<float> m_yValues; // NoSampleValue where no point was given
+};
+
+// One bar as last drawn on a bar graph, for the tool tip over it.
+class CBarData
+{
+public:
+    QRect m_rect;
+    double m_value = 0.0;
+};

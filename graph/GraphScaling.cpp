@@ -1,0 +1,232 @@
+// The graph's ranges: the one writer of an axis range, the reset at a run's
+// start, and the auto-scaling that fits ranges to the data after the fact and
+// while samples stream in. The figures come from the series summaries, which
+// read only what arrived since the last look.
+
+#include "graph/GraphWindow.h"
+
+#include "core/DataManager.h"
+#include "core/RateCodes.h"
+#include "core/Utilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where a search for the smallest and largest value starts.
+constexpr float SearchMin = 9999999.0f;
+constexpr float SearchMax = -9999999.0f;
+
+// A range of zero width has no scale: it is widened by one on each side.
+void WidenEmpty(float& min, float& max)
+{
+    if (min == max) {
+        min -= 1.0f;
+        max += 1.0f;
+    }
+}
+
+} // namespace
+
+void CGraphWindow::SetAxisMinMax(short axis, float a, float b, bool autoscale)
+{
+    if (axis == -1) {
+        m_xPlot.m_autoScale = autoscale;
+        m_xMin = std::min(a, b);
+        m_xMax = std::max(a, b);
+        return;
+    }
+    CGraphPlot plot = GetPlot(axis);
+    if (plot.m_key == -1 || !(a < b))
+        return;
+    plot.m_autoScale = autoscale;
+    plot.m_min = a;
+    plot.m_max = b;
+    UpdatePlot(plot, axis);
+}
+
+void CGraphWindow::ResetScales()
+{
+    m_yRescalePending = true;
+    m_xRescalePending = false;
+    m_leftScalePlot = 0;
+    m_rightScalePlot = 1;
+    m_xPlotIndex = -1;
+    const double seconds = GetFamilyExperimentInterval(short(GetCommonRate()), 1, 12).seconds;
+    m_xMin = 0.0f;
+    // A timer graph starts with ten seconds' worth of positions.
+    m_xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+}
+
+bool CGraphWindow::FindMinMaxValues(
+    const CDataBranch& series, bool xValues, long first, long end, float& min, float& max, float factor)
+{
+    const CSeriesSummary* summary = Summary(&series);
+    const bool whole = first <= 0 && end >= summary->Count();
+    const CSeriesSummary::YFigures figures
+        = xValues ? summary->AllX() : (whole ? summary->AllY() : summary->Y(series, int(first), int(end)));
+    float lo = 0.0f;
+    float hi = 0.0f;
+    const bool found = CSeriesSummary::ScaleRange(figures, &lo, &hi);
+    if (found) {
+        // Compared with the starting values, as a walk over the samples compares.
+        min = std::min(min, lo);
+        max = std::max(max, hi);
+    }
+    min *= factor;
+    max *= factor;
+    return found;
+}
+
+void CGraphWindow::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
+{
+    const CGraphPlot plot = GetPlot(plotIndex);
+    const CDataBranch* series = GetDataBranch(plotIndex);
+    if (!series || (!plot.m_autoScale && !force))
+        return;
+    float min = SearchMin;
+    float max = SearchMax;
+    const CSeriesSummary* summary = Summary(series);
+    if (end == 0)
+        end = summary->Count();
+    // A series without a value to show (empty, all missing, all zero) gets a
+    // range around zero. The range stays in the stored unit, as the line is
+    // drawn from it; the scale shows it in the plot's prefix.
+    const bool found = summary->Count() > 0 && FindMinMaxValues(*series, false, first, end, min, max, 1.0f);
+    float lo = -1.3f;
+    float hi = 1.3f;
+    if (found && !(min == 0.0f && max == 0.0f)) {
+        lo = min < 0.0f ? min * 1.3f : min * 0.7f;
+        hi = max < 0.0f ? max * 0.7f : max * 1.3f;
+        if (lo > hi)
+            std::swap(lo, hi);
+    }
+    CGraphPlot scaled = plot;
+    scaled.m_min = lo;
+    scaled.m_max = hi;
+    UpdatePlot(scaled, plotIndex);
+    // A series and the curves fitted to it share one range.
+    for (int key : series->m_FitKeys.GetRange(0)) {
+        const int fitted = GetPlotIndexByKey(key);
+        if (fitted < 0)
+            continue;
+        CGraphPlot fit = GetPlot(fitted);
+        fit.m_min = lo;
+        fit.m_max = hi;
+        UpdatePlot(fit, fitted);
+    }
+}
+
+void CGraphWindow::AutoScaleXAxis(bool live, short)
+{
+    if (live) {
+        const CDataBranch* longest = GetLongestVisibleSensorBranch();
+        if (m_plots.isEmpty()) {
+            SetAxisMinMax(-1, 0.0f, 11.0f, true);
+            return;
+        }
+        if (m_graphType == 2) {
+            if (m_xPlot.m_key == -1)
+                return;
+            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+            if (!xSeries)
+                return;
+            float min = SearchMin;
+            float max = SearchMax;
+            if (xSeries->GetSampleCount() > 1) {
+                const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+                if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
+                    min = max = 0.0f;
+            } else {
+                min = m_xPlot.m_min;
+                max = m_xPlot.m_max + 1.0f;
+            }
+            if (min == max) {
+                min *= 0.8f;
+                max *= 1.2f;
+            }
+            WidenEmpty(min, max);
+            SetAxisMinMax(-1, min, max, true);
+            return;
+        }
+        // Plots, but no visible series to follow: the range stays.
+        if (!longest)
+            return;
+        // The window of positions shown at first. Manual sampling counts samples.
+        const int window = m_timerGraph ? 11 : 10;
+        int newest = 0;
+        const int count = longest->GetSampleCount();
+        if (count == 1)
+            newest = 11;
+        else if (m_videoPlayback)
+            newest = std::max(m_lastSampleToDraw, window);
+        else
+            newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
+        if (m_graphType == 3)
+            newest += 2;
+        if (newest < window)
+            SetAxisMinMax(-1, 0.0f, float(window), true);
+        // Panned right past the newest sample: the user's range stays.
+        if (newest < m_xMin)
+            return;
+        if (m_timerGraph) {
+            // A window of positions that slides along, ending one past the newest.
+            if (newest > window)
+                SetAxisMinMax(-1, float(newest - 1 - window), float(newest - 1), true);
+            else
+                SetAxisMinMax(-1, 0.0f, float(window), true);
+            return;
+        }
+        // The newest sample at a seventh of the width: at 70 % the drawing asks again.
+        float max = 7.0f * float(newest);
+        float min = 0.0f;
+        WidenEmpty(min, max);
+        SetAxisMinMax(-1, min, max, m_xPlot.m_autoScale);
+        return;
+    }
+
+    if (m_graphType == 3 || m_plots.isEmpty())
+        return;
+    float min = SearchMin;
+    float max = SearchMax;
+    if (m_xPlot.m_key != -1) {
+        if (!m_xPlot.m_autoScale)
+            return;
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+        if (!xSeries)
+            return;
+        const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+        if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
+            min = max = 0.0f;
+    } else {
+        const CDataBranch* longest = GetLongestVisibleSensorBranch();
+        if (!longest || longest->GetSampleCount() < 2) {
+            SetAxisMinMax(-1, 0.0f, 10.0f, true);
+            return;
+        }
+        if (!FindMinMaxValues(*longest, true, 0, longest->GetSampleCount(), min, max, 1.0f))
+            min = max = 0.0f;
+    }
+    if (min == max) {
+        min *= 0.9f;
+        max *= 1.1f;
+    }
+    WidenEmpty(min, max);
+    SetAxisMinMax(-1, min, max, true);
+}
+
+void CGraphWindow::AutoScaleAllAxis(bool live)
+{
+    for (int i = 0; i < m_plots.size(); ++i)
+        if (m_plots.at(i).m_autoScale && m_plots.at(i).m_visible)
+            AutoScaleYAxis(short(i), 0, 0, false, false);
+    if (m_xPlot.m_autoScale && !m_plots.isEmpty())
+        AutoScaleXAxis(live, 0);
+}
+
+void CGraphWindow::OnAutoscale()
+{
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+}

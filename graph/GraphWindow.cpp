@@ -1,0 +1,496 @@
+// The graph window's frame: construction, the hub connections and timers, the
+// active graph, closing, the plot list and its queries, and following a run.
+
+#include "graph/GraphWindow.h"
+
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "core/PradovalSignals.h"
+#include "sensors/SensorInfo.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/WindowsManagerInterface.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The measurement of a catalogue slot a series was made from; null for the
+// special kinds and for indexes outside the catalogue.
+const CSensorMeasuremntInfo* CatalogueMeasurement(const CSensorInfo& catalogue, const CDataBranch& series)
+{
+    if (series.m_Kind < 0 || series.m_Kind >= SensorSlotCount)
+        return nullptr;
+    if (series.m_MeasurementIndex < 0 || series.m_MeasurementIndex >= SensorMeasurementCount)
+        return nullptr;
+    return &catalogue.m_Sensors[series.m_Kind].m_Measurements[series.m_MeasurementIndex];
+}
+
+} // namespace
+
+CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
+    : CPradovalWindow(parts.manager, flags)
+    , m_parts(parts)
+    , m_dataManager(&parts.data)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    setWindowTitle(tr("Graph"));
+    setAcceptDrops(true);
+    initWindow();
+}
+
+CGraphWindow::~CGraphWindow()
+{
+    // The sub-window reports its deactivation while it is taken down, when
+    // this window is gone already.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
+}
+
+void CGraphWindow::initWindow()
+{
+    CPradovalWindow::initWindow();
+    m_graphType = 1;
+    m_xMin = 0.0f;
+    m_xMax = 10.0f;
+    m_leftScalePlot = 0;
+    m_rightScalePlot = 1;
+    m_lastSampleToDraw = -1;
+    m_mouseMode = 0;
+    m_yRescalePending = false;
+    m_xRescalePending = false;
+    m_running = false;
+    m_timerGraph = false;
+    m_predictMode = false;
+    m_zoomDragging = false;
+    m_panDragging = false;
+
+    CPradovalSignals& hub = WindowsManager().Hub();
+    connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
+    connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CGraphWindow::EndRunning);
+    connect(&hub, &CPradovalSignals::LoggerNewDataArrived, this, &CGraphWindow::UpdateNewData);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
+    m_repaintTimer = new QTimer(this);
+    connect(m_repaintTimer, &QTimer::timeout, this, &CGraphWindow::UpdateTimer);
+    m_buttonsTimer = new QTimer(this);
+    connect(m_buttonsTimer, &QTimer::timeout, this, &CGraphWindow::UpdateButtons);
+    m_buttonsTimer->start(500);
+
+    InitToolBar();
+    InitScaleCombos();
+    resize(600, 500);
+    setMinimumSize(500, 300);
+
+    m_cursorPlot = -1;
+    m_cursor2Plot = -1;
+    m_cursorSample = -1;
+    m_cursor2Sample = -1;
+    m_cursorSampleDistance = 0;
+    m_slopeMode = false;
+    m_areaMode = false;
+    m_drawCursors = true;
+    m_draggedCursor = 0;
+    SetDataManager(nullptr);
+    m_annotationDragging = false;
+    m_draggedScale = -2;
+    m_predictMode = false;
+    m_plotsChanging = false;
+    m_videoPlayback = false;
+    m_locked = false;
+}
+
+void CGraphWindow::InitToolBar()
+{
+    // The strip along the bottom edge that holds the graph's tool bar.
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
+}
+
+void CGraphWindow::InitScaleCombos()
+{
+    m_leftScaleCombo = new QComboBox(this);
+    m_rightScaleCombo = new QComboBox(this);
+    m_xScaleCombo = new QComboBox(this);
+    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
+        combo->hide();
+}
+
+// ---------------------------------------------------------------- state
+
+void CGraphWindow::lockGraph(bool lock)
+{
+    m_locked = lock;
+    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
+        if (combo)
+            combo->setEnabled(!lock);
+}
+
+void CGraphWindow::SetDataManager(CDataManager* manager)
+{
+    m_dataManager = manager ? manager : &m_parts.data;
+}
+
+void CGraphWindow::RepaintGraph(int mode)
+{
+    m_paintMode = mode;
+    repaint();
+}
+
+void CGraphWindow::UpdateTimer()
+{
+    RepaintGraph(3);
+}
+
+// ---------------------------------------------------------------- the active graph and closing
+
+void CGraphWindow::onGraphWindowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
+{
+    // Activation adds the active flag to whatever else the window is
+    // (maximised, minimised): a maximised graph is the one the user works in too.
+    if (newState.testFlag(Qt::WindowActive))
+        WindowsManager().SetCurrentGraphWindow(this);
+}
+
+void CGraphWindow::ASubWindowActivated(QMdiSubWindow* window)
+{
+    if (window == this)
+        WindowsManager().SetCurrentGraphWindow(this);
+}
+
+void CGraphWindow::closeEvent(QCloseEvent* event)
+{
+    // The run in progress is drawn here: the window stays.
+    if (LoggerIsRunning()) {
+        event->ignore();
+        return;
+    }
+    if (WindowsManager().IsCurrentGraphWindow(this))
+        WindowsManager().SetLastGraphActive(this);
+    QMdiSubWindow::closeEvent(event);
+}
+
+void CGraphWindow::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+}
+
+void CGraphWindow::resizeEvent(QResizeEvent* event)
+{
+    CPradovalWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const QMargins margins = contentsMargins();
+    if (m_toolBar) {
+        const int x = MultiLanguage::isRTL() ? margins.left() - 41 : margins.left() + 40;
+        m_toolBar->setGeometry(x, height() - 41, width() - margins.left() - margins.right(), 40);
+    }
+}
+
+// ---------------------------------------------------------------- the plot list
+
+void CGraphWindow::AddPlot(const CGraphPlot& plot)
+{
+    m_plots.append(plot);
+}
+
+void CGraphWindow::ClearAllPlots()
+{
+    m_graphType = 1;
+    m_cursorPlot = -1;
+    m_cursor2Plot = -1;
+    m_cursor2Sample = -1;
+    m_cursorSampleDistance = 0;
+    m_plots.clear();
+    m_areaMode = false;
+}
+
+CGraphPlot CGraphWindow::GetPlot(int index) const
+{
+    if (index >= 0 && index < m_plots.size())
+        return m_plots.at(index);
+    return CGraphPlot();
+}
+
+void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
+{
+    m_plots[index] = plot;
+}
+
+int CGraphWindow::GetPlotIndexByKey(int key) const
+{
+    for (int i = 0; i < m_plots.size(); ++i)
+        if (m_plots.at(i).m_key == key)
+            return i;
+    return -1;
+}
+
+int CGraphWindow::GetNumVisiblePlots() const
+{
+    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+}
+
+int CGraphWindow::PlotIndexToVisiblePlotIndex(int index) const
+{
+    int visible = 0;
+    for (int i = 0; i <= index && i < m_plots.size(); ++i)
+        visible += m_plots.at(i).m_visible ? 1 : 0;
+    return visible - 1;
+}
+
+CDataBranch* CGraphWindow::GetDataBranch(int index) const
+{
+    const int key = GetPlot(index).m_key;
+    return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
+}
+
+CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
+{
+    CDataBranch* longest = nullptr;
+    int most = -1;
+    for (int i = m_plots.size() - 1; i >= 0; --i) {
+        const CGraphPlot& plot = m_plots.at(i);
+        if (plot.m_key == -1 || !plot.m_visible)
+            continue;
+        CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
+        if (!series)
+            continue;
+        const int count = series->GetSampleCount();
+        if (count > most) {
+            most = count;
+            longest = series;
+        }
+    }
+    return longest;
+}
+
+int CGraphWindow::GetCommonRate() const
+{
+    return m_plots.isEmpty() ? 6 : m_plots.first().m_rateCode;
+}
+
+ExperimentInterval CGraphWindow::GetCommonExpInterval() const
+{
+    ExperimentInterval interval;
+    interval.seconds = 1.0;
+    interval.displayValue = 1.0;
+    interval.displayUnit = 1;
+    if (const CDataBranch* series = GetDataBranch(0))
+        interval.seconds = series->m_SampleInterval;
+    return interval;
+}
+
+void CGraphWindow::GetPlotKeys(QList<int>* keys) const
+{
+    if (!keys)
+        return;
+    keys->clear();
+    for (const CGraphPlot& plot : m_plots)
+        keys->append(plot.m_key);
+}
+
+void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
+{
+    for (int key : keys) {
+        if (key == -1)
+            continue;
+        const CDataBranch* series = m_dataManager->GetDataBranch(key);
+        if (!series)
+            continue;
+        CGraphPlot plot;
+        plot.m_key = key;
+        plot.m_name = series->m_Name;
+        plot.m_unit = series->m_Unit;
+        plot.m_color = series->m_Color;
+        plot.m_rateCode = series->m_RateCode;
+        plot.m_min = 1.0f;
+        plot.m_max = -1.0f;
+        if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, *series))
+            plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
+        AddPlot(plot);
+        notifyHasNewDataToSave();
+    }
+    ResetScales();
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
+}
+
+// ---------------------------------------------------------------- what the window manager asks
+
+int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
+{
+    if (m_cursorPlot == -1)
+        return -1;
+    first = m_cursorSample;
+    second = m_cursor2Plot == -1 ? -1 : m_cursor2Sample;
+    third = m_xPlot.m_key;
+    return GetPlot(m_cursorPlot).m_key;
+}
+
+bool CGraphWindow::XAxisFuntionsAreLegal()
+{
+    if (m_xPlotIndex < 0)
+        return true;
+    const CDataBranch* series = GetDataBranch(m_xPlotIndex);
+    if (!series || series->m_Kind != SpecialSensorManualX)
+        return true;
+    QVector<double> values;
+    series->CopySamples(0, -1, nullptr, &values);
+    for (int i = 1; i < values.size(); ++i)
+        if (!(values[i - 1] < values[i]))
+            return false;
+    return true;
+}
+
+void CGraphWindow::EnableSlopeMode(bool on)
+{
+    m_slopeMode = on;
+    RepaintGraph(0);
+}
+
+void CGraphWindow::EnableAreaMode(bool on)
+{
+    m_areaMode = on;
+    RepaintGraph(0);
+}
+
+void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
+{
+    QList<int> keys {fourierKey, frequencyKey};
+    AddPlotsFromKeyArray(keys);
+    CGraphPlot frequencies = GetPlot(1);
+    if (frequencies.m_key != -1) {
+        m_xPlot.m_key = frequencies.m_key;
+        m_xPlot.m_min = frequencies.m_min;
+        m_xPlot.m_max = frequencies.m_max;
+        m_xPlot.m_name = frequencies.m_name;
+        m_xPlot.m_unit = frequencies.m_unit;
+        m_xPlot.m_autoScale = frequencies.m_autoScale;
+        m_xPlot.m_color = frequencies.m_color;
+        frequencies.m_visible = false;
+        UpdatePlot(frequencies, 1);
+        SetGraphType(2);
+        SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
+        m_xPlotIndex = 1;
+    }
+    AutoScaleAllAxis(false);
+    update();
+    lockGraph(true);
+}
+
+// ---------------------------------------------------------------- following a run
+
+void CGraphWindow::StartRunning()
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    m_running = true;
+    SetDataManager(nullptr);
+    ClearAllPlots();
+    m_graphType = 1;
+    m_timerGraph = false;
+    m_xPlot.init();
+    m_mouseMode = 0;
+    m_xPlotIndex = -1;
+
+    if (m_dataManager->GetNumDataFolders() > 0) {
+        const CDataFolder* run = m_dataManager->GetLastDataFolder();
+        const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+        for (int key : keys) {
+            const CDataBranch* series = m_dataManager->GetDataBranch(key);
+            if (!series)
+                continue;
+            CGraphPlot plot;
+            plot.m_key = key;
+            plot.m_name = series->m_Name;
+            plot.m_unit = series->m_Unit;
+            plot.m_color = series->m_Color;
+            plot.m_rateCode = series->m_RateCode;
+            // A range still to be found, from the first samples on.
+            plot.m_min = 1.0f;
+            plot.m_max = -1.0f;
+            if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, *series)) {
+                const bool ionElectrode = series->m_Kind == 130 || series->m_Kind == 131;
+                plot.m_name = run->m_Name + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
+                plot.m_unit = measurement->m_Unit;
+                plot.m_unitPrefix = plot.m_dataUnitPrefix = measurement->m_UnitPrefix;
+            }
+            if (series->m_Kind == SpecialSensorTimer) {
+                plot.m_min = 0.0f;
+                plot.m_max = 1.0f;
+                m_graphType = 3;
+                m_timerGraph = true;
+            }
+            AddPlot(plot);
+        }
+    }
+    notifyHasNewDataToSave();
+    ResetScales();
+    // The first two visible plots take the two scales.
+    m_leftScalePlot = m_rightScalePlot = -1;
+    for (int i = 0; i < m_plots.size(); ++i) {
+        if (!m_plots.at(i).m_visible)
+            continue;
+        if (m_leftScalePlot == -1)
+            m_leftScalePlot = i;
+        else if (m_rightScalePlot == -1)
+            m_rightScalePlot = i;
+    }
+    RepaintGraph(0);
+    m_repaintTimer->start(50);
+    UpdateButtons();
+}
+
+void CGraphWindow::UpdateNewData()
+{
+    if (!m_running && !m_videoPlayback)
+        return;
+    if (m_yRescalePending) {
+        for (int i = 0; i < m_plots.size(); ++i)
+            if (m_plots.at(i).m_autoScale)
+                AutoScaleYAxis(short(i), 0, 0, false, false);
+        update();
+        m_yRescalePending = false;
+    }
+    if (m_xRescalePending) {
+        if (m_xPlot.m_autoScale)
+            AutoScaleXAxis(LoggerIsRunning() || m_videoPlayback, 0);
+        update();
+        m_xRescalePending = false;
+    }
+}
+
+void CGraphWindow::EndRunning()
+{
+    if (m_running) {
+        m_running = false;
+        if (m_graphType != 3)
+            AutoScaleAllAxis(false);
+        update();
+        m_repaintTimer->stop();
+    }
+    UpdateButtons();
+}
+
+// ---------------------------------------------------------------- series summaries
+
+const CSeriesSummary* CGraphWindow::Summary(const CDataBranch* series)
+{
+    if (!series)
+        return nullptr;
+    CSeriesSummary& summary = m_summaries[series->m_Key];
+    summary.Update(*series);
+    return &summary;
+}
+
+void CGraphWindow::ForgetUnusedSummaries()
+{
+    for (auto it = m_summaries.begin(); it != m_summaries.end();) {
+        const int key = it.key();
+        const bool used = key == m_xPlot.m_key
+            || std::any_of(m_plots.cbegin(), m_plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+        it = used ? std::next(it) : m_summaries.erase(it);
+    }
+}

@@ -1,0 +1,472 @@
+#include "graph/PlotLines.h"
+
+#include "core/DataBranch.h"
+#include "core/GlobalConstants.h"
+#include "graph/SeriesSummary.h"
+#include "graph/ValueMapping.h"
+
+#include <QPainter>
+#include <QVector>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+using ValueMapping::PixelLimit;
+
+namespace {
+
+// Samples read at a time by the drawings that visit every sample.
+constexpr int ReadChunk = 1 << 14;
+// Columns this far outside the plot area cannot show: the widest thing drawn
+// (a dot, a 2-pixel pen) reaches 3 pixels beyond its point.
+constexpr int OffAreaMargin = 8;
+
+bool Missing(double y)
+{
+    return y == NoSampleValue;
+}
+
+// Draws the segments, dots and column strokes of one plot and watches the
+// points it draws for the rescale requests.
+class CStroker
+{
+public:
+    CStroker(QPainter& painter, const PlotLineFrame& frame, const PlotLineLook& look, bool dashed, double xTrigger)
+        : m_Painter(painter)
+        , m_Frame(frame)
+        , m_SegmentPen(look.color, 2, dashed ? Qt::DashLine : Qt::SolidLine)
+        , m_DotPen(look.color, 1, Qt::SolidLine)
+        , m_Lines(look.lineStyle != 3)
+        , m_Dots(look.lineStyle == 2 || look.lineStyle == 3)
+        , m_XTrigger(frame.rect.left() + xTrigger * (frame.rect.right() - frame.rect.left()))
+    {
+        m_Painter.setBrush(look.color);
+        UsePen(m_SegmentPen, SegmentPen);
+    }
+
+    // The two vertical strokes of a closed column, at x.
+    void Strokes(int x, int from, int columnMin, int columnMax)
+    {
+        UsePen(m_SegmentPen, SegmentPen);
+        m_Painter.drawLine(x, from, x, columnMin);
+        m_Painter.drawLine(x, columnMin, x, columnMax);
+    }
+
+    // A segment to (x, y) and, by the line style, its dot.
+    void Segment(int fromX, int fromY, int x, int y)
+    {
+        if (m_Lines) {
+            UsePen(m_SegmentPen, SegmentPen);
+            m_Painter.drawLine(fromX, fromY, x, y);
+        }
+        if (m_Dots) {
+            UsePen(m_DotPen, DotPen);
+            m_Painter.drawEllipse(QRect(QPoint(x - 3, y - 3), QPoint(x + 2, y + 2)));
+        }
+        Watch(x, y);
+    }
+
+    void Watch(int x, int y)
+    {
+        if (!m_Frame.watchRescale)
+            return;
+        if (y < m_Frame.rect.top() || y > m_Frame.rect.bottom())
+            requests.y = true;
+        WatchX(x);
+    }
+    void WatchX(int x)
+    {
+        if (m_Frame.watchRescale && (x < m_Frame.rect.left() || x > m_XTrigger))
+            requests.x = true;
+    }
+
+    PlotLineRequests requests;
+
+private:
+    enum PenInUse { NoPen, SegmentPen, DotPen };
+    void UsePen(const QPen& pen, PenInUse which)
+    {
+        if (m_InUse != which) {
+            m_Painter.setPen(pen);
+            m_InUse = which;
+        }
+    }
+
+    QPainter& m_Painter;
+    const PlotLineFrame& m_Frame;
+    const QPen m_SegmentPen;
+    const QPen m_DotPen;
+    const bool m_Lines;
+    const bool m_Dots;
+    const double m_XTrigger;
+    PenInUse m_InUse = NoPen;
+};
+
+// Time plots ask for a wider X range once the newest sample passes 70 % of the
+// width; bars, whose right edge is tested, at 90 %.
+constexpr double TimeXTrigger = 0.7;
+constexpr double BarXTrigger = 0.9;
+
+// The frame's two axes, set up once for the many values of a drawing.
+class CFrameMapping
+{
+public:
+    explicit CFrameMapping(const PlotLineFrame& frame)
+        : m_X(ValueMapping::XAxis(frame.xMin, frame.xMax, frame.rect))
+        , m_Y(ValueMapping::YAxis(frame.yMin, frame.yMax, frame.rect))
+    { }
+    int Column(double x) const { return m_X.Map(float(x)); }
+    int Row(double y) const { return m_Y.Map(float(y)); }
+
+private:
+    ValueMapping::CAxis m_X;
+    ValueMapping::CAxis m_Y;
+};
+
+// The smallest and largest row of values with these figures.
+void WidenRows(const CSeriesSummary::YFigures& figures, const CFrameMapping& map, int* low, int* high)
+{
+    if (figures.finite > 0) {
+        const int a = map.Row(figures.min);
+        const int b = map.Row(figures.max);
+        *low = std::min({*low, a, b});
+        *high = std::max({*high, a, b});
+    }
+    // A value that is not finite has no place: it maps to the limit.
+    if (figures.AnyNonFinite()) {
+        *low = std::min(*low, -PixelLimit);
+        *high = std::max(*high, -PixelLimit);
+    }
+}
+
+bool RowsLeaveArea(const CSeriesSummary::YFigures& figures, const CFrameMapping& map, const PlotLineFrame& frame)
+{
+    if (figures.valid == 0)
+        return false;
+    int low = INT_MAX;
+    int high = INT_MIN;
+    WidenRows(figures, map, &low, &high);
+    return low < frame.rect.top() || high > frame.rect.bottom();
+}
+
+} // namespace
+
+PlotLineRequests DrawTimePlotBySample(
+    QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+    const CFrameMapping map(frame);
+    const int n = std::min(count, series.GetSampleCount());
+    QVector<double> xs;
+    QVector<double> ys;
+    bool started = false;
+    int lastX = 0;
+    int lastY = 0;
+    int columnMin = 0;
+    int columnMax = 0;
+    for (int first = 0; first < n; first += ReadChunk) {
+        const int length = series.CopySamples(first, std::min(ReadChunk, n - first), &xs, &ys);
+        for (int j = 0; j < length; ++j) {
+            if (Missing(ys[j]))
+                continue;
+            const int i = first + j;
+            const int x = map.Column(xs[j]);
+            const int y = map.Row(ys[j]);
+            if (!started) {
+                // The line starts at the first sample that is there, never at a gap's value.
+                started = true;
+                lastX = x;
+                lastY = columnMin = columnMax = y;
+                if (series.GetSampleCount() < 4)
+                    stroker.requests.y = true;
+            }
+            if (x == lastX && i != n - 1) {
+                columnMin = std::min(columnMin, y);
+                columnMax = std::max(columnMax, y);
+                continue;
+            }
+            if (columnMin != columnMax) {
+                stroker.Strokes(x, lastY, columnMin, columnMax);
+                lastY = columnMax;
+            }
+            stroker.Segment(lastX, lastY, x, y);
+            lastX = x;
+            lastY = columnMin = columnMax = y;
+        }
+    }
+    return stroker.requests;
+}
+
+PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
+    int count, const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    const int n = std::min(count, summary.Count());
+    if (!summary.XAscending())
+        return DrawTimePlotBySample(painter, series, n, frame, look);
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+    const CFrameMapping map(frame);
+    const int f = summary.FirstValid(series, 0, n);
+    if (f < 0)
+        return stroker.requests;
+    if (series.GetSampleCount() < 4)
+        stroker.requests.y = true;
+
+    auto columnOf = [&](int i) { return map.Column(series.GetXSample(i)); };
+    // The first index of from ... to - 1 whose column lies beyond c (to for
+    // none), given that from's does not: columns never fall with the index.
+    auto columnEnd = [&](int from, int to, int c) {
+        int low = from;
+        int high = to;
+        for (qint64 step = 1;; step *= 2) {
+            const qint64 probe = from + step;
+            if (probe >= to)
+                break;
+            if (columnOf(int(probe)) > c) {
+                high = int(probe);
+                break;
+            }
+            low = int(probe);
+        }
+        while (high - low > 1) {
+            const int mid = low + (high - low) / 2;
+            if (columnOf(mid) > c)
+                high = mid;
+            else
+                low = mid;
+        }
+        return high;
+    };
+    // The first index of from ... to - 1 whose column is at least c (to for none).
+    auto columnStart = [&](int from, int to, int c) {
+        while (from < to) {
+            const int mid = from + (to - from) / 2;
+            if (columnOf(mid) >= c)
+                to = mid;
+            else
+                from = mid + 1;
+        }
+        return from;
+    };
+
+    const int lastValid = summary.LastValid(series, f, n);
+    // The last sample of the range, when it is there, is drawn on its own even
+    // in the column it shares.
+    const bool finalApart = lastValid == n - 1;
+    const int leftLimit = frame.rect.left() - OffAreaMargin;
+    const int rightLimit = frame.rect.right() + OffAreaMargin;
+
+    // Start with the last column that has a sample left of everything that can
+    // show: what is drawn from there on depends on that column alone.
+    const int firstShown = columnStart(f, n, leftLimit);
+    const int before = firstShown > f ? summary.LastValid(series, f, firstShown) : -1;
+    int i = before >= 0 ? columnStart(f, before + 1, columnOf(before)) : f;
+
+    bool entered = false;
+    int entryEnd = f; // end of the first column drawn
+    int lastX = 0;
+    int lastY = 0;
+    int columnMin = 0;
+    int columnMax = 0;
+    int stoppedAt = n;
+    while (i < n) {
+        const int c = columnOf(i);
+        const int end = columnEnd(i, n, c);
+        const int first = summary.FirstValid(series, i, end);
+        if (first < 0) {
+            i = end;
+            continue;
+        }
+        const int y = map.Row(series.GetYSample(first));
+        if (!entered) {
+            entered = true;
+            entryEnd = end;
+            lastX = c;
+            lastY = columnMin = columnMax = y;
+            if (first == n - 1)
+                stroker.Segment(c, y, c, y);
+        } else {
+            if (columnMin != columnMax) {
+                stroker.Strokes(c, lastY, columnMin, columnMax);
+                lastY = columnMax;
+            }
+            stroker.Segment(lastX, lastY, c, y);
+            lastX = c;
+            lastY = columnMin = columnMax = y;
+        }
+        const bool holdsFinal = finalApart && end == n && first < n - 1;
+        const int gathered = holdsFinal ? n - 1 : end;
+        if (gathered > first + 1)
+            WidenRows(summary.Y(series, first + 1, gathered), map, &columnMin, &columnMax);
+        if (holdsFinal) {
+            const int yLast = map.Row(series.GetYSample(n - 1));
+            if (columnMin != columnMax) {
+                stroker.Strokes(c, lastY, columnMin, columnMax);
+                lastY = columnMax;
+            }
+            stroker.Segment(lastX, lastY, c, yLast);
+            break;
+        }
+        i = end;
+        if (c > rightLimit) {
+            stoppedAt = end;
+            break;
+        }
+    }
+
+    if (frame.watchRescale) {
+        // The points of the columns not visited: their X from the columns at
+        // both ends, their Y (for any sample of theirs, which may ask a little
+        // sooner than every sample would) from the summary.
+        const int c0 = columnOf(f);
+        const int second = summary.FirstValid(series, columnEnd(f, n, c0), n);
+        if (second >= 0 || finalApart) {
+            stroker.WatchX(second >= 0 ? columnOf(second) : c0);
+            stroker.WatchX(columnOf(lastValid));
+        }
+        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(series, second, entryEnd), map, frame))
+            stroker.requests.y = true;
+        if (stoppedAt < n && RowsLeaveArea(summary.Y(series, stoppedAt, n), map, frame))
+            stroker.requests.y = true;
+    }
+    return stroker.requests;
+}
+
+PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars)
+{
+    PlotLineRequests requests;
+    const CFrameMapping map(frame);
+    const int n = std::min(count, summary.Count());
+    const int f = summary.FirstValid(series, 0, n);
+    if (f < 0)
+        return requests;
+    if (series.GetSampleCount() < 4)
+        requests.y = true;
+    const QRect& rect = frame.rect;
+    // Every bar's top is watched, whether the graph follows a run or not.
+    if (RowsLeaveArea(summary.Y(series, 0, n), map, frame))
+        requests.y = true;
+    // X counts sample numbers here: bar i stands between i and i + 1.
+    auto edge = [&](qint64 i) { return map.Column(double(i)); };
+    if (frame.watchRescale) {
+        const int lastValid = summary.LastValid(series, 0, n);
+        if (edge(f) < rect.left()
+            || edge(qint64(lastValid) + 1) > rect.left() + BarXTrigger * (rect.right() - rect.left()))
+            requests.x = true;
+    }
+
+    // The bars that can show.
+    int from = f;
+    int to = n;
+    {
+        int low = f;
+        int high = n;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (edge(qint64(mid) + 1) >= rect.left() - OffAreaMargin)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        from = low;
+        high = n;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (edge(mid) > rect.right() + OffAreaMargin)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        to = low;
+    }
+
+    painter.setPen(QPen(look.color));
+    painter.setBrush(look.color);
+    const int zero = map.Row(0.0);
+    QVector<double> ys;
+    for (int first = from; first < to; first += ReadChunk) {
+        const int length = series.CopySamples(first, std::min(ReadChunk, to - first), nullptr, &ys);
+        for (int j = 0; j < length; ++j) {
+            if (Missing(ys[j]))
+                continue;
+            const int i = first + j;
+            const int x = edge(i);
+            const int next = edge(qint64(i) + 1);
+            const int y = map.Row(ys[j]);
+            const QRect bar(QPoint(x + (next - x) / 2, std::min(y, zero)), QPoint(next, std::max(y, zero)));
+            if (bars)
+                bars->append(CBarData {bar, ys[j]});
+            painter.drawRect(bar);
+        }
+    }
+    return requests;
+}
+
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    // An XY plot is never dashed.
+    CStroker stroker(painter, frame, look, false, TimeXTrigger);
+    const CFrameMapping map(frame);
+    const int n = std::min(count, series.GetSampleCount());
+    const int xCount = xSeries.GetSampleCount();
+    if (n <= 0 || xCount <= 0)
+        return stroker.requests;
+    // Sample i takes the X series' value at i + X[0] of its own series; past the
+    // X series' end, its last value.
+    const double offset = series.GetXSample(0);
+    const double lastXValue = xSeries.GetYSample(xCount - 1);
+    // Mostly the series starts at X 0, and sample i takes X value i.
+    const bool whole = offset == std::trunc(offset) && std::fabs(offset) < 1e9;
+    auto xIndex = [&](int i) {
+        if (whole)
+            return qint64(i) + qint64(offset);
+        const double at = std::trunc(i + offset);
+        return at < 0 ? qint64(-1) : (at > double(INT_MAX) ? qint64(INT_MAX) : qint64(at));
+    };
+
+    QVector<double> ys;
+    QVector<double> xValues;
+    bool started = false;
+    int lastX = 0;
+    int lastY = 0;
+    for (int first = 0; first < n; first += ReadChunk) {
+        const int length = series.CopySamples(first, std::min(ReadChunk, n - first), nullptr, &ys);
+        // The X values of this chunk lie together, from the first sample's index.
+        const qint64 xFirst = std::max<qint64>(0, xIndex(first));
+        const qint64 xLast = std::min<qint64>(xCount - 1, xIndex(first + length - 1));
+        int xRead = 0;
+        if (xLast >= xFirst)
+            xRead = xSeries.CopySamples(int(xFirst), int(xLast - xFirst + 1), nullptr, &xValues);
+        for (int j = 0; j < length; ++j) {
+            if (Missing(ys[j]))
+                continue;
+            const int i = first + j;
+            double xValue = lastXValue;
+            if (i < xCount) {
+                const qint64 at = xIndex(i);
+                // Outside the X series a value reads as 0, as a single read does.
+                xValue = (at >= xFirst && at < xFirst + xRead) ? xValues[int(at - xFirst)] : 0.0;
+            }
+            if (Missing(xValue))
+                continue;
+            const int x = map.Column(xValue);
+            const int y = map.Row(ys[j]);
+            if (!started) {
+                started = true;
+                lastX = x;
+                lastY = y;
+                if (series.GetSampleCount() < 4)
+                    stroker.requests.y = true;
+            } else if (x == lastX && y == lastY) {
+                // On the pixel just drawn: nothing would change.
+                continue;
+            }
+            stroker.Segment(lastX, lastY, x, y);
+            lastX = x;
+            lastY = y;
+        }
+    }
+    return stroker.requests;
+}

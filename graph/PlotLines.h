@@ -1,0 +1,65 @@
+#pragma once
+
+#include "graph/GraphPlot.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+
+class CDataBranch;
+class CSeriesSummary;
+class QPainter;
+
+// How a plot's samples become strokes. A time plot is drawn column by column
+// of pixels: the samples that fall into one column are reduced to their
+// smallest and largest pixel row, drawn as two vertical strokes where the next
+// column starts, and one segment joins each column's first sample to the
+// last point drawn. A missing sample (NoSampleValue) is left out, so the line
+// joins the samples on either side of a gap. An XY plot joins every sample to
+// the one before, leaving out those that land on the pixel just drawn. A bar
+// plot draws one bar per sample.
+//
+// While the graph follows a run (or a video playback) the drawing also notes
+// when the newest samples leave the visible ranges: the rescale requests.
+
+// The place and ranges a plot is drawn with.
+struct PlotLineFrame {
+    QRect rect; // the plot area
+    float xMin = 0.0f;
+    float xMax = 10.0f;
+    float yMin = 0.0f; // the plot's own range
+    float yMax = 10.0f;
+    bool watchRescale = false; // a run or a video playback is being followed
+};
+
+struct PlotLineLook {
+    QColor color;
+    int lineStyle = 0; // 0 solid, 1 dashed (time plots only), 2 solid with dots, 3 dots only
+};
+
+struct PlotLineRequests {
+    bool x = false; // the newest samples left the X range
+    bool y = false; // a drawn point left the Y range, or the series is still short
+};
+
+// The time plot of samples 0 ... count - 1, each sample visited in turn: the
+// drawing rule as it reads, and the way for X values that do not rise.
+PlotLineRequests DrawTimePlotBySample(
+    QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look);
+
+// The same strokes, found from the series' summary column by column, for the
+// columns that can show; the cost grows with the plot's width, not with the
+// samples. The summary must be up to date and X must rise (XAscending), else
+// this draws sample by sample.
+PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
+    int count, const PlotLineFrame& frame, const PlotLineLook& look);
+
+// The bar plot: the bar of sample i fills the right half of its slot between
+// sample numbers i and i + 1, from its value to zero. Appends every bar that can
+// show to bars.
+PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars);
+
+// The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+
+#include <vector>
+
+class CDataBranch;
+
+// What a graph keeps of one series so that neither a redraw nor a rescale has to
+// read the whole series again: the smallest and largest Y value of every block
+// of 32 samples, of every block of 32 blocks and so on, kept up to date by
+// reading only the samples that arrived since the last look, plus the range of
+// X and whether X never falls. The smallest and largest value of any sample
+// range then costs a few dozen reads, whatever the series' length, and so does
+// finding a range's first or last sample that is not missing.
+//
+// Values are taken in single precision, as the graph maps them to pixels and
+// auto-scales them. A sample whose Y is NoSampleValue is missing and counts
+// nowhere. An edit of a stored value (the table window), or another series
+// met under the same key, makes the next update read the series from the start.
+//
+// GUI thread only; reads the series through its copies, never holding a lock
+// between two calls.
+class CSeriesSummary
+{
+public:
+    // Y figures of a sample range, over the samples that are not missing.
+    struct YFigures {
+        int valid = 0; // samples not missing
+        int finite = 0; // of those, finite in single precision
+        float min = 0.0f; // smallest and largest finite value (meaningful when finite > 0)
+        float max = 0.0f;
+        bool nan = false; // a value that is not a number
+        bool plusInfinity = false; // a value beyond single precision, upward
+        bool minusInfinity = false; // ... downward
+
+        // A value that is not missing.
+        void Add(double value)
+        {
+            ++valid;
+            const float f = float(value);
+            if (f - f == 0.0f) { // finite
+                if (finite == 0) {
+                    min = max = f;
+                } else {
+                    min = f < min ? f : min;
+                    max = f > max ? f : max;
+                }
+                ++finite;
+            } else if (f != f) {
+                nan = true;
+            } else if (f > 0.0f) {
+                plusInfinity = true;
+            } else {
+                minusInfinity = true;
+            }
+        }
+        void Add(const YFigures& other);
+        bool AnyNonFinite() const { return nan || plusInfinity || minusInfinity; }
+    };
+
+    // The smallest and largest value of a range as the auto-scaling takes them:
+    // single precision, missing samples and values that are not numbers left
+    // out, infinities taken. False when no value was taken.
+    static bool ScaleRange(const YFigures& figures, float* min, float* max);
+
+    // Reads what arrived since the last update (everything after an edit).
+    void Update(const CDataBranch& series);
+    // Samples summarised.
+    int Count() const { return m_Count; }
+
+    // Figures of samples first ... end - 1 (clipped to Count()).
+    YFigures Y(const CDataBranch& series, int first, int end) const;
+    const YFigures& AllY() const { return m_AllY; }
+    // The first (last) sample of first ... end - 1 whose Y is not missing; -1 for none.
+    int FirstValid(const CDataBranch& series, int first, int end) const;
+    int LastValid(const CDataBranch& series, int first, int end) const;
+
+    // Every X so far finite in single precision and none below the one before:
+    // pixel columns then follow the sample order.
+    bool XAscending() const { return m_XAscending; }
+    // The X values as the auto-scaling takes them (see ScaleRange).
+    const YFigures& AllX() const { return m_AllX; }
+
+private:
+    static constexpr int Shift = 5; // 32 entries per block at every level
+    static constexpr int Fan = 1 << Shift;
+    static constexpr int Levels = 6; // 32^6 samples: beyond any series
+
+    struct Block {
+        YFigures figures;
+    };
+
+    void Reset();
+    void AddX(double value);
+    // Samples a ... b - 1 read into the buffer.
+    const double* ReadY(const CDataBranch& series, int a, int b) const;
+    // Level-0 blocks lo ... hi changed: their parents follow.
+    void Propagate(int lo, int hi);
+
+    std::vector<Block> m_Blocks[Levels];
+    YFigures m_AllY;
+    YFigures m_AllX;
+    int m_Count = 0;
+    quint64 m_Version = 0; // of the series summarised
+    bool m_XAscending = true;
+    double m_LastX = 0.0;
+    mutable QVector<double> m_Buffer;
+    QVector<double> m_XBuffer;
+};

@@ -1,0 +1,376 @@
+// The full set-up window itself: its form, showing and closing, the detection,
+// sampling, rate and duration choosers, the X-axis chooser and the manual X
+// fields. The sensor table's rows are in FullSetupWindowRows.cpp.
+
+#include "setup/FullSetupWindow.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "loggers/LogicManager.h"
+#include "sensors/SensorInfo.h"
+#include "setup/SetupWindow.h"
+#include "shell/base/MultiLanguage.h"
+#include "shell/base/WindowsManagerInterface.h"
+
+#include "ui_CFullSetupWindow.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHeaderView>
+
+namespace {
+
+// Columns whose cells come with their own cell classes; until then they stay out of sight.
+const int PendingColumns[] = {CFullSetupWindow::RangeColumn, CFullSetupWindow::ColorColumn,
+    CFullSetupWindow::PlotColumn, CFullSetupWindow::TriggerColumn, CFullSetupWindow::CalibrateColumn};
+
+// The window's own light palette, whatever the desktop's theme.
+QPalette LightPalette(QPalette palette)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, QColor(238, 238, 238));
+        palette.setColor(group, QPalette::Button, QColor(238, 238, 238));
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(246, 246, 246));
+        palette.setColor(group, QPalette::AlternateBase, QColor(246, 246, 246));
+        palette.setColor(group, QPalette::Dark, QColor(119, 119, 119));
+        palette.setColor(group, QPalette::Mid, QColor(159, 159, 159));
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        if (group != QPalette::Disabled) {
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::WindowText, Qt::black);
+        }
+    }
+    return palette;
+}
+
+bool IsResizeCursor(Qt::CursorShape shape)
+{
+    return shape == Qt::SizeVerCursor || shape == Qt::SizeHorCursor || shape == Qt::SizeBDiagCursor
+        || shape == Qt::SizeFDiagCursor;
+}
+
+} // namespace
+
+CFullSetupWindow::CFullSetupWindow(
+    CSetupWindow& controller, IWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags)
+    : CPradovalWindow(manager, flags)
+    , m_ui(new Ui::CFullSetupWindow)
+    , m_triggerGroup(new QButtonGroup)
+    , m_oddRowColor(227, 227, 227)
+    , m_evenRowColor(255, 255, 255)
+    , m_highlightColor(179, 203, 227)
+    , m_setupWindow(controller)
+    , m_prompts(prompts)
+{
+    m_triggerGroup->setExclusive(true);
+    // The form is there from the start, so that the controller may refresh
+    // the window before it is first initialised and shown.
+    m_centralWidget = new QWidget(this);
+    m_ui->setupUi(m_centralWidget);
+}
+
+CFullSetupWindow::~CFullSetupWindow() = default;
+
+CSetupInfo& CFullSetupWindow::Setup() const
+{
+    return *m_setupWindow.getSetupInfo();
+}
+
+CLogicManager& CFullSetupWindow::Logic() const
+{
+    return m_setupWindow.LogicManager();
+}
+
+const CSensorInfo& CFullSetupWindow::Catalogue() const
+{
+    return Logic().SensorInfo();
+}
+
+int CFullSetupWindow::ConnectedLoggerType() const
+{
+    ILogger* logger = Logic().GetActiveLogger();
+    return logger ? int(logger->GetType()) : 0;
+}
+
+// ---------------------------------------------------------------- window
+
+void CFullSetupWindow::initWindow()
+{
+    CPradovalWindow::initWindow();
+
+    m_centralWidget->setPalette(LightPalette(m_centralWidget->palette()));
+    m_centralWidget->setAutoFillBackground(true);
+    setWidget(m_centralWidget);
+
+    m_firstShow = true;
+    setGeometry(0, 0, m_centralWidget->width() + 40, WindowsManager().internalRect().height());
+
+    m_ui->RateComboBox->setEnabled(false);
+    m_ui->RateComboBox->insertItem(0, QString());
+    m_ui->DurationComboBox->setEnabled(false);
+    m_ui->DurationComboBox->insertItem(0, QString());
+
+    setWindowTitle(tr("Full Setup"));
+
+    QTableWidget* table = m_ui->SensorsTable;
+    QHeaderView* header = table->horizontalHeader();
+    QFont headerFont = header->font();
+    headerFont.setWeight(72);
+    header->setFont(headerFont);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(false);
+    table->setWordWrap(true);
+    table->setHorizontalHeaderLabels({tr("Port"), tr("Name"), tr("Range"), tr("Icon"), tr("Measurements"),
+        tr("Color"), tr("Plot"), tr("Scale"), tr("Current Reading"), tr("Trigger"), tr("Calibrate")});
+    for (int column : PendingColumns)
+        table->setColumnHidden(column, true);
+
+    m_ui->MinimalSetupButton->setText(tr("<< Minimal Setup"));
+
+    for (QWidget* control :
+        {static_cast<QWidget*>(m_ui->xaxisTitleLineEdit), static_cast<QWidget*>(m_ui->xAxisUnitLineEdit),
+            static_cast<QWidget*>(m_ui->xAxisTitleLabel), static_cast<QWidget*>(m_ui->xAxisUnitLabel)})
+        control->setEnabled(false);
+    m_ui->xaxisTitleLineEdit->setText(Setup().m_ManualXTitle);
+    m_ui->xAxisUnitLineEdit->setText(Setup().m_ManualXUnit);
+
+    initSamplingType();
+
+    CSetupWindow* c = &m_setupWindow;
+    connect(m_ui->DetectionModeCombo, QOverload<int>::of(&QComboBox::activated), c,
+        &CSetupWindow::detectionTypeChanged);
+    connect(m_ui->MinimalSetupButton, &QPushButton::pressed, this, &CFullSetupWindow::on_MinimalSetupButton_pressed);
+    connect(m_ui->RateComboBox, QOverload<int>::of(&QComboBox::activated), c, &CSetupWindow::rateChanged);
+    connect(m_ui->DurationComboBox, QOverload<int>::of(&QComboBox::activated), c, &CSetupWindow::durationChanged);
+    connect(m_ui->XAxisTypeCombo, QOverload<int>::of(&QComboBox::activated), c, &CSetupWindow::XAxisChanged);
+    connect(m_ui->manualValuesCheckbox, &QCheckBox::clicked, this, &CFullSetupWindow::on_manualValuesCheckbox_clicked);
+    connect(m_ui->xaxisTitleLineEdit, &QLineEdit::textEdited, this, &CFullSetupWindow::on_manualTitleEditted);
+    connect(m_ui->xAxisUnitLineEdit, &QLineEdit::textEdited, this, &CFullSetupWindow::on_manualUnitEditted);
+    connect(&WindowsManager().Hub(), &CPradovalSignals::LoggerSetRangeFinished, this,
+        &CFullSetupWindow::onLoggerSetRangeFinished);
+
+    if (MultiLanguage::isRTL()) {
+        m_ui->SensorsTable->setLayoutDirection(Qt::RightToLeft);
+        m_ui->RateGroupBox->setLayoutDirection(Qt::RightToLeft);
+        m_ui->groupBox->setLayoutDirection(Qt::RightToLeft);
+    }
+}
+
+void CFullSetupWindow::show()
+{
+    m_ui->SensorsTable->resizeColumnsToContents();
+    if (m_firstShow) {
+        resize(m_centralWidget->width() + 40, WindowsManager().internalRect().height());
+        m_firstShow = false;
+    }
+    CPradovalWindow::show();
+}
+
+void CFullSetupWindow::hide()
+{
+    CPradovalWindow::hide();
+}
+
+int CFullSetupWindow::saveToFile(QDataStream*)
+{
+    return 0;
+}
+
+int CFullSetupWindow::loadFromFile(QDataStream*)
+{
+    return 0;
+}
+
+void CFullSetupWindow::ShowMinimalSetupButton(bool show)
+{
+    m_ui->MinimalSetupButton->setVisible(show);
+}
+
+void CFullSetupWindow::closeEvent(QCloseEvent* event)
+{
+    // No live readings are asked for a window nobody sees.
+    m_setupWindow.setSetupShown(false);
+    CPradovalWindow::closeEvent(event);
+    event->accept();
+}
+
+void CFullSetupWindow::mousePressEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mousePressEvent(event);
+    if (IsResizeCursor(cursor().shape()))
+        setCursor(Qt::ArrowCursor);
+}
+
+void CFullSetupWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mouseMoveEvent(event);
+    if (IsResizeCursor(cursor().shape()))
+        setCursor(Qt::ArrowCursor);
+}
+
+void CFullSetupWindow::resizeEvent(QResizeEvent* event)
+{
+    CPradovalWindow::resizeEvent(event);
+}
+
+void CFullSetupWindow::on_MinimalSetupButton_pressed()
+{
+    m_setupWindow.displaySetupWindow(CSetupWindow::MinimalWindow);
+}
+
+// ---------------------------------------------------------------- choosers
+
+void CFullSetupWindow::initSamplingType()
+{
+    m_ui->SamplingTypeCombo->addItem(QIcon(), tr("Manual"));
+    m_ui->SamplingTypeCombo->addItem(QIcon(), tr("Auto"));
+    connect(m_ui->SamplingTypeCombo, QOverload<int>::of(&QComboBox::activated), &m_setupWindow,
+        &CSetupWindow::samplingTypeChanged);
+}
+
+void CFullSetupWindow::initDetectionType()
+{
+    ILogger* logger = Logic().ActiveLogger();
+    if (!logger)
+        return;
+    // The wireless/USB logger always identifies its sensors itself.
+    m_ui->DetectionModeCombo->setEnabled(logger->GetType() != LoggerTypeSondrel);
+}
+
+void CFullSetupWindow::initRateAndDuration()
+{
+    QComboBox* rates = m_ui->RateComboBox;
+    QComboBox* durations = m_ui->DurationComboBox;
+    rates->setEnabled(true);
+    durations->setEnabled(true);
+    rates->clear();
+    durations->clear();
+    const QList<int>& rateCodes = m_setupWindow.rateCodes();
+    if (rateCodes.isEmpty())
+        return;
+    rates->addItems(m_setupWindow.rateTexts());
+    durations->addItems(m_setupWindow.durationTexts());
+
+    int rateCode = 0;
+    int samples = 0;
+    if (!m_rateTakenFromLogger) {
+        m_rateTakenFromLogger = true;
+        const CCurrentLoggerStatus status = Setup().GetLoggerStatus();
+        rateCode = status.m_RateCode;
+        samples = status.m_NumberOfSamples;
+    } else {
+        rateCode = Setup().m_RateCode;
+        samples = Setup().m_NumberOfSamples;
+    }
+
+    // Emitted as the user's own choices, so the controller stores them; the
+    // sampling type first, which stores the rate of the first entry.
+    if (rateCode != 0) {
+        m_ui->SamplingTypeCombo->setCurrentIndex(1);
+        emit m_ui->SamplingTypeCombo->activated(1);
+        if (!rateCodes.contains(rateCode))
+            rateCode = rateCodes.first();
+        // The per-sensor rate is always the last entry.
+        const int index = rateCode == 15 ? rates->count() - 1 : rateCodes.indexOf(rateCode);
+        rates->setCurrentIndex(index);
+        emit rates->activated(index);
+    } else {
+        m_ui->SamplingTypeCombo->setCurrentIndex(0);
+        emit m_ui->SamplingTypeCombo->activated(0);
+    }
+
+    int durationIndex = m_setupWindow.durations().indexOf(samples);
+    if (durationIndex < 0)
+        durationIndex = 4;
+    durations->setCurrentIndex(durationIndex);
+    emit durations->activated(durationIndex);
+}
+
+int CFullSetupWindow::getCurrentRate() const
+{
+    const QList<int>& rateCodes = m_setupWindow.rateCodes();
+    const int index = m_ui->RateComboBox->currentIndex();
+    if (m_ui->RateComboBox->count() == 0 || rateCodes.isEmpty() || index < 0 || index >= rateCodes.size())
+        return -1;
+    return rateCodes[index];
+}
+
+void CFullSetupWindow::setDurationText(const QString& text)
+{
+    m_ui->DurationLabel->setText(text);
+}
+
+void CFullSetupWindow::updateXAxisCombo()
+{
+    QComboBox* combo = m_ui->XAxisTypeCombo;
+    QList<XAxisInfo>& choices = m_setupWindow.xAxisList();
+    combo->clear();
+    choices.clear();
+    CSetupInfo& setup = Setup();
+    {
+        CSetupInfo::Locker lock(&setup);
+        setup.m_XAxis = XAxisInfo();
+    }
+
+    combo->addItem(setup.m_RateCode != 0 ? tr("Time") : tr("Sample"));
+    choices.append(XAxisInfo());
+    const CSensorInfo& catalogue = Catalogue();
+    const QList<CSesnorProperties*>& sensors = setup.m_SelectedSensorList;
+    for (int i = 0; i < sensors.size(); ++i) {
+        const CSesnorProperties* sensor = sensors[i];
+        if (!sensor || sensor->m_SensorSlot <= 0 || sensor->m_SensorSlot >= SensorSlotCount)
+            continue;
+        const CSensorParametersInfo& info = catalogue.m_Sensors[sensor->m_SensorSlot];
+        for (int j = 0; j < sensor->GetNumMeasurements() && j < SensorMeasurementCount; ++j) {
+            if (!sensor->GetMeasurement(j)->active)
+                continue;
+            XAxisInfo choice;
+            choice.sensorListIndex = i;
+            choice.measurementIndex = j;
+            choice.isTime = false;
+            choices.append(choice);
+            combo->addItem(info.m_Measurements[j].m_Name + QStringLiteral(" (") + info.m_Measurements[j].m_Unit
+                + QLatin1Char(')'));
+        }
+    }
+    // One measurement cannot be drawn against itself.
+    if (combo->count() == 2)
+        combo->removeItem(1);
+}
+
+void CFullSetupWindow::updateManualX(bool manualSampling)
+{
+    QCheckBox* check = m_ui->manualValuesCheckbox;
+    check->setEnabled(manualSampling);
+    const bool editable = manualSampling && check->isChecked();
+    m_ui->xAxisTitleLabel->setEnabled(editable);
+    m_ui->xaxisTitleLineEdit->setEnabled(editable);
+    m_ui->xAxisUnitLabel->setEnabled(editable);
+    m_ui->xAxisUnitLineEdit->setEnabled(editable);
+}
+
+void CFullSetupWindow::on_manualValuesCheckbox_clicked()
+{
+    const bool on = m_ui->manualValuesCheckbox->isChecked();
+    m_ui->xAxisTitleLabel->setEnabled(on);
+    m_ui->xaxisTitleLineEdit->setEnabled(on);
+    m_ui->xAxisUnitLabel->setEnabled(on);
+    m_ui->xAxisUnitLineEdit->setEnabled(on);
+    CSetupInfo::Locker lock(&Setup());
+    Setup().m_ManualX = on;
+}
+
+void CFullSetupWindow::on_manualTitleEditted(const QString& text)
+{
+    CSetupInfo::Locker lock(&Setup());
+    Setup().m_ManualXTitle = text;
+}
+
+void CFullSetupWindow::on_manualUnitEditted(const QString& text)
+{
+    CSetupInfo::Locker lock(&Setup());
+    Setup().m_ManualXUnit = text;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The program as main builds it, with its own window factory making graph
+// windows, and helpers that put series into its run data store and graphs on
+// the screen.
+
+#include "RecordingDevice.h"
+#include "ScriptedPrompts.h"
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "graph/GraphWindow.h"
+#include "shell/ShellWindows.h"
+#include "shell/ShellFixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QVector>
+
+class GraphFixture
+{
+public:
+    GraphFixture()
+        : windows(graphPrompts)
+        , shell(&windows)
+    {
+        // No grid: a graph takes exactly the size a test gives it.
+        shell.wm().onAlign2Grid(false);
+    }
+
+    CDataManager& store() { return shell.logic()->DataManager(); }
+    CWindowsManager& wm() { return shell.wm(); }
+
+    // The graph the window manager made at start (the current one).
+    CGraphWindow* graph() { return qobject_cast<CGraphWindow*>(wm().m_pCurrentGraphWindow.data()); }
+    CGraphWindow* NewGraph() { return qobject_cast<CGraphWindow*>(wm().ShowGraphWindow()); }
+
+    // A series of a special kind with values at X = firstX, firstX + 1, ...
+    int AddSeries(const QVector<double>& y, double firstX = 0.0, int kind = SpecialSensorFunction,
+        double interval = 0.1, int rateCode = 7)
+    {
+        const int key = store().CreateDataBranch(kind, interval, -1, -1, -1);
+        CDataBranch* series = store().GetDataBranch(key);
+        series->m_Name = QStringLiteral("Series %1").arg(key);
+        series->m_Color = QColor(200, 30, 30);
+        series->m_RateCode = rateCode;
+        series->AppendSamples(firstX, 1.0, y.constData(), y.size());
+        return key;
+    }
+    // A series with explicit X values.
+    int AddXYSeries(const QVector<double>& x, const QVector<double>& y, int kind = SpecialSensorFunction)
+    {
+        const int key = store().CreateDataBranch(kind, 0.1, -1, -1, -1);
+        CDataBranch* series = store().GetDataBranch(key);
+        series->m_Name = QStringLiteral("Series %1").arg(key);
+        series->m_Color = QColor(30, 30, 200);
+        series->AppendSamples(x.constData(), y.constData(), y.size());
+        return key;
+    }
+
+    // A plot of a series with a fixed range.
+    static CGraphPlot Plot(int key, float min, float max, const QColor& colour = QColor(200, 30, 30))
+    {
+        CGraphPlot plot;
+        plot.m_key = key;
+        plot.m_name = QStringLiteral("Plot %1").arg(key);
+        plot.m_min = min;
+        plot.m_max = max;
+        plot.m_autoScale = false;
+        plot.m_color = colour;
+        return plot;
+    }
+
+    // The full drawing of a graph, recorded.
+    static void Record(CGraphWindow* graph, RecordingDevice& device)
+    {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        graph->DrawGraphWindow(&painter, nullptr);
+    }
+    static QImage Render(CGraphWindow* graph)
+    {
+        QImage image(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        graph->render(&image);
+        return image;
+    }
+
+    CScriptedPrompts graphPrompts;
+    CShellWindows windows {graphPrompts};
+    ShellFixture shell;
+};

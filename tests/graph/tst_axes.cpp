@@ -1,0 +1,271 @@
+// The graph's scales as drawn: tick labels and their display prefix, the
+// margins they take, the X scale of time, XY and bar graphs, and the titles.
+
+#include "GraphFixture.h"
+
+#include "core/GlobalColors.h"
+
+#include <QtTest>
+
+namespace {
+
+// Texts drawn with their baseline start left of x and at most half a line
+// below the plot area (the left scale's labels), in drawing order.
+QStringList TextsLeftOf(RecordingDevice& device, int x, int top, int bottom)
+{
+    QStringList texts;
+    for (const RecordedItem& item : device.Items())
+        if (item.kind == RecordedItem::Text && item.at.x() < x && item.at.y() > top && item.at.y() < bottom + 10)
+            texts << item.text;
+    return texts;
+}
+
+// Texts drawn a line below the plot area and above the title row (the X labels).
+QStringList TextsBelow(RecordingDevice& device, const QRect& plot)
+{
+    QStringList texts;
+    for (const RecordedItem& item : device.Items())
+        if (item.kind == RecordedItem::Text && item.at.y() > plot.bottom() + 10 && item.at.y() < plot.bottom() + 30)
+            texts << item.text;
+    return texts;
+}
+
+QStringList Numbers(int from, int to)
+{
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        texts << QString::number(i);
+    return texts;
+}
+
+} // namespace
+
+class AxesTest : public QObject
+{
+    Q_OBJECT
+
+    static CGraphWindow* Graph(GraphFixture& f, QSize size = QSize(800, 900))
+    {
+        CGraphWindow* graph = f.graph();
+        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
+            qWarning("the first arrangement did not show the graph");
+        graph->showNormal();
+        graph->resize(size);
+        return graph;
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void yLabelsFollowTheRangeAndThePrefix_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::addColumn<int>("storedPrefix");
+        QTest::addColumn<int>("shownPrefix");
+        QTest::addColumn<QString>("labels");
+        // The top row takes no tick, the bottom row does; trailing zeros go.
+        QTest::newRow("0 to 10") << 0.0f << 10.0f << 0 << 0 << "0 1 2 3 4 5 6 7 8 9";
+        QTest::newRow("-5 to 5") << -5.0f << 5.0f << 0 << 0 << "-5 -4 -3 -2 -1 0 1 2 3 4";
+        QTest::newRow("stored in V, shown in mV") << 0.0f << 1.0f << 0 << 2 << "0 100 200 300 400 500 600 700 800 900";
+        QTest::newRow("stored in kPa, shown in Pa") << 0.0f << 0.01f << 1 << 0 << "0 1 2 3 4 5 6 7 8 9";
+        // Ticks walk from -0.11 by 0.01 in single precision: the one at 0.1
+        // lands a fraction below the top row.
+        QTest::newRow("both ends 0: -0.1 to 0.1, near 0 reads 0")
+            << 0.0f << 0.0f << 0 << 0
+            << "-0.1 -0.09 -0.08 -0.07 -0.06 -0.05 -0.04 -0.03 -0.02 -0.01 0 "
+               "0.01 0.02 0.03 0.04 0.05 0.06 0.07 0.08 0.09 0.1";
+        QTest::newRow("upside-down range still to find")
+            << 1.0f << -1.0f << 0 << 0
+            << "-1 -0.9 -0.8 -0.7 -0.6 -0.5 -0.4 -0.3 -0.2 -0.1 0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9";
+    }
+    void yLabelsFollowTheRangeAndThePrefix()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(int, storedPrefix);
+        QFETCH(int, shownPrefix);
+        QFETCH(QString, labels);
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f);
+        CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}), min, max);
+        plot.m_dataUnitPrefix = storedPrefix;
+        plot.m_unitPrefix = shownPrefix;
+        graph->AddPlot(plot);
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->PlotRect();
+        QVERIFY(CGraphWindow::CalcNumTicks(area.top(), area.bottom(), 16, 0) >= 22);
+        QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), labels.split(QLatin1Char(' ')));
+    }
+
+    void anEmptyGraphShowsAGreyScaleAndTenSeconds()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        graph->SetAxisMinMax(-1, 3.0f, 70.0f, true);
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->PlotRect();
+        QCOMPARE(graph->XMin(), 0.0f);
+        QCOMPARE(graph->XMax(), 10.0f);
+        QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), Numbers(0, 9));
+        QCOMPARE(TextsBelow(device, area), Numbers(0, 9));
+        // The grey scale, and no icon or title anywhere.
+        bool greyScale = false;
+        for (const RecordedItem& item : device.Items()) {
+            QVERIFY(item.kind != RecordedItem::Picture);
+            if (item.kind == RecordedItem::Rect && item.brush.color() == QColor(Qt::gray)
+                && item.rect.right() <= area.left())
+                greyScale = true;
+        }
+        QVERIFY(greyScale);
+        QVERIFY(!device.Texts().contains(QStringLiteral("Time (s)")));
+    }
+
+    void marginsMakeRoomForTheScales()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        const int right = graph->width() - 1 - graph->contentsMargins().right();
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10));
+        RecordingDevice one(graph->size());
+        GraphFixture::Record(graph, one);
+        // One visible plot: no right scale.
+        QCOMPARE(graph->PlotRect().right(), right - 1);
+        QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
+        const int widthOfOne = graph->PlotRect().width();
+
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), -100000, 100000, Qt::blue));
+        RecordingDevice two(graph->size());
+        GraphFixture::Record(graph, two);
+        QVERIFY(graph->PlotRect().right() <= right - 1 - 44);
+        QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
+        // The wide labels of the right scale take more than the narrowest margin.
+        QVERIFY(graph->PlotRect().right() < right - 1 - 60);
+
+        graph->SetGraphType(2);
+        RecordingDevice xy(graph->size());
+        GraphFixture::Record(graph, xy);
+        const int widthOfXY = graph->PlotRect().width();
+        graph->SetGraphType(1);
+        RecordingDevice time(graph->size());
+        GraphFixture::Record(graph, time);
+        QCOMPARE(widthOfXY, graph->PlotRect().width() - 8);
+        QVERIFY(widthOfOne > graph->PlotRect().width());
+    }
+
+    void theScaleTitlesCarryTheUnitWithItsPrefix()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphPlot voltage = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10);
+        voltage.m_name = QStringLiteral("Voltage");
+        voltage.m_unit = QStringLiteral("V");
+        voltage.m_unitPrefix = 2;
+        graph->AddPlot(voltage);
+        QCOMPARE(CGraphWindow::PlotTitle(voltage), QStringLiteral("Voltage(mV)"));
+        CGraphPlot count = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10, Qt::blue);
+        count.m_name = QStringLiteral("Drops");
+        QCOMPARE(CGraphWindow::PlotTitle(count), QStringLiteral("Drops"));
+
+        RecordingDevice one(graph->size());
+        GraphFixture::Record(graph, one);
+        QVERIFY(one.Texts().contains(QStringLiteral("Voltage(mV)")));
+        QVERIFY(!one.Texts().contains(QStringLiteral("Drops")));
+
+        graph->AddPlot(count);
+        RecordingDevice two(graph->size());
+        GraphFixture::Record(graph, two);
+        QVERIFY(two.Texts().contains(QStringLiteral("Voltage(mV)")));
+        QVERIFY(two.Texts().contains(QStringLiteral("Drops")));
+    }
+
+    void xLabelsShowTimesOrSampleNumbers_data()
+    {
+        QTest::addColumn<double>("interval");
+        QTest::addColumn<int>("rateCode");
+        QTest::addColumn<float>("xMax");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("labels");
+        // Positions times the interval, in seconds: position 25 at 0.04 s reads 1.
+        QTest::newRow("25 per second") << 0.04 << 8 << 100.0f << "Time (s)"
+                                       << "0 0.4 0.8 1.2 1.6 2 2.4 2.8 3.2 3.6";
+        QTest::newRow("one per second") << 1.0 << 6 << 10.0f << "Time (s)"
+                                        << "0 1 2 3 4 5 6 7 8 9";
+        // Manual sampling has no interval: the positions are sample numbers.
+        QTest::newRow("manual sampling") << 0.0 << 0 << 10.0f << "Samples"
+                                         << "0 1 2 3 4 5 6 7 8 9";
+    }
+    void xLabelsShowTimesOrSampleNumbers()
+    {
+        QFETCH(double, interval);
+        QFETCH(int, rateCode);
+        QFETCH(float, xMax);
+        QFETCH(QString, title);
+        QFETCH(QString, labels);
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphPlot plot
+            = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorFunction, interval, rateCode), 0, 5);
+        plot.m_rateCode = rateCode;
+        graph->AddPlot(plot);
+        graph->SetAxisMinMax(-1, 0.0f, xMax, true);
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        QCOMPARE(TextsBelow(device, graph->PlotRect()), labels.split(QLatin1Char(' ')));
+        QVERIFY(device.Texts().contains(title));
+        QCOMPARE(graph->GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
+            rateCode == 0 ? QStringLiteral("25") : QString::number(25 * interval));
+    }
+
+    void aBarGraphLabelsItsSlotsWithoutTickLines()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorTimer, 1.0, 6), 0, 5);
+        plot.m_rateCode = 6;
+        graph->AddPlot(plot);
+        graph->SetGraphType(3);
+        graph->SetAxisMinMax(-1, 0.0f, 5.0f, true);
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->PlotRect();
+        QCOMPARE(TextsBelow(device, area), Numbers(0, 4));
+        // Tick lines of the X scale go below the plot area; a bar graph has none,
+        // while its grid lines cross the area.
+        QVERIFY(device.Lines(xScaleTextColor).isEmpty());
+        QVERIFY(device.Lines(gridBlue).size() >= 5);
+        QCOMPARE(graph->Bars().size(), 3);
+    }
+
+    void anXYGraphShowsItsXSeriesBelow()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        const int yKey = f.AddSeries({3, 1, 4, 1});
+        const int xKey = f.AddSeries({0, 0.5, 1, 1.5}, 0.0, 7); // a sensor's series
+        CDataBranch* xSeries = f.store().GetDataBranch(xKey);
+        xSeries->m_Name = QStringLiteral("Temperature");
+        xSeries->m_Unit = QStringLiteral("C");
+        // The Fourier graph: amplitudes over the frequency series as X axis.
+        graph->setFourierGraph(yKey, xKey);
+        QCOMPARE(graph->GetGraphType(), 2);
+        QCOMPARE(graph->GetXAxisKey(), xKey);
+        QCOMPARE(graph->GetNumVisiblePlots(), 1);
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->PlotRect();
+        QVERIFY(device.Texts().contains(QStringLiteral("Temperature(C)")));
+        QCOMPARE(TextsBelow(device, area).first(), QStringLiteral("0"));
+        QVERIFY(TextsBelow(device, area).contains(QStringLiteral("1.4")));
+        // The strip takes the X plot's colour, with the sensor's icon.
+        bool icon = false;
+        for (const RecordedItem& item : device.Items())
+            icon = icon || (item.kind == RecordedItem::Picture && item.rect.top() == area.bottom() + 5);
+        QVERIFY(icon);
+    }
+};
+
+QTEST_MAIN(AxesTest)
+#include "tst_axes.moc"

@@ -1,0 +1,476 @@
+// How samples become strokes: time plots reduced to pixel columns (drawn from
+// the series' summary exactly as sample by sample), gaps, bars, XY plots, line
+// styles and the rescale requests a drawing raises.
+
+#include "RecordingDevice.h"
+#include "core/TestStore.h"
+#include "graph/PlotLines.h"
+#include "graph/SeriesSummary.h"
+#include "graph/ValueMapping.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Drawing {
+    QList<RecordedItem> items;
+    PlotLineRequests requests;
+};
+
+enum class Method { BySample, ByColumn };
+
+Drawing DrawTime(
+    Method method, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    RecordingDevice device(QSize(1200, 800));
+    CSeriesSummary summary;
+    summary.Update(series);
+    Drawing drawing;
+    {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawing.requests = method == Method::ByColumn
+            ? DrawTimePlotByColumn(painter, series, summary, count, frame, look)
+            : DrawTimePlotBySample(painter, series, count, frame, look);
+    }
+    drawing.items = device.Items();
+    return drawing;
+}
+
+QString Describe(const RecordedItem& item)
+{
+    QString text;
+    QDebug(&text) << item.kind << item.line << item.rect << item.pen.color() << item.pen.widthF() << item.pen.style();
+    return text;
+}
+
+int Row(double y, const PlotLineFrame& frame)
+{
+    return ValueMapping::RealYToPtY(float(y), frame.yMin, frame.yMax, frame.rect);
+}
+int Column(double x, const PlotLineFrame& frame)
+{
+    return ValueMapping::RealXToPtX(float(x), frame.xMin, frame.xMax, frame.rect);
+}
+
+PlotLineFrame Frame(QRect rect, float xMin, float xMax, float yMin, float yMax, bool watch = false)
+{
+    PlotLineFrame frame;
+    frame.rect = rect;
+    frame.xMin = xMin;
+    frame.xMax = xMax;
+    frame.yMin = yMin;
+    frame.yMax = yMax;
+    frame.watchRescale = watch;
+    return frame;
+}
+
+const QColor Red(200, 30, 30);
+
+} // namespace
+
+class PlotLinesTest : public QObject
+{
+    Q_OBJECT
+
+    TestStore m_Store;
+
+    CDataBranch& Series(const QVector<double>& y, double firstX = 0.0)
+    {
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        series.AppendSamples(firstX, 1.0, y.constData(), y.size());
+        return series;
+    }
+    CDataBranch& Series(const QVector<double>& x, const QVector<double>& y)
+    {
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        series.AppendSamples(x.constData(), y.constData(), y.size());
+        return series;
+    }
+
+    static QVector<double> Wave(int n, quint32 seed)
+    {
+        QRandomGenerator random(seed);
+        QVector<double> y(n);
+        for (int i = 0; i < n; ++i)
+            y[i] = 3.0 * std::sin(i / 700.0) + random.bounded(2.0) - 1.0;
+        return y;
+    }
+
+private slots:
+    // The column reduction finds, from the summary, the very strokes that
+    // visiting every sample finds, whatever the data and ranges.
+    void columnsDrawWhatSamplesDraw_data()
+    {
+        QTest::addColumn<QVector<double>>("y");
+        QTest::addColumn<double>("firstX");
+        QTest::addColumn<QRectF>("ranges"); // x: xMin, y: xMax, width: yMin, height: yMax
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("watch");
+        QTest::addColumn<int>("count");
+
+        const QVector<double> wave = Wave(10000, 1);
+        QVector<double> gaps = Wave(20000, 2);
+        for (int i = 0; i < gaps.size(); i += 37)
+            gaps[i] = NoSampleValue;
+        for (int i = 5000; i < 5600; ++i)
+            gaps[i] = NoSampleValue;
+        QVector<double> odd = Wave(5000, 3);
+        odd[100] = std::numeric_limits<double>::quiet_NaN();
+        odd[2000] = std::numeric_limits<double>::infinity();
+        odd[2001] = -std::numeric_limits<double>::infinity();
+        odd[3000] = 1e39; // beyond single precision
+        QVector<double> edges = Wave(3000, 4);
+        for (int i = 0; i < 40; ++i)
+            edges[i] = NoSampleValue;
+        edges.last() = NoSampleValue;
+        QVector<double> flat(4000, 2.5);
+        QVector<double> big = Wave(1000000, 5);
+        QVector<double> lastApart = Wave(10000, 6);
+        lastApart.last() = 100.0;
+
+        QTest::newRow("10,000 samples over the width") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 0 << false << -1;
+        QTest::newRow("while running") << wave << 0.0 << QRectF(0, 12000, -5, 5) << 0 << true << -1;
+        QTest::newRow("a range that cuts the peaks") << wave << 0.0 << QRectF(0, 9999, -2, 2) << 0 << true << -1;
+        QTest::newRow("gaps") << gaps << 0.0 << QRectF(0, 19999, -5, 5) << 0 << false << -1;
+        QTest::newRow("not numbers and infinities") << odd << 0.0 << QRectF(0, 4999, -5, 5) << 0 << false << -1;
+        QTest::newRow("missing first and last") << edges << 0.0 << QRectF(0, 2999, -5, 5) << 0 << false << -1;
+        QTest::newRow("zoomed in") << wave << 0.0 << QRectF(2000, 2100, -5, 5) << 0 << false << -1;
+        QTest::newRow("zoomed in while running") << wave << 0.0 << QRectF(2000, 2100, -5, 5) << 0 << true << -1;
+        QTest::newRow("zoomed in deep") << wave << 0.0 << QRectF(5000, 5000.5, -5, 5) << 0 << false << -1;
+        QTest::newRow("panned left of the data") << wave << 0.0 << QRectF(-5000, 5000, -5, 5) << 0 << false << -1;
+        QTest::newRow("data left of the range") << wave << 0.0 << QRectF(20000, 30000, -5, 5) << 0 << false << -1;
+        QTest::newRow("data right of the range") << wave << 0.0 << QRectF(-30000, -20000, -5, 5) << 0 << false << -1;
+        QTest::newRow("X starting at 10") << wave << 10.0 << QRectF(0, 10009, -5, 5) << 0 << false << -1;
+        QTest::newRow("a million samples") << big << 0.0 << QRectF(0, 999999, -5, 5) << 0 << false << -1;
+        QTest::newRow("a million samples zoomed") << big << 0.0 << QRectF(400000, 400500, -5, 5) << 0 << false << -1;
+        QTest::newRow("dashed") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 1 << false << -1;
+        QTest::newRow("dots on the line") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 2 << false << -1;
+        QTest::newRow("dots only") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 3 << false << -1;
+        QTest::newRow("constant") << flat << 0.0 << QRectF(0, 3999, 0, 5) << 0 << false << -1;
+        QTest::newRow("range still to find") << wave << 0.0 << QRectF(0, 9999, 1, -1) << 0 << false << -1;
+        QTest::newRow("X range of zero width") << wave << 0.0 << QRectF(3, 3, -5, 5) << 0 << false << -1;
+        QTest::newRow("last sample in a full column") << lastApart << 0.0 << QRectF(0, 9999, -5, 5) << 0 << false << -1;
+        QTest::newRow("drawn up to a sample") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 0 << false << 4321;
+        QTest::newRow("one sample") << QVector<double> {1.0} << 0.0 << QRectF(0, 10, -5, 5) << 2 << true << -1;
+        QTest::newRow("three samples") << QVector<double> {1.0, 2.0, 0.5} << 0.0 << QRectF(0, 10, -5, 5) << 0 << true
+                                       << -1;
+    }
+    void columnsDrawWhatSamplesDraw()
+    {
+        QFETCH(QVector<double>, y);
+        QFETCH(double, firstX);
+        QFETCH(QRectF, ranges);
+        QFETCH(int, style);
+        QFETCH(bool, watch);
+        QFETCH(int, count);
+        const CDataBranch& series = Series(y, firstX);
+        CSeriesSummary summary;
+        summary.Update(series);
+        QVERIFY(summary.XAscending());
+        const PlotLineFrame frame = Frame(QRect(60, 40, 500, 300), float(ranges.x()), float(ranges.y()),
+            float(ranges.width()), float(ranges.height()), watch);
+        const PlotLineLook look {Red, style};
+        const int n = count < 0 ? y.size() : count;
+        const Drawing bySample = DrawTime(Method::BySample, series, n, frame, look);
+        const Drawing byColumn = DrawTime(Method::ByColumn, series, n, frame, look);
+
+        // Only what can show is compared: what the column drawing leaves out
+        // lies wholly outside the plot area.
+        const QRectF shown = QRectF(frame.rect).adjusted(-4, -100000, 4, 100000);
+        QList<RecordedItem> expected;
+        for (const RecordedItem& item : bySample.items) {
+            const QRectF extent
+                = item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+            if (extent.right() >= shown.left() && extent.left() <= shown.right())
+                expected.append(item);
+        }
+        QList<RecordedItem> drawn;
+        for (const RecordedItem& item : byColumn.items) {
+            const QRectF extent
+                = item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+            if (extent.right() >= shown.left() && extent.left() <= shown.right())
+                drawn.append(item);
+        }
+        QCOMPARE(drawn.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(Describe(drawn[i]), Describe(expected[i]));
+        QCOMPARE(byColumn.requests.x, bySample.requests.x);
+        QCOMPARE(byColumn.requests.y, bySample.requests.y);
+    }
+
+    void aColumnOfManySamplesIsTwoStrokesAndOneSegment()
+    {
+        const QVector<double> y = Wave(10000, 7);
+        const CDataBranch& series = Series(y);
+        // 100 pixel columns (0 ... 99) for samples 0 ... 9999.
+        const PlotLineFrame frame = Frame(QRect(0, 0, 100, 400), 0.0f, 9999.0f, -5.0f, 5.0f);
+        const Drawing drawing = DrawTime(Method::ByColumn, series, y.size(), frame, PlotLineLook {Red, 0});
+
+        // Every column's rows, worked out from the samples themselves.
+        QMap<int, QPair<int, int>> rows;
+        for (int i = 0; i < y.size(); ++i) {
+            const int c = Column(i, frame);
+            const int r = Row(y[i], frame);
+            const QPair<int, int> before = rows.value(c, qMakePair(r, r));
+            rows.insert(c, qMakePair(qMin(before.first, r), qMax(before.second, r)));
+        }
+        QCOMPARE(rows.size(), 100);
+
+        QMap<int, int> strokes;
+        QMap<int, int> segments;
+        QMap<int, QPair<int, int>> covered;
+        for (const RecordedItem& item : drawing.items) {
+            QCOMPARE(item.kind, RecordedItem::Line);
+            const int x = int(item.line.x2());
+            // Strokes stand in their column (one may have no length); segments
+            // come from the column before.
+            if (item.line.x1() == item.line.x2()) {
+                ++strokes[x];
+                const int top = int(qMin(item.line.y1(), item.line.y2()));
+                const int bottom = int(qMax(item.line.y1(), item.line.y2()));
+                const QPair<int, int> before = covered.value(x, qMakePair(top, bottom));
+                covered.insert(x, qMakePair(qMin(before.first, top), qMax(before.second, bottom)));
+            } else {
+                ++segments[x];
+            }
+        }
+        for (auto it = strokes.cbegin(); it != strokes.cend(); ++it)
+            QVERIFY2(it.value() <= 2, qPrintable(QStringLiteral("column %1").arg(it.key())));
+        for (auto it = segments.cbegin(); it != segments.cend(); ++it)
+            QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("column %1").arg(it.key())));
+        // A column's strokes are drawn where the next column starts and cover
+        // its samples from the lowest to the highest row.
+        for (int c = 0; c < 99; ++c)
+            QCOMPARE(covered.value(c + 1), rows.value(c));
+    }
+
+    void aLineJoinsTheSamplesAroundAGap_data()
+    {
+        QTest::addColumn<QVector<int>>("missing");
+        QTest::addColumn<int>("firstDrawn");
+        QTest::newRow("gap at sample 5") << QVector<int> {5} << 0;
+        QTest::newRow("first sample missing: starts at the second") << QVector<int> {0} << 1;
+        QTest::newRow("first two missing: starts at the third, never at the gap's value") << QVector<int> {0, 1} << 2;
+    }
+    void aLineJoinsTheSamplesAroundAGap()
+    {
+        QFETCH(QVector<int>, missing);
+        QFETCH(int, firstDrawn);
+        QVector<double> y {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int i : missing)
+            y[i] = NoSampleValue;
+        const CDataBranch& series = Series(y);
+        // Ten pixels a sample: every sample has a column of its own.
+        const PlotLineFrame frame = Frame(QRect(0, 0, 91, 101), 0.0f, 9.0f, 0.0f, 10.0f);
+        for (Method method : {Method::BySample, Method::ByColumn}) {
+            const Drawing drawing = DrawTime(method, series, y.size(), frame, PlotLineLook {Red, 0});
+            QList<QLineF> expected;
+            int last = firstDrawn;
+            for (int i = firstDrawn + 1; i < y.size(); ++i) {
+                if (missing.contains(i))
+                    continue;
+                expected << QLineF(Column(last, frame), Row(y[last], frame), Column(i, frame), Row(y[i], frame));
+                last = i;
+            }
+            QList<QLineF> lines;
+            for (const RecordedItem& item : drawing.items)
+                lines << item.line;
+            QCOMPARE(lines, expected);
+        }
+    }
+
+    void barsFillTheRightHalfOfTheirSlotDownToZero()
+    {
+        const CDataBranch& series = Series(QVector<double> {2.0, -1.0, 3.0});
+        CSeriesSummary summary;
+        summary.Update(series);
+        const PlotLineFrame frame = Frame(QRect(0, 0, 301, 101), 0.0f, 3.0f, -2.0f, 4.0f);
+        RecordingDevice device(QSize(400, 200));
+        QList<CBarData> bars;
+        {
+            QPainter painter(&device);
+            DrawBarPlot(painter, series, summary, 3, frame, PlotLineLook {Red, 0}, &bars);
+        }
+        const int zero = Row(0.0, frame);
+        const QList<QRect> expected {
+            QRect(QPoint(50, Row(2.0, frame)), QPoint(100, zero)),
+            QRect(QPoint(150, zero), QPoint(200, Row(-1.0, frame))),
+            QRect(QPoint(250, Row(3.0, frame)), QPoint(300, zero)),
+        };
+        QCOMPARE(bars.size(), 3);
+        QList<QRect> drawn;
+        for (const RecordedItem& item : device.Items()) {
+            QCOMPARE(item.kind, RecordedItem::Rect);
+            QCOMPARE(item.brush.color(), Red);
+            drawn << item.rect.toRect();
+        }
+        QCOMPARE(drawn, expected);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(bars[i].m_rect, expected[i]);
+            QCOMPARE(bars[i].m_value, series.GetYSample(i));
+        }
+    }
+
+    void rescaleRequests_data()
+    {
+        QTest::addColumn<bool>("bars");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<float>("xMax");
+        QTest::addColumn<bool>("watch");
+        QTest::addColumn<bool>("xRequest");
+        QTest::addColumn<bool>("yRequest");
+        // Values 1 ... samples, Y range 0 to 100; X positions 0 ... samples - 1.
+        QTest::newRow("running, newest at 60 %") << false << 7 << 10.0f << true << false << false;
+        QTest::newRow("running, newest beyond 70 %") << false << 9 << 10.0f << true << true << false;
+        QTest::newRow("not running, beyond 70 %") << false << 9 << 10.0f << false << false << false;
+        QTest::newRow("running, three samples: Y asked") << false << 3 << 10.0f << true << false << true;
+        QTest::newRow("not running, three samples: Y asked") << false << 3 << 10.0f << false << false << true;
+        QTest::newRow("bars running, right edge at 80 %") << true << 8 << 10.0f << true << false << false;
+        QTest::newRow("bars running, right edge beyond 90 %") << true << 10 << 10.0f << true << true << false;
+        QTest::newRow("bars not running, beyond 90 %") << true << 10 << 10.0f << false << false << false;
+    }
+    void rescaleRequests()
+    {
+        QFETCH(bool, bars);
+        QFETCH(int, samples);
+        QFETCH(float, xMax);
+        QFETCH(bool, watch);
+        QFETCH(bool, xRequest);
+        QFETCH(bool, yRequest);
+        QVector<double> y;
+        for (int i = 1; i <= samples; ++i)
+            y << i;
+        const CDataBranch& series = Series(y);
+        CSeriesSummary summary;
+        summary.Update(series);
+        const PlotLineFrame frame = Frame(QRect(0, 0, 1001, 101), 0.0f, xMax, 0.0f, 100.0f, watch);
+        RecordingDevice device(QSize(1100, 200));
+        QPainter painter(&device);
+        const PlotLineRequests requests = bars
+            ? DrawBarPlot(painter, series, summary, samples, frame, PlotLineLook {Red, 0}, nullptr)
+            : DrawTimePlotByColumn(painter, series, summary, samples, frame, PlotLineLook {Red, 0});
+        QCOMPARE(requests.x, xRequest);
+        QCOMPARE(requests.y, yRequest);
+    }
+
+    void aBarAboveTheRangeAsksForYAtAnyTime()
+    {
+        const CDataBranch& series = Series(QVector<double> {1, 2, 3, 4, 500});
+        CSeriesSummary summary;
+        summary.Update(series);
+        RecordingDevice device(QSize(400, 200));
+        QPainter painter(&device);
+        const PlotLineRequests requests = DrawBarPlot(painter, series, summary, 5,
+            Frame(QRect(0, 0, 301, 101), 0.0f, 10.0f, 0.0f, 10.0f, false), PlotLineLook {Red, 0}, nullptr);
+        QVERIFY(requests.y);
+    }
+
+    void lineStyleOneIsDashedOnTimeAndSolidOnXY()
+    {
+        const QVector<double> y {1, 3, 2, 4};
+        const CDataBranch& series = Series(y);
+        const PlotLineFrame frame = Frame(QRect(0, 0, 301, 101), 0.0f, 3.0f, 0.0f, 5.0f);
+        const Drawing time = DrawTime(Method::ByColumn, series, 4, frame, PlotLineLook {Red, 1});
+        QVERIFY(!time.items.isEmpty());
+        for (const RecordedItem& item : time.items)
+            QCOMPARE(item.pen.style(), Qt::DashLine);
+
+        const CDataBranch& xSeries = Series(QVector<double> {0, 1, 2, 3});
+        RecordingDevice device(QSize(400, 200));
+        {
+            QPainter painter(&device);
+            DrawXYPlot(painter, series, xSeries, 4, frame, PlotLineLook {Red, 1});
+        }
+        QCOMPARE(device.Items().size(), 4);
+        for (const RecordedItem& item : device.Items())
+            QCOMPARE(item.pen.style(), Qt::SolidLine);
+    }
+
+    void anXYPlotSkipsSamplesOnThePixelJustDrawn()
+    {
+        // A slow circle: many neighbouring samples share a pixel.
+        const int n = 100000;
+        QVector<double> xs(n);
+        QVector<double> ys(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = std::cos(i * 2 * M_PI / n);
+            ys[i] = std::sin(i * 2 * M_PI / n);
+        }
+        const CDataBranch& series = Series(ys);
+        const CDataBranch& xSeries = Series(xs);
+        const PlotLineFrame frame = Frame(QRect(0, 0, 201, 201), -1.2f, 1.2f, -1.2f, 1.2f);
+        RecordingDevice device(QSize(300, 300));
+        {
+            QPainter painter(&device);
+            DrawXYPlot(painter, series, xSeries, n, frame, PlotLineLook {Red, 0});
+        }
+        // One segment per change of pixel, each from the pixel before.
+        QList<QLineF> expected;
+        QPoint last(Column(xs[0], frame), Row(ys[0], frame));
+        expected << QLineF(last, last);
+        for (int i = 1; i < n; ++i) {
+            const QPoint p(Column(xs[i], frame), Row(ys[i], frame));
+            if (p != last)
+                expected << QLineF(last, p);
+            last = p;
+        }
+        QVERIFY(expected.size() < 2000);
+        QCOMPARE(device.Lines(Red), expected);
+    }
+
+    void anXYPlotPastItsXSeriesUsesTheLastX()
+    {
+        const CDataBranch& series = Series(QVector<double> {1, 2, 3, 4});
+        const CDataBranch& xSeries = Series(QVector<double> {0, 5, NoSampleValue});
+        const PlotLineFrame frame = Frame(QRect(0, 0, 101, 101), 0.0f, 10.0f, 0.0f, 10.0f);
+        RecordingDevice device(QSize(200, 200));
+        {
+            QPainter painter(&device);
+            DrawXYPlot(painter, series, xSeries, 4, frame, PlotLineLook {Red, 0});
+        }
+        // Sample 2's X is missing: left out; sample 3 lies past the X series
+        // and takes its last value (missing too).
+        const QPoint a(Column(0, frame), Row(1, frame));
+        const QPoint b(Column(5, frame), Row(2, frame));
+        QCOMPARE(device.Lines(Red), (QList<QLineF> {QLineF(a, a), QLineF(a, b)}));
+    }
+
+    void aSummaryFollowsNewSamplesEditsAndAnotherSeries()
+    {
+        CDataBranch& series = Series(Wave(5000, 9));
+        CSeriesSummary summary;
+        summary.Update(series);
+        QVERIFY(summary.AllY().max < 10.0f);
+        series.SetYSample(1234, 50.0);
+        summary.Update(series);
+        QCOMPARE(summary.AllY().max, 50.0f);
+        QCOMPARE(summary.Y(series, 1200, 1300).max, 50.0f);
+        const double more[] = {-70.0, NoSampleValue};
+        series.AppendSamples(series.GetSampleCount(), 1.0, more, 2);
+        summary.Update(series);
+        QCOMPARE(summary.Count(), 5002);
+        QCOMPARE(summary.AllY().min, -70.0f);
+        QCOMPARE(summary.LastValid(series, 0, 5002), 5000);
+        QCOMPARE(summary.AllY().valid, 5001);
+
+        // Another series under the same key (keys start again once the store
+        // is emptied): read from the start, never mixed with the first.
+        QVector<double> other(6000, 3.0);
+        CDataBranch& next = Series(other);
+        summary.Update(next);
+        QCOMPARE(summary.Count(), 6000);
+        QCOMPARE(summary.AllY().min, 3.0f);
+        QCOMPARE(summary.AllY().max, 3.0f);
+    }
+};
+
+QTEST_MAIN(PlotLinesTest)
+#include "tst_plot_lines.moc"

@@ -1,0 +1,284 @@
+// The meters window on a real run of the simulated wireless logger (real
+// detection, threads, ring buffer and parsers): the measurement list of the
+// set-up, the series its choice names in each new run, the newest sample on the
+// meter, and the display buttons.
+
+#include "ViewsArea.h"
+#include "loggers/LogicManagerFixture.h"
+
+#include "core/Utilities.h"
+#include "images/VelmoImages.h"
+#include "views/AnalogMeter.h"
+#include "views/DigitalMeter.h"
+#include "views/MetersView.h"
+#include "views/MetersWindow.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int OxygenSlot = 134; // dissolved oxygen, reported with its temperature companion
+constexpr int CompanionSlot = 135; // the companion: left off the meters, no series
+constexpr int VoltageSlot = 88; // voltage, -25 to 25 V
+constexpr int MicrophoneSlot = 89;
+constexpr int IseSlot = 130;
+constexpr int CalciumIon = 5002;
+
+quint32 RawValue(int channel, quint32 sample)
+{
+    return 2048 + 10 * (sample % 100) + 100 * quint32(channel);
+}
+
+QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// What the set-up controller writes into the set-up for its windows: each
+// measurement's name and unit.
+void NameMeasurements(LogicManagerHarness& f)
+{
+    CSetupInfo::Locker lock(&f.setup);
+    for (CSesnorProperties* sensor : f.setup.m_SelectedSensorList)
+        for (int m = 0; m < sensor->m_Measurements.size(); ++m) {
+            const CSensorMeasuremntInfo& info = f.logic->SensorInfo().m_Sensors[sensor->m_SensorSlot].m_Measurements[m];
+            sensor->m_Measurements[m]->name = info.m_Name;
+            sensor->m_Measurements[m]->unit = info.m_Unit;
+        }
+}
+
+QImage Picture(const char* name)
+{
+    return QImage(QStringLiteral(":/images/meters/%1.png").arg(QLatin1String(name)));
+}
+
+QImage IconOf(const QPushButton* button)
+{
+    return button->icon().pixmap(30, 30).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Window {
+    Window(ViewsArea& area, CLogicManager& logic)
+        : window(area.Show(new CMetersWindow(area, logic, Qt::SubWindow)))
+    { }
+    QComboBox* Combo() const { return window->findChild<QComboBox*>(QStringLiteral("cb_sensors")); }
+    QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(QLatin1String(name)); }
+    CMetersView* View() const { return window->view(); }
+
+    QPointer<CMetersWindow> window;
+};
+
+} // namespace
+
+class MetersWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UsePrivateConfigFolder();
+        InitVelmoImages();
+    }
+
+    void theListHoldsTheSetupsActiveMeasurements()
+    {
+        LogicManagerHarness f;
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            const CSensorInfo& catalogue = f.logic->SensorInfo();
+            CSesnorProperties* voltage = SelectedSensor(catalogue, VoltageSlot);
+            CSesnorProperties* ise = SelectedSensor(catalogue, IseSlot);
+            CSesnorProperties* companion = SelectedSensor(catalogue, CompanionSlot);
+            CSesnorProperties* microphone = SelectedSensor(catalogue, MicrophoneSlot);
+            microphone->m_Measurements[0]->active = false;
+            f.setup.SetSelectedSensors({voltage, ise, companion, microphone});
+            f.setup.m_IseSubSensor[1] = CalciumIon;
+        }
+        NameMeasurements(f);
+        ViewsArea area(f.hub);
+        Window w(area, *f.logic);
+
+        // Without the companion and the inactive measurement; the electrode
+        // amplifier by its ion.
+        const CSensorInfo& catalogue = f.logic->SensorInfo();
+        const CSensorMeasuremntInfo& volts = catalogue.m_Sensors[VoltageSlot].m_Measurements[0];
+        const CSensorMeasuremntInfo& ise = catalogue.m_Sensors[IseSlot].m_Measurements[0];
+        QCOMPARE(Items(w.Combo()),
+            QStringList({volts.m_Name + " (" + volts.m_Unit + ")",
+                catalogue.getISEName(CalciumIon) + " (" + ise.m_Unit + ")"}));
+        QCOMPARE(catalogue.getISEName(CalciumIon), QStringLiteral("Calcium"));
+        QCOMPARE(w.Combo()->currentIndex(), 0);
+
+        // The set-up windows tell of a change.
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_SelectedSensorList[3]->m_Measurements[0]->active = true;
+        }
+        emit f.hub.sensorListHasChanged();
+        QCOMPARE(w.Combo()->count(), 3);
+        QCOMPARE(w.window->measurements().last().position, 3);
+        QCOMPARE(w.window->measurements().last().slot, MicrophoneSlot);
+    }
+
+    void theMeterFollowsTheChosenMeasurementThroughARun()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, OxygenSlot), f.Sensor(2, VoltageSlot), f.Sensor(3, MicrophoneSlot)}));
+        f.sim.SetValueSource(&RawValue);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        // The oxygen sensor comes with its companion: four sensors in the set-up.
+        QCOMPARE(f.SelectReportedSensors(10, 300), 4); // 100 a second for 3 seconds
+        QCOMPARE(f.setup.m_SelectedSensorList[1]->m_SensorSlot, CompanionSlot);
+        NameMeasurements(f);
+        ViewsArea area(f.hub);
+        Window w(area, *f.logic);
+        QCOMPARE(w.Combo()->count(), 3); // oxygen, voltage, microphone
+
+        // Chosen while no run exists: nothing changes yet.
+        w.Combo()->setCurrentIndex(2);
+        QCOMPARE(w.View()->currentKey(), -1);
+
+        QList<double> angles;
+        connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, this,
+            [&] { angles << w.View()->analogMeter()->needleAngle(); });
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
+        QTest::qWait(2 * CLogicManager::NewDataNoticeIntervalMs);
+
+        CDataFolder* run = f.Run(0);
+        QVERIFY(run);
+        QCOMPARE(run->GetNumberBranches(), 3);
+        CDataBranch* voltage = f.Series(run, 1);
+        CDataBranch* microphone = f.Series(run, 2);
+        QCOMPARE(voltage->m_Kind, VoltageSlot);
+        QCOMPARE(microphone->m_Kind, MicrophoneSlot);
+        QCOMPARE(w.View()->currentKey(), microphone->m_Key);
+        QCOMPARE(microphone->GetSampleCount(), 300);
+        // It moved with the run, and shows the last sample.
+        QVERIFY(angles.size() > 1);
+        QVERIFY(std::count_if(angles.begin(), angles.end(), [&](double a) { return a != angles.first(); }) > 0);
+        const double last = microphone->GetYSample(299);
+        const CAnalogMeter* dial = w.View()->analogMeter();
+        QCOMPARE(dial->needleAngle(), (last - dial->minimum()) / (dial->maximum() - dial->minimum()) * 180.0);
+        w.Button("btn_digital")->click();
+        QCOMPARE(w.View()->digitalMeter()->text(), Double2String(last, 3));
+
+        // The set-up changes after the run: the voltage is no longer measured.
+        // The microphone is now second in the list; the second series of the
+        // run is still the voltage, and the meter must show the microphone.
+        {
+            CSetupInfo::Locker lock(&f.setup);
+            f.setup.m_SelectedSensorList[2]->m_Measurements[0]->active = false;
+        }
+        emit f.hub.sensorListHasChanged();
+        QCOMPARE(w.Combo()->count(), 2);
+        w.Combo()->setCurrentIndex(1);
+        QCOMPARE(w.View()->currentKey(), microphone->m_Key);
+        QCOMPARE(w.View()->digitalMeter()->text(), Double2String(last, 3));
+    }
+
+    void eachNewRunBringsTheSameMeasurementsSeries()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot)}));
+        f.sim.SetValueSource(&RawValue);
+        f.sim.SetFastStreaming(true);
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        f.SelectReportedSensors(10, 40);
+        NameMeasurements(f);
+        ViewsArea area(f.hub);
+        Window w(area, *f.logic);
+
+        QList<int> keys;
+        for (int run = 0; run < 2; ++run) {
+            QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+            f.hub.SignalUserStartedRun();
+            QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 10000));
+            QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == run + 1; }));
+            // The voltage: the list's first measurement.
+            QTRY_COMPARE(w.View()->currentKey(), f.Series(f.Run(run), 0)->m_Key);
+            keys << w.View()->currentKey();
+            // Its catalogue range, -25 to 25 V, widened by nothing.
+            QCOMPARE(w.View()->analogMeter()->minimum(), -25.0);
+            QCOMPARE(w.View()->analogMeter()->maximum(), 25.0);
+        }
+        QVERIFY(keys[0] != keys[1]);
+    }
+
+    void theButtonsChooseTheDisplayAndShowWhichIsChosen()
+    {
+        LogicManagerHarness f;
+        ViewsArea area(f.hub);
+        Window w(area, *f.logic);
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Meters"));
+        QCOMPARE(w.View()->meterType(), CMetersView::Analog);
+        QCOMPARE(IconOf(w.Button("btn_analog")), Picture("analog_press"));
+
+        const char* const names[] = {"analog", "bar", "color", "digital"};
+        for (int type : {CMetersView::Bar, CMetersView::Color, CMetersView::Digital, CMetersView::Analog}) {
+            QTest::mouseClick(w.Button((QByteArray("btn_") + names[type]).constData()), Qt::LeftButton);
+            QCOMPARE(int(w.View()->meterType()), type);
+            for (int other = 0; other < 4; ++other)
+                QCOMPARE(IconOf(w.Button((QByteArray("btn_") + names[other]).constData())),
+                    Picture(other == type ? (QByteArray(names[other]) + "_press").constData()
+                                          : (QByteArray(names[other]) + "_normal").constData()));
+        }
+
+        // The analog button shows itself pressed while the mouse holds it.
+        QTest::mouseClick(w.Button("btn_bar"), Qt::LeftButton);
+        QTest::mousePress(w.Button("btn_analog"), Qt::LeftButton);
+        QCOMPARE(IconOf(w.Button("btn_analog")), Picture("analog_press"));
+        QTest::mouseRelease(w.Button("btn_analog"), Qt::LeftButton);
+        QCOMPARE(w.View()->meterType(), CMetersView::Analog);
+        QCOMPARE(IconOf(w.Button("btn_analog")), Picture("analog_press"));
+    }
+
+    void aLargerWindowTakesTheLargerBackground()
+    {
+        LogicManagerHarness f;
+        ViewsArea area(f.hub);
+        area.resize(1200, 1000);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        Window w(area, *f.logic);
+        QTRY_COMPARE(w.View()->backgroundSize(CMetersView::Analog), CMetersView::Small);
+        w.window->resize(800, 800);
+        QTRY_VERIFY(w.View()->width() >= 600 && w.View()->height() >= 600);
+        QTRY_COMPARE(w.View()->backgroundSize(CMetersView::Analog), CMetersView::Large);
+        w.window->showNormal();
+        w.window->resize(415, 385);
+        QTRY_COMPARE(w.View()->backgroundSize(CMetersView::Analog), CMetersView::Small);
+        w.window->showMaximized();
+        QTRY_COMPARE(w.View()->backgroundSize(CMetersView::Analog), CMetersView::Large);
+    }
+
+    void closingDeletesTheWindowAndANewOneStartsOnTheDial()
+    {
+        LogicManagerHarness f;
+        ViewsArea area(f.hub);
+        Window first(area, *f.logic);
+        first.Button("btn_digital")->click();
+        first.window->close();
+        QTRY_VERIFY(first.window.isNull());
+        Window second(area, *f.logic);
+        QCOMPARE(second.View()->meterType(), CMetersView::Analog);
+        // The hub no longer reaches the closed window.
+        emit f.hub.sensorListHasChanged();
+        f.hub.SignalLoggerNewDataArrived();
+    }
+};
+
+QTEST_MAIN(MetersWindowTest)
+#include "tst_meters_window.moc"
