@@ -407,7 +407,8 @@ private slots:
         if (imported) {
             QCOMPARE(f.StoreText(), held);
             QCOMPARE(f.ask().texts().size(), 1);
-            QVERIFY2(f.ask().texts().first().contains("older Velmo format"), qPrintable(f.ask().texts().first()));
+            // A workspace file is no older data file: the import refuses it.
+            QVERIFY2(f.ask().texts().first().contains("was not imported"), qPrintable(f.ask().texts().first()));
         } else {
             QVERIFY(f.ask().messages.isEmpty());
             QCOMPARE(f.store().GetNumDataFolders(), 2);
