@@ -4,6 +4,7 @@
 // the open workspace goes: its runs with their series, and its notes text.
 // Nothing is ever written in that format.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,11 +25,13 @@ struct COlderSeries {
 struct COlderRun {
     QString name;
     bool named = false; // else the store names it
-    QVector<COlderSeries> series;
+    // Lists of separately held records: the list itself takes 8 bytes per
+    // record, little more than the 6 bytes a record takes in the file.
+    QList<COlderSeries> series;
 };
 
 struct COlderFile {
-    QVector<COlderRun> runs;
+    QList<COlderRun> runs;
     QString notes; // the last notes record's
     // What was wrong but passed over, one line each (each kind once).
     QStringList damage;

@@ -125,7 +125,7 @@ public:
             return;
         }
         ++m_SeriesCount;
-        QVector<COlderSeries>& series = m_File.runs[m_Run].series;
+        QList<COlderSeries>& series = m_File.runs[m_Run].series;
         series.append(COlderSeries());
         m_Series = series.size() - 1;
     }

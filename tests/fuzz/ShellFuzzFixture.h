@@ -34,8 +34,12 @@
 namespace ShellFuzz {
 
 // Fixed costs of a load whatever the input: a window and its form, the
-// stream's and the store's own buffers.
-constexpr std::size_t AllocationFloor = 256 * 1024;
+// stream's and the store's own buffers, and Qt's process-wide caches, whose
+// tables are rehashed as windows come and go (the pixmap cache's key table
+// reaches 256 kB). The claims of a hostile file run to gigabytes.
+constexpr std::size_t AllocationFloor = 1024 * 1024;
+// What reading alone may take besides 4 x the input: the records' own structures.
+constexpr std::size_t ReaderFloor = 4 * 1024;
 
 inline std::atomic<bool> watching {false};
 inline std::atomic<std::size_t> largest {0};
@@ -96,6 +100,9 @@ struct Fixture {
         loader = std::make_unique<CWorkspaceLoader>(prompts);
         window = std::make_unique<MainWindow>(CShellParts {prompts, *language, *windows, desktop, *saver, *loader});
         loader->m_windowsManager = &window->WindowsManager();
+        // Shown, as in use: a hidden area keeps every window added for a
+        // placement when it is shown, which over a long run grows without end.
+        window->show();
         // A window made once beforehand: its first making fills caches (fonts).
         // Its text takes in Thai, whose first layout loads the word-break
         // dictionary (some 400 kB, once per process).
@@ -105,20 +112,27 @@ struct Fixture {
     }
 };
 
-// Runs open on the fixture's loader and checks the largest allocation it made.
-template <typename Open> void CheckOneInput(std::size_t inputSize, const Open& open)
+// Runs run with the allocation hooks watching; aborts, saying how much, when a
+// single allocation was larger than bound.
+template <typename Run> void Watch(std::size_t bound, std::size_t inputSize, const Run& run)
 {
-    static Fixture fixture;
-    const std::size_t bound = std::max(AllocationFloor, 4 * inputSize);
     largest = 0;
     limit = bound;
     watching = true;
-    open(*fixture.loader);
+    run();
     watching = false;
     if (largest > bound) {
         std::fprintf(stderr, "an allocation of %zu bytes for an input of %zu bytes\n", largest.load(), inputSize);
         std::abort();
     }
+}
+
+// Runs open on the fixture's loader, checks the largest allocation it made,
+// and empties the workspace.
+template <typename Open> void CheckOneInput(std::size_t inputSize, const Open& open)
+{
+    static Fixture fixture;
+    Watch(std::max(AllocationFloor, 4 * inputSize), inputSize, [&] { open(*fixture.loader); });
     fixture.window->WindowsManager().EmptyWorkspace();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
