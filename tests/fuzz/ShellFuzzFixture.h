@@ -19,6 +19,7 @@
 #include "shell/workspace/WorkspaceSaver.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QBuffer>
 #include <QTemporaryDir>
 
@@ -135,6 +136,10 @@ template <typename Open> void CheckOneInput(std::size_t inputSize, const Open& o
     Watch(std::max(AllocationFloor, 4 * inputSize), inputSize, [&] { open(*fixture.loader); });
     fixture.window->WindowsManager().EmptyWorkspace();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt keeps a pixmap-cache key for the icon of every window ever made, and
+    // its table grows with them; emptied here like the workspace, so that a
+    // run of a million inputs does not count a million windows' keys.
+    QPixmapCache::clear();
 }
 
 } // namespace ShellFuzz
