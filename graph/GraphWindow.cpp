@@ -282,6 +282,13 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
     return interval;
 }
 
+QList<int> CGraphWindow::GetPlotKeys() const
+{
+    QList<int> keys;
+    GetPlotKeys(&keys);
+    return keys;
+}
+
 void CGraphWindow::GetPlotKeys(QList<int>* keys) const
 {
     if (!keys)

@@ -63,6 +63,7 @@ public:
     bool AreaMode() const override { return m_areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
+    QList<int> GetPlotKeys() const override;
 
     // --- State
     bool LoggerIsRunning() const { return m_running; }

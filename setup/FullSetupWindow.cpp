@@ -184,11 +184,6 @@ int CFullSetupWindow::loadFromFile(QDataStream*)
     return 0;
 }
 
-void CFullSetupWindow::ShowMinimalSetupButton(bool show)
-{
-    m_ui->MinimalSetupButton->setVisible(show);
-}
-
 void CFullSetupWindow::closeEvent(QCloseEvent* event)
 {
     // No live readings are asked for a window nobody sees.

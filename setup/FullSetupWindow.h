@@ -76,8 +76,6 @@ public:
     void hide();
     int saveToFile(QDataStream* stream) override;
     int loadFromFile(QDataStream* stream) override;
-    // The way back to the minimal set-up is offered only when there is one.
-    void ShowMinimalSetupButton(bool show);
 
     // --- Choosers
     void initSamplingType();

@@ -1,11 +1,13 @@
 #include "setup/SetupAreaWindows.h"
 
 #include "setup/FullSetupWindow.h"
+#include "setup/MinimalSetupWindow.h"
 #include "setup/SetupWindow.h"
 #include "shell/base/WindowsManagerInterface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QTableWidget>
 
@@ -13,14 +15,20 @@ CSetupAreaWindows::CSetupAreaWindows(CSetupWindow& controller, const CSetupWindo
     : m_controller(controller)
     , m_full(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
 {
-    if (auto* area = qobject_cast<QMdiArea*>(parts.manager.AreaWidget()))
+    m_minimal = new CMinimalSetupWindow(controller, *m_full, parts.manager, Qt::SubWindow);
+    if (auto* area = qobject_cast<QMdiArea*>(parts.manager.AreaWidget())) {
         area->addSubWindow(m_full, Qt::WindowFlags());
+        area->addSubWindow(m_minimal, Qt::WindowFlags());
+    }
     m_full->hide();
+    m_minimal->hide();
 }
 
 CSetupAreaWindows::~CSetupAreaWindows()
 {
-    // The window refers to the controller, which is going now.
+    // The windows refer to the controller, which is going now; the minimal
+    // window also to the full one.
+    delete m_minimal.data();
     delete m_full.data();
 }
 
@@ -29,28 +37,43 @@ CFullSetupWindow* CSetupAreaWindows::FullWindow() const
     return m_full;
 }
 
+CMinimalSetupWindow* CSetupAreaWindows::MinimalSetupWindow() const
+{
+    return m_minimal;
+}
+
 void CSetupAreaWindows::InitWindows()
 {
     m_full->initWindow();
-    // There is no minimal set-up window yet to go back to.
-    m_full->ShowMinimalSetupButton(false);
+    m_minimal->initWindow();
+    // The summary shows the rate the full window offers, and its experiment length.
+    if (auto* rates = m_full->findChild<QComboBox*>(QStringLiteral("RateComboBox"))) {
+        QObject::connect(rates, &QComboBox::currentTextChanged, m_minimal->rateLabel(), &QLabel::setText);
+        m_minimal->rateLabel()->setText(rates->currentText());
+    }
+    if (auto* duration = m_full->findChild<QLabel*>(QStringLiteral("DurationLabel")))
+        m_minimal->durationLabel()->setText(duration->text());
 }
 
 void CSetupAreaWindows::Display(int type)
 {
-    if (type != CSetupWindow::FullWindow) {
-        // Without a minimal window the full window stands for the set-up.
-        m_controller.displaySetupWindow(CSetupWindow::FullWindow);
-        return;
+    CPradovalWindow* shown = m_minimal;
+    if (type == CSetupWindow::FullWindow) {
+        m_minimal->hide();
+        m_full->show();
+        shown = m_full;
+    } else {
+        m_full->hide();
+        m_minimal->show();
     }
-    m_full->show();
-    if (m_full->windowState() & Qt::WindowMinimized)
-        m_full->setWindowState((m_full->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (shown->windowState() & Qt::WindowMinimized)
+        shown->setWindowState((shown->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 void CSetupAreaWindows::HideAll()
 {
     m_full->hide();
+    m_minimal->hide();
 }
 
 bool CSetupAreaWindows::FullHidden() const
@@ -60,7 +83,12 @@ bool CSetupAreaWindows::FullHidden() const
 
 bool CSetupAreaWindows::MinimalHidden() const
 {
-    return true;
+    return m_minimal->isHidden();
+}
+
+QWidget* CSetupAreaWindows::MinimalWindow() const
+{
+    return m_minimal;
 }
 
 void CSetupAreaWindows::SetControlEnabled(SetupControl control, bool enabled)
@@ -96,6 +124,7 @@ void CSetupAreaWindows::SetControlEnabled(SetupControl control, bool enabled)
 void CSetupAreaWindows::RemoveAllRows()
 {
     m_full->removeAllRows();
+    m_minimal->removeAllRows();
 }
 
 void CSetupAreaWindows::AutoDetect()
@@ -111,6 +140,11 @@ void CSetupAreaWindows::ManualDetect()
 void CSetupAreaWindows::InitDetectionType()
 {
     m_full->initDetectionType();
+}
+
+void CSetupAreaWindows::UpdateMinimalSetupWindow()
+{
+    m_minimal->updateMinimalSetupWindow();
 }
 
 void CSetupAreaWindows::UpdateFullSetupWindow(int slot, int channel)
@@ -178,4 +212,5 @@ void CSetupAreaWindows::UpdateManualX(bool manualSampling)
 void CSetupAreaWindows::SetDurationText(const QString& text)
 {
     m_full->setDurationText(text);
+    m_minimal->durationLabel()->setText(text);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The set-up controller's windows in the window manager's multiple-document
-// area: what the controller asks of its windows, done by the full set-up
-// window (and the minimal one, once it exists). The application's window
-// factory makes one for the controller, at the controller's construction.
+// area: what the controller asks of its windows, done by the full and the
+// minimal set-up window. The application's window factory makes one for the
+// controller, at the controller's construction.
 //
 // The windows live in the area, but they work on the controller and its
 // model: they go with the controller, which the window manager lets go before
@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class CFullSetupWindow;
+class CMinimalSetupWindow;
 class CPromptService;
 class CSetupWindow;
 class IWindowsManager;
@@ -31,18 +32,20 @@ public:
     ~CSetupAreaWindows() override;
 
     CFullSetupWindow* FullWindow() const;
+    CMinimalSetupWindow* MinimalSetupWindow() const;
 
     void InitWindows() override;
     void Display(int type) override;
     void HideAll() override;
     bool FullHidden() const override;
     bool MinimalHidden() const override;
+    QWidget* MinimalWindow() const override;
     void SetControlEnabled(SetupControl control, bool enabled) override;
     void RemoveAllRows() override;
     void AutoDetect() override;
     void ManualDetect() override;
     void InitDetectionType() override;
-    void UpdateMinimalSetupWindow() override { }
+    void UpdateMinimalSetupWindow() override;
     void UpdateFullSetupWindow(int slot, int channel) override;
     void RebuildChannelCells(int channel) override;
     void RebuildCalibrateCell(int channel) override;
@@ -62,4 +65,5 @@ public:
 private:
     CSetupWindow& m_controller;
     QPointer<CFullSetupWindow> m_full;
+    QPointer<CMinimalSetupWindow> m_minimal;
 };

@@ -3,6 +3,8 @@
 #include "shell/MainWindow.h"
 
 #include "loggers/LogicManager.h"
+#include "sharing/SharingService.h"
+#include "sharing/XMLRPC.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
@@ -59,8 +61,10 @@ MainWindow::~MainWindow()
 {
     // Every logger thread is joined while the hub and the set-up model it
     // reports into still exist (they go with the window manager after this);
-    // the set-up controller, which works on the logic manager, goes before.
+    // the set-up controller, which works on the logic manager, goes before,
+    // and the upload client, which reads its store, too.
     m_WindowsManager.ShutDown();
+    m_pXmlRpc.reset();
     m_pLogicManager.reset();
 }
 
@@ -81,7 +85,26 @@ void MainWindow::init()
     initMenus();
     initTabs();
     m_pLogicManager->InitLogicManager();
+    CreateUploadEngine();
     m_pLogicManager->StartLoggersDetection();
+}
+
+void MainWindow::CreateUploadEngine()
+{
+    // The service's address is a setting; without one the log-in says that
+    // sharing is off.
+    m_pXmlRpc.reset(new XMLRPC(CUploadParts {m_pLogicManager->DataManager(), m_WindowsManager.SetupInfo(),
+        m_WindowsManager.Hub(), SharingServiceUrl(SharingServiceAddress())}));
+    connect(m_pXmlRpc.get(), &XMLRPC::LoggedInChanged, this,
+        [this](bool loggedIn) { SetCheckedMenuItem(loggedIn, KeyLogin); });
+    // Also sent from the upload's worker thread: queued to this one.
+    connect(m_pXmlRpc.get(), &XMLRPC::StatusChanged, this, &MainWindow::ShowUploadStatus);
+}
+
+void MainWindow::ExitUploadEngine()
+{
+    if (m_pXmlRpc)
+        m_pXmlRpc->Exit();
 }
 
 void MainWindow::initButtons()

@@ -28,6 +28,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
+class XMLRPC;
 
 // What the application hands the main window; each part outlives it.
 struct CShellParts {
@@ -43,7 +44,8 @@ struct CShellParts {
 // experiment-mode button and three tool bars as tabs) over the window manager's
 // area. With the window manager it is where the application is put together:
 // it creates the logic manager with the hub and set-up model of the window
-// manager and its own host, and shuts the logger layer down before anything
+// manager and its own host, and the upload client of the sharing service over
+// the logic manager's store, and shuts the logger layer down before anything
 // that layer uses goes.
 class MainWindow : public QAbstractScrollArea
 {
@@ -77,6 +79,12 @@ public:
 
     // Null once the exit has shut the logger layer down.
     CLogicManager* LogicManager() const { return m_pLogicManager.get(); }
+    // The sharing service's upload client: made by init with the logger layer,
+    // gone with it at the exit; null before and after.
+    XMLRPC* UploadEngine() const { return m_pXmlRpc.get(); }
+    // Stops and joins the upload client's worker; nothing is sent afterwards.
+    // The logic manager's exit calls it, through its host.
+    void ExitUploadEngine();
     CWindowsManager& WindowsManager() { return m_WindowsManager; }
     MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
@@ -98,6 +106,9 @@ public slots:
     void onExit(QCloseEvent* event);
     // Enables, disables and checks every action and the run button (every 500 ms).
     void updateActions();
+    // The upload client's status: progress on the sharing commands, the end
+    // of an upload in the message box.
+    void ShowUploadStatus(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +121,9 @@ private:
     void initToolBars();
     void initMenus();
     void initTabs();
+    // The upload client, with the logic manager's store and the window
+    // manager's hub and set-up model.
+    void CreateUploadEngine();
     // A tool-bar action from its four pictures: folder + word + suffix.
     MultiAction* ToolAction(const QString& text, MultiActionKeyType key, const QString& folder, const QString& word,
         const char* const (&suffixes)[4]);
@@ -123,6 +137,8 @@ private:
     CShellLogicHost m_LogicHost;
     CBluetoothHelper_linux m_Bluetooth;
     std::unique_ptr<CLogicManager> m_pLogicManager;
+    // Works on the logic manager's store: always deleted before it.
+    std::unique_ptr<XMLRPC> m_pXmlRpc;
 
     CustomRunButton* m_pRunButton = nullptr;
     QString m_titleText;

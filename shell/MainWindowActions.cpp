@@ -4,6 +4,7 @@
 #include "shell/MainWindow.h"
 
 #include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/MultiLanguage.h"
 #include "shell/base/WindowViews.h"
@@ -270,6 +271,8 @@ void MainWindow::initMenus()
     for (MultiAction* action : m_LoggerActions)
         m_pLoggerMenu->addAction(action);
     m_pKelvoraMenu = m_pLoggerMenu->addMenu(tr("Kelvora"));
+    // The upload's progress shows as the sharing commands' tool tip.
+    m_pKelvoraMenu->setToolTipsVisible(true);
     for (MultiAction* action : m_SharingActions)
         m_pKelvoraMenu->addAction(action);
     m_pHelpMenu->addAction(m_pHelpAction);
@@ -281,6 +284,20 @@ void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
     for (MultiAction* action : m_SharingActions)
         if (action->getKey() == key)
             action->setChecked(checked);
+}
+
+void MainWindow::ShowUploadStatus(const QString& text)
+{
+    for (MultiAction* action : m_SharingActions) {
+        if (action->getKey() == KeyUpload || action->getKey() == KeyStopUpload) {
+            action->setToolTip(text);
+            action->setStatusTip(text);
+        }
+    }
+    // The end of an upload is worth a word; its progress is not.
+    if (text == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101)
+        || text == XMLRPC::StatusText(XMLRPC::StatusStopped, 101))
+        showModelessMessage(tr("Kelvora"), text, true, false);
 }
 
 void MainWindow::updateActions()
@@ -388,11 +405,30 @@ void MainWindow::updateActions()
         }
     }
 
-    // 8. Online sharing needs the upload client, which is still to come: until
-    // then its commands stay disabled.
-    for (MultiAction* action : m_SharingActions)
-        if (InRange(action->getKey(), KeyLogin, KeyOnlineUpload))
-            action->setEnabled(false);
+    // 8. Online sharing, through the upload client (none: all disabled). A
+    // stop is offered whenever an upload runs, during a run too.
+    const XMLRPC* sharing = m_pXmlRpc.get();
+    const bool loggedIn = sharing && sharing->IsLoggedIn();
+    const bool uploading = sharing && sharing->IsUploading();
+    for (MultiAction* action : m_SharingActions) {
+        switch (action->getKey()) {
+        case KeyLogin:
+            action->setEnabled(sharing && !busy);
+            break;
+        case KeyUpload:
+            action->setEnabled(loggedIn && !uploading && !busy);
+            break;
+        case KeyStopUpload:
+            action->setEnabled(uploading);
+            break;
+        case KeyOnlineUpload:
+            action->setEnabled(loggedIn && !busy);
+            action->setChecked(sharing && sharing->IsOnlineUpload());
+            break;
+        default:
+            break;
+        }
+    }
 
     // 9. Editing.
     for (MultiAction* action : m_EditActions)

@@ -5,6 +5,7 @@
 
 #include "loggers/LogicManager.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/base/PromptService.h"
 
@@ -139,9 +140,12 @@ void MainWindow::onExit(QCloseEvent* event)
         logic->DetectExitLogicManager();
         return;
     }
+    // The upload client's worker is joined here too (through the logic
+    // manager's host); the client goes before the store it reads.
     logic->ExitLogicManager();
     QThread::msleep(200);
     m_WindowsManager.ShutDown();
+    m_pXmlRpc.reset();
     m_pLogicManager.reset();
     QCoreApplication::exit(0);
 }

@@ -28,7 +28,9 @@ void CShellLogicHost::CalculateOnLineFunctions()
 { }
 
 void CShellLogicHost::ExitUploadClient()
-{ }
+{
+    m_Window.ExitUploadEngine();
+}
 
 CFirmwareImage CShellLogicHost::FirmwareImage()
 {

@@ -9,9 +9,10 @@ class MainWindow;
 
 // The application's side of the logic manager. The run mode is the main
 // window's; the status poll is the window manager's set-up controller's; the
-// firmware image is chosen and the update confirmed through the prompts. The
-// online functions and the upload client belong to parts still to come: until
-// then those calls find nothing to do.
+// upload client is the main window's, which stops it here at the logic
+// manager's exit; the firmware image is chosen and the update confirmed through
+// the prompts. The online functions belong to a part still to come: until then
+// that call finds nothing to do.
 class CShellLogicHost final : public ILogicManagerHost
 {
 public:

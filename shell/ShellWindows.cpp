@@ -2,6 +2,8 @@
 
 #include "graph/GraphWindow.h"
 #include "loggers/LogicManager.h"
+#include "setup/ExperimentModeDialog.h"
+#include "setup/ManualXValueDialog.h"
 #include "setup/SetupAreaWindows.h"
 #include "shell/HistoryWindow.h"
 #include "shell/NotesWindow.h"
@@ -22,6 +24,8 @@ bool CShellWindows::Makes(ShellPart part) const
     case ShellPart::MetersWindow:
     case ShellPart::CalculatorWindow:
     case ShellPart::GraphWindow:
+    case ShellPart::ExperimentModeDialog:
+    case ShellPart::ManualXDialog:
         return true;
     default:
         return false;
@@ -31,6 +35,16 @@ bool CShellWindows::Makes(ShellPart part) const
 std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
 {
     return std::make_unique<CSetupAreaWindows>(controller, CSetupWindowsParts {manager, m_Prompts});
+}
+
+QDialog* CShellWindows::CreateExperimentModeDialog(CWindowsManager& manager)
+{
+    return new CExperimentModeDialog(m_Prompts, &manager);
+}
+
+bool CShellWindows::AskManualXValue(const QString& title, double* value)
+{
+    return CManualXValueDialog::Ask(m_Prompts, title, value);
 }
 
 CPradovalWindow* CShellWindows::CreateWindow(ShellPart kind, CWindowsManager& manager)

@@ -4,9 +4,9 @@
 
 class CPromptService;
 
-// The windows the program has so far: the history window and notes windows.
-// The other windows and dialogs do not exist yet; the main window disables the
-// commands that would open them.
+// The windows the program has so far: the history window, notes windows, the
+// set-up windows and the set-up's dialogs. The other windows and dialogs do not
+// exist yet; the main window disables the commands that would open them.
 class CShellWindows : public IWindowFactory
 {
 public:
@@ -16,8 +16,8 @@ public:
     bool Makes(ShellPart part) const override;
     CPradovalWindow* CreateWindow(ShellPart kind, CWindowsManager& manager) override;
     std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
-    QDialog* CreateExperimentModeDialog(CWindowsManager&) override { return nullptr; }
-    bool AskManualXValue(const QString&, double*) override { return false; }
+    QDialog* CreateExperimentModeDialog(CWindowsManager& manager) override;
+    bool AskManualXValue(const QString& title, double* value) override;
     bool RunAnalysis(AnalysisDialog, CWindowsManager&, int, int, int) override { return false; }
 
 private:

@@ -6,11 +6,14 @@
 
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
+#include "sharing/KelvoraDialog.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/aboutDialog.h"
 #include "shell/base/MultiLanguage.h"
 #include "shell/base/PromptService.h"
+#include "shell/base/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -214,16 +217,49 @@ QList<QextPortInfo> CWindowsManager::getAvailableLoggersList() const
     return logic ? logic->getUSBPorts() : QList<QextPortInfo>();
 }
 
-// ---------------------------------------------------------------- online sharing (the upload client is still to come)
+// ---------------------------------------------------------------- online sharing
 
 void CWindowsManager::onEnableKelvora()
-{ }
+{
+    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    if (!sharing)
+        return;
+    KelvoraDialog::Open(*sharing, m_Prompts, this);
+    // The command's check, toggled by the click, says whether the user is
+    // logged in, also after a dialog closed without an answer.
+    m_MainWindow.SetCheckedMenuItem(sharing->IsLoggedIn(), KeyLogin);
+}
+
 void CWindowsManager::onUpload2Kelvora()
-{ }
+{
+    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    if (!sharing || m_MainWindow.CurrentRunMode() == 1)
+        return;
+    // The series of the current graph, in its order.
+    const IGraphView* graph = CurrentGraph();
+    QList<int> keys = graph ? graph->GetPlotKeys() : QList<int>();
+    if (keys.isEmpty()) {
+        m_Prompts.Message(this, QMessageBox::Information, tr("Error"), tr("No plots"));
+        return;
+    }
+    sharing->StartUploadOffLineExp(&keys);
+}
+
 void CWindowsManager::onStopUpload2Kelvora()
-{ }
+{
+    if (XMLRPC* sharing = m_MainWindow.UploadEngine())
+        sharing->StopUploading();
+}
+
 void CWindowsManager::onOnlineUpload2Kelvora()
-{ }
+{
+    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    if (!sharing)
+        return;
+    if (sharing->IsLoggedIn())
+        sharing->SetOnlineUpload(!sharing->IsOnlineUpload());
+    m_MainWindow.SetCheckedMenuItem(sharing->IsOnlineUpload(), KeyOnlineUpload);
+}
 
 // ---------------------------------------------------------------- help
 

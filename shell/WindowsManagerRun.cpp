@@ -6,6 +6,7 @@
 
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/base/PromptService.h"
@@ -98,6 +99,10 @@ void CWindowsManager::RunStep(bool fromStartGuard)
         SetRunState(RunRunning);
         break;
     case RunRunning:
+        // The user's stop: a live upload sends what the run stored until now,
+        // then ends the experiment.
+        if (XMLRPC* sharing = m_MainWindow.UploadEngine())
+            sharing->StopUploading();
         SendStop();
         SetRunState(RunStopRequested);
         break;
@@ -217,8 +222,19 @@ void CWindowsManager::userStartedRun()
 
 void CWindowsManager::loggerStartedRunning()
 {
-    // The series keys of the new run would go to the live upload, which comes
-    // with online sharing.
+    // The new run's series go to the live upload (when the user is logged in
+    // and has switched it on); not a timing run's.
+    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    CLogicManager* logic = LogicManager();
+    if (sharing && logic && m_MainWindow.CurrentRunMode() != 1) {
+        QList<int> keys;
+        if (const CDataFolder* run = logic->DataManager().GetLastDataFolder()) {
+            for (int i = 0; i < run->GetNumberBranches(); ++i)
+                keys << run->m_BranchKeys.GetAt(i);
+        }
+        if (!keys.isEmpty())
+            sharing->StartUploadOnLineExp(keys);
+    }
     SetRunState(RunStarted);
     RunStep(false);
     if (m_pSetupWindow)
@@ -233,6 +249,10 @@ void CWindowsManager::loggerFinishedRunning()
         SetRunState(RunEnded);
         RunStep(false);
     }
+    // A live upload sends the rest of the run and ends the experiment; with
+    // none (a timing run starts none) nothing happens.
+    if (XMLRPC* sharing = m_MainWindow.UploadEngine())
+        sharing->FinishUploadOnLineExp();
 }
 
 void CWindowsManager::OnManual()

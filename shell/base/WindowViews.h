@@ -5,10 +5,11 @@
 // a window's view by its class (dynamic_cast), so a window is one object and the
 // manager holds nothing but guarded pointers to windows.
 
+#include <QList>
 #include <QString>
 
 // A graph window (graph subsystem): the analysis commands' plot and cursors,
-// and the Fourier transform's result.
+// the upload command's series, and the Fourier transform's result.
 class IGraphView
 {
 public:
@@ -26,6 +27,8 @@ public:
     virtual void EnableAreaMode(bool on) = 0;
     // Shows a Fourier transform: amplitude against frequency.
     virtual void setFourierGraph(int fourierKey, int frequencyKey) = 0;
+    // The series keys of the graph's plots, in the graph's order.
+    virtual QList<int> GetPlotKeys() const = 0;
 
 protected:
     ~IGraphView() = default;

@@ -306,15 +306,19 @@ private slots:
         }
     }
 
-    void withoutAMinimalWindowTheFullWindowStandsForTheSetup()
+    void theMinimalSetupButtonGoesBackToTheMinimalWindow()
     {
         WirelessWindows f;
-        // The window manager's first arrangement asks for the minimal window.
-        f.controller().displaySetupWindow(CSetupWindow::MinimalWindow);
-        QCOMPARE(f.controller().windowType(), CSetupWindow::FullWindow);
-        QVERIFY(f.set.full().isVisible());
-        QVERIFY(!Find<QPushButton>(&f.set.full(), "MinimalSetupButton")->isVisibleTo(&f.set.full()));
-        QVERIFY(f.set.area.subWindowList().contains(&f.set.full()));
+        f.controller().displaySetupWindow(CSetupWindow::FullWindow);
+        CFullSetupWindow& full = f.set.full();
+        auto* button = Find<QPushButton>(&full, "MinimalSetupButton");
+        QVERIFY(button->isVisibleTo(&full));
+        // The press, not the click, switches.
+        QTest::mousePress(button, Qt::LeftButton);
+        QCOMPARE(f.controller().windowType(), CSetupWindow::MinimalWindow);
+        QVERIFY(!full.isVisible());
+        QVERIFY(f.set.windows->MinimalWindow()->isVisible());
+        QTest::mouseRelease(button, Qt::LeftButton);
     }
 };
 

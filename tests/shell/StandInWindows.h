@@ -78,6 +78,7 @@ public:
     bool AreaMode() const override { return area; }
     void EnableAreaMode(bool on) override { area = on; }
     void setFourierGraph(int fourierKey, int frequencyKey) override { fourier = {fourierKey, frequencyKey}; }
+    QList<int> GetPlotKeys() const override { return plotKeys; }
 
     int selectedKey = -1;
     int firstCursor = -1;
@@ -87,6 +88,7 @@ public:
     bool slope = false;
     bool area = false;
     QList<int> fourier;
+    QList<int> plotKeys;
 
 protected:
     // The graph window sizes itself freely: no grid.

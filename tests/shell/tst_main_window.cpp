@@ -199,8 +199,10 @@ private slots:
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (MultiAction* action : f.Actions(KeyOpen) + f.Actions(KeySamples) + f.Actions(KeyUndo))
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-        for (MultiActionKeyType key : {KeyCurveFit, KeyStatistics, KeyArea, KeyLogin, KeyUpload, KeyOnlineUpload})
+        for (MultiActionKeyType key : {KeyCurveFit, KeyStatistics, KeyArea, KeyUpload, KeyStopUpload, KeyOnlineUpload})
             QVERIFY(!f.Action(key)->isEnabled());
+        // The log-in to the sharing service needs no logger.
+        QVERIFY(f.Action(KeyLogin)->isEnabled());
         // The windows of the other subsystems do not exist yet: not offered.
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow,
                  KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow})

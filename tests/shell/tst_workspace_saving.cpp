@@ -94,8 +94,11 @@ private slots:
         QCOMPARE(f.saver().saveWorkspaceToFile(f.wm(), path), 0);
         const QDateTime after = QDateTime::currentDateTime();
         const QByteArray file = Read(path);
-        // The header, then only the set-up windows' bare tags.
+        // The header, then only the set-up windows' bare tags: the full window's,
+        // then the minimal one's, made right after it.
         QCOMPARE(file.mid(162), f.SetupTags());
+        QCOMPARE(file.size(), 166);
+        QCOMPARE(file.mid(162).toHex(' '), QByteArray("04 5d 04 5f"));
         QCOMPARE(file.left(10).toHex(' '), QByteArray("00 00 00 00 00 22 04 42 04 35"));
 
         QDataStream in(file);

@@ -1698,6 +1698,299 @@ bool writeHistoryAndNotes(const QDir& root)
     return ok;
 }
 
+// ---------------------------------------------------------------- set-up summary marks (30 x 30)
+
+// A seal with a tick: the sensor's user calibration is in force.
+QImage calibratedMark()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    const QPointF c(15, 15);
+    QPolygonF seal;
+    for (int i = 0; i < 24; ++i) {
+        const qreal a = qDegreesToRadians(i * 15.0);
+        const qreal r = i % 2 ? 11.0 : 13.5;
+        seal << c + QPointF(r * qCos(a), r * qSin(a));
+    }
+    p.setPen(pen(Blue.darker(140), 1.2));
+    p.setBrush(vertical(2, 28, Blue.lighter(130), Blue.darker(110)));
+    p.drawPolygon(seal);
+    QPainterPath tick;
+    tick.moveTo(9.5, 15.5);
+    tick.lineTo(13.5, 19.5);
+    tick.lineTo(20.5, 11);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, 3));
+    p.drawPath(tick);
+    return img;
+}
+
+// A zero on a base line with an arrow onto it: the reading is taken as zero.
+QImage setZeroMark()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(pen(Green.darker(130), 1.2));
+    p.setBrush(vertical(3, 27, Green.lighter(125), Green.darker(105)));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 23, 23), 5, 5);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(15);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(3.5, 2.5, 23, 19), Qt::AlignCenter, QStringLiteral("0"));
+    p.setPen(pen(Qt::white, 2));
+    p.drawLine(QPointF(8, 22.5), QPointF(22, 22.5));
+    return img;
+}
+
+// A signal rising through a dashed level, the crossing marked: the run waits
+// for this measurement to cross its trigger level.
+QImage triggerMark()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(Orange.darker(120), 1.6, Qt::DashLine, Qt::FlatCap));
+    p.drawLine(QPointF(3, 15), QPointF(27, 15));
+    QPainterPath signal;
+    signal.moveTo(3, 24);
+    signal.cubicTo(9, 24, 11, 22, 15, 15);
+    signal.cubicTo(18, 9, 21, 6, 27, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Ink, 2.4));
+    p.drawPath(signal);
+    p.setPen(pen(Red.darker(130), 1));
+    p.setBrush(Red);
+    p.drawEllipse(QPointF(15, 15), 3.6, 3.6);
+    return img;
+}
+
+// The face of a logger's sensor socket: a dark ring with its pins and key.
+void drawSocket(QPainter& p, QPointF c, qreal r)
+{
+    p.setPen(pen(Ink.darker(130), r * 0.09));
+    p.setBrush(vertical(c.y() - r, c.y() + r, QColor(0x6a, 0x76, 0x80), Ink.darker(120)));
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe8, 0xec, 0xf0));
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = qDegreesToRadians(200.0 + i * 35.0);
+        p.drawEllipse(c + QPointF(r * 0.55 * qCos(a), r * 0.55 * qSin(a)), r * 0.11, r * 0.11);
+    }
+    p.drawRoundedRect(QRectF(c.x() - r * 0.12, c.y() + r * 0.35, r * 0.24, r * 0.4), r * 0.05, r * 0.05);
+}
+
+// The sensor row's port picture (30 x 30): a sensor socket; it opens the full set-up.
+QImage portSocket()
+{
+    QImage img = blank(30, 30);
+    QPainter p(&img);
+    begin(p);
+    drawSocket(p, QPointF(15, 15), 12);
+    return img;
+}
+
+// The port badge's background (33 x 33): a dark disc, so that a white number reads on it.
+QImage portBadge()
+{
+    QImage img = blank(33, 33);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(pen(Ink.darker(140), 1.2));
+    p.setBrush(vertical(1, 32, QColor(0x5a, 0x66, 0x70), Ink.darker(125)));
+    p.drawEllipse(QPointF(16.5, 16.5), 15, 15);
+    return img;
+}
+
+// ---------------------------------------------------------------- sampling modes (100 x 100)
+
+// The two run modes of the sampling-mode dialog on a round tile: samples taken
+// at a steady rate along a curve (auto sampling), and a stopwatch over a
+// photogate's beam (event-based time measuring). The chosen mode in colour,
+// the other one greyed.
+QImage runModeImage(bool timing, bool chosen)
+{
+    QImage img = blank(100, 100);
+    QPainter p(&img);
+    begin(p);
+    const QColor light = timing ? TimingLight : RunLight;
+    const QColor dark = timing ? TimingDark : RunDark;
+    p.translate(5, 5);
+    drawDisc(p, 90, light, dark);
+    p.resetTransform();
+    if (!timing) {
+        QPainterPath wave;
+        wave.moveTo(22, 58);
+        for (int x = 22; x <= 78; ++x)
+            wave.lineTo(x, 52 - 16 * qSin((x - 22) / 56.0 * 2 * M_PI));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(Qt::white, 3.5));
+        p.drawPath(wave);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (int x = 22; x <= 78; x += 8)
+            p.drawEllipse(QPointF(x, 52 - 16 * qSin((x - 22) / 56.0 * 2 * M_PI)), 4, 4);
+        p.setPen(pen(QColor(255, 255, 255, 170), 2));
+        p.drawLine(QPointF(20, 76), QPointF(80, 76));
+    } else {
+        const QPointF c(50, 54);
+        p.setPen(pen(Qt::white, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 24, 24);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(43, 20, 14, 7), 2, 2);
+        p.drawRect(QRectF(47.5, 25, 5, 6));
+        p.setPen(pen(Qt::white, 4));
+        p.drawLine(c, c + QPointF(0, -16));
+        p.drawLine(c, c + QPointF(11, 6));
+        // The gate's beam across the dial.
+        p.setPen(QPen(QColor(0xff, 0x5a, 0x4a), 3, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(QPointF(18, 84), QPointF(82, 84));
+    }
+    p.end();
+    return chosen ? img : greyed(img);
+}
+
+// ---------------------------------------------------------------- timing scenes (160 x 120)
+
+const QColor TrackColour(0x8a, 0x94, 0x9c);
+const QColor CartColour(0x2f, 0x6f, 0xb8);
+const QColor GateColour(0xd0, 0x60, 0x20);
+const QColor BeamColour(0xe0, 0x20, 0x20);
+
+void drawTrack(QPainter& p, qreal y)
+{
+    p.setPen(pen(TrackColour.darker(130), 1.2));
+    p.setBrush(vertical(y, y + 6, TrackColour.lighter(120), TrackColour));
+    p.drawRoundedRect(QRectF(6, y, 148, 6), 2, 2);
+}
+
+// A photogate standing on the track at x: two legs joined at the top, and the
+// red beam between them at beamY.
+void drawGate(QPainter& p, qreal x, qreal bottom, qreal top, qreal beamY)
+{
+    p.setPen(pen(GateColour.darker(140), 1.2));
+    p.setBrush(vertical(top, bottom, GateColour.lighter(125), GateColour));
+    QPainterPath gate;
+    gate.addRoundedRect(QRectF(x - 13, top, 26, 7), 2, 2);
+    gate.addRect(QRectF(x - 13, top + 5, 6, bottom - top - 5));
+    gate.addRect(QRectF(x + 7, top + 5, 6, bottom - top - 5));
+    p.drawPath(gate.simplified());
+    p.setPen(QPen(BeamColour, 1.6, Qt::DashLine, Qt::FlatCap));
+    p.drawLine(QPointF(x - 7, beamY), QPointF(x + 7, beamY));
+}
+
+// A cart on the track whose bottom edge is at bottom, its left end at x; with
+// a flag on top when flag is set, a small gate of its own when gate is set.
+void drawCart(QPainter& p, qreal x, qreal bottom, bool flag, bool gate, const QColor& colour = CartColour)
+{
+    const qreal w = 44;
+    if (flag) {
+        p.setPen(pen(Ink, 1));
+        p.setBrush(QColor(0x30, 0x30, 0x30));
+        p.drawRect(QRectF(x + w / 2 - 7, bottom - 42, 14, 24));
+    }
+    if (gate)
+        drawGate(p, x + w / 2, bottom - 17, bottom - 42, bottom - 30);
+    p.setPen(pen(colour.darker(140), 1.2));
+    p.setBrush(vertical(bottom - 20, bottom - 6, colour.lighter(130), colour));
+    p.drawRoundedRect(QRectF(x, bottom - 20, w, 14), 3, 3);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QPointF(x + 9, bottom - 4), 4.5, 4.5);
+    p.drawEllipse(QPointF(x + w - 9, bottom - 4), 4.5, 4.5);
+}
+
+void motionArrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.setPen(pen(Ink, 2));
+    p.drawLine(from, to);
+    const qreal angle = qRadiansToDegrees(qAtan2(to.y() - from.y(), to.x() - from.x()));
+    p.setBrush(Ink);
+    arrowHead(p, to, angle, 7);
+}
+
+QImage timingScene(int scene)
+{
+    QImage img = blank(160, 120);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(pen(QColor(0xc8, 0xd0, 0xd8), 1));
+    p.setBrush(QColor(0xf6, 0xf8, 0xfa));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 159, 119), 8, 8);
+    const qreal rail = 96;
+    switch (scene) {
+    case 0: // a cart whose flag passes one gate
+        drawTrack(p, rail);
+        drawGate(p, 100, rail, 40, 66);
+        drawCart(p, 54, rail, true, false);
+        motionArrow(p, QPointF(24, 30), QPointF(60, 30));
+        break;
+    case 1: // a cart with a flag and two gates
+        drawTrack(p, rail);
+        drawGate(p, 60, rail, 40, 66);
+        drawGate(p, 124, rail, 40, 66);
+        drawCart(p, 14, rail, true, false);
+        motionArrow(p, QPointF(20, 26), QPointF(52, 26));
+        p.setPen(pen(Ink, 1.2));
+        p.drawLine(QPointF(60, 32), QPointF(124, 32));
+        p.drawLine(QPointF(60, 28), QPointF(60, 36));
+        p.drawLine(QPointF(124, 28), QPointF(124, 36));
+        break;
+    case 2: { // a pendulum swinging through a gate
+        const QPointF pivot(80, 14);
+        p.setPen(pen(Ink, 3));
+        p.drawLine(QPointF(50, 12), QPointF(110, 12));
+        p.setPen(QPen(QColor(0xa0, 0xa8, 0xb0), 1.2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(pivot.x() - 70, pivot.y() - 70, 140, 140), -55 * 16, -70 * 16);
+        drawGate(p, 80, 112, 66, 84);
+        const QPointF bob(pivot.x() + 70 * qSin(qDegreesToRadians(-22.0)), pivot.y() + 70 * qCos(qDegreesToRadians(-22.0)));
+        p.setPen(pen(Ink, 1.6));
+        p.drawLine(pivot, bob);
+        p.setPen(pen(CartColour.darker(140), 1.2));
+        p.setBrush(vertical(bob.y() - 8, bob.y() + 8, CartColour.lighter(140), CartColour));
+        p.drawEllipse(bob, 8, 8);
+        break;
+    }
+    case 3: // two carts, each with a gate of its own, about to collide
+        drawTrack(p, rail);
+        drawCart(p, 16, rail, false, true);
+        drawCart(p, 100, rail, false, true, Green);
+        motionArrow(p, QPointF(26, 30), QPointF(56, 30));
+        motionArrow(p, QPointF(134, 30), QPointF(106, 30));
+        break;
+    default:
+        break;
+    }
+    return img;
+}
+
+bool writeSetupSummaryAndModes(const QDir& root)
+{
+    bool ok = true;
+    ok &= save(root, QStringLiteral("Setup/calibrated.png"), calibratedMark());
+    ok &= save(root, QStringLiteral("Setup/set-zero.png"), setZeroMark());
+    ok &= save(root, QStringLiteral("Setup/trigger.png"), triggerMark());
+    ok &= save(root, QStringLiteral("Setup/setup.png"), portSocket());
+    ok &= save(root, QStringLiteral("Setup/portIcon.png"), portBadge());
+
+    ok &= save(root, QStringLiteral("RunModes/Auto_play.png"), runModeImage(false, true));
+    ok &= save(root, QStringLiteral("RunModes/Auto_disable.png"), runModeImage(false, false));
+    ok &= save(root, QStringLiteral("RunModes/Event_play.png"), runModeImage(true, true));
+    ok &= save(root, QStringLiteral("RunModes/Event_disable.png"), runModeImage(true, false));
+
+    ok &= save(root, QStringLiteral("TimingWizard/online/cart1.png"), timingScene(0));
+    ok &= save(root, QStringLiteral("TimingWizard/online/cart2.png"), timingScene(1));
+    ok &= save(root, QStringLiteral("TimingWizard/online/pendulum.png"), timingScene(2));
+    ok &= save(root, QStringLiteral("TimingWizard/online/2carts.png"), timingScene(3));
+    ok &= save(root, QStringLiteral("TimingWizard/timming-wizard2.png"), timingScene(0));
+    return ok;
+}
+
 bool writeAll(const QDir& root)
 {
     bool ok = true;
@@ -1744,6 +2037,7 @@ bool writeAll(const QDir& root)
     // The sub-window icon: nothing, so that the title bars show only their titles.
     ok &= save(root, QStringLiteral("transperentIcon.png"), blank(16, 16));
     ok &= writeHistoryAndNotes(root);
+    ok &= writeSetupSummaryAndModes(root);
     return ok;
 }
 
