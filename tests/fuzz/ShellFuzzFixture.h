@@ -93,6 +93,10 @@ struct Fixture {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        // Qt's pixmap cache keeps a key for the icon pixmap of every window
+        // ever made, in a table that grows with them (over a million inputs,
+        // to megabytes): the fixture caches no pixmaps.
+        QPixmapCache::setCacheLimit(0);
         // Qt's warnings about what a file holds would only slow the search.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         language = std::make_unique<MultiLanguage>(prompts);
@@ -136,10 +140,6 @@ template <typename Open> void CheckOneInput(std::size_t inputSize, const Open& o
     Watch(std::max(AllocationFloor, 4 * inputSize), inputSize, [&] { open(*fixture.loader); });
     fixture.window->WindowsManager().EmptyWorkspace();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Qt keeps a pixmap-cache key for the icon of every window ever made, and
-    // its table grows with them; emptied here like the workspace, so that a
-    // run of a million inputs does not count a million windows' keys.
-    QPixmapCache::clear();
 }
 
 } // namespace ShellFuzz
