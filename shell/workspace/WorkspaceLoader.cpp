@@ -288,15 +288,6 @@ int CWorkspaceLoader::Load(QFile& file)
     return loadWorkspaceFromPvwFile(file);
 }
 
-int CWorkspaceLoader::loadWorkspaceFromVmoFile(QFile& file)
-{
-    // The import of the older format is still to come; the workspace is kept.
-    Tell(tr("%1 is a data file of the older Velmo format, which this version cannot import yet. "
-            "The open workspace was left as it was.")
-             .arg(NameForUser(file.fileName())));
-    return NoFile;
-}
-
 int CWorkspaceLoader::loadWorkspaceFromPvwFile(QFile& file)
 {
     return ReadWorkspace(file, file.fileName());

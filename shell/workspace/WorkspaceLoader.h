@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/workspace/OlderDataFile.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -33,6 +36,13 @@ public:
         Damaged = -4, // opened as far as it could be read; the damage was reported
     };
     static constexpr int MaxWindowsPerFile = 256;
+    // Older data files are read whole: larger ones are refused unread.
+    static constexpr qint64 MaxOlderFileBytes = qint64(512) * 1024 * 1024;
+    // Runs and series an older file may bring; the rest is reported.
+    static constexpr int MaxOlderRuns = 2000;
+    static constexpr int MaxOlderSeries = 4000;
+    // The only version of the older format that is imported.
+    static constexpr int OlderFileVersion = 4;
 
     explicit CWorkspaceLoader(CPromptService& prompts);
 
@@ -49,8 +59,32 @@ public:
     int loadWorkspaceFromPvwFile(QFile& file);
     // The same from any device, the file being known by name.
     int ReadWorkspace(QIODevice& device, const QString& name);
-    // The import of an older data file already opened for reading: Loaded or NoFile.
+    // The import of an older data file already opened for reading: Loaded,
+    // Damaged (what could be read was imported, and the damage reported) or
+    // NoFile (refused, the open workspace left as it was, and the user told why).
     int loadWorkspaceFromVmoFile(QFile& file);
+    int loadWorkspaceFromVmoFile_new(QFile& file);
+    // The same from any device, the file being known by name.
+    int ImportOlderFile(QIODevice& device, const QString& name);
+
+    // The readers of the older format, at byte offsets of the whole file, all
+    // little-endian; bytes at or past the end read as 0. Each reads into a
+    // plain record and touches nothing else: 0 read, -1 refused (the reason in
+    // file.error).
+    static int ReadOlderFile(const QByteArray& data, COlderFile& file);
+    static int loadVmoFileVersion_TLV(const QByteArray& data, unsigned offset, COlderFile& file);
+    static int loadVmoFileVersion_2(const QByteArray& data, unsigned offset, COlderFile& file);
+    // Its tags and text lengths high byte first.
+    static int loadVmoFileVersion_1(const QByteArray& data, unsigned offset, COlderFile& file);
+    static int readShort(const QByteArray& data, qint64 offset); // 0 to 65535
+    static int readInt(const QByteArray& data, qint64 offset);
+    // UTF-8 up to the first zero byte; never beyond the end of the data.
+    static QString readStringWByteLength(qint64 length, const QByteArray& data, qint64 offset);
+    // A sample array appended to values: the offset after it. A count beyond
+    // the values present is cut to them (clamped set when it was).
+    static qint64 readArray(const QByteArray& data, qint64 offset, QVector<double>& values, bool* clamped = nullptr);
+    // The interval and rate code a series' rate text names.
+    static COlderRate FixVelmoRateCode(const QString& rateText);
 
     // What the last load found damaged, one line each; empty after a clean load.
     const QStringList& Damage() const { return m_Damage; }
@@ -70,6 +104,8 @@ public:
 
 private:
     int Load(QFile& file);
+    // Puts an older file that was read into the emptied workspace.
+    void PutOlderFile(COlderFile& file);
     // Reads the records after the header; first: a tag the header check read.
     void ReadBody(QDataStream& in, int first);
     void NoteDamage(const QString& what);

@@ -8,6 +8,7 @@
 // from outside; and the progress of long saves and opens.
 
 #include "AllocationProbe.h"
+#include "StandInWindows.h"
 #include "WorkspaceFixture.h"
 
 #include "shell/MainWindow.h"
@@ -406,7 +407,8 @@ private slots:
         if (imported) {
             QCOMPARE(f.StoreText(), held);
             QCOMPARE(f.ask().texts().size(), 1);
-            QVERIFY2(f.ask().texts().first().contains("older Velmo format"), qPrintable(f.ask().texts().first()));
+            // A workspace file is no older data file: the import refuses it.
+            QVERIFY2(f.ask().texts().first().contains("was not imported"), qPrintable(f.ask().texts().first()));
         } else {
             QVERIFY(f.ask().messages.isEmpty());
             QCOMPARE(f.store().GetNumDataFolders(), 2);
@@ -528,6 +530,34 @@ private slots:
         // Nothing left to ask about at the exit.
         QVERIFY(!f.wm().hasDataToSave());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo"));
+    }
+
+    // What a file replaces: every window but the history and set-up windows,
+    // every run and series; CleanWorkspace then opens an empty graph.
+    void clearingKeepsOnlyTheHistoryAndSetupWindows()
+    {
+        StandInWindows standIns;
+        ShellFixture f(&standIns);
+        QVERIFY(standIns.setup);
+        f.wm().ShowGraphWindow();
+        f.wm().ShowTableWindow();
+        f.wm().ShowNotesWindow();
+        f.wm().ShowMetersWindow();
+        f.logic()->DataManager().CreateDataFolder();
+        f.wm().clearWorkSpace();
+        QWidget* history = f.wm().m_pHistoryWindow;
+        QWidget* minimal = standIns.setup->minimal;
+        QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder), (QList<QMdiSubWindow*> {
+            static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
+        QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 0);
+        QCOMPARE(int(f.logic()->DataManager().m_NextKey), 0);
+        QVERIFY(!f.wm().m_pCurrentGraphWindow);
+        QVERIFY(!f.wm().m_pNotesWindow);
+
+        f.wm().CleanWorkspace();
+        QCOMPARE(f.wm().subWindowList().size(), 3);
+        QVERIFY(dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data()));
+        QVERIFY(standIns.history->isEmpty());
     }
 
     void aLongSaveOrOpenShowsItsProgressAndHandlesEvents()
