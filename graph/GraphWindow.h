@@ -186,6 +186,10 @@ public:
     float Cursor2Y() const { return m_cursor2Y; }
     QPoint CursorPoint() const { return m_cursorPoint; }
     QPoint Cursor2Point() const { return m_cursor2Point; }
+    // Puts the first cursor on a sample of a plot and the second (plot2Index
+    // the same plot, else none) on another; no cursor for a plot that cannot
+    // carry one. Samples are clamped to the series.
+    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
     void DrawCursors(QPainter* painter);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
@@ -382,9 +386,6 @@ private:
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
     void ForgetUnusedSummaries();
-    // Puts the cursors on samples of plots as a file keeps them; nothing for
-    // a plot that cannot carry one.
-    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
     // The drawing area of the window on screen.
     QRect DrawingArea();
 
