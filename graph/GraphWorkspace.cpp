@@ -64,6 +64,7 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     m_xPlotIndex = -1;
     m_timerGraph = false;
     qint32 xKey = -1;
+    qint32 scalePlots[2] = {m_leftScalePlot, m_rightScalePlot};
     QList<int> cursors;
     bool complete = false;
     for (qint16 tag = 0; !complete;) {
@@ -93,12 +94,11 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
             in >> xKey;
             break;
         case TagLeftScalePlot:
-        case TagRightScalePlot: {
-            // The choosers are built anew from the plots below.
-            qint32 ignored = 0;
-            in >> ignored;
+            in >> scalePlots[0];
             break;
-        }
+        case TagRightScalePlot:
+            in >> scalePlots[1];
+            break;
         case TagCursors: {
             QString text;
             ReadRecordText(stream, &text);
@@ -134,7 +134,13 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     }
     // A block cut short still leaves a usable graph of the plots read so far,
     // never one stuck in the middle of changing its plots.
+    // The choosers are built anew from the plots; a graph with no plot to
+    // show keeps the values it was saved with, so that it is saved the same.
     postLoadFromFile();
+    if (GetNumVisiblePlots() == 0) {
+        m_leftScalePlot = scalePlots[0];
+        m_rightScalePlot = scalePlots[1];
+    }
     if (complete && cursors.size() == 4)
         PlaceCursors(cursors.at(0), cursors.at(1), cursors.at(2), cursors.at(3));
     return complete ? LoadOk : LoadCutShort;
