@@ -41,13 +41,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -308,8 +308,8 @@ int main(int argc, char** argv)
         qint64 bytes = 0;
         qint64 longestGapNs = 0;
         const double exportMs = Time(1, [&] {
-            const CGraphCsv csv(columns, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("Samples"),
-                QStringLiteral("Time"));
+            const CGraphCsv csv(
+                columns, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("Samples"), QStringLiteral("Time"));
             QSaveFile file(out.filePath(QStringLiteral("graph.csv")));
             file.open(QIODevice::WriteOnly);
             QElapsedTimer gap;

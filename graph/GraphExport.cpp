@@ -43,8 +43,8 @@ ExportStart ExportStartOf()
         // Without its own folder the export starts in the documents folder.
         folder.cd(s_pv4Folder);
     }
-    const QString name = s_dataFilePrefix + QStringLiteral(" %1.").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
-        + s_pv4CSVSuffix;
+    const QString name = s_dataFilePrefix
+        + QStringLiteral(" %1.").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) + s_pv4CSVSuffix;
     return {folder.filePath(name),
         QCoreApplication::translate("QTranslator", "Velmo Files") + QStringLiteral(" (*.") + s_pv4CSVSuffix
             + QLatin1Char(')')};
@@ -70,8 +70,8 @@ void CGraphWindow::OnExportGraph()
         // The cells hold the stored values: the unit names their prefix.
         column.header = plot.m_name;
         if (!plot.m_unit.isEmpty())
-            column.header += QLatin1Char('(') + GetUnitPrefix(short(plot.m_dataUnitPrefix)) + plot.m_unit
-                + QLatin1Char(')');
+            column.header
+                += QLatin1Char('(') + GetUnitPrefix(short(plot.m_dataUnitPrefix)) + plot.m_unit + QLatin1Char(')');
         if (column.series && !column.series->m_Description.isEmpty()) {
             QString text = column.series->m_Description;
             text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
@@ -81,9 +81,8 @@ void CGraphWindow::OnExportGraph()
     }
     const CGraphCsv csv(columns, separator, point, tr("Samples"), tr("Time"));
 
-    auto failed = [this] {
-        m_parts.prompts.Message(this, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed."));
-    };
+    auto failed
+        = [this] { m_parts.prompts.Message(this, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed.")); };
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
         failed();
@@ -91,7 +90,8 @@ void CGraphWindow::OnExportGraph()
     }
     // Long exports show their progress and can be cancelled; the window stays
     // responsive in between.
-    QProgressDialog progress(tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
+    QProgressDialog progress(
+        tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
@@ -117,7 +117,8 @@ void CGraphWindow::OnExportGraph()
 QPixmap CGraphWindow::GraphPicture()
 {
     const QMargins margins = contentsMargins();
-    const QRect region(QPoint(margins.left(), GetTitleBarHeight()), QPoint(width() - margins.right() - 1, height() - 42));
+    const QRect region(
+        QPoint(margins.left(), GetTitleBarHeight()), QPoint(width() - margins.right() - 1, height() - 42));
     m_paintMode = 0;
     return grab(region);
 }

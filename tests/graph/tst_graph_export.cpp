@@ -52,8 +52,8 @@ class GraphExportTest : public QObject
         return ReadText(path);
     }
 
-    static CGraphPlot Plot(GraphFixture& f, const QVector<double>& y, const QString& name, double firstX = 0.0,
-        double interval = 0.1)
+    static CGraphPlot Plot(
+        GraphFixture& f, const QVector<double>& y, const QString& name, double firstX = 0.0, double interval = 0.1)
     {
         const int key = f.AddSeries(y, firstX, SpecialSensorFunction, interval);
         CGraphPlot plot = GraphFixture::Plot(key, 0.0f, 10.0f);
@@ -156,7 +156,8 @@ private slots:
             graph->AddPlot(scientific);
             const QStringList lines = Export(f, graph).split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), values.size() + 2);
-            const QString separator = locale.decimalPoint() == QLatin1Char('.') ? QStringLiteral(",") : QStringLiteral(";");
+            const QString separator
+                = locale.decimalPoint() == QLatin1Char('.') ? QStringLiteral(",") : QStringLiteral(";");
             for (int i = 0; i < values.size(); ++i) {
                 const QStringList cells = lines.at(i + 1).split(separator);
                 QCOMPARE(cells.size(), 3);
@@ -178,12 +179,22 @@ private slots:
         QTest::addColumn<int>("storedPrefix");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("header");
-        QTest::newRow("plain") << "Voltage" << "V" << 2 << 2 << "" << "Voltage(mV)";
+        QTest::newRow("plain") << "Voltage"
+                               << "V" << 2 << 2 << ""
+                               << "Voltage(mV)";
         // The values are stored in V: the header says so whatever the scale shows.
-        QTest::newRow("stored unit") << "Voltage" << "V" << 2 << 0 << "" << "Voltage(V)";
-        QTest::newRow("separator") << "a,b" << "V" << 0 << 0 << "" << "\"a,b(V)\"";
-        QTest::newRow("quote") << "the \"best\"" << "" << 0 << 0 << "" << "\"the \"\"best\"\"\"";
-        QTest::newRow("fit text") << "Fit" << "" << 0 << 0 << "y = 2x, R^2 = 0.9" << "\"Fit y = 2x, R\u00B2 = 0.9\"";
+        QTest::newRow("stored unit") << "Voltage"
+                                     << "V" << 2 << 0 << ""
+                                     << "Voltage(V)";
+        QTest::newRow("separator") << "a,b"
+                                   << "V" << 0 << 0 << ""
+                                   << "\"a,b(V)\"";
+        QTest::newRow("quote") << "the \"best\""
+                               << "" << 0 << 0 << ""
+                               << "\"the \"\"best\"\"\"";
+        QTest::newRow("fit text") << "Fit"
+                                  << "" << 0 << 0 << "y = 2x, R^2 = 0.9"
+                                  << "\"Fit y = 2x, R\u00B2 = 0.9\"";
     }
     void headerCells()
     {
@@ -285,7 +296,8 @@ private slots:
         QProcess images;
         images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QVERIFY(images.waitForFinished(20000));
-        const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines
+            = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY(lines.at(2).trimmed().startsWith(QStringLiteral("1 ")));
     }

@@ -85,7 +85,8 @@ private slots:
         QRect plotRect = graph->PlotRect();
         const int end = CGraphWindow::RealXToPtX(49.0f, graph->XMin(), graph->XMax(), plotRect);
         QVERIFY2(qAbs(half - end) <= 2 && end < plotRect.right() - 20,
-            qPrintable(QStringLiteral("%1 at %2, X %3 to %4").arg(half).arg(end).arg(graph->XMin()).arg(graph->XMax())));
+            qPrintable(
+                QStringLiteral("%1 at %2, X %3 to %4").arg(half).arg(end).arg(graph->XMin()).arg(graph->XMax())));
         // Beyond the series: all of it.
         emit f.hub().VideoPlaybackSample(1000);
         plotRect = graph->PlotRect();

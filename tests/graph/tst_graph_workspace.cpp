@@ -89,7 +89,11 @@ QString PlotText(const CGraphPlot& p)
                        .arg(p.m_decimals)
                        .arg(p.m_scientific);
     for (const CGraphTextAnnotation& a : p.m_annotations)
-        text += QStringLiteral("|note %1 at %2 %3 %4").arg(a.m_text).arg(a.m_sampleIndex).arg(a.m_angle).arg(a.m_distance);
+        text += QStringLiteral("|note %1 at %2 %3 %4")
+                    .arg(a.m_text)
+                    .arg(a.m_sampleIndex)
+                    .arg(a.m_angle)
+                    .arg(a.m_distance);
     return text;
 }
 
@@ -219,9 +223,9 @@ private slots:
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         QCOMPARE(graph->saveToFile(&out), 0);
-        const QByteArray expected = Of(qint16(1113), qint16(1100), QStringLiteral("G"), qint16(1101), qint32(20),
-                                        qint16(1102), qint32(40), qint16(1103), qint32(600), qint16(1104),
-                                        qint32(500), qint16(1114))
+        const QByteArray expected
+            = Of(qint16(1113), qint16(1100), QStringLiteral("G"), qint16(1101), qint32(20), qint16(1102), qint32(40),
+                  qint16(1103), qint32(600), qint16(1104), qint32(500), qint16(1114))
             + Hex("05 78, 05 79, 00 00 00 02 00 41, 05 7A, 00 00 00 02 00 56, 05 7B, 00 00 00 05, 05 7D, 01, "
                   "05 7E, 00 00 00 00 00 00 00 00, 05 7F, 40 24 00 00 00 00 00 00, 05 7C, 00 00 00 FF, "
                   "00 00 00 00, 00 00 00 00, 05 84, 00 00 00 00, 05 A0")
