@@ -24,6 +24,9 @@
 
 namespace {
 
+// Cells of an export that takes longer than a moment to write.
+constexpr qint64 LongExportCells = 2000000;
+
 // The folder and name the save dialog starts with, and its filter.
 struct ExportStart {
     QString start;
@@ -89,12 +92,16 @@ void CGraphWindow::OnExportGraph()
         return;
     }
     // Long exports show their progress and can be cancelled; the window stays
-    // responsive in between.
+    // responsive in between. The dialog is window-modal, so nothing the user
+    // does can take the plots or series away while the file is written.
     QProgressDialog progress(
         tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     progress.setAutoReset(false);
+    // About a quarter of a second of writing or more: shown from the first
+    // rows on; shorter ones only when they last beyond half a second.
+    progress.setMinimumDuration(csv.RowCount() * (columns.size() + 1) >= LongExportCells ? 0 : 500);
+    progress.setValue(0);
     const bool written = csv.Write(file, [&progress](qint64 rows) {
         progress.setValue(int(qMin<qint64>(rows, INT_MAX)));
         return !progress.wasCanceled();

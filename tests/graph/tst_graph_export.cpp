@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -238,6 +240,35 @@ private slots:
         f.graphPrompts.fileNames.enqueue(folder.filePath(QStringLiteral("no/such/folder/x.csv")));
         graph->OnExportGraph();
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Saving file failed."));
+    }
+
+    // A long export shows its progress at once, keeps the events flowing, and
+    // when cancelled leaves no file and opens nothing.
+    void aLongExportCanBeCancelled()
+    {
+        LocaleScope scope(QLocale::c());
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        QVector<double> y(1000000);
+        for (int i = 0; i < y.size(); ++i)
+            y[i] = 1.0 / (i + 3);
+        graph->AddPlot(Plot(f, y, QStringLiteral("A")));
+        graph->AddPlot(Plot(f, y, QStringLiteral("B")));
+        bool cancelled = false;
+        QTimer::singleShot(0, graph, [graph, &cancelled] {
+            if (auto* progress = graph->findChild<QProgressDialog*>()) {
+                cancelled = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        const QString path = folder.filePath(QStringLiteral("long.csv"));
+        QFile::remove(path);
+        f.graphPrompts.fileNames.enqueue(path);
+        graph->OnExportGraph();
+        QVERIFY(cancelled);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(f.graphPrompts.desktopOpened.isEmpty());
+        QVERIFY(f.graphPrompts.messages.isEmpty());
     }
 
     void theSaveDialogStartsInThePradovalFolder()
