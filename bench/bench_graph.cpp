@@ -9,6 +9,12 @@
 // is measured with a 1 ms timer, as bench_wireless_ingest does. The followed
 // run is saved as graph-live-run.png in the working folder.
 //
+// Then export to CSV, copy and print of a graph of two plots holding 10,000,000
+// samples each: the time of each, and for the export the longest stretch the
+// GUI thread went without handling events (the progress dialog's updates),
+// beside the number formatter the export used to use (Double2String with five
+// decimals) on the same values as a baseline.
+//
 // Goals: the 10,000,000-sample repaint within 2x the 10,000-sample one and
 // under 16 ms on one core; the worst GUI latency of the live run under 50 ms
 // with every series at 100,000 samples per second or more.
@@ -18,6 +24,8 @@
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
+#include "core/Utilities.h"
+#include "graph/GraphCsv.h"
 #include "graph/GraphWindow.h"
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
@@ -33,10 +41,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPointer>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -273,6 +284,77 @@ int main(int argc, char** argv)
     }
     std::printf("  10,000,000 / 10,000 samples: %.2f x   (goals: <= 2 x, and 10,000,000 under 16 ms)\n",
         repaint10M / repaint10k);
+
+    // --- Export, copy and print of 10,000,000 samples a plot
+    {
+        constexpr qint64 n = 10000000;
+        QTemporaryDir out;
+        const int first = AddSeries(store, n, [](qint64 i) { return Signal(i, n); });
+        const int second = AddSeries(store, n, [](qint64 i) { return 1e-4 * Signal(i * 7, n); });
+        graph->ClearAllPlots();
+        for (int key : {first, second}) {
+            CGraphPlot plot;
+            plot.m_key = key;
+            plot.m_name = QStringLiteral("Signal");
+            plot.m_unit = QStringLiteral("V");
+            plot.m_color = QColor(200, 30, 30);
+            graph->AddPlot(plot);
+        }
+        graph->postLoadFromFile();
+
+        QList<CGraphCsv::Column> columns;
+        for (int key : {first, second})
+            columns << CGraphCsv::Column {QStringLiteral("Signal(V)"), store.GetDataBranch(key), false};
+        qint64 bytes = 0;
+        qint64 longestGapNs = 0;
+        const double exportMs = Time(1, [&] {
+            const CGraphCsv csv(
+                columns, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("Samples"), QStringLiteral("Time"));
+            QSaveFile file(out.filePath(QStringLiteral("graph.csv")));
+            file.open(QIODevice::WriteOnly);
+            QElapsedTimer gap;
+            gap.start();
+            csv.Write(file, [&](qint64) {
+                longestGapNs = std::max(longestGapNs, gap.nsecsElapsed());
+                QCoreApplication::processEvents();
+                gap.restart();
+                return true;
+            });
+            file.commit();
+            bytes = QFileInfo(file.fileName()).size();
+        }).median;
+        // The baseline: the old formatter on 1,000,000 of the same values.
+        const CDataBranch* series = store.GetDataBranch(second);
+        QVector<double> values;
+        series->CopySamples(0, 1000000, nullptr, &values);
+        qint64 length = 0;
+        const double baselineMs = Time(1, [&] {
+            for (double v : values)
+                length += Double2String(v, 5, false, false).size();
+        }).median;
+        std::printf("\nexport, copy and print: 2 plots of %lld samples\n", static_cast<long long>(n));
+        std::printf("  export to CSV         %10.0f ms   %.0f MB written, %.1f M values/s; GUI handled events at "
+                    "least every %.1f ms\n",
+            exportMs, bytes / 1e6, 2.0 * n / exportMs / 1e3, longestGapNs / 1e6);
+        std::printf("  baseline: Double2String(5 decimals) on 1,000,000 values %.0f ms (%.0f ms for 2 x 10,000,000; "
+                    "%lld characters)\n",
+            baselineMs, baselineMs * 20.0, static_cast<long long>(length));
+        const double copyMs = Time(3, [&] { graph->OnCopyGraph(); }).median;
+        std::printf("  copy to the clipboard %10.2f ms\n", copyMs);
+        const double printMs = Time(3, [&] {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(out.filePath(QStringLiteral("graph.pdf")));
+            graph->on_print(&printer);
+        }).median;
+        std::printf("  print to a PDF        %10.2f ms   (goal for all three: seconds, a progress dialog beyond a "
+                    "moment)\n",
+            printMs);
+        graph->ClearAllPlots();
+        store.DeleteDataBranch(first);
+        store.DeleteDataBranch(second);
+        graph->RepaintGraph(0);
+    }
 
     // --- A live run through the logic manager
     CSondrelCatalogue catalogue;

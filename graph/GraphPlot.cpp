@@ -1,5 +1,11 @@
 #include "graph/GraphPlot.h"
 
+#include "core/RecordStream.h"
+
+#include <QDataStream>
+
+#include <cmath>
+
 CGraphPlot::CGraphPlot()
 {
     init();
@@ -34,4 +40,206 @@ CGraphTextAnnotation CGraphPlot::GetAnnoation(int index) const
     if (index >= 0 && index < m_annotations.size())
         return m_annotations.at(index);
     return CGraphTextAnnotation();
+}
+
+// ---------------------------------------------------------------- workspace records
+
+namespace {
+
+enum PlotRecordTag : qint16 {
+    TagPlotStart = 1400,
+    TagPlotName = 1401,
+    TagPlotUnit = 1402,
+    TagPlotKey = 1403,
+    TagPlotColour = 1404,
+    TagPlotAutoScale = 1405,
+    TagPlotMin = 1406,
+    TagPlotMax = 1407,
+    TagPlotLineStyle = 1412,
+    // How the plot shows its values: kept only when not the defaults, each
+    // value a qint32 a reader that does not know the tag passes over as tags
+    // of no meaning.
+    TagPlotUnitPrefix = 1413,
+    TagPlotDataUnitPrefix = 1414,
+    TagPlotDecimals = 1415,
+    TagPlotScientific = 1416,
+    TagAnnotation = 1420,
+    TagPlotEnd = 1440,
+};
+
+// Annotation tags are written 32 bits wide.
+enum AnnotationTag : qint32 {
+    TagAnnotationText = 1421,
+    TagAnnotationSample = 1422,
+    TagAnnotationAngle = 1423,
+    TagAnnotationDistance = 1424,
+    TagAnnotationEnd = 1429,
+};
+
+constexpr int RecordOk = 0;
+constexpr int RecordCutShort = -4;
+
+bool Readable(const QDataStream& in)
+{
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+void CGraphTextAnnotation::saveToFile(QDataStream* stream) const
+{
+    QDataStream& out = *stream;
+    out << qint32(TagAnnotationText) << m_text;
+    out << qint32(TagAnnotationSample) << qint32(m_sampleIndex);
+    out << qint32(TagAnnotationAngle) << m_angle;
+    out << qint32(TagAnnotationDistance) << m_distance;
+    out << qint32(TagAnnotationEnd);
+}
+
+int CGraphTextAnnotation::loadFromFile(QDataStream* stream)
+{
+    QDataStream& in = *stream;
+    // 16-bit tags: the upper half of each 32-bit tag reads as a tag 0, passed over.
+    for (qint16 tag = 0; tag != TagAnnotationEnd;) {
+        if (!ReadRecordTag(stream, &tag))
+            return RecordCutShort;
+        switch (tag) {
+        case TagAnnotationText:
+            ReadRecordText(stream, &m_text);
+            break;
+        case TagAnnotationSample: {
+            qint32 sample = 0;
+            in >> sample;
+            m_sampleIndex = sample;
+            break;
+        }
+        case TagAnnotationAngle:
+            in >> m_angle;
+            break;
+        case TagAnnotationDistance:
+            in >> m_distance;
+            break;
+        default:
+            break;
+        }
+        if (!Readable(in))
+            return RecordCutShort;
+    }
+    // Values nobody can draw with are read as the label's defaults.
+    if (!std::isfinite(m_angle))
+        m_angle = 0.0;
+    if (!std::isfinite(m_distance))
+        m_distance = 0.0;
+    return RecordOk;
+}
+
+void CGraphPlot::saveToFile(QDataStream* stream) const
+{
+    QDataStream& out = *stream;
+    out << qint16(TagPlotStart);
+    out << qint16(TagPlotName) << m_name;
+    out << qint16(TagPlotUnit) << m_unit;
+    out << qint16(TagPlotKey) << qint32(m_key);
+    out << qint16(TagPlotAutoScale) << m_autoScale;
+    // Float fields go out as doubles (the stream's floating-point precision).
+    out << qint16(TagPlotMin) << double(m_min);
+    out << qint16(TagPlotMax) << double(m_max);
+    out << qint16(TagPlotColour) << qint32(m_color.red()) << qint32(m_color.green()) << qint32(m_color.blue());
+    out << qint16(TagPlotLineStyle) << qint32(m_lineStyle);
+    const CGraphPlot defaults;
+    if (m_unitPrefix != defaults.m_unitPrefix || m_dataUnitPrefix != defaults.m_dataUnitPrefix
+        || m_decimals != defaults.m_decimals || m_scientific != defaults.m_scientific) {
+        out << qint16(TagPlotUnitPrefix) << qint32(m_unitPrefix);
+        out << qint16(TagPlotDataUnitPrefix) << qint32(m_dataUnitPrefix);
+        out << qint16(TagPlotDecimals) << qint32(m_decimals);
+        out << qint16(TagPlotScientific) << qint32(m_scientific ? 1 : 0);
+    }
+    for (const CGraphTextAnnotation& annotation : m_annotations) {
+        out << qint32(TagAnnotation);
+        annotation.saveToFile(stream);
+    }
+    out << qint16(TagPlotEnd);
+}
+
+int CGraphPlot::loadFromFile(QDataStream* stream)
+{
+    QDataStream& in = *stream;
+    auto readInt = [&in](int low, int high, int& field) {
+        qint32 value = 0;
+        in >> value;
+        // Out of what the plot can show: the field keeps its default.
+        if (value >= low && value <= high)
+            field = value;
+    };
+    auto readRange = [&in](float& field) {
+        double value = 0.0;
+        in >> value;
+        field = float(value);
+    };
+    for (qint16 tag = 0; tag != TagPlotEnd;) {
+        if (!ReadRecordTag(stream, &tag))
+            return RecordCutShort;
+        switch (tag) {
+        case TagPlotName:
+            ReadRecordText(stream, &m_name);
+            break;
+        case TagPlotUnit:
+            ReadRecordText(stream, &m_unit);
+            break;
+        case TagPlotKey: {
+            qint32 key = -1;
+            in >> key;
+            m_key = key;
+            break;
+        }
+        case TagPlotColour: {
+            qint32 rgb[3] = {};
+            in >> rgb[0] >> rgb[1] >> rgb[2];
+            m_color = QColor(qBound(0, int(rgb[0]), 255), qBound(0, int(rgb[1]), 255), qBound(0, int(rgb[2]), 255));
+            break;
+        }
+        case TagPlotAutoScale:
+            in >> m_autoScale;
+            break;
+        case TagPlotMin:
+            readRange(m_min);
+            break;
+        case TagPlotMax:
+            readRange(m_max);
+            break;
+        case TagPlotLineStyle:
+            readInt(0, 3, m_lineStyle);
+            break;
+        case TagPlotUnitPrefix:
+            readInt(0, 3, m_unitPrefix);
+            break;
+        case TagPlotDataUnitPrefix:
+            readInt(0, 3, m_dataUnitPrefix);
+            break;
+        case TagPlotDecimals:
+            readInt(0, 15, m_decimals);
+            break;
+        case TagPlotScientific: {
+            int on = 0;
+            readInt(0, 1, on);
+            m_scientific = on != 0;
+            break;
+        }
+        case TagAnnotation: {
+            CGraphTextAnnotation annotation;
+            annotation.m_textRect = QRect();
+            const int result = annotation.loadFromFile(stream);
+            if (result != RecordOk)
+                return result;
+            m_annotations.append(annotation);
+            break;
+        }
+        default:
+            // The 0 before each 32-bit annotation tag, and tags of other kinds.
+            break;
+        }
+        if (!Readable(in))
+            return RecordCutShort;
+    }
+    return RecordOk;
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QDataStream;
+
 // A text label attached to one sample of a plot. The leader line runs from the
 // sample's point at m_angle (radians) for m_distance pixels to the text box.
 class CGraphTextAnnotation
@@ -20,6 +22,12 @@ public:
     // m_angle and m_distance when the user started moving the label.
     double m_dragStartAngle = 0.0;
     double m_dragStartDistance = 0.0;
+
+    // The annotation's record of a graph block, tags 32 bits wide: the leading
+    // tag (written by the plot) and the record up to its end tag. The reader is
+    // called after the leading tag; 0 at the end tag, -4 when the stream ends first.
+    void saveToFile(QDataStream* stream) const;
+    int loadFromFile(QDataStream* stream);
 };
 
 // One plotted series with its own Y range and look; also the graph's X-axis
@@ -39,6 +47,12 @@ public:
     void RemoveAnnotation(int index);
     // Out of range: an empty label that has never been drawn.
     CGraphTextAnnotation GetAnnoation(int index) const;
+
+    // The plot's record of a graph block, with its annotations. The reader is
+    // called after the record's start tag; 0 at the end tag, -4 when the stream
+    // ends first.
+    void saveToFile(QDataStream* stream) const;
+    int loadFromFile(QDataStream* stream);
 
     int m_key; // series key in the run data store; -1 none (X record: the time axis)
     QString m_name;

@@ -61,6 +61,11 @@ void CGraphWindow::initWindow()
     connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CGraphWindow::DataDeleted);
     connect(&hub, &CPradovalSignals::newFunctionData, this, &CGraphWindow::NewFunctionData);
     connect(&hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CGraphWindow::LoggerDownloadNewData);
+    connect(&hub, &CPradovalSignals::VideoAnalysisStart, this, &CGraphWindow::StartVideoAnalysisRun);
+    connect(&hub, &CPradovalSignals::VideoAnalysisStop, this, &CGraphWindow::StopVideoAnalysisRun);
+    connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CGraphWindow::OnVideoPlaybackStart);
+    connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CGraphWindow::OnVideoPlaybackSample);
+    connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CGraphWindow::OnVideoPlaybackStop);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
     m_repaintTimer = new QTimer(this);
     connect(m_repaintTimer, &QTimer::timeout, this, &CGraphWindow::UpdateTimer);

@@ -5,6 +5,7 @@
 #include "loggers/interface/LoggerRecords.h"
 #include "shell/base/PradovalWindow.h"
 #include "shell/base/WindowViews.h"
+#include "shell/base/WorkspaceBlock.h"
 
 #include <QHash>
 #include <QList>
@@ -47,7 +48,7 @@ struct CGraphWindowParts {
 // Plots are value records referred to by their position in the plot list (the
 // plot index); series are referred to by key and looked up on every use, so a
 // deleted series simply draws nothing.
-class CGraphWindow : public CPradovalWindow, public IGraphView
+class CGraphWindow : public CPradovalWindow, public IGraphView, public IWorkspaceBlock
 {
     Q_OBJECT
 
@@ -57,6 +58,16 @@ public:
 
     // --- CPradovalWindow
     void initWindow() override;
+
+    // --- The workspace block (after its start tag): the geometry record, the
+    // plots with their annotations, the X axis, the scale plots, the cursors.
+    WorkspaceBlockTag WorkspaceTag() const override { return GraphBlockTag; }
+    int saveToFile(QDataStream* stream) override;
+    // LoadOk at the end tag; LoadCutShort when the block ends first or is
+    // damaged, with the plots read so far shown.
+    int loadFromFile(QDataStream* stream) override;
+    // Finishes a graph filled from a file: ranges, choosers, a repaint.
+    void postLoadFromFile();
 
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
@@ -73,6 +84,8 @@ public:
     // --- State
     bool LoggerIsRunning() const { return m_running; }
     bool TimerGraph() const { return m_timerGraph; }
+    // A video of one of the shown runs is playing back.
+    bool VideoPlayback() const { return m_videoPlayback; }
     void SetGraphType(int type) { m_graphType = type; }
     int GetGraphType() const { return m_graphType; }
     // Disables (true) or enables the three scale choosers.
@@ -173,6 +186,10 @@ public:
     float Cursor2Y() const { return m_cursor2Y; }
     QPoint CursorPoint() const { return m_cursorPoint; }
     QPoint Cursor2Point() const { return m_cursor2Point; }
+    // Puts the first cursor on a sample of a plot and the second (plot2Index
+    // the same plot, else none) on another; no cursor for a plot that cannot
+    // carry one. Samples are clamped to the series.
+    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
     void DrawCursors(QPainter* painter);
     void DrawCursor(QPainter* painter);
     void DrawCursor2(QPainter* painter);
@@ -217,6 +234,11 @@ public:
     bool PredictMode() const { return m_predictMode; }
     const QList<CPredictPlot>& PredictPlots() const { return m_predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
+
+    // --- Export, copy, print
+    // The graph as the window shows it, without the frame, the title bar and
+    // the tool-bar strip.
+    QPixmap GraphPicture();
 
     // --- Tool bar
     QToolBar* ToolBar() const { return m_toolBar; }
@@ -300,21 +322,32 @@ public slots:
     void OnGraphToggle();
     void OnZoom();
     void OnPan();
-    void OnCrop() { }
+    void OnCrop();
     void OnCursor();
     void OnCursor2();
     void OnAddAnnotation();
     void OnMoveAnnotation();
     void OnProperties();
-    void OnCopyGraph() { }
-    void OnExportGraph() { }
+    void OnCopyGraph();
+    void OnExportGraph();
     void OnPredict();
     void OnAddPredict() { AddPredictPlot(); }
     void OnErasePredict();
-    void OnPrint() { }
+    void OnPrint();
+    void on_print(QPrinter* printer);
     void OnLeftScaleComboChanged(int index);
     void OnRightScaleComboChanged(int index);
     void OnXScaleComboChanged(int index);
+
+    // --- Following a video
+    // The active graph shows a video-analysis run's series live.
+    void StartVideoAnalysisRun(int folderKey);
+    void StopVideoAnalysisRun();
+    // While a video of a shown run plays, the plots are drawn up to the sample
+    // the video has reached.
+    void OnVideoPlaybackStart(int folderKey);
+    void OnVideoPlaybackSample(int sample);
+    void OnVideoPlaybackStop();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -38,6 +39,8 @@ public:
     QStringList fileStarts; // ... the folder or name it started with
     QStringList fileFilters; // ... and its filter
     int printDialogs = 0;
+    QList<QUrl> desktopOpened; // every file handed to the desktop (nothing is launched)
+    QQueue<bool> desktopAnswers; // whether the desktop opened it (yes when unscripted)
     QStringList dialogs; // object name of every modal dialog run
 
     QStringList texts() const
@@ -92,6 +95,11 @@ public:
     {
         ++printDialogs;
         return !prints.isEmpty() && prints.dequeue();
+    }
+    bool OpenWithDesktop(QWidget*, const QUrl& url) override
+    {
+        desktopOpened << url;
+        return desktopAnswers.isEmpty() || desktopAnswers.dequeue();
     }
     int Exec(QDialog& dialog) override
     {

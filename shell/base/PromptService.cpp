@@ -1,11 +1,13 @@
 #include "shell/base/PromptService.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 CPromptService::~CPromptService() = default;
 
@@ -59,4 +61,9 @@ bool CPromptService::Print(QWidget* parent, QPrinter* printer, const QString& ti
 int CPromptService::Exec(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+bool CPromptService::OpenWithDesktop(QWidget*, const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
 }

@@ -7,6 +7,7 @@
 
 class QDialog;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 // Every modal question, message box and file, colour, font and print dialog of
@@ -39,6 +40,10 @@ public:
 
     // The print dialog for the printer; false when cancelled.
     virtual bool Print(QWidget* parent, QPrinter* printer, const QString& title);
+
+    // Hands a file or page to the desktop's default application for it; false
+    // when the desktop refused. Tests record it instead of launching anything.
+    virtual bool OpenWithDesktop(QWidget* parent, const QUrl& url);
 
     // A dialog the caller built, run modally; its result (QDialog::Accepted,
     // QDialog::Rejected or the code given to done()).

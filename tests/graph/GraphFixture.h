@@ -14,7 +14,25 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QVector>
+
+// The graph's prompts; a print dialog answered while pdfFile is set prints to
+// that PDF file.
+class GraphPrompts : public CScriptedPrompts
+{
+public:
+    QString pdfFile;
+    bool Print(QWidget* parent, QPrinter* printer, const QString& title) override
+    {
+        if (pdfFile.isEmpty())
+            return CScriptedPrompts::Print(parent, printer, title);
+        ++printDialogs;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+        return true;
+    }
+};
 
 class GraphFixture
 {
@@ -86,7 +104,7 @@ public:
         return image;
     }
 
-    CScriptedPrompts graphPrompts;
+    GraphPrompts graphPrompts;
     CShellWindows windows {graphPrompts};
     ShellFixture shell;
 };

@@ -67,6 +67,17 @@ public:
         return tags;
     }
 
+    // Closes the graph windows (one is opened at start), which keep blocks of
+    // their own in the file.
+    void CloseGraphs()
+    {
+        for (QMdiSubWindow* sub : wm().subWindowList())
+            if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub))
+                if (block->WorkspaceTag() == GraphBlockTag)
+                    sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Notes windows in the area's creation order.
     QList<cnoteswindow*> NotesWindows()
     {

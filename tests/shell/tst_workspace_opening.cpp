@@ -93,6 +93,10 @@ private slots:
         notes->move(40, 20);
         notes->resize(notes->minimumSizeHint().expandedTo(QSize(320, 200)) / 20 * 20);
         static_cast<cnoteswindow*>(notes)->SetText("Pendulum, 40 cm string.");
+        for (QMdiSubWindow* sub : f.wm().subWindowList())
+            if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub))
+                if (block->WorkspaceTag() == GraphBlockTag)
+                    sub->setGeometry(0, 0, 500, 300);
         const QString path = f.Path("lab.pvw");
         f.ask().fileNames << path;
         f.wm().OnSaveAs();

@@ -89,6 +89,7 @@ private slots:
     void anEmptyWorkspaceIsTheHeaderAlone()
     {
         WorkspaceFixture f;
+        f.CloseGraphs();
         const QString path = f.Path("empty.pvw");
         const QDateTime before = QDateTime::currentDateTime();
         QCOMPARE(f.saver().saveWorkspaceToFile(f.wm(), path), 0);
@@ -142,6 +143,11 @@ private slots:
         QVERIFY(windows.setup);
         windows.setup->full->hide();
         windows.setup->minimal->show();
+        for (QMdiSubWindow* sub : shell.wm().subWindowList())
+            if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub))
+                if (block->WorkspaceTag() == GraphBlockTag)
+                    sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString path = folder.filePath("setup.pvw");
         QCOMPARE(shell.saver.saveWorkspaceToFile(shell.wm(), path), 0);
         const QByteArray file = Read(path);
@@ -153,6 +159,7 @@ private slots:
     void runsComeBeforeSeriesAndWindowsFollowInCreationOrder()
     {
         WorkspaceFixture f;
+        f.CloseGraphs();
         const int first = f.AddRun({{"Voltage", "V"}});
         const int second = f.AddRun({{"Current", "A"}, {"Force", "N"}});
         QVERIFY(first != second);

@@ -1,0 +1,361 @@
+// The graph's block of the workspace file: its bytes, a save and open through
+// the real saver and loader that gives the same graph back (prefixes, decimals
+// and cursors included), and damaged or cut blocks.
+
+#include "GraphFixture.h"
+
+#include "core/DataFolder.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', "").replace(',', ""));
+}
+
+template <typename... Values> QByteArray Of(const Values&... values)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    (out << ... << values);
+    return bytes;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The header's date and time records (bytes 94 to 121) differ between saves.
+QByteArray WithoutDateAndTime(const QByteArray& file)
+{
+    return file.left(94) + file.mid(122);
+}
+
+// Where two files part; empty when they are the same.
+QString FirstDifference(const QByteArray& a, const QByteArray& b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return QString();
+    const int from = qMax(0, i - 16);
+    return QStringLiteral("%1 and %2 bytes, parting at %3:\n%4\n%5")
+        .arg(a.size())
+        .arg(b.size())
+        .arg(i)
+        .arg(QString::fromLatin1(a.mid(from, 48).toHex(' ')), QString::fromLatin1(b.mid(from, 48).toHex(' ')));
+}
+
+QList<CGraphWindow*> Graphs(GraphFixture& f)
+{
+    QList<CGraphWindow*> graphs;
+    for (QMdiSubWindow* sub : f.wm().subWindowList(QMdiArea::CreationOrder))
+        if (auto* graph = qobject_cast<CGraphWindow*>(sub))
+            graphs << graph;
+    return graphs;
+}
+
+// Everything of a plot that the file keeps, as text to compare.
+QString PlotText(const CGraphPlot& p)
+{
+    QString text = QStringLiteral("%1|%2|%3|auto %4|%5..%6|%7|style %8|prefix %9/%10|dec %11|sci %12")
+                       .arg(p.m_name, p.m_unit)
+                       .arg(p.m_key)
+                       .arg(p.m_autoScale)
+                       .arg(p.m_autoScale ? 0.0 : double(p.m_min))
+                       .arg(p.m_autoScale ? 0.0 : double(p.m_max))
+                       .arg(p.m_color.name())
+                       .arg(p.m_lineStyle)
+                       .arg(p.m_unitPrefix)
+                       .arg(p.m_dataUnitPrefix)
+                       .arg(p.m_decimals)
+                       .arg(p.m_scientific);
+    for (const CGraphTextAnnotation& a : p.m_annotations)
+        text += QStringLiteral("|note %1 at %2 %3 %4")
+                    .arg(a.m_text)
+                    .arg(a.m_sampleIndex)
+                    .arg(a.m_angle)
+                    .arg(a.m_distance);
+    return text;
+}
+
+QString GraphText(CGraphWindow* graph)
+{
+    QString text = QStringLiteral("type %1 x %2 scales %3 %4 cursors %5:%6 %7:%8\n")
+                       .arg(graph->GetGraphType())
+                       .arg(graph->GetXAxisKey())
+                       .arg(graph->LeftScalePlot())
+                       .arg(graph->RightScalePlot())
+                       .arg(graph->CursorPlot())
+                       .arg(graph->CursorPlot() == -1 ? -1 : graph->CursorSample())
+                       .arg(graph->Cursor2Plot())
+                       .arg(graph->Cursor2Plot() == -1 ? -1 : graph->Cursor2Sample());
+    for (int i = 0; i < graph->GetNumPlots(); ++i)
+        text += PlotText(graph->GetPlot(i)) + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+class GraphWorkspaceTest : public QObject
+{
+    Q_OBJECT
+
+    // Two plots of one run, cursors on the first, a label on it; the second
+    // shown in mV with four decimals in scientific form over a fixed range.
+    static CGraphWindow* TwoPlots(GraphFixture& f)
+    {
+        QVector<double> a;
+        QVector<double> b;
+        for (int i = 0; i < 40; ++i) {
+            a << i * 0.5;
+            b << 0.001 * (i % 7);
+        }
+        CGraphWindow* graph = f.graph();
+        CGraphPlot first = GraphFixture::Plot(f.AddSeries(a), 0.0f, 1.0f);
+        first.m_name = QStringLiteral("Run 1-Distance");
+        first.m_unit = QStringLiteral("m");
+        first.m_autoScale = true;
+        first.m_lineStyle = 2;
+        CGraphTextAnnotation note;
+        note.m_text = QStringLiteral("peak, \"max\"");
+        note.m_sampleIndex = 12;
+        note.m_angle = 0.75;
+        note.m_distance = 55.5;
+        first.AddAnnotation(note);
+        CGraphPlot second = GraphFixture::Plot(f.AddSeries(b), -0.5f, 7.25f, QColor(10, 120, 30));
+        second.m_name = QStringLiteral("Run 1-Voltage");
+        second.m_unit = QStringLiteral("V");
+        second.m_unitPrefix = 2;
+        second.m_decimals = 4;
+        second.m_scientific = true;
+        graph->AddPlot(first);
+        graph->AddPlot(second);
+        graph->postLoadFromFile();
+        graph->SelectCursorPlot(0, false, nullptr);
+        graph->SelectCursor2Plot(nullptr, false);
+        return graph;
+    }
+
+    static int Save(GraphFixture& f, const QString& path) { return f.shell.saver.saveWorkspaceToFile(f.wm(), path); }
+    static int Open(GraphFixture& f, const QString& path)
+    {
+        f.shell.loader.m_windowsManager = &f.wm();
+        QFile file(path);
+        return f.shell.loader.loadWorkspaceFromPvwFileParam(file);
+    }
+
+private slots:
+    void plotRecordBytesAreTheFormatOfTheFile()
+    {
+        CGraphPlot plot;
+        plot.m_name = QStringLiteral("A");
+        plot.m_unit = QStringLiteral("V");
+        plot.m_key = 5;
+        plot.m_autoScale = true;
+        plot.m_min = 0.0f;
+        plot.m_max = 10.0f;
+        plot.m_color = QColor(255, 0, 0);
+        plot.m_lineStyle = 0;
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        plot.saveToFile(&out);
+        QCOMPARE(bytes.toHex(' '),
+            Hex("05 78, 05 79, 00 00 00 02 00 41, 05 7A, 00 00 00 02 00 56, 05 7B, 00 00 00 05, 05 7D, 01, 05 7E, "
+                "00 00 00 00 00 00 00 00, 05 7F, 40 24 00 00 00 00 00 00, 05 7C, 00 00 00 FF, 00 00 00 00, "
+                "00 00 00 00, 05 84, 00 00 00 00, 05 A0")
+                .toHex(' '));
+
+        // A label: its leading tag and its own tags are 32 bits wide.
+        CGraphTextAnnotation note;
+        note.m_text = QStringLiteral("x");
+        note.m_sampleIndex = 3;
+        note.m_angle = 1.0;
+        note.m_distance = 2.0;
+        plot.AddAnnotation(note);
+        bytes.clear();
+        QDataStream withNote(&bytes, QIODevice::WriteOnly);
+        plot.saveToFile(&withNote);
+        const QByteArray tail = Of(qint32(1420), qint32(1421), QStringLiteral("x"), qint32(1422), qint32(3),
+            qint32(1423), 1.0, qint32(1424), 2.0, qint32(1429), qint16(1440));
+        QVERIFY(bytes.endsWith(tail));
+
+        // Read back with 16-bit tags after its start tag.
+        QDataStream in(bytes.mid(2));
+        CGraphPlot read;
+        QCOMPARE(read.loadFromFile(&in), 0);
+        QCOMPARE(PlotText(read), PlotText(plot));
+        QVERIFY(read.m_annotations.at(0).m_textRect.isNull());
+    }
+
+    void graphBlockBytesOfASmallGraph()
+    {
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        CGraphPlot plot = GraphFixture::Plot(5, 0.0f, 10.0f, QColor(255, 0, 0));
+        plot.m_name = QStringLiteral("A");
+        plot.m_unit = QStringLiteral("V");
+        plot.m_autoScale = true;
+        graph->AddPlot(plot);
+        graph->BuildScaleCombos();
+        graph->SelectScaleCombos();
+        graph->setWindowTitle(QStringLiteral("G"));
+        graph->setGeometry(20, 40, 600, 500);
+
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QCOMPARE(graph->saveToFile(&out), 0);
+        const QByteArray expected
+            = Of(qint16(1113), qint16(1100), QStringLiteral("G"), qint16(1101), qint32(20), qint16(1102), qint32(40),
+                  qint16(1103), qint32(600), qint16(1104), qint32(500), qint16(1114))
+            + Hex("05 78, 05 79, 00 00 00 02 00 41, 05 7A, 00 00 00 02 00 56, 05 7B, 00 00 00 05, 05 7D, 01, "
+                  "05 7E, 00 00 00 00 00 00 00 00, 05 7F, 40 24 00 00 00 00 00 00, 05 7C, 00 00 00 FF, "
+                  "00 00 00 00, 00 00 00 00, 05 84, 00 00 00 00, 05 A0")
+            + Of(qint16(1450), qint32(-1), qint16(1451), qint32(graph->LeftScalePlot()), qint16(1452),
+                qint32(graph->RightScalePlot()), qint16(1106));
+        QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+    }
+
+    void savedAndOpenedTheGraphIsTheSame()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        CGraphWindow* graph = TwoPlots(f);
+        // Inside the area, where opening keeps a window.
+        graph->setGeometry(0, 0, 500, 300);
+        const QString before = GraphText(graph);
+        QVERIFY(before.contains(QStringLiteral("note peak")));
+        QVERIFY(graph->Cursor2Plot() == 0 && graph->Cursor2Sample() > graph->CursorSample());
+        const QString path = folder.filePath(QStringLiteral("two.pvw"));
+        QCOMPARE(Save(f, path), 0);
+
+        QCOMPARE(Open(f, path), 0);
+        const QList<CGraphWindow*> graphs = Graphs(f);
+        QCOMPARE(graphs.size(), 1);
+        QCOMPARE(GraphText(graphs.first()), before);
+        QCOMPARE(graphs.first()->LeftScalePlot(), 0);
+        QCOMPARE(graphs.first()->RightScalePlot(), 1);
+
+        // Saved again, the file is the same (but for the time of saving).
+        const QString again = folder.filePath(QStringLiteral("again.pvw"));
+        QCOMPARE(Save(f, again), 0);
+        QCOMPARE(FirstDifference(WithoutDateAndTime(ReadFile(again)), WithoutDateAndTime(ReadFile(path))), QString());
+    }
+
+    void anXyGraphOpensAsAnXyGraph()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        CGraphWindow* graph = TwoPlots(f);
+        CGraphPlot x = graph->GetPlot(1);
+        graph->SetXPlot(&x, false, 1);
+        graph->SetGraphType(2);
+        const QString path = folder.filePath(QStringLiteral("xy.pvw"));
+        QCOMPARE(Save(f, path), 0);
+        QCOMPARE(Open(f, path), 0);
+        CGraphWindow* opened = Graphs(f).value(0);
+        QVERIFY(opened);
+        QCOMPARE(opened->GetGraphType(), 2);
+        QCOMPARE(opened->GetXAxisKey(), x.m_key);
+        QCOMPARE(opened->XPlotIndex(), 1);
+        QVERIFY(!opened->GetPlot(1).m_visible);
+    }
+
+    void aTimerSeriesOpensAsABarGraph()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        const int key = f.AddSeries({1, 2, 3}, 0.0, SpecialSensorTimer);
+        f.graph()->AddPlot(GraphFixture::Plot(key, 0.0f, 5.0f));
+        const QString path = folder.filePath(QStringLiteral("bars.pvw"));
+        QCOMPARE(Save(f, path), 0);
+        QCOMPARE(Open(f, path), 0);
+        QCOMPARE(Graphs(f).value(0)->GetGraphType(), 3);
+    }
+
+    // Tags a reader does not know, and the 0 halves of the wide tags, are passed over.
+    void unknownTagsBetweenRecordsAreLeftAside()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        CGraphWindow* graph = TwoPlots(f);
+        graph->SelectCursorPlot(-1, false, nullptr);
+        graph->SelectCursor2Plot(nullptr, true);
+        const QString before = GraphText(graph);
+        const QString path = folder.filePath(QStringLiteral("tags.pvw"));
+        QCOMPARE(Save(f, path), 0);
+        QByteArray bytes = ReadFile(path);
+        // Before 1450, 1451, 1452 and 1106 (20 bytes from the end).
+        bytes.insert(bytes.size() - 20, Of(qint16(0), qint16(1499)));
+        QVERIFY(WriteFile(path, bytes));
+        QCOMPARE(Open(f, path), 0);
+        QCOMPARE(GraphText(Graphs(f).value(0)), before);
+    }
+
+    // A block that ends early is reported; what was read opens as a working
+    // graph, and the runs and series before it are all there.
+    void aCutBlockFailsCleanly()
+    {
+        GraphFixture f;
+        QTemporaryDir folder;
+        CGraphWindow* graph = TwoPlots(f);
+        const QString path = folder.filePath(QStringLiteral("whole.pvw"));
+        QCOMPARE(Save(f, path), 0);
+        QCOMPARE(Open(f, path), 0);
+        CGraphWindow* whole = Graphs(f).value(0);
+        whole->RepaintGraph(0);
+        const int left = whole->PlotRect().left();
+        Q_UNUSED(graph);
+
+        const QByteArray bytes = ReadFile(path);
+        const int end = bytes.lastIndexOf(Of(qint16(1450)));
+        QVERIFY(end > 0);
+        struct Cut {
+            const char* name;
+            int size;
+            int plots;
+        };
+        const int plotEnd = bytes.lastIndexOf(Of(qint16(1440)));
+        for (const Cut& cut : {Cut {"after the plots", end, 2}, Cut {"inside the second plot", plotEnd - 3, 2},
+                 Cut {"before the end tag", int(bytes.size()) - 2, 2}}) {
+            const QString cutPath = folder.filePath(QStringLiteral("cut.pvw"));
+            QVERIFY(WriteFile(cutPath, bytes.left(cut.size)));
+            f.shell.prompts.messages.clear();
+            QCOMPARE(Open(f, cutPath), int(CWorkspaceLoader::Damaged));
+            QVERIFY2(f.shell.loader.Damage().size() == 1, cut.name);
+            QCOMPARE(f.shell.prompts.messages.size(), 1);
+            QCOMPARE(f.store().m_Branches.GetSize(), 2);
+            const QList<CGraphWindow*> graphs = Graphs(f);
+            QCOMPARE(graphs.size(), 1);
+            CGraphWindow* opened = graphs.first();
+            QVERIFY2(opened->GetNumPlots() == cut.plots, cut.name);
+            // Not left changing its plots: its scales are measured and the
+            // choosers list the plots.
+            opened->RepaintGraph(0);
+            if (cut.size != plotEnd - 3)
+                QVERIFY2(opened->PlotRect().left() == left, cut.name);
+            QCOMPARE(opened->LeftScaleCombo()->count(), cut.plots);
+        }
+    }
+};
+
+QTEST_MAIN(GraphWorkspaceTest)
+#include "tst_graph_workspace.moc"
