@@ -1,13 +1,15 @@
-// The analysis dialogs the window factory runs: the functions dialog, the
-// averaging dialog and the timing wizard, each handed the function library, the run data store, the
+// The analysis dialogs the window factory runs: the curve-fit, statistics,
+// functions and averaging dialogs and the timing wizard, each handed the function library, the run data store, the
 // set-up and the current graph, and the window manager's history tree and run
 // state as its host. And the blood-pressure analysis at the end of a cuff
 // cycle.
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/AverageDialog.h"
+#include "analysis/CurveFitDialog.h"
 #include "analysis/Functions.h"
 #include "analysis/FunctionsDialog.h"
+#include "analysis/StatisticsDialog.h"
 #include "analysis/TimingWizard.h"
 #include "loggers/LogicManager.h"
 #include "shell/HistoryWindow.h"
@@ -51,6 +53,29 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
     CShellAnalysisHost host(manager);
     CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, manager.Hub()});
     switch (dialog) {
+    case AnalysisDialog::CurveFit: {
+        // The dialog checks the cursors itself: the plot carrying them, their
+        // range and the graph's X axis.
+        int plotKey = -1;
+        int start = -1;
+        int end = -1;
+        int xAxisKey = -1;
+        if (IGraphView* graph = manager.CurrentGraph()) {
+            int third = -1;
+            plotKey = graph->GetCursorsInfo(start, end, third);
+            xAxisKey = graph->GetXAxisKey();
+        }
+        CurveFitDialog fitDialog(CCurveFitDialogParts {functions, m_Prompts, manager.Hub(), host}, &manager);
+        fitDialog.init(plotKey, plotKey == -1 ? -1 : start, plotKey == -1 ? -1 : end, xAxisKey);
+        m_Prompts.Exec(fitDialog);
+        return true;
+    }
+    case AnalysisDialog::Statistics: {
+        StatisticsDialog statisticsDialog(functions, &manager);
+        statisticsDialog.init(key, first, second);
+        m_Prompts.Exec(statisticsDialog);
+        return true;
+    }
     case AnalysisDialog::Functions: {
         FunctionsDialog functionsDialog(CFunctionsDialogParts {functions, logic->DataManager(), manager.SetupInfo(),
                                             logic->SensorInfo(), logic->OnLineCalculator(), m_Prompts, manager.Hub(),

@@ -18,8 +18,7 @@ public:
     std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
     QDialog* CreateExperimentModeDialog(CWindowsManager& manager) override;
     bool AskManualXValue(const QString& title, double* value) override;
-    // The functions and averaging dialogs and the timing wizard
-    // (ShellAnalysis.cpp); false for the others.
+    // The analysis dialogs (ShellAnalysis.cpp); false without a logic manager.
     bool RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager, int key, int first, int second) override;
 
 private:

@@ -1,6 +1,7 @@
 // The analysis dialogs the program opens through its window factory: the Math
 // functions command on the current graph runs the functions dialog, whose
-// result is made under its source and announced to the windows.
+// result is made under its source and announced to the windows; Curve fit fits
+// the plot carrying the cursor, and Statistics shows the figures of its range.
 
 #include "ShellFixture.h"
 
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -19,8 +21,85 @@ class ProgramAnalysisTest : public QObject
 {
     Q_OBJECT
 
+    // A run with one series of the given values, 0.1 s apart, plotted in the
+    // shell's current graph.
+    static int PlotSeries(ShellFixture& f, CGraphWindow& graph, const QVector<double>& y)
+    {
+        CDataManager& store = f.logic()->DataManager();
+        CDataFolder* run = store.CreateDataFolder();
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        run->AddBranchKey(key);
+        CDataBranch* series = store.GetDataBranch(key);
+        series->m_Name = QStringLiteral("Voltage");
+        series->m_Unit = QStringLiteral("V");
+        series->AppendSamples(0.0, 1.0, y.constData(), y.size());
+        CGraphPlot plot;
+        plot.m_key = key;
+        graph.AddPlot(plot);
+        return key;
+    }
+
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
+
+    void curveFitFitsThePlotCarryingTheCursor()
+    {
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        QVERIFY(graph);
+        const int key = PlotSeries(f, *graph, {1, 3, 5, 7, 9, 11});
+        graph->OnCursor();
+        int first = -1, second = -1, third = -1;
+        QCOMPARE(graph->GetCursorsInfo(first, second, third), key);
+
+        // The linear fit, as the dialog offers it first.
+        prompts.dialogHandler = [&](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            return dialog.result();
+        };
+        QSignalSpy announced(&f.hub(), &CPradovalSignals::newFunctionData);
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyCurveFit)->isEnabled());
+        f.Action(KeyCurveFit)->trigger();
+        QCOMPARE(prompts.dialogs, QStringList {QStringLiteral("CurveFitDialog")});
+        QCOMPARE(prompts.messages.size(), 0);
+        const CDataBranch* series = f.logic()->DataManager().GetDataBranch(key);
+        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.first().at(0).toInt(), children.first());
+        QCOMPARE(announced.first().at(1).toInt(), key);
+    }
+
+    void statisticsShowsTheFiguresOfTheSelectedPlot()
+    {
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        QVERIFY(graph);
+        PlotSeries(f, *graph, {4, 8, 6, 2});
+        graph->OnCursor();
+
+        QString samples;
+        QString maximum;
+        prompts.dialogHandler = [&](QDialog& dialog) {
+            auto* count = dialog.findChild<QLabel*>(QStringLiteral("samplesLabel"));
+            // The figures come from the thread pool.
+            QTest::qWaitFor([&] { return count->text() == QLatin1String("4"); }, 5000);
+            samples = count->text();
+            maximum = dialog.findChild<QLabel*>(QStringLiteral("maxLabel"))->text();
+            dialog.findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+            return dialog.result();
+        };
+        f.Action(KeyStatistics)->trigger();
+        QCOMPARE(prompts.dialogs, QStringList {QStringLiteral("StatisticsDialog")});
+        QCOMPARE(samples, QStringLiteral("4"));
+        QVERIFY2(maximum.startsWith(QLatin1Char('8')), qPrintable(maximum));
+        QVERIFY(maximum.endsWith(QLatin1String(" V")));
+    }
 
     void mathFunctionsOpensTheFunctionsDialogOnTheCurrentGraph()
     {
