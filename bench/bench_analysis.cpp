@@ -14,6 +14,7 @@
 //
 // Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
+#include "bench/SimulatedLogger.h"
 #include "core/OnLineFunctions.h"
 #include "loggers/LogicManager.h"
 #include "loggers/serialport/RfcommAccess.h"
@@ -74,19 +75,6 @@ double Milliseconds(const QElapsedTimer& timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 // Two microphones on each side: two-byte sensors without a filter; rate code
 // 14 is 100,000 samples per second.
 constexpr int Slots[] = {89, 118, 89, 118};
@@ -116,52 +104,16 @@ LiveRun RunLive(int instants, bool withFunctions)
     logic->InitLogicManager();
     CDataManager& store = logic->DataManager();
 
-    CSondrelCatalogue catalogue;
-    FillSondrelCatalogue(catalogue, logic->SensorInfo());
     CSondrelSimulator sim;
-    QVector<SimSensor> sensors;
-    for (int c = 0; c < Channels; ++c)
-        sensors << SimSensorFromCatalogue(catalogue, c + 1, Slots[c]);
-    sim.SetSensors(sensors);
-    sim.SetFastStreaming(true);
-    sim.SetValueSource([instants](int channel, quint32 sample) {
-        const double period = instants / (1.5 + channel);
-        return quint32(2048 + (600 + 150 * channel) * std::sin(2.0 * M_PI * sample / period + channel));
-    });
+    SimulateSensors(sim, *logic, Slots);
+    sim.SetValueSource([instants](int channel, quint32 sample) { return WaveValue(instants, channel, sample); });
     QTemporaryDir dir;
-    const QString port = dir.path() + QStringLiteral("/velmo-bench0");
-    if (!sim.Open(port)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.LastError()));
-        delete logic;
-        return result;
-    }
-    qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
-    bool statusArrived = false;
-    QObject::connect(&hub, &CPradovalSignals::LoggerStatusArrived, &hub, [&] { statusArrived = true; });
-    logic->StartLoggersDetection();
-    if (!WaitUntil([&] { return logic->SondrelManager()->IsConnected(); }, 10000)
-        || (logic->UserStatusRequest(0), !WaitUntil([&] { return statusArrived; }, 5000))) {
-        std::fprintf(stderr, "the logger was not detected\n");
+    if (!ConnectSimulator(sim, *logic, hub, dir.path())) {
         logic->ExitLogicManager();
         delete logic;
         return result;
     }
-    {
-        QList<CSesnorProperties*> selected;
-        for (int slot : Slots) {
-            auto* sensor = new CSesnorProperties;
-            sensor->m_SensorSlot = slot;
-            auto* measurement = new CMeasurementSetup;
-            measurement->active = true;
-            sensor->SetMeasurements({measurement});
-            selected.append(sensor);
-        }
-        CSetupInfo::Locker lock(&setup);
-        setup.SetSelectedSensors(selected);
-        setup.m_RateCode = FullRateCode;
-        setup.m_NumberOfSamples = instants;
-        setup.m_TriggerType = 0;
-    }
+    SelectSensors(setup, Slots, FullRateCode, instants);
     if (withFunctions) {
         CCalculateOnLineFunctions& online = logic->OnLineCalculator();
         online.AddOnLineFunction(0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0,
@@ -175,31 +127,11 @@ LiveRun RunLive(int instants, bool withFunctions)
         result.functions = 4;
     }
 
-    QElapsedTimer tickClock;
-    qint64 lastTick = -1;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
-        const qint64 now = tickClock.elapsed();
-        if (lastTick >= 0)
-            result.worstLatencyMs = std::max(result.worstLatencyMs, now - lastTick - 1);
-        lastTick = now;
-    });
-    QEventLoop loop;
-    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
-        result.ended = true;
-        loop.quit();
-    });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    QElapsedTimer runClock;
-    runClock.start();
-    tickClock.start();
-    probe.start(1);
-    hub.SignalUserStartedRun();
-    loop.exec();
-    result.seconds = runClock.nsecsElapsed() / 1e9;
-    probe.stop();
-    QCoreApplication::processEvents();
+    LatencyProbe probe;
+    const LiveRunEnd end = RunUntilEnd(hub, probe);
+    result.ended = end.ended;
+    result.seconds = end.seconds;
+    result.worstLatencyMs = probe.WorstMs();
 
     if (CDataFolder* run = store.GetLastDataFolder()) {
         for (int key : run->m_BranchKeys.GetRange(0)) {
@@ -219,10 +151,7 @@ LiveRun RunLive(int instants, bool withFunctions)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     QApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 2000000;
     if (instants <= 0 || instants > 0xFFFFFF) {

@@ -21,6 +21,7 @@
 //
 // Usage: bench_graph [instants per channel of the live run, default 10000000]
 
+#include "bench/SimulatedLogger.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
@@ -87,19 +88,6 @@ private:
     CPradovalSignals& m_Hub;
     QPointer<CPradovalWindow> m_Current;
 };
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // A slow wave with noise on it: every column of a long series spans a band.
 double Signal(qint64 i, qint64 n)
@@ -188,10 +176,7 @@ constexpr int FullRateCode = 14;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     QApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 10000000;
     if (instants <= 0 || instants > 0xFFFFFF) {
@@ -357,56 +342,14 @@ int main(int argc, char** argv)
     }
 
     // --- A live run through the logic manager
-    CSondrelCatalogue catalogue;
-    FillSondrelCatalogue(catalogue, logic->SensorInfo());
     CSondrelSimulator sim;
-    QVector<SimSensor> sensors;
-    for (int c = 0; c < Channels; ++c)
-        sensors << SimSensorFromCatalogue(catalogue, c + 1, Slots[c]);
-    sim.SetSensors(sensors);
-    sim.SetFastStreaming(true);
-    // Each channel a wave of its own period and phase, 1.5 to 4.5 periods a run.
-    sim.SetValueSource([instants](int channel, quint32 sample) {
-        const double period = instants / (1.5 + channel);
-        return quint32(2048 + (600 + 150 * channel) * std::sin(2.0 * M_PI * sample / period + channel));
-    });
+    SimulateSensors(sim, *logic, Slots);
+    sim.SetValueSource([instants](int channel, quint32 sample) { return WaveValue(instants, channel, sample); });
     QTemporaryDir dir;
-    const QString port = dir.path() + QStringLiteral("/velmo-bench0");
-    if (!sim.Open(port)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.LastError()));
+    if (!ConnectSimulator(sim, *logic, hub, dir.path()))
         return 1;
-    }
-    qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
-    bool statusArrived = false;
-    QObject::connect(&hub, &CPradovalSignals::LoggerStatusArrived, &hub, [&] { statusArrived = true; });
-    logic->StartLoggersDetection();
-    if (!WaitUntil([&] { return logic->SondrelManager()->IsConnected(); }, 10000)) {
-        std::fprintf(stderr, "the logger was not detected\n");
-        return 1;
-    }
-    logic->UserStatusRequest(0);
-    if (!WaitUntil([&] { return statusArrived; }, 5000)) {
-        std::fprintf(stderr, "no status reply\n");
-        return 1;
-    }
-    {
-        QList<CSesnorProperties*> selected;
-        for (int slot : Slots) {
-            auto* sensor = new CSesnorProperties;
-            sensor->m_SensorSlot = slot;
-            auto* measurement = new CMeasurementSetup;
-            measurement->active = true;
-            sensor->SetMeasurements({measurement});
-            selected.append(sensor);
-        }
-        CSetupInfo::Locker lock(&setup);
-        setup.SetSelectedSensors(selected);
-        setup.m_RateCode = FullRateCode;
-        setup.m_NumberOfSamples = instants;
-        setup.m_TriggerType = 0;
-    }
+    SelectSensors(setup, Slots, FullRateCode, instants);
 
-    qint64 worstLatencyMs = 0;
     qint64 notices = 0;
     int paints = 0;
     QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] { ++notices; });
@@ -421,32 +364,11 @@ int main(int argc, char** argv)
     } counter;
     counter.count = &paints;
     graph->installEventFilter(&counter);
-    QElapsedTimer tickClock;
-    qint64 lastTick = -1;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
-        const qint64 now = tickClock.elapsed();
-        if (lastTick >= 0)
-            worstLatencyMs = std::max(worstLatencyMs, now - lastTick - 1);
-        lastTick = now;
-    });
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
-        ended = true;
-        loop.quit();
-    });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    QElapsedTimer runClock;
-    runClock.start();
-    tickClock.start();
-    probe.start(1);
-    hub.SignalUserStartedRun();
-    loop.exec();
-    const double seconds = runClock.nsecsElapsed() / 1e9;
-    probe.stop();
-    QCoreApplication::processEvents();
+    LatencyProbe probe;
+    const LiveRunEnd end = RunUntilEnd(hub, probe);
+    const bool ended = end.ended;
+    const double seconds = end.seconds;
+    const qint64 worstLatencyMs = probe.WorstMs();
 
     qint64 stored = 0;
     if (CDataFolder* run = store.GetLastDataFolder())

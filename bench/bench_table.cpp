@@ -16,6 +16,7 @@
 //
 // Usage: bench_table
 
+#include "bench/BenchSupport.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
@@ -153,10 +154,7 @@ Figures Measure(TestStore& s, BenchArea& area, CPromptService& prompts, int n)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     QApplication app(argc, argv);
 
     TestStore s;

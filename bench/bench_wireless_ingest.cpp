@@ -15,6 +15,7 @@
 //
 // Usage: bench_wireless_ingest [instants per channel, default 2000000] [runs, default 3]
 
+#include "bench/SimulatedLogger.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
@@ -39,19 +40,6 @@
 #include <functional>
 
 namespace {
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // Two microphones (slots 89 and 118): two-byte sensors whose values go through
 // no filter and no logger correction, so each stored value is a plain function
@@ -91,10 +79,7 @@ struct RunFigures {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 2000000;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
@@ -111,48 +96,13 @@ int main(int argc, char** argv)
     logic->SensorInfo().LoadSensorInfo();
     logic->InitLogicManager();
 
-    CSondrelCatalogue catalogue;
-    FillSondrelCatalogue(catalogue, logic->SensorInfo());
     CSondrelSimulator sim;
-    sim.SetSensors({SimSensorFromCatalogue(catalogue, 1, Slots[0]), SimSensorFromCatalogue(catalogue, 2, Slots[1])});
-    sim.SetFastStreaming(true);
+    SimulateSensors(sim, *logic, Slots);
     sim.SetValueSource(PatternValue);
     QTemporaryDir dir;
-    const QString port = dir.path() + QStringLiteral("/velmo-bench0");
-    if (!sim.Open(port)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.LastError()));
+    if (!ConnectSimulator(sim, *logic, hub, dir.path()))
         return 1;
-    }
-    qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
-
-    bool statusArrived = false;
-    QObject::connect(&hub, &CPradovalSignals::LoggerStatusArrived, &hub, [&] { statusArrived = true; });
-    logic->StartLoggersDetection();
-    if (!WaitUntil([&] { return logic->SondrelManager()->IsConnected(); }, 10000)) {
-        std::fprintf(stderr, "the logger was not detected\n");
-        return 1;
-    }
-    logic->UserStatusRequest(0);
-    if (!WaitUntil([&] { return statusArrived; }, 5000)) {
-        std::fprintf(stderr, "no status reply\n");
-        return 1;
-    }
-    {
-        QList<CSesnorProperties*> sensors;
-        for (int slot : Slots) {
-            auto* sensor = new CSesnorProperties;
-            sensor->m_SensorSlot = slot;
-            auto* measurement = new CMeasurementSetup;
-            measurement->active = true;
-            sensor->SetMeasurements({measurement});
-            sensors.append(sensor);
-        }
-        CSetupInfo::Locker lock(&setup);
-        setup.SetSelectedSensors(sensors);
-        setup.m_RateCode = FullRateCode;
-        setup.m_NumberOfSamples = instants;
-        setup.m_TriggerType = 0;
-    }
+    SelectSensors(setup, Slots, FullRateCode, instants);
     // The stored values of each channel for every raw value of the pattern.
     QHash<quint32, double> reference[Channels];
     for (int c = 0; c < Channels; ++c)
@@ -207,21 +157,11 @@ int main(int argc, char** argv)
                 wholeCopyPeriodMs = 1000;
             }
         });
-        QElapsedTimer tickClock;
-        qint64 lastTick = -1;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&probe, &QTimer::timeout, &hub, [&] {
-            const qint64 now = tickClock.elapsed();
-            if (lastTick >= 0)
-                f.worstLatencyMs = qMax(f.worstLatencyMs, now - lastTick - 1);
-            lastTick = now;
-        });
+        LatencyProbe probe;
         const qint64 sentBefore = sim.SentInstantCount();
         QElapsedTimer runClock;
         runClock.start();
-        tickClock.start();
-        probe.start(1);
+        probe.Start();
         // The simulator's sending is watched from a timer: when its count stops
         // growing at the run's total, the send time is known.
         QTimer sendWatch;
@@ -240,7 +180,8 @@ int main(int argc, char** argv)
         hub.SignalUserStartedRun();
         loop.exec();
         f.seconds = runClock.nsecsElapsed() / 1e9;
-        probe.stop();
+        probe.Stop();
+        f.worstLatencyMs = probe.WorstMs();
         sendWatch.stop();
         QCoreApplication::processEvents();
         QObject::disconnect(reader);

@@ -52,17 +52,23 @@ bool CompatibleKinds(int a, int b)
 
 } // namespace
 
-CGraphPlot CGraphWindow::PlotOfSeries(int key, const CDataBranch& series) const
+CGraphPlot CGraphWindow::PlainPlotOfSeries(int key, const CDataBranch& series)
 {
     CGraphPlot plot;
     plot.m_key = key;
     plot.m_name = series.m_Name;
     plot.m_unit = series.m_Unit;
     plot.m_color = series.m_Color;
-    plot.m_rateCode = series.m_RateCode;
     // A range still to be found.
     plot.m_min = 1.0f;
     plot.m_max = -1.0f;
+    return plot;
+}
+
+CGraphPlot CGraphWindow::PlotOfSeries(int key, const CDataBranch& series) const
+{
+    CGraphPlot plot = PlainPlotOfSeries(key, series);
+    plot.m_rateCode = series.m_RateCode;
     // A catalogue series' unit carries its prefix text; the plot shows the
     // prefix from its code, so it takes the bare unit.
     if (const CSensorMeasuremntInfo* measurement = CatalogueMeasurement(m_parts.catalogue, series)) {
@@ -104,15 +110,10 @@ bool CGraphWindow::XAxisFuntionsAreLegal()
 
 // ---------------------------------------------------------------- a run
 
-void CGraphWindow::StartRunning()
+void CGraphWindow::StartAfresh()
 {
-    if (!WindowsManager().IsCurrentGraphWindow(this))
-        return;
-    m_running = true;
     SetDataManager(nullptr);
     ClearAllPlots();
-    m_graphType = 1;
-    m_timerGraph = false;
     for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
         combo->hide();
         combo->clear();
@@ -121,6 +122,15 @@ void CGraphWindow::StartRunning()
     m_xPlot.init();
     m_mouseMode = 0;
     m_xPlotIndex = -1;
+}
+
+void CGraphWindow::StartRunning()
+{
+    if (!WindowsManager().IsCurrentGraphWindow(this))
+        return;
+    m_running = true;
+    StartAfresh();
+    m_timerGraph = false;
 
     int xIndex = -1;
     if (m_dataManager->GetNumDataFolders() > 0) {
@@ -251,16 +261,7 @@ void CGraphWindow::LoggerDownloadNewData(bool)
 {
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
-    SetDataManager(nullptr);
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
-        combo->hide();
-        combo->clear();
-    }
-    m_scaleComboPlots.clear();
-    m_xPlot.init();
-    ClearAllPlots();
-    m_mouseMode = 0;
-    m_xPlotIndex = -1;
+    StartAfresh();
     if (m_dataManager->GetNumDataFolders() == 0)
         return;
     const CDataFolder* run = m_dataManager->GetLastDataFolder();
@@ -269,14 +270,8 @@ void CGraphWindow::LoggerDownloadNewData(bool)
         const CDataBranch* series = m_dataManager->GetDataBranch(key);
         if (!series)
             continue;
-        CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->m_Name;
-        plot.m_unit = series->m_Unit;
-        plot.m_color = series->m_Color;
+        CGraphPlot plot = PlainPlotOfSeries(key, *series);
         plot.m_rateCode = series->m_RateCode;
-        plot.m_min = 1.0f;
-        plot.m_max = -1.0f;
         AddPlot(plot);
     }
     RepaintGraph(0);

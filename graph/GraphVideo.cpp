@@ -7,7 +7,6 @@
 #include "core/DataManager.h"
 #include "shell/base/WindowsManagerInterface.h"
 
-#include <QComboBox>
 #include <QTimer>
 
 void CGraphWindow::StartVideoAnalysisRun(int folderKey)
@@ -15,16 +14,7 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
     if (!WindowsManager().IsCurrentGraphWindow(this))
         return;
     m_running = true;
-    SetDataManager(nullptr);
-    ClearAllPlots();
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
-        combo->hide();
-        combo->clear();
-    }
-    m_scaleComboPlots.clear();
-    m_xPlot.init();
-    m_mouseMode = 0;
-    m_xPlotIndex = -1;
+    StartAfresh();
     m_timerGraph = false;
 
     const CDataFolder* run = m_dataManager->GetDataFolder(folderKey);
@@ -33,15 +23,7 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
         const CDataBranch* series = m_dataManager->GetDataBranch(key);
         if (!series)
             continue;
-        CGraphPlot plot;
-        plot.m_key = key;
-        plot.m_name = series->m_Name;
-        plot.m_unit = series->m_Unit;
-        plot.m_color = series->m_Color;
-        // A range for auto-scaling to find.
-        plot.m_min = 1.0f;
-        plot.m_max = -1.0f;
-        AddPlot(plot);
+        AddPlot(PlainPlotOfSeries(key, *series));
     }
     notifyHasNewDataToSave();
     BuildScaleCombos();

@@ -370,6 +370,12 @@ private:
     // name, unit, colour and rate code, the catalogue's unit prefixes and a
     // range still to find.
     CGraphPlot PlotOfSeries(int key, const CDataBranch& series) const;
+    // The series' own name, unit and colour and a range still to find, as a
+    // run shown live or downloaded starts its plots.
+    static CGraphPlot PlainPlotOfSeries(int key, const CDataBranch& series);
+    // A graph about to show a new run: on the program's own store, no plots,
+    // no scale choices, no X plot and the default mouse mode.
+    void StartAfresh();
     // Rescales plot index and the plots linked to it by fitted curves, once
     // each per drag step.
     void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);

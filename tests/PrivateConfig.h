@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -24,3 +25,14 @@ inline void UsePrivateConfigFolder()
     if (dirs.open(QIODevice::WriteOnly))
         dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toLocal8Bit() + "\"\n");
 }
+
+// The program's number format switched for one test, the one before given back.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};

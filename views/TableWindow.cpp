@@ -340,6 +340,19 @@ void CTableWindow::mouseMoveEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- runs
 
+QVector<int> CTableWindow::EmptyTableForRun(const CDataFolder& run)
+{
+    const QVector<int> keys = RunKeys(run);
+    int samples = 0;
+    {
+        CSetupInfo::Locker lock(&m_Setup);
+        samples = m_Setup.m_NumberOfSamples;
+    }
+    setTableSizeAccordingToData(keys.size() + 2, samples);
+    clearTable(true);
+    return keys;
+}
+
 void CTableWindow::StartRunning()
 {
     if (!WindowsManager().IsCurrentTableWindow(this))
@@ -352,14 +365,7 @@ void CTableWindow::StartRunning()
     CDataBranch* manualX = m_Store.GetXManualBranch();
     CDataFolder* run = m_Store.GetLastDataFolder();
     if (run) {
-        const QVector<int> keys = RunKeys(*run);
-        int samples = 0;
-        {
-            CSetupInfo::Locker lock(&m_Setup);
-            samples = m_Setup.m_NumberOfSamples;
-        }
-        setTableSizeAccordingToData(keys.size() + 2, samples);
-        clearTable(true);
+        const QVector<int> keys = EmptyTableForRun(*run);
         for (int key : keys) {
             CDataBranch* series = m_Store.GetDataBranch(key);
             if (!series)
@@ -446,14 +452,7 @@ void CTableWindow::StartVideoAnalysisRun(int folderKey)
     ui->cb_trackData->setChecked(true);
     m_bRunning = true;
     if (CDataFolder* run = m_Store.GetDataFolder(folderKey)) {
-        const QVector<int> keys = RunKeys(*run);
-        int samples = 0;
-        {
-            CSetupInfo::Locker lock(&m_Setup);
-            samples = m_Setup.m_NumberOfSamples;
-        }
-        setTableSizeAccordingToData(keys.size() + 2, samples);
-        clearTable(true);
+        const QVector<int> keys = EmptyTableForRun(*run);
         for (int key : keys) {
             CDataBranch* series = m_Store.GetDataBranch(key);
             if (series && series->m_Kind == SpecialSensorVideoTrack) {

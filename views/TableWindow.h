@@ -7,7 +7,9 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
+#include <QVector>
 
+class CDataFolder;
 class CDataManager;
 class CPromptService;
 class CSensorInfo;
@@ -187,6 +189,9 @@ private:
     // A new column's font sizes: the resizes that follow a font choice.
     void ApplyColumnHeight(int column, int height);
     void SetToolBarEnabled(bool enabled);
+    // A live run about to fill the table: room for a column a series and the
+    // set-up's sample count, nothing in it yet. The run's series keys.
+    QVector<int> EmptyTableForRun(const CDataFolder& run);
     // The data grid's window of rows and its scroll bar, after the table's
     // rows, the grid's height or the row height changed.
     void UpdateRowWindow();

@@ -149,6 +149,29 @@ public:
             m_File.NoteDamage(tr("A series holds fewer values than the file claims; those present were imported."));
     }
 
+    // A text record's text where it belongs; the file's own text is passed over.
+    void PutText(int tag, const QString& text)
+    {
+        switch (tag) {
+        case SeriesName:
+            if (COlderSeries* series = Series())
+                series->name = text;
+            break;
+        case SeriesUnit:
+            if (COlderSeries* series = Series())
+                series->unit = text;
+            break;
+        case SeriesRateText:
+            SetRate(Series(), CWorkspaceLoader::FixVelmoRateCode(text));
+            break;
+        case NotesText:
+            m_File.notes = text;
+            break;
+        default:
+            break;
+        }
+    }
+
     // The text a rate gives, or a rate record's code.
     void SetRate(COlderSeries* series, const COlderRate& rate)
     {
@@ -239,6 +262,64 @@ qint64 SkipArray(const QByteArray& data, qint64 offset)
     if (CWorkspaceLoader::readShort(data, offset + 10) != ArrayValuesTag || count < 1)
         return offset + ArrayHeadBytes;
     return offset + ArrayHeadBytes + 8 * qint64(count);
+}
+
+// The X or Y values of the current series, or the array passed over outside a
+// series: where the next record starts.
+qint64 ReadSeriesValues(OlderFileBuilder& builder, int tag, const QByteArray& data, qint64 offset)
+{
+    COlderSeries* series = builder.Series();
+    if (!series)
+        return SkipArray(data, offset);
+    bool clamped = false;
+    const qint64 next = CWorkspaceLoader::readArray(data, offset, tag == SeriesX ? series->x : series->y, &clamped);
+    builder.NoteCutArray(clamped);
+    return next;
+}
+
+// The records versions 1 and 2 hold as a text (PutText takes it).
+bool IsTextRecord(int tag)
+{
+    return tag == FileText || tag == SeriesName || tag == SeriesRateText || tag == SeriesUnit || tag == NotesText;
+}
+
+// Versions 1 and 2 differ only in the tag's byte order and in how a text is
+// held; every other record is read alike. Where the record after the one at
+// `at` starts: right after the tag for a record with no value (or one not
+// known), past the fixed value size the older product wrote otherwise.
+qint64 ReadValueRecord(OlderFileBuilder& builder, int tag, const QByteArray& data, qint64 at)
+{
+    const qint64 value = at + 2;
+    switch (tag) {
+    case SeriesStart:
+        builder.StartSeries();
+        return value;
+    case RunStart:
+        builder.StartRun();
+        return value;
+    case SeriesUnitPrefix:
+        if (COlderSeries* series = builder.Series()) {
+            series->unitPrefix = short(ReadIntHighFirst(data, value) & 0xFFFF);
+            series->hasUnitPrefix = true;
+        }
+        return at + 6;
+    case SeriesX:
+    case SeriesY:
+        return ReadSeriesValues(builder, tag, data, value);
+    case Unused808:
+    case Unused809:
+        return at + 10;
+    case Unused812:
+        return at + 3;
+    case SeriesRateCode:
+        builder.SetRate(builder.Series(), RateOfCode(CWorkspaceLoader::readInt(data, value)));
+        return at + 6;
+    case Unused811:
+    case Unused1009:
+        return at + 6;
+    default:
+        return value;
+    }
 }
 
 } // namespace
@@ -383,15 +464,10 @@ int CWorkspaceLoader::loadVmoFileVersion_TLV(const QByteArray& data, unsigned of
             }
             break;
         case SeriesName:
-            if (COlderSeries* series = builder.Series())
-                series->name = text();
-            break;
         case SeriesRateText:
-            builder.SetRate(builder.Series(), FixVelmoRateCode(text()));
-            break;
         case SeriesUnit:
-            if (COlderSeries* series = builder.Series())
-                series->unit = text();
+        case NotesText:
+            builder.PutText(tag, text());
             break;
         case SeriesSensorId:
             if (COlderSeries* series = builder.Series())
@@ -406,17 +482,9 @@ int CWorkspaceLoader::loadVmoFileVersion_TLV(const QByteArray& data, unsigned of
             next = at + 10;
             break;
         case SeriesX:
-        case SeriesY: {
-            COlderSeries* series = builder.Series();
-            if (series) {
-                bool clamped = false;
-                next = readArray(data, value, tag == SeriesX ? series->x : series->y, &clamped);
-                builder.NoteCutArray(clamped);
-            } else {
-                next = SkipArray(data, value);
-            }
+        case SeriesY:
+            next = ReadSeriesValues(builder, tag, data, value);
             break;
-        }
         case Unused808:
         case Unused809:
             next = at + 14;
@@ -431,9 +499,6 @@ int CWorkspaceLoader::loadVmoFileVersion_TLV(const QByteArray& data, unsigned of
         case SeriesRateCode:
             builder.SetRate(builder.Series(), RateOfCode(readInt(data, value)));
             next = at + 10;
-            break;
-        case NotesText:
-            file.notes = text();
             break;
         case FileText:
         default:
@@ -459,78 +524,14 @@ int CWorkspaceLoader::loadVmoFileVersion_2(const QByteArray& data, unsigned offs
     qint64 at = offset;
     while (at < size) {
         const int tag = qint16(readShort(data, at));
-        const qint64 value = at + 2;
+        if (!IsTextRecord(tag)) {
+            at = ReadValueRecord(builder, tag, data, at);
+            continue;
+        }
         // A text: a 32-bit byte length, then the bytes.
-        const qint32 length = readInt(data, value);
-        const qint64 afterText = value + 4 + qMax<qint64>(0, length);
-        const auto text = [&] { return readStringWByteLength(length, data, value + 4); };
-        qint64 next = value;
-        switch (tag) {
-        case SeriesStart:
-            builder.StartSeries();
-            break;
-        case RunStart:
-            builder.StartRun();
-            break;
-        case FileText:
-            next = afterText;
-            break;
-        case SeriesName:
-            if (COlderSeries* series = builder.Series())
-                series->name = text();
-            next = afterText;
-            break;
-        case SeriesRateText:
-            builder.SetRate(builder.Series(), FixVelmoRateCode(text()));
-            next = afterText;
-            break;
-        case SeriesUnit:
-            if (COlderSeries* series = builder.Series())
-                series->unit = text();
-            next = afterText;
-            break;
-        case NotesText:
-            file.notes = text();
-            next = afterText;
-            break;
-        case SeriesUnitPrefix:
-            if (COlderSeries* series = builder.Series()) {
-                series->unitPrefix = short(ReadIntHighFirst(data, value) & 0xFFFF);
-                series->hasUnitPrefix = true;
-            }
-            next = at + 6;
-            break;
-        case SeriesX:
-        case SeriesY: {
-            COlderSeries* series = builder.Series();
-            if (series) {
-                bool clamped = false;
-                next = readArray(data, value, tag == SeriesX ? series->x : series->y, &clamped);
-                builder.NoteCutArray(clamped);
-            } else {
-                next = SkipArray(data, value);
-            }
-            break;
-        }
-        case Unused808:
-        case Unused809:
-            next = at + 10;
-            break;
-        case Unused812:
-            next = at + 3;
-            break;
-        case SeriesRateCode:
-            builder.SetRate(builder.Series(), RateOfCode(readInt(data, value)));
-            next = at + 6;
-            break;
-        case Unused811:
-        case Unused1009:
-            next = at + 6;
-            break;
-        default:
-            break;
-        }
-        at = next;
+        const qint32 length = readInt(data, at + 2);
+        builder.PutText(tag, readStringWByteLength(length, data, at + 6));
+        at += 6 + qMax<qint64>(0, length);
     }
     return 0;
 }
@@ -542,85 +543,19 @@ int CWorkspaceLoader::loadVmoFileVersion_1(const QByteArray& data, unsigned offs
     qint64 at = offset;
     while (at < size) {
         const int tag = qint16(ReadShortHighFirst(data, at));
-        const qint64 value = at + 2;
+        if (!IsTextRecord(tag)) {
+            at = ReadValueRecord(builder, tag, data, at);
+            continue;
+        }
         // A text: a marker byte 'u', a 16-bit length, then the bytes.
-        const int length = ReadShortHighFirst(data, value + 1);
-        const qint64 afterText = value + 3 + length;
-        bool isText = false;
-        QString* target = nullptr;
-        qint64 next = value;
-        switch (tag) {
-        case SeriesStart:
-            builder.StartSeries();
-            break;
-        case RunStart:
-            builder.StartRun();
-            break;
-        case FileText:
-            isText = true;
-            break;
-        case SeriesName:
-        case SeriesRateText:
-        case SeriesUnit:
-            isText = true;
-            if (COlderSeries* series = builder.Series())
-                target = tag == SeriesName ? &series->name : tag == SeriesUnit ? &series->unit : nullptr;
-            break;
-        case NotesText:
-            isText = true;
-            target = &file.notes;
-            break;
-        case SeriesUnitPrefix:
-            if (COlderSeries* series = builder.Series()) {
-                series->unitPrefix = short(ReadIntHighFirst(data, value) & 0xFFFF);
-                series->hasUnitPrefix = true;
-            }
-            next = at + 6;
-            break;
-        case SeriesX:
-        case SeriesY: {
-            COlderSeries* series = builder.Series();
-            if (series) {
-                bool clamped = false;
-                next = readArray(data, value, tag == SeriesX ? series->x : series->y, &clamped);
-                builder.NoteCutArray(clamped);
-            } else {
-                next = SkipArray(data, value);
-            }
-            break;
+        if (ByteAt(data, at + 2) != 'u') {
+            file.error = tr("This file cannot be opened: it was written by an early version of Velmo "
+                            "in a form this version does not read. Please contact Velmo support.");
+            return -1;
         }
-        case Unused808:
-        case Unused809:
-            next = at + 10;
-            break;
-        case Unused812:
-            next = at + 3;
-            break;
-        case SeriesRateCode:
-            builder.SetRate(builder.Series(), RateOfCode(readInt(data, value)));
-            next = at + 6;
-            break;
-        case Unused811:
-        case Unused1009:
-            next = at + 6;
-            break;
-        default:
-            break;
-        }
-        if (isText) {
-            if (ByteAt(data, value) != 'u') {
-                file.error = tr("This file cannot be opened: it was written by an early version of Velmo "
-                                "in a form this version does not read. Please contact Velmo support.");
-                return -1;
-            }
-            const QString read = readStringWByteLength(length, data, value + 3);
-            if (tag == SeriesRateText)
-                builder.SetRate(builder.Series(), FixVelmoRateCode(read));
-            else if (target)
-                *target = read;
-            next = afterText;
-        }
-        at = next;
+        const int length = ReadShortHighFirst(data, at + 3);
+        builder.PutText(tag, readStringWByteLength(length, data, at + 5));
+        at += 5 + length;
     }
     return 0;
 }

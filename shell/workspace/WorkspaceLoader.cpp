@@ -59,6 +59,28 @@ bool IsBodyTag(quint16 tag)
     }
 }
 
+// The header records that are only passed over (the texts, the reserved
+// numbers, the date and the time); false for any other tag, left to the caller.
+bool SkipPlainHeaderRecord(QDataStream& in, quint16 tag)
+{
+    switch (tag) {
+    case TestTextTag:
+    case CommentTag:
+        SkipText(in);
+        return true;
+    case ReservedTag2:
+    case ReservedTag3:
+        SkipInts(in, 2);
+        return true;
+    case DateTag:
+    case TimeTag:
+        SkipInts(in, 3);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The header, read before anything of the open workspace goes. The records are
 // optional and in any order; the format name, when present, must match. The
 // first tag after them must open a body unless the format name was there.
@@ -77,10 +99,6 @@ HeaderCheck CheckHeader(QDataStream& in)
         if (Failed(in))
             break;
         switch (tag) {
-        case TestTextTag:
-        case CommentTag:
-            SkipText(in);
-            break;
         case FormatTag: {
             QString format;
             ReadRecordText(&in, &format);
@@ -89,15 +107,9 @@ HeaderCheck CheckHeader(QDataStream& in)
             formatSeen = true;
             break;
         }
-        case ReservedTag2:
-        case ReservedTag3:
-            SkipInts(in, 2);
-            break;
-        case DateTag:
-        case TimeTag:
-            SkipInts(in, 3);
-            break;
         default:
+            if (SkipPlainHeaderRecord(in, tag))
+                break;
             check.workspace = formatSeen || IsBodyTag(tag);
             check.first = tag;
             return check;
@@ -352,10 +364,6 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
         }
 
         switch (tag) {
-        case TestTextTag:
-        case CommentTag:
-            SkipText(in);
-            break;
         case FormatTag: {
             QString format;
             ReadRecordText(&in, &format);
@@ -365,14 +373,6 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
             }
             break;
         }
-        case ReservedTag2:
-        case ReservedTag3:
-            SkipInts(in, 2);
-            break;
-        case DateTag:
-        case TimeTag:
-            SkipInts(in, 3);
-            break;
         case RunTag:
         case SeriesTag: {
             if (!store) {
@@ -435,6 +435,8 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
             // These windows keep nothing in the file.
             break;
         default: {
+            if (SkipPlainHeaderRecord(in, tag))
+                break;
             // A record of another kind: passed over a byte at a time.
             unknownMet = true;
             quint8 skipped = 0;

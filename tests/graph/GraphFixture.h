@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTest>
 #include <QVector>
 
 // The graph's prompts; a print dialog answered while pdfFile is set prints to
@@ -52,6 +53,17 @@ public:
     // The graph the window manager made at start (the current one).
     CGraphWindow* graph() { return qobject_cast<CGraphWindow*>(wm().m_pCurrentGraphWindow.data()); }
     CGraphWindow* NewGraph() { return qobject_cast<CGraphWindow*>(wm().ShowGraphWindow()); }
+    // The start graph once the first arrangement has shown it, a normal window
+    // of the given size.
+    CGraphWindow* ShownGraph(QSize size = QSize(700, 500))
+    {
+        CGraphWindow* shown = graph();
+        if (!QTest::qWaitFor([shown] { return shown->isVisible(); }, 5000))
+            qWarning("the first arrangement did not show the graph");
+        shown->showNormal();
+        shown->resize(size);
+        return shown;
+    }
 
     // A series of a special kind with values at X = firstX, firstX + 1, ...
     int AddSeries(const QVector<double>& y, double firstX = 0.0, int kind = SpecialSensorFunction,

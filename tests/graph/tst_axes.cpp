@@ -44,16 +44,6 @@ class AxesTest : public QObject
 {
     Q_OBJECT
 
-    static CGraphWindow* Graph(GraphFixture& f, QSize size = QSize(800, 900))
-    {
-        CGraphWindow* graph = f.graph();
-        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
-            qWarning("the first arrangement did not show the graph");
-        graph->showNormal();
-        graph->resize(size);
-        return graph;
-    }
-
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
 
@@ -87,7 +77,7 @@ private slots:
         QFETCH(int, shownPrefix);
         QFETCH(QString, labels);
         GraphFixture f;
-        CGraphWindow* graph = Graph(f);
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 900));
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}), min, max);
         plot.m_dataUnitPrefix = storedPrefix;
         plot.m_unitPrefix = shownPrefix;
@@ -102,7 +92,7 @@ private slots:
     void anEmptyGraphShowsAGreyScaleAndTenSeconds()
     {
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         graph->SetAxisMinMax(-1, 3.0f, 70.0f, true);
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
@@ -126,7 +116,7 @@ private slots:
     void marginsMakeRoomForTheScales()
     {
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         const int right = graph->width() - 1 - graph->contentsMargins().right();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10));
         RecordingDevice one(graph->size());
@@ -158,7 +148,7 @@ private slots:
     void theScaleTitlesCarryTheUnitWithItsPrefix()
     {
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot voltage = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10);
         voltage.m_name = QStringLiteral("Voltage");
         voltage.m_unit = QStringLiteral("V");
@@ -205,7 +195,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, labels);
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot plot
             = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorFunction, interval, rateCode), 0, 5);
         plot.m_rateCode = rateCode;
@@ -222,7 +212,7 @@ private slots:
     void aBarGraphLabelsItsSlotsWithoutTickLines()
     {
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries({1, 2, 3}, 0.0, SpecialSensorTimer, 1.0, 6), 0, 5);
         plot.m_rateCode = 6;
         graph->AddPlot(plot);
@@ -242,7 +232,7 @@ private slots:
     void anXYGraphShowsItsXSeriesBelow()
     {
         GraphFixture f;
-        CGraphWindow* graph = Graph(f, QSize(800, 500));
+        CGraphWindow* graph = f.ShownGraph(QSize(800, 500));
         const int yKey = f.AddSeries({3, 1, 4, 1});
         const int xKey = f.AddSeries({0, 0.5, 1, 1.5}, 0.0, 7); // a sensor's series
         CDataBranch* xSeries = f.store().GetDataBranch(xKey);

@@ -10,16 +10,6 @@ class GraphCursorsTest : public QObject
 {
     Q_OBJECT
 
-    static CGraphWindow* Shown(GraphFixture& f)
-    {
-        CGraphWindow* graph = f.graph();
-        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
-            qWarning("the first arrangement did not show the graph");
-        graph->showNormal();
-        graph->resize(700, 500);
-        return graph;
-    }
-
     static QVector<double> Ramp(int n, double step = 1.0)
     {
         QVector<double> y(n);
@@ -36,7 +26,7 @@ private slots:
     void cursorsLandOnSamplesOfASeriesNotStartingAtZero()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         const int key = f.AddSeries(Ramp(100), 50.0);
         graph->AddPlot(GraphFixture::Plot(key, 0.0f, 100.0f));
         graph->SetAxisMinMax(-1, 50.0f, 150.0f, false);
@@ -136,7 +126,7 @@ private slots:
     void aClickPicksTheNearerCurveAndTiesGoToTheLowerIndex()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         // Three flat curves: 2, 8 and again 8.
         const int low = f.AddSeries(QVector<double>(50, 2.0));
         const int high = f.AddSeries(QVector<double>(50, 8.0));
@@ -174,7 +164,7 @@ private slots:
     void anXYClickPicksTheSampleNearestInPixels()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         const int y = f.AddSeries({1, 2, 3, 4, 5});
         const int x = f.AddSeries({10, 30, 20, 50, 40});
         graph->AddPlot(GraphFixture::Plot(y, 0.0f, 6.0f));
@@ -235,7 +225,7 @@ private slots:
     void draggingTheFirstCursorOntoAnotherPlotKeepsTheDistance()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         const int low = f.AddSeries(QVector<double>(100, 2.0));
         const int high = f.AddSeries(QVector<double>(100, 8.0));
         graph->AddPlot(GraphFixture::Plot(low, 0.0f, 10.0f));

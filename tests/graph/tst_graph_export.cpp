@@ -4,6 +4,7 @@
 // paper, and cropping a series to the cursors.
 
 #include "GraphFixture.h"
+#include "PrivateConfig.h"
 
 #include "core/DataFolder.h"
 
@@ -18,17 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-// The default locale for the time of a test.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 QString ReadText(const QString& path)
 {
@@ -83,7 +73,7 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, expected);
-        LocaleScope scope(locale);
+        ScopedLocale scope(locale);
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot force = Plot(f, {1.25, 2.5, 3}, QStringLiteral("Force"));
@@ -126,7 +116,7 @@ private slots:
         QFETCH(double, firstX);
         QFETCH(double, interval);
         QFETCH(QString, expected);
-        LocaleScope scope(QLocale::c());
+        ScopedLocale scope(QLocale::c());
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(Plot(f, {1, 2, 3}, QStringLiteral("A")));
@@ -136,7 +126,7 @@ private slots:
 
     void aLoneSeriesFromXTenExportsItsValues()
     {
-        LocaleScope scope(QLocale::c());
+        ScopedLocale scope(QLocale::c());
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(Plot(f, {7, 8, 9}, QStringLiteral("B"), 10.0, 0.1));
@@ -149,7 +139,7 @@ private slots:
     {
         const QVector<double> values {1.234e-4, double(0.1f), 1.0 / 3.0, -9876543.21, 6.02214076e23, 0.0};
         for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
-            LocaleScope scope(locale);
+            ScopedLocale scope(locale);
             GraphFixture f;
             CGraphWindow* graph = f.graph();
             graph->AddPlot(Plot(f, values, QStringLiteral("V")));
@@ -206,7 +196,7 @@ private slots:
         QFETCH(int, storedPrefix);
         QFETCH(QString, description);
         QFETCH(QString, header);
-        LocaleScope scope(QLocale::c());
+        ScopedLocale scope(QLocale::c());
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         CGraphPlot plot = Plot(f, {1}, name);
@@ -220,7 +210,7 @@ private slots:
 
     void emptyCancelledAndRefused()
     {
-        LocaleScope scope(QLocale::c());
+        ScopedLocale scope(QLocale::c());
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         // No plot: an empty file, nothing launched.
@@ -246,7 +236,7 @@ private slots:
     // when cancelled leaves no file and opens nothing.
     void aLongExportCanBeCancelled()
     {
-        LocaleScope scope(QLocale::c());
+        ScopedLocale scope(QLocale::c());
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         QVector<double> y(1000000);

@@ -54,21 +54,11 @@ class GraphInteractionTest : public QObject
 {
     Q_OBJECT
 
-    static CGraphWindow* Shown(GraphFixture& f, QSize size = QSize(700, 500))
-    {
-        CGraphWindow* graph = f.graph();
-        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
-            qWarning("the first arrangement did not show the graph");
-        graph->showNormal();
-        graph->resize(size);
-        return graph;
-    }
-
     // A graph of one series 0 ... 100 (values i / 10) with X range 0 to 100
     // and Y range 0 to 10, both fixed.
     static CGraphWindow* OneSeries(GraphFixture& f, int* key = nullptr)
     {
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         QVector<double> y(101);
         for (int i = 0; i < y.size(); ++i)
             y[i] = i / 10.0;
@@ -90,7 +80,7 @@ private slots:
     void theChoosersListThePlotsAndChooseTheXAxis()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         const int a = f.AddSeries({1, 2, 3, 4}, 0.0, SpecialSensorFunction, 0.1, 7);
         CGraphPlot onlyOne = GraphFixture::Plot(a, 0, 10);
         onlyOne.m_name = QStringLiteral("A");
@@ -165,7 +155,7 @@ private slots:
     void manualSamplingCountsSamplesOnTheXChooser()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         CGraphPlot manual = GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10);
         manual.m_rateCode = 0;
         graph->AddPlot(manual);
@@ -193,7 +183,7 @@ private slots:
         if (rightToLeft)
             f.shell.language->SelectLanguage(12);
         QCOMPARE(MultiLanguage::isRTL(), rightToLeft);
-        CGraphWindow* graph = Shown(f, QSize(600, 400));
+        CGraphWindow* graph = f.ShownGraph(QSize(600, 400));
         const QMargins m = graph->contentsMargins();
         const int w = graph->width();
         const int h = graph->height();
@@ -222,7 +212,7 @@ private slots:
     void theButtonsFollowTheGraph()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         QCOMPARE(graph->ToolBarActions().size(), 15);
         QCOMPARE(graph->ToolBarActions().at(4)->text(), QStringLiteral("Cursor"));
         graph->UpdateButtons();
@@ -350,7 +340,7 @@ private slots:
 
         // A bar graph stays within its samples: 20 bars shown 0 to 10.
         GraphFixture g;
-        CGraphWindow* bars = Shown(g);
+        CGraphWindow* bars = g.ShownGraph();
         bars->AddPlot(GraphFixture::Plot(g.AddSeries(QVector<double>(20, 1.0)), 0.0f, 2.0f));
         bars->SetGraphType(3);
         bars->SetAxisMinMax(-1, 0.0f, 10.0f, false);
@@ -531,7 +521,7 @@ private slots:
     void aBarShowsItsValueUnderTheMouse()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1.0, 2.5, 4.0}), 0.0f, 5.0f));
         graph->SetGraphType(3);
         graph->SetAxisMinMax(-1, 0.0f, 3.0f, false);

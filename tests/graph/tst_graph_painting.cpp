@@ -28,16 +28,6 @@ class GraphPaintingTest : public QObject
 {
     Q_OBJECT
 
-    static CGraphWindow* Shown(GraphFixture& f, QSize size = QSize(700, 500))
-    {
-        CGraphWindow* graph = f.graph();
-        if (!QTest::qWaitFor([graph] { return graph->isVisible(); }, 5000))
-            qWarning("the first arrangement did not show the graph");
-        graph->showNormal();
-        graph->resize(size);
-        return graph;
-    }
-
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
 
@@ -46,7 +36,7 @@ private slots:
     void thePictureShowsEveryColumnsFullRange()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         QVector<double> y(10000);
         QRandomGenerator random(3);
         for (int i = 0; i < y.size(); ++i)
@@ -93,7 +83,7 @@ private slots:
     void aBarGraphShowsItsFirstVisiblePlotAsBars()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({2, -1, 3}), -2, 4, Red));
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 1, 1, 1}), -2, 4, Blue));
         graph->SetGraphType(3);
@@ -138,7 +128,7 @@ private slots:
     void aRepaintOfTheToolBarAloneDrawsNoPlotLine()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 5, 2, 4}), 0, 6, Red));
         graph->SetAxisMinMax(-1, 0.0f, 3.0f, true);
         const QRect toolBar(0, graph->height() - 41, graph->width(), 40);
@@ -153,7 +143,7 @@ private slots:
     void aMinimisedGraphKeepsTheRequestedPaint()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         graph->showMinimized();
         QVERIFY(graph->isMinimized());
         graph->RepaintGraph(5);
@@ -166,7 +156,7 @@ private slots:
     void aSeriesThatIsGoneDrawsNothingAndTheOthersDraw()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         const int gone = f.AddSeries({1, 5, 2, 4});
         graph->AddPlot(GraphFixture::Plot(gone, 0, 6, Red));
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({4, 2, 5, 1}), 0, 6, Blue));
@@ -181,7 +171,7 @@ private slots:
     void anEditedSampleShowsInTheNextDrawing()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         QVector<double> y(50000, 1.0);
         const int key = f.AddSeries(y);
         CGraphPlot plot = GraphFixture::Plot(key, 0, 10, Red);
@@ -210,7 +200,7 @@ private slots:
     void theRemoveButtonSitsAboveTheStartOfTheCursorsLine()
     {
         GraphFixture f;
-        CGraphWindow* graph = Shown(f);
+        CGraphWindow* graph = f.ShownGraph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({3, 4, 5}), 0, 6, Red));
         graph->UpdateInternalrect();
         QRect area = graph->PlotRect();

@@ -3,6 +3,7 @@
 // and cursors included), and damaged or cut blocks.
 
 #include "GraphFixture.h"
+#include "shell/WorkspaceFixture.h"
 
 #include "core/DataFolder.h"
 #include "shell/workspace/WorkspaceLoader.h"
@@ -22,47 +23,11 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', "").replace(',', ""));
 }
 
-template <typename... Values> QByteArray Of(const Values&... values)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    (out << ... << values);
-    return bytes;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The header's date and time records (bytes 94 to 121) differ between saves.
-QByteArray WithoutDateAndTime(const QByteArray& file)
-{
-    return file.left(94) + file.mid(122);
-}
-
-// Where two files part; empty when they are the same.
-QString FirstDifference(const QByteArray& a, const QByteArray& b)
-{
-    int i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    if (i == a.size() && i == b.size())
-        return QString();
-    const int from = qMax(0, i - 16);
-    return QStringLiteral("%1 and %2 bytes, parting at %3:\n%4\n%5")
-        .arg(a.size())
-        .arg(b.size())
-        .arg(i)
-        .arg(QString::fromLatin1(a.mid(from, 48).toHex(' ')), QString::fromLatin1(b.mid(from, 48).toHex(' ')));
-}
+using WorkspaceBytes::FirstDifference;
+using WorkspaceBytes::Of;
+using WorkspaceBytes::Read;
+using WorkspaceBytes::WithoutDateAndTime;
+using WorkspaceBytes::Write;
 
 QList<CGraphWindow*> Graphs(GraphFixture& f)
 {
@@ -257,7 +222,7 @@ private slots:
         // Saved again, the file is the same (but for the time of saving).
         const QString again = folder.filePath(QStringLiteral("again.pvw"));
         QCOMPARE(Save(f, again), 0);
-        QCOMPARE(FirstDifference(WithoutDateAndTime(ReadFile(again)), WithoutDateAndTime(ReadFile(path))), QString());
+        QCOMPARE(FirstDifference(WithoutDateAndTime(Read(again)), WithoutDateAndTime(Read(path))), QString());
     }
 
     void anXyGraphOpensAsAnXyGraph()
@@ -302,10 +267,10 @@ private slots:
         const QString before = GraphText(graph);
         const QString path = folder.filePath(QStringLiteral("tags.pvw"));
         QCOMPARE(Save(f, path), 0);
-        QByteArray bytes = ReadFile(path);
+        QByteArray bytes = Read(path);
         // Before 1450, 1451, 1452 and 1106 (20 bytes from the end).
         bytes.insert(bytes.size() - 20, Of(qint16(0), qint16(1499)));
-        QVERIFY(WriteFile(path, bytes));
+        QVERIFY(Write(path, bytes));
         QCOMPARE(Open(f, path), 0);
         QCOMPARE(GraphText(Graphs(f).value(0)), before);
     }
@@ -325,7 +290,7 @@ private slots:
         const int left = whole->PlotRect().left();
         Q_UNUSED(graph);
 
-        const QByteArray bytes = ReadFile(path);
+        const QByteArray bytes = Read(path);
         const int end = bytes.lastIndexOf(Of(qint16(1450)));
         QVERIFY(end > 0);
         struct Cut {
@@ -337,7 +302,7 @@ private slots:
         for (const Cut& cut : {Cut {"after the plots", end, 2}, Cut {"inside the second plot", plotEnd - 3, 2},
                  Cut {"before the end tag", int(bytes.size()) - 2, 2}}) {
             const QString cutPath = folder.filePath(QStringLiteral("cut.pvw"));
-            QVERIFY(WriteFile(cutPath, bytes.left(cut.size)));
+            QVERIFY(Write(cutPath, bytes.left(cut.size)));
             f.shell.prompts.messages.clear();
             QCOMPARE(Open(f, cutPath), int(CWorkspaceLoader::Damaged));
             QVERIFY2(f.shell.loader.Damage().size() == 1, cut.name);

@@ -7,6 +7,7 @@
 // cell wires it: its calibration goes to the controller for the dialog's channel.
 // The simulator's raw readings are set per channel by the test.
 
+#include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "SetupFixture.h"
 
@@ -20,17 +21,6 @@
 
 #include <atomic>
 #include <memory>
-
-// Switches the program's number format for one test.
-class ScopedLocale
-{
-public:
-    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(m_before); }
-
-private:
-    QLocale m_before;
-};
 
 template <typename Base> class CalibrationFixture : public Base
 {

@@ -2,6 +2,7 @@
 // calibration table holds for the drop counter's slot, stores a new one as a
 // factor calibration, refuses what is no volume, and brings the default back;
 // in the user's own number format.
+#include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "sensors/SensorsCalibration.h"
 #include "setup/DropCounterCalibration.h"
@@ -48,17 +49,6 @@ public:
     DropCounterCalibration dialog;
     QSignalSpy switched;
     QSignalSpy closed;
-};
-
-// Switches the program's number format for one test.
-class ScopedLocale
-{
-public:
-    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(m_before); }
-
-private:
-    QLocale m_before;
 };
 
 } // namespace

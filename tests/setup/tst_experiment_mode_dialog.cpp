@@ -71,17 +71,6 @@ struct Opened {
     CExperimentModeDialog dialog;
 };
 
-// The locale of a test, given back afterwards.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved = QLocale();
-};
-
 } // namespace
 
 class TestExperimentModeDialog : public QObject
@@ -263,7 +252,7 @@ private slots:
 
     void aDecimalCommaIsReadInTheLocaleTheFieldShows()
     {
-        DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         Opened o(Velocity, 1, 2, 1, 3.0f, 2.5f);
         QCOMPARE(o.field()->text(), QStringLiteral("2,5"));
         o.type(QStringLiteral("7,25"));

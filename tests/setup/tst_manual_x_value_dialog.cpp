@@ -29,17 +29,6 @@ QPushButton* Button(QDialog& dialog, QDialogButtonBox::StandardButton which)
 
 enum class Close { OkButton, Enter, CancelButton, Escape, CloseWindow };
 
-// The locale of a test, given back afterwards.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved = QLocale();
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Close)
@@ -152,7 +141,7 @@ private slots:
 
     void aDecimalCommaIsReadInTheLocaleTheFieldChecksIn()
     {
-        DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         CManualXValueDialog dialog;
         dialog.show();
         QTest::keyClicks(Field(dialog), QStringLiteral("2,75"));

@@ -1,0 +1,105 @@
+#pragma once
+
+// What the benchmarks that run a GUI share: the offscreen platform and a
+// settings folder of their own, waiting on the event loop, and the probe of
+// the GUI thread's worst event-loop latency during a run.
+
+#include "core/PradovalSignals.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+// Made before the application object: offscreen unless a platform is named,
+// and settings in a folder that goes with the benchmark.
+class BenchEnvironment
+{
+public:
+    BenchEnvironment()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", m_Config.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir m_Config;
+};
+
+// Runs the event loop until condition holds; false when timeoutMs passed first.
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A 1 ms timer on the GUI thread: the longest it came late between two ticks
+// is the worst time the thread went without handling events.
+class LatencyProbe
+{
+public:
+    LatencyProbe()
+    {
+        m_Timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            const qint64 now = m_Clock.elapsed();
+            if (m_LastTick >= 0)
+                m_WorstMs = std::max(m_WorstMs, now - m_LastTick - 1);
+            m_LastTick = now;
+        });
+    }
+    void Start()
+    {
+        m_LastTick = -1;
+        m_Clock.start();
+        m_Timer.start(1);
+    }
+    void Stop() { m_Timer.stop(); }
+    qint64 WorstMs() const { return m_WorstMs; }
+
+private:
+    QTimer m_Timer;
+    QElapsedTimer m_Clock;
+    qint64 m_LastTick = -1;
+    qint64 m_WorstMs = 0;
+};
+
+struct LiveRunEnd {
+    bool ended = false; // false: still running after ten minutes
+    double seconds = 0.0;
+};
+
+// A run the user starts, the GUI thread in its own event loop until the run
+// ends, as in the program; the probe watches the GUI thread meanwhile.
+inline LiveRunEnd RunUntilEnd(CPradovalSignals& hub, LatencyProbe& probe)
+{
+    LiveRunEnd end;
+    QEventLoop loop;
+    QObject::connect(&hub, &CPradovalSignals::LoggerExperimentEnd, &loop, [&] {
+        end.ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer runClock;
+    runClock.start();
+    probe.Start();
+    hub.SignalUserStartedRun();
+    loop.exec();
+    end.seconds = runClock.nsecsElapsed() / 1e9;
+    probe.Stop();
+    QCoreApplication::processEvents();
+    return end;
+}
