@@ -42,6 +42,18 @@ qint64 FirstFrameAt(const CSimLink& sim, unsigned char op)
     return -1;
 }
 
+// The loggers announce a run's start and end from their own threads, so the
+// notice can be in before the test begins to wait: wait until the spy holds
+// `count` of them, never for its next one. The window, connected before the
+// spy, then has the notice in its event queue; one pass delivers it.
+bool Heard(QSignalSpy& spy, int count = 1, int timeoutMs = 5000)
+{
+    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, timeoutMs))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class RunAndStopTest : public QObject
@@ -73,7 +85,7 @@ private slots:
         f.wm().OnRun();
         QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
 
-        QVERIFY(started.wait(5000));
+        QVERIFY(Heard(started));
         QCOMPARE(State(f), int(CWindowsManager::RunRunning));
         QCOMPARE(play.count(), 1);
         QVERIFY(f.run()->isPlaying());
@@ -85,7 +97,7 @@ private slots:
         QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
 
-        QVERIFY(ended.wait(5000));
+        QVERIFY(Heard(ended));
         QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
@@ -172,7 +184,7 @@ private slots:
         }
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
-        QVERIFY(started.wait(5000));
+        QVERIFY(Heard(started));
 
         windows.manualXAnswers << 7.25 << std::nan("");
         f.hub().SingalUserAskXValue();
@@ -204,7 +216,7 @@ private slots:
         QVERIFY(f.run()->isPlaying());
         QCOMPARE(delayed.count(), 1);
         QCOMPARE(keepAlive.count(), 1);
-        QVERIFY(started.wait(6000));
+        QVERIFY(Heard(started, 1, 6000));
         // Asked for once the three seconds were over (the timer may be 5 % early).
         const qint64 asked = FirstFrameAt(logger.wireless, Sondrel::OpRun);
         QVERIFY(asked > 0);
@@ -243,7 +255,7 @@ private slots:
         QVERIFY(!f.wm().m_pLoggerProtectionTimer->isActive());
         QVERIFY(!f.wm().SetupController()->IsPolling());
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, 1, 3000));
-        QVERIFY(started.wait(5000));
+        QVERIFY(Heard(started));
         QCOMPARE(State(f), int(CWindowsManager::RunRunning));
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
@@ -325,9 +337,9 @@ private slots:
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
-        QVERIFY(started.wait(5000));
+        QVERIFY(Heard(started));
         QVERIFY(PressRun(f));
-        QVERIFY(ended.wait(5000));
+        QVERIFY(Heard(ended));
         QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
 
         // The logger needs a second between fast runs: a press within it asks nothing.
@@ -361,7 +373,7 @@ private slots:
 
         // With a rate: run, then stop.
         QVERIFY(logger.wireless.SendButton());
-        QVERIFY(started.wait(5000));
+        QVERIFY(Heard(started));
         QCOMPARE(State(f), int(CWindowsManager::RunRunning));
         QVERIFY(logger.wireless.SendButton());
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
