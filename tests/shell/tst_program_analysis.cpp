@@ -109,19 +109,9 @@ private slots:
         auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
         QVERIFY(graph);
 
-        // A run with one series, plotted.
+        const int key = PlotSeries(f, *graph, {1, -2, 3});
         CDataManager& store = f.logic()->DataManager();
-        CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
-        run->AddBranchKey(key);
-        CDataBranch* series = store.GetDataBranch(key);
-        series->m_Name = QStringLiteral("Voltage");
-        series->m_Unit = QStringLiteral("V");
-        const QVector<double> y {1, -2, 3};
-        series->AppendSamples(0.0, 1.0, y.constData(), y.size());
-        CGraphPlot plot;
-        plot.m_key = key;
-        graph->AddPlot(plot);
+        const CDataBranch* series = store.GetDataBranch(key);
 
         QStringList rows;
         prompts.dialogHandler = [&](QDialog& dialog) {
