@@ -344,7 +344,7 @@ void MaiaObject::parseResponse(QString response, QNetworkReply* reply)
             emit fault(map.value(QStringLiteral("faultCode")).toInt(), map.value(QStringLiteral("faultString")).toString(),
                 reply);
         } else {
-            emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+            emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to the XML-RPC format."), reply);
         }
     }
     // Deferred: a receiver may still be inside this object's signal, and

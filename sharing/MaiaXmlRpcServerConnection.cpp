@@ -95,7 +95,7 @@ void MaiaXmlRpcServerConnection::parseCall(const QString& call)
     const QDomElement methodName = doc.documentElement().firstChildElement(QStringLiteral("methodName"));
     const QDomElement params = doc.documentElement().firstChildElement(QStringLiteral("params"));
     if (methodName.isNull()) {
-        sendFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to spec"));
+        sendFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to the XML-RPC format"));
         return;
     }
 

@@ -174,7 +174,7 @@ void TestKelvoraDialog::failedLogInShowsWhyAndLetsTheUserTryAgain_data()
     QTest::newRow("not XML-RPC") << "sim"
                                  << "wrongroot" << Password
                                  << "Kelvora did not answer the log-in as expected (-32600: parse error: invalid "
-                                    "xml-rpc. not conforming to spec.).";
+                                    "xml-rpc. not conforming to the XML-RPC format.).";
     QTest::newRow("no service address") << "none"
                                         << "normal" << Password
                                         << "No address of the Kelvora service is set, so sharing is off.";

@@ -243,7 +243,7 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults_data()
     QTest::newRow("empty body") << "emptybody" << 10000 << -32700
                                 << "parse error: response not well formed at line 1: unexpected end of file";
     QTest::newRow("wrong root") << "wrongroot" << 10000 << -32600
-                                << "parse error: invalid xml-rpc. not conforming to spec.";
+                                << "parse error: invalid xml-rpc. not conforming to the XML-RPC format.";
     QTest::newRow("connection closed") << "close" << 10000 << -32300 << QString();
     QTest::newRow("no answer ends at the time limit")
         << "noanswer" << 500 << -32300 << "transport error: no answer within 500 ms";

@@ -334,7 +334,7 @@ void TestXmlRpcServer::callsThatAreNotXmlRpcGetFaults_data()
                                      << "parse error: not well formed";
     QTest::newRow("empty body") << QByteArray() << -32700 << "parse error: not well formed";
     QTest::newRow("no method name") << QByteArray("<methodCall><params/></methodCall>") << -32600
-                                    << "server error: invalid xml-rpc. not conforming to spec";
+                                    << "server error: invalid xml-rpc. not conforming to the XML-RPC format";
     QTest::newRow("nil parameter")
         << QByteArray("<methodCall><methodName>anything</methodName><params><param><value><nil/></value></param>"
                       "</params></methodCall>")

@@ -386,9 +386,9 @@ void TestXmlRpcValues::responsesAreDeliveredAsValueOrFault_data()
     QTest::newRow("not well formed") << "<methodResponse>\n<params>\n</methodResponse>" << true << QVariant() << -32700
                                      << "parse error: response not well formed at line 3: tag mismatch";
     QTest::newRow("wrong first child") << "<html><body>Not found</body></html>" << true << QVariant() << -32600
-                                       << "parse error: invalid xml-rpc. not conforming to spec.";
+                                       << "parse error: invalid xml-rpc. not conforming to the XML-RPC format.";
     QTest::newRow("root without child") << "<methodResponse/>" << true << QVariant() << -32600
-                                        << "parse error: invalid xml-rpc. not conforming to spec.";
+                                        << "parse error: invalid xml-rpc. not conforming to the XML-RPC format.";
 }
 
 void TestXmlRpcValues::responsesAreDeliveredAsValueOrFault()
