@@ -129,6 +129,11 @@ public:
     // The force adapters (slots 159, 160) and the magnetic-field adapters (119, 120).
     static bool isForceAdapter(int slot);
     static bool isMagneticAdapter(int slot);
+    // The ion-selective amplifiers (slots 130, 131), whose measurement is the
+    // ion chosen for the channel.
+    static bool isIonAmplifier(int slot) { return slot == 130 || slot == 131; }
+    // slot inside the catalogue, 0 (no sensor) otherwise.
+    static int boundedSlot(int slot) { return slot >= 0 && slot < SensorSlotCount ? slot : 0; }
 
     ISEIonInfo getISEInfo(int ionId) const;
     QString getISEName(int ionId) const;

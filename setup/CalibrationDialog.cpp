@@ -21,10 +21,6 @@
 namespace {
 
 // The ion-selective electrode amplifiers are named by the chosen ion.
-bool IsISESlot(int slot)
-{
-    return slot == 130 || slot == 131;
-}
 
 bool IsRadiusKind(int kind)
 {
@@ -128,7 +124,7 @@ void CalibrationDialog::setSensorID(int slot, int ion)
     if (slot >= 0 && slot < SensorSlotCount) {
         const CSensorParametersInfo& sensor = m_parts.catalogue.m_Sensors[slot];
         m_ui->sensorNameLabel->setText(
-            IsISESlot(slot) ? m_parts.catalogue.getISEName(ion) : sensor.m_Measurements[0].m_Name);
+            CSensorInfo::isIonAmplifier(slot) ? m_parts.catalogue.getISEName(ion) : sensor.m_Measurements[0].m_Name);
         m_ui->sensorIconLabel->setPixmap(sensor.m_Icon);
     } else {
         m_ui->sensorNameLabel->clear();

@@ -12,10 +12,6 @@ namespace {
 constexpr int ForceAdapterPick = 42; // the window's "name this force adapter"
 constexpr int MagneticAdapterPick = 39; // the window's "name this magnetic adapter"
 
-bool IsIonAmplifier(int slot)
-{
-    return slot == 130 || slot == 131;
-}
 
 bool IsAdapter(int slot)
 {
@@ -72,7 +68,7 @@ void FullSetupSensorNameColumn::init()
 
 void FullSetupSensorNameColumn::setNames(const QStringList& names, int slot, int ion)
 {
-    if (IsIonAmplifier(slot)) {
+    if (CSensorInfo::isIonAmplifier(slot)) {
         m_ionCombo->addItem(QIcon(), tr("ISE amplifier"), 0);
         for (int id = ISEFirstIonId; id < ISEFirstIonId + ISEIonCount; ++id)
             m_ionCombo->addItem(QIcon(), m_catalogue.getISEName(id), id);
@@ -117,7 +113,7 @@ void FullSetupSensorNameColumn::setAuto(int slot)
     const QString name = slot >= 0 && slot < SensorSlotCount ? m_catalogue.m_Sensors[slot].m_Name : QString();
     m_nameLabel->setText(QCoreApplication::translate("QObject", name.toUtf8().constData()));
     m_sensorCombo->hide();
-    if (IsIonAmplifier(slot)) {
+    if (CSensorInfo::isIonAmplifier(slot)) {
         m_ionCombo->show();
         m_nameLabel->hide();
     } else {

@@ -15,10 +15,6 @@
 
 namespace {
 
-bool IsIonAmplifier(int slot)
-{
-    return slot == 130 || slot == 131;
-}
 
 // Catalogue texts are kept in the source language and translated where shown.
 QString Translated(const QString& text)
@@ -81,7 +77,7 @@ void FullSetupSensorRangeColumn::ShowRanges(bool checkSensorKind)
         m_rangeCombo->hide();
         return;
     }
-    if (IsIonAmplifier(m_slot)) {
+    if (CSensorInfo::isIonAmplifier(m_slot)) {
         const CSetupInfo& setup = *m_controller.getSetupInfo();
         const int ion = m_channel >= 0 && m_channel < CSetupInfo::IsePositions ? setup.m_IseSubSensor[m_channel] : 0;
         const ISEIonInfo info = m_controller.LogicManager().SensorInfo().getISEInfo(ion);

@@ -41,15 +41,7 @@ constexpr int ChannelRole = Qt::UserRole + 1;
 constexpr int RowHeight = 70;
 constexpr int MeasurementHeight = 37;
 
-bool IsIonAmplifier(int slot)
-{
-    return slot == 130 || slot == 131;
-}
 
-int BoundedSlot(int slot)
-{
-    return slot >= 0 && slot < SensorSlotCount ? slot : 0;
-}
 
 QString Label(const QString& name, const QString& unit)
 {
@@ -154,13 +146,13 @@ QTableWidgetItem* CFullSetupWindow::itemAt(int channel, int column) const
 int CFullSetupWindow::getSensorIdAtSourceChannel(int channel) const
 {
     const QList<CLoggerChannel> channels = Setup().GetLoggerStatus().m_Channels;
-    return channel >= 0 && channel < channels.size() ? BoundedSlot(channels[channel].sensor) : 0;
+    return channel >= 0 && channel < channels.size() ? CSensorInfo::boundedSlot(channels[channel].sensor) : 0;
 }
 
 int CFullSetupWindow::SlotOfChannel(int channel) const
 {
     if (const CSesnorProperties* entry = Setup().GetSelectedSensor(channel))
-        return BoundedSlot(entry->m_SensorSlot);
+        return CSensorInfo::boundedSlot(entry->m_SensorSlot);
     return getSensorIdAtSourceChannel(channel);
 }
 
@@ -352,7 +344,7 @@ QString CFullSetupWindow::SetupLabel(int channel, int slot, int measurement) con
     const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
     if (!m)
         return CatalogueLabel(slot, measurement);
-    const QString name = IsIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
+    const QString name = CSensorInfo::isIonAmplifier(slot) ? Catalogue().getISEName(IonOfChannel(channel)) : m->name;
     return Label(name, m->unit);
 }
 
@@ -402,7 +394,7 @@ const CMeasurementSetup* CFullSetupWindow::ShownMeasurement(int channel, int mea
 bool CFullSetupWindow::MeasurementCellsUsable(int channel, int slot) const
 {
     // An ion electrode measures nothing until its ion is chosen.
-    return slot != 0 && !(IsIonAmplifier(slot) && IonOfChannel(channel) == 0);
+    return slot != 0 && !(CSensorInfo::isIonAmplifier(slot) && IonOfChannel(channel) == 0);
 }
 
 void CFullSetupWindow::setColorColumn(int channel)
@@ -449,7 +441,7 @@ void CFullSetupWindow::setScaleColumn(int channel)
     const int slot = SlotOfChannel(channel);
     const int ion = IonOfChannel(channel);
     const CSensorInfo& catalogue = Catalogue();
-    if (slot == 0 || (IsIonAmplifier(slot) && ion == 0)) {
+    if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
         SetItemBackground(row, ScaleColumn, rowColor(channel));
         cell->setDisabled(true);
     } else {
@@ -457,7 +449,7 @@ void CFullSetupWindow::setScaleColumn(int channel)
         cell->setDisabled(false);
         cell->setMeasurementIndex(0);
         const CSensorMeasuremntInfo& first = catalogue.m_Sensors[slot].m_Measurements[0];
-        if (IsIonAmplifier(slot)) {
+        if (CSensorInfo::isIonAmplifier(slot)) {
             const ISEIonInfo info = catalogue.getISEInfo(ion);
             cell->setScale(info.m_MinConcentration, info.m_MaxConcentration);
         } else {
@@ -546,7 +538,7 @@ void CFullSetupWindow::setCalibrateColumn(int channel)
     const int ion = IonOfChannel(channel);
     bool enabled = slot != 0 && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0
         && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone;
-    if (IsIonAmplifier(slot)) {
+    if (CSensorInfo::isIonAmplifier(slot)) {
         enabled = enabled && ion != 0;
         cell->setSensorID(slot, ion);
     } else {
@@ -574,7 +566,7 @@ void CFullSetupWindow::updateNameColumn(int channel, int slot, bool automatic)
     auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     if (automatic) {
         cell->setAuto(slot);
     } else {
@@ -592,7 +584,7 @@ void CFullSetupWindow::updateRangeColumn(int channel, int slot)
     auto* cell = CellOf<FullSetupSensorRangeColumn>(channel, RangeColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     cell->setEnabled(slot != 0);
     cell->update(slot);
 }
@@ -600,7 +592,7 @@ void CFullSetupWindow::updateRangeColumn(int channel, int slot)
 void CFullSetupWindow::updateIconColumn(int channel, int slot)
 {
     if (auto* cell = CellOf<FullSetupIconColumn>(channel, IconColumn))
-        cell->setPixmap(Catalogue().m_Sensors[BoundedSlot(slot)].m_Icon);
+        cell->setPixmap(Catalogue().m_Sensors[CSensorInfo::boundedSlot(slot)].m_Icon);
 }
 
 void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
@@ -609,7 +601,7 @@ void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
     if (!cell)
         return;
     cell->clearMeasurements();
-    FillMeasurements(cell, channel, BoundedSlot(slot), false);
+    FillMeasurements(cell, channel, CSensorInfo::boundedSlot(slot), false);
 }
 
 void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
@@ -618,7 +610,7 @@ void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
     auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
     if (!cell)
         return;
-    const bool present = BoundedSlot(slot) != 0;
+    const bool present = CSensorInfo::boundedSlot(slot) != 0;
     SetItemBackground(row, ColorColumn, present ? m_highlightColor : rowColor(channel));
     cell->setDisabled(!present);
     if (!present)
@@ -634,7 +626,7 @@ void CFullSetupWindow::updatePlotColumn(int channel, int slot, int measurement)
     auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
     if (!cell)
         return;
-    const bool present = BoundedSlot(slot) != 0;
+    const bool present = CSensorInfo::boundedSlot(slot) != 0;
     SetItemBackground(row, PlotColumn, present ? m_highlightColor : rowColor(channel));
     cell->setDisabled(!present);
     if (!present)
@@ -650,7 +642,7 @@ void CFullSetupWindow::updateScaleColumn(int channel, int slot, int measurement)
     auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     if (slot == 0) {
         SetItemBackground(row, ScaleColumn, rowColor(channel));
         cell->setDisabled(true);
@@ -674,7 +666,7 @@ void CFullSetupWindow::updateZeroColumn(int channel, int slot, int measurement)
     auto* cell = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     cell->setDisabled(slot == 0);
     cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
     SetItemBackground(row, ReadingColumn, slot != 0 ? m_highlightColor : rowColor(channel));
@@ -688,7 +680,7 @@ void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
     auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     cell->updateTriggerList(slot);
     cell->setDisabled(!TriggerAllowed(channel, slot));
 }
@@ -698,11 +690,11 @@ void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
     auto* cell = CellOf<FullSetupCalibrateColumn>(channel, CalibrateColumn);
     if (!cell)
         return;
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     // An ion electrode is calibrated for its ion, once one is chosen.
-    const int ion = IsIonAmplifier(slot) ? IonOfChannel(channel) : 0;
+    const int ion = CSensorInfo::isIonAmplifier(slot) ? IonOfChannel(channel) : 0;
     const bool calibrates = slot != 0 && Catalogue().m_Sensors[slot].m_CalibrationType != CalibrationNone
-        && (!IsIonAmplifier(slot) || ion != 0);
+        && (!CSensorInfo::isIonAmplifier(slot) || ion != 0);
     if (calibrates)
         cell->setSensorID(slot, ion);
     cell->setDisabled(!calibrates);
@@ -746,7 +738,7 @@ void CFullSetupWindow::UpdateMeasurements(int channel, int slot, bool active)
     if (!cell)
         return;
     cell->clearMeasurements();
-    slot = BoundedSlot(slot);
+    slot = CSensorInfo::boundedSlot(slot);
     const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
     if (slot != 0 && sensor.m_InputKind != AdapterInput) {
         const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);

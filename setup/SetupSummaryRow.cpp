@@ -24,15 +24,7 @@ constexpr int PortNumberHeight = 12;
 constexpr int CircleTop = 10;
 constexpr int CircleSpan = 20; // both corners of the square included: 21 pixels across
 
-bool IsIonAmplifier(int slot)
-{
-    return slot == 130 || slot == 131;
-}
 
-int BoundedSlot(int slot)
-{
-    return slot >= 0 && slot < SensorSlotCount ? slot : 0;
-}
 
 int IonAt(const CSetupInfo& setup, int position)
 {
@@ -83,14 +75,14 @@ void CSetupSummaryRow::SetSensorIndexes(int sensorListIndex, int measurementInde
         CSetupInfo::Locker lock(m_setupInfo);
         const CSesnorProperties* sensor = m_setupInfo->GetSelectedSensor(sensorListIndex);
         if (sensor) {
-            slot = BoundedSlot(sensor->m_SensorSlot);
+            slot = CSensorInfo::boundedSlot(sensor->m_SensorSlot);
             m_port = sensor->m_Port;
         }
         ion = IonAt(*m_setupInfo, sensorListIndex);
         m_lowRateModel = m_setupInfo->m_LowRateModel;
     }
 
-    m_fullText = IsIonAmplifier(slot) ? m_sensorInfo->getISEName(ion) : m_sensorInfo->m_Sensors[slot].m_Name;
+    m_fullText = CSensorInfo::isIonAmplifier(slot) ? m_sensorInfo->getISEName(ion) : m_sensorInfo->m_Sensors[slot].m_Name;
     m_ui->sensorNameLabel->setToolTip(m_fullText);
     m_ui->sensorNameLabel->setText(m_fullText);
 
@@ -254,7 +246,7 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
         CSetupInfo::Locker lock(m_setupInfo);
         const CSesnorProperties* sensor = m_setupInfo->GetSelectedSensor(sensorListIndex);
         if (sensor) {
-            slot = BoundedSlot(sensor->m_SensorSlot);
+            slot = CSensorInfo::boundedSlot(sensor->m_SensorSlot);
             if (const CMeasurementSetup* measurement = sensor->GetMeasurement(measurementIndex))
                 m_circleColor = measurement->color;
         }
@@ -268,7 +260,7 @@ void CSetupSummaryMeasurement::SetSensorIndexes(int sensorListIndex, int measure
         name = info.m_Name;
         unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
     }
-    if (IsIonAmplifier(slot))
+    if (CSensorInfo::isIonAmplifier(slot))
         name = m_sensorInfo->getISEName(ion);
     m_fullText = unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
     m_ui->measurementLabel->setToolTip(m_fullText);

@@ -279,11 +279,6 @@ void DataBranchEditor::ShowCaption()
     label->setText(label->fontMetrics().elidedText(m_Caption, Qt::ElideRight, label->width()));
 }
 
-QString DataBranchEditor::ShownCaption() const
-{
-    return m_ui->captionLabel->text();
-}
-
 void DataBranchEditor::setPixmap(const QPixmap& pixmap)
 {
     m_ui->sensorIconLabel->setPixmap(pixmap);

@@ -122,7 +122,6 @@ public:
     void setFolderName(const QString& name) { m_FolderName = name; }
     void setPixmap(const QPixmap& pixmap);
     QString Caption() const { return m_Caption; }
-    QString ShownCaption() const;
     QString FolderName() const { return m_FolderName; }
     int Key() const { return m_BranchKey; }
 

@@ -163,11 +163,6 @@ public:
     // A new window for a window block of a file, shown and ready to read its
     // block; null when the program makes no such window.
     CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag);
-    CWorkspaceSaver& Saver() { return m_Saver; }
-    CWorkspaceLoader& Loader() { return m_Loader; }
-    // A save or an open is under way (its progress dialog may be up): file
-    // commands wait for it.
-    bool FileWorkInProgress() const { return m_bFileWork; }
 
     // The USB loggers the logic manager recognises, for the connection centre.
     QList<QextPortInfo> getAvailableLoggersList() const;

@@ -154,8 +154,7 @@ void CWindowsManager::OnNew()
 {
     if (m_bFileWork || !AskToSaveChanges())
         return;
-    EmptyWorkspace();
-    ShowGraphWindow();
+    CleanWorkspace();
     SetTitle(QString());
     m_Saver.m_fileName.clear();
     InitWindowsArrangement();
