@@ -4,7 +4,7 @@
 #include "analysis/Functions.h"
 #include "core/DataBranch.h"
 #include "core/PradovalSignals.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 #include "ui_CurveFitDialog.h"
 
 CurveFitDialog::CurveFitDialog(const CCurveFitDialogParts& parts, QWidget* parent)

@@ -5,7 +5,7 @@
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/Utilities.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <algorithm>
 #include <cmath>

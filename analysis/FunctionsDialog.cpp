@@ -12,8 +12,8 @@
 #include "core/SetupInfo.h"
 #include "core/Utilities.h"
 #include "sensors/SensorInfo.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowViews.h"
 #include "ui_FunctionsDialog.h"
 
 #include <QSet>

@@ -3,8 +3,8 @@
 #include "analysis/Functions.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowViews.h"
 #include "ui_TimingWizard.h"
 
 #include <QCloseEvent>

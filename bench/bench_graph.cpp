@@ -34,8 +34,8 @@
 #include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowsManagerInterface.h"
 #include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
 

@@ -25,8 +25,8 @@
 #include "shell/NotesWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 

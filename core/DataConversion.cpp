@@ -5,7 +5,7 @@
 #include "core/SetupInfo.h"
 #include "core/TemperatureConversion.h"
 #include "core/Trace.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 

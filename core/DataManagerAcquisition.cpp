@@ -7,7 +7,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "core/Utilities.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QTime>

@@ -1,7 +1,7 @@
 #include "core/DistanceCalc.h"
 
 #include "core/GlobalConstants.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 void CDistanceCalc::ResetRun()
 {

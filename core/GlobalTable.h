@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/interface/LoggerRecords.h"
+#include "loggerapi/LoggerRecords.h"
 
 // The number-of-samples codes and rate-code intervals that both logger families
 // share; each family's rate tables fall back to it.

@@ -1,6 +1,6 @@
 #include "core/RateCodes.h"
 
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/interface/LoggerRecords.h"
+#include "loggerapi/LoggerRecords.h"
 
 #include <QColor>
 #include <QList>

@@ -4,9 +4,9 @@
 #include "graph/GraphWindow.h"
 
 #include "core/DataManager.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "graph/AddAnnotationDialog.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QPainter>
 

@@ -9,7 +9,7 @@
 #include "core/GlobalColors.h"
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "graph/ScaleTicks.h"
 #include "graph/ValueMapping.h"
 #include "sensors/SensorInfo.h"

@@ -5,7 +5,7 @@
 #include "graph/GraphWindow.h"
 
 #include "core/Utilities.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -8,7 +8,7 @@
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 #include "graph/GraphCsv.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QApplication>
 #include <QClipboard>

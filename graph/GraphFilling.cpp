@@ -8,7 +8,7 @@
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
 #include "sensors/SensorInfo.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>

@@ -6,7 +6,7 @@
 
 #include "core/DataManager.h"
 #include "core/Utilities.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

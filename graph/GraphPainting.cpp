@@ -6,7 +6,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalColors.h"
 #include "core/Utilities.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "graph/PlotLines.h"
 
 #include <QPaintEvent>

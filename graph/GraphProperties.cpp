@@ -2,7 +2,7 @@
 
 #include "core/Utilities.h"
 #include "graph/GraphWindow.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_CGraphProperties.h"
 

@@ -9,7 +9,7 @@
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/Utilities.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <QPainter>
 

@@ -6,8 +6,8 @@
 
 #include "core/GlobalColors.h"
 #include "graph/GraphProperties.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/MultiAction.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/MultiAction.h"
 
 #include <QPushButton>
 #include <QToolBar>

@@ -5,7 +5,7 @@
 
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QTimer>
 

@@ -7,8 +7,8 @@
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
 #include "sensors/SensorInfo.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

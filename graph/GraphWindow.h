@@ -2,10 +2,10 @@
 
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
-#include "loggers/interface/LoggerRecords.h"
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WindowViews.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "loggerapi/LoggerRecords.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowViews.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QHash>
 #include <QList>

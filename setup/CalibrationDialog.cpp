@@ -6,7 +6,7 @@
 #include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_CalibrationDialog.h"
 

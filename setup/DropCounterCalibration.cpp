@@ -1,7 +1,7 @@
 #include "setup/DropCounterCalibration.h"
 
 #include "sensors/SensorsCalibration.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_DropCounterCalibration.h"
 

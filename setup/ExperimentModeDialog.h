@@ -19,7 +19,7 @@
 // number, the method is the one in the list, and the length is read in the
 // locale the field shows and checks it in.
 
-#include "shell/base/WindowViews.h"
+#include "windowbase/WindowViews.h"
 
 #include <QDialog>
 #include <QLocale>

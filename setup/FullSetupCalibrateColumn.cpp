@@ -4,7 +4,7 @@
 #include "setup/CalibrationDialog.h"
 #include "setup/DropCounterCalibration.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_FullSetupCalibrateColumn.h"
 

@@ -1,6 +1,6 @@
 #include "setup/FullSetupColorSelection.h"
 
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

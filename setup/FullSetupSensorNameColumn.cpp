@@ -1,6 +1,6 @@
 #include "setup/FullSetupSensorNameColumn.h"
 
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QComboBox>

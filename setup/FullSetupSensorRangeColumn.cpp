@@ -6,7 +6,7 @@
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

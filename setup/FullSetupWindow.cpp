@@ -9,8 +9,8 @@
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CFullSetupWindow.h"
 

@@ -16,8 +16,8 @@
 //
 // Everything here runs on the GUI thread.
 
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QColor>
 #include <QList>

@@ -23,7 +23,7 @@
 #include "setup/FullSetupTriggerColumn.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CFullSetupWindow.h"
 

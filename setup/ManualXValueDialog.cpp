@@ -1,6 +1,6 @@
 #include "setup/ManualXValueDialog.h"
 
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_CManualXValueDialog.h"
 

@@ -9,7 +9,7 @@
 #include "setup/SetupPorts.h"
 #include "setup/SetupSummaryRow.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CMinimalSetupWindow.h"
 

@@ -17,8 +17,8 @@
 // The window keeps nothing of its own in a workspace file. Everything here
 // runs on the GUI thread.
 
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "setup/FullSetupWindow.h"
 #include "setup/MinimalSetupWindow.h"
 #include "setup/SetupWindow.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QCheckBox>
 #include <QComboBox>

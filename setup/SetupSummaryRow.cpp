@@ -5,7 +5,7 @@
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 #include "setup/SetupPorts.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include "ui_CSetupSummaryMeasurement.h"
 #include "ui_CSetupSummaryRow.h"

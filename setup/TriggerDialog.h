@@ -10,7 +10,7 @@
 // The dialog belongs to the channel's trigger cell, which builds it when the
 // user first opens it and runs it through the prompt service.
 
-#include "loggers/interface/LoggerRecords.h"
+#include "loggerapi/LoggerRecords.h"
 
 #include <QDialog>
 #include <QList>

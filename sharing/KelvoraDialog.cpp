@@ -1,7 +1,7 @@
 #include "sharing/KelvoraDialog.h"
 
 #include "sharing/XMLRPC.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_KelvoraDialog.h"
 

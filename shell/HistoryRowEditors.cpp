@@ -5,7 +5,7 @@
 #include "shell/HistoryTreeModel.h"
 #include "shell/HistoryWindow.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_DataBranchEditor.h"
 #include "ui_DataFolderEditor.h"

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "loggers/LogicManager.h"
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"

@@ -3,7 +3,7 @@
 #include "loggers/bluetooth/BluetoothHelper_linux.h"
 #include "shell/ShellLogicHost.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/MultiAction.h"
+#include "windowbase/MultiAction.h"
 
 #include <QAbstractScrollArea>
 #include <QList>

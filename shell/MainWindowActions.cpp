@@ -6,8 +6,8 @@
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/WindowViews.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "shell/NotesWindow.h"
 
 #include "core/RecordStream.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_cnoteswindow.h"
 

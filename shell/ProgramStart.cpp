@@ -4,8 +4,8 @@
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
 #include "shell/VelmoVersion.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 
 #include <QIcon>
 #include <QTimer>

@@ -16,7 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 namespace {
 

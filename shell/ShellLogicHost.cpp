@@ -2,7 +2,7 @@
 
 #include "loggers/LogicManager.h"
 #include "shell/MainWindow.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowViews.h"
 
 #include <QTimer>
 

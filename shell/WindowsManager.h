@@ -6,8 +6,8 @@
 #include "setup/SetupHost.h"
 #include "shell/Desktop.h"
 #include "shell/WindowFactory.h"
-#include "shell/base/WindowsManagerInterface.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/WindowsManagerInterface.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QMdiArea>
 #include <QPointer>

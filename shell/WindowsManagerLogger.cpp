@@ -11,9 +11,9 @@
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/aboutDialog.h"
-#include "shell/base/MultiLanguage.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowViews.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowViews.h"
 
 #include <QDialog>
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 
 #include "shell/PradovalApp.h"
 #include "shell/ProgramStart.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 int main(int argc, char** argv)
 {

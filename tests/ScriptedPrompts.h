@@ -5,7 +5,7 @@
 // opens. Unscripted message boxes answer with their default button (Ok when
 // none), unscripted file, colour, font, print and other dialogs as cancelled.
 
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QDialog>
 #include <QList>

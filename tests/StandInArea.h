@@ -6,8 +6,8 @@
 // and arranges nothing; it keeps the current table window as the manager does.
 
 #include "core/PradovalSignals.h"
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QMdiArea>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QImage>
 #include <QMediaPlayer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowViews.h"
 
 #include <QCamera>
 #include <QImage>

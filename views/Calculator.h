@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/base/PradovalWindow.h"
+#include "windowbase/PradovalWindow.h"
 #include "views/FormulaParser.h"
 
 #include <QString>

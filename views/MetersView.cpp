@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "sensors/SensorInfo.h"
 #include "views/AnalogMeter.h"
 #include "views/BarMeter.h"

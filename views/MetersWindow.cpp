@@ -5,7 +5,7 @@
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 #include "ui_CMetersWindow.h"
 
 #include <QEvent>

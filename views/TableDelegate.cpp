@@ -4,7 +4,7 @@
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
 #include "core/Utilities.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 #include "views/TableColumn.h"
 #include "views/TableModel.h"
 

@@ -3,7 +3,7 @@
 
 #include "views/TableWindow.h"
 
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"
 #include "views/TablePrintDialog.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WindowViews.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowViews.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QList>
 #include <QModelIndex>

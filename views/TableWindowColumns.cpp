@@ -5,7 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 #include "ui_CTableWindow.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"

@@ -5,7 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/RecordStream.h"
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 #include "ui_CTableWindow.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"

@@ -8,7 +8,7 @@
 // can be checked by eye against a table of bytes.
 
 #include "loggers/cordax/CordaxProtocolTables.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -10,7 +10,7 @@
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
 #include <QList>

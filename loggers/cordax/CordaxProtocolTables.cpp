@@ -1,7 +1,7 @@
 #include "loggers/cordax/CordaxProtocolTables.h"
 
 #include "core/RateCodes.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "loggers/sondrel/SondrelFrames.h"
 
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
 #include "loggers/sondrel/SondrelProtocolTables.h"
 

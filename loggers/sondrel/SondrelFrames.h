@@ -6,7 +6,7 @@
 // frame carries a checksum. The builders here are pure: they take the set-up as
 // a plain record and return the bytes, so every frame can be checked by eye.
 
-#include "loggers/interface/LoggerRecords.h"
+#include "loggerapi/LoggerRecords.h"
 
 #include <QByteArray>
 #include <QDateTime>

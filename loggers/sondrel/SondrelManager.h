@@ -8,7 +8,7 @@
 
 #include "core/ThreadWorker.h"
 #include "loggers/SafeQueue.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"

@@ -3,7 +3,7 @@
 // The container of a workspace file: the header records that open it, the
 // top-level tags of its body, and the rules its names follow. The records
 // nested in it belong to their writers (runs and series to the run data store,
-// window blocks to the windows, see shell/base/WorkspaceBlock.h).
+// window blocks to the windows, see windowbase/WorkspaceBlock.h).
 
 #include <QDateTime>
 #include <QString>

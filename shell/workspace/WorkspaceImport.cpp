@@ -13,7 +13,7 @@
 #include "graph/GraphWindow.h"
 #include "loggers/LogicManager.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/PradovalWindow.h"
+#include "windowbase/PradovalWindow.h"
 #include "shell/workspace/FileProgress.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "core/RecordStream.h"
 #include "loggers/LogicManager.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/PromptService.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WorkspaceBlock.h"
 #include "shell/workspace/FileProgress.h"
 #include "shell/workspace/WorkspaceFile.h"
 

@@ -4,7 +4,7 @@
 // cursors and X axis, and the history tree with the run state.
 
 #include "analysis/AnalysisHost.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/WindowViews.h"
 
 #include <QList>
 #include <QPair>

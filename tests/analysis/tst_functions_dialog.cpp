@@ -8,7 +8,7 @@
 #include "analysis/FunctionsDialog.h"
 #include "core/OnLineFunctions.h"
 #include "core/OnLineFunctionsInfo.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/WindowViews.h"
 
 #include <QComboBox>
 #include <QLabel>

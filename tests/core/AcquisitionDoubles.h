@@ -4,7 +4,7 @@
 // from plain fields.
 
 #include "core/SetupInfo.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QList>

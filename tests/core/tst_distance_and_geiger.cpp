@@ -4,7 +4,7 @@
 #include "core/DistanceCalc.h"
 #include "core/GeigerCalc.h"
 #include "core/GlobalConstants.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 #include <QTest>
 #include <QVector>

@@ -5,7 +5,7 @@
 #include "GraphFixture.h"
 
 #include "graph/AddAnnotationDialog.h"
-#include "shell/base/MultiAction.h"
+#include "windowbase/MultiAction.h"
 
 #include <QDialogButtonBox>
 #include <QMouseEvent>

@@ -4,8 +4,8 @@
 
 #include "GraphFixture.h"
 
-#include "shell/base/MultiAction.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiAction.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

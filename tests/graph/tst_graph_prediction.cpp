@@ -4,7 +4,7 @@
 
 #include "GraphFixture.h"
 
-#include "shell/base/MultiAction.h"
+#include "windowbase/MultiAction.h"
 
 #include <QMouseEvent>
 #include <QtTest>

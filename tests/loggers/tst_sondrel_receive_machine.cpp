@@ -8,7 +8,7 @@
 #include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // a few set-ups: sensor pairs, combined measurements, triggers and rates.
 
 #include "loggers/SondrelTestCatalogue.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QtTest>

@@ -13,7 +13,7 @@
 #include "sensors/SensorsCalibration.h"
 #include "setup/MinimalSetupColumns.h"
 #include "setup/SetupSummaryRow.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QCheckBox>
 #include <QLabel>

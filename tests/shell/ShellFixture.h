@@ -12,7 +12,7 @@
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 

@@ -9,8 +9,8 @@
 #include "setup/SetupWindows.h"
 #include "shell/WindowFactory.h"
 #include "shell/WindowsManager.h"
-#include "shell/base/PradovalWindow.h"
-#include "shell/base/WindowViews.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowViews.h"
 
 #include <QCloseEvent>
 #include <QDialog>

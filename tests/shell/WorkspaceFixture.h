@@ -9,7 +9,7 @@
 
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
-#include "shell/base/WorkspaceBlock.h"
+#include "windowbase/WorkspaceBlock.h"
 #include "shell/workspace/WorkspaceFile.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"

@@ -7,7 +7,7 @@
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
 
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include "loggers/sondrel/SondrelFrames.h"
 #include "shell/ConnectionButton.h"

@@ -12,7 +12,7 @@
 #include "shell/PradovalApp.h"
 #include "shell/ProgramStart.h"
 #include "shell/VelmoVersion.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QFileOpenEvent>
 #include <QRegularExpression>

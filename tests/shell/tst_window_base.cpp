@@ -5,7 +5,7 @@
 
 #include "ShellFixture.h"
 
-#include "shell/base/PradovalWindow.h"
+#include "windowbase/PradovalWindow.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -7,7 +7,7 @@
 #include "loggers/SelectedSensor.h"
 #include "loggers/SondrelRecorder.h"
 #include "loggers/SondrelTestCatalogue.h"
-#include "loggers/interface/ILogger.h"
+#include "loggerapi/ILogger.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QtTest>

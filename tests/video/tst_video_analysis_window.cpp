@@ -11,8 +11,8 @@
 #include "core/TestStore.h"
 
 #include "core/GlobalConstants.h"
-#include "shell/base/MultiAction.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiAction.h"
+#include "windowbase/MultiLanguage.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"

@@ -7,7 +7,7 @@
 
 #include "TableFixture.h"
 
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -8,7 +8,7 @@
 
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
-#include "shell/base/MultiAction.h"
+#include "windowbase/MultiAction.h"
 #include "ui_CTableWindow.h"
 
 #include <QLineEdit>

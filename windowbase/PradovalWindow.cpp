@@ -1,8 +1,8 @@
-#include "shell/base/PradovalWindow.h"
+#include "windowbase/PradovalWindow.h"
 
 #include "core/PradovalSignals.h"
 #include "core/RecordStream.h"
-#include "shell/base/WindowsManagerInterface.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QDataStream>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include "core/GlobalConstants.h"
 #include "sensors/SensorInfo.h"

@@ -1,6 +1,6 @@
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QAction>
 #include <QActionGroup>

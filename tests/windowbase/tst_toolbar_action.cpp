@@ -1,7 +1,7 @@
 // The tool-bar action switches its pictures by watching the mouse on the one
 // tool-bar button that shows it.
 
-#include "shell/base/MultiAction.h"
+#include "windowbase/MultiAction.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // the data store and the conversion (core) hold ILogger pointers without linking
 // the logger stacks.
 
-#include "loggers/interface/LoggerRecords.h"
+#include "loggerapi/LoggerRecords.h"
 
 #include <atomic>
 #include <cstddef>

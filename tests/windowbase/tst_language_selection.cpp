@@ -1,7 +1,7 @@
 // Language selection: the stored choice, right-to-left for Hebrew, the menu's
 // actions and the restart notice.
 #include "ScriptedPrompts.h"
-#include "shell/base/MultiLanguage.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>

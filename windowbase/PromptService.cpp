@@ -1,4 +1,4 @@
-#include "shell/base/PromptService.h"
+#include "windowbase/PromptService.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 // The windows' drawing helpers: a series' icon by its kind and sensor id, from
 // the catalogue it is given, and the width of a text.
-#include "core/drawing/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include "sensors/SensorInfo.h"
 
