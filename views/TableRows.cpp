@@ -80,6 +80,12 @@ int CTableRows::SampleAt(const CDataBranch& series, int row) const
         const int sample = row - FirstRow(series);
         return sample >= 0 && sample < count ? sample : -1;
     }
+    // A series without gaps before the row has its sample where counting
+    // from the first row puts it: two reads instead of a search.
+    const int counted = row - FirstRow(series);
+    if (counted >= 0 && counted < count && Truncated(series.GetXSample(counted)) == row
+        && (counted == 0 || Truncated(series.GetXSample(counted - 1)) < row))
+        return counted;
     // The first sample whose row is at or after this one.
     int low = 0;
     int high = count;
