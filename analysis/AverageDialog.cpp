@@ -34,6 +34,9 @@ void AverageDialog::init(int key, int start, int end)
 
     const CDataBranch* series = m_Parts.store.GetDataBranch(key);
     const int count = series ? series->GetSampleCount() : 0;
+    const QString name = m_Parts.functions.SeriesName(key);
+    if (!name.isEmpty())
+        setWindowTitle(tr("Averaging - %1").arg(name));
     if (series)
         m_ui->nameEdit->setText(QStringLiteral("%1(%2)").arg(tr("Average"), series->m_Name));
     m_ui->pointsCombo->setMaximum(count / 4);

@@ -29,6 +29,9 @@ void CurveFitDialog::init(int plotKey, int start, int end, int xAxisKey)
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CurveFitDialog::onCancel);
     connect(m_ui->curveFitCombo, QOverload<int>::of(&QComboBox::activated), this, &CurveFitDialog::curveComboChanged);
     m_ui->orderCombo->setEnabled(false);
+    const QString name = plotKey == -1 ? QString() : m_Parts.functions.SeriesName(plotKey);
+    if (!name.isEmpty())
+        setWindowTitle(tr("Curve Fit - %1").arg(name));
 }
 
 void CurveFitDialog::curveComboChanged(int index)

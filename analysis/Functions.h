@@ -217,6 +217,10 @@ public:
     // values, the ends filled with the nearest full window's mean.
     static QVector<double> SmoothGraphWithMovingAvarage(const QVector<double>& values, int window);
 
+    // The series as a dialog that works on it names it to the user: its name
+    // and its run's ("Voltage (Run 2)"); empty when the key names no series.
+    QString SeriesName(int key) const;
+
     // Statistics of the range of series key. The statistics dialog takes the
     // samples on the GUI thread (StatisticsSamples, which also stops the
     // wireless logger's keep-alive watchdog for a non-empty series) and

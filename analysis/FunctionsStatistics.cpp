@@ -4,9 +4,24 @@
 #include "analysis/Functions.h"
 
 #include "core/DataBranch.h"
+#include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
+
+#include <QCoreApplication>
+
+QString CFunctions::SeriesName(int key) const
+{
+    const CDataBranch* series = m_Parts.store.GetDataBranch(key);
+    if (!series)
+        return QString();
+    const CDataFolder* run = m_Parts.store.GetDataFolderByBranch(key);
+    if (!run || run->m_Name.isEmpty())
+        return series->m_Name;
+    //: A series named with its run: "Voltage (Run 2)".
+    return QCoreApplication::translate("CFunctions", "%1 (%2)").arg(series->m_Name, run->m_Name);
+}
 
 CStatisticsSamples CFunctions::StatisticsSamples(int key, long start, long end)
 {

@@ -35,6 +35,9 @@ void StatisticsDialog::init(int key, int start, int end, double multiplier, cons
     m_ui->resultGrid->hide();
     connect(m_ui->closeButton, &QPushButton::clicked, this, &StatisticsDialog::onClose);
     connect(&m_Watcher, &QFutureWatcher<CStatisticsInfo>::finished, this, &StatisticsDialog::ResultReady);
+    // The title says which series the figures describe.
+    const QString name = m_Functions.SeriesName(key);
+    setWindowTitle(name.isEmpty() ? tr("Statistics") : tr("Statistics - %1").arg(name));
     CStatisticsSamples samples = m_Functions.StatisticsSamples(key, start, end);
     m_Multiplier = multiplier;
     m_Unit = unit.isEmpty() ? samples.unit : unit;

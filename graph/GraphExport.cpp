@@ -93,20 +93,28 @@ void CGraphWindow::OnExportGraph()
     }
     // Long exports show their progress and can be cancelled; the window stays
     // responsive in between. The dialog is window-modal, so nothing the user
-    // does can take the plots or series away while the file is written.
-    QProgressDialog progress(
-        tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    // About a quarter of a second of writing or more: shown from the first
-    // rows on; shorter ones only when they last beyond half a second.
-    progress.setMinimumDuration(csv.RowCount() * (columns.size() + 1) >= LongExportCells ? 0 : 500);
-    progress.setValue(0);
-    const bool written = csv.Write(file, [&progress](qint64 rows) {
-        progress.setValue(int(qMin<qint64>(rows, INT_MAX)));
-        return !progress.wasCanceled();
-    });
-    if (progress.wasCanceled()) {
+    // does can take the plots or series away while the file is written. It is
+    // gone before the message or the launch that follows: left at its end on
+    // top of them, it would block the one and read as a failure over the other.
+    bool written = false;
+    bool cancelled = false;
+    {
+        QProgressDialog progress(
+            tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
+        progress.setObjectName(QStringLiteral("exportProgress"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setAutoReset(false);
+        // About a quarter of a second of writing or more: shown from the first
+        // rows on; shorter ones only when they last beyond half a second.
+        progress.setMinimumDuration(csv.RowCount() * (columns.size() + 1) >= LongExportCells ? 0 : 500);
+        progress.setValue(0);
+        written = csv.Write(file, [&progress](qint64 rows) {
+            progress.setValue(int(qMin<qint64>(rows, INT_MAX)));
+            return !progress.wasCanceled();
+        });
+        cancelled = progress.wasCanceled();
+    }
+    if (cancelled) {
         file.cancelWriting();
         return;
     }

@@ -46,10 +46,23 @@ void CSetupAreaWindows::InitWindows()
 {
     m_full->initWindow();
     m_minimal->initWindow();
-    // The summary shows the rate the full window offers, and its experiment length.
-    if (auto* rates = m_full->findChild<QComboBox*>(QStringLiteral("RateComboBox"))) {
-        QObject::connect(rates, &QComboBox::currentTextChanged, m_minimal->rateLabel(), &QLabel::setText);
-        m_minimal->rateLabel()->setText(rates->currentText());
+    // The summary shows the rate the full window offers, and its experiment
+    // length. Sampling by hand has no rate: the rate list keeps its last
+    // choice for the return to automatic sampling, and the summary says
+    // "Manual" as the sampling type does.
+    auto* rates = m_full->findChild<QComboBox*>(QStringLiteral("RateComboBox"));
+    auto* sampling = m_full->findChild<QComboBox*>(QStringLiteral("SamplingTypeCombo"));
+    if (rates) {
+        QLabel* label = m_minimal->rateLabel();
+        auto show = [rates, sampling, label] {
+            // No rates on offer: no logger, nothing to say yet.
+            const bool manual = rates->count() > 0 && sampling && sampling->currentIndex() == 0;
+            label->setText(manual ? sampling->currentText() : rates->currentText());
+        };
+        QObject::connect(rates, &QComboBox::currentTextChanged, label, show);
+        if (sampling)
+            QObject::connect(sampling, &QComboBox::currentTextChanged, label, show);
+        show();
     }
     if (auto* duration = m_full->findChild<QLabel*>(QStringLiteral("DurationLabel")))
         m_minimal->durationLabel()->setText(duration->text());

@@ -157,6 +157,28 @@ CPradovalWindow* CWindowsManager::AddWindow(ShellPart kind, bool initialise)
     return window;
 }
 
+void CWindowsManager::KeepInside(QMdiSubWindow* window)
+{
+    // The area places a window as it is added, before the window has set its
+    // own size: a large one can then reach past the area's edge, out of the
+    // user's reach. Where the area gave it room, it stays; otherwise it moves
+    // in, and a window larger than the area is cut to the area's size (a
+    // window that cannot be that small starts at the area's origin).
+    const QRect area = viewport()->rect();
+    if (!window || !isVisible() || area.isEmpty() || window->isMaximized() || window->isMinimized())
+        return;
+    const QSize smallest = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const QSize size = window->size().boundedTo(area.size()).expandedTo(smallest);
+    if (size != window->size())
+        window->resize(size);
+    // The size the window took (the grid may have cut it further).
+    const QSize taken = window->size();
+    const QPoint inside(qBound(area.left(), window->x(), area.right() + 1 - taken.width()),
+        qBound(area.top(), window->y(), area.bottom() + 1 - taken.height()));
+    if (inside != window->pos())
+        window->move(inside);
+}
+
 CPradovalWindow* CWindowsManager::ShowGraphWindow()
 {
     // A graph window initialises itself when it is made.
@@ -165,6 +187,7 @@ CPradovalWindow* CWindowsManager::ShowGraphWindow()
         return nullptr;
     m_pGraphWindow = window;
     window->show();
+    KeepInside(window);
     m_pCurrentGraphWindow = window;
     return window;
 }
@@ -176,6 +199,7 @@ CPradovalWindow* CWindowsManager::ShowTableWindow()
         return nullptr;
     m_pTableWindow = window;
     window->show();
+    KeepInside(window);
     // Shown, it is the active window and so the current table, also where the
     // platform activates no window (off screen).
     m_pCurrentTableWindow = window;
@@ -195,6 +219,7 @@ CPradovalWindow* CWindowsManager::ShowMetersWindow()
         return nullptr;
     m_pMetersWindow = window;
     window->show();
+    KeepInside(window);
     return window;
 }
 
@@ -205,6 +230,7 @@ CPradovalWindow* CWindowsManager::ShowCalcWindow()
         return nullptr;
     m_pCalcWindow = window;
     window->show();
+    KeepInside(window);
     return window;
 }
 
@@ -215,6 +241,7 @@ CPradovalWindow* CWindowsManager::ShowNotesWindow()
         return nullptr;
     m_pNotesWindow = window;
     window->show();
+    KeepInside(window);
     return window;
 }
 
@@ -229,6 +256,7 @@ CPradovalWindow* CWindowsManager::ShowNotesWindowWithText(const QString& text)
     if (auto* notes = dynamic_cast<INotesView*>(window))
         notes->SetText(text);
     window->show();
+    KeepInside(window);
     return window;
 }
 

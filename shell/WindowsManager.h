@@ -322,6 +322,9 @@ private:
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
     CPradovalWindow* AddWindow(ShellPart kind, bool initialise = true);
+    // A window just shown: moved, and shrunk where it must be, to lie wholly
+    // inside the area.
+    void KeepInside(QMdiSubWindow* window);
     // The minimal set-up window, or null.
     QWidget* MinimalSetupWindow() const;
     // Asks about unsaved data before New and Open: false when the command must

@@ -164,8 +164,9 @@ void CWindowsManager::LoggerBootLoaderProgUpdate(int iPrecent, QString StatStrin
         return;
     }
     QThread::msleep(100);
-    m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+    // The progress goes before the message that follows it.
     m_pProgressDialog->hide();
+    m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
 }
 
 void CWindowsManager::LoggerBootLoaderFinshed(int iBtRv)

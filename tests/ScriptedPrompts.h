@@ -7,7 +7,9 @@
 
 #include "windowbase/PromptService.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -42,6 +44,9 @@ public:
     QList<QUrl> desktopOpened; // every file handed to the desktop (nothing is launched)
     QQueue<bool> desktopAnswers; // whether the desktop opened it (yes when unscripted)
     QStringList dialogs; // object name of every modal dialog run
+    // Each prompt (message, dialog or launch) that found a progress dialog still
+    // on show, by what it asked: a progress dialog is gone before what follows it.
+    QStringList overProgress;
 
     QStringList texts() const
     {
@@ -58,54 +63,71 @@ public:
         return all;
     }
 
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
-        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton) override
+protected:
+    QMessageBox::StandardButton ShowMessage(QWidget*, QMessageBox::Icon icon, const QString& title,
+        const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton) override
     {
+        NoteProgress(text);
         messages.append(Asked {icon, title, text});
         if (!buttons.isEmpty())
             return buttons.dequeue();
         return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
     }
-    QString OpenFileName(QWidget*, const QString& caption, const QString& start, const QString& filter) override
+    QString ShowOpenFileDialog(QWidget*, const QString& caption, const QString& start, const QString& filter) override
     {
+        NoteProgress(caption);
         fileCaptions << caption;
         fileStarts << start;
         fileFilters << filter;
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
-    QString SaveFileName(QWidget*, const QString& caption, const QString& start, const QString& filter) override
+    QString ShowSaveFileDialog(QWidget*, const QString& caption, const QString& start, const QString& filter) override
     {
+        NoteProgress(caption);
         fileCaptions << caption;
         fileStarts << start;
         fileFilters << filter;
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
-    QColor Colour(QWidget*, const QColor&, const QString&) override
+    QColor ShowColourDialog(QWidget*, const QColor&, const QString&) override
     {
         return colours.isEmpty() ? QColor() : colours.dequeue();
     }
-    bool Font(QWidget*, QFont* font, const QString&) override
+    bool ShowFontDialog(QWidget*, QFont* font, const QString&) override
     {
         if (fonts.isEmpty() || !font)
             return false;
         *font = fonts.dequeue();
         return true;
     }
-    bool Print(QWidget*, QPrinter*, const QString&) override
+    bool ShowPrintDialog(QWidget*, QPrinter*, const QString& title) override
     {
+        NoteProgress(title);
         ++printDialogs;
         return !prints.isEmpty() && prints.dequeue();
     }
-    bool OpenWithDesktop(QWidget*, const QUrl& url) override
+    bool LaunchWithDesktop(QWidget*, const QUrl& url) override
     {
+        NoteProgress(url.toString());
         desktopOpened << url;
         return desktopAnswers.isEmpty() || desktopAnswers.dequeue();
     }
-    int Exec(QDialog& dialog) override
+    int RunDialog(QDialog& dialog) override
     {
+        NoteProgress(dialog.objectName());
         dialogs << dialog.objectName();
         if (dialogHandler)
             return dialogHandler(dialog);
         return dialogResults.isEmpty() ? int(QDialog::Rejected) : dialogResults.dequeue();
+    }
+
+private:
+    void NoteProgress(const QString& what)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible()) {
+                overProgress << what;
+                return;
+            }
     }
 };

@@ -101,15 +101,6 @@ int CTableDelegate::getColumnIndexByKey(int key) const
     return -1;
 }
 
-int CTableDelegate::RowOffset(const CDataBranch& series)
-{
-    // Truncated toward zero, and kept inside int for any X a file may hold.
-    const double first = series.GetXSample(0);
-    if (!(first > -2147483648.0 && first < 2147483648.0))
-        return 0;
-    return int(first);
-}
-
 CDataBranch* CTableDelegate::SeriesOf(int column) const
 {
     if (!m_pDataManager || column < 0 || column >= m_pColumns->size())
@@ -142,10 +133,10 @@ QString CTableDelegate::getTimeColumnTextByRow(int row) const
 QString CTableDelegate::getDataText(int row, int column) const
 {
     CDataBranch* series = SeriesOf(column);
-    if (!series || series->GetSampleCount() < 1)
+    if (!series)
         return QString();
-    const int sample = row - RowOffset(*series);
-    if (sample < 0 || sample >= series->GetSampleCount())
+    const int sample = m_Rows.SampleAt(*series, row);
+    if (sample < 0)
         return QString();
     const double value = series->GetYSample(sample);
     if (value == NoSampleValue)
@@ -162,10 +153,7 @@ int CTableDelegate::getMaxSizeDataColumn() const
         CDataBranch* series = SeriesOf(i);
         if (!series)
             continue;
-        const int count = series->GetSampleCount();
-        if (count < 1)
-            continue;
-        rows = qMax(rows, count + RowOffset(*series));
+        rows = qMax(rows, m_Rows.RowCount(*series));
     }
     return rows;
 }
@@ -187,13 +175,11 @@ bool CTableDelegate::isCellEditable(int column, int row) const
 {
     if (column < 2 || column - 2 >= m_pColumns->size())
         return false;
-    // Only a cell that shows a sample of its own series: rows above the
-    // series' offset and past its end show nothing and have nothing to edit.
+    // Only a cell that shows a sample of its own series: rows before the
+    // series' first sample, in its gaps and past its end show nothing and
+    // have nothing to edit.
     CDataBranch* series = SeriesOf(column - 2);
-    if (!series)
-        return false;
-    const int sample = row - RowOffset(*series);
-    return sample >= 0 && sample < series->GetSampleCount();
+    return series && m_Rows.SampleAt(*series, row) >= 0;
 }
 
 void CTableDelegate::setCurrentPressedIndex(int row, int column)
@@ -280,7 +266,7 @@ QWidget* CTableDelegate::createEditor(
     if (!isCellEditable(index.column(), TableRow(index)))
         return nullptr;
     CDataBranch* series = SeriesOf(index.column() - 2);
-    const double value = series ? series->GetYSample(TableRow(index) - RowOffset(*series)) : 0.0;
+    const double value = series ? series->GetYSample(m_Rows.SampleAt(*series, TableRow(index))) : 0.0;
     emit const_cast<CTableDelegate*>(this)->saveCellVal(value);
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -310,8 +296,10 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     CDataBranch* series = SeriesOf(index.column() - 2);
     if (!series)
         return;
-    const_cast<CTableDelegate*>(this)->changeModelCellData(
-        series->m_Key, TableRow(index) - RowOffset(*series), value);
+    const int sample = m_Rows.SampleAt(*series, TableRow(index));
+    if (sample < 0)
+        return;
+    const_cast<CTableDelegate*>(this)->changeModelCellData(series->m_Key, sample, value);
 }
 
 void CTableDelegate::onSaveCellVal(double aCellVal)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStyledItemDelegate>
 
+#include "views/TableRows.h"
+
 class CDataBranch;
 class CDataManager;
 class CPromptService;
@@ -62,9 +64,6 @@ public:
     void paintCellBorders(QPainter* painter, const QStyleOptionViewItem& option, bool top, bool right, bool bottom,
         bool left) const;
 
-    // Row offset of a series: its first X truncated toward zero.
-    static int RowOffset(const CDataBranch& series);
-
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -100,6 +99,7 @@ protected:
     double m_SavedCellValue = 0.0;
     QColor m_BorderColor;
     int m_PlaybackRowLimit = -1;
+    CTableRows m_Rows; // which sample each row shows
 };
 
 // The delegate of the one-row header grid: an icon strip above a two-line title

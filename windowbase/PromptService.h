@@ -14,6 +14,13 @@ class QWidget;
 // the program goes through one object of this class, handed to the windows by
 // the application. This one shows Qt's dialogs; tests hand over a subclass that
 // answers from a script, so no dialog ever blocks a test run.
+//
+// What every prompt needs is done here once, before the dialog is asked for:
+// - a progress dialog on show is put out of sight, so that it never covers or
+//   blocks the message or dialog that follows it (one whose work goes on after
+//   the answer shows again);
+// - a dialog without a parent gets the window the user works in;
+// - a dialog the caller built opens centred on its window, inside the screen.
 class CPromptService
 {
 public:
@@ -24,30 +31,30 @@ public:
 
     // A message box; the button that closed it (the escape button when it was
     // closed otherwise).
-    virtual QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+    QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
         const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // A file to open or to save to; empty when the user cancelled.
-    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
-    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
     // A colour; an invalid colour when the user cancelled.
-    virtual QColor Colour(QWidget* parent, const QColor& initial, const QString& title);
+    QColor Colour(QWidget* parent, const QColor& initial, const QString& title);
 
     // A font, starting from *font; false (and *font unchanged) when cancelled.
-    virtual bool Font(QWidget* parent, QFont* font, const QString& title);
+    bool Font(QWidget* parent, QFont* font, const QString& title);
 
     // The print dialog for the printer; false when cancelled.
-    virtual bool Print(QWidget* parent, QPrinter* printer, const QString& title);
+    bool Print(QWidget* parent, QPrinter* printer, const QString& title);
 
     // Hands a file or page to the desktop's default application for it; false
     // when the desktop refused. Tests record it instead of launching anything.
-    virtual bool OpenWithDesktop(QWidget* parent, const QUrl& url);
+    bool OpenWithDesktop(QWidget* parent, const QUrl& url);
 
     // A dialog the caller built, run modally; its result (QDialog::Accepted,
     // QDialog::Rejected or the code given to done()).
-    virtual int Exec(QDialog& dialog);
+    int Exec(QDialog& dialog);
 
     // Shorthands for the common boxes.
     void Information(QWidget* parent, const QString& title, const QString& text)
@@ -64,4 +71,25 @@ public:
     {
         return Message(parent, QMessageBox::Question, title, text, buttons, defaultButton);
     }
+
+    // Moves a dialog, at the size it will open with, so that its centre is the
+    // centre of the window it belongs to (its parent's window; the active or
+    // main window without a parent), and keeps it on that window's screen.
+    static void CentreOnWindow(QWidget& dialog);
+    // The window a prompt opened from parent belongs to.
+    static QWidget* WindowOf(QWidget* parent);
+
+protected:
+    // The dialogs themselves, asked for after the common steps above.
+    virtual QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    virtual QString ShowOpenFileDialog(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    virtual QString ShowSaveFileDialog(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    virtual QColor ShowColourDialog(QWidget* parent, const QColor& initial, const QString& title);
+    virtual bool ShowFontDialog(QWidget* parent, QFont* font, const QString& title);
+    virtual bool ShowPrintDialog(QWidget* parent, QPrinter* printer, const QString& title);
+    virtual bool LaunchWithDesktop(QWidget* parent, const QUrl& url);
+    virtual int RunDialog(QDialog& dialog);
 };

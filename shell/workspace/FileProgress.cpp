@@ -45,10 +45,11 @@ void CProgressDevice::Passed(qint64 bytes)
         m_Progress(m_Passed);
 }
 
-CFileProgress::CFileProgress(QWidget* parent, const QString& label, qint64 total)
+CFileProgress::CFileProgress(QWidget* parent, const QString& label, qint64 total, int showAfterMs)
     : m_Parent(parent)
     , m_Label(label)
     , m_Total(qMax<qint64>(total, 1))
+    , m_ShowAfterMs(showAfterMs)
 {
     m_Clock.start();
 }
@@ -67,7 +68,7 @@ void CFileProgress::Update(qint64 done)
 {
     static constexpr int Range = 1000;
     if (!m_Dialog) {
-        if (m_Clock.elapsed() < ShowAfterMs)
+        if (m_Clock.elapsed() < m_ShowAfterMs)
             return;
         m_Dialog = new QProgressDialog(m_Label, QString(), 0, Range, m_Parent);
         m_Dialog->setObjectName(QStringLiteral("workspaceProgress"));

@@ -43,14 +43,16 @@ private:
 // The progress dialog of a long save or open. It appears only when the work has
 // gone on for ShowAfterMs, then follows it; being modal, it lets the program
 // handle its events at each step (repaints, timers, the logger's notices)
-// while the user waits.
+// while the user waits. A message asked while it shows (through the prompt
+// service) finds it out of sight; it is deleted with this object.
 class CFileProgress
 {
 public:
     static constexpr int ShowAfterMs = 400;
 
-    // total: the bytes the work is expected to pass (an estimate will do).
-    CFileProgress(QWidget* parent, const QString& label, qint64 total);
+    // total: the bytes the work is expected to pass (an estimate will do);
+    // showAfterMs: how long quick work goes on unseen.
+    CFileProgress(QWidget* parent, const QString& label, qint64 total, int showAfterMs = ShowAfterMs);
     ~CFileProgress();
     CFileProgress(const CFileProgress&) = delete;
     CFileProgress& operator=(const CFileProgress&) = delete;
@@ -63,6 +65,7 @@ private:
     QWidget* m_Parent;
     QString m_Label;
     qint64 m_Total;
+    int m_ShowAfterMs;
     QElapsedTimer m_Clock;
     QPointer<QProgressDialog> m_Dialog;
 };

@@ -65,13 +65,15 @@ inline void OnFree(const volatile void*) { }
 class SilentPrompts : public CPromptService
 {
 public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+    int messages = 0;
+
+protected:
+    QMessageBox::StandardButton ShowMessage(QWidget*, QMessageBox::Icon, const QString&, const QString&,
         QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {
         ++messages;
         return QMessageBox::Ok;
     }
-    int messages = 0;
 };
 
 struct Fixture {

@@ -24,10 +24,12 @@ class GraphPrompts : public CScriptedPrompts
 {
 public:
     QString pdfFile;
-    bool Print(QWidget* parent, QPrinter* printer, const QString& title) override
+
+protected:
+    bool ShowPrintDialog(QWidget* parent, QPrinter* printer, const QString& title) override
     {
         if (pdfFile.isEmpty())
-            return CScriptedPrompts::Print(parent, printer, title);
+            return CScriptedPrompts::ShowPrintDialog(parent, printer, title);
         ++printDialogs;
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfFile);

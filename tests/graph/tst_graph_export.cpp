@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -259,6 +260,37 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(f.graphPrompts.desktopOpened.isEmpty());
         QVERIFY(f.graphPrompts.messages.isEmpty());
+    }
+
+    // A long export with no program for CSV files: the file is written, and
+    // its progress is gone before the launch is tried and before the message
+    // that follows, so nothing covers the message or reads as a failed export.
+    void aLongExportsProgressIsGoneBeforeTheLaunchAndItsMessage()
+    {
+        ScopedLocale scope(QLocale::c());
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        QVector<double> y(700000);
+        for (int i = 0; i < y.size(); ++i)
+            y[i] = i % 7;
+        graph->AddPlot(Plot(f, y, QStringLiteral("A")));
+        graph->AddPlot(Plot(f, y, QStringLiteral("B")));
+        bool shown = false;
+        QTimer::singleShot(0, graph, [graph, &shown] {
+            if (auto* progress = graph->findChild<QProgressDialog*>())
+                shown = progress->isVisible();
+        });
+        const QString path = folder.filePath(QStringLiteral("long.csv"));
+        QFile::remove(path);
+        f.graphPrompts.fileNames.enqueue(path);
+        f.graphPrompts.desktopAnswers.enqueue(false);
+        graph->OnExportGraph();
+        QVERIFY(shown); // the export was long enough to show its progress
+        QCOMPARE(f.graphPrompts.desktopOpened.size(), 1);
+        QCOMPARE(f.graphPrompts.texts(), QStringList {QStringLiteral("Cannot launch spreadsheet.")});
+        QCOMPARE(f.graphPrompts.overProgress, QStringList());
+        QVERIFY(!graph->findChild<QProgressDialog*>());
+        QCOMPARE(QFileInfo(path).size() > 0, true);
     }
 
     void theSaveDialogStartsInThePradovalFolder()

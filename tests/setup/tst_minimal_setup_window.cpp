@@ -150,10 +150,41 @@ private slots:
         SetActive(f, 0, {true, false, true});
         QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2 M0.2:40 |:2 S1-:40 |:2 S2+:40 |:2 M2.0:40 |:2"));
         // The rate and duration the full window offers.
-        QCOMPARE(window.rateLabel()->text(), Find<QComboBox>(&f.set.full(), "RateComboBox")->currentText());
+        // (Sampling by hand has no rate.)
+        QCOMPARE(window.rateLabel()->text(),
+            f.setup.m_RateCode == 0 ? QStringLiteral("Manual")
+                                    : Find<QComboBox>(&f.set.full(), "RateComboBox")->currentText());
         QCOMPARE(window.durationLabel()->text(), Find<QLabel>(&f.set.full(), "DurationLabel")->text());
         SavePicture(window, QStringLiteral("minimal-setup.png"));
         window.grab().save(QStringLiteral("/tmp/velmo-minimal-setup.png"));
+    }
+
+    void theSamplingRateSaysWhatTheSetupIs()
+    {
+        WirelessWindows f;
+        QVERIFY(f.Connect({{6, Temperature}}));
+        QVERIFY(f.Poll());
+        CMinimalSetupWindow& window = Minimal(f);
+        auto* sampling = Find<QComboBox>(&f.set.full(), "SamplingTypeCombo");
+        auto* rates = Find<QComboBox>(&f.set.full(), "RateComboBox");
+        auto choose = [](QComboBox* combo, int index) {
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        };
+        // Automatic: the rate chosen.
+        choose(sampling, 1);
+        choose(rates, 2);
+        QVERIFY(f.setup.m_RateCode != 0);
+        QCOMPARE(window.rateLabel()->text(), rates->currentText());
+        // By hand: no rate, whatever the rate list still holds for the way back.
+        choose(sampling, 0);
+        QCOMPARE(f.setup.m_RateCode, 0);
+        QVERIFY(!rates->currentText().isEmpty());
+        QCOMPARE(window.rateLabel()->text(), QStringLiteral("Manual"));
+        SavePicture(window, QStringLiteral("minimal-setup-manual.png"));
+        // Back to automatic: the rate again.
+        choose(sampling, 1);
+        QCOMPARE(window.rateLabel()->text(), rates->currentText());
     }
 
     void adaptersAndCompanionChannelsAreNoSensorsOfTheirOwn()

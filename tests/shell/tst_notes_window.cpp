@@ -27,7 +27,9 @@ class PdfPrompts : public CScriptedPrompts
 {
 public:
     QString pdfFile;
-    bool Print(QWidget*, QPrinter* printer, const QString&) override
+
+protected:
+    bool ShowPrintDialog(QWidget*, QPrinter* printer, const QString&) override
     {
         ++printDialogs;
         if (pdfFile.isEmpty())

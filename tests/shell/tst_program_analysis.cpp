@@ -11,6 +11,9 @@
 #include "shell/ShellWindows.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPainter>
+#include <QScreen>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +102,75 @@ private slots:
         QCOMPARE(samples, QStringLiteral("4"));
         QVERIFY2(maximum.startsWith(QLatin1Char('8')), qPrintable(maximum));
         QVERIFY(maximum.endsWith(QLatin1String(" V")));
+    }
+
+    // Each dialog on a series opens centred on the main window, kept inside
+    // the screen, and its title names the series.
+    void theDialogsOnASeriesOpenCentredAndNameIt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QRect>("mainWindow");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect inside = screen.adjusted(20, 30, -20, -30);
+        // Mostly off the screen's right and bottom edges.
+        const QRect hanging(screen.right() - 200, screen.bottom() - 150, 760, 540);
+        QTest::newRow("statistics") << int(KeyStatistics) << "Statistics - Voltage (Run 1)" << inside;
+        QTest::newRow("averaging") << int(KeyAverage) << "Averaging - Voltage (Run 1)" << inside;
+        QTest::newRow("curve fit") << int(KeyCurveFit) << "Curve Fit - Voltage (Run 1)" << inside;
+        QTest::newRow("statistics, window off the screen")
+            << int(KeyStatistics) << "Statistics - Voltage (Run 1)" << hanging;
+    }
+    void theDialogsOnASeriesOpenCentredAndNameIt()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        QFETCH(QRect, mainWindow);
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        f.window->showNormal(); // the program opens maximised
+        f.window->setGeometry(mainWindow);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window->geometry(), mainWindow);
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        QVERIFY(graph);
+        const int key = PlotSeries(f, *graph, {4, 8, 6, 2, 5, 7, 1, 3, 9, 4});
+        f.logic()->DataManager().GetDataFolderByBranch(key)->m_Name = QStringLiteral("Run 1");
+        graph->OnCursor();
+
+        QString shownTitle;
+        QRect frame;
+        prompts.dialogHandler = [&](QDialog& dialog) {
+            shownTitle = dialog.windowTitle();
+            // Where it opens, its frame included.
+            dialog.show();
+            QCoreApplication::processEvents();
+            frame = dialog.frameGeometry();
+            const QString folder = qEnvironmentVariable("VELMO_PICTURES");
+            if (!folder.isEmpty()) {
+                QTest::qWait(200); // the statistics come from the thread pool
+                QPixmap picture = f.window->grab();
+                QPainter painter(&picture);
+                painter.drawPixmap(dialog.geometry().topLeft() - f.window->geometry().topLeft(), dialog.grab());
+                painter.end();
+                picture.save(QDir(folder).filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag())));
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        f.window->updateActions();
+        f.Action(MultiActionKeyType(command))->trigger();
+        QCOMPARE(prompts.dialogs.size(), 1);
+        QCOMPARE(shownTitle, title);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        if (screen.contains(f.window->frameGeometry()))
+            QCOMPARE(frame.center(), f.window->frameGeometry().center());
     }
 
     void mathFunctionsOpensTheFunctionsDialogOnTheCurrentGraph()

@@ -11,6 +11,8 @@
 #include "views/TableWindow.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
 
@@ -93,6 +95,58 @@ private slots:
         // Closing the current table hands the role to the other one.
         QVERIFY(second->close());
         QVERIFY(f.wm().IsCurrentTableWindow(first));
+    }
+
+    // On a large work area and on one smaller than the windows: every window
+    // a command opens lies wholly inside the area, where its close button and
+    // tool bar can be reached.
+    void everyNewWindowOpensInsideTheWorkArea_data()
+    {
+        QTest::addColumn<QSize>("mainWindow");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::newRow("smaller than the windows") << QSize(640, 500);
+    }
+    void everyNewWindowOpensInsideTheWorkArea()
+    {
+        QFETCH(QSize, mainWindow);
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        f.window->showNormal(); // the program opens maximised
+        f.window->resize(mainWindow);
+        QTRY_VERIFY(f.wm().m_pCurrentGraphWindow && f.wm().m_pCurrentGraphWindow->isVisible());
+        f.wm().InitWindowsArrangement();
+        f.window->updateActions();
+        QCOMPARE(f.window->size(), mainWindow);
+        const QRect area = f.wm().viewport()->rect();
+        QVERIFY(!area.isEmpty());
+
+        QStringList outside;
+        for (int round = 0; round < 3; ++round) {
+            for (MultiActionKeyType key :
+                {KeyTableWindow, KeyGraphWindow, KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow}) {
+                const QList<QMdiSubWindow*> before = f.wm().subWindowList();
+                f.Action(key)->trigger();
+                QCoreApplication::processEvents();
+                for (QMdiSubWindow* window : f.wm().subWindowList()) {
+                    if (before.contains(window))
+                        continue;
+                    const QRect frame = window->geometry();
+                    if (!area.contains(frame))
+                        outside << QStringLiteral("%1 at (%2, %3) %4 x %5")
+                                       .arg(window->windowTitle())
+                                       .arg(frame.x())
+                                       .arg(frame.y())
+                                       .arg(frame.width())
+                                       .arg(frame.height());
+                }
+            }
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+        const QString folder = qEnvironmentVariable("VELMO_PICTURES");
+        if (!folder.isEmpty())
+            f.window->grab().save(QDir(folder).filePath(
+                QStringLiteral("new-windows-%1x%2.png").arg(mainWindow.width()).arg(mainWindow.height())));
     }
 };
 

@@ -8,6 +8,7 @@
 // from outside; and the progress of long saves and opens.
 
 #include "AllocationProbe.h"
+#include "ScriptedPrompts.h"
 #include "StandInWindows.h"
 #include "WorkspaceFixture.h"
 
@@ -584,6 +585,25 @@ private slots:
         // An estimate that falls short leaves the bar short of its end.
         progress.Update(1000);
         QCOMPARE(progress.Dialog()->value(), 999);
+    }
+
+    // A message that a save, an open or an import asks while its progress
+    // shows (a damaged file, a full disk) finds the progress out of sight;
+    // work that goes on after the answer shows its progress again.
+    void aMessageDuringASaveOrOpenIsNotCoveredByItsProgress()
+    {
+        CScriptedPrompts prompts;
+        QWidget parent;
+        parent.show();
+        CFileProgress progress(&parent, "Opening lab.pvw ...", 100, 0);
+        progress.Update(99);
+        QVERIFY(progress.Dialog());
+        QVERIFY(progress.Dialog()->isVisible());
+        prompts.Message(&parent, QMessageBox::Warning, "Velmo", "lab.pvw is damaged.");
+        prompts.Question(&parent, "Velmo", "Go on?");
+        QCOMPARE(prompts.texts(), QStringList({"lab.pvw is damaged.", "Go on?"}));
+        QCOMPARE(prompts.overProgress, QStringList());
+        QVERIFY(progress.Dialog()->isVisible());
     }
 
     void theProgressDeviceReportsEveryStep()

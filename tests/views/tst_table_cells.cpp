@@ -11,6 +11,7 @@
 #include "windowbase/MultiAction.h"
 #include "ui_CTableWindow.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolBar>
@@ -18,6 +19,17 @@
 #include <QtTest>
 
 namespace {
+
+// Pictures of windows for a person to look at: written when VELMO_PICTURES
+// names a folder.
+void SavePicture(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELMO_PICTURES");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    widget.grab().save(QDir(folder).filePath(name));
+}
 
 constexpr int VoltageSlot = 88; // -25 to 25 V
 
@@ -255,6 +267,96 @@ private slots:
         w->changeColumnFont(2, QFont(QStringLiteral("DejaVu Sans"), 8));
         QCOMPARE(w->dataDelegate()->columns().first()->m_CellHeight, height);
         QCOMPARE(w->dataDelegate()->columns().first()->getColumnFont().pointSize(), 8);
+    }
+
+    void valuesAfterUnconvertedSamplesKeepTheirOwnTime()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CTableDelegate* d = w->dataDelegate();
+        CDataFolder* run = f.Run();
+        // As the acquisition stores a run: each frame's value at the frame's
+        // number; frames 100 to 186 of the second sensor could not be
+        // converted and stored nothing. The values name their frames.
+        const int frames = 6000;
+        auto make = [&](bool gaps) {
+            const int key = f.store.CreateDataBranch(VoltageSlot, 0.001, 0, 0, run->m_Key);
+            run->AddBranchKey(key);
+            CDataBranch* series = f.store.GetDataBranch(key);
+            for (int frame = 0; frame < frames; ++frame)
+                if (!gaps || frame < 100 || frame > 186)
+                    series->AddSample(frame, frame / 1000.0);
+            return series;
+        };
+        CDataBranch* whole = make(false);
+        CDataBranch* gapped = make(true);
+        QCOMPARE(gapped->GetSampleCount(), frames - 87);
+        QVERIFY(w->addColumnByKey(whole->m_Key));
+        QVERIFY(w->addColumnByKey(gapped->m_Key));
+
+        struct Row {
+            int row;
+            const char* time;
+            const char* value; // of the series with the gap
+        };
+        const Row rows[] = {
+            {0, "0", "0"}, {99, "0.099", "0.099"}, // before the gap
+            {100, "0.1", ""}, {186, "0.186", ""}, // nothing stored: empty cells
+            {187, "0.187", "0.187"}, {4979, "4.979", "4.979"}, // after it, each at its own time
+            {5999, "5.999", "5.999"}, {6000, "", ""}, // the last sample, then no more rows
+        };
+        const int rowCount = d->getMaxSizeDataColumn();
+        QCOMPARE(rowCount, frames);
+        for (const Row& r : rows) {
+            const QString time = r.row < rowCount ? d->getTimeColumnTextByRow(r.row) : QString();
+            QCOMPARE(time, QString::fromLatin1(r.time));
+            QCOMPARE(d->getDataText(r.row, 0), time); // the whole series names its row's time
+            QCOMPARE(d->getDataText(r.row, 1), QString::fromLatin1(r.value));
+        }
+        // Gap cells have no sample to edit; a cell after the gap edits its own.
+        w->dataModel()->setRowCount(rowCount);
+        QVERIFY(!d->isCellEditable(3, 150));
+        QVERIFY(!Edit(w, 150, 3, QStringLiteral("1")));
+        QVERIFY(Edit(w, 4979, 3, QStringLiteral("-2")));
+        QCOMPARE(gapped->GetYSample(4979 - 87), -2.0);
+        QCOMPARE(gapped->GetXSample(4979 - 87), 4979.0);
+        QCOMPARE(d->getDataText(4979, 1), QStringLiteral("-2"));
+
+        // Samples arriving later find their rows too.
+        gapped->AddSample(6005, 6.005);
+        QCOMPARE(d->getMaxSizeDataColumn(), 6006);
+        QCOMPARE(d->getDataText(6003, 1), QString());
+        QCOMPARE(d->getDataText(6005, 1), QStringLiteral("6.005"));
+
+        w->resize(520, 420);
+        w->dataScrollBar()->setValue(4975);
+        SavePicture(*w, QStringLiteral("table-after-a-gap.png"));
+    }
+
+    void seriesWhoseXGoesBackShowInStoredOrder()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CTableDelegate* d = w->dataDelegate();
+        CDataFolder* run = f.Run();
+        const int key = f.store.CreateDataBranch(SpecialSensorFunction, 0.1, 0, 0, run->m_Key);
+        run->AddBranchKey(key);
+        CDataBranch* series = f.store.GetDataBranch(key);
+        const double x[] = {2, 5, 3};
+        const double y[] = {20, 50, 30};
+        series->AppendSamples(x, y, 3);
+        QVERIFY(w->addColumnByKey(key));
+        // No row can be found by X: from the first X's row on, as stored.
+        const char* const texts[] = {"", "", "20", "50", "30", ""};
+        for (int row = 0; row < 6; ++row)
+            QCOMPARE(d->getDataText(row, 0), QString::fromLatin1(texts[row]));
+        QCOMPARE(d->getMaxSizeDataColumn(), 5);
+        // Put in order by an edit, the series is looked up by X again.
+        QVERIFY(series->SetXSample(2, 7));
+        QCOMPARE(d->getDataText(4, 0), QString());
+        QCOMPARE(d->getDataText(5, 0), QStringLiteral("50"));
+        QCOMPARE(d->getDataText(7, 0), QStringLiteral("30"));
+        QCOMPARE(d->getMaxSizeDataColumn(), 8);
     }
 
     void aRunTakesTheSetupsColoursOrTheSeriesOwn()
