@@ -3,6 +3,7 @@
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/RateCodes.h"
 #include "core/RecordStream.h"
 #include "loggers/LogicManager.h"
 #include "shell/WindowsManager.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace WorkspaceFile;
 
@@ -297,6 +299,22 @@ int CWorkspaceLoader::Load(QFile& file)
             m_fileName = WorkspaceNameOf(name);
         return result;
     }
+// A run that holds manual X values was sampled by hand: its series count
+// samples, whatever interval they were given (the records keep no rate code).
+void MarkHandSampledRuns(CDataManager& store)
+{
+    const QVector<CDataBranch*> series = store.m_Branches.GetRange(0);
+    QSet<int> runs;
+    for (const CDataBranch* s : series)
+        if (s && s->m_Kind == SpecialSensorManualX)
+            runs.insert(s->m_OwnerKey);
+    if (runs.isEmpty())
+        return;
+    for (CDataBranch* s : series)
+        if (s && runs.contains(s->m_OwnerKey))
+            s->m_RateCode = UiRateManual;
+}
+
     return loadWorkspaceFromPvwFile(file);
 }
 
@@ -403,6 +421,8 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
             }
             CPradovalWindow* window = manager.OpenWindowForBlock(WorkspaceBlockTag(tag));
             if (!window) {
+    if (CDataManager* store = StoreOf(*m_windowsManager))
+        MarkHandSampledRuns(*store);
                 NoteDamage(tr("The file holds a window of a kind this version of Velmo cannot open."));
                 return;
             }

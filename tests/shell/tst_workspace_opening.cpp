@@ -11,6 +11,7 @@
 #include "StandInWindows.h"
 #include "WorkspaceFixture.h"
 
+#include "core/RateCodes.h"
 #include "shell/MainWindow.h"
 #include "shell/workspace/FileProgress.h"
 
@@ -402,6 +403,36 @@ private slots:
         QFETCH(bool, imported);
         WorkspaceFixture f;
         f.AddFilledRun(1, 10);
+
+        // The same records right after a header, the set-up tags, or a record
+        // of an unknown kind; and a header that ends the file.
+        const QByteArray records = Run(0, "Run 1", {1}) + Series(1, 0) + NotesBlock();
+        const QList<QByteArray> files {Header() + Of(qint16(4), quint8(7)) + records,
+            Header() + Of(qint16(1117), qint16(1119)) + records, Header() + Of(qint16(1117), qint16(1119)), Header()};
+        for (const QByteArray& file : files) {
+            QVERIFY(Write(path, file));
+            QCOMPARE(f.wm().openFile(path), 0);
+            QCOMPARE(f.store().GetNumDataBranches(), file.size() > Header().size() + 4 ? 1 : 0);
+            QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+        }
+    }
+
+    // The file keeps no rate code: each series takes its interval's, and the
+    // series of a run sampled by hand (one with manual X values) count samples.
+    void seriesTakeTheRateOfTheirInterval()
+    {
+        WorkspaceFixture f;
+        const QString path = f.Path("rates.pvw");
+        QVERIFY(Write(path,
+            Header() + Run(0, "Run 1", {1, 2}) + Run(3, "Run 2", {4, 5}) + Series(1, 0, 3, 88, 0.01)
+                + Series(2, 0, 3, 88, 0.001) + Series(4, 3, 3, 88, 1.0) + Series(5, 3, 3, SpecialSensorManualX, 1.0)));
+        QCOMPARE(f.wm().openFile(path), 0);
+        const QList<int> expected {int(UiRate100PerSecond), int(UiRate1000PerSecond), int(UiRateManual),
+            int(UiRateManual)};
+        QList<int> codes;
+        for (int key : {1, 2, 4, 5})
+            codes << f.store().GetDataBranch(key)->m_RateCode;
+        QCOMPARE(codes, expected);
         const QString held = f.StoreText();
         QVERIFY(QDir(f.folder.path()).mkpath("old.vmo.d"));
         const QString path = f.Path(name);
