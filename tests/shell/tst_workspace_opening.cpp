@@ -144,6 +144,23 @@ private slots:
                                                           << "is not a Velmo workspace file";
         QTest::newRow("cut inside the format name") << header.left(60) << "cut.pvw" << -3
                                                     << "is not a Velmo workspace file";
+        // A valid header over bytes of anything else: refused before the open
+        // workspace goes, so that no later Save writes an empty one over it.
+        QByteArray noise;
+        quint32 state = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            state = state * 1103515245u + 12345u;
+            noise.append(char(state >> 24));
+        }
+        QTest::newRow("the header, then noise") << header + noise << "noise.pvw" << -3
+                                                << "is not a Velmo workspace file";
+        QTest::newRow("the header, then text") << header + QByteArray("Readings of Tuesday\n1.2 3.4\n") << "text.pvw"
+                                               << -3 << "is not a Velmo workspace file";
+        QTest::newRow("the header, then noise after a run's tag")
+            << header + Of(qint16(10)) + noise << "tagged.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("the header, then noise after the set-up's tags")
+            << header + Of(qint16(1117), qint16(1119)) + noise << "setup.pvw" << -3
+            << "is not a Velmo workspace file";
         QTest::newRow("a file that is not there") << QByteArray() << "missing.pvw" << -2 << "could not be opened";
         QTest::newRow("a folder") << QByteArray() << "folder.pvw" << -2 << "could not be opened";
     }
@@ -386,23 +403,6 @@ private slots:
         QCOMPARE(f.store().GetNumDataBranches(), 1);
         QCOMPARE(f.NotesWindows().size(), 1);
         QVERIFY(f.ask().messages.isEmpty());
-    }
-
-    void olderFilesGoToTheImportByTheirSuffixAlone_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("imported");
-        QTest::newRow("the older suffix") << "experiment.vmo" << true;
-        QTest::newRow("the older suffix in capitals") << "EXPERIMENT.VMO" << true;
-        QTest::newRow(".vmo in a folder's name") << "old.vmo.d/lab.pvw" << false;
-        QTest::newRow(".vmo inside the name") << "lab.vmo.pvw" << false;
-    }
-    void olderFilesGoToTheImportByTheirSuffixAlone()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, imported);
-        WorkspaceFixture f;
-        f.AddFilledRun(1, 10);
 
         // The same records right after a header, the set-up tags, or a record
         // of an unknown kind; and a header that ends the file.
@@ -433,6 +433,23 @@ private slots:
         for (int key : {1, 2, 4, 5})
             codes << f.store().GetDataBranch(key)->m_RateCode;
         QCOMPARE(codes, expected);
+    }
+
+    void olderFilesGoToTheImportByTheirSuffixAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("the older suffix") << "experiment.vmo" << true;
+        QTest::newRow("the older suffix in capitals") << "EXPERIMENT.VMO" << true;
+        QTest::newRow(".vmo in a folder's name") << "old.vmo.d/lab.pvw" << false;
+        QTest::newRow(".vmo inside the name") << "lab.vmo.pvw" << false;
+    }
+    void olderFilesGoToTheImportByTheirSuffixAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, imported);
+        WorkspaceFixture f;
+        f.AddFilledRun(1, 10);
         const QString held = f.StoreText();
         QVERIFY(QDir(f.folder.path()).mkpath("old.vmo.d"));
         const QString path = f.Path(name);
