@@ -1,6 +1,7 @@
 #include "core/DataBranch.h"
 
 #include "core/GlobalConstants.h"
+#include "core/RateCodes.h"
 #include "core/RecordStream.h"
 #include "core/Utilities.h"
 
@@ -291,6 +292,15 @@ int CDataBranch::SaveToFile(QDataStream* stream) const
     return DataRecordOk;
 }
 
+int CDataBranch::LoadedRateCode(int kind, double sampleInterval)
+{
+    // Timer and manual-X series count events or entries, whatever interval
+    // they were given.
+    if (kind == SpecialSensorTimer || kind == SpecialSensorManualX)
+        return UiRateManual;
+    return RateCodeOfInterval(sampleInterval);
+}
+
 int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
 {
     m_Color = GetNextGlobalColor();
@@ -306,6 +316,7 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         switch (tag) {
         case BranchEndTag:
             StoreLoadedSamples(&xs.values, &ys.values, qMin(xs.size, ys.size));
+            m_RateCode = LoadedRateCode(m_Kind, m_SampleInterval);
             return DataRecordOk;
         case BranchNameTag:
             ReadRecordText(stream, &m_Name);

@@ -122,6 +122,9 @@ public:
     // gives a DataRecordResult. keyOffset is added to every key read.
     int SaveToFile(QDataStream* stream) const;
     int LoadFromFile(QDataStream* stream, int keyOffset);
+    // The rate code of a series read back: the record keeps none, so it
+    // follows from the kind and the sample interval (see RateCodeOfInterval).
+    static int LoadedRateCode(int kind, double sampleInterval);
 
 private:
     // End of a series record: the record's columns become the samples.
@@ -142,7 +145,7 @@ public:
     CSafeArray<int> m_ChildKeys; // every series derived from this one
     int m_OwnerKey = -1; // the run, or the source series of a derived series
     double m_SampleInterval = 0.0; // seconds
-    int m_RateCode = 7; // UiRateCode of the set-up when the series was made
+    int m_RateCode = 7; // UiRateCode of the set-up when the series was made (read back: of its interval)
     int m_Kind = -1; // catalogue slot, SpecialSensorId or -1
     int m_SensorId = -1;
     int m_SensorListIndex = -1;

@@ -2,6 +2,8 @@
 
 #include "loggerapi/ILogger.h"
 
+#include <cmath>
+
 namespace {
 
 // Highest rate (samples per second, all sensors together) of a sensor-link logger
@@ -49,4 +51,34 @@ ExperimentInterval GetFamilyExperimentInterval(short rateCode, short n, short lo
     none.displayValue = 0.0;
     none.displayUnit = 6;
     return none;
+}
+
+int RateCodeOfInterval(double seconds)
+{
+    if (!(seconds > 0.0) || !std::isfinite(seconds))
+        return UiRateManual;
+    // Intervals match within a ratio of 1e-4: some are kept rounded (0.033333).
+    auto same = [seconds](double interval) { return std::fabs(std::log(interval / seconds)) < 1e-4; };
+    const CGlobalTable table;
+    // The codes the set-up offers first, then those only loggers report; 15 and
+    // 16 stand for no interval of their own.
+    static const int tableCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 66, 67, 68, 69, 70, 71, 72, 73,
+        74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86};
+    int nearest = UiRateEverySecond;
+    double nearestDistance = -1.0;
+    for (int code : tableCodes) {
+        const double interval = table.GlobalExperimentInterval(short(code), 1).seconds;
+        if (same(interval))
+            return code;
+        const double distance = std::fabs(std::log(interval / seconds));
+        if (nearestDistance < 0.0 || distance < nearestDistance) {
+            nearest = code;
+            nearestDistance = distance;
+        }
+    }
+    for (short n = 2; n <= 8; ++n)
+        if (same(GetFamilyExperimentInterval(UiRateLoggerMaximum, n, short(LoggerTypeCordax)).seconds)
+            || same(GetFamilyExperimentInterval(UiRateLoggerMaximum, n, short(LoggerTypeSondrel)).seconds))
+            return UiRateLoggerMaximum;
+    return nearest;
 }

@@ -33,3 +33,11 @@ enum UiRateCode : int {
 // caller has none). The family's own rules for its fastest codes come first, every
 // other code takes the shared table; an unknown family gets 0 s.
 ExperimentInterval GetFamilyExperimentInterval(short rateCode, short n, short loggerType);
+
+// The rate code a series' sample interval (seconds) stands for, for a series
+// whose code was not kept with it (one read from a workspace file or an older
+// data file): the code of the table with that interval, else the logger's
+// highest rate (15) when one of the families gives that interval to between 2
+// and 8 sensors, else the table's code with the nearest interval. 0 (no
+// interval: samples counted) for an interval that is not positive.
+int RateCodeOfInterval(double seconds);

@@ -12,7 +12,9 @@ int CTimingValueCalc::TimingKind(int measurement, int method)
 {
     if (measurement < 0 || measurement > 2 || method < 0 || method > 2)
         return -1;
-    static const int kinds[9] = {0, 10, 20, 1, 11, 21, 2, 12, -1};
+    // Acceleration has no pendulum form: that pair falls back to the time at
+    // one gate, so the run still records something the user can read.
+    static const int kinds[9] = {0, 10, 20, 1, 11, 21, 2, 12, 0};
     return kinds[measurement * 3 + method];
 }
 

@@ -34,8 +34,8 @@ public:
     CTimingValueCalc();
 
     // Kind = method × 10 + measurement (0, 1, 2, 10, 11, 12, 20, 21), or -1 when the
-    // set-up selects none: a measurement or method outside 0…2, or acceleration
-    // with the pendulum method, which has no meaning.
+    // set-up selects none: a measurement or method outside 0…2. Acceleration with
+    // the pendulum method, which has no meaning, gives 0 (time at one gate).
     static int TimingKind(int measurement, int method);
 
     // Sensor-link family: one timing report, times in seconds. a passage duration

@@ -3,7 +3,9 @@
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
 
+#include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -103,6 +105,16 @@ CGraphCsv::CGraphCsv(const QList<Column>& columns, QChar separator, QChar decima
 bool CGraphCsv::CountsSamples(const CDataBranch& series)
 {
     return series.m_SampleInterval == 0.0 || series.m_Kind == SpecialSensorTimer;
+}
+
+QString CGraphCsv::WithCsvSuffix(const QString& name)
+{
+    // A dot followed by blanks ("run 2.5 s") is part of the name, not a suffix.
+    const QString suffix = QFileInfo(name).suffix();
+    if (!suffix.isEmpty() && !suffix.contains(QRegularExpression(QStringLiteral("\\s"))))
+        return name;
+    // A name typed with a dot at its end ("trialB.") takes no second dot.
+    return name.endsWith(QLatin1Char('.')) ? name + QStringLiteral("csv") : name + QStringLiteral(".csv");
 }
 
 QString CGraphCsv::Quoted(const QString& cell, QChar separator)

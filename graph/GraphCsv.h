@@ -43,6 +43,11 @@ public:
     // when the device fails.
     bool Write(QIODevice& device, const std::function<bool(qint64)>& progress = nullptr) const;
 
+    // The name a typed file name is written under: one without a suffix gets
+    // ".csv", so that a double click opens it in a spreadsheet; a name with a
+    // suffix of its own is kept as typed.
+    static QString WithCsvSuffix(const QString& name);
+
     // A cell quoted when it holds the separator, a quote or a line break.
     static QString Quoted(const QString& cell, QChar separator);
     // The shortest text that reads back as value ("." as decimal point).

@@ -60,10 +60,11 @@ void CGraphWindow::OnExportGraph()
     const QChar point = QLocale().decimalPoint();
     const QChar separator = point == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char(';');
     const ExportStart start = ExportStartOf();
-    const QString name = m_parts.prompts.SaveFileName(
+    const QString typed = m_parts.prompts.SaveFileName(
         this, QCoreApplication::translate("QTranslator", "Save CSV File"), start.start, start.filter);
-    if (name.isEmpty())
+    if (typed.isEmpty())
         return;
+    const QString name = CGraphCsv::WithCsvSuffix(typed);
 
     QList<CGraphCsv::Column> columns;
     for (const CGraphPlot& plot : m_plots) {

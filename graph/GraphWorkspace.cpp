@@ -79,10 +79,14 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
         case TagPlot: {
             CGraphPlot plot;
             const int result = plot.loadFromFile(stream);
+            const CDataBranch* series = result == LoadOk ? m_dataManager->GetDataBranch(plot.m_key) : nullptr;
+            // The plot's record keeps no rate: it is its series'.
+            if (series)
+                plot.m_rateCode = series->m_RateCode;
             AddPlot(plot);
             if (result != LoadOk)
                 in.setStatus(QDataStream::ReadPastEnd);
-            else if (const CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key)) {
+            else if (series) {
                 if (series->m_Kind == SpecialSensorTimer) {
                     m_graphType = 3;
                     m_timerGraph = true;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QModelIndex>
-#include <QPersistentModelIndex>
+#include <QHash>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
-#include <QStringList>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
-class CDataManager;
-class CHistoryWindow;
+class CHistoryTreeModel;
 class HistoryTreeItem;
 class QAbstractButton;
 class QLabel;
@@ -18,127 +17,86 @@ class DataFolderEditor;
 class DataBranchEditor;
 } // namespace Ui
 
-// What the two row widgets of the history tree share: the delete button that
-// every run start disables and the run's end (or a download's) enables again,
-// the confirmed deletion of series with their computed series, and the drag
-// that carries a run's or a series' keys to graph and table windows.
-class CHistoryRowEditor : public QWidget
+// The look of a run's row: its form (icon, caption, delete button), filled
+// for the row being drawn. One serves every run row of the tree.
+class DataFolderEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    ~CHistoryRowEditor() override;
-
-    // The hub connections; a widget hears only the notices sent after it.
-    virtual void init();
-    // The text a drag from this row carries: the run's name, then series keys
-    // in decimal, each followed by the keys computed from it, depth first, all
-    // joined by ",".
-    QString DragText() const;
-    bool DeleteEnabled() const;
-    QAbstractButton* DeleteButton() const { return m_pDeleteButton; }
-    QLabel* IconLabel() const { return m_pIconLabel; }
-
-public slots:
-    void disableDelete();
-    void enableDelete();
-    // Asks, then deletes the row's run or series from the store and the row
-    // from the tree.
-    virtual void onDelete() = 0;
-
-protected:
-    CHistoryRowEditor(CHistoryWindow* history, HistoryTreeItem* node);
-    void SetParts(QLabel* icon, QAbstractButton* deleteButton);
-
-    // The question before a deletion; true for Yes.
-    bool Confirm(const QString& title, const QString& text);
-    // Deletes a series and every series computed from it from the store, the
-    // deepest and last first, each announced on the hub (dataKeyIsDeleted)
-    // just before it goes, so graph and table windows let go of it first.
-    void DeleteBranch(int key);
-    // Appends key and the keys computed from it, depth first.
-    void AppendBranchList(int key, QStringList& list) const;
-    // Takes the row out of the tree; its widget (this) goes later. False when
-    // the row is gone already.
-    bool RemoveRow();
-
-    virtual QStringList DragList() const = 0;
-    virtual QPixmap DragPixmap() const = 0;
-    // A left press on the icon starts a drag at once; every other press is
-    // taken here, so it does not select the row.
-    void mousePressEvent(QMouseEvent* event) override;
-
-    CHistoryWindow* m_pHistory;
-    HistoryTreeItem* m_pNode; // the row; gone once the row is removed
-    QPersistentModelIndex m_Row; // follows the row, invalid once it is gone
-
-private:
-    QLabel* m_pIconLabel = nullptr;
-    QAbstractButton* m_pDeleteButton = nullptr;
-};
-
-// The widget of a run's row.
-class DataFolderEditor : public CHistoryRowEditor
-{
-    Q_OBJECT
-
-public:
-    DataFolderEditor(int folderKey, const QModelIndex& parentIndex, HistoryTreeItem* node, CHistoryWindow* parent);
+    explicit DataFolderEditor(QWidget* parent = nullptr);
     ~DataFolderEditor() override;
 
     void setCaption(const QString& caption);
     void setIcon(const QString& path);
-    QString Caption() const { return m_Caption; }
-    int Key() const { return m_FolderKey; }
-
-public slots:
-    void onDelete() override;
-
-protected:
-    QStringList DragList() const override;
-    QPixmap DragPixmap() const override;
+    QLabel* IconLabel() const;
+    QLabel* CaptionLabel() const;
+    QAbstractButton* DeleteButton() const;
 
 private:
     Ui::DataFolderEditor* m_ui;
-    QModelIndex m_ParentIndex; // the root
-    int m_FolderKey;
-    QString m_Caption;
+    QString m_IconPath;
 };
 
-// The widget of a series' row.
-class DataBranchEditor : public CHistoryRowEditor
+// The look of a series' row: its form (sensor icon, caption cut at the right
+// to the label's width, delete button). One serves every series row.
+class DataBranchEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    DataBranchEditor(
-        int branchKey, int parentKey, const QModelIndex& parentIndex, HistoryTreeItem* node, CHistoryWindow* parent);
+    explicit DataBranchEditor(QWidget* parent = nullptr);
     ~DataBranchEditor() override;
 
-    // The connections, and the delete button enabled (unless a run is under way).
-    void init() override;
-    // Shown cut at the right to the label's width; whole as the tool tip.
+    // Shown cut at the right to the label's width.
     void setCaption(const QString& caption);
-    void setFolderName(const QString& name) { m_FolderName = name; }
     void setPixmap(const QPixmap& pixmap);
-    QString Caption() const { return m_Caption; }
-    QString FolderName() const { return m_FolderName; }
-    int Key() const { return m_BranchKey; }
-
-public slots:
-    void onDelete() override;
-
-protected:
-    QStringList DragList() const override;
-    QPixmap DragPixmap() const override;
-    void resizeEvent(QResizeEvent* event) override;
+    QLabel* IconLabel() const;
+    QLabel* CaptionLabel() const;
+    QAbstractButton* DeleteButton() const;
 
 private:
-    void ShowCaption();
-
     Ui::DataBranchEditor* m_ui;
-    QPersistentModelIndex m_ParentIndex;
-    int m_BranchKey;
-    QString m_Caption;
-    QString m_FolderName;
+};
+
+// Draws every row of the history tree with the row's form, filled from what
+// the row shows (HistoryRowLook): a tree of thousands of rows holds no widget
+// per row and no connection per row, and draws only the rows in sight. It
+// also tells where a row's icon, caption and delete button lie, for the
+// window that handles the presses on them.
+class CHistoryRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum Part { NoPart, IconPart, CaptionPart, DeletePart };
+
+    CHistoryRowDelegate(CHistoryTreeModel& model, QWidget* parent);
+    ~CHistoryRowDelegate() override;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The full caption of a series as the tool tip of its caption.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+    // Where a part of the row drawn in rect lies, in rect's coordinates.
+    QRect PartRect(const HistoryTreeItem& node, const QRect& rect, Part part) const;
+    Part PartAt(const HistoryTreeItem& node, const QRect& rect, const QPoint& at) const;
+    // The caption as the row shows it (a series' cut to its label).
+    QString ShownCaption(const HistoryTreeItem& node, const QRect& rect) const;
+
+    // The delete button held down on this row (drawn pressed); none when null.
+    void SetPressed(const HistoryTreeItem* node) { m_Pressed = node; }
+
+private:
+    // The form of the row, filled and laid out to the row's size.
+    QWidget& Fill(const HistoryTreeItem& node, const QSize& size) const;
+
+    CHistoryTreeModel& m_Model;
+    DataFolderEditor* m_Run;
+    DataBranchEditor* m_Series;
+    const HistoryTreeItem* m_Pressed = nullptr;
+    mutable QPixmap m_Buffer; // one row's picture, kept for the next row
+    mutable QHash<QString, int> m_Heights; // a row's height by its icon
 };

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QStringList>
+#include <QVector>
 
 HistoryTreeItem::HistoryTreeItem(const QVariant& data, HistoryTreeItem* parent)
     : m_Data(data)
@@ -18,9 +19,10 @@ HistoryTreeItem* HistoryTreeItem::child(int row) const
     return row >= 0 && row < m_Children.size() ? m_Children.at(row) : nullptr;
 }
 
-int HistoryTreeItem::childNumber() const
+void HistoryTreeItem::Renumber(int from)
 {
-    return m_pParent ? m_pParent->m_Children.indexOf(const_cast<HistoryTreeItem*>(this)) : 0;
+    for (int i = from; i < m_Children.size(); ++i)
+        m_Children.at(i)->m_Number = i;
 }
 
 bool HistoryTreeItem::insertChildren(int position, int count)
@@ -29,7 +31,16 @@ bool HistoryTreeItem::insertChildren(int position, int count)
         return false;
     for (int i = 0; i < count; ++i)
         m_Children.insert(position, new HistoryTreeItem(QVariant(true), this));
+    Renumber(position);
     return true;
+}
+
+HistoryTreeItem* HistoryTreeItem::appendChild(const QVariant& data)
+{
+    auto* node = new HistoryTreeItem(data, this);
+    node->m_Number = m_Children.size();
+    m_Children.append(node);
+    return node;
 }
 
 bool HistoryTreeItem::removeChildren(int position, int count)
@@ -38,6 +49,7 @@ bool HistoryTreeItem::removeChildren(int position, int count)
         return false;
     for (int i = 0; i < count; ++i)
         delete m_Children.takeAt(position);
+    Renumber(position);
     return true;
 }
 
@@ -134,7 +146,14 @@ bool CHistoryTreeModel::setData(const QModelIndex& index, const QVariant& value,
 {
     if (role != Qt::EditRole)
         return false;
-    item(index)->setData(value);
+    HistoryTreeItem* node = item(index);
+    if (node == m_pRoot)
+        return false;
+    Forget(node);
+    node->setData(value);
+    // Exactly an int: a new row's true must not pass for key 1.
+    if (value.type() == QVariant::Int)
+        m_Keys.insert(value.toInt(), node);
     emit dataChanged(index, index);
     return true;
 }
@@ -158,6 +177,8 @@ bool CHistoryTreeModel::removeRows(int position, int rows, const QModelIndex& pa
     if (rows <= 0 || position < 0 || position + rows > node->childCount())
         return false;
     beginRemoveRows(parent, position, position + rows - 1);
+    for (int row = position; row < position + rows; ++row)
+        Forget(node->child(row));
     const bool removed = node->removeChildren(position, rows);
     endRemoveRows();
     return removed;
@@ -187,19 +208,54 @@ QMimeData* CHistoryTreeModel::mimeData(const QModelIndexList&) const
 
 QModelIndex CHistoryTreeModel::findKey(int key) const
 {
-    // Depth first with an explicit stack: a deep chain of computed series
-    // cannot exhaust the call stack.
-    QList<QModelIndex> pending;
-    for (int row = rowCount() - 1; row >= 0; --row)
-        pending << index(row, 0);
+    HistoryTreeItem* node = m_Keys.value(key, nullptr);
+    return node ? createIndex(node->childNumber(), 0, node) : QModelIndex();
+}
+
+void CHistoryTreeModel::SetKey(HistoryTreeItem* node, int key)
+{
+    Forget(node);
+    node->setData(key);
+    m_Keys.insert(key, node);
+}
+
+void CHistoryTreeModel::Forget(HistoryTreeItem* node)
+{
+    // The row and everything below it, with an explicit stack: a deep chain
+    // of computed series cannot exhaust the call stack.
+    QVector<HistoryTreeItem*> pending {node};
     while (!pending.isEmpty()) {
-        const QModelIndex at = pending.takeLast();
-        const QVariant value = item(at)->data();
-        // Exactly an int: a new row's true must not pass for key 1.
-        if (value.type() == QVariant::Int && value.toInt() == key)
-            return at;
-        for (int row = rowCount(at) - 1; row >= 0; --row)
-            pending << index(row, 0, at);
+        HistoryTreeItem* next = pending.takeLast();
+        const QVariant value = next->data();
+        if (value.type() == QVariant::Int) {
+            auto found = m_Keys.find(value.toInt());
+            if (found != m_Keys.end() && found.value() == next)
+                m_Keys.erase(found);
+        }
+        for (int row = 0; row < next->childCount(); ++row)
+            pending.append(next->child(row));
     }
-    return QModelIndex();
+}
+
+void CHistoryTreeModel::ClearRows()
+{
+    m_Keys.clear();
+    m_pRoot->removeChildren(0, m_pRoot->childCount());
+}
+
+bool CHistoryTreeModel::DeleteEnabled(const HistoryTreeItem* node) const
+{
+    return node->look.deleteStamp > m_AllStamp ? node->look.deleteEnabled : m_AllEnabled;
+}
+
+void CHistoryTreeModel::SetDeleteEnabled(HistoryTreeItem* node, bool enabled)
+{
+    node->look.deleteEnabled = enabled;
+    node->look.deleteStamp = ++m_Stamp;
+}
+
+void CHistoryTreeModel::SetAllDeletable(bool enabled)
+{
+    m_AllEnabled = enabled;
+    m_AllStamp = ++m_Stamp;
 }

@@ -8,11 +8,16 @@
 #include "shell/HistoryTreeModel.h"
 #include "shell/NotesWindow.h"
 #include "shell/WindowsManager.h"
+#include "windowbase/PromptService.h"
 
 #include "ui_CHistoryWindow.h"
 
 #include <QCloseEvent>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPair>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeView>
 #include <QVector>
@@ -36,6 +41,14 @@ CHistoryWindow::CHistoryWindow(CWindowsManager& manager, CPromptService& prompts
     m_ui->setupUi(m_pForm);
     setWidget(m_pForm);
     m_ui->treeView->setModel(m_pModel);
+    m_pDelegate = new CHistoryRowDelegate(*m_pModel, m_ui->treeView);
+    m_ui->treeView->setItemDelegate(m_pDelegate);
+    m_ui->treeView->viewport()->installEventFilter(this);
+    // The rows open now, however they were opened (collapseAll tells nothing).
+    connect(m_ui->treeView, &QTreeView::expanded, this,
+        [this](const QModelIndex& row) { m_OpenRows.insert(QPersistentModelIndex(row)); });
+    connect(m_ui->treeView, &QTreeView::collapsed, this,
+        [this](const QModelIndex& row) { m_OpenRows.remove(QPersistentModelIndex(row)); });
 }
 
 CHistoryWindow::~CHistoryWindow()
@@ -104,16 +117,64 @@ void CHistoryWindow::closeEvent(QCloseEvent* event)
     CPradovalWindow::closeEvent(event);
 }
 
+void CHistoryWindow::Repaint()
+{
+    View()->viewport()->update();
+}
+
 void CHistoryWindow::Clean()
 {
-    const int rows = m_pModel->rowCount();
-    if (rows > 0)
-        m_pModel->removeRows(0, rows, QModelIndex());
+    m_PressedDelete = QPersistentModelIndex();
+    m_pDelegate->SetPressed(nullptr);
+    if (m_pModel->rowCount() > 0)
+        m_pModel->Rebuild([](HistoryTreeItem&) { });
+}
+
+// ---------------------------------------------------------------- rows
+
+QPixmap CHistoryWindow::IconOf(const CDataBranch& series)
+{
+    // Rows of one sensor share one picture.
+    const QPair<int, int> id(series.m_Kind, series.m_SensorId);
+    auto found = m_Icons.constFind(id);
+    if (found != m_Icons.constEnd())
+        return found.value();
+    const CSensorInfo* catalogue = Catalogue();
+    const QPixmap icon = catalogue ? GetSensorIcon(*catalogue, series.m_Kind, series.m_SensorId) : QPixmap();
+    m_Icons.insert(id, icon);
+    return icon;
+}
+
+QString CHistoryWindow::RunNameOf(int parentKey) const
+{
+    // The run that holds the series: up through the series it was computed from.
+    const CDataManager* store = DataStore();
+    int key = parentKey;
+    for (int depth = 0; store && depth < MaxOwnerDepth; ++depth) {
+        if (const CDataFolder* run = store->GetDataFolder(key))
+            return run->m_Name;
+        const CDataBranch* owner = store->GetDataBranch(key);
+        if (!owner)
+            break;
+        key = owner->m_OwnerKey;
+    }
+    return QString();
+}
+
+void CHistoryWindow::FillSeriesLook(HistoryTreeItem& node, const CDataBranch& series, const QString& runName)
+{
+    HistoryRowLook& look = node.look;
+    look.run = false;
+    look.caption = series.m_Name;
+    if (!series.m_Unit.isEmpty())
+        look.caption += QStringLiteral(" (") + series.m_Unit + QLatin1Char(')');
+    look.folderName = runName;
+    look.icon = IconOf(series);
 }
 
 QModelIndex CHistoryWindow::insertFolder(int folderKey, bool deleteEnabled)
 {
-    View()->collapseAll();
+    OpenOnly(QModelIndex());
     CDataManager* store = DataStore();
     const CDataFolder* folder = store ? store->GetDataFolder(folderKey) : nullptr;
     if (!folder)
@@ -122,21 +183,18 @@ QModelIndex CHistoryWindow::insertFolder(int folderKey, bool deleteEnabled)
     if (!m_pModel->insertRows(row, 1, QModelIndex()))
         return QModelIndex();
     const QModelIndex index = m_pModel->index(row, 0);
-    auto* editor = new DataFolderEditor(folderKey, QModelIndex(), m_pModel->item(index), this);
-    editor->init();
+    HistoryTreeItem* node = m_pModel->item(index);
+    node->look.run = true;
+    node->look.caption = folder->m_Name;
+    node->look.iconPath = folder->GetIconName();
     // While a run goes on no row may be deleted, whatever the caller asks.
-    if (!deleteEnabled || m_bRunInProgress)
-        editor->disableDelete();
-    editor->setCaption(folder->m_Name);
-    editor->setIcon(folder->GetIconName());
-    View()->setIndexWidget(index, editor);
+    m_pModel->SetDeleteEnabled(node, deleteEnabled && !m_bRunInProgress);
     m_pModel->setData(index, folderKey, Qt::EditRole);
     return index;
 }
 
 QModelIndex CHistoryWindow::insertChild(int parentKey, int childKey, bool /*loaded*/)
 {
-    View()->collapseAll();
     const QModelIndex parentIndex = m_pModel->findKey(parentKey);
     CDataManager* store = DataStore();
     const CDataBranch* series = store ? store->GetDataBranch(childKey) : nullptr;
@@ -146,46 +204,31 @@ QModelIndex CHistoryWindow::insertChild(int parentKey, int childKey, bool /*load
     if (!m_pModel->insertRows(0, 1, parentIndex))
         return QModelIndex();
     const QModelIndex index = m_pModel->index(0, 0, parentIndex);
-    auto* editor = new DataBranchEditor(childKey, parentKey, parentIndex, m_pModel->item(index), this);
-    editor->init();
-
-    // The run that holds the series: up through the series it was computed from.
-    const CDataFolder* run = nullptr;
-    int key = parentKey;
-    for (int depth = 0; depth < MaxOwnerDepth; ++depth) {
-        run = store->GetDataFolder(key);
-        if (run)
-            break;
-        const CDataBranch* owner = store->GetDataBranch(key);
-        if (!owner)
-            break;
-        key = owner->m_OwnerKey;
-    }
-
-    QString caption = series->m_Name;
-    if (!series->m_Unit.isEmpty())
-        caption += QStringLiteral(" (") + series->m_Unit + QLatin1Char(')');
-    editor->setCaption(caption);
-    editor->setFolderName(run ? run->m_Name : QString());
-    if (const CSensorInfo* catalogue = Catalogue())
-        editor->setPixmap(GetSensorIcon(*catalogue, series->m_Kind, series->m_SensorId));
-
-    View()->setIndexWidget(index, editor);
+    HistoryTreeItem* node = m_pModel->item(index);
+    FillSeriesLook(*node, *series, RunNameOf(parentKey));
+    // A row made while a run goes on stays undeletable until the run ends.
+    m_pModel->SetDeleteEnabled(node, !m_bRunInProgress);
     m_pModel->setData(index, childKey, Qt::EditRole);
     notifyHasNewDataToSave();
-    View()->expand(parentIndex);
+    // Every other row closed, the parent open.
+    OpenOnly(parentIndex);
     return index;
 }
 
 void CHistoryWindow::OnRunStarted()
 {
     m_bRunInProgress = true;
+    // Every row at once, however many runs are held.
+    m_pModel->SetAllDeletable(false);
     newFolder();
+    Repaint();
 }
 
 void CHistoryWindow::OnRunEnded()
 {
     m_bRunInProgress = false;
+    m_pModel->SetAllDeletable(true);
+    Repaint();
 }
 
 void CHistoryWindow::newFolder()
@@ -201,8 +244,8 @@ void CHistoryWindow::newFolder()
         insertFolder(runKey, false);
         for (int key : run->m_BranchKeys.GetRange(0)) {
             const QModelIndex index = insertChild(runKey, key, false);
-            if (auto* editor = qobject_cast<DataBranchEditor*>(View()->indexWidget(index)))
-                editor->disableDelete();
+            if (index.isValid())
+                m_pModel->SetDeleteEnabled(m_pModel->item(index), false);
         }
     }
     notifyHasNewDataToSave();
@@ -210,11 +253,14 @@ void CHistoryWindow::newFolder()
 
 void CHistoryWindow::OnDownloadFinshed(bool offlineRun)
 {
-    // A download ends the run it filled.
+    // A download ends the run it filled: the rows held so far may go again,
+    // the rows of a run listed now not yet.
     m_bRunInProgress = false;
+    m_pModel->SetAllDeletable(true);
     if (!offlineRun)
         newFolder();
     m_bOfflineDownload = offlineRun;
+    Repaint();
     QTimer::singleShot(200, this, &CHistoryWindow::EnableLastFolderDelete);
 }
 
@@ -233,40 +279,115 @@ void CHistoryWindow::OnRunSeriesChanged()
 
 int CHistoryWindow::Restore(bool deleteEnabled)
 {
-    Clean();
     CDataManager* store = DataStore();
-    if (!store)
+    if (!store) {
+        Clean();
         return 0;
-    const int runs = store->GetNumDataFolders();
+    }
+    m_PressedDelete = QPersistentModelIndex();
+    m_pDelegate->SetPressed(nullptr);
+    const QVector<CDataFolder*> runs = store->m_Folders.GetRange(0);
+    const QVector<CDataBranch*> all = store->m_Branches.GetRange(0);
+    // The store's lookups walk its lists: the rebuild looks series up here,
+    // so that it takes time in proportion to the rows.
+    QHash<int, const CDataBranch*> byKey;
+    byKey.reserve(all.size());
+    for (const CDataBranch* series : all)
+        if (series && !byKey.contains(series->m_Key))
+            byKey.insert(series->m_Key, series);
+    QHash<int, const CDataFolder*> runByKey;
+    for (const CDataFolder* run : runs)
+        if (run && !runByKey.contains(run->m_Key))
+            runByKey.insert(run->m_Key, run);
+    auto runNameOf = [&](int key) {
+        for (int depth = 0; depth < MaxOwnerDepth; ++depth) {
+            if (const CDataFolder* run = runByKey.value(key, nullptr))
+                return run->m_Name;
+            const CDataBranch* owner = byKey.value(key, nullptr);
+            if (!owner)
+                break;
+            key = owner->m_OwnerKey;
+        }
+        return QString();
+    };
+
+    // The rows in the order rows are added one by one: each run, then its
+    // series depth first, the children of a series in their list order. Each
+    // series gets one row: one computed from two others is listed under the
+    // first, and child lists that go round in a circle (a damaged file) end.
+    // An explicit stack, so that a long chain of computed series cannot
+    // exhaust the call stack.
+    QHash<int, QVector<int>> childrenOf; // in the order they are added
     QSet<int> listed;
-    for (int position = 0; position < runs; ++position) {
-        const CDataFolder* run = store->GetDataFolderByIndex(position);
+    int lastParent = -1;
+    bool anySeries = false;
+    for (const CDataFolder* run : runs) {
         if (!run)
             continue;
-        const int runKey = run->m_Key;
-        insertFolder(runKey, deleteEnabled);
-        for (int key : run->m_BranchKeys.GetRange(0))
-            RestoreBranch(runKey, store->GetDataBranch(key), deleteEnabled, listed);
+        for (int first : run->m_BranchKeys.GetRange(0)) {
+            QVector<QPair<int, int>> pending {{run->m_Key, first}}; // (parent, series)
+            while (!pending.isEmpty()) {
+                const QPair<int, int> next = pending.takeLast();
+                const int key = next.second;
+                const CDataBranch* series = byKey.value(key, nullptr);
+                if (!series || listed.contains(key))
+                    continue;
+                listed.insert(key);
+                childrenOf[next.first].append(key);
+                lastParent = next.first;
+                anySeries = true;
+                const QVector<int> children = series->m_ChildKeys.GetRange(0);
+                for (int i = children.size() - 1; i >= 0; --i)
+                    pending.append({key, children.at(i)});
+            }
+        }
     }
-    return runs;
+
+    // Each row is added as the first child of its parent: the newest first.
+    const bool runsDeletable = deleteEnabled && !m_bRunInProgress;
+    const bool seriesDeletable = !m_bRunInProgress;
+    m_pModel->Rebuild([&](HistoryTreeItem& root) {
+        for (const CDataFolder* run : runs) {
+            if (!run)
+                continue;
+            HistoryTreeItem* runRow = root.appendChild(QVariant(true));
+            m_pModel->SetKey(runRow, run->m_Key);
+            runRow->look.run = true;
+            runRow->look.caption = run->m_Name;
+            runRow->look.iconPath = run->GetIconName();
+            m_pModel->SetDeleteEnabled(runRow, runsDeletable);
+            QVector<HistoryTreeItem*> pending {runRow};
+            while (!pending.isEmpty()) {
+                HistoryTreeItem* parent = pending.takeLast();
+                const QVector<int> children = childrenOf.value(parent->data().toInt());
+                for (int i = children.size() - 1; i >= 0; --i) {
+                    const CDataBranch* series = byKey.value(children.at(i));
+                    HistoryTreeItem* row = parent->appendChild(QVariant(true));
+                    m_pModel->SetKey(row, series->m_Key);
+                    FillSeriesLook(*row, *series, runNameOf(parent->data().toInt()));
+                    m_pModel->SetDeleteEnabled(row, seriesDeletable);
+                    pending.append(row);
+                }
+            }
+        }
+    });
+    // As after adding the rows one by one: only the last row's parent is open.
+    m_OpenRows.clear();
+    if (lastParent >= 0)
+        OpenOnly(m_pModel->findKey(lastParent));
+    if (anySeries)
+        notifyHasNewDataToSave();
+    return runs.size();
 }
 
 void CHistoryWindow::RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled)
 {
-    QSet<int> listed;
-    RestoreBranch(parentKey, branch, deleteEnabled, listed);
-}
-
-void CHistoryWindow::RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled, QSet<int>& listed)
-{
     CDataManager* store = DataStore();
     if (!branch || !store)
         return;
-    // Depth first with an explicit stack, so that a long chain of computed
-    // series cannot exhaust the call stack; the children of a series are added
-    // in their list order. Each series gets one row: one computed from two
-    // others is listed under the first, and child lists that go round in a
-    // circle (a damaged file) end.
+    // Depth first with an explicit stack; the children of a series are added
+    // in their list order, and each series once.
+    QSet<int> listed;
     QVector<QPair<int, int>> pending {{parentKey, branch->m_Key}}; // (parent, series)
     while (!pending.isEmpty()) {
         const QPair<int, int> next = pending.takeLast();
@@ -282,10 +403,295 @@ void CHistoryWindow::RestoreBranch(int parentKey, CDataBranch* branch, bool dele
     }
 }
 
+void CHistoryWindow::OpenOnly(const QModelIndex& row)
+{
+    // A run's start adds a row for the run and one for each of its series,
+    // each closing every row but one: only what changes is touched, so the
+    // cost does not grow with the runs held.
+    for (auto it = m_OpenRows.begin(); it != m_OpenRows.end();)
+        it = it->isValid() ? std::next(it) : m_OpenRows.erase(it);
+    const bool already = row.isValid() ? m_OpenRows.size() == 1 && m_OpenRows.contains(QPersistentModelIndex(row))
+                                       : m_OpenRows.isEmpty();
+    if (already)
+        return;
+    // Without the animation: preparing it measures every row above. The
+    // user's own openings stay animated.
+    QTreeView* view = View();
+    const bool animated = view->isAnimated();
+    view->setAnimated(false);
+    // The few open rows one by one: collapseAll would lay out every run held.
+    const QList<QPersistentModelIndex> open = m_OpenRows.values();
+    for (const QPersistentModelIndex& other : open)
+        if (other != row)
+            view->collapse(other);
+    m_OpenRows.clear();
+    if (row.isValid()) {
+        view->expand(row);
+        m_OpenRows.insert(QPersistentModelIndex(row));
+    }
+    view->setAnimated(animated);
+}
+
 void CHistoryWindow::ExpandLastBranch()
 {
     View()->collapseAll();
+    m_OpenRows.clear();
     const int rows = m_pModel->rowCount();
     if (rows > 0)
         View()->expand(m_pModel->index(rows - 1, 0));
+}
+
+// ---------------------------------------------------------------- what a row shows
+
+QString CHistoryWindow::Caption(const QModelIndex& row) const
+{
+    return row.isValid() ? m_pModel->item(row)->look.caption : QString();
+}
+
+QString CHistoryWindow::FolderName(const QModelIndex& row) const
+{
+    if (!row.isValid())
+        return QString();
+    const HistoryRowLook& look = m_pModel->item(row)->look;
+    return look.run ? look.caption : look.folderName;
+}
+
+QPixmap CHistoryWindow::RowIcon(const QModelIndex& row) const
+{
+    if (!row.isValid())
+        return QPixmap();
+    const HistoryRowLook& look = m_pModel->item(row)->look;
+    return look.run ? QPixmap(look.iconPath) : look.icon;
+}
+
+bool CHistoryWindow::DeleteEnabled(const QModelIndex& row) const
+{
+    return row.isValid() && m_pModel->DeleteEnabled(m_pModel->item(row));
+}
+
+void CHistoryWindow::SetDeleteEnabled(const QModelIndex& row, bool enabled)
+{
+    if (!row.isValid())
+        return;
+    m_pModel->SetDeleteEnabled(m_pModel->item(row), enabled);
+    Repaint();
+}
+
+QRect CHistoryWindow::PartRect(const QModelIndex& row, int part) const
+{
+    const QRect rect = View()->visualRect(row);
+    if (!row.isValid() || rect.isEmpty())
+        return QRect();
+    return m_pDelegate->PartRect(*m_pModel->item(row), rect, CHistoryRowDelegate::Part(part));
+}
+
+QString CHistoryWindow::ShownCaption(const QModelIndex& row) const
+{
+    const QRect rect = View()->visualRect(row);
+    if (!row.isValid() || rect.isEmpty())
+        return QString();
+    return m_pDelegate->ShownCaption(*m_pModel->item(row), rect);
+}
+
+void CHistoryWindow::AppendBranchList(int key, QStringList& list) const
+{
+    const CDataManager* store = DataStore();
+    QVector<int> pending {key};
+    QSet<int> listed;
+    while (!pending.isEmpty()) {
+        const int k = pending.takeLast();
+        // A series met again below itself (a damaged file) ends the list there.
+        if (listed.contains(k))
+            continue;
+        listed.insert(k);
+        list << QString::number(k);
+        const CDataBranch* series = store ? store->GetDataBranch(k) : nullptr;
+        if (!series)
+            continue;
+        const QVector<int> children = series->m_ChildKeys.GetRange(0);
+        for (int i = children.size() - 1; i >= 0; --i)
+            pending.append(children.at(i));
+    }
+}
+
+QString CHistoryWindow::DragText(const QModelIndex& row) const
+{
+    if (!row.isValid())
+        return QString();
+    const HistoryTreeItem* node = m_pModel->item(row);
+    const int key = node->data().toInt();
+    QStringList list;
+    if (node->look.run) {
+        list << node->look.caption;
+        const CDataManager* store = DataStore();
+        if (const CDataFolder* run = store ? store->GetDataFolder(key) : nullptr)
+            for (int series : run->m_BranchKeys.GetRange(0))
+                AppendBranchList(series, list);
+    } else {
+        list << node->look.folderName;
+        AppendBranchList(key, list);
+    }
+    return list.join(QLatin1Char(','));
+}
+
+// ---------------------------------------------------------------- presses
+
+bool CHistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == View()->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            if (RowMouseEvent(static_cast<QMouseEvent*>(event)))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return CPradovalWindow::eventFilter(watched, event);
+}
+
+bool CHistoryWindow::RowMouseEvent(QMouseEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_PressedDelete.isValid()) {
+        // The button acts on its release, wherever the pointer is then.
+        const QPersistentModelIndex row = m_PressedDelete;
+        m_PressedDelete = QPersistentModelIndex();
+        m_pDelegate->SetPressed(nullptr);
+        Repaint();
+        if (event->button() == Qt::LeftButton)
+            DeleteRow(row);
+        return true;
+    }
+    const QModelIndex row = View()->indexAt(event->pos());
+    // Presses beside a row (its branch mark) are the view's.
+    if (!row.isValid() || !View()->visualRect(row).contains(event->pos()))
+        return event->type() == QEvent::MouseMove && m_PressedDelete.isValid();
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)
+        return event->buttons() != Qt::NoButton || event->type() == QEvent::MouseButtonRelease;
+    // A press: taken here, so it does not select the row.
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return true;
+    HistoryTreeItem* node = m_pModel->item(row);
+    switch (m_pDelegate->PartAt(*node, View()->visualRect(row), event->pos())) {
+    case CHistoryRowDelegate::IconPart:
+        StartDrag(row);
+        break;
+    case CHistoryRowDelegate::DeletePart:
+        if (m_pModel->DeleteEnabled(node)) {
+            m_PressedDelete = row;
+            m_pDelegate->SetPressed(node);
+            Repaint();
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CHistoryWindow::StartDrag(const QModelIndex& row)
+{
+    auto* mime = new QMimeData;
+    mime->setText(DragText(row));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(RowIcon(row));
+    drag->exec(Qt::MoveAction);
+}
+
+bool CHistoryWindow::Confirm(const QString& title, const QString& text)
+{
+    return m_Prompts.Question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void CHistoryWindow::DeleteRow(const QModelIndex& index)
+{
+    if (!index.isValid() || !DeleteEnabled(index))
+        return;
+    // The question waits in an event loop of its own, in which the tree may be
+    // rebuilt: the row is followed, and nothing is done once it is gone.
+    const QPersistentModelIndex row(index);
+    const bool run = m_pModel->item(row)->look.run;
+    const int key = m_pModel->item(row)->data().toInt();
+    const bool yes = Confirm(tr("Velmo"), tr("Are you sure you want to delete this data?"));
+    if (!yes || !row.isValid())
+        return;
+    if (CDataManager* store = DataStore()) {
+        if (!run) {
+            DeleteBranch(key);
+        } else if (const CDataFolder* folder = store->GetDataFolder(key)) {
+            // The keys as they are now: each deletion takes its key out of the
+            // run's list, and a key naming no series is not deleted.
+            for (int series : folder->m_BranchKeys.GetRange(0))
+                DeleteBranch(series);
+            store->DeleteDataFolder(key);
+        }
+    }
+    if (row.isValid())
+        m_pModel->removeRows(row.row(), 1, row.parent());
+    // Nothing left to save once the last run is gone, unless notes are.
+    if (run && isEmpty() && !NotesHoldText())
+        m_Manager.onNoMoredataToSave();
+    else
+        Signals().SignalHasNewDataToSave();
+}
+
+void CHistoryWindow::DeleteBranch(int key)
+{
+    CDataManager* store = DataStore();
+    if (!store)
+        return;
+    CPradovalSignals& hub = Signals();
+    // Deepest first, the children of a series from the last to the first, with
+    // an explicit stack: a long chain of computed series cannot exhaust the
+    // call stack, and a series already on the way down (child lists that go
+    // round in a circle, from a damaged file) is not entered again.
+    struct Level {
+        int key;
+        QVector<int> children;
+        int next; // counts down to 0
+    };
+    QVector<Level> stack;
+    QSet<int> entered;
+    auto enter = [&](int k) {
+        const CDataBranch* series = store->GetDataBranch(k);
+        if (!series || entered.contains(k))
+            return;
+        entered.insert(k);
+        QVector<int> children = series->m_ChildKeys.GetRange(0);
+        const int count = children.size();
+        stack.append(Level {k, std::move(children), count});
+    };
+    enter(key);
+    while (!stack.isEmpty()) {
+        Level& level = stack.last();
+        if (level.next > 0) {
+            const int child = level.children.at(--level.next);
+            enter(child);
+            continue;
+        }
+        const int k = level.key;
+        stack.removeLast();
+        CDataBranch* series = store->GetDataBranch(k);
+        // Gone already when it was also computed from a series deleted before.
+        if (!series)
+            continue;
+        // The store deletes whatever still lies below the series with it: only
+        // a series above it on the way down (a circle) is left there by now.
+        QList<int> below;
+        store->GetAllBranchChildren(series, below);
+        for (int other : qAsConst(below))
+            if (other != k && store->GetDataBranch(other))
+                emit hub.dataKeyIsDeleted(other);
+        // On the GUI thread: the graph and table windows let go of each series
+        // before the store frees it.
+        emit hub.dataKeyIsDeleted(k);
+        store->DeleteDataBranch(k);
+    }
 }

@@ -1,14 +1,31 @@
+// The one history window: every run of the run data store as a top-level row,
+// its series below it, and below a series the series computed from it, to any
+// depth. Each row shows an icon, a caption and a delete button, drawn by one
+// delegate from what the row keeps (no widget per row): a left press on the
+// icon drags the row's run or series to graph and table windows, the delete
+// button deletes it after asking, and other presses on a row do nothing. Runs
+// are added in the order they come; a series is added as the first child of
+// its parent, so children are listed newest first. The window keeps nothing
+// in workspace files: after a file is opened the tree is rebuilt from the store.
 #pragma once
 
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowViews.h"
 
+#include <QHash>
 #include <QModelIndex>
+#include <QPair>
+#include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QSet>
+#include <QStringList>
 
 class CDataBranch;
 class CDataManager;
+class CHistoryRowDelegate;
 class CHistoryTreeModel;
+class HistoryTreeItem;
+class QMouseEvent;
 class CPradovalSignals;
 class CPromptService;
 class CSensorInfo;
@@ -63,7 +80,24 @@ public:
     // A notes window of the area holds text: the workspace holds more than runs.
     bool NotesHoldText() const;
 
-    // What the row widgets work with.
+    // What a row shows and does: its whole caption, the name of the run it
+    // belongs to (a series'), its icon (also the drag's picture), and the text
+    // a drag from it carries: the run's name, then series keys in decimal,
+    // each followed by the keys computed from it, depth first, joined by ",".
+    QString Caption(const QModelIndex& row) const;
+    QString FolderName(const QModelIndex& row) const;
+    QPixmap RowIcon(const QModelIndex& row) const;
+    QString DragText(const QModelIndex& row) const;
+    bool DeleteEnabled(const QModelIndex& row) const;
+    void SetDeleteEnabled(const QModelIndex& row, bool enabled);
+    // Where a part of a row lies in the view's viewport; empty for a row out of sight.
+    QRect PartRect(const QModelIndex& row, int part) const;
+    // The caption as it is shown (a series' cut to its width).
+    QString ShownCaption(const QModelIndex& row) const;
+    // The delete command of a row: asks, then deletes the row's run or
+    // series, with every series computed from it, from the store and the tree.
+    void DeleteRow(const QModelIndex& row);
+
     CHistoryTreeModel& Model() const { return *m_pModel; }
     QTreeView* View() const;
     CWindowsManager& Manager() const { return m_Manager; }
@@ -86,15 +120,37 @@ public slots:
 protected:
     // Hides the window; the column is laid out again without it.
     void closeEvent(QCloseEvent* event) override;
+    // The presses on the rows: drags, the delete buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnRunStarted();
     void OnRunEnded();
     // A series of the store was added outside a run (a crop).
     void OnRunSeriesChanged();
-    void RestoreBranch(int parentKey, CDataBranch* branch, bool deleteEnabled, QSet<int>& listed);
+    // Fills a series row's look: caption, icon, and the run it belongs to.
+    void FillSeriesLook(HistoryTreeItem& node, const CDataBranch& series, const QString& runName);
+    QString RunNameOf(int parentKey) const;
+    QPixmap IconOf(const CDataBranch& series);
+    // A press, release or move on the viewport; true when a row took it.
+    bool RowMouseEvent(QMouseEvent* event);
+    void StartDrag(const QModelIndex& row);
+    bool Confirm(const QString& title, const QString& text);
+    // Deletes a series and every series computed from it from the store, the
+    // deepest and last first, each announced on the hub (dataKeyIsDeleted)
+    // just before it goes, so graph and table windows let go of it first.
+    void DeleteBranch(int key);
+    // Appends key and the keys computed from it, depth first.
+    void AppendBranchList(int key, QStringList& list) const;
+    void Repaint();
+    // Closes every row but row (none when invalid), which it opens.
+    void OpenOnly(const QModelIndex& row);
 
     Ui::CHistoryWindow* m_ui;
+    CHistoryRowDelegate* m_pDelegate;
+    QPersistentModelIndex m_PressedDelete; // the row whose delete button is held down
+    QHash<QPair<int, int>, QPixmap> m_Icons; // by kind and sensor id
+    QSet<QPersistentModelIndex> m_OpenRows; // the rows the view shows open
     QWidget* m_pForm;
     bool m_bInitialised = false;
     bool m_bShown = true;

@@ -106,6 +106,9 @@ public slots:
     void onExit(QCloseEvent* event);
     // Enables, disables and checks every action and the run button (every 500 ms).
     void updateActions();
+    // The Save actions alone, at once: a save command follows an edit without
+    // waiting for the next update.
+    void UpdateSaveActions();
     // The upload client's status: progress on the sharing commands, the end
     // of an upload in the message box.
     void ShowUploadStatus(const QString& text);

@@ -300,6 +300,16 @@ void MainWindow::ShowUploadStatus(const QString& text)
         showModelessMessage(tr("Kelvora"), text, true, false);
 }
 
+void MainWindow::UpdateSaveActions()
+{
+    const CWindowsManager& wm = m_WindowsManager;
+    const bool enabled = !(wm.RunInProgress() || wm.m_bVideoTracking) && wm.hasDataToSave();
+    for (const QList<MultiAction*>* list : {&m_FileActions, &m_BasicActions})
+        for (MultiAction* action : *list)
+            if (action->getKey() == KeySave)
+                action->setEnabled(enabled);
+}
+
 void MainWindow::updateActions()
 {
     CWindowsManager& wm = m_WindowsManager;
@@ -311,7 +321,6 @@ void MainWindow::updateActions()
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool model2 = setup.m_LowRateModel;
     const bool historyEmpty = wm.HistoryEmpty();
-    const bool unsaved = wm.hasDataToSave();
     IGraphView* lastGraph = wm.CurrentGraph();
 
     // 1. The run and experiment-mode buttons.
@@ -365,17 +374,14 @@ void MainWindow::updateActions()
     for (MultiAction* action : m_FileActions) {
         if (action->getKey() == KeyNew || action->getKey() == KeySaveAs)
             action->setEnabled(!busy && !historyEmpty);
-        else if (action->getKey() == KeySave)
-            action->setEnabled(!busy && unsaved);
     }
     for (MultiAction* action : m_BasicActions) {
         if (action->getKey() == KeyOpen)
             action->setEnabled(!busy);
         else if (action->getKey() == KeyNew)
             action->setEnabled(!busy && !historyEmpty);
-        else if (action->getKey() == KeySave)
-            action->setEnabled(!busy && unsaved);
     }
+    UpdateSaveActions();
 
     // 6. Analysis works on the last active graph.
     const bool analysis = lastGraph && !busy && lastGraph->EnableFunctions();

@@ -127,7 +127,12 @@ CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
 
 void CWindowsManager::onHasNewDataToSave()
 {
+    const bool was = m_bHasDataToSave;
     m_bHasDataToSave = true;
+    // Save is offered at once: Ctrl+S right after an edit must not meet an
+    // action that the next periodic update would only then enable.
+    if (!was)
+        m_MainWindow.UpdateSaveActions();
 }
 
 void CWindowsManager::onNoMoredataToSave()

@@ -6,6 +6,8 @@
 
 #include "shell/workspace/WorkspaceLoader.h"
 
+#include "core/RateCodes.h"
+
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
@@ -659,8 +661,9 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
                 branch->m_UnitPrefix = series.unitPrefix;
             branch->m_SensorId = series.sensorId;
             branch->m_SampleInterval = series.interval;
-            if (series.hasRateCode)
-                branch->m_RateCode = series.rateCode;
+            // Without a rate of its own the series' interval decides, never the
+            // set-up's rate of today (no interval: samples counted).
+            branch->m_RateCode = series.hasRateCode ? series.rateCode : RateCodeOfInterval(series.interval);
 
             int stored = 0;
             int expected = 0;

@@ -3,6 +3,7 @@
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/RateCodes.h"
 #include "core/RecordStream.h"
 #include "loggers/LogicManager.h"
 #include "shell/WindowsManager.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace WorkspaceFile;
 
@@ -122,6 +124,83 @@ HeaderCheck CheckHeader(QDataStream& in)
     return check;
 }
 
+// Whether the body, whose first tag the header check read, opens with a
+// record of a workspace file: a run or a series with a tag of its own record,
+// a window block with a window's record (its geometry first, when this program
+// wrote it). The set-up and history tags stand alone and header records may
+// recur, so the record after them decides; a record of an unknown kind is
+// passed over as the reader passes it (its tag and one byte), a few times at
+// most. Bytes of anything else after a valid header (a file overwritten in
+// part, another program's data) thus never empty the open workspace for
+// nothing. The device is left where it was; one that cannot go back is not
+// looked into.
+bool BodyStartsWell(QIODevice& device, quint16 first)
+{
+    static constexpr int MaxLeadingRecords = 8;
+    if (device.isSequential())
+        return true;
+    const qint64 at = device.pos();
+    QDataStream in(&device);
+    quint16 tag = first;
+    bool well = false;
+    for (int step = 0; step < MaxLeadingRecords; ++step) {
+        bool next = false; // the tag decides nothing: look at the one after it
+        switch (tag) {
+        case RunTag:
+        case SeriesTag: {
+            qint16 inner = 0;
+            in >> inner;
+            const bool run = tag == RunTag;
+            const qint16 low = run ? 700 : 800;
+            const qint16 high = run ? 707 : 824;
+            const qint16 end = run ? 11 : 13;
+            well = !Failed(in) && ((inner >= low && inner <= high) || inner == end);
+            break;
+        }
+        case GraphBlockTag:
+        case TableBlockTag:
+        case NotesBlockTag:
+        case VideoAnalysisBlockTag: {
+            qint16 inner = 0;
+            in >> inner;
+            // The windows' records are numbered 1100 to 1799 (the geometry
+            // record, the block's end and each window's own).
+            well = !Failed(in) && inner >= 1100 && inner <= 1799;
+            break;
+        }
+        case HistoryBlockTag:
+        case FullSetupBlockTag:
+        case MinimalSetupBlockTag:
+            // A file may end right after them.
+            well = in.atEnd();
+            next = !well;
+            break;
+        case FormatTag: {
+            QString format;
+            ReadRecordText(&in, &format);
+            next = format == FormatText();
+            break;
+        }
+        default:
+            if (SkipPlainHeaderRecord(in, tag)) {
+                next = true;
+            } else {
+                quint8 skipped = 0;
+                in >> skipped;
+                next = !in.atEnd();
+            }
+            break;
+        }
+        if (!next || Failed(in))
+            break;
+        in >> tag;
+        if (Failed(in))
+            break;
+    }
+    device.seek(at);
+    return well;
+}
+
 // The geometry record that opens a window block, after its start tag.
 bool SkipGeometry(QDataStream& in)
 {
@@ -218,6 +297,22 @@ bool SkipVideoAnalysisBlock(QDataStream& in)
         if (Failed(in))
             return false;
     }
+}
+
+// A run that holds manual X values was sampled by hand: its series count
+// samples, whatever interval they were given (the records keep no rate code).
+void MarkHandSampledRuns(CDataManager& store)
+{
+    const QVector<CDataBranch*> series = store.m_Branches.GetRange(0);
+    QSet<int> runs;
+    for (const CDataBranch* s : series)
+        if (s && s->m_Kind == SpecialSensorManualX)
+            runs.insert(s->m_OwnerKey);
+    if (runs.isEmpty())
+        return;
+    for (CDataBranch* s : series)
+        if (s && runs.contains(s->m_OwnerKey))
+            s->m_RateCode = UiRateManual;
 }
 
 CDataManager* StoreOf(CWindowsManager& manager)
@@ -318,7 +413,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     QDataStream in(&counted);
 
     const HeaderCheck header = CheckHeader(in);
-    if (!header.workspace) {
+    if (!header.workspace || (header.first >= 0 && !BodyStartsWell(counted, quint16(header.first)))) {
         Tell(tr("%1 is not a Velmo workspace file. The open workspace was left as it was.").arg(NameForUser(name)));
         return NotWorkspace;
     }
@@ -326,6 +421,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     m_windowsManager->EmptyWorkspace();
     m_fileName = name;
     ReadBody(in, header.first);
+    if (CDataManager* store = StoreOf(*m_windowsManager))
+        MarkHandSampledRuns(*store);
     if (m_Damage.isEmpty())
         return Loaded;
     m_fileName.clear();

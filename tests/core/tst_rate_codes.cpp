@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class RateCodesTest : public QObject
 {
     Q_OBJECT
@@ -170,6 +172,40 @@ private slots:
         QFETCH(int, n);
         QFETCH(double, seconds);
         QCOMPARE(GetFamilyExperimentInterval(short(code), short(n), short(family)).seconds, seconds);
+    }
+
+    // A series read back keeps no rate code: its interval gives it.
+    void codeOfInterval_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("code");
+        const int offered[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+        for (int code : offered)
+            QTest::addRow("the interval of %d", code)
+                << CGlobalTable().GlobalExperimentInterval(short(code), 1).seconds << code;
+        // Kept rounded in the table, and as a logger reports them.
+        QTest::newRow("30 a second, rounded") << 0.033333 << 76;
+        QTest::newRow("30 a second, exact") << 1.0 / 30 << 76;
+        QTest::newRow("5000 a second") << 0.0002 << 67;
+        QTest::newRow("20800 a second") << 1.0 / 20800 << 66;
+        QTest::newRow("every 20 minutes") << 1200.0 << 68;
+        // The logger's highest rate shared by several sensors.
+        QTest::newRow("wireless, highest, 4 sensors") << 4 / 100000.0 << 15;
+        QTest::newRow("sensor-link, highest, 3 sensors") << 1.0 / 3333 << 15;
+        // No code of its own: the nearest.
+        QTest::newRow("0.3 s") << 0.3 << 7;
+        QTest::newRow("every 2 hours") << 7200.0 << 1;
+        // No interval: samples counted.
+        QTest::newRow("none") << 0.0 << 0;
+        QTest::newRow("unknown") << -1.0 << 0;
+        QTest::newRow("not a number") << std::nan("") << 0;
+        QTest::newRow("infinite") << HUGE_VAL << 0;
+    }
+    void codeOfInterval()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, code);
+        QCOMPARE(RateCodeOfInterval(seconds), code);
     }
 };
 

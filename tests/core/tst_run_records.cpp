@@ -246,7 +246,8 @@ private slots:
         QVERIFY(!loaded.GetDataBranch(manual)->m_Name.isNull());
         QVERIFY(loaded.GetDataBranch(manual)->m_Description.isNull());
         QVERIFY(loaded.GetDataBranch(derived)->m_Color.isValid());
-        QCOMPARE(loaded.GetDataBranch(derived)->m_RateCode, 7);
+        // Not kept: its interval of 0.01 s gives 100 a second.
+        QCOMPARE(loaded.GetDataBranch(derived)->m_RateCode, 10);
         QCOMPARE(loaded.GetDataBranch(measured)->m_SensorListIndex, -1);
     }
 
@@ -378,6 +379,36 @@ private slots:
         QVERIFY(sameBits(xsOf(back), xs));
         QCOMPARE(back.GetYSample(xs.size() - 1), double(-(xs.size() - 1)));
         QCOMPARE(saved(back), bytes);
+    }
+
+    // The record keeps no rate code: a series read back takes the code of its
+    // interval (timer and manual-X series count, code 0), never a default.
+    void loadedSeriesTakesTheRateOfItsInterval_data()
+    {
+        QTest::addColumn<double>("interval");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("10 a second") << 0.1 << 88 << 7;
+        QTest::newRow("100 a second") << 0.01 << 88 << 10;
+        QTest::newRow("1000 a second") << 0.001 << 88 << 12;
+        QTest::newRow("every 10 seconds") << 10.0 << 88 << 5;
+        QTest::newRow("a function of 50 a second") << 0.02 << int(SpecialSensorFunction) << 9;
+        QTest::newRow("a timer series") << 1.0 << int(SpecialSensorTimer) << 0;
+        QTest::newRow("manual X values") << 1.0 << int(SpecialSensorManualX) << 0;
+    }
+    void loadedSeriesTakesTheRateOfItsInterval()
+    {
+        QFETCH(double, interval);
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        CDataBranch b;
+        b.m_SampleInterval = interval;
+        b.m_Kind = kind;
+        b.m_RateCode = 3; // what the set-up said: not kept
+        b.AddSample(0, 1);
+        CDataBranch back;
+        QCOMPARE(loadSeries(back, saved(b)), 0);
+        QCOMPARE(back.m_RateCode, code);
     }
 
     // X and Y blocks become pairs when the record ends; values of the longer

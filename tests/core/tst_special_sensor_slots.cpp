@@ -396,7 +396,8 @@ private slots:
         QTest::newRow("acceleration between gates") << 2 << 1 << 0.0;
         QTest::newRow("acceleration at one gate needs a second passage") << 2 << 0 << NotChecked;
         QTest::newRow("a pendulum period needs three passages") << 0 << 2 << NotChecked;
-        QTest::newRow("acceleration with the pendulum method") << 2 << 2 << NotChecked;
+        // No pendulum form of acceleration: both families time the passage.
+        QTest::newRow("acceleration with the pendulum method") << 2 << 2 << 0.03;
     }
 
     void photogateValuesOfBothFamilies()

@@ -147,7 +147,8 @@ private slots:
             << 2 << 1
             << QVector<double> {(1.5 - 1.0) / ((0.02 + 0.7 - 0.03) * 0.5), (2.0 - 1.5) / ((0.015 + 0.4 - 0.02) * 0.5)};
         QTest::newRow("velocity, pendulum") << 1 << 2 << QVector<double> {0.2 / 0.35, 1.0};
-        QTest::newRow("acceleration with the pendulum method has no meaning") << 2 << 2 << QVector<double> {};
+        // Acceleration has no pendulum form: the passages are timed as at one gate.
+        QTest::newRow("acceleration with the pendulum method") << 2 << 2 << QVector<double> {0.03, 0.02};
         QTest::newRow("no measurement chosen") << -1 << 0 << QVector<double> {};
         QTest::newRow("no method chosen") << 0 << -1 << QVector<double> {};
         QTest::newRow("method out of range") << 0 << 3 << QVector<double> {};
@@ -234,7 +235,7 @@ private slots:
 
     void timingKindFromTheSetUp()
     {
-        const int expected[3][3] = {{0, 10, 20}, {1, 11, 21}, {2, 12, -1}};
+        const int expected[3][3] = {{0, 10, 20}, {1, 11, 21}, {2, 12, 0}};
         for (int m = 0; m < 3; ++m)
             for (int method = 0; method < 3; ++method)
                 QCOMPARE(CTimingValueCalc::TimingKind(m, method), expected[m][method]);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -231,6 +232,40 @@ private slots:
         f.graphPrompts.fileNames.enqueue(folder.filePath(QStringLiteral("no/such/folder/x.csv")));
         graph->OnExportGraph();
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Saving file failed."));
+    }
+
+    // A name typed without a suffix is written with ".csv", so that a double
+    // click opens it in a spreadsheet; a suffix of the user's own is kept.
+    void aNameWithoutSuffixGetsCsv_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "trialB" << "trialB.csv";
+        QTest::newRow("a dot at the end") << "trialB." << "trialB.csv";
+        QTest::newRow("a dot among blanks") << "run 2.5 s" << "run 2.5 s.csv";
+        QTest::newRow("the suggested suffix") << "pradoval data.CSV" << "pradoval data.CSV";
+        QTest::newRow("lower case") << "trialB.csv" << "trialB.csv";
+        QTest::newRow("a suffix of its own") << "trialB.txt" << "trialB.txt";
+        QTest::newRow("a dotted folder") << "lab.2024/trialB" << "lab.2024/trialB.csv";
+    }
+    void aNameWithoutSuffixGetsCsv()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        ScopedLocale scope(QLocale::c());
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        graph->AddPlot(Plot(f, {1, 2}, QStringLiteral("A")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("lab.2024")));
+        const QString path = folder.filePath(written);
+        QFile::remove(path);
+        f.graphPrompts.fileNames.enqueue(folder.filePath(typed));
+        graph->OnExportGraph();
+        QCOMPARE(ReadText(path), QStringLiteral("Time,A\r\n0,1\r\n0.1,2\r\n"));
+        QCOMPARE(f.graphPrompts.desktopOpened.size(), 1);
+        QCOMPARE(f.graphPrompts.desktopOpened.first().toLocalFile(), path);
+        if (typed != written)
+            QVERIFY(!QFile::exists(folder.filePath(typed)));
     }
 
     // A long export shows its progress at once, keeps the events flowing, and

@@ -14,6 +14,7 @@
 #include "shell/NotesWindow.h"
 #include "shell/ShellWindows.h"
 
+#include <QTest>
 #include <QTreeView>
 
 class HistoryFixture
@@ -56,12 +57,33 @@ public:
     }
 
     QModelIndex Row(int key) { return model().findKey(key); }
-    template <class Editor> Editor* EditorOf(int key)
+    QString Caption(int key) { return history().Caption(Row(key)); }
+    QString FolderName(int key) { return history().FolderName(Row(key)); }
+    QString DragText(int key) { return history().DragText(Row(key)); }
+    bool DeleteEnabled(int key) { return history().DeleteEnabled(Row(key)); }
+
+    // Brings a row into sight (its parents opened, scrolled to) and gives
+    // where one of its parts lies in the view's viewport.
+    QRect ShowPart(int key, CHistoryRowDelegate::Part part)
     {
-        return qobject_cast<Editor*>(history().View()->indexWidget(Row(key)));
+        CHistoryWindow& h = history();
+        h.show();
+        // Over whatever window covers it, as a click on it would bring it.
+        h.raise();
+        const QModelIndex row = Row(key);
+        for (QModelIndex up = row.parent(); up.isValid(); up = up.parent())
+            h.View()->expand(up);
+        h.View()->scrollTo(row);
+        return h.PartRect(row, part);
     }
-    DataFolderEditor* RunRow(int key) { return EditorOf<DataFolderEditor>(key); }
-    DataBranchEditor* SeriesRow(int key) { return EditorOf<DataBranchEditor>(key); }
+    QWidget* Viewport() { return history().View()->viewport(); }
+    // Presses and releases a row's delete button with the mouse, as the user does.
+    void ClickDelete(int key)
+    {
+        const QPoint at = ShowPart(key, CHistoryRowDelegate::DeletePart).center();
+        QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 
     // The keys of the rows under a row, top to bottom.
     QList<int> ChildKeys(int key)
@@ -72,30 +94,22 @@ public:
             keys << model().data(model().index(row, 0, parent), Qt::DisplayRole).toInt();
         return keys;
     }
-    // Every row widget of the tree.
-    QList<CHistoryRowEditor*> Editors()
+    // How many rows may be deleted, of how many.
+    QPair<int, int> Deletable()
     {
-        QList<CHistoryRowEditor*> editors;
+        int enabled = 0;
+        int rows = 0;
         QList<QModelIndex> pending {QModelIndex()};
         while (!pending.isEmpty()) {
             const QModelIndex parent = pending.takeFirst();
             for (int row = 0; row < model().rowCount(parent); ++row) {
                 const QModelIndex index = model().index(row, 0, parent);
-                if (auto* editor = qobject_cast<CHistoryRowEditor*>(history().View()->indexWidget(index)))
-                    editors << editor;
+                enabled += history().DeleteEnabled(index) ? 1 : 0;
+                ++rows;
                 pending << index;
             }
         }
-        return editors;
-    }
-    // How many row widgets let their row be deleted, of how many.
-    QPair<int, int> Deletable()
-    {
-        int enabled = 0;
-        const QList<CHistoryRowEditor*> editors = Editors();
-        for (CHistoryRowEditor* editor : editors)
-            enabled += editor->DeleteEnabled() ? 1 : 0;
-        return {enabled, editors.size()};
+        return {enabled, rows};
     }
 
     CScriptedPrompts ownPrompts;

@@ -167,9 +167,11 @@ inline QByteArray Run(int key, const QString& name, const QList<int>& series = {
 
 // A series record with its top-level tag: samples values 0, 1, 2 ... at X 0,
 // 0.1, 0.2 ...
-inline QByteArray Series(int key, int owner, int samples = 3)
+inline QByteArray Series(int key, int owner, int samples = 3, int kind = -1, double interval = 0.0)
 {
     CDataBranch series;
+    series.m_Kind = kind;
+    series.m_SampleInterval = interval;
     series.m_Key = key;
     series.m_OwnerKey = owner;
     series.m_Name = QStringLiteral("Voltage");

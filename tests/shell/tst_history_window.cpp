@@ -9,6 +9,9 @@
 #include "SimulatedLogger.h"
 
 #include <QDrag>
+#include <QHelpEvent>
+#include <QMdiSubWindow>
+#include <QToolTip>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -45,13 +48,11 @@ private slots:
         QCOMPARE(f.history().Restore(true), 1);
 
         QCOMPARE(f.ChildKeys(-1), QList<int>({run}));
-        QCOMPARE(f.RunRow(run)->Caption(), QStringLiteral("Run 1"));
+        QCOMPARE(f.Caption(run), QStringLiteral("Run 1"));
         QCOMPARE(f.ChildKeys(run), QList<int>({c, b, a}));
-        QCOMPARE(f.SeriesRow(a)->Caption(), QStringLiteral("Voltage (mV)"));
-        QCOMPARE(f.SeriesRow(b)->Caption(), QStringLiteral("Current"));
-        QCOMPARE(f.SeriesRow(c)->Caption(), QStringLiteral("Temperature (°C)"));
-        QCOMPARE(f.SeriesRow(a)->findChild<QLabel*>(QStringLiteral("captionLabel"))->toolTip(),
-            QStringLiteral("Voltage (mV)"));
+        QCOMPARE(f.Caption(a), QStringLiteral("Voltage (mV)"));
+        QCOMPARE(f.Caption(b), QStringLiteral("Current"));
+        QCOMPARE(f.Caption(c), QStringLiteral("Temperature (°C)"));
 
         // Series computed from B: each new one is listed first under B.
         const int d = f.AddSeries(b, QStringLiteral("Derivative"), QStringLiteral("A/s"), SpecialSensorFunction);
@@ -66,8 +67,8 @@ private slots:
         const int g = f.AddSeries(d, QStringLiteral("Fit"), QString(), SpecialSensorFittedCurve);
         f.history().insertChild(d, g);
         QCOMPARE(f.ChildKeys(d), QList<int>({g}));
-        QCOMPARE(f.SeriesRow(g)->FolderName(), QStringLiteral("Run 1"));
-        QVERIFY(!f.SeriesRow(g)->IconLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(f.FolderName(g), QStringLiteral("Run 1"));
+        QVERIFY(!f.history().RowIcon(f.Row(g)).isNull());
 
         // A parent that has no row, or a series the store does not hold, adds nothing.
         QVERIFY(!f.history().insertChild(9999, g).isValid());
@@ -90,7 +91,7 @@ private slots:
         const int second = f.AddRun({{QStringLiteral("Light"), QStringLiteral("lx")}});
         QCOMPARE(f.history().Restore(true), 2);
         QCOMPARE(f.ChildKeys(-1), QList<int>({first, second}));
-        QCOMPARE(f.RunRow(second)->Caption(), QStringLiteral("Run 2"));
+        QCOMPARE(f.Caption(second), QStringLiteral("Run 2"));
 
         f.history().ExpandLastBranch();
         QVERIFY(!f.history().View()->isExpanded(f.Row(first)));
@@ -131,10 +132,10 @@ private slots:
         f.history().Restore(true);
 
         const QString name = QStringLiteral("Run 1");
-        QCOMPARE(f.RunRow(run)->DragText(), (QStringList {name} + Keys({s5, s9, s12, s10, s6, 9999})).join(','));
-        QCOMPARE(f.SeriesRow(s5)->DragText(), (QStringList {name} + Keys({s5, s9, s12, s10})).join(','));
-        QCOMPARE(f.SeriesRow(s9)->DragText(), (QStringList {name} + Keys({s9, s12})).join(','));
-        QCOMPARE(f.SeriesRow(s6)->DragText(), (QStringList {name} + Keys({s6})).join(','));
+        QCOMPARE(f.DragText(run), (QStringList {name} + Keys({s5, s9, s12, s10, s6, 9999})).join(','));
+        QCOMPARE(f.DragText(s5), (QStringList {name} + Keys({s5, s9, s12, s10})).join(','));
+        QCOMPARE(f.DragText(s9), (QStringList {name} + Keys({s9, s12})).join(','));
+        QCOMPARE(f.DragText(s6), (QStringList {name} + Keys({s6})).join(','));
     }
 
     void aLeftPressOnTheIconDragsTheRowAndOtherPressesDoNothing()
@@ -142,39 +143,63 @@ private slots:
         HistoryFixture f;
         const int run = f.AddRun({{QStringLiteral("Voltage"), QStringLiteral("V")}});
         f.history().Restore(true);
-        f.history().show();
-        f.history().View()->expandAll();
         const int series = f.ChildKeys(run).first();
-        DataBranchEditor* row = f.SeriesRow(series);
-        QTRY_VERIFY(row->isVisible());
+        QWidget* viewport = f.Viewport();
+        const QPoint onIcon = f.ShowPart(series, CHistoryRowDelegate::IconPart).center();
+        QTRY_VERIFY(f.history().isVisible());
 
         // On the caption, or with the right button: no drag, and the row is not selected.
-        const QPoint onCaption = row->findChild<QLabel*>(QStringLiteral("captionLabel"))->geometry().center();
-        QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, onCaption);
-        QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, onCaption);
-        const QPoint onIcon = row->IconLabel()->geometry().center();
-        QTest::mousePress(row, Qt::RightButton, Qt::NoModifier, onIcon);
-        QTest::mouseRelease(row, Qt::RightButton, Qt::NoModifier, onIcon);
-        QVERIFY(row->findChildren<QDrag*>().isEmpty());
+        const QPoint onCaption = f.ShowPart(series, CHistoryRowDelegate::CaptionPart).center();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onCaption);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onCaption);
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, onIcon);
+        QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, onIcon);
+        QVERIFY(f.history().findChildren<QDrag*>().isEmpty());
         QVERIFY(f.history().View()->selectionModel()->selectedIndexes().isEmpty());
 
         // A left press on the icon starts the drag at once, carrying the row's
         // text and icon. (The platform here ends every drag at once, unanswered;
         // the drag lives until the event loop takes it.)
-        QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, onIcon);
-        const QList<QDrag*> drags = row->findChildren<QDrag*>();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onIcon);
+        const QList<QDrag*> drags = f.history().findChildren<QDrag*>();
         QCOMPARE(drags.size(), 1);
         QCOMPARE(drags.first()->mimeData()->text(), QStringLiteral("Run 1,%1").arg(series));
         QVERIFY(!drags.first()->pixmap().isNull());
-        QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, onIcon);
-        QTRY_VERIFY(row->findChildren<QDrag*>().isEmpty());
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onIcon);
+        QTRY_VERIFY(f.history().findChildren<QDrag*>().isEmpty());
         QVERIFY(f.history().View()->selectionModel()->selectedIndexes().isEmpty());
 
         // From a run's row the same, with the run's icon.
-        DataFolderEditor* runRow = f.RunRow(run);
-        QTest::mousePress(runRow, Qt::LeftButton, Qt::NoModifier, runRow->IconLabel()->geometry().center());
-        QCOMPARE(runRow->findChild<QDrag*>()->mimeData()->text(), runRow->DragText());
-        QVERIFY(!runRow->findChild<QDrag*>()->pixmap().isNull());
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, f.ShowPart(run, CHistoryRowDelegate::IconPart).center());
+        QCOMPARE(f.history().findChild<QDrag*>()->mimeData()->text(), f.DragText(run));
+        QVERIFY(!f.history().findChild<QDrag*>()->pixmap().isNull());
+    }
+
+    // A series caption longer than its row is cut at the right and shown whole
+    // as the tool tip; a wider window shows more of it.
+    void aLongCaptionIsCutAndShownWholeAsTheToolTip()
+    {
+        HistoryFixture f;
+        const QString name = QStringLiteral("Voltage across the second resistor of the bridge, measured twice");
+        const int run = f.AddRun({{name, QStringLiteral("mV")}});
+        f.history().Restore(true);
+        const int series = f.ChildKeys(run).first();
+        QMdiSubWindow& window = f.history();
+        window.resize(300, 300);
+        QRect caption = f.ShowPart(series, CHistoryRowDelegate::CaptionPart);
+        const QString narrow = f.history().ShownCaption(f.Row(series));
+        QVERIFY2(narrow.endsWith(QChar(0x2026)) && narrow.size() < name.size(), qPrintable(narrow));
+        const QFontMetrics metrics(f.Viewport()->font());
+        QVERIFY(metrics.horizontalAdvance(narrow) <= caption.width());
+
+        QHelpEvent help(QEvent::ToolTip, caption.center(), f.Viewport()->mapToGlobal(caption.center()));
+        QApplication::sendEvent(f.Viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), name + QStringLiteral(" (mV)"));
+        QToolTip::hideText();
+
+        window.resize(900, 300);
+        QTRY_VERIFY(f.ShowPart(series, CHistoryRowDelegate::CaptionPart).width() > caption.width());
+        QVERIFY(f.history().ShownCaption(f.Row(series)).size() > narrow.size());
     }
 
     void deletingARunAnnouncesEachSeriesBeforeItGoes()
@@ -201,7 +226,7 @@ private slots:
 
         // No changes nothing.
         f.prompts.buttons << QMessageBox::No;
-        f.RunRow(run)->DeleteButton()->click();
+        f.ClickDelete(run);
         QCOMPARE(f.prompts.messages.size(), 1);
         QCOMPARE(f.prompts.messages.last().title, QStringLiteral("Velmo"));
         QCOMPARE(f.prompts.messages.last().text, QStringLiteral("Are you sure you want to delete this data?"));
@@ -210,7 +235,7 @@ private slots:
 
         f.wm().m_bHasDataToSave = false;
         f.prompts.buttons << QMessageBox::Yes;
-        f.RunRow(run)->DeleteButton()->click();
+        f.ClickDelete(run);
         QCOMPARE(announced, QList<int>({s10, s9, s5, s6}));
         QVERIFY(inOrder);
         QVERIFY(!f.store().GetDataFolder(run));
@@ -221,7 +246,7 @@ private slots:
 
         // The last run gone: nothing is left to save.
         f.prompts.buttons << QMessageBox::Yes;
-        f.RunRow(other)->DeleteButton()->click();
+        f.ClickDelete(other);
         QVERIFY(f.history().isEmpty());
         QCOMPARE(f.store().GetNumDataFolders(), 0);
         QCOMPARE(f.store().GetNumDataBranches(), 0);
@@ -238,7 +263,7 @@ private slots:
         QVERIFY(f.wm().hasDataToSave());
 
         f.prompts.buttons << QMessageBox::Yes;
-        f.RunRow(run)->DeleteButton()->click();
+        f.ClickDelete(run);
         QVERIFY(f.history().isEmpty());
         QVERIFY(f.wm().hasDataToSave());
     }
@@ -256,7 +281,7 @@ private slots:
 
         f.wm().m_bHasDataToSave = false;
         f.prompts.buttons << QMessageBox::Yes;
-        f.SeriesRow(derivative)->DeleteButton()->click();
+        f.ClickDelete(derivative);
         QCOMPARE(announced.size(), 2);
         QCOMPARE(announced.at(0).at(0).toInt(), fit);
         QCOMPARE(announced.at(1).at(0).toInt(), derivative);
@@ -266,7 +291,7 @@ private slots:
         QVERIFY(f.wm().hasDataToSave());
 
         f.prompts.buttons << QMessageBox::Yes;
-        f.SeriesRow(voltage)->DeleteButton()->click();
+        f.ClickDelete(voltage);
         QCOMPARE(f.ChildKeys(-1), QList<int>({run}));
         QCOMPARE(f.ChildKeys(run), QList<int>({current}));
         QCOMPARE(f.store().GetDataFolder(run)->m_BranchKeys.GetRange(0), QVector<int>({current}));
@@ -283,11 +308,11 @@ private slots:
         QCOMPARE(f.history().Restore(true), 1);
         QCOMPARE(f.ChildKeys(a), QList<int>({b}));
         QCOMPARE(f.ChildKeys(b), QList<int>());
-        QCOMPARE(f.SeriesRow(a)->DragText(), QStringLiteral("Run 1,%1,%2").arg(a).arg(b));
+        QCOMPARE(f.DragText(a), QStringLiteral("Run 1,%1,%2").arg(a).arg(b));
 
         QSignalSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
         f.prompts.buttons << QMessageBox::Yes;
-        f.RunRow(run)->DeleteButton()->click();
+        f.ClickDelete(run);
         QCOMPARE(announced.size(), 2);
         QCOMPARE(f.store().GetNumDataBranches(), 0);
         QVERIFY(f.history().isEmpty());
@@ -324,7 +349,7 @@ private slots:
         const int source = f.ChildKeys(live).first();
         const int computed = f.AddSeries(source, QStringLiteral("Derivative"), QString(), SpecialSensorFunction);
         f.history().insertChild(source, computed);
-        QVERIFY(!f.SeriesRow(computed)->DeleteEnabled());
+        QVERIFY(!f.DeleteEnabled(computed));
         const int crop = f.store().CropDataBranch(f.ChildKeys(earlier).first(), 0, 1);
         QVERIFY(crop >= 0);
         QTRY_VERIFY(f.Row(crop).isValid());
@@ -352,11 +377,12 @@ private slots:
         f.hub().SignalLoggerStartedRun();
         QCOMPARE(f.ChildKeys(-1), QList<int>({earlier, downloaded}));
         QCOMPARE(f.Deletable().first, 0);
+        QSignalSpy rebuilt(&f.model(), &QAbstractItemModel::modelReset);
         f.hub().SignalLoggerDownloadFinshed(false);
         QCOMPARE(f.ChildKeys(-1), QList<int>({earlier, downloaded}));
         // Rebuilt 200 ms later with every row deletable, scrolled to the end.
-        DataFolderEditor* before = f.RunRow(downloaded);
-        QTRY_VERIFY(f.RunRow(downloaded) != before);
+        QCOMPARE(rebuilt.size(), 0);
+        QTRY_VERIFY(rebuilt.size() > 0);
         const QPair<int, int> deletable = f.Deletable();
         QCOMPARE(deletable, qMakePair(4, 4));
         QScrollBar* bar = f.history().View()->verticalScrollBar();
@@ -375,9 +401,76 @@ private slots:
         const int crop = f.store().CropDataBranch(source, 0, 1);
         QVERIFY(crop >= 0);
         QTRY_VERIFY(f.Row(crop).isValid());
-        QCOMPARE(f.SeriesRow(crop)->Caption(), QStringLiteral("crop of Voltage (mV)"));
+        QCOMPARE(f.Caption(crop), QStringLiteral("crop of Voltage (mV)"));
         // Outside a run every row stays deletable.
         QCOMPARE(f.Deletable(), qMakePair(3, 3));
+    }
+
+    // However many runs are held, the tree holds no widget and no connection
+    // per row: a run's start and end lock and unlock every row at once, and
+    // cost the same with 300 runs held as with one.
+    void manyRunsHeldCostNothingPerRow()
+    {
+        HistoryFixture f;
+        auto widgets = [&f] { return f.history().findChildren<QWidget*>().size(); };
+        f.AddRun({{QStringLiteral("Light"), QStringLiteral("lx")}});
+        f.history().Restore(true);
+        const int few = widgets();
+        for (int r = 0; r < 300; ++r)
+            f.AddRun({{QStringLiteral("Voltage"), QStringLiteral("V")}, {QStringLiteral("Current"), QStringLiteral("A")}});
+        QCOMPARE(f.history().Restore(true), 301);
+        QCOMPARE(widgets(), few);
+        QCOMPARE(f.Deletable(), qMakePair(902, 902));
+
+        const int live = f.AddRun({{QStringLiteral("Force"), QStringLiteral("N")}});
+        f.hub().SignalLoggerStartedRun();
+        QCOMPARE(f.ChildKeys(-1).size(), 302);
+        QCOMPARE(f.Deletable(), qMakePair(0, 904));
+        QCOMPARE(widgets(), few);
+        // A row set on its own after the lock follows its own setting.
+        f.history().SetDeleteEnabled(f.Row(f.ChildKeys(live).first()), true);
+        QCOMPARE(f.Deletable().first, 1);
+        f.hub().SignalLoggerExperimentEnd();
+        QCOMPARE(f.Deletable(), qMakePair(904, 904));
+    }
+
+    // What the rows show, drawn: every row's icon, caption and delete button
+    // where the row's form puts them, a locked button drawn disabled.
+    void rowsAreDrawnAsTheirFormsLayThemOut()
+    {
+        HistoryFixture f;
+        const int run = f.AddRun({{QStringLiteral("Voltage"), QStringLiteral("mV")}});
+        f.history().Restore(true);
+        const int series = f.ChildKeys(run).first();
+        f.history().resize(370, 300);
+        const QRect icon = f.ShowPart(series, CHistoryRowDelegate::IconPart);
+        const QRect button = f.ShowPart(series, CHistoryRowDelegate::DeletePart);
+        const QRect caption = f.ShowPart(series, CHistoryRowDelegate::CaptionPart);
+        QVERIFY(!icon.isEmpty() && !button.isEmpty() && !caption.isEmpty());
+        QVERIFY(icon.right() < caption.left() && caption.right() < button.left());
+        QVERIFY(f.history().View()->visualRect(f.Row(series)).contains(button));
+        const QRect runIcon = f.ShowPart(run, CHistoryRowDelegate::IconPart);
+        QVERIFY(!runIcon.isEmpty());
+
+        auto grab = [&f] {
+            QCoreApplication::processEvents();
+            return f.Viewport()->grab().toImage();
+        };
+        const QImage unlocked = grab();
+        // The drawn icons: not the background colour inside them.
+        const QColor background = unlocked.pixelColor(f.Viewport()->width() - 2, f.Viewport()->height() - 2);
+        int differing = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                differing += unlocked.pixelColor(x, y) != background ? 1 : 0;
+        QVERIFY(differing > icon.width() * icon.height() / 10);
+        // Locked, the button's picture changes and nothing else does.
+        f.hub().SignalLoggerStartedRun();
+        const QImage locked = grab();
+        QVERIFY(unlocked.copy(button) != locked.copy(button));
+        QCOMPARE(unlocked.copy(caption), locked.copy(caption));
+        f.hub().SignalLoggerExperimentEnd();
+        QCOMPARE(grab(), unlocked);
     }
 
     void closingTheWindowHidesItAndLaysTheColumnOutAgain()

@@ -7,6 +7,8 @@
 #include "AllocationProbe.h"
 #include "WorkspaceFixture.h"
 
+#include "core/RateCodes.h"
+
 #include "graph/GraphWindow.h"
 #include "shell/MainWindow.h"
 
@@ -185,6 +187,41 @@ private slots:
         QCOMPARE(f.saver().m_fileName, f.Path("lab.pvw"));
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QVERIFY(!f.wm().hasDataToSave());
+    }
+
+    // Each series has the rate its file gives it, or none when the file gives
+    // none, whatever the set-up says today; saved and opened again, it keeps it.
+    void importedSeriesKeepTheirRatesThroughASave()
+    {
+        WorkspaceFixture f;
+        {
+            CSetupInfo::Locker lock(&f.wm().SetupInfo());
+            f.wm().SetupInfo().m_RateCode = UiRate1000PerSecond;
+        }
+        const QByteArray content = Header() + Container(10) + Container(8) + Text(800, "Force") + Value(813, 10)
+            + Samples(807, {1.0, 2.0}) + Container(8) + Text(800, "Light") + Text(801, "25 per sec")
+            + Samples(807, {3.0, 4.0}) + Container(8) + Text(800, "Counts") + Samples(807, {5.0, 6.0});
+        const QString path = f.Path("rates.vmo");
+        QVERIFY(Write(path, content));
+        f.ask().fileNames << path;
+        f.wm().OnOpen();
+        QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+        const QList<int> expected {int(UiRate100PerSecond), int(UiRate25PerSecond), int(UiRateManual)};
+        auto codes = [&f] {
+            QList<int> found;
+            for (const CDataBranch* series : f.store().m_Branches.GetRange(0))
+                found << series->m_RateCode;
+            return found;
+        };
+        QCOMPARE(codes(), expected);
+
+        QCOMPARE(f.wm().OnSave(), 0);
+        f.wm().OnNew();
+        QCOMPARE(f.store().GetNumDataBranches(), 0);
+        f.ask().fileNames << f.Path("rates.pvw");
+        f.wm().OnOpen();
+        QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+        QCOMPARE(codes(), expected);
     }
 
     void aHeaderAloneImportsNothingAndSucceeds()

@@ -11,6 +11,8 @@
 #include "StandInWindows.h"
 #include "sharing/UploadFixture.h"
 
+#include "core/RateCodes.h"
+#include "graph/GraphWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/ShellWindows.h"
 
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Upload;
 
@@ -329,6 +332,41 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
         QCOMPARE(uploaded.at(i).size(), 300);
         QCOMPARE(uploaded.at(i), Expected(f.logic()->DataManager(), keys.at(i)));
     }
+
+    // Saved and opened again, the run keeps its rate: the series, the graph
+    // and the upload all say 100 a second, whatever the set-up says now.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.pvw"));
+    f.prompts.fileNames << path;
+    f.wm().OnSaveAs();
+    QVERIFY(!f.wm().hasDataToSave());
+    {
+        CSetupInfo::Locker lock(&f.wm().SetupInfo());
+        f.wm().SetupInfo().m_RateCode = UiRateEverySecond;
+    }
+    QCOMPARE(f.wm().openFile(path), 0);
+    const QList<int> reopened = Keys(f.logic()->DataManager().GetLastDataFolder());
+    QCOMPARE(reopened, keys);
+    for (int key : reopened)
+        QCOMPARE(f.logic()->DataManager().GetDataBranch(key)->m_RateCode, int(UiRate100PerSecond));
+    QCOMPARE(f.wm().CurrentGraph()->GetPlotKeys(), keys);
+    auto* graph = dynamic_cast<CGraphWindow*>(f.wm().CurrentGraph());
+    QVERIFY(graph);
+    QCOMPARE(graph->GetCommonRate(), int(UiRate100PerSecond));
+    const int again = m_sim.Log().size();
+    QVERIFY(m_sim.SetMode("normal"));
+    f.Action(KeyUpload)->trigger();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QList<QJsonObject> since = LogSince(again);
+            return !since.isEmpty() && since.last().value("method").toString() == QLatin1String("StopExperiment");
+        },
+        30000));
+    const QList<QJsonObject> reopenedLog = LogSince(again);
+    QCOMPARE(reopenedLog.first().value("params").toArray().at(2).toString(), QStringLiteral("7"));
+    const QVector<QStringList> reuploaded = Uploaded(reopenedLog, 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(reuploaded.at(i), uploaded.at(i));
 }
 
 void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger_data()

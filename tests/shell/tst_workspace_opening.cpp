@@ -12,6 +12,7 @@
 #include "StandInWindows.h"
 #include "WorkspaceFixture.h"
 
+#include "core/RateCodes.h"
 #include "shell/MainWindow.h"
 #include "shell/workspace/FileProgress.h"
 
@@ -144,6 +145,23 @@ private slots:
                                                           << "is not a Velmo workspace file";
         QTest::newRow("cut inside the format name") << header.left(60) << "cut.pvw" << -3
                                                     << "is not a Velmo workspace file";
+        // A valid header over bytes of anything else: refused before the open
+        // workspace goes, so that no later Save writes an empty one over it.
+        QByteArray noise;
+        quint32 state = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            state = state * 1103515245u + 12345u;
+            noise.append(char(state >> 24));
+        }
+        QTest::newRow("the header, then noise") << header + noise << "noise.pvw" << -3
+                                                << "is not a Velmo workspace file";
+        QTest::newRow("the header, then text") << header + QByteArray("Readings of Tuesday\n1.2 3.4\n") << "text.pvw"
+                                               << -3 << "is not a Velmo workspace file";
+        QTest::newRow("the header, then noise after a run's tag")
+            << header + Of(qint16(10)) + noise << "tagged.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("the header, then noise after the set-up's tags")
+            << header + Of(qint16(1117), qint16(1119)) + noise << "setup.pvw" << -3
+            << "is not a Velmo workspace file";
         QTest::newRow("a file that is not there") << QByteArray() << "missing.pvw" << -2 << "could not be opened";
         QTest::newRow("a folder") << QByteArray() << "folder.pvw" << -2 << "could not be opened";
     }
@@ -386,6 +404,36 @@ private slots:
         QCOMPARE(f.store().GetNumDataBranches(), 1);
         QCOMPARE(f.NotesWindows().size(), 1);
         QVERIFY(f.ask().messages.isEmpty());
+
+        // The same records right after a header, the set-up tags, or a record
+        // of an unknown kind; and a header that ends the file.
+        const QByteArray records = Run(0, "Run 1", {1}) + Series(1, 0) + NotesBlock();
+        const QList<QByteArray> files {Header() + Of(qint16(4), quint8(7)) + records,
+            Header() + Of(qint16(1117), qint16(1119)) + records, Header() + Of(qint16(1117), qint16(1119)), Header()};
+        for (const QByteArray& file : files) {
+            QVERIFY(Write(path, file));
+            QCOMPARE(f.wm().openFile(path), 0);
+            QCOMPARE(f.store().GetNumDataBranches(), file.size() > Header().size() + 4 ? 1 : 0);
+            QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+        }
+    }
+
+    // The file keeps no rate code: each series takes its interval's, and the
+    // series of a run sampled by hand (one with manual X values) count samples.
+    void seriesTakeTheRateOfTheirInterval()
+    {
+        WorkspaceFixture f;
+        const QString path = f.Path("rates.pvw");
+        QVERIFY(Write(path,
+            Header() + Run(0, "Run 1", {1, 2}) + Run(3, "Run 2", {4, 5}) + Series(1, 0, 3, 88, 0.01)
+                + Series(2, 0, 3, 88, 0.001) + Series(4, 3, 3, 88, 1.0) + Series(5, 3, 3, SpecialSensorManualX, 1.0)));
+        QCOMPARE(f.wm().openFile(path), 0);
+        const QList<int> expected {int(UiRate100PerSecond), int(UiRate1000PerSecond), int(UiRateManual),
+            int(UiRateManual)};
+        QList<int> codes;
+        for (int key : {1, 2, 4, 5})
+            codes << f.store().GetDataBranch(key)->m_RateCode;
+        QCOMPARE(codes, expected);
     }
 
     void olderFilesGoToTheImportByTheirSuffixAlone_data()

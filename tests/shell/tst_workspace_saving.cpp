@@ -10,6 +10,8 @@
 
 #include "shell/MainWindow.h"
 
+#include "ui_cnoteswindow.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
@@ -281,6 +283,31 @@ private slots:
         f.ask().fileNames << QString();
         f.wm().OnSaveAs();
         QCOMPARE(f.saver().m_fileName, f.Path("plain"));
+    }
+
+    // Save pressed right after an edit saves it: the command does not wait
+    // for the periodic update of the actions to offer it.
+    void saveRightAfterAnEditSavesIt()
+    {
+        WorkspaceFixture f;
+        f.AddRun({{"Voltage", "V"}});
+        auto* notes = static_cast<cnoteswindow*>(f.wm().ShowNotesWindow());
+        f.ask().fileNames << f.Path("lab.pvw");
+        QCOMPARE(f.wm().OnSave(), 0);
+        f.shell.window->updateActions();
+        const QList<MultiAction*> saves = f.shell.Actions(KeySave);
+        QCOMPARE(saves.size(), 2); // the File menu's and the tool bar's
+        for (MultiAction* save : saves)
+            QVERIFY(!save->isEnabled());
+
+        // Typed, then saved before any event could run.
+        QTest::keyClicks(notes->Form().textEdit, QStringLiteral("g = 9.81"));
+        for (MultiAction* save : saves)
+            QVERIFY(save->isEnabled());
+        saves.first()->trigger();
+        QVERIFY(!f.wm().hasDataToSave());
+        QVERIFY(Read(f.Path("lab.pvw")).contains(Of(QStringLiteral("g = 9.81")).mid(4)));
+        QCOMPARE(f.ask().fileCaptions.size(), 1);
     }
 
     // Each way a save can fail, onto a file saved before.
