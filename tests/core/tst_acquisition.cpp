@@ -827,6 +827,46 @@ private slots:
         QVERIFY2(std::fabs(gap - 0.0905) <= 1.0 / perSecond + 0.001, qPrintable(QString::number(gap)));
     }
 
+    void readingsOutOfRangeForASecondAreToldOncePerRunAndSensor_data()
+    {
+        // Runs of readings at 100 per second: n > 0 in range, n < 0 out of it.
+        QTest::addColumn<QVector<int>>("pattern");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("told");
+        QTest::newRow("half a second out of range is no reason to speak") << QVector<int> {100, -50, 100, -50, 100} << 1
+                                                                           << 0;
+        QTest::newRow("a second and a half out of range") << QVector<int> {50, -150} << 1 << 1;
+        QTest::newRow("never in range") << QVector<int> {-150} << 1 << 1;
+        QTest::newRow("once a run, however often") << QVector<int> {-150, 100, -150, 100, -150} << 1 << 1;
+        QTest::newRow("again in the next run") << QVector<int> {-150} << 2 << 2;
+    }
+
+    void readingsOutOfRangeForASecondAreToldOncePerRunAndSensor()
+    {
+        QFETCH(QVector<int>, pattern);
+        QFETCH(int, runs);
+        QFETCH(int, told);
+        // The thermistor's divider has no resistance past raw 4504; a voltage
+        // sensor beside it converts every reading.
+        QVector<double> thermistor;
+        for (int n : pattern)
+            thermistor += QVector<double>(std::abs(n), n > 0 ? 2048.0 : 5000.0);
+        SetSensors({{Thermistor, 0b1}, {1, 0b1}});
+        QSignalSpy messages(m_Hub.get(), &CPradovalSignals::GuiModallessMsg);
+        for (int r = 0; r < runs; ++r)
+            RunAt(100.0, thermistor.size(), [&](int k, int input) { return input == 0 ? thermistor[k] : 3048.0; });
+
+        QCOMPARE(messages.size(), told);
+        for (const QList<QVariant>& message : messages) {
+            QCOMPARE(message[0].toString(), QStringLiteral("Readings out of range"));
+            const QString text = message[1].toString();
+            QVERIFY2(text.contains(QStringLiteral("Surface Temperature (input 1)")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Voltage")), qPrintable(text));
+            QCOMPARE(message[2].toBool(), true); // with an OK button
+        }
+        QCOMPARE(Ys(SeriesAt(1)).size(), thermistor.size());
+    }
+
     void distanceWorkDataIsClearedForTheFirstEightInputs()
     {
         m_Store->m_DistanceValues[3][2].Add(1.0);
