@@ -13,6 +13,8 @@
 #include "loggers/TestLoggerHost.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +73,15 @@ const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_M
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // A handshake saves the settings, which syncs them to disk; in memory the
+    // search runs many times faster.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture* f = new Fixture; // one handler for the whole run, as the program keeps one
@@ -93,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.m_AutoDetectMode = (data[0] & 8) != 0;
     h.m_StatusSeen = true;
     h.m_ReceivedCount = 0;
-    h.m_StopRequestCount = 0;
+    // Each stop request pauses 100 ms before it is written to the (closed) port;
+    // counted as sent already, they would only slow the search down.
+    h.m_StopRequestCount = CCordaxProtocolHandler::MaxStopRequests;
     h.m_ActiveCount = data[1] & 0x3F;
     for (int j = 0; j < 32; ++j)
         h.m_ActiveIndex[j] = static_cast<unsigned char>((data[3] + j) % 32);
