@@ -223,7 +223,7 @@ void TestSondrelHostAgainstSimulator::downloadCutsFourByteChannels()
     sim.SetValueSource(SimCountingWireless); // the bytes below spell these out
     SimStoredRun run;
     run.samples = 250;
-    run.channels = {{2, 2, 0x64, 0}, {202, 4, 0x64, 0}}; // a temperature and a counter on an adapter
+    run.channels = {{2, 2, 0x64, 0, {}}, {202, 4, 0x64, 0, {}}}; // a temperature and a counter on an adapter
     sim.AddStoredRun(run);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
