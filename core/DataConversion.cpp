@@ -214,6 +214,7 @@ void CDataConversion::ResetVar()
     m_SoundLevel.ResetRun();
     m_Rms.ResetRun();
     for (int c = 0; c < ConversionChannels; ++c) {
+        m_FilteredInput[c] = FilteredInput();
         m_RunCalibration[c] = RunCalibration();
         for (RunZero& zero : m_RunZero[c])
             zero = RunZero();
@@ -252,6 +253,34 @@ double CDataConversion::FunctionAverage(CSafeArray<double>* array, int index, in
 // ---------------------------------------------------------------------------
 // The pipeline
 
+double CDataConversion::FilteredReading(int channel, double cutoff, double raw, long sample, bool oneOff)
+{
+    CButterWorthFilter& filter = m_LowPassFilters[channel];
+    if (oneOff) {
+        // A single reading is never filtered; at sample 0 it still designs the
+        // filter afresh, and the next reading of a run restarts its history.
+        if (sample == 0) {
+            filter.initButterWorthFilter(cutoff, 1.0 / SampleInterval());
+            m_FilteredInput[channel] = FilteredInput();
+        }
+        return raw;
+    }
+    // The pipeline runs once per active measurement of a reading. The filter
+    // must take the reading once: fed again for each measurement it would run
+    // at a multiple of the rate it was designed for, and each measurement of
+    // one sensor would get a different value. The further measurements of the
+    // same reading are answered from the first one's result.
+    FilteredInput& last = m_FilteredInput[channel];
+    if (last.sample == sample && last.raw == raw)
+        return last.value;
+    if (sample == 0)
+        filter.initButterWorthFilter(cutoff, 1.0 / SampleInterval());
+    last.sample = sample;
+    last.raw = raw;
+    last.value = filter.isEnabled() ? filter.filter(raw) : raw;
+    return last.value;
+}
+
 double CDataConversion::ConvertBySensorType(ILogger* logger, int channel, int sensorIndex, int slot, double raw)
 {
     short aux = 0;
@@ -289,11 +318,7 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
         }
     }
 
-    CButterWorthFilter& filter = m_LowPassFilters[channel];
-    if (sample == 0)
-        filter.initButterWorthFilter(info->m_FilterCutoff, 1.0 / SampleInterval());
-    if (filter.isEnabled() && !oneOff)
-        raw = filter.filter(raw);
+    raw = FilteredReading(channel, info->m_FilterCutoff, raw, sample, oneOff);
 
     int zero = 0;
     double r = ConvertDefaultSample(

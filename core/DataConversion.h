@@ -171,6 +171,10 @@ private:
     double ReadSetZero(int sensorIndex, short measurement) const;
     double SetZero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff);
 
+    // The reading after the channel's low-pass filter; the filter takes each
+    // reading of a run once, whatever the number of its measurements.
+    double FilteredReading(int channel, double cutoff, double raw, long sample, bool oneOff);
+
     const CSensorParametersInfo* Slot(int slot) const;
     SensorCalibrationInfo Calibration(int slot) const;
     double SampleInterval() const;
@@ -184,6 +188,14 @@ private:
     // Per channel, the sample whose reading the heart-rate calculator took last:
     // each reading is one tick of its clock, so a sample must count once.
     long m_HeartRateSample[ConversionChannels];
+    // Per channel, the last reading the filter took and what it gave; sample -1:
+    // none since the last reset or design.
+    struct FilteredInput {
+        long sample = -1;
+        double raw = 0.0;
+        double value = 0.0;
+    };
+    FilteredInput m_FilteredInput[ConversionChannels];
     RunCalibration m_RunCalibration[ConversionChannels];
     RunZero m_RunZero[ConversionChannels][ConversionMeasurements];
 };

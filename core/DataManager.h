@@ -203,6 +203,10 @@ private:
         int manualXKey = -1;
         // Per input of the frame, the list position its sensor had in the last frame.
         int inputPositions[AcquisitionInputs];
+        // Per list position: readings in a row that gave no value for any of the
+        // sensor's series, and whether the user was told that they are out of range.
+        int noValueStreak[AcquisitionInputs] = {};
+        bool toldOutOfRange[AcquisitionInputs] = {};
     };
     AcquisitionRun m_Run;
     // The run's series that frames are appended to, resolved once when the run

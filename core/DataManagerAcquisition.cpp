@@ -10,8 +10,10 @@
 #include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 
+#include <QStringList>
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -404,6 +406,14 @@ int CDataManager::ConvertAndStorePacket(
         m_DataConversion.m_Led.activateGeneralMeasuringLedSequence(count > 1, lowRateModel, firstSlot);
     }
 
+    // A sensor whose readings give no value for a second in a row is out of
+    // range: its series stop growing, and the user is told once per run. Shorter
+    // gaps are no reason to speak: a step through the low-pass filter, or a
+    // rule's start-up (the rotary rates wait for 40 readings), hence at least 50.
+    const double interval = m_DataConversion.m_RunInterval.seconds;
+    const int outOfRangeReadings = std::max(50, interval > 0.0 ? int(std::ceil(1.0 / interval)) : 1);
+    QStringList outOfRange;
+
     // The packet's converted values, gathered per series of the run: each
     // series takes them in one append at the end.
     m_Packet.Begin();
@@ -450,6 +460,8 @@ int CDataManager::ConvertAndStorePacket(
             const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
             const long sample = run.inputPosition[i];
             int processed = 0;
+            bool recorded = false; // the reading has a series of this run
+            bool converted = false; // and gave a value for one of them
             for (int j = 0; j < measurements; ++j) {
                 if (!active[j])
                     continue;
@@ -459,8 +471,24 @@ int CDataManager::ConvertAndStorePacket(
                     static_cast<short>(j), processed == activeCount, false);
                 const int target = m_Run.download ? 0 : j;
                 const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
-                if (v != NoConversionValue && !info->m_Hidden && keep && key >= 0)
-                    m_Packet.Add(position * AcquisitionMeasurements + target, x, v);
+                if (info->m_Hidden || !keep || key < 0)
+                    continue;
+                recorded = true;
+                if (v == NoConversionValue)
+                    continue;
+                converted = true;
+                m_Packet.Add(position * AcquisitionMeasurements + target, x, v);
+            }
+            if (recorded) {
+                int& streak = m_Run.noValueStreak[position];
+                streak = converted ? 0 : streak + 1;
+                if (streak >= outOfRangeReadings && !m_Run.toldOutOfRange[position]) {
+                    m_Run.toldOutOfRange[position] = true;
+                    outOfRange << tr("The readings of %1 (input %2) are out of the sensor's range: they cannot be "
+                                     "converted, and nothing is recorded for it while they stay there.")
+                                      .arg(info->m_Name.trimmed())
+                                      .arg(position + 1);
+                }
             }
             run.inputPosition[i] += 1;
         }
@@ -485,6 +513,10 @@ int CDataManager::ConvertAndStorePacket(
                 m_Packet.AppendTo(target, *branch);
         }
     }
+    if (!outOfRange.isEmpty())
+        m_Parts.hub.SignalGuiModallessMsg(tr("Readings out of range"),
+            outOfRange.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Check the sensor and its connection."), true,
+            false);
     if (kept > 0)
         m_Host.CalculateOnLineFunctions();
     // Manual sampling: each kept frame gets its manual X entry once its values are stored.

@@ -14,12 +14,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
+
+// Surface temperature: a thermistor filtered at 5 Hz, in °C and °F.
+constexpr int Thermistor = 101;
 
 double g(float gain)
 {
@@ -118,6 +122,26 @@ private:
     }
 
     CDataFolder* Run() const { return m_Store->GetLastDataFolder(); }
+
+    // A live run of the set-up's sensors at `perSecond` samples a second: frame k
+    // holds reading(k, input) for each input, handed on in packets of 1000 frames.
+    void RunAt(double perSecond, int frames, const std::function<double(int, int)>& reading)
+    {
+        m_Setup->m_RateCode = 10;
+        m_Logger.interval = ExperimentInterval {1.0 / perSecond, 1000.0 / perSecond, 0};
+        Open(DataEntryLive);
+        const int inputs = m_Logger.activeList.size();
+        for (int first = 0; first < frames; first += 1000) {
+            QVector<QVector<double>> packet;
+            for (int k = first; k < std::min(frames, first + 1000); ++k) {
+                QVector<double> frame;
+                for (int i = 0; i < inputs; ++i)
+                    frame << reading(k, i);
+                packet << frame;
+            }
+            Packet(packet);
+        }
+    }
 
     CDataBranch* SeriesAt(int index) const
     {
@@ -745,6 +769,102 @@ private slots:
         QCOMPARE(Ys(SeriesAt(0)).size(), 2);
         QCOMPARE(m_Logic->stopCalls.load(), 0);
         QCOMPARE(analyses.size(), 0);
+    }
+
+    void aReadingIsFilteredOnceWhateverTheMeasurementsOfItsSensor_data()
+    {
+        QTest::addColumn<double>("perSecond");
+        for (double rate : {100.0, 1000.0, 10000.0, 100000.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 per second").arg(rate))) << rate;
+    }
+
+    void aReadingIsFilteredOnceWhateverTheMeasurementsOfItsSensor()
+    {
+        QFETCH(double, perSecond);
+        // A 12-bit ramp that wraps from 4095 to 0: the filter rings past the
+        // step, and the thermistor has no value for what falls below 0.
+        const auto ramp = [](int k, int) { return double((1000 + k) & 4095); };
+        const int frames = 5000;
+
+        SetSensors({{Thermistor, 0b1}});
+        RunAt(perSecond, frames, ramp);
+        const QVector<double> celsiusAlone = Ys(SeriesAt(0));
+        const QVector<double> xAlone = Xs(SeriesAt(0));
+
+        SetSensors({{Thermistor, 0b11}});
+        RunAt(perSecond, frames, ramp);
+        const QVector<double> celsius = Ys(SeriesAt(0));
+        const QVector<double> fahrenheit = Ys(SeriesAt(1));
+        // Both measurements of the sensor keep the same readings, and those do
+        // not depend on how many of its measurements are recorded.
+        QCOMPARE(Xs(SeriesAt(1)), Xs(SeriesAt(0)));
+        QCOMPARE(Xs(SeriesAt(0)), xAlone);
+        QCOMPARE(celsius, celsiusAlone);
+        // Inside both measurements' ranges (-40..140 °C, -40..284 °F, where the
+        // clamps do not act) °F is °C by the single-precision 1.8.
+        for (int i = 0; i < celsius.size(); ++i)
+            if (celsius[i] > -40.0 && celsius[i] < 140.0)
+                QVERIFY(std::fabs(fahrenheit[i] - (celsius[i] * double(1.8f) + 32.0)) < 1e-9);
+    }
+
+    void aStepLeavesTheSameGapInTimeAtEveryRate_data() { aReadingIsFilteredOnceWhateverTheMeasurementsOfItsSensor_data(); }
+
+    void aStepLeavesTheSameGapInTimeAtEveryRate()
+    {
+        QFETCH(double, perSecond);
+        // A second at 4095, then two at 100. The sixth-order 5 Hz low-pass
+        // undershoots a step by up to 14 % of it, the same in seconds at every
+        // rate far above its cut-off: here below raw 0 for about 0.0905 s,
+        // where the thermistor has no resistance and so no value. The gap is
+        // a whole number of samples: one sample of slack, and 1 ms for the
+        // bilinear design's frequency warping.
+        SetSensors({{Thermistor, 0b11}});
+        const int frames = int(3 * perSecond);
+        RunAt(perSecond, frames, [perSecond](int k, int) { return k < perSecond ? 4095.0 : 100.0; });
+        const int celsius = Ys(SeriesAt(0)).size();
+        QCOMPARE(Ys(SeriesAt(1)).size(), celsius);
+        const double gap = (frames - celsius) / perSecond;
+        QVERIFY2(std::fabs(gap - 0.0905) <= 1.0 / perSecond + 0.001, qPrintable(QString::number(gap)));
+    }
+
+    void readingsOutOfRangeForASecondAreToldOncePerRunAndSensor_data()
+    {
+        // Runs of readings at 100 per second: n > 0 in range, n < 0 out of it.
+        QTest::addColumn<QVector<int>>("pattern");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("told");
+        QTest::newRow("half a second out of range is no reason to speak") << QVector<int> {100, -50, 100, -50, 100} << 1
+                                                                           << 0;
+        QTest::newRow("a second and a half out of range") << QVector<int> {50, -150} << 1 << 1;
+        QTest::newRow("never in range") << QVector<int> {-150} << 1 << 1;
+        QTest::newRow("once a run, however often") << QVector<int> {-150, 100, -150, 100, -150} << 1 << 1;
+        QTest::newRow("again in the next run") << QVector<int> {-150} << 2 << 2;
+    }
+
+    void readingsOutOfRangeForASecondAreToldOncePerRunAndSensor()
+    {
+        QFETCH(QVector<int>, pattern);
+        QFETCH(int, runs);
+        QFETCH(int, told);
+        // The thermistor's divider has no resistance past raw 4504; a voltage
+        // sensor beside it converts every reading.
+        QVector<double> thermistor;
+        for (int n : pattern)
+            thermistor += QVector<double>(std::abs(n), n > 0 ? 2048.0 : 5000.0);
+        SetSensors({{Thermistor, 0b1}, {1, 0b1}});
+        QSignalSpy messages(m_Hub.get(), &CPradovalSignals::GuiModallessMsg);
+        for (int r = 0; r < runs; ++r)
+            RunAt(100.0, thermistor.size(), [&](int k, int input) { return input == 0 ? thermistor[k] : 3048.0; });
+
+        QCOMPARE(messages.size(), told);
+        for (const QList<QVariant>& message : messages) {
+            QCOMPARE(message[0].toString(), QStringLiteral("Readings out of range"));
+            const QString text = message[1].toString();
+            QVERIFY2(text.contains(QStringLiteral("Surface Temperature (input 1)")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Voltage")), qPrintable(text));
+            QCOMPARE(message[2].toBool(), true); // with an OK button
+        }
+        QCOMPARE(Ys(SeriesAt(1)).size(), thermistor.size());
     }
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()

@@ -238,6 +238,7 @@ void TestCordaxSimulator::snapshotAndManualSampleSendAcknowledgementAndOnePacket
 {
     CCordaxSimulator sim;
     sim.SetSensors(TwoAnalogSensors());
+    sim.SetValueSource(SimCountingSensorLink);
     QVERIFY(sim.Open());
     HostPort host(sim.PortPath());
     // Manual sampling: the run itself streams nothing; each snapshot request is one sample.

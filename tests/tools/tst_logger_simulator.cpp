@@ -51,6 +51,8 @@ struct Logger {
 
     Logger()
     {
+        // The readings the checks spell out byte by byte: each channel's base plus the sample number.
+        sim.SetValueSource(SimCountingWireless);
         const CSondrelCatalogue catalogue = SondrelTestCatalogue();
         // Temperature on port 1, a four-byte counter on port 2, dual-axis magnetic on port 3.
         sim.SetSensors({SimSensorFromCatalogue(catalogue, 1, 72), SimSensorFromCatalogue(catalogue, 2, 22),

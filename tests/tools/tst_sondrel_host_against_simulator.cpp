@@ -117,6 +117,7 @@ struct FastRun {
     FastRun()
     {
         sim.SetSensors(LoggerSensors());
+        sim.SetValueSource(SimCountingWireless); // the bytes below spell these out
         sim.SetFastStreaming(true);
     }
     bool Start()
@@ -164,6 +165,7 @@ private slots:
 void TestSondrelHostAgainstSimulator::identificationStatusAndARun()
 {
     CSondrelSimulator sim;
+    sim.SetValueSource(SimCountingWireless); // the bytes below spell these out
     sim.SetSensors(LoggerSensors());
     sim.SetSerialNumber(4242);
     sim.SetFastStreaming(true);
@@ -201,6 +203,7 @@ void TestSondrelHostAgainstSimulator::identificationStatusAndARun()
 void TestSondrelHostAgainstSimulator::snapshotOfEveryChannel()
 {
     CSondrelSimulator sim;
+    sim.SetValueSource(SimCountingWireless); // the bytes below spell these out
     sim.SetSensors(LoggerSensors());
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
@@ -217,9 +220,10 @@ void TestSondrelHostAgainstSimulator::snapshotOfEveryChannel()
 void TestSondrelHostAgainstSimulator::downloadCutsFourByteChannels()
 {
     CSondrelSimulator sim;
+    sim.SetValueSource(SimCountingWireless); // the bytes below spell these out
     SimStoredRun run;
     run.samples = 250;
-    run.channels = {{2, 2, 0x64, 0}, {202, 4, 0x64, 0}}; // a temperature and a counter on an adapter
+    run.channels = {{2, 2, 0x64, 0, {}}, {202, 4, 0x64, 0, {}}}; // a temperature and a counter on an adapter
     sim.AddStoredRun(run);
     QVERIFY(sim.Open());
     Host host(sim.PortPath());

@@ -45,7 +45,8 @@ int RunSensorLinkSimulator(QCoreApplication& app)
     const QCommandLineOption zero(QStringLiteral("zero"), QStringLiteral("Raw zero reading of every port."),
         QStringLiteral("n"), QStringLiteral("2048"));
     parser.addOptions({family, common.link, sensor, references, zero, common.bootLoader, common.fast, common.noAck,
-        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.quiet});
+        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.quiet, common.readings,
+        common.seed});
     parser.process(app);
 
     CCordaxSimulator sim;
@@ -75,6 +76,7 @@ int RunSensorLinkSimulator(QCoreApplication& app)
         Fail(QStringLiteral("bad zero reading"));
     sim.SetRawZero(number);
     ApplyCommonOptions(parser, common, sim);
+    ApplyReadings(ReadingsOf(parser, common), sim, SimCountingSensorLink);
 
     OpenOrFail(sim, parser.value(common.link));
     for (const SimCordaxSensor& s : sensors)

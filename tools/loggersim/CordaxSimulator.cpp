@@ -25,9 +25,19 @@ QByteArray LoggerFrame(unsigned char op, const QByteArray& payload = QByteArray(
     return frame;
 }
 
-quint32 DefaultValue(int sensor, quint32 sample)
+// The readings of a sensor of this data kind, unless a value source is set.
+SimSignalShape ShapeOfKind(int dataKind)
 {
-    return quint32(1000 + 100 * sensor) + sample;
+    switch (CordaxKindOf(dataKind)) {
+    case CordaxKindTimer:
+        return SimShapeOf(SimReading::Ticks);
+    case CordaxKindCounter:
+        return SimShapeOf(SimReading::Count);
+    case CordaxKindDistance:
+        return SimShapeOf(SimReading::EchoTime);
+    default:
+        return SimShapeOf(SimReading::Analog12);
+    }
 }
 
 } // namespace
@@ -49,7 +59,8 @@ struct SimCordaxConfig : SimLoggerSettings {
     int lower = 2047;
     int versions[4] = {2, 15, 1, 5};
     int rawZero = 2048;
-    CCordaxSimulator::ValueSource values = DefaultValue;
+    CCordaxSimulator::ValueSource values; // none: the realistic readings of `signal`
+    CSimSignal signal;
 };
 
 // What the host set and what the logger shows; read by other threads.
@@ -343,12 +354,15 @@ public:
         link->Send(LoggerFrame(Cordax::OpSetup2Ack, Status()));
     }
 
-    QByteArray Packet(quint32 first, int count, const QVector<int>& kinds) const
+    // perSecond: the rate the samples were taken at (0 for single samples).
+    QByteArray Packet(quint32 first, int count, const QVector<int>& kinds, double perSecond) const
     {
         QByteArray p(1, '\0');
         for (int k = 0; k < count; ++k) {
             for (int j = 0; j < kinds.size(); ++j) {
-                const quint32 value = cfg.values(j, first + quint32(k));
+                const quint32 sample = first + quint32(k);
+                const quint32 value
+                    = cfg.values ? cfg.values(j, sample) : cfg.signal.Value(ShapeOfKind(kinds[j]), j, sample, perSecond);
                 if (CordaxFieldWidth(kinds[j]) == 4)
                     Put32(p, value);
                 else if (CordaxFieldWidth(kinds[j]) == 2)
@@ -371,7 +385,7 @@ public:
     void OnSnapshot()
     {
         link->Send(LoggerFrame(Cordax::OpSnapshotAck, QByteArray(Cordax::SnapshotAckPayloadLength, '\0')));
-        link->SendData(Packet(snapshotSample++, 1, PacketKinds()));
+        link->SendData(Packet(snapshotSample++, 1, PacketKinds(), 0.0));
     }
 
     void StartRun()
@@ -416,7 +430,7 @@ public:
         if (stream.total > 0)
             count = qMin<qint64>(count, stream.total - stream.next);
         const int number = ++stream.packetNumber;
-        const QByteArray packet = Packet(quint32(stream.next), int(count), stream.kinds);
+        const QByteArray packet = Packet(quint32(stream.next), int(count), stream.kinds, stream.perSecond);
         if (number == cfg.corruptPacket)
             link->SendData(packet.left(3 + PacketPayload / 2));
         else if (number != cfg.dropPacket)
@@ -497,7 +511,13 @@ void CCordaxSimulator::SetRawZero(int raw)
 void CCordaxSimulator::SetValueSource(ValueSource source)
 {
     QMutexLocker lock(&Mutex());
-    m_model->config.values = source ? std::move(source) : ValueSource(DefaultValue);
+    m_model->config.values = std::move(source);
+}
+
+void CCordaxSimulator::SetSeed(quint32 seed)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.signal = CSimSignal(seed);
 }
 
 int CCordaxSimulator::SentTimingEventCount() const

@@ -10,6 +10,7 @@
 // and its frame log are CSimLink's.
 
 #include "tools/loggersim/SimLink.h"
+#include "tools/loggersim/SimSignal.h"
 
 #include <QVector>
 
@@ -50,7 +51,11 @@ public:
     void SetVersions(int firmwareMajor, int firmwareMinor, int hardwareMajor, int hardwareMinor);
     // The raw zero reading the status reports for every port.
     void SetRawZero(int raw);
+    // The readings of every sensor; without a source (the default) each sends a
+    // smooth wave with a little noise in its own range (SimSignal.h), the same
+    // for the same seed. SimCountingSensorLink gives exact values.
     void SetValueSource(ValueSource source);
+    void SetSeed(quint32 seed);
 
     // --- Faults are the link's; CorruptPacket(n) cuts data packet n of each run
     // to half its payload, so the host's framing has to find its way back.

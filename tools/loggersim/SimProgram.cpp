@@ -57,7 +57,28 @@ CommonOptions::CommonOptions(const QString& defaultLink, const QString& corruptH
     , disconnect(QStringLiteral("disconnect-after"), QStringLiteral("Vanish after data packet n of a run."),
           QStringLiteral("n"))
     , quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Do not print the requests."))
+    , readings(QStringLiteral("readings"),
+          QStringLiteral("How the sensors' readings move: wave (a smooth signal with a little noise in each sensor's "
+                         "range) or counting (a channel's base plus the sample number, for exact checks)."),
+          QStringLiteral("kind"), QStringLiteral("wave"))
+    , seed(QStringLiteral("seed"), QStringLiteral("Seed of the wave readings: the same seed, the same readings."),
+          QStringLiteral("n"), QStringLiteral("1"))
 { }
+
+ReadingChoice ReadingsOf(const QCommandLineParser& parser, const CommonOptions& options)
+{
+    ReadingChoice choice;
+    const QString kind = parser.value(options.readings);
+    if (kind == QLatin1String("counting"))
+        choice.counting = true;
+    else if (kind != QLatin1String("wave"))
+        Fail(QStringLiteral("unknown readings \"%1\": wave or counting").arg(kind));
+    bool ok = false;
+    choice.seed = parser.value(options.seed).toUInt(&ok, 0);
+    if (!ok)
+        Fail(QStringLiteral("bad seed \"%1\"").arg(parser.value(options.seed)));
+    return choice;
+}
 
 void ApplyCommonOptions(const QCommandLineParser& parser, const CommonOptions& options, CSimLink& sim)
 {

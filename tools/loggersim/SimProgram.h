@@ -62,10 +62,28 @@ struct CommonOptions {
     const QCommandLineOption corrupt;
     const QCommandLineOption disconnect;
     const QCommandLineOption quiet;
+    const QCommandLineOption readings;
+    const QCommandLineOption seed;
 };
 
 // Sets what the common options say, and has every request printed unless quiet.
 void ApplyCommonOptions(const QCommandLineParser& parser, const CommonOptions& options, CSimLink& sim);
+
+// What --readings and --seed ask for: the counting readings (exact values), or
+// the realistic ones drawn with this seed; ends the program on a bad value.
+struct ReadingChoice {
+    bool counting = false;
+    quint32 seed = 1;
+};
+ReadingChoice ReadingsOf(const QCommandLineParser& parser, const CommonOptions& options);
+
+// Gives the simulator the readings chosen; `counting` is its family's counting source.
+template <typename Simulator>
+void ApplyReadings(const ReadingChoice& choice, Simulator& sim, typename Simulator::ValueSource counting)
+{
+    sim.SetSeed(choice.seed);
+    sim.SetValueSource(choice.counting ? std::move(counting) : typename Simulator::ValueSource());
+}
 
 // Opens the link, or ends the program saying why, and prints the port to open.
 void OpenOrFail(CSimLink& sim, const QString& linkPath);

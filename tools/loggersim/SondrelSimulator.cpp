@@ -74,11 +74,6 @@ int PairCount(const QByteArray& payload)
     return payload.size() < 15 + 2 * pairs ? -1 : pairs;
 }
 
-quint32 DefaultValue(int channel, quint32 sample)
-{
-    return quint32(1000 * (channel + 1)) + sample;
-}
-
 } // namespace
 
 SimSensor SimSensorFromCatalogue(const CSondrelCatalogue& catalogue, int port, int slot, int range)
@@ -89,6 +84,20 @@ SimSensor SimSensorFromCatalogue(const CSondrelCatalogue& catalogue, int port, i
     sensor.slot = slot;
     sensor.sensorId = info.sensorId & 0xFFFF;
     sensor.valueWidth = SondrelValueWidth(info.sampleFormat);
+    switch (info.sampleFormat) {
+    case SondrelFormatTicks:
+        sensor.shape = SimShapeOf(SimReading::Ticks);
+        break;
+    case SondrelFormatCount:
+        sensor.shape = SimShapeOf(SimReading::Count);
+        break;
+    case SondrelFormatEchoTime:
+        sensor.shape = SimShapeOf(SimReading::EchoTime);
+        break;
+    default:
+        sensor.shape = SimShapeOf(SimReading::Analog12, slot);
+        break;
+    }
     if (sensor.sensorId > 255) {
         sensor.measurementCount = qMax(1, info.measurementIdCount);
         if (range >= 0)
@@ -109,6 +118,7 @@ SimStoredRun SimStoredRunOf(const QVector<SimSensor>& sensors, int samples)
         channel.valueWidth = sensor.valueWidth;
         channel.gainByte = sensor.gainByte;
         channel.offsetByte = sensor.offsetByte;
+        channel.shape = sensor.shape;
         if (sensor.sensorId <= 255) {
             run.channels.append(channel);
             continue;
@@ -127,7 +137,8 @@ struct SimConfig : SimLoggerSettings {
     qint32 serial = 1001;
     QByteArray info = QByteArray("\x01\x00\x01\x00\x01\x00", 6);
     int battery = 90;
-    CSondrelSimulator::ValueSource values = DefaultValue;
+    CSondrelSimulator::ValueSource values; // none: the realistic readings of `signal`
+    CSimSignal signal;
     CSondrelSimulator::DownloadReply downloadReply = CSondrelSimulator::DownloadReply::Padded;
 };
 
@@ -156,8 +167,7 @@ public:
     struct Stream {
         bool active = false;
         bool offline = false;
-        QVector<int> widths; // bytes of each value of one sampling instant, in packet order
-        QVector<SimStoredChannel> channels;
+        QVector<SimStoredChannel> channels; // the values of one sampling instant, in packet order
         int samplesPerPacket = 1;
         qint64 total = 0; // 0: until stopped
         qint64 next = 0; // next sampling instant
@@ -190,8 +200,10 @@ public:
     qint64 StreamDueMs() const;
     qint64 TimingDueMs() const;
     const SimSensor* SensorOnPort(int port) const;
-    void Layout(const QByteArray& payload, int pairs, QVector<int>& widths, QVector<SimStoredChannel>& channels) const;
-    QByteArray Packet(quint32 firstSample, int samples, const QVector<int>& widths, bool hostileCount) const;
+    void Layout(const QByteArray& payload, int pairs, QVector<SimStoredChannel>& channels) const;
+    // perSecond: the rate the samples were taken at (0 for single samples).
+    QByteArray Packet(quint32 firstSample, int samples, const QVector<SimStoredChannel>& channels, bool hostileCount,
+        double perSecond) const;
     void OnRun(const QByteArray& payload);
     void OnSnapshot(const QByteArray& payload);
     void OnStatus();
@@ -280,7 +292,13 @@ int CSondrelSimulator::StoredRunCount() const
 void CSondrelSimulator::SetValueSource(ValueSource source)
 {
     QMutexLocker lock(&Mutex());
-    m_model->config.values = source ? std::move(source) : ValueSource(DefaultValue);
+    m_model->config.values = std::move(source);
+}
+
+void CSondrelSimulator::SetSeed(quint32 seed)
+{
+    QMutexLocker lock(&Mutex());
+    m_model->config.signal = CSimSignal(seed);
 }
 
 bool CSondrelSimulator::SendExperimentEnded()
@@ -468,9 +486,8 @@ const SimSensor* CSondrelSimulator::Model::SensorOnPort(int port) const
 }
 
 void CSondrelSimulator::Model::Layout(
-    const QByteArray& pairsBytes, int pairs, QVector<int>& widths, QVector<SimStoredChannel>& channels) const
+    const QByteArray& pairsBytes, int pairs, QVector<SimStoredChannel>& channels) const
 {
-    widths.clear();
     channels.clear();
     for (int i = 0; i < pairs; ++i) {
         const int port = quint8(pairsBytes[2 * i]);
@@ -482,6 +499,7 @@ void CSondrelSimulator::Model::Layout(
             channel.gainByte = sensor->gainByte;
             channel.offsetByte = sensor->offsetByte;
             channel.sensorId = sensor->sensorId;
+            channel.shape = sensor->shape;
         }
         if ((mode & 4) && sensor && sensor->sensorId > 255) {
             // One value per selected measurement, measurement order; a download
@@ -491,27 +509,27 @@ void CSondrelSimulator::Model::Layout(
                     continue;
                 SimStoredChannel measurement = channel;
                 measurement.sensorId = (sensor->sensorId & 0xFF00) | (l << 2) | (sensor->sensorId & 3);
-                widths.append(measurement.valueWidth);
                 channels.append(measurement);
             }
         } else {
-            widths.append(channel.valueWidth);
             channels.append(channel);
         }
     }
 }
 
-QByteArray CSondrelSimulator::Model::Packet(
-    quint32 firstSample, int samples, const QVector<int>& widths, bool hostileCount) const
+QByteArray CSondrelSimulator::Model::Packet(quint32 firstSample, int samples, const QVector<SimStoredChannel>& channels,
+    bool hostileCount, double perSecond) const
 {
     QByteArray payload;
     Put32(payload, firstSample);
     Put16(payload, hostileCount ? 0x7FFF : quint32(samples));
     QByteArray frame = LoggerFrame(OpData, payload);
     for (int k = 0; k < samples; ++k) {
-        for (int c = 0; c < widths.size(); ++c) {
-            const quint32 value = cfg.values(c, firstSample + quint32(k));
-            if (widths[c] == 4)
+        for (int c = 0; c < channels.size(); ++c) {
+            const quint32 sample = firstSample + quint32(k);
+            const quint32 value
+                = cfg.values ? cfg.values(c, sample) : cfg.signal.Value(channels[c].shape, c, sample, perSecond);
+            if (channels[c].valueWidth == 4)
                 Put32(frame, value);
             else
                 Put16(frame, value);
@@ -579,10 +597,10 @@ void CSondrelSimulator::Model::OnRun(const QByteArray& payload)
     link->Send(LoggerFrame(OpRun));
 
     Stream run;
-    Layout(payload.mid(15), pairs, run.widths, run.channels);
+    Layout(payload.mid(15), pairs, run.channels);
     if (rate == 0) {
         // Manual sampling: every run request takes one sample.
-        link->SendData(Packet(manualSample++, 1, run.widths, false));
+        link->SendData(Packet(manualSample++, 1, run.channels, false, 0.0));
         return;
     }
     run.active = true;
@@ -622,7 +640,8 @@ void CSondrelSimulator::Model::StreamStep()
         count = qMin<qint64>(count, stream.total - stream.next);
     const int number = ++stream.packetNumber;
     if (number != cfg.dropPacket) {
-        link->SendData(Packet(quint32(stream.next), int(count), stream.widths, number == cfg.corruptPacket));
+        link->SendData(Packet(
+            quint32(stream.next), int(count), stream.channels, number == cfg.corruptPacket, stream.perSecond));
         sentInstants += count;
     }
     stream.next += count;
@@ -639,11 +658,10 @@ void CSondrelSimulator::Model::OnSnapshot(const QByteArray& payload)
     const int pairs = PairCount(payload);
     if (pairs < 0)
         return;
-    QVector<int> widths;
     QVector<SimStoredChannel> channels;
-    Layout(payload.mid(15), pairs, widths, channels);
+    Layout(payload.mid(15), pairs, channels);
     link->Send(LoggerFrame(OpSnapshot));
-    link->SendData(Packet(snapshotSample++, 1, widths, false));
+    link->SendData(Packet(snapshotSample++, 1, channels, false, 0.0));
 }
 
 void CSondrelSimulator::Model::OnDownload()
@@ -666,13 +684,11 @@ void CSondrelSimulator::Model::OnDownload()
     Put32(payload, quint32(run.samples));
     // A logger has at most 32 sensor records.
     payload.append(char(cfg.downloadReply == DownloadReply::Unreadable ? 200 : channels));
-    QVector<int> widths;
     for (int i = 0; i < channels; ++i) {
         const SimStoredChannel& channel = run.channels[i];
         Put16(payload, quint32(channel.sensorId));
         payload.append(char(channel.gainByte));
         payload.append(char(channel.offsetByte));
-        widths.append(channel.valueWidth);
     }
     // The host reads one byte less of this reply than its length announces.
     if (cfg.downloadReply != DownloadReply::Unpadded)
@@ -680,9 +696,11 @@ void CSondrelSimulator::Model::OnDownload()
     link->Send(LoggerFrame(OpDownload, payload));
     if (!have)
         return;
+    const QVector<SimStoredChannel> stored = run.channels.mid(0, channels);
+    const double perSecond = PerSecond(quint32(run.rateUnit) << 24 | (quint32(run.rateCount) & 0xFFFFFF));
     for (qint64 first = 0; first < run.samples && link->CanSend(); first += DownloadPacketSamples) {
         const int count = int(qMin<qint64>(DownloadPacketSamples, run.samples - first));
-        link->SendData(Packet(quint32(first), count, widths, false));
+        link->SendData(Packet(quint32(first), count, stored, false, perSecond));
     }
 }
 

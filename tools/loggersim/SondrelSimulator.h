@@ -10,6 +10,7 @@
 // The link, its faults and its frame log are CSimLink's.
 
 #include "tools/loggersim/SimLink.h"
+#include "tools/loggersim/SimSignal.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -29,6 +30,7 @@ struct SimSensor {
     unsigned char range = 0; // range byte of status replies
     unsigned char gainByte = 0x64; // 1.00
     unsigned char offsetByte = 0; // 0
+    SimSignalShape shape; // its readings, unless a value source is set
 };
 
 // The sensor a catalogue slot describes, as a logger reports it. range replaces
@@ -41,6 +43,7 @@ struct SimStoredChannel {
     int valueWidth = 2;
     unsigned char gainByte = 0x64;
     unsigned char offsetByte = 0;
+    SimSignalShape shape;
 };
 
 struct SimStoredRun {
@@ -76,7 +79,11 @@ public:
     void SetStoredRate(unsigned char unit, int count, int samples);
     void AddStoredRun(const SimStoredRun& run);
     int StoredRunCount() const;
+    // The readings of every channel; without a source (the default) each sensor
+    // sends a smooth wave with a little noise in its own range (SimSignal.h),
+    // the same for the same seed. SimCountingWireless gives exact values.
     void SetValueSource(ValueSource source);
+    void SetSeed(quint32 seed);
 
     // --- Faults are the link's; CorruptPacket(n) makes data packet n of each run
     // announce an absurd number of sampling instants (0x7FFF) in its header.

@@ -1,0 +1,219 @@
+// Random bytes from a USB sensor-link "logger" (a broken or hostile device):
+// through the receive ring and the reply reader into the handler, in pieces,
+// with the handler in any of the states the program puts it in; and what the
+// handler stores, on into the program's run data store and sample conversion
+// with a set-up of sensor-link sensors, as the logic manager passes it on.
+//
+// Input: byte 0 chooses the situation (bits 0..1: idle, sampling run, run
+// waiting for its first packet, timing run; bit 2: a snapshot is pending;
+// bit 3: the logger is in auto-detect mode; bits 4..7: the command the
+// transmit thread is sending); byte 1 the run's active inputs (bits 0..3,
+// at most 8) and the firmware step (bits 6..7); byte 2 the size of the reads;
+// byte 3 the set-up's rate code; bytes 4..11 the catalogue slots of the
+// set-up's eight sensors; byte 12 their active measurements; the rest is what
+// the logger sends.
+
+#include "core/DataManager.h"
+#include "core/RateCodes.h"
+#include "core/SetupInfo.h"
+#include "loggers/CordaxTestCatalogue.h"
+#include "loggers/TestLoggerHost.h"
+#include "loggers/cordax/CordaxProtocolHandler.h"
+#include "sensors/SensorInfo.h"
+#include "sensors/SensorsCalibration.h"
+#include "tests/core/AcquisitionDoubles.h"
+#include "tests/core/TestStore.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr int HeaderBytes = 13;
+constexpr int SetupSensors = 8;
+
+// The logic manager's part: checks what the handler hands on (every count and
+// index the store relies on) and passes it to the real store, with a logger
+// that answers the conversion's questions from the handler's state.
+class StoringHost : public TestLoggerHost
+{
+public:
+    explicit StoringHost(const CSensorInfo& catalogue)
+        : store(CRunDataParts {catalogue, calibration, setup, hub}, storeHost)
+    {
+        logger.type = LoggerTypeCordax;
+    }
+
+    void CreateDataEntries(ILogger*, unsigned char kind) override
+    {
+        store.CreateDataEntries(&logger, kind);
+        // What the logger layer clears before a run's first frame.
+        logger.runState = LoggerRunState();
+    }
+    void ConvertAndStore(ILogger*, const double* values, int samples, int count, const unsigned char* positions,
+        bool download) override
+    {
+        if (!values || samples <= 0 || samples > 64 || count < 0 || count > 32)
+            __builtin_trap();
+        for (int i = 0; i < samples * count; ++i)
+            if (!std::isfinite(values[i]))
+                __builtin_trap();
+        for (int i = 0; positions && i < count; ++i)
+            if (positions[i] >= 32)
+                __builtin_trap();
+        store.ConvertAndStorePacket(&logger, values, samples, count, positions, download);
+    }
+    void ConvertAndStoreLastOnlineSamples(ILogger*, int sensors) override
+    {
+        store.ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
+    }
+    void InitBeforRun(ILogger*) override { store.m_DataConversion.InitBeforRun(&logger); }
+    void StoreSnapshotReading(int position, int slot, double reading) override
+    {
+        if (position < 0 || position >= 32 || !CCordaxCatalogue::IsValidSlot(slot) || !std::isfinite(reading))
+            __builtin_trap();
+    }
+    double CalculateTimingValue(
+        unsigned char kind, double a, double b, double c, double d, double e, ILogger*) override
+    {
+        for (double v : {a, b, c, d, e})
+            if (!std::isfinite(v))
+                __builtin_trap();
+        return store.CalculateTimingValue(kind, a, b, c, d, e, &logger);
+    }
+    bool AppendTimingValue(double, double) override { return true; }
+
+    CSensorsCalibration calibration;
+    CTestStoreHost storeHost;
+    CDataManager store;
+    CTestLogger logger;
+};
+
+struct Fixture {
+    CSensorInfo catalogue;
+    StoringHost* host;
+    CCordaxProtocolHandler* handler;
+
+    Fixture()
+    {
+        // The protocol's diagnostics would only slow the search down.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        catalogue.LoadSensorInfo();
+        host = new StoringHost(catalogue);
+        host->calibration.RestoreDefaults();
+        handler = new CCordaxProtocolHandler(*host);
+        handler->InitializeRateInfoArray();
+        handler->SetCatalogue(CordaxTest::Catalogue());
+        // The conversion asks the logger for the zero the status reported.
+        host->logger.zeroOf = [this](int channel, int) {
+            return channel >= 0 && channel < Cordax::PortCount ? double(handler->m_ZeroConst[channel]) : 0.0;
+        };
+    }
+};
+
+// The set-up of eight sensors of the sensor-link block (slots below 71), with
+// these measurements active (measurement 0 always).
+void SetUpSensors(CSetupInfo& setup, const CSensorInfo& catalogue, const uint8_t* slotBytes, uint8_t active)
+{
+    QList<CSesnorProperties*> sensors;
+    for (int i = 0; i < SetupSensors; ++i) {
+        auto* sensor = new CSesnorProperties;
+        sensor->m_Channel = i;
+        sensor->m_SensorSlot = slotBytes[i] % 71;
+        QList<CMeasurementSetup*> measurements;
+        for (int m = 0; m < catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
+            auto* ms = new CMeasurementSetup;
+            ms->active = m == 0 || ((active >> m) & 1);
+            measurements.append(ms);
+        }
+        sensor->SetMeasurements(measurements);
+        sensors.append(sensor);
+    }
+    setup.SetSelectedSensors(sensors);
+}
+
+// The commands the transmit thread may be sending while replies come in.
+const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_MANUAL_SAMPLE, CMD_SETUP_PART1,
+    CMD_SETUP_PART2, CMD_SET_AUTO_DETECT, CMD_TIMING_RUN, CMD_UPLOAD_FIRMWARE, CMD_GOODBYE, CMD_HELLO, CMD_SETUP,
+    CMD_STATUS, CMD_RUN, CMD_SNAPSHOT};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // A handshake saves the settings, which syncs them to disk; in memory the
+    // search runs many times faster.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+    // The catalogue's icons are pixmaps.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture* f = new Fixture; // one handler and store for the whole run, as the program keeps them
+    if (size < HeaderBytes)
+        return 0;
+    const unsigned char* bytes = data + HeaderBytes;
+    const int length = int(size - HeaderBytes);
+
+    StoringHost& host = *f->host;
+    host.store.ClearAllData();
+    SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
+    host.setup.m_RateCode = data[3] % 18;
+    host.logger.intervalOf = [](short rate, short n) { return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax); };
+    const int active = (data[1] & 0x0F) % (SetupSensors + 1);
+    host.logger.activeList.clear();
+    for (int j = 0; j < active; ++j)
+        host.logger.activeList.append(static_cast<unsigned char>(j));
+
+    CCordaxProtocolHandler& h = *f->handler;
+    h.ClearCyclicCBuffer();
+    h.ResetReceiveState();
+    h.ResetCmdRecivedEvent();
+    const int situation = data[0] & 3;
+    h.m_Running = situation == 1 || situation == 2;
+    h.m_RunCommandSent = h.m_Running.load();
+    h.m_ExperimentType = situation == 3 ? CCordaxProtocolHandler::TimingExperiment
+                                        : CCordaxProtocolHandler::SamplingExperiment;
+    h.m_RunStartMarker = situation == 2 ? -1 : 0;
+    h.m_SnapshotPending = (data[0] & 4) != 0;
+    h.m_AutoDetectMode = (data[0] & 8) != 0;
+    host.logger.autoDetect = h.m_AutoDetectMode;
+    h.m_StatusSeen = true;
+    h.m_ReceivedCount = 0;
+    // Each stop request pauses 100 ms before it is written to the (closed) port;
+    // counted as sent already, they would only slow the search down.
+    h.m_StopRequestCount = CCordaxProtocolHandler::MaxStopRequests;
+    h.m_ActiveCount = active;
+    for (int j = 0; j < 32; ++j)
+        h.m_ActiveIndex[j] = static_cast<unsigned char>(j < active ? j : 0);
+    if (situation == 1 || situation == 3) {
+        // A run already going: its data entry exists.
+        h.CreateDataEntry(0, situation == 3 ? CCordaxProtocolHandler::TimingExperiment
+                                            : CCordaxProtocolHandler::SamplingExperiment);
+        h.PreRunResetVaribles();
+    }
+
+    CommandParametersStruct current;
+    current.command = Commands[data[0] >> 4];
+    current.firmwareStep = static_cast<uint8_t>(data[1] >> 6);
+
+    const int chunk = 1 + data[2];
+    for (int at = 0; at < length; at += chunk) {
+        const int n = length - at < chunk ? length - at : chunk;
+        h.WriteCycliceBuffer(n, bytes + at);
+        h.ProcessReceivedBytes(current);
+    }
+    h.WaitforCmdRecivedEvent(0);
+    // What a status reports is bounded by the logger's ports whatever it says.
+    if (h.m_NumberOfSensors < 0 || h.m_NumberOfSensors > Cordax::PortCount)
+        __builtin_trap();
+    return 0;
+}

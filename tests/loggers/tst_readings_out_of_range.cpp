@@ -1,0 +1,104 @@
+// Readings a sensor's conversion has no value for, from a simulated wireless
+// logger on a pseudo-terminal through the real threads into the run data: the
+// simulator's own readings stay in range at a fast rate, and readings that
+// leave the range for good are told to the user once, naming the sensor.
+
+#include "LogicManagerFixture.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// Surface temperature: a thermistor on the logger's 12-bit scale, whose
+// divider has no resistance past raw 4504 (13513.5 / 3): readings up there
+// have no temperature. Voltage ±25 V beside it converts every reading.
+constexpr int SurfaceTemperatureSlot = 101;
+constexpr int VoltageSlot = 88;
+constexpr int Rate1000PerSecond = 12;
+constexpr int Samples = 6000;
+
+const QString Title = QStringLiteral("Readings out of range");
+
+} // namespace
+
+class TestReadingsOutOfRange : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool Connect(LogicManagerFixture& f)
+    {
+        if (!f.OpenLogger({f.Sensor(1, SurfaceTemperatureSlot), f.Sensor(2, VoltageSlot)}))
+            return false;
+        if (!f.Detect() || !f.PollStatus())
+            return false;
+        f.SelectReportedSensors(Rate1000PerSecond, Samples);
+        f.sim.SetFastStreaming(true);
+        return true;
+    }
+
+    // The texts of the out-of-range messages of a run of `Samples` samples.
+    QStringList RunAndCollectMessages(LogicManagerFixture& f)
+    {
+        QStringList texts;
+        QObject::connect(&f.hub, &CPradovalSignals::GuiModallessMsg, &f.hub,
+            [&texts](const QString& title, const QString& text) {
+                if (title == Title)
+                    texts << text;
+            });
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        f.hub.SignalUserStartedRun();
+        if (!WaitUntil([&] { return !ended.isEmpty(); }, 20000))
+            return {QStringLiteral("the run did not end")};
+        QCoreApplication::sendPostedEvents(); // the messages queued before the end
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theSimulatorsOwnReadingsAreAllStoredAtAFastRate()
+    {
+        LogicManagerFixture f;
+        QVERIFY(Connect(f));
+        const QStringList messages = RunAndCollectMessages(f);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        CDataBranch* temperature = f.Series(f.Run(0), 0);
+        CDataBranch* voltage = f.Series(f.Run(0), 1);
+        QVERIFY(temperature && voltage);
+        QCOMPARE(temperature->m_YArray.GetSize(), Samples);
+        QCOMPARE(voltage->m_YArray.GetSize(), Samples);
+        // A room's temperatures, and they move.
+        double low = 1e9, high = -1e9;
+        for (int i = 0; i < Samples; ++i) {
+            low = std::min(low, temperature->GetYSample(i));
+            high = std::max(high, temperature->GetYSample(i));
+        }
+        QVERIFY2(low > 0.0 && high < 60.0 && high - low > 0.5, qPrintable(QStringLiteral("%1 .. %2").arg(low).arg(high)));
+    }
+
+    void readingsThatLeaveTheRangeAreToldOnceNamingTheSensor()
+    {
+        LogicManagerFixture f;
+        QVERIFY(Connect(f));
+        // Counting readings pass raw 4504 after 3504 samples and never come back.
+        f.sim.SetValueSource(SimCountingWireless);
+        const QStringList messages = RunAndCollectMessages(f);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("Surface Temperature (input 1)")),
+            qPrintable(messages.first()));
+        QVERIFY(!messages.first().contains(QStringLiteral("Voltage")));
+        CDataBranch* temperature = f.Series(f.Run(0), 0);
+        CDataBranch* voltage = f.Series(f.Run(0), 1);
+        QVERIFY(temperature && voltage);
+        // Raw 4504 at sample 3504; the 5 Hz filter lags a ramp by about 0.1 s.
+        const int stored = temperature->m_YArray.GetSize();
+        QVERIFY2(stored > 3504 && stored < 3700, qPrintable(QString::number(stored)));
+        QCOMPARE(voltage->m_YArray.GetSize(), Samples);
+    }
+};
+
+QTEST_MAIN(TestReadingsOutOfRange)
+#include "tst_readings_out_of_range.moc"
