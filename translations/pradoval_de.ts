@@ -4028,7 +4028,7 @@
     <message>
         <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="59"/>
         <source>Set &gt;</source>
-        <translation>Setzen &gt;</translation>
+        <translation>Mehr &gt;</translation>
     </message>
 </context>
 <context>
@@ -4724,7 +4724,7 @@
         <location filename="../shell/MainWindow.cpp" line="37"/>
         <location filename="../shell/MainWindow.cpp" line="179"/>
         <source>Basic Tools</source>
-        <translation>Grundwerkzeuge</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="38"/>
