@@ -668,7 +668,7 @@
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="307"/>
         <source>Sample</source>
-        <translation>Messwert</translation>
+        <translation>Messwert-Nr.</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1213,7 @@
     <message>
         <location filename="../views/MetersWindow.cpp" line="49"/>
         <source>Meters</source>
-        <translation>Anzeigen</translation>
+        <translation>Messinstrumente</translation>
     </message>
 </context>
 <context>
@@ -4845,7 +4845,7 @@
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="155"/>
         <source>Meter Window</source>
-        <translation>Anzeigen</translation>
+        <translation>Messinstrumente</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="156"/>

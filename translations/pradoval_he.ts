@@ -668,7 +668,7 @@
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="307"/>
         <source>Sample</source>
-        <translation>דגימה</translation>
+        <translation>מס׳ דגימה</translation>
     </message>
 </context>
 <context>
@@ -2929,7 +2929,7 @@
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="271"/>
         <source>Zero Set</source>
-        <translation>אופס</translation>
+        <translation>מאופס</translation>
     </message>
 </context>
 <context>

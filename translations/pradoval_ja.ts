@@ -668,7 +668,7 @@
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="307"/>
         <source>Sample</source>
-        <translation>サンプル</translation>
+        <translation>サンプル番号</translation>
     </message>
 </context>
 <context>
