@@ -213,13 +213,13 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     if (!start.Start())
         return {QStringLiteral("the program did not start")};
     MainWindow* window = start.Window();
-    window->resize(1100, 720);
+    // As large as the offscreen screen (800 x 600): pictures a page shows whole.
+    window->resize(800, 600);
     CWindowsManager& wm = window->WindowsManager();
 
     if (!WaitFor([&] { return wm.m_bLoggerDetected; }, 15000))
         shots.failed << QStringLiteral("the simulated logger was not found");
     Settle(3000);
-    shots.Take(QStringLiteral("main-window"), window);
 
     // The set-up: the full set-up window.
     {
@@ -236,8 +236,9 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         shots.Take(QStringLiteral("setup-window"), full ? full : window);
         if (CSetupWindow* setup = wm.SetupController())
             setup->displaySetupWindow(CSetupWindow::MinimalWindow);
-        Settle();
+        Settle(600);
     }
+    shots.Take(QStringLiteral("main-window"), window);
 
     // A run of about four seconds.
     wm.OnRun();
@@ -300,7 +301,6 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         prompts.nextPicture.clear();
     }
 
-    wm.Hub().SignalHasNewDataToSave(); // nothing to keep: the exit asks nothing
     qunsetenv("VELMO_SERIAL_PORTS");
     return shots.failed;
 }
