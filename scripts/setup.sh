@@ -8,6 +8,7 @@ VELMO_BUILD=${VELMO_BUILD:-$VELMO_ROOT/build}
 velmo_packages=(
   cmake g++ ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools
+  qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libudev-dev libbluetooth-dev
   libfftw3-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev

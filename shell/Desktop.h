@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QString>
 #include <QUrl>
 
 // The desktop's default applications, which open help pages. The application
@@ -11,6 +13,9 @@ public:
     virtual ~IDesktop() = default;
     // False when the desktop could not open it.
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // The folder of the help pages, one sub-folder per language code: "Help"
+    // beside the program.
+    virtual QString HelpFolder() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/Help"); }
 };
 
 class CDesktopServices : public IDesktop

@@ -8,9 +8,12 @@
 #include "windowbase/PromptService.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -71,9 +74,15 @@ void CProgramStart::InstallTranslators()
         = m_Options.translationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_Options.translationFolder;
     const QString prefix = folder + QLatin1Char('/');
     const QString code = m_pLanguage->SelectedLanguageCode();
+    // Qt's own catalogues (its dialogs and buttons) come with the program when it
+    // brings them, else from Qt's translations folder, where the system keeps them.
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/');
+    for (auto [translator, name] : {std::pair {&m_QtTranslator, QStringLiteral("qt_")},
+             std::pair {&m_QtBaseTranslator, QStringLiteral("qtbase_")}}) {
+        if (!translator->load(prefix + name + code))
+            translator->load(qtFolder + name + code);
+    }
     // A missing file leaves its translator empty: the source texts show.
-    m_QtTranslator.load(prefix + QStringLiteral("qt_") + code);
-    m_QtBaseTranslator.load(prefix + QStringLiteral("qtbase_") + code);
     m_EnglishTranslator.load(prefix + QStringLiteral("pradoval_en"));
     m_LanguageTranslator.load(prefix + QStringLiteral("pradoval_") + code);
     // The translator installed last is asked first: the chosen language wins,

@@ -166,8 +166,8 @@ public:
 
     // The USB loggers the logic manager recognises, for the connection centre.
     QList<QextPortInfo> getAvailableLoggersList() const;
-    // <program folder>/Help/<language code>/index.html
-    static QString HelpPagePath(const QString& languageCode);
+    // <help folder>/<language code>/index.html
+    QString HelpPagePath(const QString& languageCode) const;
 
     // Runs the event loop for ms milliseconds; any slot may run meanwhile.
     void WaitHere(int ms);

@@ -16,6 +16,7 @@
 #include "windowbase/WindowViews.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressDialog>
@@ -264,20 +265,30 @@ void CWindowsManager::onOnlineUpload2Kelvora()
 
 // ---------------------------------------------------------------- help
 
-QString CWindowsManager::HelpPagePath(const QString& languageCode)
+QString CWindowsManager::HelpPagePath(const QString& languageCode) const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/") + languageCode
-        + QStringLiteral("/index.html");
+    return m_Desktop.HelpFolder() + QLatin1Char('/') + languageCode + QStringLiteral("/index.html");
 }
 
 void CWindowsManager::ShowHelp()
 {
     QString path = HelpPagePath(m_Language.SelectedLanguageCode());
-    // The English pages stand in for a language that has none; what is missing
-    // then is the desktop's to report.
+    // The English pages stand in for a language that has none.
     if (!QFileInfo::exists(path))
         path = HelpPagePath(QStringLiteral("en"));
-    m_Desktop.OpenUrl(QUrl::fromLocalFile(path));
+    // Asking the desktop for a page that is not there shows nothing at all; the
+    // user is told what is missing instead.
+    if (!QFileInfo::exists(path)) {
+        m_Prompts.Warning(this, tr("Help"),
+            tr("The help pages cannot be found. Velmo looks for them in the folder \"%1\"; install Velmo again "
+               "to bring them back.")
+                .arg(QDir::toNativeSeparators(m_Desktop.HelpFolder())));
+        return;
+    }
+    if (!m_Desktop.OpenUrl(QUrl::fromLocalFile(path)))
+        m_Prompts.Warning(this, tr("Help"),
+            tr("No program could be started to show the help page. Open \"%1\" in a web browser.")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 void CWindowsManager::onAbout()

@@ -18,22 +18,27 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
-// The desktop as the tests see it: it opens nothing and remembers what it was asked.
+// The desktop as the tests see it: it opens nothing and remembers what it was
+// asked; its help pages lie in a temporary folder, empty until a test writes some.
 class RecordingDesktop : public IDesktop
 {
 public:
     bool OpenUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return opens;
     }
+    QString HelpFolder() const override { return help.filePath(QStringLiteral("Help")); }
     QList<QUrl> opened;
+    bool opens = true; // false: the desktop has no program for the page
+    QTemporaryDir help;
 };
 
 class ShellFixture

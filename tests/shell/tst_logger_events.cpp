@@ -285,35 +285,64 @@ private slots:
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Firmware update"));
     }
 
+    void helpOpensThePageOfTheChosenLanguageOrTheEnglishOne_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages"); // the languages that have a page
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::addColumn<QString>("opened"); // the language whose page opens; empty: none
+        QTest::addColumn<QString>("told"); // the start of the warning; empty: none
+
+        QTest::newRow("English") << "en" << QStringList {"en", "de"} << true << "en" << "";
+        QTest::newRow("German with its own page") << "de" << QStringList {"en", "de"} << true << "de" << "";
+        QTest::newRow("German without one") << "de" << QStringList {"en"} << true << "en" << "";
+        QTest::newRow("Japanese, another page only") << "ja" << QStringList {"en", "de"} << true << "en" << "";
+        QTest::newRow("no pages at all") << "he" << QStringList {} << true << ""
+                                         << "The help pages cannot be found.";
+        QTest::newRow("a language page but no English") << "fr" << QStringList {"de"} << true << ""
+                                                         << "The help pages cannot be found.";
+        QTest::newRow("no program for the page") << "en" << QStringList {"en"} << false << "en"
+                                                 << "No program could be started";
+    }
+
     void helpOpensThePageOfTheChosenLanguageOrTheEnglishOne()
     {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        QFETCH(bool, desktopOpens);
+        QFETCH(QString, opened);
+        QFETCH(QString, told);
+
         ShellFixture f;
-        const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/Help");
-        QVERIFY(QDir().mkpath(help + QStringLiteral("/en")));
-        auto writePage = [](const QString& path) {
-            QFile page(path);
-            return page.open(QIODevice::WriteOnly) && page.write("<html></html>") > 0;
-        };
-        QVERIFY(writePage(help + QStringLiteral("/en/index.html")));
-        const QUrl english = QUrl::fromLocalFile(help + QStringLiteral("/en/index.html"));
-
-        f.Action(KeyHelp)->trigger();
-        QCOMPARE(f.desktop.opened, QList<QUrl> {english});
-
-        int german = -1;
+        const QString help = f.desktop.HelpFolder();
+        for (const QString& code : pages) {
+            QVERIFY(QDir().mkpath(help + QLatin1Char('/') + code));
+            QFile page(help + QLatin1Char('/') + code + QStringLiteral("/index.html"));
+            QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<html></html>") > 0);
+        }
+        int index = -1;
         for (int i = 0; i < MultiLanguage::LanguageCount; ++i)
-            if (f.language->LanguageCode(i) == QLatin1String("de"))
-                german = i;
-        QVERIFY(german >= 0);
-        f.language->SelectLanguage(german);
-        f.Action(KeyHelp)->trigger();
-        QCOMPARE(f.desktop.opened.last(), english);
+            if (f.language->LanguageCode(i) == language)
+                index = i;
+        QVERIFY(index >= 0);
+        f.language->SelectLanguage(index);
+        f.desktop.opens = desktopOpens;
+        f.prompts.messages.clear();
 
-        QVERIFY(QDir().mkpath(help + QStringLiteral("/de")));
-        QVERIFY(writePage(help + QStringLiteral("/de/index.html")));
         f.Action(KeyHelp)->trigger();
-        QCOMPARE(f.desktop.opened.last(), QUrl::fromLocalFile(help + QStringLiteral("/de/index.html")));
-        QVERIFY(QDir(help).removeRecursively());
+
+        const QList<QUrl> expected = opened.isEmpty()
+            ? QList<QUrl> {}
+            : QList<QUrl> {QUrl::fromLocalFile(help + QLatin1Char('/') + opened + QStringLiteral("/index.html"))};
+        QCOMPARE(f.desktop.opened, expected);
+        if (told.isEmpty()) {
+            QVERIFY(f.prompts.messages.isEmpty());
+        } else {
+            QCOMPARE(f.prompts.messages.size(), 1);
+            QVERIFY2(f.prompts.texts().first().startsWith(told), qPrintable(f.prompts.texts().first()));
+            // The user learns where the pages belong.
+            QVERIFY(f.prompts.texts().first().contains(QDir::toNativeSeparators(help)));
+        }
     }
 
     void aDownloadThatEndsWithoutALoggerLooksForOneAgain()
