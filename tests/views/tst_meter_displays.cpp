@@ -14,6 +14,7 @@
 #include "views/MeterScale.h"
 #include "views/MetersView.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
@@ -206,6 +207,9 @@ private slots:
         QFETCH(double, lo);
         QFETCH(double, hi);
         Meters m(CMetersView::Analog, lo, hi, QSize(side, side));
+        if (!qEnvironmentVariableIsEmpty("VELMO_PICTURES"))
+            m.Image().save(QDir(qEnvironmentVariable("VELMO_PICTURES"))
+                               .filePath(QStringLiteral("dial-%1.png").arg(QTest::currentDataTag())));
         const RecordingEngine& drawn = m.Record();
         float step = 0.0f;
         const QVector<CAnalogMeter::DialLabel> labels = m.view.analogMeter()->ScaleLabels(&step);
