@@ -213,6 +213,20 @@ const QList<Row>& Rows()
                 w.shell.Action(KeyTableWindow)->trigger();
                 return w.shell.wm().m_pTableWindow.data();
             }},
+        {"table print", false,
+            [](Walk& w) -> QWidget* {
+                w.shell.Action(KeyTableWindow)->trigger();
+                QWidget* table = w.shell.wm().m_pTableWindow.data();
+                if (!table)
+                    return nullptr;
+                table->findChild<QAbstractButton*>(QStringLiteral("btn_print"))->click();
+                return table->findChild<QDialog*>();
+            }},
+        {"sharing log-in", false,
+            [](Walk& w) -> QWidget* {
+                w.shell.wm().onEnableKelvora();
+                return nullptr;
+            }},
         {"meters window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
