@@ -147,10 +147,10 @@ inline bool ButtonFits(const QAbstractButton* b, QString* why)
         roomW -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b)
             + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
     } else if (const auto* push = qobject_cast<const QPushButton*>(b)) {
-        // A flat or style-sheet button may draw without a frame; its text still
-        // needs the button margin on both sides.
+        // The text is centred and drawn whole into the margins; the frame
+        // (none on a flat button) is what covers it.
         const int frame = push->isFlat() ? 0 : 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        roomW -= style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame;
+        roomW -= frame;
         roomH -= frame;
         if (push->menu())
             roomW -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);

@@ -244,6 +244,13 @@ const QList<Row>& Rows()
                 const QList<QMdiSubWindow*> all = w.shell.wm().subWindowList();
                 return all.size() > before ? all.last() : nullptr;
             }},
+        {"video window", false,
+            [](Walk& w) -> QWidget* {
+                w.shell.wm().onOpenVideoWindow();
+                return w.shell.wm().subWindowList().last();
+            }},
+        {"video analysis window", false,
+            [](Walk& w) -> QWidget* { return w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag); }},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
                 w.shell.wm().OnExperimentModeButton();
