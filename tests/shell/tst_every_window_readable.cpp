@@ -164,6 +164,10 @@ QStringList Inspect(QWidget& window, const QString& row)
     const QString folder = qEnvironmentVariable("VELMO_PICTURES");
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(row + QStringLiteral(".png")));
+    // Live readings keep changing texts: the layouts they asked for are done
+    // before the texts are measured (nested layouts one after the other).
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return TextFit::TextFaults(&window);
 }
 
