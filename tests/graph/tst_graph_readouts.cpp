@@ -71,13 +71,18 @@ private slots:
         QTest::addColumn<bool>("slope");
         QTest::addColumn<bool>("area");
         QTest::addColumn<bool>("labels");
+        QTest::addColumn<QString>("title"); // of the second plot, on the right
+        const QString title = QStringLiteral("Temperature of the water bath");
         // Cursors a sample apart: the second's spot lies on the first's box.
-        QTest::newRow("neighbours") << 5 << 6 << false << false << false;
-        QTest::newRow("neighbours, the slope widens the first") << 5 << 6 << true << false << false;
-        QTest::newRow("on one sample") << 8 << 8 << true << false << false;
-        QTest::newRow("at the top right corner") << 19 << 20 << true << false << false;
-        QTest::newRow("the area box at the top") << 2 << 3 << true << true << false;
-        QTest::newRow("labels on the cursor's sample") << 5 << 6 << true << true << true;
+        QTest::newRow("neighbours") << 5 << 6 << false << false << false << title;
+        QTest::newRow("neighbours, the slope widens the first") << 5 << 6 << true << false << false << title;
+        QTest::newRow("on one sample") << 8 << 8 << true << false << false << title;
+        QTest::newRow("at the top right corner") << 19 << 20 << true << false << false << title;
+        QTest::newRow("the area box at the top") << 2 << 3 << true << true << false << title;
+        QTest::newRow("labels on the cursor's sample") << 5 << 6 << true << true << true << title;
+        // Too long for the row beside the left title: it ends in an ellipsis.
+        QTest::newRow("a title longer than its row")
+            << 5 << 6 << false << false << false << title.repeated(4);
     }
     void readoutsTitlesAndLabelsNeverCoverEachOther()
     {
@@ -86,6 +91,7 @@ private slots:
         QFETCH(bool, slope);
         QFETCH(bool, area);
         QFETCH(bool, labels);
+        QFETCH(QString, title);
         GraphFixture f;
         // Rising to the top right corner.
         QVector<double> y;
@@ -96,7 +102,7 @@ private slots:
         graph->EnableAreaMode(area);
         // A second plot: titles on both sides of the row above.
         CGraphPlot other = GraphFixture::Plot(f.AddSeries(y), -10.0f, 10.0f, Qt::blue);
-        other.m_name = QStringLiteral("Temperature of the water bath");
+        other.m_name = title;
         other.m_unit = QStringLiteral("°C");
         graph->AddPlot(other);
         if (labels) {
@@ -118,6 +124,12 @@ private slots:
                              .filePath(QStringLiteral("readouts-%1.png").arg(QTest::currentDataTag())));
 
         const CGraphWindow::ReadoutBoxes boxes = graph->DrawnReadoutBoxes();
+        // Both titles in the row above the plot area, 20 pixels in from its ends.
+        const CGraphWindow::LegendRects titles = graph->DrawnLegendRects();
+        QVERIFY(!titles.left.isNull() && !titles.right.isNull());
+        QCOMPARE(titles.left.left(), graph->PlotRect().left() + 20);
+        QCOMPARE(titles.right.right() + 1, graph->PlotRect().right() - 20);
+        QVERIFY(titles.left.bottom() < graph->PlotRect().top());
         QVERIFY(!boxes.first.isNull());
         QVERIFY(!boxes.second.isNull());
         QCOMPARE(boxes.area.isNull(), !area);
