@@ -49,7 +49,7 @@ bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
 }
 
 // The read-out box of a text: 10 pixels wider than the text, one pixel for
-// the outline; as high as the spec'd 18 pixels, or the font's line and its
+// the outline; 18 pixels high as it always was, or the font's line and its
 // outline where that is taller.
 QSize BoxSize(QPainter* painter, const QString& text)
 {
