@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
+#include "graph/BoxPlacement.h"
 #include "graph/AddAnnotationDialog.h"
 #include "windowbase/PromptService.h"
 
@@ -70,8 +71,6 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     int r = int(std::trunc(a.m_distance - 3));
     if (c * r < 0)
         r -= 10;
-    painter->setPen(QPen(Qt::black, 1));
-    painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
 
     painter->setFont(QFont(QStringLiteral("Helvetica"), 10));
     const int w = StringWidth(painter, a.m_text) + 10;
@@ -80,6 +79,16 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     QRect box = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter,
         a.m_text);
     box.adjust(-2, -2, 2, 2);
+    // A label placed over another one drawn before it stacks beside it; the
+    // leader then runs to where the label is.
+    const QRect placed = MoveClearOf(box, QRect(), m_drawnAnnotationRects);
+    painter->setPen(QPen(Qt::black, 1));
+    if (placed == box)
+        painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
+    else
+        painter->drawLine(anchor, placed.center());
+    box = placed;
+    m_drawnAnnotationRects << box;
     painter->setBrush(QBrush(Qt::yellow, Qt::SolidPattern));
     painter->setPen(QPen(Qt::lightGray, 1));
     painter->drawRoundedRect(box, 1, 1, Qt::AbsoluteSize);
@@ -105,6 +114,7 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
 
 void CGraphWindow::DrawAnnotations(QPainter* painter)
 {
+    m_drawnAnnotationRects.clear();
     for (int i = 0; i < m_plots.size(); ++i) {
         if (!m_plots.at(i).m_visible)
             continue;

@@ -27,7 +27,7 @@ QFont ScaleFont()
 }
 
 // Space above the plot area (titles and choosers), below it (the X scale), and
-// the narrowest Y-scale margin.
+// the narrowest Y-scale margin. A taller font takes more room above and below.
 constexpr int TopSpace = 44;
 constexpr int BottomSpace = 50;
 constexpr int SmallestMargin = 44;
@@ -89,7 +89,14 @@ int CGraphWindow::CalcNumTicks(float from, float to, int fontHeight, float spaci
 
 QRect CGraphWindow::CalcInternalRect(QPainter* painter, QRect& area)
 {
-    QRect rect(QPoint(area.left() + 1, area.top() + TopSpace), QPoint(area.right() - 1, area.bottom() - BottomSpace));
+    painter->setFont(ScaleFont());
+    const QFontMetrics metrics = painter->fontMetrics();
+    // The titles' baseline is 14 pixels above the plot area; below it the X
+    // labels start 6 pixels down and the X title's baseline is 14 above the
+    // bottom: none may run into the next.
+    const int top = qMax(TopSpace, 14 + metrics.ascent() + 4);
+    const int bottom = qMax(BottomSpace, 6 + metrics.height() + metrics.ascent() + 14);
+    QRect rect(QPoint(area.left() + 1, area.top() + top), QPoint(area.right() - 1, area.bottom() - bottom));
     // Measuring the scales counts ticks over this provisional area.
     m_plotRect = rect;
     rect.setLeft(rect.left() + GetLeftMargin(painter));
@@ -256,13 +263,16 @@ void CGraphWindow::DrawYOneTick(
     // Numbers read left to right in every language.
     const Qt::LayoutDirection direction = painter->layoutDirection();
     painter->setLayoutDirection(Qt::LeftToRight);
-    const int halfAscent = painter->fontMetrics().ascent() / 2;
+    const QFontMetrics metrics = painter->fontMetrics();
+    // Centred on its tick, except at the bottom row: the X scale's strip below
+    // the plot area would cover its lower half, so it rests on the strip.
+    const int baseline = qMin(y + metrics.ascent() / 2, m_plotRect.bottom() - metrics.descent());
     if (left) {
         painter->drawLine(scale.right() - 1, y, scale.right() - 5, y);
-        painter->drawText(scale.right() - StringWidth(painter, text) - 6, y + halfAscent, text);
+        painter->drawText(scale.right() - StringWidth(painter, text) - 6, baseline, text);
     } else {
         painter->drawLine(scale.left() + 2, y, scale.left() + 6, y);
-        painter->drawText(scale.left() + 9, y + halfAscent, text);
+        painter->drawText(scale.left() + 9, baseline, text);
     }
     painter->setLayoutDirection(direction);
 }

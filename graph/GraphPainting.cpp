@@ -91,9 +91,10 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
     DrawLegend(painter);
     if (m_graphType == 1 || m_graphType == 2) {
         DrawLineGraph(painter, area);
+        // The labels first: the read-outs find room clear of them.
+        DrawAnnotations(painter);
         if (m_drawCursors)
             DrawCursors(painter);
-        DrawAnnotations(painter);
     } else if (m_graphType == 3)
         DrawBarGraph(painter, area);
 }
@@ -190,15 +191,44 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
 
 void CGraphWindow::DrawLegend(QPainter* painter)
 {
+    m_legendRects = LegendRects();
     const int visible = GetNumVisiblePlots();
     if (visible == 0)
         return;
     painter->setFont(ScaleFont());
     painter->setPen(Qt::black);
-    painter->drawText(m_plotRect.left() + 20, m_plotRect.top() - 14, PlotTitle(GetPlot(m_leftScalePlot)));
-    if (visible > 1) {
-        const QString title = PlotTitle(GetPlot(m_rightScalePlot));
-        painter->drawText(m_plotRect.right() - StringWidth(painter, title) - 20, m_plotRect.top() - 14, title);
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int baseline = m_plotRect.top() - 14;
+    QString left = PlotTitle(GetPlot(m_leftScalePlot));
+    QString right = visible > 1 ? PlotTitle(GetPlot(m_rightScalePlot)) : QString();
+    // The titles share the row above the plot area, 20 pixels in from its
+    // ends and at least 20 apart; where both do not fit, the longer gives way
+    // first and ends in an ellipsis.
+    const int room = m_plotRect.width() - 40 - (right.isEmpty() ? 0 : 20);
+    int leftWidth = StringWidth(painter, left);
+    int rightWidth = right.isEmpty() ? 0 : StringWidth(painter, right);
+    if (leftWidth + rightWidth > room) {
+        const int half = qMax(room / 2, 0);
+        if (right.isEmpty())
+            leftWidth = qMax(room, 0);
+        else if (leftWidth <= half)
+            rightWidth = room - leftWidth;
+        else if (rightWidth <= half)
+            leftWidth = room - rightWidth;
+        else
+            leftWidth = rightWidth = half;
+        left = metrics.elidedText(left, Qt::ElideRight, leftWidth);
+        right = metrics.elidedText(right, Qt::ElideRight, rightWidth);
+        leftWidth = StringWidth(painter, left);
+        rightWidth = StringWidth(painter, right);
+    }
+    const int top = baseline - metrics.ascent();
+    painter->drawText(m_plotRect.left() + 20, baseline, left);
+    m_legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    if (!right.isEmpty()) {
+        const int x = m_plotRect.right() - rightWidth - 20;
+        painter->drawText(x, baseline, right);
+        m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
 }
 

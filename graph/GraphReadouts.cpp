@@ -10,6 +10,7 @@
 #include "core/SeriesCalculus.h"
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
+#include "graph/BoxPlacement.h"
 
 #include <QPainter>
 
@@ -47,40 +48,32 @@ bool DrawCrossHair(QPainter* painter, const QRect& plotRect, QPoint at)
     return true;
 }
 
-// A read-out box beside the cursor at `at`, offset by `shift` (0 for the first
-// cursor, 25 for the second), moved left or under the cursor where it would
-// leave the plot area.
-void DrawBox(QPainter* painter, const QRect& plotRect, QPoint at, int shift, const QString& text, const QColor& colour)
+// The read-out box of a text: 10 pixels wider than the text, one pixel for
+// the outline; 18 pixels high as it always was, or the font's line and its
+// outline where that is taller.
+QSize BoxSize(QPainter* painter, const QString& text)
 {
-    const int w = StringWidth(painter, text);
-    int x1 = at.x() + 46 + shift;
-    int x2 = at.x() + 56 + shift + w;
-    int y1 = at.y() - 58 - shift;
-    int y2 = at.y() - 41 - shift;
-    int anchorX = at.x() + 46 + shift;
-    if (plotRect.right() < x2) {
-        x1 = at.x() - 45 - shift - w;
-        x2 = at.x() - 35 - shift;
-        anchorX = at.x() - 34 - shift;
-    }
-    if (plotRect.top() > y1) {
-        y1 = at.y() + 22 + shift;
-        y2 = at.y() + 39 + shift;
-    }
-    const QRect box(QPoint(x1, y1), QPoint(x2, y2));
+    return QSize(StringWidth(painter, text) + 11, qMax(18, painter->fontMetrics().height() + 4));
+}
+
+// A read-out box with its text, joined by a line to the cursor.
+void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const QString& text, const QColor& colour)
+{
+    const QRect& box = place.box;
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
     painter->setPen(QPen(colour, 2));
     painter->drawRect(box);
     painter->setPen(QPen(Qt::black, 2));
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(box, Qt::AlignCenter, text);
-    painter->drawLine(at, QPoint(anchorX, (y1 + y2) / 2));
+    painter->drawLine(at, place.anchor);
 }
 
 } // namespace
 
 void CGraphWindow::DrawCursors(QPainter* painter)
 {
+    m_readoutBoxes = ReadoutBoxes();
     DrawCursor(painter);
     DrawCursor2(painter);
 }
@@ -130,7 +123,11 @@ void CGraphWindow::DrawCursor(QPainter* painter)
         m_cursorText = QStringLiteral("x=") + Value(m_cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_cursorText = QStringLiteral("x=") + Value(m_cursorX, 2) + y;
-    DrawBox(painter, m_plotRect, m_cursorPoint, 0, m_cursorText, plot.m_color);
+    // Clear of the titles and the annotations' labels.
+    const ReadoutPlacement place
+        = PlaceReadout(m_plotRect, m_cursorPoint, BoxSize(painter, m_cursorText), 0, TakenBoxes());
+    m_readoutBoxes.first = place.box;
+    DrawBox(painter, m_cursorPoint, place, m_cursorText, plot.m_color);
     DrawPlotRemoveButon(painter);
     painter->restore();
 }
@@ -196,24 +193,49 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X * t, 2) + tr("s") + y;
     else
         m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X, 2) + y;
-    DrawBox(painter, m_plotRect, m_cursor2Point, 25, m_cursor2Text, plot.m_color);
-
+    QRect areaBox;
+    QFont bold = ReadoutFont();
+    bold.setWeight(75);
     if (!m_areaText.isEmpty()) {
-        QFont bold = ReadoutFont();
-        bold.setWeight(75);
         painter->setFont(bold);
         const int tw = StringWidth(painter, m_areaText);
         const int top = m_plotRect.top() + GetTitleBarHeight();
         const int width = m_plotRect.right() - m_plotRect.left() + 1;
-        const QRect box(QPoint(int(m_plotRect.left() + (width - (tw + 10)) * 0.5), top),
-            QPoint(int(m_plotRect.left() + (width + tw + 10) * 0.5), top + 14));
+        // As high as the bold line where that is above 15 pixels.
+        const int height = qMax(15, painter->fontMetrics().height() + 2);
+        areaBox = QRect(QPoint(int(m_plotRect.left() + (width - (tw + 10)) * 0.5), top),
+            QPoint(int(m_plotRect.left() + (width + tw + 10) * 0.5), top + height - 1));
+        // Down, below the first read-out, where that covers it.
+        areaBox = MoveClearOf(areaBox, m_plotRect, {m_readoutBoxes.first});
+        m_readoutBoxes.area = areaBox;
+        painter->setFont(ReadoutFont());
+    }
+    // Clear of the first read-out and its slope, the area box, the titles and
+    // the annotations' labels.
+    const ReadoutPlacement place
+        = PlaceReadout(m_plotRect, m_cursor2Point, BoxSize(painter, m_cursor2Text), 25, TakenBoxes());
+    m_readoutBoxes.second = place.box;
+    DrawBox(painter, m_cursor2Point, place, m_cursor2Text, plot.m_color);
+
+    if (!areaBox.isNull()) {
+        painter->setFont(bold);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(plot.m_color, 1));
-        painter->drawRect(box);
+        painter->drawRect(areaBox);
         painter->setPen(Qt::black);
-        painter->drawText(box, Qt::AlignCenter, m_areaText);
+        painter->drawText(areaBox, Qt::AlignCenter, m_areaText);
     }
     painter->restore();
+}
+
+QVector<QRect> CGraphWindow::TakenBoxes() const
+{
+    QVector<QRect> taken {m_readoutBoxes.first, m_readoutBoxes.area, m_legendRects.left, m_legendRects.right};
+    for (const CGraphPlot& plot : m_plots)
+        if (plot.m_visible)
+            for (const CGraphTextAnnotation& a : plot.m_annotations)
+                taken << a.m_textRect;
+    return taken;
 }
 
 float CGraphWindow::CalculateSlope(long i, int plotIndex)

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QRect>
 #include <QTime>
+#include <QVector>
 
 class CDataBranch;
 class CDataManager;
@@ -208,6 +209,18 @@ public:
     QString CursorText() const { return m_cursorText; }
     QString Cursor2Text() const { return m_cursor2Text; }
     QString AreaText() const { return m_areaText; }
+    // The boxes of the read-outs and the titles as last drawn (null when not drawn).
+    struct ReadoutBoxes {
+        QRect first; // the first cursor's, with its slope
+        QRect second;
+        QRect area;
+    };
+    ReadoutBoxes DrawnReadoutBoxes() const { return m_readoutBoxes; }
+    struct LegendRects {
+        QRect left;
+        QRect right;
+    };
+    LegendRects DrawnLegendRects() const { return m_legendRects; }
 
     // --- Annotations
     void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
@@ -474,4 +487,11 @@ private:
     QString m_cursorText;
     QString m_cursor2Text;
     QString m_areaText;
+    ReadoutBoxes m_readoutBoxes;
+    QVector<QRect> m_drawnAnnotationRects; // in this paint, for the next label to keep clear of
+
+    LegendRects m_legendRects;
+    // What a read-out box must keep clear of: the boxes drawn before it, the
+    // titles and the annotations' labels.
+    QVector<QRect> TakenBoxes() const;
 };

@@ -17,6 +17,7 @@ velmo_packages=(
   python3
   dbus-daemon
   poppler-utils
+  fonts-dejavu-core fonts-urw-base35 fonts-liberation2
 )
 
 velmo_missing_packages() {

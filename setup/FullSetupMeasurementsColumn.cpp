@@ -13,6 +13,8 @@ namespace {
 
 constexpr int CheckColumnWidth = 190;
 constexpr int ButtonColumnWidth = 25;
+constexpr int SetButtonWidth = 75;
+constexpr int CheckMargin = 10;
 constexpr int SeparatorHeight = 2;
 constexpr int MeasurementRowHeight = 30;
 
@@ -46,7 +48,7 @@ void FullSetupMeasurementsColumn::addMeasurement(int index, const QString& label
 {
     auto* checkCell = new QWidget(this);
     auto* checkLayout = new QHBoxLayout(checkCell);
-    checkLayout->setContentsMargins(10, 0, 0, 0);
+    checkLayout->setContentsMargins(CheckMargin, 0, 0, 0);
     auto* check = new QCheckBox(checkCell);
     check->setMinimumWidth(60);
     check->setFixedHeight(30);
@@ -61,7 +63,7 @@ void FullSetupMeasurementsColumn::addMeasurement(int index, const QString& label
     button->setFlat(true);
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(75, 30);
+    button->setFixedSize(SetButtonWidth, 30);
     button->setStyleSheet(QLatin1String(SetButtonStyle));
     buttonLayout->addWidget(button, 0, Qt::AlignRight);
 
@@ -85,6 +87,25 @@ void FullSetupMeasurementsColumn::addMeasurement(int index, const QString& label
     }
     m_checks[index] = check;
     check->setText(label);
+    FitColumns();
+}
+
+void FullSetupMeasurementsColumn::FitColumns()
+{
+    // The labels in full, however long the measurements' names are in the
+    // font the cell has now.
+    int width = CheckColumnWidth;
+    for (const QPointer<QCheckBox>& check : m_checks)
+        if (check)
+            width = qMax(width, CheckMargin + check->sizeHint().width());
+    m_ui->MeasurementTable->setColumnWidth(0, width);
+}
+
+int FullSetupMeasurementsColumn::NeededWidth()
+{
+    FitColumns();
+    // A pixel on either side of the button for the cell's edges.
+    return m_ui->MeasurementTable->columnWidth(0) + SetButtonWidth + 2;
 }
 
 void FullSetupMeasurementsColumn::setMeasurement(int index, bool on)

@@ -48,6 +48,11 @@ public:
     QCheckBox* checkBox(int index) const;
     QPushButton* setButton(int index) const;
     int tableRowCount() const;
+    // The width the cell needs: its check boxes' labels in full and the
+    // "Set >" buttons beside them.
+    int NeededWidth();
+    // The check boxes' column as wide as their labels need in the cell's font.
+    void FitColumns();
 
 public slots:
     void measurmentSelected(int index);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -49,6 +50,17 @@ FullSetupSensorNameColumn::FullSetupSensorNameColumn(int channel, const CSensorI
 {
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignCenter);
+}
+
+void FullSetupSensorNameColumn::resizeEvent(QResizeEvent* event)
+{
+    VerticalLayoutWidget::resizeEvent(event);
+    // The layout keeps its rows at the top, each as high as its size hint: a
+    // wrapped name gets the lines the column's width leaves it.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int height = m_nameLabel->heightForWidth(width() - margins.left() - margins.right());
+    if (height > 0 && height != m_nameLabel->minimumHeight())
+        m_nameLabel->setMinimumHeight(height);
 }
 
 void FullSetupSensorNameColumn::init()

@@ -62,6 +62,9 @@ signals:
     void sensorModified(int slot, int channel);
     void subSensorModified(int ion, int channel);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int m_channel;
     int m_currentSlot = 0;

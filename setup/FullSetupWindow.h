@@ -111,6 +111,7 @@ public:
     void setRangeColumn(int channel);
     void setIconColumn(int channel);
     void setMeasurementColumn(int channel);
+    void FitMeasurementsColumn();
     void setColorColumn(int channel);
     void setPlotColumn(int channel);
     void setScaleColumn(int channel);

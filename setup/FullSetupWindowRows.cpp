@@ -165,7 +165,9 @@ void CFullSetupWindow::PlaceCell(int row, int column, QWidget* cell, int width)
 {
     RetireCell(m_ui->SensorsTable->cellWidget(row, column));
     m_ui->SensorsTable->setCellWidget(row, column, cell);
-    m_ui->SensorsTable->setColumnWidth(column, width);
+    // Never narrower than the column's title in the header's font.
+    m_ui->SensorsTable->setColumnWidth(
+        column, qMax(width, m_ui->SensorsTable->horizontalHeader()->sectionSizeHint(column)));
 }
 
 void CFullSetupWindow::SetItemBackground(int row, int column, const QColor& color)
@@ -383,6 +385,19 @@ void CFullSetupWindow::setMeasurementColumn(int channel)
     connect(
         cell, &FullSetupMeasurementsColumn::configureMeasurement, this, &CFullSetupWindow::highlightMeasurementInfo);
     PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
+    FitMeasurementsColumn();
+}
+
+void CFullSetupWindow::FitMeasurementsColumn()
+{
+    // As wide as the widest row's labels and buttons need.
+    int width = qMax(ColumnWidths[MeasurementsColumn],
+        m_ui->SensorsTable->horizontalHeader()->sectionSizeHint(MeasurementsColumn));
+    for (int row = 0; row < m_ui->SensorsTable->rowCount(); ++row)
+        if (auto* cell
+            = qobject_cast<FullSetupMeasurementsColumn*>(m_ui->SensorsTable->cellWidget(row, MeasurementsColumn)))
+            width = qMax(width, cell->NeededWidth());
+    m_ui->SensorsTable->setColumnWidth(MeasurementsColumn, width);
 }
 
 const CMeasurementSetup* CFullSetupWindow::ShownMeasurement(int channel, int measurement) const
@@ -602,6 +617,7 @@ void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
         return;
     cell->clearMeasurements();
     FillMeasurements(cell, channel, CSensorInfo::boundedSlot(slot), false);
+    FitMeasurementsColumn();
 }
 
 void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)

@@ -2,6 +2,7 @@
 
 #include "core/PradovalSignals.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -23,7 +24,28 @@ void CConnectionButton::init()
 
 void CConnectionButton::resetButtonText()
 {
-    m_text = tr("Connection Center");
+    SetText(tr("Connection Center"));
+}
+
+int CConnectionButton::WidthFor(const QFontMetrics& metrics, const QString& text)
+{
+    // The text from x = 3, 2 pixels clear of the battery's room at the right,
+    // whether or not the battery shows yet, so the button does not change
+    // width with the battery.
+    return qBound(Width, 3 + metrics.horizontalAdvance(text) + 2 + 32, MaxWidth);
+}
+
+void CConnectionButton::SetText(const QString& text)
+{
+    m_text = text;
+    // As high as the font's line where that is more than 20 pixels.
+    const QSize size(WidthFor(fontMetrics(), m_text), qMax(int(Height), fontMetrics().height()));
+    if (size != this->size()) {
+        setFixedSize(size);
+        updateGeometry();
+    }
+    // The whole name as a tool tip only where even the widest button cuts it.
+    setToolTip(TextRoom() < fontMetrics().horizontalAdvance(m_text) ? m_text : QString());
 }
 
 QString CConnectionButton::getBatteyIconPath(int index)
@@ -66,7 +88,7 @@ void CConnectionButton::OnLoggerNameUpdate(QString newName)
     if (newName.isEmpty())
         resetButtonText();
     else
-        m_text = newName;
+        SetText(newName);
     repaint();
 }
 
@@ -75,9 +97,12 @@ void CConnectionButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(Qt::lightGray));
-    // A long name is cut short rather than written under the battery.
-    const int room = (m_batteryIcon != 0 ? BatteryRect().left() - 2 : width()) - 3;
-    painter.drawText(QPoint(3, 13), fontMetrics().elidedText(m_text, Qt::ElideRight, room));
+    // A name too long even for the widest button is cut short rather than
+    // written under the battery. The baseline sits 13 pixels down unless the
+    // font's ascent needs more.
+    const QFontMetrics metrics = fontMetrics();
+    const int baseline = qMin(qMax(13, metrics.ascent()), height() - metrics.descent());
+    painter.drawText(QPoint(3, baseline), metrics.elidedText(m_text, Qt::ElideRight, TextRoom()));
     if (m_batteryIcon != 0) {
         const QImage battery(getBatteyIconPath(m_batteryIcon));
         painter.drawImage(QRectF(BatteryRect()), battery, QRectF(battery.rect()));

@@ -4,6 +4,7 @@
 #include <QString>
 
 class CPradovalSignals;
+class QFontMetrics;
 
 // A small button that names the connected logger ("Connection Center" while
 // none is) and shows its battery in three bands. It follows the hub's battery
@@ -13,7 +14,10 @@ class CConnectionButton : public QPushButton
     Q_OBJECT
 
 public:
+    // The narrowest size; a longer name widens the button up to MaxWidth, a
+    // taller font makes it higher.
     static constexpr int Width = 130;
+    static constexpr int MaxWidth = 400;
     static constexpr int Height = 20;
 
     CConnectionButton(CPradovalSignals& hub, QWidget* parent = nullptr);
@@ -29,9 +33,14 @@ public:
     // The band of a battery level (percent; -1 when the logger is unplugged).
     static int BatteryIconOf(int level);
     // Its size: the text it paints is its own, not the push button's.
-    QSize sizeHint() const override { return QSize(Width, Height); }
+    QSize sizeHint() const override { return size(); }
     // Where the battery picture goes.
     QRect BatteryRect() const { return QRect(width() - 32, 2, 29, 12); }
+    // The width the button takes for a text in the font: room for all of it
+    // left of the battery, from Width up to MaxWidth.
+    static int WidthFor(const QFontMetrics& metrics, const QString& text);
+    // The pixels the text may take, left of the battery.
+    int TextRoom() const { return BatteryRect().left() - 2 - 3; }
 
 public slots:
     void OnBatteryLevelUpdate(int level);
@@ -41,6 +50,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SetText(const QString& text);
+
     CPradovalSignals& m_Hub;
     QString m_text;
     int m_batteryIcon = 0;

@@ -241,7 +241,8 @@ void CVideoAnlysisWindow::InitToolBar()
         "QSlider::groove:horizontal:disabled {border: none; background: #aaa; height: 2px; border-radius: 2px;}")
                                          .arg(Pictures));
     m_pTimeLabel = new QLabel(QStringLiteral("00:00:00"), this);
-    m_pTimeLabel->resize(100, 15);
+    // As high as the font's line, so the digits keep their feet.
+    m_pTimeLabel->resize(100, qMax(15, m_pTimeLabel->fontMetrics().height()));
     m_pTimeLabel->setAlignment(Qt::AlignHCenter);
     m_pTimeLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
 }

@@ -77,7 +77,8 @@ void CVideoWindow::initWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/images/transperentIcon.png")));
-    resize(415, 385);
+    // Wider where the buttons' texts need more in the desktop's font.
+    resize(QSize(415, 385).expandedTo(minimumSizeHint()));
     m_ui->page0_cameraView->setStyleSheet(QStringLiteral("background-color: black;"));
     m_ui->page2_mediaPlayer->setStyleSheet(QStringLiteral("background-color: black;"));
     m_ui->horizontalLayout_2->addWidget(m_pCameraImageLabel, 0, Qt::AlignCenter);

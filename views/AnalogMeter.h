@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QImage;
@@ -24,6 +27,18 @@ public:
     void drawMeter();
     // Ticks and labels; nothing while the minimum equals the maximum.
     void DrawScale(QPainter* painter);
+    // A labelled tick: its value, the value it reads (a tick a hair off zero
+    // reads zero), the label and where the label is written.
+    struct DialLabel {
+        float value;
+        float shown;
+        QString text;
+        QRect rect;
+    };
+    // The labelled ticks of the scale and their step (0 and none while the
+    // range makes no scale): at most 7 steps, fewer where labels would
+    // otherwise be written over each other.
+    QVector<DialLabel> ScaleLabels(float* step) const;
     // The needle, length pixels from (x, y): angle 0 points left, 90 up, 180 right.
     void drawNeedle(QPainter* painter, int x, int y, double length, double angle);
     // The point at radius and angle (degrees, counter-clockwise) about (x, y),
@@ -56,6 +71,10 @@ public:
     const QColor& needleColor() const { return m_NeedleColor; }
 
 private:
+    // The point at radius for the value: the minimum on the left, the maximum on the right.
+    QPoint DialPoint(double value, double radius) const;
+    QVector<DialLabel> LabelsAt(float step) const;
+
     QFont m_ScaleFont;
     QColor m_ScaleColor = Qt::white;
     double m_Min = 0.0;

@@ -113,6 +113,54 @@ private slots:
         QVERIFY(!device.Texts().contains(QStringLiteral("Time (s)")));
     }
 
+    void theLowestLabelIsNotCoveredByTheXStrip_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 by 500") << QSize(800, 500);
+        QTest::newRow("small") << QSize(400, 260);
+    }
+    void theLowestLabelIsNotCoveredByTheXStrip()
+    {
+        QFETCH(QSize, size);
+        GraphFixture f;
+        CGraphWindow* graph = f.ShownGraph(size);
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10));
+        RecordingDevice device(graph->size());
+        GraphFixture::Record(graph, device);
+        const QRect area = graph->PlotRect();
+        const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10), &device);
+        // The X strip is filled from the row below the plot area: the "0" at
+        // the bottom row ends above it, and the labels above keep to their ticks.
+        int zeros = 0;
+        for (const RecordedItem& item : device.Items()) {
+            // (The X scale's "0" stands a line lower, under the corner.)
+            if (item.kind != RecordedItem::Text || item.at.x() >= area.left() || item.text != QLatin1String("0")
+                || item.at.y() > area.bottom() + metrics.ascent() / 2 + 1)
+                continue;
+            ++zeros;
+            QVERIFY2(item.at.y() + metrics.descent() <= area.bottom(),
+                qPrintable(QStringLiteral("%1 + %2 > %3").arg(item.at.y()).arg(metrics.descent()).arg(area.bottom())));
+            QVERIFY(item.at.y() - metrics.ascent() > area.top());
+        }
+        QCOMPARE(zeros, 1);
+        // Below the plot area the X labels, then the X title, one under the other.
+        QRectF labels;
+        QRectF title;
+        for (const RecordedItem& item : device.Items()) {
+            if (item.kind != RecordedItem::Text || item.at.y() <= area.bottom())
+                continue;
+            const QRectF text(item.at.x(), item.at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text),
+                metrics.height());
+            if (item.text == QLatin1String("Time (s)"))
+                title = text;
+            else
+                labels |= text;
+        }
+        QVERIFY(!labels.isEmpty() && !title.isEmpty());
+        QVERIFY(labels.bottom() <= title.top() + 1);
+        QVERIFY(title.bottom() <= graph->height());
+    }
+
     void marginsMakeRoomForTheScales()
     {
         GraphFixture f;
@@ -131,8 +179,16 @@ private slots:
         GraphFixture::Record(graph, two);
         QVERIFY(graph->PlotRect().right() <= right - 1 - 44);
         QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
-        // The wide labels of the right scale take more than the narrowest margin.
-        QVERIFY(graph->PlotRect().right() < right - 1 - 60);
+        // The wide labels of the right scale take more than the narrowest
+        // margin: the widest and 9 pixels, in the font the scale has here.
+        const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10), &two);
+        int widest = 0;
+        for (const RecordedItem& item : two.Items())
+            if (item.kind == RecordedItem::Text && item.at.x() > graph->PlotRect().right()
+                && item.at.y() > graph->PlotRect().top())
+                widest = qMax(widest, metrics.horizontalAdvance(item.text));
+        QVERIFY(widest + 9 > 44);
+        QVERIFY(right - 1 - graph->PlotRect().right() >= widest + 9);
 
         graph->SetGraphType(2);
         RecordingDevice xy(graph->size());

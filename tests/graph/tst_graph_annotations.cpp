@@ -1,6 +1,7 @@
 // Text annotations: added at the first cursor through the annotation dialog,
-// drawn as labels on leader lines, moved with the mouse, edited by a double
-// click and removed through their handle.
+// drawn as labels on leader lines, stacked apart where they would cover each
+// other, moved with the mouse, edited by a double click and removed through
+// their handle.
 
 #include "GraphFixture.h"
 
@@ -95,14 +96,17 @@ private slots:
         QCOMPARE(a.m_distance, 60.0);
         QVERIFY(a.m_textRect.isNull());
 
-        // Drawn: the label centred about 51 pixels right of and 32 above its sample.
+        // Drawn: the label centred about 51 pixels right of its sample and,
+        // whatever the font's height, 38 above it (the middle of the 13-pixel
+        // row that ends 32 above).
         graph->RepaintGraph(0);
         const QImage image = GraphFixture::Render(graph);
         image.save(QStringLiteral("/tmp/graph-annotation.png"));
         const QPoint at = Sample(graph, 21.0f);
         const QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
         QVERIFY(std::abs(label.center().x() - (at.x() + 51)) <= 1);
-        QVERIFY(label.bottom() < at.y() - 20 && label.top() > at.y() - 50);
+        QVERIFY2(std::abs(label.center().y() - (at.y() - 38)) <= 1,
+            qPrintable(QStringLiteral("%1 against %2").arg(label.center().y()).arg(at.y())));
         const QColor yellow = image.pixelColor(label.center() + QPoint(0, label.height() / 2 - 1));
         QVERIFY(yellow.red() > 200 && yellow.green() > 200 && yellow.blue() < 100);
         graph->UpdateButtons();
@@ -183,7 +187,7 @@ private slots:
         QCOMPARE(graph->SelectedAnnotation(), -1);
     }
 
-    void overlappingLabelsGoToTheLowerPlotAndTheEarlierAnnotation()
+    void labelsOnOneSpotStackApartAndEachIsHitAsItself()
     {
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
@@ -203,10 +207,25 @@ private slots:
         QCOMPARE(graph->PtInAnnotation(QPoint(1, 1), annotation), -1); // never drawn: no hit
         QCOMPARE(annotation, -1);
         graph->RepaintGraph(0);
-        const QPoint on = graph->GetPlot(1).GetAnnoation(1).m_textRect.center();
-        QCOMPARE(graph->PtInAnnotation(on, annotation), 0);
-        QCOMPARE(annotation, 0);
+        // The first keeps its place; the others stack clear of the labels before them.
+        const QRect first = graph->GetPlot(0).GetAnnoation(0).m_textRect;
+        QVector<QRect> drawn;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const QRect label = graph->GetPlot(i).GetAnnoation(j).m_textRect;
+                QVERIFY(!label.isNull());
+                QCOMPARE(label.size(), first.size());
+                for (const QRect& other : drawn)
+                    QVERIFY(!label.intersects(other));
+                drawn << label;
+                QCOMPARE(graph->PtInAnnotation(label.center(), annotation), i);
+                QCOMPARE(annotation, j);
+            }
+        const QPoint sample = Sample(graph, 10.0f);
+        QVERIFY(std::abs(first.center().x() - (sample.x() + 51)) <= 1);
+
         // Removing the plot of a picked label leaves no index behind.
+        const QPoint on = first.center();
         graph->OnMoveAnnotation();
         Mouse(graph, QEvent::MouseButtonPress, on + QPoint(10, 0));
         QCOMPARE(graph->SelectedAnnotationPlot(), 0);

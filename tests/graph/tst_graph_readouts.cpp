@@ -5,6 +5,7 @@
 #include "GraphFixture.h"
 
 #include <QMouseEvent>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,91 @@ class GraphReadoutsTest : public QObject
 
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
+
+    void readoutsTitlesAndLabelsNeverCoverEachOther_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("slope");
+        QTest::addColumn<bool>("area");
+        QTest::addColumn<bool>("labels");
+        QTest::addColumn<QString>("title"); // of the second plot, on the right
+        const QString title = QStringLiteral("Temperature of the water bath");
+        // Cursors a sample apart: the second's spot lies on the first's box.
+        QTest::newRow("neighbours") << 5 << 6 << false << false << false << title;
+        QTest::newRow("neighbours, the slope widens the first") << 5 << 6 << true << false << false << title;
+        QTest::newRow("on one sample") << 8 << 8 << true << false << false << title;
+        QTest::newRow("at the top right corner") << 19 << 20 << true << false << false << title;
+        QTest::newRow("the area box at the top") << 2 << 3 << true << true << false << title;
+        QTest::newRow("labels on the cursor's sample") << 5 << 6 << true << true << true << title;
+        // Too long for the row beside the left title: it ends in an ellipsis.
+        QTest::newRow("a title longer than its row")
+            << 5 << 6 << false << false << false << title.repeated(4);
+    }
+    void readoutsTitlesAndLabelsNeverCoverEachOther()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, slope);
+        QFETCH(bool, area);
+        QFETCH(bool, labels);
+        QFETCH(QString, title);
+        GraphFixture f;
+        // Rising to the top right corner.
+        QVector<double> y;
+        for (int i = 0; i <= 20; ++i)
+            y << -9.0 + 0.9 * i;
+        CGraphWindow* graph = WithCursors(f, y, 0.1, first, second);
+        graph->EnableSlopeMode(slope);
+        graph->EnableAreaMode(area);
+        // A second plot: titles on both sides of the row above.
+        CGraphPlot other = GraphFixture::Plot(f.AddSeries(y), -10.0f, 10.0f, Qt::blue);
+        other.m_name = title;
+        other.m_unit = QStringLiteral("°C");
+        graph->AddPlot(other);
+        if (labels) {
+            CGraphPlot plot = graph->GetPlot(0);
+            for (const char* text : {"heating starts", "boiling", "lid on"}) {
+                CGraphTextAnnotation label;
+                label.m_sampleIndex = first;
+                label.m_text = QLatin1String(text);
+                label.m_angle = 45.0;
+                label.m_distance = 60.0;
+                plot.AddAnnotation(label);
+            }
+            graph->UpdatePlot(plot, 0);
+        }
+        graph->RepaintGraph(0);
+        const QImage picture = GraphFixture::Render(graph);
+        if (!qEnvironmentVariableIsEmpty("VELMO_PICTURES"))
+            picture.save(QDir(qEnvironmentVariable("VELMO_PICTURES"))
+                             .filePath(QStringLiteral("readouts-%1.png").arg(QTest::currentDataTag())));
+
+        const CGraphWindow::ReadoutBoxes boxes = graph->DrawnReadoutBoxes();
+        // Both titles in the row above the plot area, 20 pixels in from its ends.
+        const CGraphWindow::LegendRects titles = graph->DrawnLegendRects();
+        QVERIFY(!titles.left.isNull() && !titles.right.isNull());
+        QCOMPARE(titles.left.left(), graph->PlotRect().left() + 20);
+        QCOMPARE(titles.right.right() + 1, graph->PlotRect().right() - 20);
+        QVERIFY(titles.left.bottom() < graph->PlotRect().top());
+        QVERIFY(!boxes.first.isNull());
+        QVERIFY(!boxes.second.isNull());
+        QCOMPARE(boxes.area.isNull(), !area);
+        QVector<QPair<QString, QRect>> drawn {{"first read-out", boxes.first}, {"second read-out", boxes.second},
+            {"area", boxes.area}, {"left title", graph->DrawnLegendRects().left},
+            {"right title", graph->DrawnLegendRects().right}};
+        for (const CGraphTextAnnotation& label : graph->GetPlot(0).m_annotations)
+            drawn.append({label.m_text, label.m_textRect});
+        for (int i = 0; i < drawn.size(); ++i)
+            for (int j = i + 1; j < drawn.size(); ++j)
+                QVERIFY2(drawn[i].second.isNull() || !drawn[i].second.intersects(drawn[j].second),
+                    qPrintable(drawn[i].first + QStringLiteral(" covers ") + drawn[j].first));
+        // The texts have room in their boxes, whatever the font.
+        const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10));
+        QVERIFY(boxes.first.width() > metrics.horizontalAdvance(graph->CursorText()));
+        QVERIFY(boxes.first.height() > metrics.height());
+        QVERIFY(boxes.second.width() > metrics.horizontalAdvance(graph->Cursor2Text()));
+    }
 
     void theFirstCursorReadsSecondsAndDisplayUnits()
     {

@@ -22,6 +22,12 @@
 
 namespace {
 
+// A name's row: 15 pixels, or the line of the label's font where that is taller.
+int NameHeight(const QWidget* label)
+{
+    return qMax(15, label->fontMetrics().height());
+}
+
 constexpr int Temperature = 72; // °C, °F, °K; no prefix
 constexpr int Pressure = 71; // kPa, mbar, atm
 constexpr int Light150k = 74; // klx
@@ -123,7 +129,7 @@ private slots:
         const int index = l.Add(Temperature, 6);
         auto row = l.Row(index, 300);
         QLabel* name = Label(row.get(), "sensorNameLabel");
-        QCOMPARE(name->geometry(), QRect(70, 12, 160, 15));
+        QCOMPARE(name->geometry(), QRect(70, 12, 160, NameHeight(name)));
         QCOMPARE(name->text(), QStringLiteral("Temperature"));
         QCOMPARE(name->toolTip(), QStringLiteral("Temperature"));
         QCOMPARE(name->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,7 +148,7 @@ private slots:
 
         auto line = l.Line(index, 1, 300);
         QLabel* text = Label(line.get(), "measurementLabel");
-        QCOMPARE(text->geometry(), QRect(80, 12, 190, 15));
+        QCOMPARE(text->geometry(), QRect(80, 12, 190, NameHeight(text)));
         line->resize(140, 40);
         QVERIFY(text->text().endsWith(QChar(0x2026)));
         QCOMPARE(text->toolTip(), QStringLiteral("Temperature (°F)"));
@@ -363,7 +369,8 @@ private slots:
         auto row = l.Row(index, w, true);
         QCOMPARE(Label(row.get(), "sensorIconLabel")->pos(), QPoint(w - 42, 7));
         QCOMPARE(Find<QCheckBox>(row.get(), "sesnorCheckBox")->pos(), QPoint(w - 62, 12));
-        QCOMPARE(Label(row.get(), "sensorNameLabel")->geometry(), QRect(70, 12, w - 140, 15));
+        QCOMPARE(Label(row.get(), "sensorNameLabel")->geometry(),
+            QRect(70, 12, w - 140, NameHeight(Label(row.get(), "sensorNameLabel"))));
         QCOMPARE(Label(row.get(), "calibratedIconLabel")->pos(), QPoint(40, 10));
         QCOMPARE(Label(row.get(), "portNumberLabel")->geometry(), QRect(0, 28, 38, 12));
         QCOMPARE(Label(row.get(), "portNumberLabel")->text(), QStringLiteral("1-2"));
@@ -376,7 +383,7 @@ private slots:
         auto line = l.Line(index, 0, w, true, true);
         // Mirrored: the name keeps clear of the close circle and the marks at the left.
         QLabel* name = Label(line.get(), "measurementLabel");
-        QCOMPARE(name->geometry(), QRect(30, 12, w - 110, 15));
+        QCOMPARE(name->geometry(), QRect(30, 12, w - 110, NameHeight(name)));
         QCOMPARE(Label(line.get(), "triggerIconLabel")->pos(), QPoint(30, 5));
         QCOMPARE(Label(line.get(), "zeroIconLabel")->pos(), QPoint(60, 5));
         QCOMPARE(line->CircleSquare(), QRect(QPoint(10, 10), QPoint(30, 30)));

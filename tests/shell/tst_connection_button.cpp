@@ -84,10 +84,10 @@ private slots:
         CPradovalSignals hub;
         CConnectionButton button(hub);
         button.init();
-        QCOMPARE(button.size(), QSize(130, 20));
-        QCOMPARE(button.BatteryRect(), QRect(98, 2, 29, 12));
-        // A short name keeps the text clear of the battery.
+        // A short name keeps the text clear of the battery, on the narrowest button.
         hub.SignalLoggerNameUpdate(QStringLiteral("A"));
+        QCOMPARE(button.size(), QSize(130, qMax(20, QFontMetrics(button.font()).height())));
+        QCOMPARE(button.BatteryRect(), QRect(98, 2, 29, 12));
         // From another band first, so that every level is a change.
         hub.SignalBatteryLevelUpdate(level < 0 ? 50 : -1);
         hub.SignalBatteryLevelUpdate(level);
@@ -96,6 +96,56 @@ private slots:
         if (!picture.isEmpty())
             QVERIFY(!QImage(picture).isNull());
         QCOMPARE(Rendered(button).copy(button.BatteryRect()), ExpectedBattery(button, picture));
+    }
+
+    void aLoggerNameShowsInFull_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a short name") << "Sondrel 7" << true;
+        QTest::newRow("a five-digit serial") << "Sondrel 12345" << true;
+        QTest::newRow("the connection centre") << "Connection Center" << true;
+        QTest::newRow("a name the user gave") << "Sondrel 12345 (Physics room 4)" << true;
+        QTest::newRow("longer than any button") << QString(80, QLatin1Char('W')) << false;
+    }
+    void aLoggerNameShowsInFull()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        CPradovalSignals hub;
+        CConnectionButton button(hub);
+        button.init();
+        hub.SignalBatteryLevelUpdate(95);
+        hub.SignalLoggerNameUpdate(name);
+        const QFontMetrics metrics(button.font());
+        QVERIFY(button.width() >= CConnectionButton::Width);
+        QVERIFY(button.width() <= CConnectionButton::MaxWidth);
+        QCOMPARE(button.sizeHint(), button.size());
+        QCOMPARE(button.BatteryRect(), QRect(button.width() - 32, 2, 29, 12));
+        if (!fits) {
+            // Cut short, with the whole name in the tool tip.
+            QCOMPARE(button.width(), int(CConnectionButton::MaxWidth));
+            QCOMPARE(button.toolTip(), name);
+            return;
+        }
+        QVERIFY(metrics.horizontalAdvance(name) <= button.TextRoom());
+        QVERIFY(button.toolTip().isEmpty());
+        // Drawn whole: the ink of the last letter reaches the text's full
+        // width, and no row of the button cuts it off at the top or bottom.
+        const QImage drawn = Rendered(button);
+        int right = -1;
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < button.BatteryRect().left() - 1; ++x)
+                if (qGray(drawn.pixel(x, y)) < 100) {
+                    right = qMax(right, x);
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        const int end = 3 + metrics.horizontalAdvance(name);
+        QVERIFY2(right >= end - 4 && right <= end + 1, qPrintable(QStringLiteral("%1 for %2").arg(right).arg(end)));
+        QVERIFY(top > 0 && bottom < button.height() - 1);
     }
 
     void theThreePicturesTellTheBandsApart()

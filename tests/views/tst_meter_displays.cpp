@@ -14,6 +14,7 @@
 #include "views/MeterScale.h"
 #include "views/MetersView.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
@@ -186,6 +187,43 @@ private slots:
                     - (last.p2().x() + 3))
             <= 1);
         QCOMPARE(drawn.texts.first().position.y(), double(Centre + metrics.height() / 4));
+    }
+
+    void noDialLabelIsWrittenOverAnother_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        // The small dial (radius 60) has too little arc for seven labels.
+        QTest::newRow("small, 0 to 160") << 200 << 0.0 << 160.0;
+        QTest::newRow("small, -40 to 140") << 200 << -40.0 << 140.0;
+        QTest::newRow("small, 0 to 1000") << 200 << 0.0 << 1000.0;
+        QTest::newRow("medium, -40 to 140") << 400 << -40.0 << 140.0;
+        QTest::newRow("large, 0 to 10000") << 600 << 0.0 << 10000.0;
+    }
+    void noDialLabelIsWrittenOverAnother()
+    {
+        QFETCH(int, side);
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        Meters m(CMetersView::Analog, lo, hi, QSize(side, side));
+        if (!qEnvironmentVariableIsEmpty("VELMO_PICTURES"))
+            m.Image().save(QDir(qEnvironmentVariable("VELMO_PICTURES"))
+                               .filePath(QStringLiteral("dial-%1.png").arg(QTest::currentDataTag())));
+        const RecordingEngine& drawn = m.Record();
+        float step = 0.0f;
+        const QVector<CAnalogMeter::DialLabel> labels = m.view.analogMeter()->ScaleLabels(&step);
+        QVERIFY(labels.size() >= 2);
+        QCOMPARE(Texts(drawn).size(), labels.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(Texts(drawn).at(i), labels.at(i).text);
+            QCOMPARE(drawn.texts.at(i).position.x(), double(labels.at(i).rect.left()));
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels.at(i).rect.intersects(labels.at(j).rect),
+                    qPrintable(labels.at(i).text + QStringLiteral(" over ") + labels.at(j).text));
+        }
+        // The ends are always labelled from the minimum.
+        QCOMPARE(labels.first().text, QString::number(lo, 'f', 2));
     }
 
     void theNeedlePointsFromTheMinimumOnTheLeftToTheMaximumOnTheRight_data()
