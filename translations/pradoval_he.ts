@@ -49,12 +49,17 @@
         <translation>אישור</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="38"/>
+        <location filename="../analysis/AverageDialog.cpp" line="39"/>
+        <source>Averaging - %1</source>
+        <translation>ממוצע - %1</translation>
+    </message>
+    <message>
+        <location filename="../analysis/AverageDialog.cpp" line="41"/>
         <source>Average</source>
         <translation>ממוצע</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="41"/>
+        <location filename="../analysis/AverageDialog.cpp" line="44"/>
         <source>Custom  (%1 - %2)</source>
         <translation>מותאם  (%1 - %2)</translation>
     </message>
@@ -80,214 +85,214 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="75"/>
+        <location filename="../forms/CCalculator.ui" line="81"/>
         <location filename="../views/Calculator.cpp" line="51"/>
         <source>Degrees</source>
         <translation>מעלות</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="91"/>
+        <location filename="../forms/CCalculator.ui" line="97"/>
         <location filename="../views/Calculator.cpp" line="52"/>
         <source>Radians</source>
         <translation>רדיאנים</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="119"/>
+        <location filename="../forms/CCalculator.ui" line="125"/>
         <source>back</source>
         <translation>מחק</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="144"/>
+        <location filename="../forms/CCalculator.ui" line="150"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="169"/>
+        <location filename="../forms/CCalculator.ui" line="175"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="194"/>
+        <location filename="../forms/CCalculator.ui" line="200"/>
         <source>e^x</source>
         <translation>e^x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="219"/>
+        <location filename="../forms/CCalculator.ui" line="225"/>
         <source>int</source>
         <translation>int</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="244"/>
+        <location filename="../forms/CCalculator.ui" line="250"/>
         <source>(</source>
         <translation>(</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="269"/>
+        <location filename="../forms/CCalculator.ui" line="275"/>
         <source>)</source>
         <translation>)</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="294"/>
+        <location filename="../forms/CCalculator.ui" line="300"/>
         <source>^</source>
         <translation>^</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="319"/>
+        <location filename="../forms/CCalculator.ui" line="325"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="338"/>
+        <location filename="../forms/CCalculator.ui" line="344"/>
         <source>sin</source>
         <translation>sin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="357"/>
+        <location filename="../forms/CCalculator.ui" line="363"/>
         <source>cos</source>
         <translation>cos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="376"/>
+        <location filename="../forms/CCalculator.ui" line="382"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="401"/>
+        <location filename="../forms/CCalculator.ui" line="407"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="426"/>
+        <location filename="../forms/CCalculator.ui" line="432"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="451"/>
+        <location filename="../forms/CCalculator.ui" line="457"/>
         <source>9</source>
         <translation>9</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="476"/>
+        <location filename="../forms/CCalculator.ui" line="482"/>
         <source>/</source>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="501"/>
+        <location filename="../forms/CCalculator.ui" line="507"/>
         <source>ln</source>
         <translation>ln</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="520"/>
+        <location filename="../forms/CCalculator.ui" line="526"/>
         <source>arcSin</source>
         <translation>arcsin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="539"/>
+        <location filename="../forms/CCalculator.ui" line="545"/>
         <source>arcCos</source>
         <translation>arccos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="558"/>
+        <location filename="../forms/CCalculator.ui" line="564"/>
         <source>arcTan</source>
         <translation>arctan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="583"/>
+        <location filename="../forms/CCalculator.ui" line="589"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="608"/>
+        <location filename="../forms/CCalculator.ui" line="614"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="633"/>
+        <location filename="../forms/CCalculator.ui" line="639"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="658"/>
+        <location filename="../forms/CCalculator.ui" line="664"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="683"/>
+        <location filename="../forms/CCalculator.ui" line="689"/>
         <source>log</source>
         <translation>log</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="702"/>
+        <location filename="../forms/CCalculator.ui" line="708"/>
         <source>sinh</source>
         <translation>sinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="721"/>
+        <location filename="../forms/CCalculator.ui" line="727"/>
         <source>cosh</source>
         <translation>cosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="740"/>
+        <location filename="../forms/CCalculator.ui" line="746"/>
         <source>tanh</source>
         <translation>tanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="765"/>
+        <location filename="../forms/CCalculator.ui" line="771"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="790"/>
+        <location filename="../forms/CCalculator.ui" line="796"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="815"/>
+        <location filename="../forms/CCalculator.ui" line="821"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="840"/>
+        <location filename="../forms/CCalculator.ui" line="846"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="865"/>
+        <location filename="../forms/CCalculator.ui" line="871"/>
         <source>1/x</source>
         <translation>1/x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="884"/>
+        <location filename="../forms/CCalculator.ui" line="890"/>
         <source>arcSinh</source>
         <translation>arcsinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="903"/>
+        <location filename="../forms/CCalculator.ui" line="909"/>
         <source>arcCosh</source>
         <translation>arccosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="922"/>
+        <location filename="../forms/CCalculator.ui" line="928"/>
         <source>arcTanh</source>
         <translation>arctanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="935"/>
+        <location filename="../forms/CCalculator.ui" line="941"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="960"/>
+        <location filename="../forms/CCalculator.ui" line="966"/>
         <source>.</source>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="985"/>
+        <location filename="../forms/CCalculator.ui" line="991"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="1010"/>
+        <location filename="../forms/CCalculator.ui" line="1016"/>
         <location filename="../views/Calculator.cpp" line="42"/>
         <source>=</source>
         <translation>=</translation>
@@ -301,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="26"/>
+        <location filename="../shell/ConnectionButton.cpp" line="27"/>
         <source>Connection Center</source>
         <translation>מרכז חיבורים</translation>
     </message>
@@ -343,37 +348,52 @@
         <translation>חיתוך של </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="210"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="211"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="214"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
         <source>Velocity</source>
         <translation>מהירות</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="215"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="218"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
         <source>Acceleration</source>
         <translation>תאוצה</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="219"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="624"/>
+        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
+        <translation>הקריאות של %1 (כניסה %2) מחוץ לתחום החיישן: אי אפשר להמיר אותן, ושום דבר לא נרשם עבורו כל עוד הן שם.</translation>
+    </message>
+    <message>
+        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <source>Readings out of range</source>
+        <translation>קריאות מחוץ לתחום</translation>
+    </message>
+    <message>
+        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <source>Check the sensor and its connection.</source>
+        <translation>בדקו את החיישן ואת החיבור שלו.</translation>
+    </message>
+    <message>
+        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
         <source>Input %1</source>
         <translation>כניסה %1</translation>
     </message>
@@ -880,6 +900,12 @@
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
+    <message>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <source>%1 (%2)</source>
+        <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CGraphProperties</name>
@@ -965,62 +991,62 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="158"/>
-        <location filename="../graph/GraphExport.cpp" line="88"/>
-        <location filename="../graph/GraphExport.cpp" line="121"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
+        <location filename="../graph/GraphExport.cpp" line="89"/>
+        <location filename="../graph/GraphExport.cpp" line="130"/>
         <location filename="../graph/GraphMouse.cpp" line="105"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="158"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>האם להסיר את ההערה הזו?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="355"/>
+        <location filename="../graph/GraphAxes.cpp" line="365"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="85"/>
+        <location filename="../graph/GraphExport.cpp" line="86"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="355"/>
-        <location filename="../graph/GraphReadouts.cpp" line="130"/>
-        <location filename="../graph/GraphReadouts.cpp" line="180"/>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphAxes.cpp" line="365"/>
+        <location filename="../graph/GraphReadouts.cpp" line="123"/>
+        <location filename="../graph/GraphReadouts.cpp" line="177"/>
+        <location filename="../graph/GraphReadouts.cpp" line="193"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="355"/>
+        <location filename="../graph/GraphAxes.cpp" line="365"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="85"/>
+        <location filename="../graph/GraphExport.cpp" line="86"/>
         <source>Samples</source>
         <translation>דגימות</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="88"/>
+        <location filename="../graph/GraphExport.cpp" line="89"/>
         <source>Saving file failed.</source>
         <translation>שמירת הקובץ נכשלה.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="98"/>
+        <location filename="../graph/GraphExport.cpp" line="104"/>
         <source>Exporting the graph ...</source>
         <translation>הגרף מיוצא ...</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="98"/>
+        <location filename="../graph/GraphExport.cpp" line="104"/>
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="121"/>
+        <location filename="../graph/GraphExport.cpp" line="130"/>
         <source>Cannot launch spreadsheet.</source>
         <translation>לא ניתן להפעיל את הגיליון האלקטרוני.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="141"/>
+        <location filename="../graph/GraphExport.cpp" line="150"/>
         <location filename="../graph/GraphToolBar.cpp" line="80"/>
         <source>Print</source>
         <translation>הדפסה</translation>
@@ -1031,22 +1057,22 @@
         <translation>האם להסיר את העקומה הזו?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="113"/>
         <source> Slope = </source>
         <translation> שיפוע = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="180"/>
+        <location filename="../graph/GraphReadouts.cpp" line="177"/>
         <source>Area = </source>
         <translation>שטח = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="191"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="192"/>
+        <location filename="../graph/GraphReadouts.cpp" line="189"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -1130,9 +1156,19 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="74"/>
+        <location filename="../shell/HistoryWindow.cpp" line="87"/>
         <source>History</source>
         <translation>היסטוריה</translation>
+    </message>
+    <message>
+        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <source>Velmo</source>
+        <translation>Velmo</translation>
+    </message>
+    <message>
+        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <source>Are you sure you want to delete this data?</source>
+        <translation>האם למחוק את הנתונים האלה?</translation>
     </message>
 </context>
 <context>
@@ -2922,12 +2958,12 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="269"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="276"/>
         <source>Trigger Sensor</source>
         <translation>חיישן טריגר</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="271"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="278"/>
         <source>Zero Set</source>
         <translation>מאופס</translation>
     </message>
@@ -2940,18 +2976,18 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="97"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="104"/>
         <source>Sensor Port</source>
         <translation>יציאת חיישן</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="101"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="142"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="149"/>
         <source>Port Number</source>
         <translation>מספר יציאה</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="104"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
         <source>Calibrated</source>
         <translation>מכויל</translation>
     </message>
@@ -3061,7 +3097,7 @@
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="307"/>
+        <location filename="../views/TableDelegate.cpp" line="293"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>אפשר להכניס לטבלה מספרים ממשיים בלבד</translation>
     </message>
@@ -3143,10 +3179,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="63"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="279"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="290"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1163"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1275"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
         <source>Video</source>
         <translation>וידאו</translation>
     </message>
@@ -3206,67 +3242,67 @@
         <translation>עצם למעקב:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="263"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
         <source>Open Video File</source>
         <translation>פתיחת קובץ וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="263"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
         <source>Video Files</source>
         <translation>קובצי וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="269"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="270"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>שם הקובץ שאתם מנסים לפתוח מכיל תווים לא חוקיים. שנו את שם הקובץ ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="279"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
         <source>Loading video file failed...</source>
         <translation>טעינת קובץ הווידאו נכשלה...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="290"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
         <source>Video file not found.</source>
         <translation>קובץ הווידאו לא נמצא.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="331"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="332"/>
         <source>Loading video file failed </source>
         <translation>טעינת קובץ הווידאו נכשלה </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="332"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="333"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>טעינת קובץ הווידאו נכשלה. התקינו מקודדים מתאימים לקובץ הזה.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="333"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="334"/>
         <source>Video Analysis</source>
         <translation>ניתוח וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="815"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="816"/>
         <source>Video Analysis </source>
         <translation>ניתוח וידאו </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="821"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="822"/>
         <source>X Position</source>
         <translation>מיקום X</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="823"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="824"/>
         <source>Y Position</source>
         <translation>מיקום Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>לא ניתן היה להעתיק את הווידאו ליד קובץ סביבת העבודה: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1275"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>סביבת העבודה מפנה לווידאו שלא ניתן לפתוח: %1</translation>
     </message>
@@ -3279,22 +3315,22 @@
         <translation>תווית</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="87"/>
+        <location filename="../forms/CVideoWindow.ui" line="88"/>
         <source>start recording</source>
         <translation>התחלת הקלטה</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="92"/>
+        <location filename="../forms/CVideoWindow.ui" line="94"/>
         <source>Run Experiment</source>
         <translation>הפעלת הניסוי</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="97"/>
+        <location filename="../forms/CVideoWindow.ui" line="100"/>
         <source>play</source>
         <translation>הפעלה</translation>
     </message>
     <message>
-        <location filename="../forms/CVideoWindow.ui" line="108"/>
+        <location filename="../forms/CVideoWindow.ui" line="111"/>
         <source>00:00:00</source>
         <translation>00:00:00</translation>
     </message>
@@ -3304,33 +3340,33 @@
         <translation>וידאו מסונכרן</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="85"/>
+        <location filename="../video/VideoWindow.cpp" line="86"/>
         <source>camera unavailable</source>
         <translation>המצלמה אינה זמינה</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="182"/>
-        <location filename="../video/VideoWindow.cpp" line="237"/>
+        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="238"/>
         <source>Recording error</source>
         <translation>שגיאת הקלטה</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="182"/>
+        <location filename="../video/VideoWindow.cpp" line="183"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>לא ניתן להקליט את הווידאו ב-%1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="187"/>
+        <location filename="../video/VideoWindow.cpp" line="188"/>
         <source>Stop recording</source>
         <translation>עצירת הקלטה</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="193"/>
+        <location filename="../video/VideoWindow.cpp" line="194"/>
         <source>Start recording</source>
         <translation>התחלת הקלטה</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="231"/>
+        <location filename="../video/VideoWindow.cpp" line="232"/>
         <source>Camera error</source>
         <translation>שגיאת מצלמה</translation>
     </message>
@@ -3342,7 +3378,7 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="243"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
@@ -3365,7 +3401,7 @@
         <translation>מהנתונים שלכם ייווצר עכשיו גרף של התמרת פורייה. אל הנתונים המקוריים אפשר להגיע בגרירת ההרצה המקורית לגרף חדש.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="227"/>
+        <location filename="../shell/WindowsManagerFiles.cpp" line="232"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>אפשר לפתוח את %1 לאחר שההרצה תסתיים.</translation>
     </message>
@@ -3382,33 +3418,33 @@
         <translation>מוריד...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="168"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
         <source>Firmware update</source>
         <translation>עדכון קושחה</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="168"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
         <source>Update successful.</source>
         <translation>העדכון הצליח.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="243"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
         <source>No plots</source>
         <translation>אין עקומות</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="281"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="288"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="282"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="289"/>
         <source>Help</source>
         <translation>עזרה</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="282"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="283"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>דפי העזרה לא נמצאו. Velmo מחפש אותם בתיקייה &quot;%1&quot;; התקינו את Velmo מחדש כדי להחזיר אותם.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="289"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="290"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>לא ניתן היה להפעיל תוכנה שתציג את דף העזרה. פתחו את &quot;%1&quot; בדפדפן.</translation>
     </message>
@@ -3423,7 +3459,7 @@
         <translation>רשם הנתונים לא הצליח להתחיל את ההרצה. חברו אותו מחדש.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="429"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
         <translation>מצטערים, גרסת Velmo שלכם אינה תומכת בקובץ הזה.<byte value="xd"/>
@@ -3433,166 +3469,166 @@
 <context>
     <name>CWorkspaceLoader</name>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="107"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
         <translation>הקובץ מכיל יותר מ-%1 הרצות; רק %1 הראשונות יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="119"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
         <translation>סדרת נתונים שאינה שייכת לשום הרצה דולגה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="123"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
         <translation>הקובץ מכיל יותר מ-%1 סדרות נתונים; רק %1 הראשונות יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="140"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
         <translation>ערכים שאינם שייכים לשום סדרת נתונים דולגו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="149"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
         <translation>סדרת נתונים מכילה פחות ערכים ממה שהקובץ מציין; הערכים הקיימים יובאו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="421"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
         <source>The file is empty.</source>
         <translation>הקובץ ריק.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="425"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
         <source>It is not a data file of the older Velmo format.</source>
         <translation>זה אינו קובץ נתונים בתבנית הישנה של Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="512"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
         <translation>לרשומה בבית %1 יש אורך לא תקין (%2).</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="552"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
         <translation>לא ניתן לפתוח את הקובץ: הוא נכתב בגרסה מוקדמת של Velmo בתבנית שגרסה זו אינה קוראת. פנו לתמיכה של Velmo.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="573"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="290"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
         <source>%1 could not be opened: %2</source>
         <translation>לא ניתן היה לפתוח את %1: %2</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="585"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
         <source>The open workspace was left as it was.</source>
         <translation>סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="588"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
         <translation>%1 גדול מ-%2 MB, יותר ממה שקובץ נתונים בתבנית הישנה של Velmo יכול להכיל. %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="598"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="314"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>Opening %1 ...</source>
         <translation>פותח את %1 ...</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="609"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
         <source>%1 could not be read: %2 %3</source>
         <translation>לא ניתן היה לקרוא את %1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="613"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
         <source>%1 was not imported. %2
 %3</source>
         <translation>%1 לא יובא. %2
 %3</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="627"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
         <source>%1 is damaged. What could be read has been imported:</source>
         <translation>%1 פגום. מה שניתן היה לקרוא יובא:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="638"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="379"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
         <source>The runs and series could not be opened.</source>
         <translation>לא ניתן היה לפתוח את ההרצות וסדרות הנתונים.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="670"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
         <translation>סדרת נתונים מכילה יותר ערכי X מערכי Y או להפך; הערכים ללא בן זוג הושמטו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="679"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
         <source>A series holds X values without Y values; they were left out.</source>
         <translation>סדרת נתונים מכילה ערכי X ללא ערכי Y; הם הושמטו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
+        <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
         <source>There was not enough memory for every value.</source>
         <translation>לא היה די זיכרון לכל הערכים.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="322"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
         <translation>%1 אינו קובץ סביבת עבודה של Velmo. סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="332"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
         <source>%1 is damaged. What could be read has been opened:</source>
         <translation>%1 פגום. מה שניתן היה לקרוא נפתח:</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="347"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="361"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="428"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="449"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="458"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
         <source>The file ends inside a record.</source>
         <translation>הקובץ מסתיים באמצע רשומה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="371"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
         <source>The file holds records of another format.</source>
         <translation>הקובץ מכיל רשומות בתבנית אחרת.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="388"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
         <source>A run whose keys clash with others was left out.</source>
         <translation>הרצה שהמפתחות שלה מתנגשים באחרים הושמטה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="389"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
         <source>A series whose keys clash with others was left out.</source>
         <translation>סדרת נתונים שהמפתחות שלה מתנגשים באחרים הושמטה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="393"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A run could not be read completely.</source>
         <translation>לא ניתן היה לקרוא הרצה במלואה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="393"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series could not be read completely.</source>
         <translation>לא ניתן היה לקרוא סדרת נתונים במלואה.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="400"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
         <translation>הקובץ מכיל יותר מ-%1 חלונות; רק %1 הראשונים נפתחו.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="406"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
         <translation>הקובץ מכיל חלון מסוג שגרסה זו של Velmo אינה יכולה לפתוח.</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="411"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="421"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
         <source>A window could not be read completely.</source>
         <translation>לא ניתן היה לקרוא חלון במלואו.</translation>
     </message>
@@ -3842,12 +3878,17 @@
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitDialog.cpp" line="50"/>
+        <location filename="../analysis/CurveFitDialog.cpp" line="34"/>
+        <source>Curve Fit - %1</source>
+        <translation>התאמת עקומה - %1</translation>
+    </message>
+    <message>
+        <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitDialog.cpp" line="50"/>
+        <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Please select plot.</source>
         <translation>בחרו עקומה.</translation>
     </message>
@@ -3866,29 +3907,6 @@
         <location filename="../forms/DataBranchEditor.ui" line="51"/>
         <source>sensor</source>
         <translation>חיישן</translation>
-    </message>
-    <message>
-        <location filename="../shell/HistoryRowEditors.cpp" line="297"/>
-        <source>Velmo</source>
-        <translation>Velmo</translation>
-    </message>
-    <message>
-        <location filename="../shell/HistoryRowEditors.cpp" line="297"/>
-        <source>Are you sure you want to delete this data?</source>
-        <translation>האם למחוק את הנתונים האלה?</translation>
-    </message>
-</context>
-<context>
-    <name>DataFolderEditor</name>
-    <message>
-        <location filename="../shell/HistoryRowEditors.cpp" line="202"/>
-        <source>Velmo</source>
-        <translation>Velmo</translation>
-    </message>
-    <message>
-        <location filename="../shell/HistoryRowEditors.cpp" line="202"/>
-        <source>Are you sure you want to delete this data?</source>
-        <translation>האם למחוק את הנתונים האלה?</translation>
     </message>
 </context>
 <context>
@@ -4026,7 +4044,7 @@
         <translation>טופס</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="59"/>
+        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="61"/>
         <source>Set &gt;</source>
         <translation>קבע &gt;</translation>
     </message>
@@ -4034,7 +4052,7 @@
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="72"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="84"/>
         <source>ISE amplifier</source>
         <translation>מגבר ISE</translation>
     </message>
@@ -4716,7 +4734,7 @@
         <location filename="../views/TableWindow.cpp" line="572"/>
         <location filename="../shell/MainWindow.cpp" line="28"/>
         <location filename="../shell/ProgramStart.cpp" line="111"/>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="462"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -5002,7 +5020,7 @@ Keep the logger plugged in until the update has finished.</source>
 השאירו את רשם הנתונים מחובר עד שהעדכון יסתיים.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="209"/>
+        <location filename="../shell/WindowsManagerFiles.cpp" line="214"/>
         <source>Save failed</source>
         <translation>השמירה נכשלה</translation>
     </message>
@@ -5923,22 +5941,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>שמירת קובץ CSV</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="254"/>
+        <location filename="../video/VideoWindow.cpp" line="255"/>
         <source>Open Video</source>
         <translation>פתיחת וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="256"/>
         <source>video Files</source>
         <translation>קובצי וידאו</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="250"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
         <source>Load File</source>
         <translation>טעינת קובץ</translation>
     </message>
     <message>
-        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="255"/>
+        <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
         <source>Velmo files</source>
         <translation>קובצי Velmo</translation>
     </message>
@@ -5975,6 +5993,7 @@ Keep the logger plugged in until the update has finished.</source>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
         <source>Statistics</source>
         <translation>סטטיסטיקה</translation>
     </message>
@@ -6042,17 +6061,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>סגירה</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="56"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <source>Statistics - %1</source>
+        <translation>סטטיסטיקה - %1</translation>
+    </message>
+    <message>
+        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (אוכלוסייה: חלוקה ב-n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="69"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="71"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>Samples per second</source>
         <translation>דגימות בשנייה</translation>
     </message>

@@ -62,7 +62,7 @@ void Settle(int ms = 300)
 class CPicturePrompts : public CPromptService
 {
 public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+    QMessageBox::StandardButton ShowMessage(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
     {
         said << text;
@@ -70,10 +70,10 @@ public:
             return defaultButton;
         return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    bool OpenWithDesktop(QWidget*, const QUrl&) override { return true; }
-    int Exec(QDialog& dialog) override
+    QString ShowOpenFileDialog(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString ShowSaveFileDialog(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    bool LaunchWithDesktop(QWidget*, const QUrl&) override { return true; }
+    int RunDialog(QDialog& dialog) override
     {
         if (!nextPicture.isEmpty()) {
             dialog.show();
