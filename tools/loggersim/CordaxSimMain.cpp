@@ -44,8 +44,9 @@ int RunSensorLinkSimulator(QCoreApplication& app)
         QStringLiteral("4095:2047"));
     const QCommandLineOption zero(QStringLiteral("zero"), QStringLiteral("Raw zero reading of every port."),
         QStringLiteral("n"), QStringLiteral("2048"));
-    parser.addOptions({family, common.link, sensor, references, zero, common.bootLoader, common.fast, common.noAck,
-        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.quiet});
+    parser.addOptions(
+        {family, common.link, sensor, references, zero, common.bootLoader, common.fast, common.noAck, common.silent,
+            common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter, common.quiet});
     parser.process(app);
 
     CCordaxSimulator sim;
