@@ -8,6 +8,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
@@ -320,6 +321,14 @@ bool CSondrelManager::StartRxEvent()
         for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
             if (m_exitRequested || m_stopDetection || m_exit)
                 break;
+            // A port the user may not open stays closed to every retry until the
+            // user has been given the right: it is given up at once. Another
+            // program may let go of a port soon (a modem manager probing a new
+            // device does), but the user is told after a few seconds.
+            const PortOpenFailure::Kind refusal = KindOfOpenError(lastOpenError());
+            if (refusal == PortOpenFailure::PermissionDenied
+                || (refusal == PortOpenFailure::InUse && attempt >= m_timings.portBusyRetries))
+                break;
             if (OnGuiThread())
                 m_pHost->WaitHere(m_timings.portOpenRetryMs);
             else
@@ -334,6 +343,7 @@ bool CSondrelManager::StartRxEvent()
     }
     if (!opened) {
         Note("StartRxEvent ----FAILED");
+        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
     {

@@ -32,6 +32,7 @@ struct SondrelTimings {
     int helloLimit = 50; // a port is given up once more hellos than this went unanswered
     int portSettleMs = 150; // before opening a candidate
     int portOpenRetries = 40; // further open attempts of a port that does not open
+    int portBusyRetries = 5; // of those, the attempts on a port another program holds
     int portOpenRetryMs = 1000;
     int runAckWaitMs = 1800; // acknowledgement wait of a run request
     int ackWaitMs = 350; // acknowledgement wait of every other request

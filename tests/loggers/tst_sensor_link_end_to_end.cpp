@@ -5,6 +5,8 @@
 // between and the real run data store behind them.
 
 #include "LogicManagerFixture.h"
+#include "RefusedPorts.h"
+#include "loggers/PortOpenFailure.h"
 
 #include "loggers/cordax/CordaxCatalogueFill.h"
 #include "loggers/cordax/CordaxManager.h"
@@ -120,6 +122,8 @@ private slots:
     void aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain();
     void exitSaysGoodbyeToAConnectedLogger();
     void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void aRefusedPortEndsTheDetectionWithWhy_data();
+    void aRefusedPortEndsTheDetectionWithWhy();
     void portNumbersComeFromComNamesOnly_data();
     void portNumbersComeFromComNamesOnly();
 };
@@ -461,6 +465,43 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     QCOMPARE(runTimes.size(), 4);
     const qint64 span = runTimes[3] - runTimes[0];
     QVERIFY2(span >= 3 * 500 - 250, qPrintable(QString::number(span)));
+}
+
+void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()
+{
+    QTest::addColumn<bool>("forbidden"); // else held by another program
+    QTest::newRow("held by another program") << false;
+    QTest::newRow("closed to the user") << true;
+}
+
+void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
+{
+    QFETCH(bool, forbidden);
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    PortOpenFailure failure;
+    {
+        HeldPort other(forbidden ? QString() : f.portPath);
+        std::unique_ptr<ForbiddenPort> closed;
+        if (forbidden) {
+            closed.reset(new ForbiddenPort(f.portPath));
+            if (!closed->IsReady())
+                QSKIP(qPrintable(closed->Problem()));
+        } else {
+            QVERIFY(other.IsHeld());
+        }
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        failure = f.logic->LastPortOpenFailure();
+    }
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(failure.kind, forbidden ? PortOpenFailure::PermissionDenied : PortOpenFailure::InUse);
+    QCOMPARE(failure.port, f.portPath);
+    QCOMPARE(f.sim.CountFrames(0x08), 0);
+    // Let in, the logger is found, and the refusal forgotten.
+    QVERIFY(f.Detect());
+    QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()

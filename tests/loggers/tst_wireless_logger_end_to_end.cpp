@@ -3,9 +3,12 @@
 // downloaded through the real threads, ring buffer and parsers.
 
 #include "LogicManagerFixture.h"
+#include "RefusedPorts.h"
+#include "loggers/PortOpenFailure.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -40,6 +43,35 @@ QVector<qint64> FrameTimes(const CSondrelSimulator& sim, unsigned char op)
             times.append(frame.elapsedMs);
     return times;
 }
+
+// Counts the serial port's attempts to open one path, by the diagnostic line
+// each attempt writes (from whichever thread opens), and passes every message on.
+class OpenAttempts
+{
+public:
+    explicit OpenAttempts(const QString& path)
+    {
+        s_line = QStringLiteral("Openning port: %1").arg(path);
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~OpenAttempts() { qInstallMessageHandler(s_previous); }
+    OpenAttempts(const OpenAttempts&) = delete;
+    OpenAttempts& operator=(const OpenAttempts&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message == s_line)
+            ++s_count;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QString s_line;
+    static inline std::atomic<int> s_count {0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // How late the simulator may stamp a frame on a busy machine. The frames are
 // stamped on arrival, so one that is read late shortens the gap after it and
@@ -496,6 +528,72 @@ private slots:
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
+    }
+
+    void aPortTheUserMayNotOpenIsGivenUpAtOnceAndWhyIsKept()
+    {
+        LogicManagerFixture f;
+        // The program's own retries: forty, a second apart.
+        SondrelTimings t = QuickTimings();
+        t.portOpenRetries = 40;
+        t.portOpenRetryMs = 1000;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        PortOpenFailure failure;
+        QString user;
+        QString group;
+        {
+            ForbiddenPort forbidden(f.portPath);
+            if (!forbidden.IsReady())
+                QSKIP(qPrintable(forbidden.Problem()));
+            user = forbidden.User();
+            group = forbidden.Group();
+            OpenAttempts attempts(f.portPath);
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+            failure = f.logic->LastPortOpenFailure();
+            QCOMPARE(attempts.Count(), 1);
+        }
+        QCOMPARE(ended.first().first().toBool(), false);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 0);
+        QCOMPARE(failure.kind, PortOpenFailure::PermissionDenied);
+        QCOMPARE(failure.port, f.portPath);
+        QCOMPARE(failure.user, user);
+        QCOMPARE(failure.group, group);
+        QVERIFY(!f.manager()->detectionInProgress());
+
+        // Given the right, the next detection finds the logger and forgets the refusal.
+        QVERIFY(f.Detect());
+        QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
+    }
+
+    void aPortAnotherProgramHoldsIsTriedAFewTimesThenGivenUpWithWhy()
+    {
+        LogicManagerFixture f;
+        SondrelTimings t = QuickTimings();
+        t.portOpenRetries = 40;
+        t.portBusyRetries = 3;
+        t.portOpenRetryMs = 50;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        HeldPort other(f.portPath);
+        QVERIFY(other.IsHeld());
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        {
+            OpenAttempts attempts(f.portPath);
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+            // The first attempt and three retries, not forty.
+            QCOMPARE(attempts.Count(), 4);
+        }
+        QCOMPARE(ended.first().first().toBool(), false);
+        const PortOpenFailure failure = f.logic->LastPortOpenFailure();
+        QCOMPARE(failure.kind, PortOpenFailure::InUse);
+        QCOMPARE(failure.port, f.portPath);
+
+        other.Release();
+        QVERIFY(f.Detect());
     }
 
     void aLoggerUnpluggedRightAfterItsHelloReplyIsNotAnnouncedConnected()
