@@ -115,6 +115,8 @@ private slots:
     void aLoggerSilentToTheStatusTicksGetsNoCommand();
     void aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
     void aStopMidRunKeepsEveryReceivedSample();
+    void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd_data();
+    void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd();
     void aLevelTriggerStartsStorageAtTheFirstSampleAboveIt();
     void theRelayIsSwitchedOnAndOffByLevel();
     void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
@@ -300,6 +302,43 @@ void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(f.StoredSamples(0, 0), f.sim.SentPacketCount());
     QCOMPARE(f.StoredSamples(0, 1), f.sim.SentPacketCount());
+}
+
+void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd_data()
+{
+    QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
+    QTest::newRow("a packet mid-run") << 7;
+    QTest::newRow("the last packet") << 20;
+}
+
+void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd()
+{
+    QFETCH(int, dropped);
+    SensorLinkFixture f;
+    // 100 per second, one sample a packet: the run is expected to end 200 ms
+    // after its first packet; the silence it is given past that is 300 ms.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runEndMinSilenceMs = 300;
+    f.manager()->SetTimings(timings);
+    f.sim.DropPacket(dropped);
+    QVERIFY(f.Prepare(10, 20));
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    // The logger is told to stop, as after a run that got all its samples.
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
+    QTest::qWait(100);
+
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(f.sim.SentPacketCount(), 19);
+    QCOMPARE(f.StoredSamples(0, 0), 19);
+    QCOMPARE(f.StoredSamples(0, 1), 19);
+    QVERIFY(f.manager()->IsConnected());
+    // The logger takes the next run as ever.
+    f.sim.DropPacket(0);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return ended.size() == 2 && f.StoredSamples(1, 0) == 20; }, 5000));
 }
 
 void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
