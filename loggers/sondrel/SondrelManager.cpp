@@ -168,17 +168,9 @@ void CSondrelManager::SondrelTx()
             continue;
         }
         const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+        bool acknowledged = false;
         for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
-            QElapsedTimer waited;
-            waited.start();
-            bool acknowledged = false;
-            while (!m_exit && generation == m_linkGeneration && waited.elapsed() < waitMs) {
-                const int slice = int(qMin<qint64>(WaitSliceMs, waitMs - waited.elapsed()));
-                if (WaitforCmdRecivedEvent(qMax(slice, 0))) {
-                    acknowledged = true;
-                    break;
-                }
-            }
+            acknowledged = WaitForAck(waitMs, generation);
             if (acknowledged) {
                 Note("<< << CMD ACK  >>  >>");
                 break;
@@ -188,8 +180,42 @@ void CSondrelManager::SondrelTx()
             SendCommandHandler(m_currentCommand, unused);
             Note("<< << ***CMD RESEND*** >>  >>");
         }
+        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_linkGeneration)
+            GiveUpUnansweredStop(waitMs, generation);
         WorkerWait(m_timings.afterCommandMs);
     }
+}
+
+bool CSondrelManager::WaitForAck(int ms, quint64 generation)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_exit && generation == m_linkGeneration && waited.elapsed() < ms) {
+        const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
+        if (WaitforCmdRecivedEvent(qMax(slice, 0)))
+            return true;
+    }
+    return false;
+}
+
+void CSondrelManager::GiveUpUnansweredStop(int waitMs, quint64 generation)
+{
+    // A logger that answers no stop, however often asked, has gone silent: the
+    // run would otherwise wait for its end for ever, and no new connection
+    // could be made. Its last stop gets its wait too; a stop queued meanwhile
+    // (the user pressed again) is sent and waited for first.
+    if (WaitForAck(waitMs, generation)) {
+        Note("<< << CMD ACK  >>  >>");
+        return;
+    }
+    if (m_exit || generation != m_linkGeneration)
+        return;
+    const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
+    if (std::any_of(
+            queued.begin(), queued.end(), [](const CommandParametersStruct& r) { return r.command == CMD_STOP; }))
+        return;
+    Note("the logger answers no stop - reporting it as lost");
+    ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered));
 }
 
 bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsigned char& unused)

@@ -422,6 +422,7 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     SensorLinkFixture f;
     QVERIFY(f.Prepare(10, 89));
     QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, 5000));
     f.sim.Disconnect();
@@ -430,6 +431,16 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     QVERIFY(!f.logic->IsLoggerRunning());
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 1000));
     QCOMPARE(f.sim.CountFrames(0x0B), 0);
+    // The user is told once, with the samples the run kept.
+    QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }, 1000));
+    QTest::qWait(100);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
+        qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(f.StoredSamples(0, 0))),
+        qPrintable(text));
 }
 
 void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain()

@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
     }
 
-    void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsData()
+    void unpluggingTheLoggerMidRunEndsTheRunKeepsItsDataAndTellsTheUserOnce()
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 100000));
@@ -516,6 +516,7 @@ private slots:
         QVector<QString> order;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { order.append("end"); });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 8000));
@@ -528,6 +529,71 @@ private slots:
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
+
+        // The user hears once which logger went and what was kept.
+        QTest::qWait(200);
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().at(1).toString();
+        QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(40 * perPacket)),
+            qPrintable(text));
+        QCOMPARE(messages.first().at(2).toBool(), true); // with OK
+    }
+
+    void aLoggerAnsweringNoStopIsTreatedAsLostWithItsSamplesKept()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
+        f.sim.SilentAfterPackets(10);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.hub.SignalUserStartedRun();
+        const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
+        QVERIFY(WaitUntil([&] {
+            const CDataBranch* series = f.Series(f.Run(0), 0);
+            return series && series->m_YArray.GetSize() == 10 * perPacket;
+        }));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+
+        // The stop and its three resends go unanswered; after the last one's
+        // wait the logger is lost: the run ends, the logger is closed.
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 5000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 4);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(!f.manager()->IsRunning());
+        QVERIFY(!f.logic->IsLoggerConnected());
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 10 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 10 * perPacket);
+
+        QTest::qWait(300);
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().at(1).toString();
+        QVERIFY2(text.contains(f.portPath) && text.contains(QStringLiteral("did not answer the request to stop")),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(10 * perPacket)),
+            qPrintable(text));
+    }
+
+    void aStopQueuedAgainIsSentBeforeTheLoggerIsGivenUp()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000));
+        f.sim.SilentAfterPackets(5);
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForSentPackets(6, 5000));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+        // The user presses stop again while the first goes unanswered.
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 2, 3000));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 8000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 8);
+        QCOMPARE(lost.count(), 1);
     }
 
     void aPortTheUserMayNotOpenIsGivenUpAtOnceAndWhyIsKept()

@@ -118,6 +118,72 @@ private slots:
         QVERIFY(store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize() > 0);
     }
 
+    void aLoggerLostMidRunIsToldOnceWithTheSamplesKept_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("answersNoStop"); // else it is unplugged
+        QTest::addColumn<QString>("says");
+        QTest::newRow("wireless, unplugged")
+            << int(SimulatedLogger::Wireless) << false << QStringLiteral("was disconnected during the run");
+        QTest::newRow("sensor-link, unplugged")
+            << int(SimulatedLogger::SensorLink) << false << QStringLiteral("was disconnected during the run");
+        QTest::newRow("wireless, answering no stop")
+            << int(SimulatedLogger::Wireless) << true << QStringLiteral("did not answer the request to stop");
+    }
+    void aLoggerLostMidRunIsToldOnceWithTheSamplesKept()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, answersNoStop);
+        QFETCH(QString, says);
+        SimulatedLogger logger {SimulatedLogger::Family(family)};
+        CSimLink& sim = family == SimulatedLogger::Wireless ? static_cast<CSimLink&>(logger.wireless)
+                                                            : static_cast<CSimLink&>(logger.sensorLink);
+        const QString port = sim.PortPath();
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        if (answersNoStop)
+            sim.SilentAfterPackets(5);
+        else
+            sim.DisconnectAfterPackets(5);
+        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+
+        QVERIFY(PressRun(f));
+        if (answersNoStop) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunRunning), 8000);
+            QVERIFY(sim.WaitForSentPackets(6, 8000));
+            // The user stops the silent logger: stop requested, and a new
+            // connection refused while it is.
+            QVERIFY(PressRun(f));
+            QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunStopRequested));
+            f.window->updateActions();
+            QVERIFY(!f.Action(KeyConnect)->isEnabled());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 10000);
+        QTest::qWait(300);
+
+        // The run is over, the logger dropped and Connect free again.
+        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyConnect)->isEnabled());
+        // Told once: which logger, what happened, what was kept.
+        CDataManager& store = f.logic()->DataManager();
+        const CDataFolder* run = store.GetLastDataFolder();
+        QVERIFY(run);
+        const int kept = store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize();
+        QVERIFY(kept > 0);
+        const QString text = ModelessText(f);
+        QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(kept)), qPrintable(text));
+        int told = 0;
+        for (const QList<QVariant>& message : messages)
+            told += message.at(1).toString() == text ? 1 : 0;
+        QCOMPARE(told, 1);
+        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+    }
+
     void aPortThatCannotBeOpenedIsNamedOnceWithTheReasonAndTheFix_data()
     {
         QTest::addColumn<int>("family");
