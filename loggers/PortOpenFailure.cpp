@@ -11,27 +11,42 @@
 
 namespace {
 
-// Group and user names through the reentrant calls: the detection threads of
-// both families may ask at once.
+// Largest buffer the name look-ups grow to (a group with very many members
+// needs a large one).
+constexpr size_t MaxLookupBuffer = 1 << 20;
+
+// Group and user names through the reentrant calls, which the detection
+// threads of both families may make at once; the buffer grows while it is too
+// small.
 QString GroupName(gid_t gid)
 {
-    long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
-    group entry {};
-    group* found = nullptr;
-    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->gr_name)
-        return QString();
-    return QString::fromLocal8Bit(found->gr_name);
+    const long hint = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    for (size_t size = hint > 0 ? size_t(hint) : 16384; size <= MaxLookupBuffer; size *= 2) {
+        std::vector<char> buffer(size);
+        group entry {};
+        group* found = nullptr;
+        const int error = ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE)
+            continue;
+        return error == 0 && found && found->gr_name ? QString::fromLocal8Bit(found->gr_name) : QString();
+    }
+    return QString();
 }
 
 QString UserName(uid_t uid)
 {
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return QString::fromLocal8Bit(found->pw_name);
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    for (size_t size = hint > 0 ? size_t(hint) : 16384; size <= MaxLookupBuffer; size *= 2) {
+        std::vector<char> buffer(size);
+        passwd entry {};
+        passwd* found = nullptr;
+        const int error = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE)
+            continue;
+        if (error == 0 && found && found->pw_name)
+            return QString::fromLocal8Bit(found->pw_name);
+        break;
+    }
     return QString::fromLocal8Bit(qgetenv("USER"));
 }
 
