@@ -1,5 +1,8 @@
 #include "loggers/DeviceDetectionManager.h"
 
+#include "core/DataBranch.h"
+#include "core/DataFolder.h"
+#include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
@@ -9,6 +12,7 @@
 #include <QtDebug>
 
 const char* const CDeviceDetectionManager::TimerDisconnection = "Timer Disconnection";
+const char* const CDeviceDetectionManager::StopUnanswered = "Stop Unanswered";
 
 namespace {
 
@@ -54,10 +58,56 @@ CDeviceDetectionManager::~CDeviceDetectionManager() = default;
 
 void CDeviceDetectionManager::btDisconnectMessage()
 {
-    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(),
-        tr("Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is "
-           "stored in the Logger memory and you can later use Download to retrieve the data."),
-        true, false);
+    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
+}
+
+QString CDeviceDetectionManager::BluetoothDisconnectText()
+{
+    return tr("Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is "
+              "stored in the Logger memory and you can later use Download to retrieve the data.");
+}
+
+QString CDeviceDetectionManager::KeptSamplesText() const
+{
+    // The run that was under way is the newest; its series are filled in step,
+    // so the first one's length is the count of samples.
+    CDataManager& store = m_pLogicManager->DataManager();
+    const CDataFolder* run = store.GetLastDataFolder();
+    if (!run)
+        return tr("No samples had arrived.");
+    const CDataBranch* series
+        = run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
+    const int samples = series ? series->m_YArray.GetSize() : 0;
+    return tr("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(samples);
+}
+
+void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port, bool wasRunning)
+{
+    QString text;
+    switch (kind) {
+    case LossKind::Silent:
+        text = BluetoothDisconnectText();
+        if (wasRunning)
+            text += QStringLiteral("\n\n") + KeptSamplesText();
+        break;
+    case LossKind::NoAnswerToStop:
+        text = tr("The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.")
+                   .arg(port);
+        if (wasRunning)
+            text += QStringLiteral("\n\n") + KeptSamplesText();
+        text += QStringLiteral("\n\n")
+            + tr("Check that the logger is switched on and its cable is plugged in, then choose Connect in the "
+                 "Logger menu.");
+        break;
+    case LossKind::Removed:
+        // A logger unplugged while idle is no news: the windows show it.
+        if (!wasRunning)
+            return;
+        text = tr("The logger on %1 was disconnected during the run.").arg(port) + QStringLiteral("\n\n")
+            + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
+        break;
+    }
+    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(), text, true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
@@ -145,6 +195,7 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
         const bool wasRunning = logger->IsRunning();
         family->CloseLogger(true);
         AnnounceClosed(wasRunning);
+        TellLoggerLost(LossKind::Removed, info.portName, wasRunning);
         return;
     }
 
@@ -159,14 +210,21 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
     // logger) name no device of their own.
     if (!wireless || !wireless->IsConnected())
         return;
-    const bool ownReport = info.portName.isEmpty() || info.portName == QLatin1String(TimerDisconnection);
+    const bool silent = info.portName == QLatin1String(TimerDisconnection);
+    const bool noAnswerToStop = info.portName == QLatin1String(StopUnanswered);
+    const bool ownReport = info.portName.isEmpty() || silent || noAnswerToStop;
     if (!ownReport && !wireless->IsOwnPort(info.portName))
         return;
+    const QString port = wireless->OpenedPortPath();
     const bool wasRunning = wireless->IsRunning();
     wireless->CloseLogger(true);
     AnnounceClosed(wasRunning);
-    if (info.portName == QLatin1String(TimerDisconnection))
-        btDisconnectMessage();
+    // Told once: the logger is closed now, so a second report of the same
+    // loss (the system's and the family's own) stops above.
+    TellLoggerLost(silent    ? LossKind::Silent
+            : noAnswerToStop ? LossKind::NoAnswerToStop
+                             : LossKind::Removed,
+        port, wasRunning);
 }
 
 void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)

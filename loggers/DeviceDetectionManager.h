@@ -26,6 +26,9 @@ public:
     static constexpr int SondrelProduct = 0x5740;
     // Port name of the removal the wireless keep-alive watchdog reports for a silent logger.
     static const char* const TimerDisconnection;
+    // Port name of the removal the wireless family reports for a logger that
+    // answered none of the sendings of a stop.
+    static const char* const StopUnanswered;
     // Milliseconds a firmware update may take until the logger answers again.
     static constexpr int FirmwareUpdateTimeoutMs = 75000;
 
@@ -59,7 +62,20 @@ public slots:
     void LoggerEndDetection(bool isDetected);
 
 private:
+    // How a connected logger was lost.
+    enum class LossKind {
+        Removed, // unplugged, or its port failed
+        Silent, // the wireless keep-alive watchdog heard nothing
+        NoAnswerToStop, // the wireless logger answered no sending of a stop
+    };
+
     // Ends the run for the windows when one was under way, empties the set-up's
     // channel list and announces the disconnection.
     void AnnounceClosed(bool wasRunning);
+    // Tells the user, once, in the modeless message: which logger went, how,
+    // how many samples of the run under way were kept, and what to do.
+    void TellLoggerLost(LossKind kind, const QString& port, bool wasRunning);
+    static QString BluetoothDisconnectText();
+    // The newest run's name and number of samples.
+    QString KeptSamplesText() const;
 };

@@ -14,6 +14,7 @@ class CSettings;
 class CSetupInfo;
 class ILogger;
 class IRfcommAccess;
+struct PortOpenFailure;
 struct QextPortInfo;
 
 class ILoggerHost
@@ -82,6 +83,10 @@ public:
     // The family's device went away (lost link, silent logger, shutdown);
     // handled on the GUI thread like an unplugged device.
     virtual void ReportDeviceRemoved(const QextPortInfo& info) = 0;
+    // Why the family could not open a logger's port, or a record of kind None
+    // when a detection starts afresh; any thread. What the user is told when
+    // the detection finds no logger.
+    virtual void ReportPortOpenFailure(const PortOpenFailure& failure) = 0;
     // Waits ms on the calling thread, ending early at exit.
     virtual void WaitHere(int ms) = 0;
     // The set-up controller's status poll; any thread may ask, it runs on the GUI thread.

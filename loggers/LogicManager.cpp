@@ -253,6 +253,7 @@ void CLogicManager::StartLoggersDetection()
     if (m_exiting || m_enumerationWatcher.isRunning())
         return;
     hub.SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
+    ReportPortOpenFailure(PortOpenFailure());
     m_enumerationCancelled = false;
     m_enumerationWatcher.setFuture(QtConcurrent::run([this] { return StartLoggerEnumeration(); }));
 }
@@ -332,6 +333,24 @@ void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
     // the reporting thread never runs the close itself.
     QMetaObject::invokeMethod(
         detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
+}
+
+void CLogicManager::ReportPortOpenFailure(const PortOpenFailure& failure)
+{
+    QMutexLocker lock(&m_portFailureMutex);
+    // A refusal the user can act on outweighs a later failure of another kind
+    // on another candidate port of the same detection.
+    const bool actionable
+        = m_portFailure.kind == PortOpenFailure::PermissionDenied || m_portFailure.kind == PortOpenFailure::InUse;
+    if (failure.kind == PortOpenFailure::Other && actionable)
+        return;
+    m_portFailure = failure;
+}
+
+PortOpenFailure CLogicManager::LastPortOpenFailure() const
+{
+    QMutexLocker lock(&m_portFailureMutex);
+    return m_portFailure;
 }
 
 void CLogicManager::StartFirmwareTimeout()

@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "loggers/LoggerHost.h"
 #include "loggers/LogicManagerHost.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggerapi/ILogger.h"
 #include "loggerapi/LoggerRecords.h"
@@ -134,6 +135,9 @@ public:
 
     // --- Detection
     void StartLoggersDetection();
+    // Why the last detection could not open a logger's port; of kind None when
+    // every port it tried opened.
+    PortOpenFailure LastPortOpenFailure() const;
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
 
@@ -193,6 +197,7 @@ public:
     void SetRelayOn(bool on) override { m_relayOn = on; }
     void StoreSnapshotReading(int position, int slot, double reading) override;
     void ReportDeviceRemoved(const QextPortInfo& info) override;
+    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
     // Waits ms on the calling thread: on the GUI thread in a nested event loop,
     // on a worker thread asleep, in both cases ending early at exit.
     void WaitHere(int ms) override;
@@ -273,4 +278,6 @@ private:
     bool m_exited = false;
     QMutex m_waitMutex;
     QWaitCondition m_waitCondition;
+    mutable QMutex m_portFailureMutex;
+    PortOpenFailure m_portFailure; // guarded by m_portFailureMutex
 };

@@ -27,6 +27,7 @@ class MultiLanguage;
 class QDialog;
 class QProgressDialog;
 class QTimer;
+struct PortOpenFailure;
 
 // What the application hands the window manager, besides the main window that
 // is its parent. Each part outlives the manager.
@@ -168,6 +169,9 @@ public:
     QList<QextPortInfo> getAvailableLoggersList() const;
     // <help folder>/<language code>/index.html
     QString HelpPagePath(const QString& languageCode) const;
+    // What the user is told when a detection ends without a logger: why its
+    // port could not be opened and the fix, or that no logger was found.
+    static QString NoLoggerText(const PortOpenFailure& failure);
 
     // Runs the event loop for ms milliseconds; any slot may run meanwhile.
     void WaitHere(int ms);

@@ -5,6 +5,7 @@
 #include "shell/WindowsManager.h"
 
 #include "loggers/LogicManager.h"
+#include "loggers/PortOpenFailure.h"
 #include "setup/SetupWindow.h"
 #include "sharing/KelvoraDialog.h"
 #include "sharing/XMLRPC.h"
@@ -48,8 +49,32 @@ void CWindowsManager::loggerDetected(bool detected)
     } else {
         m_loggerType = 0.0;
         m_bBluetoothConnection = false;
-        m_Signals.SignalGuiModallessMsg(QString(), tr("Logger has not been detected"), true, false);
+        // Once per detection: a port that would not open is named with the
+        // reason and the fix, for retrying would not help.
+        const PortOpenFailure failure = logic ? logic->LastPortOpenFailure() : PortOpenFailure();
+        m_Signals.SignalGuiModallessMsg(QString(), NoLoggerText(failure), true, false);
     }
+}
+
+QString CWindowsManager::NoLoggerText(const PortOpenFailure& failure)
+{
+    switch (failure.kind) {
+    case PortOpenFailure::PermissionDenied:
+        return tr("Velmo may not open the logger's port %1 (permission denied).\n\n"
+                  "To fix it, add your user account \"%2\" to the group \"%3\", which owns the port, "
+                  "for example in a terminal with:\n    sudo usermod -a -G %3 %2\n"
+                  "then log out and log in again, and choose Connect in the Logger menu.")
+            .arg(failure.port, failure.user, failure.group);
+    case PortOpenFailure::InUse:
+        return tr("The logger's port %1 is in use by another program, so Velmo cannot open it.\n\n"
+                  "Close the other program (a terminal program or another Velmo, for example), "
+                  "then choose Connect in the Logger menu.")
+            .arg(failure.port);
+    case PortOpenFailure::None:
+    case PortOpenFailure::Other:
+        break;
+    }
+    return tr("Logger has not been detected");
 }
 
 void CWindowsManager::loggerDisconnected()

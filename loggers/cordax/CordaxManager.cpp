@@ -128,17 +128,26 @@ void CCordaxManager::WakeProcessData()
 
 void CCordaxManager::CordaxRx()
 {
-    QMutexLocker lock(&m_RxMutex);
-    if (!m_PortOpened)
-        return;
-    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
-    if (moved > 0)
-        WakeProcessData();
-    if (moved < 0 && m_PortOpened && m_Connected && !m_PortLossReported.exchange(true)) {
-        // The device went away under an open port: the program hears of it like
-        // of an unplugged device, whether or not the system reports it too.
-        Note("CordaxRx: the port failed, reporting the logger as removed");
-        ReportPortGone();
+    {
+        QMutexLocker lock(&m_RxMutex);
+        if (!m_PortOpened)
+            return;
+        const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
+        if (moved > 0)
+            WakeProcessData();
+        if (moved < 0 && m_PortOpened && m_Connected && !m_PortLossReported.exchange(true)) {
+            // The device went away under an open port: the program hears of it like
+            // of an unplugged device, whether or not the system reports it too.
+            Note("CordaxRx: the port failed, reporting the logger as removed");
+            ReportPortGone();
+            return;
+        }
+    }
+    // The poll's clock also ends a run whose last packets never came: no packet
+    // would ever run the check.
+    if (m_Running) {
+        QMutexLocker step(&m_StepMutex);
+        EndOverdueRun(m_Timings.runEndSilentIntervals, m_Timings.runEndMinSilenceMs);
     }
 }
 

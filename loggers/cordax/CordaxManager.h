@@ -32,6 +32,11 @@ struct CordaxTimings {
     int afterCommandMs = 200; // pause after each command
     int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
     int exitDelayMs = 100; // Exit waits this long before closing a connected logger
+    // A run whose last packets never come ends once no packet has come for
+    // this many packet intervals past its expected end, and for no less than
+    // runEndMinSilenceMs (the line's own delays).
+    int runEndSilentIntervals = 3;
+    int runEndMinSilenceMs = 1000;
 };
 
 class CCordaxManager : public CCordaxProtocolHandler, public ILogger, public ISensorLinkFamily

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,7 @@ QList<QextPortInfo> CCordaxManager::CandidatePorts() const
 void CCordaxManager::StartDeviceDetection()
 {
     m_pHost->Hub().SignalLoggerStartDetection();
+    m_pHost->ReportPortOpenFailure(PortOpenFailure());
     {
         QMutexLocker lock(&m_DetectionMutex);
         DeviceDetection();
@@ -124,6 +126,8 @@ bool CCordaxManager::StartRxEvent()
     }
     if (!opened) {
         m_PortOpened = false;
+        // The detection gives the port up at once; the user hears why when it ends.
+        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
     {

@@ -155,13 +155,14 @@ bool CCordaxProtocolHandler::SampleLimitReached() const
     // 0 samples and the continuous count set no limit.
     const int limit = m_NumberOfSamples;
     const int received = m_ReceivedCount;
-    return limit > 0 && limit != Cordax::ContinuousSamples && received >= limit;
+    return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && received >= limit);
 }
 
 void CCordaxProtocolHandler::OnDataPacket(const CordaxReply& reply)
 {
     bool waitForTrigger = false;
     if (reply.kind == CordaxReply::DataPacket) {
+        m_LastPacketClock.restart();
         if (m_SnapshotPending) {
             SnapShotDataPackHandler(reply.payload);
             return;
@@ -314,6 +315,8 @@ bool CCordaxProtocolHandler::WaitforCmdRecivedEvent(int ms)
 void CCordaxProtocolHandler::CreateTimingData()
 {
     Trace("CreateTimingData");
+    m_StorageClosed = false;
+    m_RunClock.invalidate();
     m_RunStartMarker = 0;
     m_Running = true;
     m_EndAnnounced = false;
@@ -337,6 +340,29 @@ void CCordaxProtocolHandler::EndExperiment()
     ExperimentEndHandler();
     m_pHost->FlushNewDataNotice();
     m_pHost->Hub().SignalLoggerExperimentEnd();
+}
+
+bool CCordaxProtocolHandler::EndOverdueRun(int graceIntervals, int minGraceMs)
+{
+    // Only a sampling run that has started and has a sample limit: manual
+    // sampling, the continuous count and timing runs end when the user says.
+    const int limit = m_NumberOfSamples;
+    if (!m_Running || m_StorageClosed || m_RunStartMarker < 0 || m_ExperimentType != SamplingExperiment
+        || m_LoggerRateCode == 0 || limit <= 0 || limit == Cordax::ContinuousSamples || !m_RunClock.isValid()
+        || !m_LastPacketClock.isValid())
+        return false;
+    const CordaxRunEnd end
+        = CordaxExpectedRunEnd(limit, m_RunSampleSeconds, m_RunSamplesPerPacket, graceIntervals, minGraceMs);
+    if (!CordaxRunOverdue(end, m_RunClock.elapsed(), m_LastPacketClock.elapsed()))
+        return false;
+    Trace("the run's last packets never came - the run ends");
+    m_StorageClosed = true;
+    m_RunCommandSent = false;
+    EndExperiment();
+    // Packets that still come are answered with further stops (the completion check).
+    m_StopRequestCount = 1;
+    StopReq();
+    return true;
 }
 
 void CCordaxProtocolHandler::PreRunResetVaribles()
@@ -463,9 +489,17 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
         m_pHost->SetRelayOn(false);
         m_Running = true;
         m_EndAnnounced = false;
+        m_StorageClosed = false;
         CreateDataEntry(0, SamplingExperiment);
         PreRunResetVaribles();
         m_RunStartMarker = 0;
+        // Its length from here, for a run whose last packets never come.
+        m_RunSamplesPerPacket = qMax(1, CordaxSamplesPerPacket(m_LoggerRateCode, CurrentRateInfo()));
+        m_RunSampleSeconds
+            = GetLoggertExperimentInterval(short(GetUiRateCode(m_LoggerRateCode)), short(qMax(1, int(m_ActiveCount))))
+                  .seconds;
+        m_RunClock.start();
+        m_LastPacketClock.start();
     }
     ConvertLoggerDataSample(payload, false, true);
 }
@@ -534,6 +568,8 @@ void CCordaxProtocolHandler::RunAckHandler()
     m_RunStartMarker = -1;
     m_StopRequestCount = 0;
     m_EndAnnounced = false;
+    m_StorageClosed = false;
+    m_RunClock.invalidate();
     PreRunResetVaribles();
 }
 

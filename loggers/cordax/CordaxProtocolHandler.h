@@ -77,6 +77,13 @@ public:
     // announced already, stores what the conversion holds and emits hub
     // LoggerExperimentEnd.
     void EndExperiment();
+    // A run with a sample limit whose last packets never came (a packet lost on
+    // the line leaves its count short for good): once no packet has come for
+    // the grace past the run's expected end (CordaxExpectedRunEnd), the run
+    // ends as if complete and the logger is told to stop; later packets are
+    // not stored. Called often, under the lock of the receive steps; true when
+    // it ended the run.
+    bool EndOverdueRun(int graceIntervals, int minGraceMs);
 
     // Time since the last run ended; invalid until a run has ended.
     const QElapsedTimer& SinceLastRunEnd() const { return m_SinceLastRunEnd; }
@@ -119,6 +126,16 @@ private:
     bool SampleLimitReached() const;
 
     CCordaxReplyReader m_Reader;
+    // The run under way, for EndOverdueRun (process-data thread and the
+    // caller of EndOverdueRun, both under the lock of the receive steps):
+    // since its first packet, since its latest packet, and its length and
+    // packet interval in ms, taken at its start.
+    QElapsedTimer m_RunClock;
+    QElapsedTimer m_LastPacketClock;
+    double m_RunSampleSeconds = 0.0;
+    int m_RunSamplesPerPacket = 1;
+    // Storage of the run is over before its count is full (EndOverdueRun).
+    bool m_StorageClosed = false;
     QMutex m_AckMutex;
     QSemaphore m_AckSemaphore;
     QElapsedTimer m_SinceLastRunEnd;

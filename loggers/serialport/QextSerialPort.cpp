@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -311,7 +312,9 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
     const bool viaBluetooth = path.contains("rfcomm") && rfcomm;
     // No O_TRUNC: it does nothing to a terminal and would empty a regular file
     // that a stored or configured port name happens to point at.
-    fd = viaBluetooth ? rfcomm->OpenTerminal(path) : ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Close-on-exec: a program started from here must not keep the port, nor its lock.
+    fd = viaBluetooth ? rfcomm->OpenTerminal(path)
+                      : ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     int error = errno;
     // A descriptor that is not a terminal cannot take the line settings; refusing it
     // keeps a wrong device from passing for an open logger port.
@@ -320,11 +323,21 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
         ::close(fd);
         fd = -1;
     }
+    // One program at a time on a logger's line: a port another program (or
+    // another Velmo) holds locked is refused, EWOULDBLOCK, and ours is held
+    // until the close. The Bluetooth layer keeps its terminals itself.
+    if (fd != -1 && !viaBluetooth && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        ::close(fd);
+        fd = -1;
+    }
     if (fd == -1) {
+        openError = error;
         translateError(unsigned(error));
         critical(QStringLiteral("Failed open port: %1 Error: %2").arg(full, qt_error_string(error)));
         return false;
     }
+    openError = 0;
     openedThroughRfcomm = viaBluetooth;
     critical(QStringLiteral("Port : %1 opened").arg(full));
 
@@ -692,6 +705,12 @@ unsigned long QextSerialPort::lastError() const
 {
     QReadLocker locker(&d_ptr->lock);
     return d_ptr->lastErr;
+}
+
+int QextSerialPort::lastOpenError() const
+{
+    QReadLocker locker(&d_ptr->lock);
+    return d_ptr->openError;
 }
 
 void QextSerialPort::setPortName(const QString& name)

@@ -137,6 +137,10 @@ public:
     unsigned long lineStatus();
     QString errorString();
     unsigned long lastError() const;
+    // The system's error number (errno) of the last open that failed, 0 after one
+    // that succeeded: what the user is told when a logger's port cannot be
+    // opened. A port that another program holds gives EWOULDBLOCK or EBUSY.
+    int lastOpenError() const;
 
 public slots:
     void setPortName(const QString& name);

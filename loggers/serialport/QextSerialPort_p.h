@@ -86,6 +86,7 @@ public:
     QextReadBuffer readBuffer;
     int settingsDirtyFlags = DFE_ALL;
     unsigned long lastErr = E_NO_ERROR;
+    int openError = 0; // the system's error number of the last open; 0 when it succeeded
     QextSerialPort::QueryMode queryMode = QextSerialPort::EventDriven;
     int fd = -1;
     QSocketNotifier* readNotifier = nullptr;

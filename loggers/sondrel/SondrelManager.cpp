@@ -8,6 +8,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
@@ -167,17 +168,9 @@ void CSondrelManager::SondrelTx()
             continue;
         }
         const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+        bool acknowledged = false;
         for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
-            QElapsedTimer waited;
-            waited.start();
-            bool acknowledged = false;
-            while (!m_exit && generation == m_linkGeneration && waited.elapsed() < waitMs) {
-                const int slice = int(qMin<qint64>(WaitSliceMs, waitMs - waited.elapsed()));
-                if (WaitforCmdRecivedEvent(qMax(slice, 0))) {
-                    acknowledged = true;
-                    break;
-                }
-            }
+            acknowledged = WaitForAck(waitMs, generation);
             if (acknowledged) {
                 Note("<< << CMD ACK  >>  >>");
                 break;
@@ -187,8 +180,42 @@ void CSondrelManager::SondrelTx()
             SendCommandHandler(m_currentCommand, unused);
             Note("<< << ***CMD RESEND*** >>  >>");
         }
+        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_linkGeneration)
+            GiveUpUnansweredStop(waitMs, generation);
         WorkerWait(m_timings.afterCommandMs);
     }
+}
+
+bool CSondrelManager::WaitForAck(int ms, quint64 generation)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_exit && generation == m_linkGeneration && waited.elapsed() < ms) {
+        const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
+        if (WaitforCmdRecivedEvent(qMax(slice, 0)))
+            return true;
+    }
+    return false;
+}
+
+void CSondrelManager::GiveUpUnansweredStop(int waitMs, quint64 generation)
+{
+    // A logger that answers no stop, however often asked, has gone silent: the
+    // run would otherwise wait for its end for ever, and no new connection
+    // could be made. Its last stop gets its wait too; a stop queued meanwhile
+    // (the user pressed again) is sent and waited for first.
+    if (WaitForAck(waitMs, generation)) {
+        Note("<< << CMD ACK  >>  >>");
+        return;
+    }
+    if (m_exit || generation != m_linkGeneration)
+        return;
+    const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
+    if (std::any_of(
+            queued.begin(), queued.end(), [](const CommandParametersStruct& r) { return r.command == CMD_STOP; }))
+        return;
+    Note("the logger answers no stop - reporting it as lost");
+    ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered));
 }
 
 bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsigned char& unused)
@@ -320,6 +347,14 @@ bool CSondrelManager::StartRxEvent()
         for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
             if (m_exitRequested || m_stopDetection || m_exit)
                 break;
+            // A port the user may not open stays closed to every retry until the
+            // user has been given the right: it is given up at once. Another
+            // program may let go of a port soon (a modem manager probing a new
+            // device does), but the user is told after a few seconds.
+            const PortOpenFailure::Kind refusal = KindOfOpenError(lastOpenError());
+            if (refusal == PortOpenFailure::PermissionDenied
+                || (refusal == PortOpenFailure::InUse && attempt >= m_timings.portBusyRetries))
+                break;
             if (OnGuiThread())
                 m_pHost->WaitHere(m_timings.portOpenRetryMs);
             else
@@ -334,6 +369,7 @@ bool CSondrelManager::StartRxEvent()
     }
     if (!opened) {
         Note("StartRxEvent ----FAILED");
+        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
     {

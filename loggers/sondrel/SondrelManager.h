@@ -32,6 +32,7 @@ struct SondrelTimings {
     int helloLimit = 50; // a port is given up once more hellos than this went unanswered
     int portSettleMs = 150; // before opening a candidate
     int portOpenRetries = 40; // further open attempts of a port that does not open
+    int portBusyRetries = 5; // of those, the attempts on a port another program holds
     int portOpenRetryMs = 1000;
     int runAckWaitMs = 1800; // acknowledgement wait of a run request
     int ackWaitMs = 350; // acknowledgement wait of every other request
@@ -177,6 +178,13 @@ private:
     bool SendCommandHandler(CommandParametersStruct& record, unsigned char& unused);
     // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
     void WorkerWait(int ms);
+    // Waits up to ms for the acknowledgement of the command being sent; false
+    // at a time-out, at exit or when the link of that generation closed.
+    bool WaitForAck(int ms, quint64 generation);
+    // A stop that went unanswered through all its resends: after the wait for
+    // its last one, the logger is reported lost (as a removed device that
+    // answered no stop), unless another stop is queued.
+    void GiveUpUnansweredStop(int waitMs, quint64 generation);
     // Lets the process-data thread handle what is already in the ring.
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);

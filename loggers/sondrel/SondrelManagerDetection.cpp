@@ -9,6 +9,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/serialport/RfcommAccess.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ bool CSondrelManager::HasCandidatePorts() const
 void CSondrelManager::StartDeviceDetection()
 {
     m_pHost->Hub().SignalLoggerStartDetection();
+    m_pHost->ReportPortOpenFailure(PortOpenFailure());
     m_stopDetection = false;
     {
         QMutexLocker step(&m_stepMutex);

@@ -60,6 +60,7 @@ public:
     void SetRelayOn(bool) override { }
     void StoreSnapshotReading(int, int, double) override { }
     void ReportDeviceRemoved(const QextPortInfo&) override { }
+    void ReportPortOpenFailure(const PortOpenFailure&) override { }
     void WaitHere(int) override { }
     void StopSetupTimers(bool) override { }
     void StartFirmwareTimeout() override { }

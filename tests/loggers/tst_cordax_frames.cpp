@@ -140,6 +140,8 @@ private slots:
     void levelTriggers();
     void crossingEventTrigger();
     void relaySwitchesOnAboveAndOffBelowTheLevel();
+    void aRunShortOfPacketsIsOverAfterSilencePastItsExpectedEnd_data();
+    void aRunShortOfPacketsIsOverAfterSilencePastItsExpectedEnd();
 };
 
 void TestCordaxFrames::fixedRequestsAreTheirFourBytes_data()
@@ -700,6 +702,50 @@ void TestCordaxFrames::relaySwitchesOnAboveAndOffBelowTheLevel()
         CordaxRelayAction::None, CordaxRelayAction::TurnOff, CordaxRelayAction::None};
     QVERIFY(actions == expected);
     QVERIFY(CordaxRelayControl(true, 100.0, 100) == CordaxRelayAction::None);
+}
+
+void TestCordaxFrames::aRunShortOfPacketsIsOverAfterSilencePastItsExpectedEnd_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<double>("sampleSeconds");
+    QTest::addColumn<int>("perPacket");
+    QTest::addColumn<qint64>("sinceStartMs");
+    QTest::addColumn<qint64>("sinceLastPacketMs");
+    QTest::addColumn<qint64>("expectedMs");
+    QTest::addColumn<qint64>("graceMs");
+    QTest::addColumn<bool>("over");
+    // 100 samples at 100 per second: 1000 ms; 3 intervals of 10 ms are less
+    // than the floor of 500 ms.
+    QTest::newRow("before the expected end")
+        << 100 << 0.01 << 1 << qint64(1200) << qint64(1200) << qint64(1000) << qint64(500) << false;
+    QTest::newRow("silent past the end by the grace")
+        << 100 << 0.01 << 1 << qint64(1500) << qint64(510) << qint64(1000) << qint64(500) << true;
+    QTest::newRow("a late packet is waited for")
+        << 100 << 0.01 << 1 << qint64(1700) << qint64(200) << qint64(1000) << qint64(500) << false;
+    // One sample every 10 s: three intervals are 30 s, beyond the floor.
+    QTest::newRow("slow rate, silent 20 s")
+        << 5 << 10.0 << 1 << qint64(80000) << qint64(20000) << qint64(50000) << qint64(30000) << false;
+    QTest::newRow("slow rate, silent 30 s")
+        << 5 << 10.0 << 1 << qint64(80000) << qint64(30000) << qint64(50000) << qint64(30000) << true;
+    // 13 samples a packet at 10000 per second: 3 packet intervals are 3.9 ms.
+    QTest::newRow("fast rate, the floor")
+        << 1300 << 0.0001 << 13 << qint64(640) << qint64(500) << qint64(130) << qint64(500) << true;
+}
+
+void TestCordaxFrames::aRunShortOfPacketsIsOverAfterSilencePastItsExpectedEnd()
+{
+    QFETCH(int, samples);
+    QFETCH(double, sampleSeconds);
+    QFETCH(int, perPacket);
+    QFETCH(qint64, sinceStartMs);
+    QFETCH(qint64, sinceLastPacketMs);
+    QFETCH(qint64, expectedMs);
+    QFETCH(qint64, graceMs);
+    QFETCH(bool, over);
+    const CordaxRunEnd end = CordaxExpectedRunEnd(samples, sampleSeconds, perPacket, 3, 500);
+    QCOMPARE(end.expectedMs, expectedMs);
+    QCOMPARE(end.graceMs, graceMs);
+    QCOMPARE(CordaxRunOverdue(end, sinceStartMs, sinceLastPacketMs), over);
 }
 
 QTEST_APPLESS_MAIN(TestCordaxFrames)

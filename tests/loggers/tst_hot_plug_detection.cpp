@@ -165,10 +165,19 @@ private slots:
         QStringList seen;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seen.append("end"); });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { seen.append("lost"); });
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.Unplug(link->port, LinkVendor, LinkProduct);
         QCOMPARE(seen, notices);
         QCOMPARE(link->closes, QVector<bool> {true}); // without a goodbye
+        // Only a run lost with the logger is news to the user; this one had no sample yet.
+        QCOMPARE(messages.count(), running ? 1 : 0);
+        if (running) {
+            const QString text = messages.first().at(1).toString();
+            QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(link->port))
+                    && text.contains(QStringLiteral("No samples had arrived.")),
+                qPrintable(text));
+        }
     }
 
     void aSensorLinkRemovalLeavesAConnectedWirelessLoggerAlone()
@@ -184,11 +193,27 @@ private slots:
         QVERIFY(f.manager()->IsConnected());
     }
 
+    void theWatchdogsRemovalClosesTheLoggerAndShowsTheMessage_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("idle") << false;
+        QTest::newRow("running") << true;
+    }
     void theWatchdogsRemovalClosesTheLoggerAndShowsTheMessage()
     {
+        QFETCH(bool, running);
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
+        if (running) {
+            QVERIFY(f.PollStatus());
+            f.SelectReportedSensors(7, 100000); // 10 per second
+            f.hub.SignalUserStartedRun();
+            QVERIFY(WaitUntil([&] {
+                const CDataBranch* series = f.Series(f.Run(0), 0);
+                return series && series->m_YArray.GetSize() >= 3;
+            }));
+        }
         QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         f.Unplug(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection), SondrelVendor, SondrelProduct);
@@ -196,7 +221,15 @@ private slots:
         QVERIFY(!f.manager()->IsConnected());
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), QString());
-        QVERIFY(messages.first().at(1).toString().contains(QStringLiteral("use Download to retrieve the data")));
+        const QString text = messages.first().at(1).toString();
+        QVERIFY(text.startsWith(QStringLiteral("Logger is disconnected.")));
+        QVERIFY(text.contains(QStringLiteral("use Download to retrieve the data")));
+        // During a run the message also says what the run kept.
+        const QString kept = running ? QStringLiteral("Samples kept in \"%1\": %2.")
+                                           .arg(f.Run(0)->m_Name)
+                                           .arg(f.Series(f.Run(0), 0)->m_YArray.GetSize())
+                                     : QStringLiteral("Samples kept");
+        QCOMPARE(text.contains(kept), running);
         QCOMPARE(messages.first().at(2).toBool(), true);
         QCOMPARE(messages.first().at(3).toBool(), false);
     }

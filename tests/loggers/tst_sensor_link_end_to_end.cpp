@@ -5,6 +5,8 @@
 // between and the real run data store behind them.
 
 #include "LogicManagerFixture.h"
+#include "RefusedPorts.h"
+#include "loggers/PortOpenFailure.h"
 
 #include "loggers/cordax/CordaxCatalogueFill.h"
 #include "loggers/cordax/CordaxManager.h"
@@ -113,6 +115,8 @@ private slots:
     void aLoggerSilentToTheStatusTicksGetsNoCommand();
     void aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
     void aStopMidRunKeepsEveryReceivedSample();
+    void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd_data();
+    void aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd();
     void aLevelTriggerStartsStorageAtTheFirstSampleAboveIt();
     void theRelayIsSwitchedOnAndOffByLevel();
     void aTwoGateTimingRunProducesItsValuesInARunOfItsOwn();
@@ -120,6 +124,8 @@ private slots:
     void aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain();
     void exitSaysGoodbyeToAConnectedLogger();
     void anUnansweredRunIsSentFourTimesAndAStopOnce();
+    void aRefusedPortEndsTheDetectionWithWhy_data();
+    void aRefusedPortEndsTheDetectionWithWhy();
     void portNumbersComeFromComNamesOnly_data();
     void portNumbersComeFromComNamesOnly();
 };
@@ -298,6 +304,43 @@ void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
     QCOMPARE(f.StoredSamples(0, 1), f.sim.SentPacketCount());
 }
 
+void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd_data()
+{
+    QTest::addColumn<int>("dropped"); // the packet's number in the run, from 1
+    QTest::newRow("a packet mid-run") << 7;
+    QTest::newRow("the last packet") << 20;
+}
+
+void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd()
+{
+    QFETCH(int, dropped);
+    SensorLinkFixture f;
+    // 100 per second, one sample a packet: the run is expected to end 200 ms
+    // after its first packet; the silence it is given past that is 300 ms.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runEndMinSilenceMs = 300;
+    f.manager()->SetTimings(timings);
+    f.sim.DropPacket(dropped);
+    QVERIFY(f.Prepare(10, 20));
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
+    // The logger is told to stop, as after a run that got all its samples.
+    QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
+    QTest::qWait(100);
+
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(f.sim.SentPacketCount(), 19);
+    QCOMPARE(f.StoredSamples(0, 0), 19);
+    QCOMPARE(f.StoredSamples(0, 1), 19);
+    QVERIFY(f.manager()->IsConnected());
+    // The logger takes the next run as ever.
+    f.sim.DropPacket(0);
+    f.logic->UserStartedRun();
+    QVERIFY(WaitUntil([&] { return ended.size() == 2 && f.StoredSamples(1, 0) == 20; }, 5000));
+}
+
 void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
 {
     SensorLinkFixture f;
@@ -379,6 +422,7 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     SensorLinkFixture f;
     QVERIFY(f.Prepare(10, 89));
     QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, 5000));
     f.sim.Disconnect();
@@ -387,6 +431,16 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
     QVERIFY(!f.logic->IsLoggerRunning());
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 1000));
     QCOMPARE(f.sim.CountFrames(0x0B), 0);
+    // The user is told once, with the samples the run kept.
+    QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }, 1000));
+    QTest::qWait(100);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first().at(1).toString();
+    QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
+        qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(f.StoredSamples(0, 0))),
+        qPrintable(text));
 }
 
 void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain()
@@ -461,6 +515,43 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     QCOMPARE(runTimes.size(), 4);
     const qint64 span = runTimes[3] - runTimes[0];
     QVERIFY2(span >= 3 * 500 - 250, qPrintable(QString::number(span)));
+}
+
+void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()
+{
+    QTest::addColumn<bool>("forbidden"); // else held by another program
+    QTest::newRow("held by another program") << false;
+    QTest::newRow("closed to the user") << true;
+}
+
+void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
+{
+    QFETCH(bool, forbidden);
+    SensorLinkFixture f;
+    QVERIFY(f.OpenLogger());
+    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    PortOpenFailure failure;
+    {
+        HeldPort other(forbidden ? QString() : f.portPath);
+        std::unique_ptr<ForbiddenPort> closed;
+        if (forbidden) {
+            closed.reset(new ForbiddenPort(f.portPath));
+            if (!closed->IsReady())
+                QSKIP(qPrintable(closed->Problem()));
+        } else {
+            QVERIFY(other.IsHeld());
+        }
+        f.logic->StartLoggersDetection();
+        QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
+        failure = f.logic->LastPortOpenFailure();
+    }
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(failure.kind, forbidden ? PortOpenFailure::PermissionDenied : PortOpenFailure::InUse);
+    QCOMPARE(failure.port, f.portPath);
+    QCOMPARE(f.sim.CountFrames(0x08), 0);
+    // Let in, the logger is found, and the refusal forgotten.
+    QVERIFY(f.Detect());
+    QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()

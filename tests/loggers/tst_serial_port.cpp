@@ -1,6 +1,8 @@
 // The serial port on real pseudo-terminals: what open does to the line, the
 // settings rules and their warnings, failures, and an unplugged device.
 
+#include "RefusedPorts.h"
+#include "loggers/PortOpenFailure.h"
 #include "loggers/PseudoTerminal.h"
 #include "loggers/RfcommDouble.h"
 #include "loggers/SerialPort.h"
@@ -64,6 +66,8 @@ private slots:
     void rfcommPortTakesItsDescriptorFromBluetoothAndCloseReleasesAndCloses();
     void rfcommInCapitalsOrWithoutBluetoothOpensAsAnOrdinaryTerminal();
     void framesFromTwoThreadsNeverInterleave();
+    void aPortAnotherProgramHoldsIsRefusedAndAnOpenPortIsHeld();
+    void aPortTheUserMayNotOpenIsRefusedWithTheGroupToJoin();
 };
 
 void TestSerialPort::openingSetsRawEightNoneOneAtTheRequestedSpeed_data()
@@ -449,6 +453,61 @@ void TestSerialPort::framesFromTwoThreadsNeverInterleave()
     QCOMPARE(received.size(), 2 * frames * frameSize);
     for (int i = 0; i < received.size(); i += frameSize)
         QVERIFY2(received.mid(i, frameSize) == QByteArray(frameSize, received[i]), "frames interleaved");
+}
+
+void TestSerialPort::aPortAnotherProgramHoldsIsRefusedAndAnOpenPortIsHeld()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.isValid());
+    CSerialPort port(m_NoBluetooth);
+    port.m_portName = pty.slavePath();
+    {
+        HeldPort other(pty.slavePath());
+        QVERIFY(other.IsHeld());
+        QVERIFY(!port.OpenPort(115200));
+        QVERIFY(!port.isOpen());
+        QCOMPARE(port.lastOpenError(), EWOULDBLOCK);
+        QCOMPARE(port.errorString(), QStringLiteral("Device is already locked"));
+        const PortOpenFailure failure = DescribePortOpenFailure(port.m_portName, port.lastOpenError());
+        QCOMPARE(failure.kind, PortOpenFailure::InUse);
+        QCOMPARE(failure.port, pty.slavePath());
+    }
+    // Let go of, the port opens; and while it is open, no other program takes it.
+    QVERIFY(port.OpenPort(115200));
+    QCOMPARE(port.lastOpenError(), 0);
+    QVERIFY(!HeldPort(pty.slavePath()).IsHeld());
+    QVERIFY(port.ClosePort());
+    QVERIFY(HeldPort(pty.slavePath()).IsHeld());
+}
+
+void TestSerialPort::aPortTheUserMayNotOpenIsRefusedWithTheGroupToJoin()
+{
+    PseudoTerminal pty;
+    QVERIFY(pty.isValid());
+    CSerialPort port(m_NoBluetooth);
+    port.m_portName = pty.slavePath();
+    PortOpenFailure failure;
+    QString user;
+    QString group;
+    {
+        ForbiddenPort forbidden(pty.slavePath());
+        if (!forbidden.IsReady())
+            QSKIP(qPrintable(forbidden.Problem()));
+        QVERIFY(!port.OpenPort(115200));
+        failure = DescribePortOpenFailure(port.m_portName, port.lastOpenError());
+        user = forbidden.User();
+        group = forbidden.Group();
+    }
+    QCOMPARE(port.lastOpenError(), EACCES);
+    QCOMPARE(port.errorString(), QStringLiteral("Permission denied"));
+    QCOMPARE(failure.kind, PortOpenFailure::PermissionDenied);
+    QCOMPARE(failure.port, pty.slavePath());
+    QVERIFY(!user.isEmpty());
+    QCOMPARE(failure.user, user);
+    QCOMPARE(failure.group, group);
+    // Given the right, the same port opens.
+    QVERIFY(port.OpenPort(115200));
+    QVERIFY(port.ClosePort());
 }
 
 QTEST_GUILESS_MAIN(TestSerialPort)

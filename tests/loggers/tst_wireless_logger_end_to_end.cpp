@@ -3,9 +3,12 @@
 // downloaded through the real threads, ring buffer and parsers.
 
 #include "LogicManagerFixture.h"
+#include "RefusedPorts.h"
+#include "loggers/PortOpenFailure.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -40,6 +43,35 @@ QVector<qint64> FrameTimes(const CSondrelSimulator& sim, unsigned char op)
             times.append(frame.elapsedMs);
     return times;
 }
+
+// Counts the serial port's attempts to open one path, by the diagnostic line
+// each attempt writes (from whichever thread opens), and passes every message on.
+class OpenAttempts
+{
+public:
+    explicit OpenAttempts(const QString& path)
+    {
+        s_line = QStringLiteral("Openning port: %1").arg(path);
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~OpenAttempts() { qInstallMessageHandler(s_previous); }
+    OpenAttempts(const OpenAttempts&) = delete;
+    OpenAttempts& operator=(const OpenAttempts&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message == s_line)
+            ++s_count;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QString s_line;
+    static inline std::atomic<int> s_count {0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // How late the simulator may stamp a frame on a busy machine. The frames are
 // stamped on arrival, so one that is read late shortens the gap after it and
@@ -475,7 +507,7 @@ private slots:
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
     }
 
-    void unpluggingTheLoggerMidRunEndsTheRunAndKeepsItsData()
+    void unpluggingTheLoggerMidRunEndsTheRunKeepsItsDataAndTellsTheUserOnce()
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 100000));
@@ -484,6 +516,7 @@ private slots:
         QVector<QString> order;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { order.append("end"); });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 8000));
@@ -496,6 +529,137 @@ private slots:
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 40 * perPacket);
         QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 40 * perPacket);
+
+        // The user hears once which logger went and what was kept.
+        QTest::qWait(200);
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().at(1).toString();
+        QVERIFY2(text.contains(QStringLiteral("The logger on %1 was disconnected during the run.").arg(f.portPath)),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(40 * perPacket)),
+            qPrintable(text));
+        QCOMPARE(messages.first().at(2).toBool(), true); // with OK
+    }
+
+    void aLoggerAnsweringNoStopIsTreatedAsLostWithItsSamplesKept()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
+        f.sim.SilentAfterPackets(10);
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+
+        f.hub.SignalUserStartedRun();
+        const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
+        QVERIFY(WaitUntil([&] {
+            const CDataBranch* series = f.Series(f.Run(0), 0);
+            return series && series->m_YArray.GetSize() == 10 * perPacket;
+        }));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+
+        // The stop and its three resends go unanswered; after the last one's
+        // wait the logger is lost: the run ends, the logger is closed.
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 5000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 4);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(!f.manager()->IsRunning());
+        QVERIFY(!f.logic->IsLoggerConnected());
+        QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 10 * perPacket);
+        QCOMPARE(f.Series(f.Run(0), 1)->m_YArray.GetSize(), 10 * perPacket);
+
+        QTest::qWait(300);
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(messages.count(), 1);
+        const QString text = messages.first().at(1).toString();
+        QVERIFY2(text.contains(f.portPath) && text.contains(QStringLiteral("did not answer the request to stop")),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(f.Run(0)->m_Name).arg(10 * perPacket)),
+            qPrintable(text));
+    }
+
+    void aStopQueuedAgainIsSentBeforeTheLoggerIsGivenUp()
+    {
+        LogicManagerFixture f;
+        QVERIFY(ConnectAndSelect(f, 10, 100000));
+        f.sim.SilentAfterPackets(5);
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        f.hub.SignalUserStartedRun();
+        QVERIFY(f.sim.WaitForSentPackets(6, 5000));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+        // The user presses stop again while the first goes unanswered.
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 2, 3000));
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
+        QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 8000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 8);
+        QCOMPARE(lost.count(), 1);
+    }
+
+    void aPortTheUserMayNotOpenIsGivenUpAtOnceAndWhyIsKept()
+    {
+        LogicManagerFixture f;
+        // The program's own retries: forty, a second apart.
+        SondrelTimings t = QuickTimings();
+        t.portOpenRetries = 40;
+        t.portOpenRetryMs = 1000;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        PortOpenFailure failure;
+        QString user;
+        QString group;
+        {
+            ForbiddenPort forbidden(f.portPath);
+            if (!forbidden.IsReady())
+                QSKIP(qPrintable(forbidden.Problem()));
+            user = forbidden.User();
+            group = forbidden.Group();
+            OpenAttempts attempts(f.portPath);
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+            failure = f.logic->LastPortOpenFailure();
+            QCOMPARE(attempts.Count(), 1);
+        }
+        QCOMPARE(ended.first().first().toBool(), false);
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpHello), 0);
+        QCOMPARE(failure.kind, PortOpenFailure::PermissionDenied);
+        QCOMPARE(failure.port, f.portPath);
+        QCOMPARE(failure.user, user);
+        QCOMPARE(failure.group, group);
+        QVERIFY(!f.manager()->detectionInProgress());
+
+        // Given the right, the next detection finds the logger and forgets the refusal.
+        QVERIFY(f.Detect());
+        QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
+    }
+
+    void aPortAnotherProgramHoldsIsTriedAFewTimesThenGivenUpWithWhy()
+    {
+        LogicManagerFixture f;
+        SondrelTimings t = QuickTimings();
+        t.portOpenRetries = 40;
+        t.portBusyRetries = 3;
+        t.portOpenRetryMs = 50;
+        f.manager()->SetTimings(t);
+        QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
+        HeldPort other(f.portPath);
+        QVERIFY(other.IsHeld());
+        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        {
+            OpenAttempts attempts(f.portPath);
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
+            // The first attempt and three retries, not forty.
+            QCOMPARE(attempts.Count(), 4);
+        }
+        QCOMPARE(ended.first().first().toBool(), false);
+        const PortOpenFailure failure = f.logic->LastPortOpenFailure();
+        QCOMPARE(failure.kind, PortOpenFailure::InUse);
+        QCOMPARE(failure.port, f.portPath);
+
+        other.Release();
+        QVERIFY(f.Detect());
     }
 
     void aLoggerUnpluggedRightAfterItsHelloReplyIsNotAnnouncedConnected()

@@ -4,12 +4,14 @@
 // outcome; and the Help command's page.
 
 #include "LoggerSession.h"
+#include "RefusedPorts.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
 
 #include "windowbase/MultiLanguage.h"
 
 #include "loggers/sondrel/SondrelFrames.h"
+#include "loggers/sondrel/SondrelManager.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ShellLogicHost.h"
 
@@ -19,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +116,141 @@ private slots:
         QCOMPARE(store.GetNumDataFolders(), 1);
         CDataFolder* run = store.GetLastDataFolder();
         QVERIFY(store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize() > 0);
+    }
+
+    void aLoggerLostMidRunIsToldOnceWithTheSamplesKept_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("answersNoStop"); // else it is unplugged
+        QTest::addColumn<QString>("says");
+        QTest::newRow("wireless, unplugged")
+            << int(SimulatedLogger::Wireless) << false << QStringLiteral("was disconnected during the run");
+        QTest::newRow("sensor-link, unplugged")
+            << int(SimulatedLogger::SensorLink) << false << QStringLiteral("was disconnected during the run");
+        QTest::newRow("wireless, answering no stop")
+            << int(SimulatedLogger::Wireless) << true << QStringLiteral("did not answer the request to stop");
+    }
+    void aLoggerLostMidRunIsToldOnceWithTheSamplesKept()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, answersNoStop);
+        QFETCH(QString, says);
+        SimulatedLogger logger {SimulatedLogger::Family(family)};
+        CSimLink& sim = family == SimulatedLogger::Wireless ? static_cast<CSimLink&>(logger.wireless)
+                                                            : static_cast<CSimLink&>(logger.sensorLink);
+        const QString port = sim.PortPath();
+        ShellFixture f;
+        QVERIFY(Detected(f));
+        QVERIFY(SelectReportedSensors(f));
+        if (answersNoStop)
+            sim.SilentAfterPackets(5);
+        else
+            sim.DisconnectAfterPackets(5);
+        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+
+        QVERIFY(PressRun(f));
+        if (answersNoStop) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunRunning), 8000);
+            QVERIFY(sim.WaitForSentPackets(6, 8000));
+            // The user stops the silent logger: stop requested, and a new
+            // connection refused while it is.
+            QVERIFY(PressRun(f));
+            QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunStopRequested));
+            f.window->updateActions();
+            QVERIFY(!f.Action(KeyConnect)->isEnabled());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 10000);
+        QTest::qWait(300);
+
+        // The run is over, the logger dropped and Connect free again.
+        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QVERIFY(!f.run()->isPlaying());
+        f.window->updateActions();
+        QVERIFY(f.Action(KeyConnect)->isEnabled());
+        // Told once: which logger, what happened, what was kept.
+        CDataManager& store = f.logic()->DataManager();
+        const CDataFolder* run = store.GetLastDataFolder();
+        QVERIFY(run);
+        const int kept = store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize();
+        QVERIFY(kept > 0);
+        const QString text = ModelessText(f);
+        QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(kept)), qPrintable(text));
+        int told = 0;
+        for (const QList<QVariant>& message : messages)
+            told += message.at(1).toString() == text ? 1 : 0;
+        QCOMPARE(told, 1);
+        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+    }
+
+    void aPortThatCannotBeOpenedIsNamedOnceWithTheReasonAndTheFix_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("forbidden"); // else another program holds it
+        QTest::newRow("wireless, held by another program") << int(SimulatedLogger::Wireless) << false;
+        QTest::newRow("sensor-link, held by another program") << int(SimulatedLogger::SensorLink) << false;
+        QTest::newRow("wireless, closed to the user") << int(SimulatedLogger::Wireless) << true;
+        QTest::newRow("sensor-link, closed to the user") << int(SimulatedLogger::SensorLink) << true;
+    }
+    void aPortThatCannotBeOpenedIsNamedOnceWithTheReasonAndTheFix()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, forbidden);
+        ShellFixture f;
+        QVERIFY(f.DetectionOver());
+        // A port another program holds is tried a few times, a short while apart here.
+        SondrelTimings timings;
+        timings.portBusyRetries = 2;
+        timings.portOpenRetryMs = 50;
+        f.logic()->SondrelManager()->SetTimings(timings);
+        SimulatedLogger logger {SimulatedLogger::Family(family)};
+        QVERIFY(logger.IsOpen());
+        const QString port
+            = family == SimulatedLogger::Wireless ? logger.wireless.PortPath() : logger.sensorLink.PortPath();
+        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+
+        QString user;
+        QString group;
+        {
+            HeldPort other(forbidden ? QString() : port);
+            std::unique_ptr<ForbiddenPort> closed;
+            if (forbidden) {
+                closed.reset(new ForbiddenPort(port));
+                if (!closed->IsReady())
+                    QSKIP(qPrintable(closed->Problem()));
+                user = closed->User();
+                group = closed->Group();
+            } else {
+                QVERIFY(other.IsHeld());
+            }
+            // The user asks for the logger through the Logger menu.
+            f.window->updateActions();
+            QVERIFY(f.Action(KeyConnect)->isEnabled());
+            f.Action(KeyConnect)->trigger();
+            QVERIFY(QTest::qWaitFor(
+                [&] { return !f.wm().DetectionInProgress() && ModelessText(f).contains(port); }, 10000));
+            QTest::qWait(300);
+        }
+
+        const QString text = ModelessText(f);
+        if (forbidden) {
+            QVERIFY2(text.contains(QStringLiteral("permission denied")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("sudo usermod -a -G %1 %2").arg(group, user)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("log out and log in again")), qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(QStringLiteral("in use by another program")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Close the other program")), qPrintable(text));
+        }
+        QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
+        // Once, and in place of the message that no logger was found.
+        int told = 0;
+        for (const QList<QVariant>& message : messages) {
+            told += message.at(1).toString() == text ? 1 : 0;
+            QVERIFY(message.at(1).toString() != QStringLiteral("Logger has not been detected"));
+        }
+        QCOMPARE(told, 1);
+        QVERIFY(!f.wm().m_bLoggerDetected);
     }
 
     void theLoggersStoredRunIsDownloadedWithItsProgress()

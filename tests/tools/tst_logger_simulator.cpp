@@ -97,6 +97,7 @@ private slots:
     void faultSilence();
     void faultGarbageBeforeReplies();
     void faultDisconnectMidRun();
+    void faultSilentAfterAPacket();
     void frameLogTimestampsEveryRequest();
     void keepsTheTerminalAcrossTheHostsCloseAndReopen();
     void replacesAStaleLinkButNeverAFile();
@@ -423,6 +424,23 @@ void TestLoggerSimulator::faultDisconnectMidRun()
     QTRY_VERIFY(!l.sim.IsOpen());
     QVERIFY(!QFileInfo::exists(link));
     QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestLoggerSimulator::faultSilentAfterAPacket()
+{
+    Logger l;
+    l.sim.SetFastStreaming(true);
+    l.sim.SilentAfterPackets(2);
+    QVERIFY(l.Start());
+    // The acknowledgement and two packets, then nothing: the stop is heard and
+    // not answered, and the terminal stays.
+    const QByteArray reply = l.host->Exchange(RunRequest(10, 0, 4, 1, "0100"), 4 + 4 * 12, 500);
+    QCOMPARE(reply.toHex(' '), Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 00000001 0001 03E9").toHex(' '));
+    l.host->Write(StopRequest);
+    QVERIFY(l.sim.WaitForFrames(0x02, 1, 1000));
+    QVERIFY(l.host->ReadFor(150).isEmpty());
+    QVERIFY(l.sim.IsOpen());
+    QVERIFY(!l.host->Failed());
 }
 
 void TestLoggerSimulator::frameLogTimestampsEveryRequest()

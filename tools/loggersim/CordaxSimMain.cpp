@@ -45,8 +45,8 @@ int RunSensorLinkSimulator(QCoreApplication& app)
     const QCommandLineOption zero(QStringLiteral("zero"), QStringLiteral("Raw zero reading of every port."),
         QStringLiteral("n"), QStringLiteral("2048"));
     parser.addOptions({family, common.link, sensor, references, zero, common.bootLoader, common.fast, common.noAck,
-        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.quiet, common.readings,
-        common.seed});
+        common.silent, common.garbage, common.drop, common.corrupt, common.disconnect, common.silentAfter, common.quiet,
+        common.readings, common.seed});
     parser.process(app);
 
     CCordaxSimulator sim;

@@ -442,6 +442,8 @@ public:
         }
         if (cfg.disconnectAfter > 0 && number == cfg.disconnectAfter)
             link->VanishWhenDrained(); // the packets sent before the unplugging reach the host
+        if (cfg.silentAfter > 0 && number == cfg.silentAfter)
+            link->GoSilent(); // still connected, answering nothing
     }
 
     void TimingStep()

@@ -269,6 +269,12 @@ void CSimLink::DisconnectAfterPackets(int number)
     d->model->Settings().disconnectAfter = number;
 }
 
+void CSimLink::SilentAfterPackets(int number)
+{
+    QMutexLocker lock(&d->mutex);
+    d->model->Settings().silentAfter = number;
+}
+
 void CSimLink::SetNoAck(unsigned char op, bool on)
 {
     QMutexLocker lock(&d->mutex);
@@ -402,6 +408,15 @@ void CSimLink::SendData(const QByteArray& packet)
         d->changed.wakeAll();
     }
     Send(packet);
+}
+
+void CSimLink::GoSilent()
+{
+    {
+        QMutexLocker lock(&d->mutex);
+        d->silent = true;
+    }
+    d->silentNow = true; // the link's thread, which sends
 }
 
 void CSimLink::SetStreaming(bool on)

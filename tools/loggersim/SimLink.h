@@ -81,6 +81,7 @@ struct SimLoggerSettings {
     int dropPacket = 0; // packet faults: 0 for none, else the packet's number in its run (from 1)
     int corruptPacket = 0;
     int disconnectAfter = 0;
+    int silentAfter = 0; // 0 for never, else the packet after which the logger answers nothing
 };
 
 // A logger family's behaviour on the link. Every call comes on the link's
@@ -147,6 +148,9 @@ public:
     void CorruptPacket(int number);
     // The pseudo-terminal is closed after n data packets of a run.
     void DisconnectAfterPackets(int number);
+    // After n data packets of a run the logger goes silent, as SetSilent(true)
+    // does, but at that very packet: it stays connected and answers nothing.
+    void SilentAfterPackets(int number);
 
     // --- Faults on the link
     // Requests with this operation code are logged, not answered and not acted on.
@@ -200,6 +204,8 @@ protected:
     void SendData(const QByteArray& packet);
     // What IsStreaming reports; wakes the waiters.
     void SetStreaming(bool on);
+    // Silent from the next send on (SilentAfterPackets).
+    void GoSilent();
     // The logger vanishes once the host has read what was sent before (closing
     // the terminal throws away what is unread), or after a second at most.
     void VanishWhenDrained();

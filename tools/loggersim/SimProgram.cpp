@@ -56,6 +56,8 @@ CommonOptions::CommonOptions(const QString& defaultLink, const QString& corruptH
     , corrupt(QStringLiteral("corrupt-packet"), corruptHelp, QStringLiteral("n"))
     , disconnect(QStringLiteral("disconnect-after"), QStringLiteral("Vanish after data packet n of a run."),
           QStringLiteral("n"))
+    , silentAfter(QStringLiteral("silent-after"),
+          QStringLiteral("Answer nothing more after data packet n of a run, still connected."), QStringLiteral("n"))
     , quiet({QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Do not print the requests."))
     , readings(QStringLiteral("readings"),
           QStringLiteral("How the sensors' readings move: wave (a smooth signal with a little noise in each sensor's "
@@ -103,6 +105,8 @@ void ApplyCommonOptions(const QCommandLineParser& parser, const CommonOptions& o
         sim.CorruptPacket(number);
     if (parser.isSet(options.disconnect) && ParseNumber(parser.value(options.disconnect), number))
         sim.DisconnectAfterPackets(number);
+    if (parser.isSet(options.silentAfter) && ParseNumber(parser.value(options.silentAfter), number))
+        sim.SilentAfterPackets(number);
     if (!parser.isSet(options.quiet)) {
         sim.SetFrameObserver([](const SimFrameRecord& frame) {
             std::printf("%9.3f s  op %02X  %s\n", frame.elapsedMs / 1000.0, frame.op,

@@ -61,6 +61,7 @@ struct CommonOptions {
     const QCommandLineOption drop;
     const QCommandLineOption corrupt;
     const QCommandLineOption disconnect;
+    const QCommandLineOption silentAfter;
     const QCommandLineOption quiet;
     const QCommandLineOption readings;
     const QCommandLineOption seed;
