@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 
+#include <charconv>
 #include <cmath>
 
 int UploadPercent(qint64 index, qint64 total)
@@ -19,7 +20,11 @@ QString SampleText(double value)
 {
     if (!std::isfinite(value) || value == NoSampleValue)
         return QString();
-    return QString::number(value, 'g', 6);
+    // Qt's own formatting rounds an exact tie (1000.125) up; the service
+    // expects what printf gives, and to_chars is printf in the C locale.
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return QString::fromLatin1(text, int(end.ptr - text));
 }
 
 CDataQueue::CDataQueue(XMLRPC& owner, QObject* parent)

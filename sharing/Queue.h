@@ -24,9 +24,10 @@ constexpr int ChunkWaitMs = 1000;
 // or not above 0 (nothing to divide by), never above 100.
 int UploadPercent(qint64 index, qint64 total);
 
-// One sample as the service reads it: like %g with 6 significant digits and
-// "." for the decimal point; empty for a missing sample (the store's mark or
-// no number at all).
+// One sample as the service reads it: C's %g with 6 significant digits (ties
+// rounded to even, as the C library does) and "." for the decimal point,
+// whatever the locale; empty for a missing sample (the store's mark or no
+// number at all).
 QString SampleText(double value);
 
 // The packets of the uploads, sent one request at a time: the sender takes
