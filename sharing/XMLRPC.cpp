@@ -62,10 +62,11 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_Setup(parts.setup)
     , m_Hub(parts.hub)
     , m_ServiceUrl(parts.serviceUrl)
+    , m_Timings(parts.timings)
     , m_Queue(*this)
     , m_Client(parts.serviceUrl)
 {
-    m_Client.setTimeout(parts.callTimeoutMs);
+    m_Client.setTimeout(m_Timings.callTimeoutMs);
     connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
     // Notices come coalesced; each copies what a live upload has not seen.
     connect(&m_Hub, &CPradovalSignals::LoggerNewDataArrived, this, &XMLRPC::FeedSamples);
@@ -399,14 +400,20 @@ void XMLRPC::FeedSamples()
     }
 
     QMutexLocker lock(&m_Mutex);
+    bool changed = false;
     for (int k = 0; k < wants.size(); ++k) {
         const Want& want = wants.at(k);
-        if (gone.at(k))
+        if (gone.at(k)) {
             want.source->Gone(want.series);
-        else
-            want.source->Feed(want.series, want.from, copies.at(k));
+            changed = true;
+        } else if (want.source->Feed(want.series, want.from, copies.at(k))) {
+            changed = true;
+        }
     }
-    m_Wake.wakeAll();
+    // Woken for nothing new, a chunk waiting for a live run's samples would
+    // only ask again: the two threads would take turns without pause.
+    if (changed)
+        m_Wake.wakeAll();
 }
 
 // --- Requests and answers
@@ -504,10 +511,14 @@ void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
     bool isNumber = false;
     const int code = retVal.toInt(&isNumber);
     if (isNumber && code == 0) {
-        if (!m_Queue.EndedByStop())
+        if (!m_Queue.EndedByStop() && !m_Queue.EndedByFailure())
             XMLRPCstatus(StatusCompleted, 101);
         return;
     }
+    // The user has been told why the upload failed; that its end went wrong
+    // too adds nothing.
+    if (m_Queue.EndedByFailure())
+        return;
     if (isNumber)
         ProcessErrorResult(code);
     else
@@ -528,7 +539,8 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
     if (m_Queue.CurrentUpload() == 0) {
         // The end of an upload failed; the next upload may go.
         m_Queue.Released();
-        ShowMessage(text);
+        if (!m_Queue.EndedByFailure())
+            ShowMessage(text);
         return;
     }
     UploadFailed(text);
@@ -536,20 +548,18 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
 
 void XMLRPC::UploadFailed(const QString& text)
 {
-    // A stopped upload whose experiment the service opened is still told
-    // that it ended, whatever became of the request before.
-    if (m_Queue.CurrentStopped() && !m_ExperimentId.isEmpty()) {
-        m_Queue.Released();
-        return;
-    }
-    const int failed = m_Queue.CurrentUpload();
-    m_Queue.EndUpload();
+    // A stopped upload is ended quietly: the user asked for it.
+    const bool stopped = m_Queue.CurrentStopped();
+    // Once the service has opened the experiment it is told that it ended,
+    // whatever went wrong, so no experiment is left open there.
+    const int failed = m_Queue.EndUpload(!m_ExperimentId.isEmpty());
     if (failed != 0 && failed == m_LiveUpload) {
         // The failed live upload follows its run no longer.
         m_LiveSource.reset();
         m_LiveUpload = 0;
     }
-    ShowMessage(text);
+    if (!stopped)
+        ShowMessage(text);
 }
 
 int XMLRPC::ProcessErrorResult(int code)

@@ -3,6 +3,7 @@
 #include "core/ThreadWorker.h"
 #include "sharing/MaiaXmlRpcClient.h"
 #include "sharing/Queue.h"
+#include "sharing/UploadTimings.h"
 
 #include <QList>
 #include <QMutex>
@@ -28,7 +29,7 @@ struct CUploadParts {
     CSetupInfo& setup; // the live run's rate
     CPradovalSignals& hub; // new samples of a run; messages to the user
     QUrl serviceUrl; // the sharing service's endpoint; empty: sharing is off
-    int callTimeoutMs = MaiaXmlRpcClient::DefaultTimeoutMs; // the longest wait for one answer
+    CUploadTimings timings = {};
 };
 
 // The trace line of a call to the sharing service: the method and its
@@ -42,7 +43,8 @@ QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
 // engine's worker thread and waits for each answer before the next request;
 // the calls are built, posted and answered here, on the GUI thread. A live
 // upload's samples are copied from the store as the hub announces them, and
-// all of them go out before the experiment ends.
+// all of them go out before the experiment ends. An upload that fails after
+// the service opened its experiment tells the service that it ended.
 //
 // The credentials stay in memory only, from the log-in to the log-out (or a
 // failed log-in); the password is never traced or shown again.
@@ -170,6 +172,7 @@ private:
     CSetupInfo& m_Setup;
     CPradovalSignals& m_Hub;
     const QUrl m_ServiceUrl;
+    const CUploadTimings m_Timings;
 
     QString m_LoginName; // the session's, used by the uploads
     QString m_Password;

@@ -141,7 +141,7 @@ void TestKelvoraDialog::logInAcceptedClosesAndTheNextOpeningShowsTheUser()
     Open(f, [&](QDialog& dialog) {
         QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("Logout"));
         QCOMPARE(Child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("OK"));
-        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), DisplayName);
         // No picture was fetched: the avatar is empty.
         auto* avatar = Child<QLabel>(dialog, "avatarLabel");
         QVERIFY(avatar->text().isEmpty());

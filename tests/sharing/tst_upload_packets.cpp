@@ -41,6 +41,7 @@ private slots:
     void packetCopiesCarryEveryField();
     void shorterSeriesArePaddedWithMissingSamples();
     void liveSamplesAreReadyWhenEverySeriesHasThem();
+    void aSampleIsCompleteWhenEverySeriesHoldsAValue();
     void takenSamplesAreLetGoAndFeedingStaysAhead();
 };
 
@@ -244,9 +245,9 @@ void TestUploadPackets::callTracesNeverHoldThePassword_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("trace");
-    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"ada", "s3cr3t!"} << "ValidateUser(\"ada\", \"***\")";
-    QTest::newRow("start") << "StartExperiment" << QVariantList {"ada", "s3cr3t!", "5", QVariantList {388, 389}}
-                           << "StartExperiment(\"ada\", \"***\", \"5\", [388, 389])";
+    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"mira", "s3cr3t!"} << "ValidateUser(\"mira\", \"***\")";
+    QTest::newRow("start") << "StartExperiment" << QVariantList {"mira", "s3cr3t!", "5", QVariantList {388, 389}}
+                           << "StartExperiment(\"mira\", \"***\", \"5\", [388, 389])";
     QVariantList sets;
     for (int i = 0; i < 20; ++i)
         sets << QStringLiteral("1,2,3");
@@ -349,29 +350,54 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
     QCOMPARE(samples.Total(), -1);
     samples.Feed(0, 0, {1, 2, 3, 4});
     samples.Feed(1, 0, {5, 6});
-    // The second series' next samples are still to come.
-    QCOMPARE(samples.Ready(0), 2);
+    // The second series' next samples are still to come, and while the run
+    // goes on the last sample both hold stays back.
+    QCOMPARE(samples.Ready(0), 1);
+    QCOMPARE(samples.Ready(1), 0);
     QCOMPARE(samples.Ready(2), 0);
     // A range fed already is not fed twice.
     samples.Feed(1, 0, {5, 6});
-    QCOMPARE(samples.Ready(0), 2);
+    QCOMPARE(samples.Ready(0), 1);
 
-    // The run ends with the second series one sample short.
+    // The run ends with the second series one sample short: the sample kept
+    // back goes with the rest.
     samples.Feed(1, 2, {7});
     samples.Close(0, 4);
     samples.Close(1, 3);
     QCOMPARE(samples.Total(), 4);
-    QCOMPARE(samples.Ready(2), 2);
+    QCOMPARE(samples.Ready(1), 3);
 
     // A series deleted while the run went on ends with what was copied.
     CUploadSamples gone({1, 2}, true);
     gone.Feed(0, 0, {1, 2, 3});
     gone.Feed(1, 0, {4});
     gone.Gone(1);
-    QCOMPARE(gone.Ready(0), 3);
+    QCOMPARE(gone.Ready(0), 2);
     QCOMPARE(gone.Total(), -1);
     gone.Close(0, 3);
     QCOMPARE(gone.Total(), 3);
+    QCOMPARE(gone.Ready(0), 3);
+}
+
+void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
+{
+    CUploadSamples samples({1, 2}, false);
+    samples.Close(0, 4);
+    samples.Close(1, 3);
+    samples.Feed(0, 0, {1, NoSampleValue, 3});
+    samples.Feed(1, 0, {5, 6, 7});
+    QVERIFY(samples.Complete(0));
+    QVERIFY(!samples.Complete(1)); // the store's missing mark
+    QVERIFY(samples.Complete(2));
+    QVERIFY(!samples.Complete(3)); // not copied yet
+    samples.Feed(0, 3, {4});
+    QVERIFY(!samples.Complete(3)); // past the second series' end
+    QVERIFY(!samples.Complete(-1));
+
+    // What was let go is no longer known.
+    samples.Release(1);
+    QVERIFY(!samples.Complete(0));
+    QVERIFY(samples.Complete(2));
 }
 
 void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()
