@@ -10,4 +10,6 @@ struct CUploadTimings {
     // How long a call to the service may go without an answer making
     // progress, in ms.
     int callTimeoutMs = 30000;
+    // How long the user's picture may take to arrive, in ms.
+    int avatarTimeoutMs = 15000;
 };

@@ -5,14 +5,21 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "sharing/FileDownLoader.h"
 #include "sharing/UploadSamples.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImageReader>
 #include <QNetworkReply>
 
 #include <climits>
 
 namespace {
+
+// The largest picture decoded, in pixels each way: a small file may declare
+// a picture that would take gigabytes once decoded.
+constexpr int MaxAvatarSide = 2048;
 
 // Parameter position of the password in the calls that carry one.
 int PasswordPosition(const QString& method)
@@ -91,6 +98,7 @@ void XMLRPC::Exit()
     if (m_Exited)
         return;
     m_Exited = true;
+    DropAvatarDownload();
     m_Queue.Exit();
     // Joined without a time limit: the worker only ever waits on m_Wake, which
     // Exit has woken, so it returns at once, and it must be gone before the
@@ -156,6 +164,12 @@ void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
     m_LoggedIn = true;
     emit LoggedInChanged(true);
     emit ValidationReplied(true, false);
+    // The picture comes later; until it does, none is shown.
+    if (!m_AvatarPicture.isNull()) {
+        m_AvatarPicture = QPixmap();
+        emit AvatarChanged();
+    }
+    DownloadUserAvatar(QUrl(user.value(QStringLiteral("avatar")).toString()));
 }
 
 void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* netReply)
@@ -189,7 +203,11 @@ void XMLRPC::DisableKelvora()
     m_Password.clear();
     m_CheckedPassword.clear();
     m_EnteredPassword.clear();
+    DropAvatarDownload();
+    const bool hadPicture = !m_AvatarPicture.isNull();
     m_AvatarPicture = QPixmap();
+    if (hadPicture)
+        emit AvatarChanged();
     m_AvatarUrl.clear();
     m_DisplayName.clear();
     m_ExperimentId.clear();
@@ -577,6 +595,63 @@ void XMLRPC::ShowMessage(const QString& text)
     }
     emit StatusChanged(text);
     m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, false, false);
+}
+
+// --- The user's picture
+
+void XMLRPC::DropAvatarDownload()
+{
+    if (!m_AvatarDownloader)
+        return;
+    disconnect(m_AvatarDownloader, nullptr, this, nullptr);
+    m_AvatarDownloader->deleteLater();
+    m_AvatarDownloader = nullptr;
+}
+
+void XMLRPC::DownloadUserAvatar(QUrl url)
+{
+    DropAvatarDownload();
+    if (m_Exited)
+        return;
+    m_AvatarDownloader = new CFileDownLoader(url, this, m_Timings.avatarTimeoutMs);
+    connect(m_AvatarDownloader, &CFileDownLoader::downloaded, this, &XMLRPC::AvatarDownLoaded);
+}
+
+void XMLRPC::AvatarDownLoaded()
+{
+    auto* downloader = qobject_cast<CFileDownLoader*>(sender());
+    if (!downloader || downloader != m_AvatarDownloader)
+        return;
+    // Sent from inside the downloader's own handling: it goes afterwards.
+    m_AvatarDownloader = nullptr;
+    downloader->deleteLater();
+
+    // Decoded from memory, never written anywhere; the picture's size is
+    // checked before it is decoded.
+    QByteArray data = downloader->downloadedData();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    QImage picture;
+    QString failure = downloader->failure();
+    if (failure.isEmpty()) {
+        if (!reader.canRead())
+            failure = QStringLiteral("not a picture");
+        else if (size.isValid() && (size.width() > MaxAvatarSide || size.height() > MaxAvatarSide))
+            failure = QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+        else if (!reader.read(&picture) || picture.isNull())
+            failure = reader.errorString();
+        else if (picture.width() > MaxAvatarSide || picture.height() > MaxAvatarSide)
+            failure = QStringLiteral("%1 x %2 pixels").arg(picture.width()).arg(picture.height());
+    }
+    if (!failure.isEmpty()) {
+        // Not worth a message: the dialog shows no picture.
+        MyOutputDebugString(("User picture not shown: " + failure).toUtf8().constData(), TraceSharing);
+        return;
+    }
+    m_AvatarPicture = QPixmap::fromImage(picture);
+    emit AvatarChanged();
 }
 
 // --- Texts and codes

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CDataManager;
+class CFileDownLoader;
 class CPradovalSignals;
 class CSetupInfo;
 class CUploadSamples;
@@ -45,6 +46,9 @@ QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
 // upload's samples are copied from the store as the hub announces them, and
 // all of them go out before the experiment ends. An upload that fails after
 // the service opened its experiment tells the service that it ended.
+//
+// After a log-in the user's picture is fetched from the address the service
+// gave; a picture that cannot be had is simply not shown.
 //
 // The credentials stay in memory only, from the log-in to the log-out (or a
 // failed log-in); the password is never traced or shown again.
@@ -94,7 +98,13 @@ public:
     }
     QString DisplayName() const { return m_DisplayName; }
     QString AvatarUrl() const { return m_AvatarUrl; }
+    // The user's picture; null until it has arrived, and when it cannot be had.
     QPixmap AvatarPicture() const { return m_AvatarPicture; }
+    // Fetches the user's picture, replacing any fetch under way. Only http
+    // and https addresses; nothing is shown or told when it fails.
+    void DownloadUserAvatar(QUrl url);
+    // A fetch of the user's picture is under way.
+    bool AvatarPending() const { return m_AvatarDownloader != nullptr; }
     bool IsLoggedIn() const { return m_LoggedIn; }
     bool IsOnlineUpload() const { return m_OnlineUpload; }
     // The shell's live-upload switch; only while logged in.
@@ -129,6 +139,8 @@ signals:
     void LoggedInChanged(bool loggedIn);
     // Upload progress, completion, stop or failure, for the user.
     void StatusChanged(const QString& text);
+    // The user's picture arrived, or went with the log-out.
+    void AvatarChanged();
 
 public slots:
     void onValidateUser();
@@ -141,6 +153,7 @@ public slots:
     void ExpDataReponse(QVariant& retVal, QNetworkReply* netReply);
     // The fault of an upload's request.
     void FaultReponse(int error, const QString& message, QNetworkReply* netReply);
+    void AvatarDownLoaded();
 
 private slots:
     void ValidationFault(int error, const QString& message, QNetworkReply* netReply);
@@ -157,6 +170,8 @@ private:
     // Ends the live upload's run: each series' length is what the store holds now.
     void CloseLiveUpload();
     void LoginFailed();
+    // A fetch of the user's picture under way answers nobody.
+    void DropAvatarDownload();
     // The current upload's request failed with this text.
     void UploadFailed(const QString& text);
     void ShowMessage(const QString& text);
@@ -189,6 +204,7 @@ private:
     CDataQueue m_Queue;
     QString m_ExperimentId;
     MaiaXmlRpcClient m_Client;
+    CFileDownLoader* m_AvatarDownloader = nullptr;
 
     int m_LastUpload = 0;
     // The live upload following a run still measured, and its samples.

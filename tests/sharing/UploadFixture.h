@@ -122,6 +122,7 @@ inline CUploadTimings QuickUploadTimings()
 {
     CUploadTimings t;
     t.chunkWaitMs = 100;
+    t.avatarTimeoutMs = 3000;
     return t;
 }
 
