@@ -275,7 +275,7 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults()
     else
         QCOMPARE(receiver.text, text);
     QCOMPARE(receiver.reply, reply);
-    // A delayed call is logged when its late answer goes out.
+    // The call reached the stand-in, and was answered in that mode.
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().last()["mode"].toString(), mode.section(' ', 0, 0), 10000);
 }
 
