@@ -38,7 +38,9 @@ void KelvoraDialog::init()
         ui->passwordLabel->hide();
         ui->UserNameEdit->hide();
         ui->userNameLabel->setText(m_Engine.DisplayName());
-        ui->avatarLabel->setPixmap(m_Engine.AvatarPicture());
+        ShowAvatar();
+        // A picture that arrives while the dialog is open shows at once.
+        connect(&m_Engine, &XMLRPC::AvatarChanged, this, &KelvoraDialog::ShowAvatar);
         // The password is never put back into a widget.
         ui->PasswordEdit->clear();
         ui->UserNameEdit->setText(m_Engine.LoginName());
@@ -103,6 +105,22 @@ void KelvoraDialog::onOk()
 void KelvoraDialog::onCancel()
 {
     done(0);
+}
+
+void KelvoraDialog::ShowAvatar()
+{
+    // The dialog's size is fixed: the picture is fitted into the room the
+    // layout leaves it, never shown larger than it came.
+    const QPixmap picture = m_Engine.AvatarPicture();
+    if (picture.isNull()) {
+        ui->avatarLabel->setPixmap(QPixmap());
+        return;
+    }
+    const QSize room(width() - 2 * AvatarMargin, AvatarSide);
+    const QPixmap shown = picture.width() > room.width() || picture.height() > room.height()
+        ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        : picture;
+    ui->avatarLabel->setPixmap(shown);
 }
 
 void KelvoraDialog::ShowStatus(const QString& text)

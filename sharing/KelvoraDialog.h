@@ -38,6 +38,11 @@ private slots:
     void LoginError(const QString& message);
 
 private:
+    // The tallest the user's picture is shown, and the room kept beside it, in pixels.
+    static constexpr int AvatarSide = 48;
+    static constexpr int AvatarMargin = 12;
+
+    void ShowAvatar();
     void ShowStatus(const QString& text);
     void EnableInputs(bool enable);
 

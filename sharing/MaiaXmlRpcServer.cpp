@@ -85,9 +85,14 @@ QString MaiaXmlRpcServer::errorString() const
     return m_server.errorString();
 }
 
-void MaiaXmlRpcServer::setIdleTimeout(int ms)
+void MaiaXmlRpcServer::setRequestTimeout(int ms)
 {
-    m_idleTimeoutMs = ms;
+    m_requestTimeoutMs = ms;
+}
+
+void MaiaXmlRpcServer::setMaxConnections(int count)
+{
+    m_maxConnections = qMax(1, count);
 }
 
 void MaiaXmlRpcServer::newConnection()
@@ -106,7 +111,16 @@ void MaiaXmlRpcServer::newConnection()
                 continue;
             }
         }
-        auto* connection = new MaiaXmlRpcServerConnection(socket, this, m_idleTimeoutMs);
+        // Connections that have closed but are not yet deleted count too.
+        const int held = findChildren<MaiaXmlRpcServerConnection*>(QString(), Qt::FindDirectChildrenOnly).size();
+        if (held >= m_maxConnections) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n"
+                          "Server: MaiaXmlRpc/0.1\r\n\r\n");
+            socket->disconnectFromHost();
+            continue;
+        }
+        auto* connection = new MaiaXmlRpcServerConnection(socket, this, m_requestTimeoutMs);
         connect(connection, &MaiaXmlRpcServerConnection::getMethod, this, &MaiaXmlRpcServer::getMethod);
     }
 }

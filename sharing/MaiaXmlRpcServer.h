@@ -14,11 +14,19 @@
 // values read as. It listens on 127.0.0.1 unless given another address, and
 // admits only the peers of its allow-list when one is given. One call is served
 // per connection.
+//
+// It holds at most maxConnections() connections at a time (each may buffer a
+// body of up to 1 MiB); a peer beyond them is answered 503 and closed. Each
+// connection has requestTimeout() ms to send its whole request, however
+// slowly its bytes come.
 class MaiaXmlRpcServer : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int DefaultMaxConnections = 16;
+    static constexpr int DefaultRequestTimeoutMs = 30000;
+
     // allowedAddresses is copied; null or empty admits every peer.
     MaiaXmlRpcServer(const QHostAddress& address, quint16 port, QList<QHostAddress>* allowedAddresses,
         QObject* parent = nullptr);
@@ -36,8 +44,13 @@ public:
     // written as a warning).
     bool isListening() const;
     QString errorString() const;
-    // How long a connection may stay silent before it is closed (new connections).
-    void setIdleTimeout(int ms);
+    // How long a connection may take to send its request before it is
+    // closed (for new connections).
+    void setRequestTimeout(int ms);
+    int requestTimeout() const { return m_requestTimeoutMs; }
+    // How many connections are held at once (for new connections).
+    void setMaxConnections(int count);
+    int maxConnections() const { return m_maxConnections; }
 
 public slots:
     void getMethod(QString method, QObject** responseObject, const char** responseSlot);
@@ -52,5 +65,6 @@ private:
     QHash<QString, QPointer<QObject>> m_objects;
     QHash<QString, QByteArray> m_slots;
     QList<QHostAddress> m_allowedAddresses;
-    int m_idleTimeoutMs = 30000;
+    int m_requestTimeoutMs = DefaultRequestTimeoutMs;
+    int m_maxConnections = DefaultMaxConnections;
 };

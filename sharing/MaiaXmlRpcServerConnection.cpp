@@ -7,18 +7,19 @@
 #include <QMetaMethod>
 #include <QTcpSocket>
 
-MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket* connection, QObject* parent, int idleTimeoutMs)
+MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket* connection, QObject* parent, int requestTimeoutMs)
     : QObject(parent)
     , m_socket(connection)
 {
     connect(m_socket, &QTcpSocket::readyRead, this, &MaiaXmlRpcServerConnection::readFromSocket);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-    // A peer that connects and goes silent would otherwise hold its socket for
-    // as long as the server lives.
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(idleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::disconnectFromHost);
-    m_idle.start();
+    // A peer that goes silent, or sends a byte now and then, would otherwise
+    // hold its socket and its buffered bytes for as long as the server
+    // lives: the whole request has one deadline, not renewed by what arrives.
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(requestTimeoutMs);
+    connect(&m_deadline, &QTimer::timeout, m_socket, &QTcpSocket::abort);
+    m_deadline.start();
     // Bytes may have arrived before this object was connected to readyRead.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &MaiaXmlRpcServerConnection::readFromSocket, Qt::QueuedConnection);
@@ -26,7 +27,10 @@ MaiaXmlRpcServerConnection::MaiaXmlRpcServerConnection(QTcpSocket* connection, Q
 
 MaiaXmlRpcServerConnection::~MaiaXmlRpcServerConnection()
 {
-    m_socket->deleteLater();
+    // A server destroyed with connections open has deleted their sockets
+    // already: they are the listening socket's children.
+    if (m_socket)
+        m_socket->deleteLater();
     delete m_header;
 }
 
@@ -36,7 +40,6 @@ void MaiaXmlRpcServerConnection::readFromSocket()
         m_socket->readAll();
         return;
     }
-    m_idle.start();
 
     while (!m_header) {
         if (!m_socket->canReadLine()) {

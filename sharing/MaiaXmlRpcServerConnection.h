@@ -3,19 +3,21 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QVariant>
 
 class QHttpRequestHeader;
 class QMetaObject;
-class QTcpSocket;
 
 // One accepted connection of the XML-RPC server: reads one HTTP POST, answers it
 // with the registered method's result or a fault, and closes. A header over
 // MaxHeaderSize, a request other than POST or malformed gets 400, one without
-// Content-Length 411, a body over MaxBodySize 413; a connection silent for the
-// idle time is closed.
+// Content-Length 411, a body over MaxBodySize 413; a connection that has not
+// sent its whole request within the request time is closed, however slowly
+// its bytes keep coming.
 class MaiaXmlRpcServerConnection : public QObject
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     static constexpr qint64 MaxBodySize = 1024 * 1024;
     static constexpr int MaxArguments = 10;
 
-    MaiaXmlRpcServerConnection(QTcpSocket* connection, QObject* parent = nullptr, int idleTimeoutMs = 30000);
+    MaiaXmlRpcServerConnection(QTcpSocket* connection, QObject* parent = nullptr, int requestTimeoutMs = 30000);
     ~MaiaXmlRpcServerConnection() override;
 
 signals:
@@ -44,9 +46,9 @@ private:
     void sendResponse(const QString& content);
     void refuse(int status, const QString& reason);
 
-    QTcpSocket* m_socket;
+    QPointer<QTcpSocket> m_socket;
     QByteArray m_headerText;
     QHttpRequestHeader* m_header = nullptr;
-    QTimer m_idle;
+    QTimer m_deadline;
     bool m_answered = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 
+#include <charconv>
 #include <cmath>
 
 int UploadPercent(qint64 index, qint64 total)
@@ -19,7 +20,11 @@ QString SampleText(double value)
 {
     if (!std::isfinite(value) || value == NoSampleValue)
         return QString();
-    return QString::number(value, 'g', 6);
+    // Qt's own formatting rounds an exact tie (1000.125) up; the service
+    // expects what printf gives, and to_chars is printf in the C locale.
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return QString::fromLatin1(text, int(end.ptr - text));
 }
 
 CDataQueue::CDataQueue(XMLRPC& owner, QObject* parent)
@@ -153,7 +158,7 @@ void CDataQueue::Released()
     m_Owner.m_Wake.wakeAll();
 }
 
-bool CDataQueue::EndUpload()
+int CDataQueue::EndUpload(bool tellService)
 {
     QMutexLocker lock(&m_Owner.m_Mutex);
     const int failed = m_Current;
@@ -161,11 +166,19 @@ bool CDataQueue::EndUpload()
         ++m_Generation;
         m_pPending.reset();
         DropUpload(failed);
-        m_Current = 0;
+        if (tellService) {
+            // Ahead of every other packet: the next upload's start included.
+            m_CurrentFailed = true;
+            auto* end = new XMLPacket(XMLPacketEnd);
+            end->m_Upload = failed;
+            m_List.prepend(end);
+        } else {
+            m_Current = 0;
+        }
     }
     m_Ready = true;
     m_Owner.m_Wake.wakeAll();
-    return failed != 0;
+    return failed;
 }
 
 int CDataQueue::CurrentUpload() const
@@ -184,6 +197,12 @@ bool CDataQueue::EndedByStop() const
 {
     QMutexLocker lock(&m_Owner.m_Mutex);
     return m_EndedByStop;
+}
+
+bool CDataQueue::EndedByFailure() const
+{
+    QMutexLocker lock(&m_Owner.m_Mutex);
+    return m_EndedByFailure;
 }
 
 bool CDataQueue::IsUploading() const
@@ -306,6 +325,7 @@ void CDataQueue::StartStep(XMLStartPacket* packet)
 {
     m_Current = packet->m_Upload;
     m_CurrentStopped = false;
+    m_CurrentFailed = false;
     m_SampleIndex = 0;
     m_pPending.reset();
     m_Ready = false;
@@ -324,9 +344,9 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
     packet->CreateDataPacketWithSize(series);
 
     // Samples are taken as they are there, up to a full chunk; a live run's
-    // chunk waits up to ChunkWaitMs for more, asleep.
+    // chunk waits for more, asleep, up to the chunk wait.
     QVector<QVector<double>> values;
-    const QDeadlineTimer deadline(ChunkWaitMs);
+    const QDeadlineTimer deadline(m_Owner.m_Timings.chunkWaitMs);
     int n = 0;
     bool finished = false;
     for (;;) {
@@ -339,13 +359,23 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
             finished = true;
             break;
         }
-        const int take = qMin(source->Ready(m_SampleIndex), MaxChunkSamples - n);
+        int take = qMin(source->Ready(m_SampleIndex), MaxChunkSamples - n);
+        // The last sample never goes out alone when a series lacks it: a set
+        // of one missing value is an empty text, which the service reads as
+        // no value at all. One more stays back with it.
+        bool keptBack = false;
+        if (take > 0 && total >= 0 && total - (m_SampleIndex + take) == 1 && !source->Complete(total - 1)) {
+            take -= 1;
+            keptBack = true;
+        }
         if (take > 0) {
             source->Take(m_SampleIndex, take, values);
             m_SampleIndex += take;
             n += take;
             continue;
         }
+        if (keptBack && n == MaxChunkSamples - 1)
+            break;
         if (deadline.hasExpired())
             break;
         AskForSamples();
@@ -388,6 +418,7 @@ void CDataQueue::EndStep(XMLPacket* packet)
     DropUpload(packet->m_Upload);
     m_pPending.reset();
     m_EndedByStop = packet->m_Upload == m_Current && m_CurrentStopped;
+    m_EndedByFailure = packet->m_Upload == m_Current && m_CurrentFailed;
     m_Current = 0;
     m_Ready = false;
     Emitting(packet);

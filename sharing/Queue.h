@@ -16,17 +16,15 @@ class XMLRPC;
 
 // The longest chunk of one data request, in samples.
 constexpr int MaxChunkSamples = 10001;
-// How long a chunk waits for a live run's next samples, in ms. The wait
-// sleeps; it is woken when samples are copied in, at a stop and at exit.
-constexpr int ChunkWaitMs = 1000;
 
 // How much of an upload is done, in percent: 100 when the total is not known
 // or not above 0 (nothing to divide by), never above 100.
 int UploadPercent(qint64 index, qint64 total);
 
-// One sample as the service reads it: like %g with 6 significant digits and
-// "." for the decimal point; empty for a missing sample (the store's mark or
-// no number at all).
+// One sample as the service reads it: C's %g with 6 significant digits (ties
+// rounded to even, as the C library does) and "." for the decimal point,
+// whatever the locale; empty for a missing sample (the store's mark or no
+// number at all).
 QString SampleText(double value);
 
 // The packets of the uploads, sent one request at a time: the sender takes
@@ -63,9 +61,11 @@ public:
     // The answer to the request in flight lets the next one go.
     void Released();
     // The current upload failed: its packets are dropped and the sender is
-    // free for the next upload. False when no upload was current (the failed
-    // request ended an upload).
-    bool EndUpload();
+    // free. With tellService (the service opened its experiment) the
+    // upload's end goes out next, ahead of anything queued, and the upload
+    // ends with it; otherwise it ends at once. The upload that failed, 0 when
+    // none was current (the failed request ended an upload).
+    int EndUpload(bool tellService);
     // A packet the sender emitted, handed over to the slot that received it;
     // null when it is not ours (any more).
     template <typename T> std::unique_ptr<T> Take(T* packet)
@@ -76,8 +76,10 @@ public:
     // for none, and whether the user stopped it.
     int CurrentUpload() const;
     bool CurrentStopped() const;
-    // The upload whose end request went out last was stopped by the user.
+    // The upload whose end request went out last was stopped by the user, or
+    // failed.
     bool EndedByStop() const;
+    bool EndedByFailure() const;
     // An upload is current or queued.
     bool IsUploading() const;
     // The worker leaves its loop; nothing is sent from now on.
@@ -125,7 +127,9 @@ private:
     bool m_Exit = false;
     int m_Current = 0;
     bool m_CurrentStopped = false;
+    bool m_CurrentFailed = false;
     bool m_EndedByStop = false;
+    bool m_EndedByFailure = false;
     int m_SampleIndex = 0; // the current upload's next sample to send
     // Stops and failures change it; a step that let go of the lock sees that
     // its chunk is no longer wanted.

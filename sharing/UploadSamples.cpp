@@ -1,5 +1,7 @@
 #include "sharing/UploadSamples.h"
 
+#include "core/GlobalConstants.h"
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -42,7 +44,22 @@ int CUploadSamples::Ready(int index) const
     const int total = Total();
     if (total >= 0)
         ready = qMin(ready, total - index);
+    else if (ready != INT_MAX)
+        ready -= 1; // the run goes on: its last sample stays back
     return ready == INT_MAX ? 0 : qMax(ready, 0);
+}
+
+bool CUploadSamples::Complete(int index) const
+{
+    for (const Series& s : m_Series) {
+        const int at = index - s.first;
+        if (index >= s.fed || at < 0 || at >= s.values.size())
+            return false;
+        const double value = s.values.at(at);
+        if (!std::isfinite(value) || value == NoSampleValue)
+            return false;
+    }
+    return true;
 }
 
 void CUploadSamples::Take(int index, int count, QVector<QVector<double>>& values) const
@@ -89,20 +106,21 @@ bool CUploadSamples::Wants(int i, int* from, int* count) const
     return true;
 }
 
-void CUploadSamples::Feed(int i, int from, const QVector<double>& values)
+bool CUploadSamples::Feed(int i, int from, const QVector<double>& values)
 {
     if (m_Dropped || i < 0 || i >= m_Series.size())
-        return;
+        return false;
     Series& s = m_Series[i];
     if (from != s.fed)
-        return;
+        return false;
     int n = values.size();
     if (s.length >= 0)
         n = qMin(n, s.length - s.fed);
     if (n <= 0)
-        return;
+        return false;
     s.values.append(values.mid(0, n));
     s.fed += n;
+    return true;
 }
 
 void CUploadSamples::Close(int i, int length)

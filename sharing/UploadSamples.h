@@ -12,6 +12,11 @@
 // it when its run ends (Close). Series of different lengths are padded with
 // missing samples up to the longest, never with made-up values.
 //
+// While a live run goes on, its last sample stays back until the next one
+// (or the run's end) comes: the samples left at the end then never go out as
+// one lone sample that a series lacks, which the service would read as an
+// empty set.
+//
 // Not locked itself: every call is made with the upload engine's lock held.
 class CUploadSamples
 {
@@ -33,6 +38,9 @@ public:
     int Total() const;
     // How many samples from index on can be taken now.
     int Ready(int index) const;
+    // Every series holds a value for sample index: copied already, and not
+    // missing.
+    bool Complete(int index) const;
     // Appends samples index .. index + count - 1 of series i to values[i]; a
     // sample past a series' end is NaN. Only what Ready allows.
     void Take(int index, int count, QVector<QVector<double>>& values) const;
@@ -43,8 +51,8 @@ public:
     // past what was taken; false when it needs nothing.
     bool Wants(int i, int* from, int* count) const;
     // Samples of series i from `from` on, as the store gave them; a range fed
-    // already is ignored.
-    void Feed(int i, int from, const QVector<double>& values);
+    // already is ignored. True when any sample was new.
+    bool Feed(int i, int from, const QVector<double>& values);
     // Series i will hold length samples, its length when its run ended.
     void Close(int i, int length);
     // Series i left the store: it ends with what was copied.

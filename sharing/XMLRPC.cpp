@@ -5,14 +5,21 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "sharing/FileDownLoader.h"
 #include "sharing/UploadSamples.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImageReader>
 #include <QNetworkReply>
 
 #include <climits>
 
 namespace {
+
+// The largest picture decoded, in pixels each way: a small file may declare
+// a picture that would take gigabytes once decoded.
+constexpr int MaxAvatarSide = 2048;
 
 // Parameter position of the password in the calls that carry one.
 int PasswordPosition(const QString& method)
@@ -62,10 +69,11 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_Setup(parts.setup)
     , m_Hub(parts.hub)
     , m_ServiceUrl(parts.serviceUrl)
+    , m_Timings(parts.timings)
     , m_Queue(*this)
     , m_Client(parts.serviceUrl)
 {
-    m_Client.setTimeout(parts.callTimeoutMs);
+    m_Client.setTimeout(m_Timings.callTimeoutMs);
     connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
     // Notices come coalesced; each copies what a live upload has not seen.
     connect(&m_Hub, &CPradovalSignals::LoggerNewDataArrived, this, &XMLRPC::FeedSamples);
@@ -90,6 +98,7 @@ void XMLRPC::Exit()
     if (m_Exited)
         return;
     m_Exited = true;
+    DropAvatarDownload();
     m_Queue.Exit();
     // Joined without a time limit: the worker only ever waits on m_Wake, which
     // Exit has woken, so it returns at once, and it must be gone before the
@@ -155,6 +164,12 @@ void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
     m_LoggedIn = true;
     emit LoggedInChanged(true);
     emit ValidationReplied(true, false);
+    // The picture comes later; until it does, none is shown.
+    if (!m_AvatarPicture.isNull()) {
+        m_AvatarPicture = QPixmap();
+        emit AvatarChanged();
+    }
+    DownloadUserAvatar(QUrl(user.value(QStringLiteral("avatar")).toString()));
 }
 
 void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* netReply)
@@ -188,7 +203,11 @@ void XMLRPC::DisableKelvora()
     m_Password.clear();
     m_CheckedPassword.clear();
     m_EnteredPassword.clear();
+    DropAvatarDownload();
+    const bool hadPicture = !m_AvatarPicture.isNull();
     m_AvatarPicture = QPixmap();
+    if (hadPicture)
+        emit AvatarChanged();
     m_AvatarUrl.clear();
     m_DisplayName.clear();
     m_ExperimentId.clear();
@@ -399,14 +418,20 @@ void XMLRPC::FeedSamples()
     }
 
     QMutexLocker lock(&m_Mutex);
+    bool changed = false;
     for (int k = 0; k < wants.size(); ++k) {
         const Want& want = wants.at(k);
-        if (gone.at(k))
+        if (gone.at(k)) {
             want.source->Gone(want.series);
-        else
-            want.source->Feed(want.series, want.from, copies.at(k));
+            changed = true;
+        } else if (want.source->Feed(want.series, want.from, copies.at(k))) {
+            changed = true;
+        }
     }
-    m_Wake.wakeAll();
+    // Woken for nothing new, a chunk waiting for a live run's samples would
+    // only ask again: the two threads would take turns without pause.
+    if (changed)
+        m_Wake.wakeAll();
 }
 
 // --- Requests and answers
@@ -504,10 +529,14 @@ void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
     bool isNumber = false;
     const int code = retVal.toInt(&isNumber);
     if (isNumber && code == 0) {
-        if (!m_Queue.EndedByStop())
+        if (!m_Queue.EndedByStop() && !m_Queue.EndedByFailure())
             XMLRPCstatus(StatusCompleted, 101);
         return;
     }
+    // The user has been told why the upload failed; that its end went wrong
+    // too adds nothing.
+    if (m_Queue.EndedByFailure())
+        return;
     if (isNumber)
         ProcessErrorResult(code);
     else
@@ -528,7 +557,8 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
     if (m_Queue.CurrentUpload() == 0) {
         // The end of an upload failed; the next upload may go.
         m_Queue.Released();
-        ShowMessage(text);
+        if (!m_Queue.EndedByFailure())
+            ShowMessage(text);
         return;
     }
     UploadFailed(text);
@@ -536,20 +566,18 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
 
 void XMLRPC::UploadFailed(const QString& text)
 {
-    // A stopped upload whose experiment the service opened is still told
-    // that it ended, whatever became of the request before.
-    if (m_Queue.CurrentStopped() && !m_ExperimentId.isEmpty()) {
-        m_Queue.Released();
-        return;
-    }
-    const int failed = m_Queue.CurrentUpload();
-    m_Queue.EndUpload();
+    // A stopped upload is ended quietly: the user asked for it.
+    const bool stopped = m_Queue.CurrentStopped();
+    // Once the service has opened the experiment it is told that it ended,
+    // whatever went wrong, so no experiment is left open there.
+    const int failed = m_Queue.EndUpload(!m_ExperimentId.isEmpty());
     if (failed != 0 && failed == m_LiveUpload) {
         // The failed live upload follows its run no longer.
         m_LiveSource.reset();
         m_LiveUpload = 0;
     }
-    ShowMessage(text);
+    if (!stopped)
+        ShowMessage(text);
 }
 
 int XMLRPC::ProcessErrorResult(int code)
@@ -567,6 +595,63 @@ void XMLRPC::ShowMessage(const QString& text)
     }
     emit StatusChanged(text);
     m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, false, false);
+}
+
+// --- The user's picture
+
+void XMLRPC::DropAvatarDownload()
+{
+    if (!m_AvatarDownloader)
+        return;
+    disconnect(m_AvatarDownloader, nullptr, this, nullptr);
+    m_AvatarDownloader->deleteLater();
+    m_AvatarDownloader = nullptr;
+}
+
+void XMLRPC::DownloadUserAvatar(QUrl url)
+{
+    DropAvatarDownload();
+    if (m_Exited)
+        return;
+    m_AvatarDownloader = new CFileDownLoader(url, this, m_Timings.avatarTimeoutMs);
+    connect(m_AvatarDownloader, &CFileDownLoader::downloaded, this, &XMLRPC::AvatarDownLoaded);
+}
+
+void XMLRPC::AvatarDownLoaded()
+{
+    auto* downloader = qobject_cast<CFileDownLoader*>(sender());
+    if (!downloader || downloader != m_AvatarDownloader)
+        return;
+    // Sent from inside the downloader's own handling: it goes afterwards.
+    m_AvatarDownloader = nullptr;
+    downloader->deleteLater();
+
+    // Decoded from memory, never written anywhere; the picture's size is
+    // checked before it is decoded.
+    QByteArray data = downloader->downloadedData();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    QImage picture;
+    QString failure = downloader->failure();
+    if (failure.isEmpty()) {
+        if (!reader.canRead())
+            failure = QStringLiteral("not a picture");
+        else if (size.isValid() && (size.width() > MaxAvatarSide || size.height() > MaxAvatarSide))
+            failure = QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+        else if (!reader.read(&picture) || picture.isNull())
+            failure = reader.errorString();
+        else if (picture.width() > MaxAvatarSide || picture.height() > MaxAvatarSide)
+            failure = QStringLiteral("%1 x %2 pixels").arg(picture.width()).arg(picture.height());
+    }
+    if (!failure.isEmpty()) {
+        // Not worth a message: the dialog shows no picture.
+        MyOutputDebugString(("User picture not shown: " + failure).toUtf8().constData(), TraceSharing);
+        return;
+    }
+    m_AvatarPicture = QPixmap::fromImage(picture);
+    emit AvatarChanged();
 }
 
 // --- Texts and codes

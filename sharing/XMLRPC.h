@@ -3,6 +3,7 @@
 #include "core/ThreadWorker.h"
 #include "sharing/MaiaXmlRpcClient.h"
 #include "sharing/Queue.h"
+#include "sharing/UploadTimings.h"
 
 #include <QList>
 #include <QMutex>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class CDataManager;
+class CFileDownLoader;
 class CPradovalSignals;
 class CSetupInfo;
 class CUploadSamples;
@@ -28,7 +30,7 @@ struct CUploadParts {
     CSetupInfo& setup; // the live run's rate
     CPradovalSignals& hub; // new samples of a run; messages to the user
     QUrl serviceUrl; // the sharing service's endpoint; empty: sharing is off
-    int callTimeoutMs = MaiaXmlRpcClient::DefaultTimeoutMs; // the longest wait for one answer
+    CUploadTimings timings = {};
 };
 
 // The trace line of a call to the sharing service: the method and its
@@ -42,7 +44,11 @@ QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
 // engine's worker thread and waits for each answer before the next request;
 // the calls are built, posted and answered here, on the GUI thread. A live
 // upload's samples are copied from the store as the hub announces them, and
-// all of them go out before the experiment ends.
+// all of them go out before the experiment ends. An upload that fails after
+// the service opened its experiment tells the service that it ended.
+//
+// After a log-in the user's picture is fetched from the address the service
+// gave; a picture that cannot be had is simply not shown.
 //
 // The credentials stay in memory only, from the log-in to the log-out (or a
 // failed log-in); the password is never traced or shown again.
@@ -92,7 +98,13 @@ public:
     }
     QString DisplayName() const { return m_DisplayName; }
     QString AvatarUrl() const { return m_AvatarUrl; }
+    // The user's picture; null until it has arrived, and when it cannot be had.
     QPixmap AvatarPicture() const { return m_AvatarPicture; }
+    // Fetches the user's picture, replacing any fetch under way. Only http
+    // and https addresses; nothing is shown or told when it fails.
+    void DownloadUserAvatar(QUrl url);
+    // A fetch of the user's picture is under way.
+    bool AvatarPending() const { return m_AvatarDownloader != nullptr; }
     bool IsLoggedIn() const { return m_LoggedIn; }
     bool IsOnlineUpload() const { return m_OnlineUpload; }
     // The shell's live-upload switch; only while logged in.
@@ -127,6 +139,8 @@ signals:
     void LoggedInChanged(bool loggedIn);
     // Upload progress, completion, stop or failure, for the user.
     void StatusChanged(const QString& text);
+    // The user's picture arrived, or went with the log-out.
+    void AvatarChanged();
 
 public slots:
     void onValidateUser();
@@ -139,6 +153,7 @@ public slots:
     void ExpDataReponse(QVariant& retVal, QNetworkReply* netReply);
     // The fault of an upload's request.
     void FaultReponse(int error, const QString& message, QNetworkReply* netReply);
+    void AvatarDownLoaded();
 
 private slots:
     void ValidationFault(int error, const QString& message, QNetworkReply* netReply);
@@ -155,6 +170,8 @@ private:
     // Ends the live upload's run: each series' length is what the store holds now.
     void CloseLiveUpload();
     void LoginFailed();
+    // A fetch of the user's picture under way answers nobody.
+    void DropAvatarDownload();
     // The current upload's request failed with this text.
     void UploadFailed(const QString& text);
     void ShowMessage(const QString& text);
@@ -170,6 +187,7 @@ private:
     CSetupInfo& m_Setup;
     CPradovalSignals& m_Hub;
     const QUrl m_ServiceUrl;
+    const CUploadTimings m_Timings;
 
     QString m_LoginName; // the session's, used by the uploads
     QString m_Password;
@@ -186,6 +204,7 @@ private:
     CDataQueue m_Queue;
     QString m_ExperimentId;
     MaiaXmlRpcClient m_Client;
+    CFileDownLoader* m_AvatarDownloader = nullptr;
 
     int m_LastUpload = 0;
     // The live upload following a run still measured, and its samples.

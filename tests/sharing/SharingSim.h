@@ -1,8 +1,9 @@
 #pragma once
 
-// The sharing-service stand-in (tools/sharingsim) run as a child process for one
-// test: it listens on a free port of 127.0.0.1, takes failure modes on its
-// standard input and writes every call to a JSON-lines log.
+// The sharing-service stand-in (tools/sharingsim) run as a child process for a
+// test program: it listens on a free port of 127.0.0.1, takes failure modes on
+// its standard input, writes every call to a JSON-lines log and serves the
+// users' pictures.
 
 #include <QFile>
 #include <QJsonDocument>
@@ -64,6 +65,15 @@ public:
     bool SetMode(const QString& mode)
     {
         const QByteArray command = "mode " + mode.toUtf8();
+        m_process.write(command + "\n");
+        return ReadLine() == "ok " + command;
+    }
+
+    // Switches how the stand-in answers a GET of a user's picture ("picture",
+    // "text", "missing", "huge 5000000", "giant", "noanswer").
+    bool SetAvatar(const QString& answer)
+    {
+        const QByteArray command = "avatar " + answer.toUtf8();
         m_process.write(command + "\n");
         return ReadLine() == "ok " + command;
     }

@@ -8,18 +8,47 @@
 #include "core/TestStore.h"
 #include "sharing/XMLRPC.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace Upload {
 
-const QString Account = QStringLiteral("ada:s3cr3t-pw:Ada Lovelace:http://kelvora.test/avatars/ada.png");
-const QString Login = QStringLiteral("ada");
+// Waits for a condition while the event loop runs, and sees it within a few
+// ms: an upload is a chain of hand-overs between threads, each of which a
+// wait that sleeps between looks would hold up.
+inline bool Until(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QElapsedTimer waited;
+    waited.start();
+    bool met = false;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        met = condition();
+        if (met || waited.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    look.start(2);
+    loop.exec();
+    return met;
+}
+
+// The picture is one the stand-in serves itself.
+const QString Account = QStringLiteral("mira:s3cr3t-pw:Mira Tolsen:/avatars/mira.png");
+const QString Login = QStringLiteral("mira");
+const QString DisplayName = QStringLiteral("Mira Tolsen");
+const QString AvatarPath = QStringLiteral("/avatars/mira.png");
 const QString Password = QStringLiteral("s3cr3t-pw");
 
 // A URL on which nothing listens.
@@ -87,11 +116,21 @@ inline QStringList Expected(const CDataManager& store, int key)
     return texts;
 }
 
+// The engine's waits shortened for tests: a live chunk waits a tenth of the
+// usual second for samples.
+inline CUploadTimings QuickUploadTimings()
+{
+    CUploadTimings t;
+    t.chunkWaitMs = 100;
+    t.avatarTimeoutMs = 3000;
+    return t;
+}
+
 class Fixture
 {
 public:
-    explicit Fixture(const QUrl& url, int callTimeoutMs = MaiaXmlRpcClient::DefaultTimeoutMs)
-        : engine(CUploadParts {data.store, data.setup, data.hub, url, callTimeoutMs})
+    explicit Fixture(const QUrl& url, const CUploadTimings& timings = QuickUploadTimings())
+        : engine(CUploadParts {data.store, data.setup, data.hub, url, timings})
         , messages(&data.hub, &CPradovalSignals::GuiModallessMsg)
         , replies(&engine, &XMLRPC::ValidationReplied)
         , errors(&engine, &XMLRPC::ValidationError)
@@ -104,7 +143,7 @@ public:
         engine.SetLoginName(login);
         engine.SetPassword(password);
         engine.Process(new XMLPacket(XMLPacketLogin));
-        if (!QTest::qWaitFor([&] { return replies.count() + errors.count() > before; }, 15000))
+        if (!Until([&] { return replies.count() + errors.count() > before; }))
             return false;
         return replies.count() > 0 && replies.last().at(0).toBool() && engine.IsLoggedIn();
     }
@@ -142,7 +181,7 @@ public:
     // thread, so it is read, not spied).
     bool WaitStatus(const QString& text, int timeoutMs = 30000)
     {
-        return QTest::qWaitFor([&] { return engine.Status() == text; }, timeoutMs);
+        return Until([&] { return engine.Status() == text; }, timeoutMs);
     }
     bool WaitCompleted(int timeoutMs = 30000)
     {

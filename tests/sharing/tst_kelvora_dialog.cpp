@@ -1,6 +1,7 @@
 // The sharing log-in dialog, run through the prompts as the shell runs it,
-// logging in to the sharing-service stand-in: its two layouts, a log-in
-// accepted, refused, not reached or failing otherwise, and the log-out.
+// logging in to the sharing-service stand-in: its two layouts (the user's
+// picture shown, or none), a log-in accepted, refused, not reached or failing
+// otherwise, and the log-out.
 
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
@@ -49,6 +50,8 @@ private slots:
 
     void loggedOutLayoutAsksForNameAndPassword();
     void logInAcceptedClosesAndTheNextOpeningShowsTheUser();
+    void theUsersPictureFitsBesideNameAndButtons();
+    void aPictureThatArrivesWhileOpenShowsAtOnce();
     void failedLogInShowsWhyAndLetsTheUserTryAgain_data();
     void failedLogInShowsWhyAndLetsTheUserTryAgain();
     void logOutClosesAndTheNextOpeningAsksAgain();
@@ -96,6 +99,7 @@ void TestKelvoraDialog::initTestCase()
 void TestKelvoraDialog::init()
 {
     QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(m_sim.SetAvatar("picture"));
 }
 
 void TestKelvoraDialog::loggedOutLayoutAsksForNameAndPassword()
@@ -124,6 +128,7 @@ void TestKelvoraDialog::loggedOutLayoutAsksForNameAndPassword()
 
 void TestKelvoraDialog::logInAcceptedClosesAndTheNextOpeningShowsTheUser()
 {
+    QVERIFY(m_sim.SetAvatar("missing"));
     Fixture f(m_sim.Url());
     QSignalSpy loggedIn(&f.engine, &XMLRPC::LoggedInChanged);
     Open(f, [&](QDialog& dialog) {
@@ -137,12 +142,14 @@ void TestKelvoraDialog::logInAcceptedClosesAndTheNextOpeningShowsTheUser()
     QVERIFY(f.engine.IsLoggedIn());
     // The shell checks its log-in command.
     QCOMPARE(loggedIn.last().at(0).toBool(), true);
+    // The service has no picture of the user.
+    QVERIFY(Until([&] { return !f.engine.AvatarPending(); }));
 
     Open(f, [&](QDialog& dialog) {
         QCOMPARE(Child<QPushButton>(dialog, "okButton")->text(), QStringLiteral("Logout"));
         QCOMPARE(Child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("OK"));
-        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), QStringLiteral("Ada Lovelace"));
-        // No picture was fetched: the avatar is empty.
+        QCOMPARE(Child<QLabel>(dialog, "userNameLabel")->text(), DisplayName);
+        // No picture could be had: the avatar is empty.
         auto* avatar = Child<QLabel>(dialog, "avatarLabel");
         QVERIFY(avatar->text().isEmpty());
         QVERIFY(avatar->pixmap(Qt::ReturnByValue).isNull());
@@ -155,6 +162,54 @@ void TestKelvoraDialog::logInAcceptedClosesAndTheNextOpeningShowsTheUser()
         Click(dialog, "cancelButton");
     });
     QVERIFY(f.engine.IsLoggedIn());
+}
+
+void TestKelvoraDialog::theUsersPictureFitsBesideNameAndButtons()
+{
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QVERIFY(Until([&] { return !f.engine.AvatarPicture().isNull(); }));
+
+    Open(f, [&](QDialog& dialog) {
+        auto* avatar = Child<QLabel>(dialog, "avatarLabel");
+        auto* name = Child<QLabel>(dialog, "userNameLabel");
+        auto* buttons = Child<QWidget>(dialog, "widget");
+        const QPixmap shown = avatar->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        // The size of the dialog is fixed: the picture is fitted in, whole,
+        // with its shape kept.
+        QCOMPARE(dialog.size(), QSize(405, 149));
+        QCOMPARE(shown.width(), shown.height());
+        QVERIFY(shown.height() <= avatar->contentsRect().height());
+        QVERIFY(dialog.rect().contains(avatar->geometry()));
+        // Nothing covers anything: picture, name and buttons one under the other.
+        QVERIFY(avatar->geometry().bottom() < name->geometry().top());
+        QVERIFY(name->geometry().bottom() < buttons->geometry().top());
+        QVERIFY(dialog.rect().contains(buttons->geometry()));
+        // The name is not cut.
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
+        QVERIFY(name->fontMetrics().height() <= name->contentsRect().height());
+        // The picture's middle is its light disc.
+        const QImage image = shown.toImage();
+        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(240, 200, 80));
+        Click(dialog, "cancelButton");
+    });
+}
+
+void TestKelvoraDialog::aPictureThatArrivesWhileOpenShowsAtOnce()
+{
+    // The picture is held back while the dialog opens.
+    QVERIFY(m_sim.SetAvatar("noanswer"));
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    Open(f, [&](QDialog& dialog) {
+        auto* avatar = Child<QLabel>(dialog, "avatarLabel");
+        QVERIFY(avatar->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(m_sim.SetAvatar("picture"));
+        f.engine.DownloadUserAvatar(QUrl(f.engine.AvatarUrl()));
+        QVERIFY(Until([&] { return !avatar->pixmap(Qt::ReturnByValue).isNull(); }));
+        Click(dialog, "cancelButton");
+    });
 }
 
 void TestKelvoraDialog::failedLogInShowsWhyAndLetsTheUserTryAgain_data()

@@ -1,6 +1,7 @@
 // The upload engine against the sharing-service stand-in: log-in, stored runs
 // sent in chunks with every sample, refused uploads, stops, every failure
-// switch, log-in during an upload, log-out, and exit.
+// switch (after which the service is told that the experiment ended), log-in
+// during an upload, log-out, and exit.
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
@@ -46,6 +47,8 @@ private slots:
     void storedRunGoesOutInChunksWithEverySampleInOrder_data();
     void storedRunGoesOutInChunksWithEverySampleInOrder();
     void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
+    void aLastSampleOneSeriesLacksNeverGoesOutAlone_data();
+    void aLastSampleOneSeriesLacksNeverGoesOutAlone();
     void refusedUploadsSendNothing_data();
     void refusedUploadsSendNothing();
     void uploadsWaitForTheLogIn();
@@ -160,8 +163,8 @@ void TestUploadEngine::logInIsAcceptedRefusedOrNotReached()
     if (accepted || !loggedIn.isEmpty())
         QCOMPARE(loggedIn.last().at(0).toBool(), accepted);
     if (accepted) {
-        QCOMPARE(f.engine.DisplayName(), QStringLiteral("Ada Lovelace"));
-        QCOMPARE(f.engine.AvatarUrl(), QStringLiteral("http://kelvora.test/avatars/ada.png"));
+        QCOMPARE(f.engine.DisplayName(), DisplayName);
+        QCOMPARE(f.engine.AvatarUrl(), m_sim.Url().toString() + AvatarPath);
         QVERIFY(f.engine.HoldsPassword());
     } else {
         QVERIFY(f.engine.DisplayName().isEmpty());
@@ -249,6 +252,46 @@ void TestUploadEngine::shorterSeriesAndMissingSamplesGoOutAsEmptyValues()
     QCOMPARE(Calls(log, "SendReading").first().value("answer").toInt(-1), 0);
 }
 
+void TestUploadEngine::aLastSampleOneSeriesLacksNeverGoesOutAlone_data()
+{
+    // The lengths of two series; the second lacks the upload's last sample.
+    QTest::addColumn<int>("longer");
+    QTest::addColumn<int>("shorter");
+    QTest::addColumn<QList<int>>("chunks");
+    // A full chunk would leave the last sample alone: one less goes in it.
+    QTest::newRow("one past a full chunk") << 10002 << 10001 << QList<int> {10000, 2};
+    QTest::newRow("one past a full chunk, the other empty") << 10002 << 0 << QList<int> {10000, 2};
+    QTest::newRow("one past two full chunks") << 20003 << 20000 << QList<int> {10001, 10000, 2};
+    // Two left over keep each other company.
+    QTest::newRow("two past a full chunk") << 10003 << 10001 << QList<int> {10001, 2};
+}
+
+void TestUploadEngine::aLastSampleOneSeriesLacksNeverGoesOutAlone()
+{
+    QFETCH(int, longer);
+    QFETCH(int, shorter);
+    QFETCH(QList<int>, chunks);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(longer, 0, 1)), f.AddSeries(88, Ramp(shorter, 0.5, 1))};
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    // A set of one missing value would be an empty text, which the service
+    // reads as no value: it would refuse the chunk (error 12).
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(ChunkSizes(log), chunks);
+    for (const QJsonObject& call : log)
+        if (call.value("method") != "StartExperiment")
+            QCOMPARE(call.value("answer").toInt(-1), 0);
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)));
+    QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)) + QVector<QString>(longer - shorter).toList());
+}
+
 void TestUploadEngine::refusedUploadsSendNothing_data()
 {
     QTest::addColumn<QList<int>>("kinds"); // series made for the upload, one per kind
@@ -310,8 +353,12 @@ void TestUploadEngine::uploadsWaitForTheLogIn()
     QVERIFY(f.LogIn());
     f.engine.StartUploadOnLineExp(keys);
     QVERIFY(!f.engine.IsUploading());
-    QTest::qWait(100);
-    QCOMPARE(Methods(LogSince(mark)), QStringList {"ValidateUser"});
+
+    // Nothing of those was queued: the next upload is the first to go out.
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QCOMPARE(
+        Methods(LogSince(mark)), QStringList({"ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
     QVERIFY(f.Messages().isEmpty());
 }
 
@@ -326,7 +373,7 @@ void TestUploadEngine::uploadsOneAfterAnotherEachEndTheirOwnExperiment()
     // The second is handed in while the first is still going out.
     f.engine.StartUploadOffLineExp(&first);
     f.engine.StartUploadOffLineExp(&second);
-    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(Until([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
     QVERIFY(f.WaitCompleted());
 
     const QList<QJsonObject> log = LogSince(mark);
@@ -358,29 +405,35 @@ void TestUploadEngine::stopInTheMiddleEndsTheExperiment()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1)), f.AddSeries(89, Ramp(60000, 0, 2))};
-    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(&keys);
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
     if (readingsBeforeStop > 0)
-        QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= readingsBeforeStop; }));
+        QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= readingsBeforeStop; }));
     f.engine.StopUploading();
     QVERIFY(f.WaitStatus(XMLRPC::StatusText(XMLRPC::StatusStopped, 101)));
-    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }));
-    QTest::qWait(700); // a chunk that would still go out has had time to
-
-    const QList<QJsonObject> log = LogSince(mark);
-    const QString id = log.first().value("answer").toString();
-    QCOMPARE(log.last().value("method").toString(), QStringLiteral("StopExperiment"));
-    QCOMPARE(log.last().value("params").toArray().at(0).toString(), id);
-    QCOMPARE(log.last().value("answer").toInt(-1), 0);
-    // At most the chunk that was in flight went out after the stop.
-    QVERIFY(Calls(log, "SendReading").size() <= readingsBeforeStop + 1);
-    QCOMPARE(Calls(log, "StopExperiment").size(), 1);
-    QVERIFY(f.Messages().isEmpty());
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.IsUploading(); }));
     QCOMPARE(f.engine.Status(), XMLRPC::StatusText(XMLRPC::StatusStopped, 101));
+
+    // Nothing of the stopped upload follows its end: the next upload's calls
+    // come right after it.
+    QVERIFY(m_sim.SetMode("normal"));
+    QList<int> next {f.AddSeries(90, Ramp(3, 0, 1))};
+    f.engine.StartUploadOffLineExp(&next);
+    QVERIFY(f.WaitCompleted());
+    const QList<QJsonObject> log = LogSince(mark);
+    const int end = log.indexOf(Calls(log, "StopExperiment").first());
+    QCOMPARE(
+        Methods(log.mid(end)), QStringList({"StopExperiment", "StartExperiment", "SendReading", "StopExperiment"}));
+    const QString id = log.first().value("answer").toString();
+    QCOMPARE(log.at(end).value("params").toArray().at(0).toString(), id);
+    QCOMPARE(log.at(end).value("answer").toInt(-1), 0);
+    // At most the chunk that was in flight went out after the stop.
+    QVERIFY(Calls(log.mid(0, end), "SendReading").size() <= readingsBeforeStop + 1);
+    QVERIFY(f.Messages().isEmpty());
 }
 
 void TestUploadEngine::stopWhileTheStartIsAnsweredStillEndsTheExperiment()
@@ -388,31 +441,30 @@ void TestUploadEngine::stopWhileTheStartIsAnsweredStillEndsTheExperiment()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(100, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 1 StartExperiment"));
+    QVERIFY(m_sim.SetMode("delay 0.3 StartExperiment"));
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(&keys);
-    QTest::qWait(300); // the start request is, most likely, on its way
+    // The service has the start and holds its answer back.
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "StartExperiment").isEmpty(); }, 15000));
     f.engine.StopUploading();
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }, 15000));
-    QTest::qWait(300);
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.IsUploading(); }));
 
-    // Stopped before the start went out, nothing is sent; after, the
-    // experiment the service opened is ended at once.
+    // The experiment the service opened is ended at once, with no sample sent.
     const QList<QJsonObject> log = LogSince(mark);
-    if (!log.isEmpty()) {
-        QCOMPARE(Methods(log), QStringList({"StartExperiment", "StopExperiment"}));
-        QCOMPARE(log.at(1).value("params").toArray().at(0).toString(), log.at(0).value("answer").toString());
-        QCOMPARE(log.at(1).value("answer").toInt(-1), 0);
-    }
+    QCOMPARE(Methods(log), QStringList({"StartExperiment", "StopExperiment"}));
+    QCOMPARE(log.at(1).value("params").toArray().at(0).toString(), log.at(0).value("answer").toString());
+    QCOMPARE(log.at(1).value("answer").toInt(-1), 0);
     QCOMPARE(f.engine.Status(), XMLRPC::StatusText(XMLRPC::StatusStopped, 101));
 }
 
 void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("atStart"); // switched before the start, or once it is answered
-    const QStringList modes {"http500", "emptybody", "wrongroot", "close", "noanswer", "huge 2000000"};
+    QTest::addColumn<bool>("atStart"); // the start fails, or a chunk once the start is answered
+    const QStringList modes {
+        "http500", "emptybody", "wrongroot", "close", "noanswer", "huge 2000000", "error 12", "error 3", "error 1"};
     for (const QString& mode : modes) {
         QTest::addRow("%s at the start", qPrintable(mode)) << mode << true;
         QTest::addRow("%s while sending", qPrintable(mode)) << mode << false;
@@ -423,39 +475,45 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
 {
     QFETCH(QString, mode);
     QFETCH(bool, atStart);
-    Fixture f(m_sim.Url(), 2000);
+    CUploadTimings timings = QuickUploadTimings();
+    timings.callTimeoutMs = 1000;
+    Fixture f(m_sim.Url(), timings);
     QVERIFY(f.LogIn());
-    QList<int> keys {f.AddSeries(88, Ramp(25000, 0, 1))};
+    QList<int> keys {f.AddSeries(88, Ramp(12000, 0, 1))};
     const int mark = m_sim.Log().size();
 
-    if (atStart)
-        QVERIFY(m_sim.SetMode(mode));
+    // Only the one method fails; the service answers everything else.
+    const QString failing = atStart ? QStringLiteral("StartExperiment") : QStringLiteral("SendReading");
+    QVERIFY(m_sim.SetMode(mode + QLatin1Char(' ') + failing));
     f.engine.StartUploadOffLineExp(&keys);
-    if (!atStart) {
-        QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
-        QVERIFY(m_sim.SetMode(mode));
-    }
-    QVERIFY(QTest::qWaitFor([&] { return !f.Messages().isEmpty(); }, 15000));
-    QVERIFY(!f.engine.IsUploading());
+    QVERIFY(Until([&] { return !f.Messages().isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.IsUploading(); }, 15000));
     QCOMPARE(f.Messages().size(), 1);
     QVERIFY(!f.Messages().first().isEmpty());
     QCOMPARE(f.engine.Status(), f.Messages().first());
 
-    // The failed call was the last: nothing of the upload was left queued.
+    // The next upload goes out whole, right after the failed one.
     QVERIFY(m_sim.SetMode("normal"));
-    QTest::qWait(300);
-    const QList<QJsonObject> failed = LogSince(mark);
-    QVERIFY(!failed.isEmpty());
-    QCOMPARE(failed.last().value("method").toString(), atStart ? QStringLiteral("StartExperiment") : "SendReading");
-    QCOMPARE(Calls(failed, "StopExperiment").size(), 0);
-
-    // The next upload goes out whole.
-    const int next = m_sim.Log().size();
     QList<int> more {f.AddSeries(89, Ramp(10, 0, 1))};
     f.engine.StartUploadOffLineExp(&more);
     QVERIFY(f.WaitCompleted());
-    QCOMPARE(Methods(LogSince(next)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
-    QCOMPARE(Uploaded(LogSince(next), 1).at(0), Expected(f.data.store, more.first()));
+    QCOMPARE(f.Messages().size(), 1);
+    const QList<QJsonObject> log = LogSince(mark);
+    const int next = log.lastIndexOf(Calls(log, "StartExperiment").last());
+    QCOMPARE(Methods(log.mid(next)), QStringList({"StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(Uploaded(log.mid(next), 1).at(0), Expected(f.data.store, more.first()));
+
+    // The failed call was the last of its upload but for the end of the
+    // experiment, when the service had opened one: none is left open there.
+    const QList<QJsonObject> failed = log.mid(0, next);
+    if (atStart) {
+        QCOMPARE(failed.last().value("method").toString(), failing);
+        QCOMPARE(Calls(failed, "StopExperiment").size(), 0);
+    } else {
+        QCOMPARE(Methods(failed.mid(failed.size() - 2)), QStringList({failing, "StopExperiment"}));
+        QCOMPARE(failed.last().value("params").toArray().at(0).toString(), failed.first().value("answer").toString());
+        QCOMPARE(failed.last().value("answer").toInt(-1), 0);
+    }
 }
 
 void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
@@ -463,7 +521,7 @@ void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, {1, 2, 3})};
-    QVERIFY(m_sim.SetMode("delay 0.5 ValidateUser"));
+    QVERIFY(m_sim.SetMode("delay 0.2 ValidateUser"));
     const int mark = m_sim.Log().size();
 
     // The user logs in again and, logged in still, uploads at once.
@@ -482,7 +540,7 @@ void TestUploadEngine::logInDuringAnUploadIsRefused()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(25000, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.1 SendReading"));
     const int mark = m_sim.Log().size();
     f.engine.StartUploadOffLineExp(&keys);
 
@@ -504,26 +562,34 @@ void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
     const int mark = m_sim.Log().size();
     f.engine.StartUploadOffLineExp(&keys);
-    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
+    QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
 
     f.engine.DisableKelvora();
     QVERIFY(!f.engine.IsLoggedIn());
     QVERIFY(!f.engine.HoldsPassword());
     QVERIFY(f.engine.DisplayName().isEmpty());
     QVERIFY(f.engine.AvatarUrl().isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.IsUploading(); }));
+    QVERIFY(f.engine.AvatarPicture().isNull());
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.IsUploading(); }));
 
-    // Logged out, an upload is not even started.
-    const int after = m_sim.Log().size();
+    // Logged out, an upload is not even started: logged in again, the next
+    // upload's calls follow the log-in at once.
     f.engine.StartUploadOffLineExp(&keys);
     QVERIFY(!f.engine.IsUploading());
-    QTest::qWait(700);
-    QCOMPARE(m_sim.Log().size(), after);
-    QVERIFY(Calls(LogSince(mark), "SendReading").size() <= 2);
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(f.LogIn());
+    QList<int> small {f.AddSeries(89, Ramp(3, 0, 1))};
+    f.engine.StartUploadOffLineExp(&small);
+    QVERIFY(f.WaitCompleted());
+    const QList<QJsonObject> log = LogSince(mark);
+    const int end = log.indexOf(Calls(log, "StopExperiment").first());
+    QCOMPARE(Methods(log.mid(end)),
+        QStringList({"StopExperiment", "ValidateUser", "StartExperiment", "SendReading", "StopExperiment"}));
+    QVERIFY(Calls(log.mid(0, end), "SendReading").size() <= 2);
 }
 
 void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
@@ -531,10 +597,10 @@ void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
     Fixture f(m_sim.Url());
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(60000, 0, 1))};
-    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.2 SendReading"));
     const int mark = m_sim.Log().size();
     f.engine.StartUploadOffLineExp(&keys);
-    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
+    QVERIFY(Until([&] { return Calls(LogSince(mark), "SendReading").size() >= 1; }));
 
     QElapsedTimer timer;
     timer.start();
@@ -543,14 +609,15 @@ void TestUploadEngine::exitJoinsTheWorkerAndEndsEverything()
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     f.engine.Exit(); // once is enough; again does nothing
 
-    // Nothing more goes out, whatever is asked.
-    QTest::qWait(800);
-    const int after = m_sim.Log().size();
+    // Nothing more goes out, whatever is asked: no upload starts, and the
+    // answer to the chunk in flight releases nothing.
     f.engine.StartUploadOffLineExp(&keys);
     f.engine.Process(new XMLPacket(XMLPacketLogin));
     QCOMPARE(f.errors.count(), 1);
-    QTest::qWait(300);
-    QCOMPARE(m_sim.Log().size(), after);
+    // There is no event to wait for: the time of two answers in flight.
+    QTest::qWait(400);
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(Methods(log), QStringList({"StartExperiment", "SendReading"}));
 }
 
 void TestUploadEngine::engineDestroyedMidUploadJoinsItsWorker()
@@ -560,10 +627,10 @@ void TestUploadEngine::engineDestroyedMidUploadJoinsItsWorker()
     QList<int> keys {f->AddSeries(88, Ramp(60000, 0, 1)), f->AddSeries(89, Ramp(60000, 0, 1))};
     const int mark = m_sim.Log().size();
     f->engine.StartUploadOffLineExp(&keys);
-    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }));
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }));
     // Packets queued, a chunk in flight and the worker busy go with the engine.
     f.reset();
-    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestUploadEngine)

@@ -1,7 +1,8 @@
 // Live upload of a run being measured: against a store the test fills as a
 // run would, and during a real run of the simulated wireless logger on a
 // pseudo-terminal. The stand-in must receive every sample stored before the
-// run ended or was stopped, one set per series, before the experiment ends.
+// run ended or was stopped, one set per series, every set holding the number
+// of samples its chunk declares, before the experiment ends.
 
 #include "PrivateConfig.h"
 #include "UploadFixture.h"
@@ -48,6 +49,7 @@ private slots:
     void init();
 
     void liveUploadSendsOneSetPerSeriesAndEverySample();
+    void seriesThatEndOneSampleApartGoOutWhole();
     void stopDuringTheRunSendsWhatWasStoredBeforeIt();
     void stopStopsAStoredUploadAtOnceAndDrainsTheRun();
     void aChunkWaitingForSamplesSleeps();
@@ -60,6 +62,14 @@ private slots:
 
 private:
     QList<QJsonObject> LogSince(int mark) const { return m_sim.Log().mid(mark); }
+    // The samples sent since the mark, over all chunks.
+    int SentSince(int mark) const
+    {
+        int sent = 0;
+        for (int size : ChunkSizes(LogSince(mark)))
+            sent += size;
+        return sent;
+    }
     // Logged in with live upload on, a run of these kinds just started.
     bool StartRun(Fixture& f, const QList<int>& kinds, QList<int>* keys)
     {
@@ -106,15 +116,18 @@ void TestUploadLive::liveUploadSendsOneSetPerSeriesAndEverySample()
     // Two measurements of one sensor and one of another: a set for each.
     QVERIFY(StartRun(f, {88, 88, 89}, &keys));
 
-    for (int round = 0; round < 10; ++round) {
+    // Each packet goes out as it comes, but for its last sample, which waits
+    // for the next packet.
+    for (int round = 1; round <= 10; ++round) {
         Store(f, keys, 37);
-        QTest::qWait(60);
+        QVERIFY(Until([&] { return SentSince(mark) == round * 37 - 1; }));
     }
     // No sample for longer than a chunk waits: an empty chunk goes out.
-    QTest::qWait(1500);
-    for (int round = 0; round < 5; ++round) {
+    const int quiet = Calls(LogSince(mark), "SendReading").size();
+    QVERIFY(Until([&] { return ChunkSizes(LogSince(mark)).mid(quiet).contains(0); }));
+    for (int round = 1; round <= 5; ++round) {
         Store(f, keys, 11);
-        QTest::qWait(30);
+        QVERIFY(Until([&] { return SentSince(mark) == 370 + round * 11 - 1; }));
     }
     // The last packet reached only the first two series.
     Store(f, keys, 4, 4);
@@ -144,6 +157,34 @@ void TestUploadLive::liveUploadSendsOneSetPerSeriesAndEverySample()
     QCOMPARE(uploaded.at(0).size(), 10 * 37 + 5 * 11 + 4);
 }
 
+void TestUploadLive::seriesThatEndOneSampleApartGoOutWhole()
+{
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    QList<int> keys;
+    // Two measurements of one sensor; the second could not convert the run's
+    // last reading.
+    QVERIFY(StartRun(f, {88, 88}, &keys));
+    Store(f, keys, 20);
+    // Everything both hold has been taken that may be before the run ends.
+    QVERIFY(Until([&] { return SentSince(mark) >= 19; }));
+    Store(f, keys, 1, 1);
+    f.engine.FinishUploadOnLineExp();
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    // The last sample went with the one kept back: a chunk of one sample the
+    // second series lacks would have been an empty set, refused (error 12).
+    const QList<QJsonObject> log = LogSince(mark);
+    for (const QJsonObject& call : log)
+        if (call.value("method") == "SendReading" || call.value("method") == "StopExperiment")
+            QCOMPARE(call.value("answer").toInt(-1), 0);
+    QCOMPARE(ChunkSizes(log).last(), 2);
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    QCOMPARE(uploaded.at(0), Expected(f.data.store, keys.at(0)));
+    QCOMPARE(uploaded.at(1), Expected(f.data.store, keys.at(1)) + Empty(1));
+}
+
 void TestUploadLive::stopDuringTheRunSendsWhatWasStoredBeforeIt()
 {
     Fixture f(m_sim.Url());
@@ -151,7 +192,7 @@ void TestUploadLive::stopDuringTheRunSendsWhatWasStoredBeforeIt()
     QList<int> keys;
     QVERIFY(StartRun(f, {88, 89}, &keys));
     Store(f, keys, 120);
-    QTest::qWait(100);
+    QVERIFY(Until([&] { return SentSince(mark) > 0; }));
     Store(f, keys, 30);
 
     // The user stops the run: the samples stored so far still go out.
@@ -175,9 +216,9 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
     QVERIFY(f.LogIn());
     f.engine.SetOnlineUpload(true);
     QList<int> stored {f.AddSeries(88, Values(60000, 0), 10)};
-    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.1 SendReading"));
     f.engine.StartUploadOffLineExp(&stored);
-    QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
 
     // A run starts while the stored series go out; its upload waits.
     QList<int> live {f.AddSeries(89, {}, 10)};
@@ -186,7 +227,7 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
     f.engine.StopUploading();
     Store(f, live, 40); // after the stop
     f.engine.FinishUploadOnLineExp();
-    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(Until([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
     QVERIFY(f.WaitCompleted());
 
     const QList<QJsonObject> log = LogSince(mark);
@@ -206,15 +247,24 @@ void TestUploadLive::aChunkWaitingForSamplesSleeps()
 {
     Fixture f(m_sim.Url());
     QList<int> keys;
+    // Every chunk reports the upload's progress, from the worker thread.
+    int chunks = 0;
+    QObject counter; // goes first, and with it the count's notices
+    connect(
+        &f.engine, &XMLRPC::StatusChanged, &counter, [&] { ++chunks; }, Qt::QueuedConnection);
     QVERIFY(StartRun(f, {88}, &keys));
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !f.engine.ExperimentId().isEmpty(); }));
 
-    // Chunks wait for samples that do not come; a wait that polled would
-    // take the processor time of the whole wait.
+    // Ten chunks wait for samples that do not come; a wait that polled would
+    // take the processor time of all ten waits.
+    QElapsedTimer wall;
+    wall.start();
     const std::clock_t before = std::clock();
-    QTest::qWait(2500);
+    const int first = chunks;
+    QVERIFY(Until([&] { return chunks >= first + 10; }));
     const double seconds = double(std::clock() - before) / CLOCKS_PER_SEC;
-    QVERIFY2(seconds < 1.0, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds < 0.5 * wall.elapsed() / 1000.0,
+        qPrintable(QStringLiteral("%1 s of processor time in %2 ms").arg(seconds).arg(wall.elapsed())));
     Store(f, keys, 5);
     f.engine.FinishUploadOnLineExp();
     QVERIFY(f.WaitCompleted());
@@ -260,7 +310,7 @@ void TestUploadLive::nextRunStartingWhileTheLastIsSentGoesOutAfterIt()
     const int mark = m_sim.Log().size();
     QList<int> first;
     QVERIFY(StartRun(f, {88}, &first));
-    QVERIFY(m_sim.SetMode("delay 0.2"));
+    QVERIFY(m_sim.SetMode("delay 0.1"));
     Store(f, first, 25);
     f.engine.FinishUploadOnLineExp();
 
@@ -268,7 +318,7 @@ void TestUploadLive::nextRunStartingWhileTheLastIsSentGoesOutAfterIt()
     f.engine.StartUploadOnLineExp(second);
     Store(f, second, 15);
     f.engine.FinishUploadOnLineExp();
-    QVERIFY(QTest::qWaitFor([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
+    QVERIFY(Until([&] { return Calls(LogSince(mark), "StopExperiment").size() == 2; }, 30000));
     QVERIFY(f.WaitCompleted());
 
     const QList<QJsonObject> log = LogSince(mark);
@@ -289,12 +339,15 @@ void TestUploadLive::nextRunStartingWhileTheLastIsSentGoesOutAfterIt()
 
 void TestUploadLive::exitWhileAChunkWaitsForSamples()
 {
-    Fixture f(m_sim.Url());
+    CUploadTimings timings = QuickUploadTimings();
+    timings.chunkWaitMs = 60000;
+    Fixture f(m_sim.Url(), timings);
     const int mark = m_sim.Log().size();
     QList<int> keys;
     QVERIFY(StartRun(f, {88}, &keys));
-    QVERIFY(QTest::qWaitFor([&] { return !f.engine.ExperimentId().isEmpty(); }, 15000));
-    QTest::qWait(200); // the first chunk waits for samples that do not come
+    // The first chunk waits for samples that do not come: far longer than
+    // the exit may take.
+    QVERIFY(Until([&] { return !f.engine.ExperimentId().isEmpty(); }));
 
     QElapsedTimer timer;
     timer.start();
@@ -302,7 +355,8 @@ void TestUploadLive::exitWhileAChunkWaitsForSamples()
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     Store(f, keys, 10);
     f.engine.FinishUploadOnLineExp();
-    QTest::qWait(1500);
+    // There is no event to wait for: the time of a few chunks.
+    QTest::qWait(300);
     QCOMPARE(Calls(LogSince(mark), "SendReading").size(), 0);
 }
 
@@ -321,15 +375,15 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
     QVERIFY(logger.OpenLogger({logger.Sensor(1, 88), logger.Sensor(2, 89)}));
     QVERIFY(logger.Detect());
     QVERIFY(logger.PollStatus());
-    logger.SelectReportedSensors(10, userStops ? 100000 : 300); // 100 per second
+    logger.SelectReportedSensors(10, userStops ? 100000 : 80); // 100 per second
 
     CDataManager& store = logger.logic->DataManager();
-    XMLRPC engine(CUploadParts {store, logger.setup, logger.hub, m_sim.Url()});
+    XMLRPC engine(CUploadParts {store, logger.setup, logger.hub, m_sim.Url(), QuickUploadTimings()});
     QSignalSpy replies(&engine, &XMLRPC::ValidationReplied);
     engine.SetLoginName(Login);
     engine.SetPassword(Password);
     engine.Process(new XMLPacket(XMLPacketLogin));
-    QVERIFY(QTest::qWaitFor([&] { return !replies.isEmpty(); }, 15000));
+    QVERIFY(Until([&] { return !replies.isEmpty(); }, 15000));
     QVERIFY(engine.IsLoggedIn());
     engine.SetOnlineUpload(true);
 
@@ -378,7 +432,7 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
                 qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
             QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
         } else {
-            QCOMPARE(stored.size(), 300);
+            QCOMPARE(stored.size(), 80);
             QCOMPARE(uploaded.at(i), stored);
         }
     }

@@ -10,8 +10,12 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <locale.h>
+#include <random>
 
 class TestUploadPackets : public QObject
 {
@@ -30,12 +34,14 @@ private slots:
     void progressNeverDividesByZeroNorPasses100();
     void samplesAreWrittenLikePrintfG_data();
     void samplesAreWrittenLikePrintfG();
+    void samplesAreWrittenAsTheCLibraryWritesThem();
     void callTracesNeverHoldThePassword_data();
     void callTracesNeverHoldThePassword();
     void dataPacketValueSetsAreMadeOnceAndEmptied();
     void packetCopiesCarryEveryField();
     void shorterSeriesArePaddedWithMissingSamples();
     void liveSamplesAreReadyWhenEverySeriesHasThem();
+    void aSampleIsCompleteWhenEverySeriesHoldsAValue();
     void takenSamplesAreLetGoAndFeedingStaysAhead();
 };
 
@@ -171,6 +177,16 @@ void TestUploadPackets::samplesAreWrittenLikePrintfG_data()
     QTest::newRow("six digits") << 3.14159265 << "3.14159";
     QTest::newRow("large") << 1234567.0 << "1.23457e+06";
     QTest::newRow("zero") << 0.0 << "0";
+    // An exact tie at the sixth digit goes to the even digit.
+    QTest::newRow("tie kept even") << 1000.125 << "1000.12";
+    QTest::newRow("tie up to even") << 1000.375 << "1000.38";
+    QTest::newRow("negative tie") << -1000.625 << "-1000.62";
+    QTest::newRow("tie of a whole number") << 123456.5 << "123456";
+    QTest::newRow("tie up of a whole number") << 123457.5 << "123458";
+    QTest::newRow("tie in exponent form") << 1234565.0 << "1.23456e+06";
+    QTest::newRow("tie below one") << 0.5078125 << "0.507812";
+    // Just above a tie is no tie.
+    QTest::newRow("past a tie") << 1000.1250001 << "1000.13";
     QTest::newRow("missing sample") << NoSampleValue << "";
     QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << "";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "";
@@ -181,8 +197,47 @@ void TestUploadPackets::samplesAreWrittenLikePrintfG()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(SampleText(value), text);
-    if (!text.isEmpty())
-        QCOMPARE(text, QString::asprintf("%g", value));
+}
+
+void TestUploadPackets::samplesAreWrittenAsTheCLibraryWritesThem()
+{
+    // The C library's own %g, in the C locale whatever this process's is.
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    QVERIFY(c != locale_t(0));
+    const locale_t before = uselocale(c);
+    auto printfG = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", value);
+        return QString::fromLatin1(text);
+    };
+
+    QVector<double> values;
+    // Every exact tie at the sixth digit in a few decades, where rounding
+    // half up and half to even part.
+    for (int whole = 1000; whole < 1400; ++whole)
+        for (double eighth : {0.125, 0.375, 0.625, 0.875})
+            values << whole + eighth << -(whole + eighth) << (whole + eighth) * 1024 << (whole + eighth) / 1024;
+    for (int whole = 100000; whole < 101000; ++whole)
+        values << whole + 0.5;
+    // And values of every size.
+    std::mt19937_64 random(20240517);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 200000; ++i)
+        values << std::ldexp(mantissa(random), exponent(random)) * (i % 2 ? -1 : 1);
+
+    int mismatches = 0;
+    QString first;
+    for (double value : values) {
+        const QString expected = printfG(value);
+        const QString text = SampleText(value);
+        if (text != expected && mismatches++ == 0)
+            first = QStringLiteral("%1: %2, not %3").arg(value, 0, 'r', 17).arg(text, expected);
+    }
+    uselocale(before);
+    freelocale(c);
+    QVERIFY2(mismatches == 0,
+        qPrintable(QStringLiteral("%1 of %2 differ, first %3").arg(mismatches).arg(values.size()).arg(first)));
 }
 
 void TestUploadPackets::callTracesNeverHoldThePassword_data()
@@ -190,9 +245,9 @@ void TestUploadPackets::callTracesNeverHoldThePassword_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("trace");
-    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"ada", "s3cr3t!"} << "ValidateUser(\"ada\", \"***\")";
-    QTest::newRow("start") << "StartExperiment" << QVariantList {"ada", "s3cr3t!", "5", QVariantList {388, 389}}
-                           << "StartExperiment(\"ada\", \"***\", \"5\", [388, 389])";
+    QTest::newRow("log-in") << "ValidateUser" << QVariantList {"mira", "s3cr3t!"} << "ValidateUser(\"mira\", \"***\")";
+    QTest::newRow("start") << "StartExperiment" << QVariantList {"mira", "s3cr3t!", "5", QVariantList {388, 389}}
+                           << "StartExperiment(\"mira\", \"***\", \"5\", [388, 389])";
     QVariantList sets;
     for (int i = 0; i < 20; ++i)
         sets << QStringLiteral("1,2,3");
@@ -295,29 +350,54 @@ void TestUploadPackets::liveSamplesAreReadyWhenEverySeriesHasThem()
     QCOMPARE(samples.Total(), -1);
     samples.Feed(0, 0, {1, 2, 3, 4});
     samples.Feed(1, 0, {5, 6});
-    // The second series' next samples are still to come.
-    QCOMPARE(samples.Ready(0), 2);
+    // The second series' next samples are still to come, and while the run
+    // goes on the last sample both hold stays back.
+    QCOMPARE(samples.Ready(0), 1);
+    QCOMPARE(samples.Ready(1), 0);
     QCOMPARE(samples.Ready(2), 0);
     // A range fed already is not fed twice.
     samples.Feed(1, 0, {5, 6});
-    QCOMPARE(samples.Ready(0), 2);
+    QCOMPARE(samples.Ready(0), 1);
 
-    // The run ends with the second series one sample short.
+    // The run ends with the second series one sample short: the sample kept
+    // back goes with the rest.
     samples.Feed(1, 2, {7});
     samples.Close(0, 4);
     samples.Close(1, 3);
     QCOMPARE(samples.Total(), 4);
-    QCOMPARE(samples.Ready(2), 2);
+    QCOMPARE(samples.Ready(1), 3);
 
     // A series deleted while the run went on ends with what was copied.
     CUploadSamples gone({1, 2}, true);
     gone.Feed(0, 0, {1, 2, 3});
     gone.Feed(1, 0, {4});
     gone.Gone(1);
-    QCOMPARE(gone.Ready(0), 3);
+    QCOMPARE(gone.Ready(0), 2);
     QCOMPARE(gone.Total(), -1);
     gone.Close(0, 3);
     QCOMPARE(gone.Total(), 3);
+    QCOMPARE(gone.Ready(0), 3);
+}
+
+void TestUploadPackets::aSampleIsCompleteWhenEverySeriesHoldsAValue()
+{
+    CUploadSamples samples({1, 2}, false);
+    samples.Close(0, 4);
+    samples.Close(1, 3);
+    samples.Feed(0, 0, {1, NoSampleValue, 3});
+    samples.Feed(1, 0, {5, 6, 7});
+    QVERIFY(samples.Complete(0));
+    QVERIFY(!samples.Complete(1)); // the store's missing mark
+    QVERIFY(samples.Complete(2));
+    QVERIFY(!samples.Complete(3)); // not copied yet
+    samples.Feed(0, 3, {4});
+    QVERIFY(!samples.Complete(3)); // past the second series' end
+    QVERIFY(!samples.Complete(-1));
+
+    // What was let go is no longer known.
+    samples.Release(1);
+    QVERIFY(!samples.Complete(0));
+    QVERIFY(samples.Complete(2));
 }
 
 void TestUploadPackets::takenSamplesAreLetGoAndFeedingStaysAhead()

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Account = QStringLiteral("ada:secret:Ada Lovelace:http://kelvora.test/avatars/ada.png");
+const QString Account = QStringLiteral("mira:secret:Mira Tolsen:http://kelvora.test/avatars/mira.png");
 
 } // namespace
 
@@ -122,7 +122,7 @@ QString TestXmlRpcClient::startExperiment(int sensors)
     for (int i = 0; i < sensors; ++i)
         codes << 50 + i;
     callAndWait(client, "StartExperiment",
-        {QStringLiteral("ada"), QStringLiteral("secret"), QStringLiteral("4"), codes, QDateTime::currentDateTime()},
+        {QStringLiteral("mira"), QStringLiteral("secret"), QStringLiteral("4"), codes, QDateTime::currentDateTime()},
         receiver);
     return receiver.value.toString();
 }
@@ -132,20 +132,20 @@ void TestXmlRpcClient::answerReachesTheResponseSlotWithItsReply()
     MaiaXmlRpcClient client(m_sim.Url());
     Receiver receiver;
     QNetworkReply* reply
-        = callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+        = callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
 
     QCOMPARE(receiver.faults, 0);
     QCOMPARE(receiver.responses, 1);
     QCOMPARE(receiver.reply, reply);
     QCOMPARE(receiver.value,
-        QVariant(QVariantMap {{"name", "Ada Lovelace"}, {"avatar", "http://kelvora.test/avatars/ada.png"}}));
+        QVariant(QVariantMap {{"name", "Mira Tolsen"}, {"avatar", "http://kelvora.test/avatars/mira.png"}}));
 
     const QJsonObject call = m_sim.Log().last();
     QCOMPARE(call["method"].toString(), QStringLiteral("ValidateUser"));
     QCOMPARE(call["path"].toString(), QStringLiteral("/"));
     QCOMPARE(call["user_agent"].toString(), QStringLiteral("libmaia/0.2"));
     QCOMPARE(call["content_type"].toString(), QStringLiteral("text/xml"));
-    QCOMPARE(call["params"].toArray().first().toString(), QStringLiteral("ada"));
+    QCOMPARE(call["params"].toArray().first().toString(), QStringLiteral("mira"));
 
     // The reply goes once the answer has been delivered.
     QTRY_VERIFY(receiver.replyWhileAnswering.isNull());
@@ -162,18 +162,18 @@ void TestXmlRpcClient::serviceAnswersReachTheRightSlot_data()
 
     const QDateTime now = QDateTime::currentDateTime();
     const QVariantList oneSensor {50};
-    QTest::newRow("wrong password") << "ValidateUser" << QVariantList {"ada", "wrong"} << false << true << QVariant(2)
+    QTest::newRow("wrong password") << "ValidateUser" << QVariantList {"mira", "wrong"} << false << true << QVariant(2)
                                     << "Authentification failed";
     QTest::newRow("unknown login") << "ValidateUser" << QVariantList {"bob", "secret"} << false << false << QVariant(0)
                                    << QString();
     QTest::newRow("start with a wrong password")
-        << "StartExperiment" << QVariantList {"ada", "x", "4", oneSensor, now} << false << true << QVariant(2)
+        << "StartExperiment" << QVariantList {"mira", "x", "4", oneSensor, now} << false << true << QVariant(2)
         << "Authentification failed";
     QTest::newRow("start with a bad rate code")
-        << "StartExperiment" << QVariantList {"ada", "secret", "Z", oneSensor, now} << false << true << QVariant(13)
+        << "StartExperiment" << QVariantList {"mira", "secret", "Z", oneSensor, now} << false << true << QVariant(13)
         << "Bad rate code";
     QTest::newRow("start without sensors")
-        << "StartExperiment" << QVariantList {"ada", "secret", "4", QVariantList(), now} << false << true
+        << "StartExperiment" << QVariantList {"mira", "secret", "4", QVariantList(), now} << false << true
         << QVariant(8) << "Error while processing XML-RPC message.";
     QTest::newRow("readings of an unknown experiment")
         << "SendReading" << QVariantList {"E1", 1, QVariantList {"1"}} << false << false << QVariant(3) << QString();
@@ -265,7 +265,7 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults()
     client.setTimeout(timeoutMs);
     Receiver receiver;
     QNetworkReply* reply
-        = callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+        = callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
 
     QCOMPARE(receiver.responses, 0);
     QCOMPARE(receiver.faults, 1);
@@ -275,7 +275,7 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults()
     else
         QCOMPARE(receiver.text, text);
     QCOMPARE(receiver.reply, reply);
-    // A delayed call is logged when its late answer goes out.
+    // The call reached the stand-in, and was answered in that mode.
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().last()["mode"].toString(), mode.section(' ', 0, 0), 10000);
 }
 
@@ -296,7 +296,7 @@ void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
     MaiaXmlRpcClient client(m_sim.Url());
     Receiver slow;
     Receiver fast;
-    QNetworkReply* slowReply = client.call("ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, &slow,
+    QNetworkReply* slowReply = client.call("ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, &slow,
         SLOT(onResponse(QVariant&, QNetworkReply*)), &slow, SLOT(onFault(int, const QString&, QNetworkReply*)));
     QNetworkReply* fastReply = client.call("StopExperiment", {QStringLiteral("E1")}, &fast,
         SLOT(onResponse(QVariant&, QNetworkReply*)), &fast, SLOT(onFault(int, const QString&, QNetworkReply*)));
@@ -306,7 +306,7 @@ void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
     QCOMPARE(fast.reply, fastReply);
     QCOMPARE(fast.value, QVariant(3));
     QCOMPARE(slow.reply, slowReply);
-    QCOMPARE(slow.value.toMap().value("name").toString(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(slow.value.toMap().value("name").toString(), QStringLiteral("Mira Tolsen"));
 }
 
 void TestXmlRpcClient::unreachableServiceIsATransportFault()
@@ -319,7 +319,7 @@ void TestXmlRpcClient::unreachableServiceIsATransportFault()
 
     MaiaXmlRpcClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
     Receiver receiver;
-    QNetworkReply* reply = callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+    QNetworkReply* reply = callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
     QCOMPARE(receiver.responses, 0);
     QCOMPARE(receiver.code, -32300);
     QCOMPARE(receiver.text, QStringLiteral("Connection refused"));
@@ -362,7 +362,7 @@ void TestXmlRpcClient::callsWithoutAServiceAddressAreRefused()
     QFETCH(QUrl, url);
     MaiaXmlRpcClient client(url);
     Receiver receiver;
-    QNetworkReply* reply = callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+    QNetworkReply* reply = callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
     QCOMPARE(reply, nullptr);
     QCOMPARE(receiver.faults, 1);
     QCOMPARE(receiver.code, -32300);
@@ -423,7 +423,7 @@ void TestXmlRpcClient::certificateThatDoesNotVerifyEndsTheCall()
         MaiaXmlRpcClient client(url);
         QSignalSpy sslErrors(&client, &MaiaXmlRpcClient::sslErrors);
         Receiver receiver;
-        callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+        callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
         QCOMPARE(receiver.responses, 0);
         QCOMPARE(receiver.code, -32300);
         QCOMPARE(sslErrors.count(), 1);
@@ -436,9 +436,9 @@ void TestXmlRpcClient::certificateThatDoesNotVerifyEndsTheCall()
         config.setCaCertificates(QSslCertificate::fromPath(cert));
         client.setSslConfiguration(config);
         Receiver receiver;
-        callAndWait(client, "ValidateUser", {QStringLiteral("ada"), QStringLiteral("secret")}, receiver);
+        callAndWait(client, "ValidateUser", {QStringLiteral("mira"), QStringLiteral("secret")}, receiver);
         QCOMPARE(receiver.faults, 0);
-        QCOMPARE(receiver.value.toMap().value("name").toString(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(receiver.value.toMap().value("name").toString(), QStringLiteral("Mira Tolsen"));
         QCOMPARE(tls.Log().size(), 1);
     }
 }

@@ -1,5 +1,6 @@
 // The XML-RPC server answering Python's own xmlrpc.client, and its HTTP guards:
-// the allow-list, header and body limits, Content-Length, idle connections.
+// the allow-list, header and body limits, Content-Length, the deadline of a
+// request and the number of connections held.
 
 #include "SharingSim.h"
 #include "sharing/HttpHeaders.h"
@@ -7,10 +8,14 @@
 #include "sharing/MaiaObject.h"
 #include "sharing/MaiaXmlRpcServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 // The methods the tests register.
 class Answers : public QObject
@@ -50,32 +55,39 @@ namespace {
 const QStringList Methods {"add", "greet", "half", "flip", "sum10", "describe", "reverse", "later", "anything", "note",
     "stopped", "names"};
 
-// Runs Python's client against the server with the calls, while this thread's
-// event loop serves them; one JSON object per call.
-QList<QJsonObject> pythonCalls(quint16 port, const QJsonArray& calls)
+// Python's own XML-RPC client, one process for the whole test program: each
+// call is answered while this thread's event loop serves it.
+class PythonClient
 {
-    QProcess python;
-    python.start(SharingSim::Python(), {VELMO_XMLRPC_CALL, QStringLiteral("http://127.0.0.1:%1/").arg(port),
-                                           QString::fromUtf8(QJsonDocument(calls).toJson(QJsonDocument::Compact))});
-    if (!QTest::qWaitFor([&] { return python.state() == QProcess::NotRunning; }, 30000))
-        python.kill();
-    QList<QJsonObject> results;
-    for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            results.append(QJsonDocument::fromJson(line).object());
+public:
+    ~PythonClient()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
     }
-    if (results.size() != calls.size())
-        qWarning("python: %s", python.readAllStandardError().constData());
-    return results;
-}
 
-QJsonObject pythonCall(quint16 port, const QString& method, const QJsonArray& params)
-{
-    QJsonArray calls;
-    calls.append(QJsonArray {method, params});
-    const QList<QJsonObject> results = pythonCalls(port, calls);
-    return results.isEmpty() ? QJsonObject() : results.first();
-}
+    bool Start()
+    {
+        m_process.start(SharingSim::Python(), {QStringLiteral(VELMO_XMLRPC_CALL)});
+        return m_process.waitForStarted(10000);
+    }
+
+    // The call's outcome as the script prints it; empty when none came.
+    QJsonObject Call(quint16 port, const QString& method, const QJsonArray& params)
+    {
+        const QJsonArray call {QStringLiteral("http://127.0.0.1:%1/").arg(port), method, params};
+        m_process.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + "\n");
+        if (!QTest::qWaitFor([&] { return m_process.canReadLine(); }, 30000)) {
+            qWarning("python: %s", m_process.readAllStandardError().constData());
+            return QJsonObject();
+        }
+        return QJsonDocument::fromJson(m_process.readLine()).object();
+    }
+
+private:
+    QProcess m_process;
+};
 
 // Sends raw bytes and returns everything the server sends back until it closes.
 QByteArray rawExchange(quint16 port, const QByteArray& request)
@@ -122,13 +134,20 @@ private slots:
     void callsThatAreNotXmlRpcGetFaults_data();
     void callsThatAreNotXmlRpcGetFaults();
     void peerOutsideTheAllowListIsRefused();
-    void silentConnectionIsClosed_data();
-    void silentConnectionIsClosed();
+    void unfinishedRequestIsClosedAtItsDeadline_data();
+    void unfinishedRequestIsClosedAtItsDeadline();
+    void connectionsBeyondTheCapAreTurnedAway();
     void listensOnLoopbackByDefaultAndReportsAFailedListen();
 
 private:
+    QJsonObject pythonCall(quint16 port, const QString& method, const QJsonArray& params)
+    {
+        return m_python.Call(port, method, params);
+    }
+
     Answers m_answers;
     std::unique_ptr<MaiaXmlRpcServer> m_server;
+    PythonClient m_python;
 };
 
 void TestXmlRpcServer::initTestCase()
@@ -137,6 +156,8 @@ void TestXmlRpcServer::initTestCase()
     QVERIFY(m_server->isListening());
     for (const QString& method : Methods)
         m_server->addMethod(method, &m_answers, qPrintable(method));
+    if (SharingSim::Unavailable().isEmpty())
+        QVERIFY(m_python.Start());
 }
 
 void TestXmlRpcServer::answersPythonsClient_data()
@@ -150,7 +171,7 @@ void TestXmlRpcServer::answersPythonsClient_data()
     const QString laterText = MaiaObject::dateTimeText(QDateTime(QDate(2015, 3, 7), QTime(14, 5, 9)));
 
     QTest::newRow("ints") << "add" << QByteArray("[2,3]") << QByteArray(R"({"ok":5})");
-    QTest::newRow("string") << "greet" << QByteArray(R"(["Ada"])") << QByteArray(R"({"ok":"Hello Ada"})");
+    QTest::newRow("string") << "greet" << QByteArray(R"(["Mira"])") << QByteArray(R"({"ok":"Hello Mira"})");
     QTest::newRow("double result") << "half" << QByteArray("[3]") << QByteArray(R"({"ok":1.5})");
     QTest::newRow("boolean") << "flip" << QByteArray("[true]") << QByteArray(R"({"ok":false})");
     QTest::newRow("ten parameters") << "sum10" << ten << QByteArray(R"({"ok":55})");
@@ -270,7 +291,7 @@ void TestXmlRpcServer::answerIsTheDeclaredBodysResult()
 
 void TestXmlRpcServer::bodyArrivingInPartsIsAnsweredOnceComplete()
 {
-    const QByteArray request = post(MaiaObject::prepareCall("greet", {QStringLiteral("Ada")}).toUtf8());
+    const QByteArray request = post(MaiaObject::prepareCall("greet", {QStringLiteral("Mira")}).toUtf8());
     const int cut = request.size() - 20;
 
     QTcpSocket socket;
@@ -285,7 +306,7 @@ void TestXmlRpcServer::bodyArrivingInPartsIsAnsweredOnceComplete()
     socket.write(request.mid(cut));
     QByteArray answer;
     QTRY_VERIFY((answer += socket.readAll()).endsWith("</methodResponse>\n"));
-    QCOMPARE(answer, OkHeader + MaiaObject::prepareResponse(QStringLiteral("Hello Ada")).toUtf8());
+    QCOMPARE(answer, OkHeader + MaiaObject::prepareResponse(QStringLiteral("Hello Mira")).toUtf8());
 }
 
 void TestXmlRpcServer::malformedRequestsGetHttpErrors_data()
@@ -387,26 +408,72 @@ void TestXmlRpcServer::peerOutsideTheAllowListIsRefused()
     QCOMPARE(pythonCall(open.serverPort(), "add", {2, 3})["ok"].toInt(), 5);
 }
 
-void TestXmlRpcServer::silentConnectionIsClosed_data()
+void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline_data()
 {
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("nothing sent") << QByteArray();
-    QTest::newRow("half a header") << QByteArray("POST / HTTP/1.1\r\nHost: h\r\n");
-    QTest::newRow("half a body") << QByteArray("POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n<methodCall>");
+    QTest::addColumn<bool>("dripping"); // a byte more now and then
+    QTest::newRow("nothing sent") << QByteArray() << false;
+    QTest::newRow("half a header") << QByteArray("POST / HTTP/1.1\r\nHost: h\r\n") << false;
+    QTest::newRow("half a body") << QByteArray("POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n<methodCall>")
+                                 << false;
+    QTest::newRow("a header dripping in") << QByteArray("POST / HTTP/1.1\r\nX-Pad: ") << true;
+    QTest::newRow("a body dripping in")
+        << QByteArray("POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 100000\r\n\r\n<methodCall>") << true;
 }
 
-void TestXmlRpcServer::silentConnectionIsClosed()
+void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline()
 {
     QFETCH(QByteArray, sent);
+    QFETCH(bool, dripping);
     MaiaXmlRpcServer server(0);
-    server.setIdleTimeout(300);
+    server.setRequestTimeout(150);
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(socket.waitForConnected(5000));
     socket.write(sent);
+    QElapsedTimer connected;
+    connected.start();
+    // Bytes every 50 ms do not move the deadline: the connection goes long
+    // before the 10 s it would take them to run out.
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, &socket, [&] {
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            socket.write("a");
+    });
+    if (dripping)
+        drip.start(50);
     QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+    QVERIFY2(connected.elapsed() < 5000, qPrintable(QString::number(connected.elapsed())));
     QCOMPARE(socket.readAll(), QByteArray());
+}
+
+void TestXmlRpcServer::connectionsBeyondTheCapAreTurnedAway()
+{
+    MaiaXmlRpcServer server(0);
+    server.addMethod("add", &m_answers, "add");
+    server.setMaxConnections(3);
+    QCOMPARE(server.maxConnections(), 3);
+
+    // Three peers each hold a connection with an unfinished body.
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.emplace_back(new QTcpSocket);
+        held.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(held.back()->waitForConnected(5000));
+        held.back()->write("POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 1000000\r\n\r\n<methodCall>");
+    }
+    // Connections are taken in the order they came: the fourth finds the
+    // three held.
+    const QByteArray call = post(MaiaObject::prepareCall("add", {2, 3}).toUtf8());
+    const QByteArray refused = rawExchange(server.serverPort(), call);
+    QVERIFY2(refused.startsWith("HTTP/1.1 503 Service Unavailable\r\n"), refused.constData());
+    for (const auto& socket : held)
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+
+    // One peer gives up: the next call is served.
+    held.front()->abort();
+    QTRY_COMPARE(rawExchange(server.serverPort(), call), OkHeader + MaiaObject::prepareResponse(5).toUtf8());
 }
 
 void TestXmlRpcServer::listensOnLoopbackByDefaultAndReportsAFailedListen()

@@ -138,7 +138,7 @@ void TestXmlRpcValues::everyTypeReadsBackAsWritten_data()
     QTest::newRow("date-time") << QVariant(QDateTime(QDate(2015, 3, 7), QTime(13, 5, 9), Qt::OffsetFromUTC, -5 * 3600));
     QTest::newRow("empty array") << QVariant(QVariantList());
     QTest::newRow("empty struct") << QVariant(QVariantMap());
-    const QVariantMap inner {{"name", QStringLiteral("Ada")}, {"empty", QString()}, {"ok", true}};
+    const QVariantMap inner {{"name", QStringLiteral("Mira")}, {"empty", QString()}, {"ok", true}};
     const QVariantList mixed {1, 2.5, QStringLiteral("three"), QVariantList {QVariantList {4}}, inner};
     QTest::newRow("nested array") << QVariant(mixed);
     QTest::newRow("nested struct") << QVariant(QVariantMap {{"list", mixed}, {"inner", inner}, {"", 0}});
@@ -365,8 +365,8 @@ void TestXmlRpcValues::responsesAreDeliveredAsValueOrFault_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("result") << MaiaObject::prepareResponse(QVariantMap {{"name", "Ada"}}) << false
-                            << QVariant(QVariantMap {{"name", "Ada"}}) << 0 << QString();
+    QTest::newRow("result") << MaiaObject::prepareResponse(QVariantMap {{"name", "Mira"}}) << false
+                            << QVariant(QVariantMap {{"name", "Mira"}}) << 0 << QString();
     QTest::newRow("root of any name")
         << "<anything><params><param><value><int>3</int></value></param></params></anything>" << false << QVariant(3) << 0
         << QString();

@@ -1,9 +1,10 @@
 """Python's own XML-RPC client, for the server tests.
 
-Usage: xmlrpc_call.py URL CALLS, CALLS a JSON list of [method, [params...]].
-Prints one JSON line per call: {"ok": value}, {"fault": code, "text": text}
-or {"error": text}. Binary values are written {"$binary": base64} and
-date-times {"$datetime": text}, both ways.
+Reads calls from standard input, one JSON list [URL, method, [params...]] a
+line, until its end; answers each with one JSON line: {"ok": value},
+{"fault": code, "text": text} or {"error": text}. Binary values are written
+{"$binary": base64} and date-times {"$datetime": text}, both ways. One process
+serves a whole test program.
 """
 
 import base64
@@ -37,8 +38,10 @@ def to_json(value):
 
 
 def main():
-    url, calls = sys.argv[1], json.loads(sys.argv[2])
-    for method, params in calls:
+    for line in sys.stdin:
+        if not line.strip():
+            continue
+        url, method, params = json.loads(line)
         proxy = xmlrpc.client.ServerProxy(url)
         try:
             result = {"ok": to_json(getattr(proxy, method)(*to_python(params)))}

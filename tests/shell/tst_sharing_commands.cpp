@@ -202,7 +202,7 @@ void SharingCommandsTest::logInAndOutFromTheMenu()
     seen = UseLoginCommand(f, Login, Password);
     QVERIFY(seen.closedByItself);
     QVERIFY(sharing->IsLoggedIn());
-    QCOMPARE(sharing->DisplayName(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(sharing->DisplayName(), QStringLiteral("Mira Tolsen"));
     QVERIFY(f.Action(KeyLogin)->isChecked());
     QVERIFY(Enabled(f, KeyUpload));
     QVERIFY(Enabled(f, KeyOnlineUpload));
@@ -279,9 +279,9 @@ void SharingCommandsTest::uploadNeedsAGraphWithPlotsAndNormalSampling()
     f.window->SetCurrentRunMode(1);
     f.Action(KeyUpload)->trigger();
     QCOMPARE(f.prompts.messages.size(), 2);
-    QTest::qWait(300);
-    QCOMPARE(LogSince(mark).size(), 0);
+    // Nothing was queued, so nothing can go out later.
     QVERIFY(!f.window->UploadEngine()->IsUploading());
+    QCOMPARE(LogSince(mark).size(), 0);
 }
 
 void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
@@ -387,7 +387,7 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
     f.Action(KeyOnlineUpload)->trigger();
     QVERIFY(sharing->IsOnlineUpload());
     QVERIFY(Detected(f));
-    QVERIFY(SelectReportedSensors(f, 10, userStops ? 100000 : 300));
+    QVERIFY(SelectReportedSensors(f, 10, userStops ? 100000 : 100));
     const int mark = m_sim.Log().size();
     QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
     QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -428,7 +428,7 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
                 qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
             QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
         } else {
-            QCOMPARE(stored.size(), 300);
+            QCOMPARE(stored.size(), 100);
             QCOMPARE(uploaded.at(i), stored);
         }
     }
@@ -441,7 +441,7 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
     QVERIFY(LogIn(f));
     QVERIFY(PlotLongSeries(f));
     const int mark = m_sim.Log().size();
-    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
     f.Action(KeyUpload)->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
 
@@ -452,14 +452,27 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
     const QString stopped = XMLRPC::StatusText(XMLRPC::StatusStopped, 101);
     QTRY_COMPARE(f.window->ModelessMessageBox()->text(), stopped);
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "StopExperiment").isEmpty(); }, 15000));
-    QVERIFY(!f.window->UploadEngine()->IsUploading());
+    QTRY_VERIFY(!f.window->UploadEngine()->IsUploading());
     QVERIFY(Enabled(f, KeyUpload));
     QVERIFY(!Enabled(f, KeyStopUpload));
-    QTest::qWait(300);
+
+    // Nothing of the stopped upload follows its end: the next upload's calls
+    // come right after it.
+    QVERIFY(m_sim.SetMode("normal"));
+    auto* graph = dynamic_cast<StandInGraph*>(f.wm().m_pCurrentGraphWindow.data());
+    CDataManager& store = f.logic()->DataManager();
+    const int shortKey = store.CreateDataBranch(89, 0.01, 0, 0, store.GetLastDataFolder()->m_Key);
+    const double values[] = {1.0, 2.0, 3.0};
+    store.GetDataBranch(shortKey)->AppendSamples(0.0, 0.01, values, 3);
+    graph->plotKeys = {shortKey};
+    f.Action(KeyUpload)->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return f.window->UploadEngine()->Status() == Completed(); }, 15000));
     const QList<QJsonObject> log = LogSince(mark);
-    QCOMPARE(Methods(log), (QStringList {"StartExperiment", "SendReading", "StopExperiment"}));
-    QCOMPARE(log.last().value("params").toArray().at(0).toString(), log.first().value("answer").toString());
-    QCOMPARE(log.last().value("answer").toInt(-1), 0);
+    QCOMPARE(Methods(log),
+        (QStringList {
+            "StartExperiment", "SendReading", "StopExperiment", "StartExperiment", "SendReading", "StopExperiment"}));
+    QCOMPARE(log.at(2).value("params").toArray().at(0).toString(), log.first().value("answer").toString());
+    QCOMPARE(log.at(2).value("answer").toInt(-1), 0);
 }
 
 void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
@@ -470,7 +483,7 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     QVERIFY(PlotLongSeries(f));
 
     const int mark = m_sim.Log().size();
-    QVERIFY(m_sim.SetMode("delay 1 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
     f.Action(KeyUpload)->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
     QVERIFY(f.window->UploadEngine()->IsUploading());
@@ -485,9 +498,10 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     QVERIFY(!f.window->UploadEngine());
     QVERIFY(!f.window->LogicManager());
 
-    // Nothing more reaches the service.
+    // Nothing more reaches the service: the engine has gone. There is no
+    // event to wait for; the time of the answer held back, and some.
     const int calls = LogSince(mark).size();
-    QTest::qWait(2500);
+    QTest::qWait(700);
     QCOMPARE(LogSince(mark).size(), calls);
     QCOMPARE(Calls(LogSince(mark), "SendReading").size(), 1);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Stand-in of the Kelvora experiment-sharing service, for tests.
 
-Serves the four XML-RPC methods of an upload on 127.0.0.1 only:
+Serves the four XML-RPC methods of an upload on 127.0.0.1 only, and the
+users' pictures:
 
   ValidateUser(login, password)
       -> struct {"name", "avatar"}; an unknown login -> int 0;
@@ -14,25 +15,42 @@ Serves the four XML-RPC methods of an upload on 127.0.0.1 only:
   SendReading(experiment id, number of samples, value sets)
       -> int 0, or 3 (no such experiment), 4 (already stopped), 8 (parameters
          of the wrong types), 11 (number of sets is not the number of sensors),
-         12 (a set does not hold the declared number of samples)
+         12 (a set does not hold the declared number of samples: a set is its
+         values joined with ",", an empty set holds none, and an empty value
+         between commas is a missing sample)
   StopExperiment(experiment id) -> int 0, 3 or 4
   any other method -> fault 9 "Unknown method call"
 
 Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable); none is
-built in.
+built in. An AVATAR that starts with "/" is a picture this stand-in serves:
+ValidateUser answers it as a URL on the stand-in's own address, and a GET of
+that path answers as the avatar command says (a 64 x 64 PNG at first).
 
 On start it prints "port N" (the port it listens on, free when --port is 0 or
 not given). Then it reads commands from standard input, one a line, and answers
 each with "ok" and the command, or "error" and a reason:
 
   mode normal               answer as the service does
-  mode delay SECONDS [METHOD]   answer after SECONDS (only calls of METHOD)
-  mode noanswer             read the call, never answer, keep the connection
-  mode http500              answer HTTP 500 with a fault document (code 8)
-  mode emptybody            answer HTTP 200 with an empty body
-  mode wrongroot            answer HTTP 200 with a well-formed non-XML-RPC page
-  mode close                read the call and close the connection unanswered
-  mode huge BYTES           answer a string result of BYTES characters
+  mode delay SECONDS [METHOD]   answer after SECONDS (the call is logged at once)
+  mode noanswer [METHOD]    read the call, never answer, keep the connection
+  mode http500 [METHOD]     answer HTTP 500 with a fault document (code 8)
+  mode emptybody [METHOD]   answer HTTP 200 with an empty body
+  mode wrongroot [METHOD]   answer HTTP 200 with a well-formed non-XML-RPC page
+  mode close [METHOD]       read the call and close the connection unanswered
+  mode huge BYTES [METHOD]  answer a string result of BYTES characters
+  mode error CODE [METHOD]  answer SendReading and StopExperiment with the int
+                            CODE, any other method with fault CODE
+
+With METHOD, only calls of that method are answered so; the others as the
+service does.
+
+  avatar picture            a picture's GET is answered with the PNG
+  avatar text               ... with an HTML page (HTTP 200)
+  avatar missing            ... with HTTP 404
+  avatar huge BYTES         ... with BYTES bytes that start like a PNG
+  avatar giant              ... with a small PNG that declares 30000 x 30000
+                            pixels
+  avatar noanswer           ... never; the connection stays open
 
 With --tls-cert FILE --tls-key FILE it speaks HTTPS instead of HTTP.
 
@@ -41,7 +59,7 @@ FILE as one JSON object a line, written before its answer goes out: sequence
 number, path, User-Agent, Content-Type, method (null when the body is no
 method call), parameters (passwords masked; date-times as sent; base64 as
 text), the mode, and the answer (a value, {"fault": code, "text": ...}, or the
-name of the mode that replaced it).
+name of the mode that replaced it). Pictures fetched are not logged.
 """
 
 import argparse
@@ -53,10 +71,12 @@ import signal
 import socket
 import socketserver
 import ssl
+import struct
 import sys
 import threading
 import time
 import xmlrpc.client
+import zlib
 from xmlrpc.server import SimpleXMLRPCRequestHandler, SimpleXMLRPCServer
 
 RATE_CODES = set("0123456789ABCD")
@@ -115,9 +135,9 @@ class Service:
             if len(sets) != experiment["sensors"]:
                 return 11
             for values in sets:
-                # An empty set is no sample; with samples declared, empty
-                # entries between commas are missing samples.
-                held = 0 if values == "" and count == 0 else len(values.split(","))
+                # An empty set holds no sample; empty entries between commas
+                # are missing samples.
+                held = 0 if values == "" else len(values.split(","))
                 if held != count:
                     return 12
         return 0
@@ -142,31 +162,84 @@ class Service:
 
 
 class Switches:
-    """The failure mode, changed from standard input while calls go on."""
+    """The failure mode and the avatar answer, changed from standard input
+    while calls go on."""
+
+    # Modes with a number before the optional method.
+    WITH_NUMBER = {"delay": float, "huge": int, "error": int}
+    PLAIN = ("noanswer", "http500", "emptybody", "wrongroot", "close")
+    AVATAR = ("picture", "text", "missing", "noanswer", "giant")
 
     def __init__(self):
         self.lock = threading.Lock()
-        self.mode = ("normal",)
+        self.mode = ("normal", None, None)
+        self.avatar = ("picture", None)
         self.stopping = threading.Event()
 
     def set(self, words):
         name = words[0] if words else ""
         if name == "normal" and len(words) == 1:
-            mode = ("normal",)
-        elif name == "delay" and len(words) in (2, 3):
-            mode = ("delay", float(words[1]), words[2] if len(words) == 3 else None)
-        elif name in ("noanswer", "http500", "emptybody", "wrongroot", "close") and len(words) == 1:
-            mode = (name,)
-        elif name == "huge" and len(words) == 2:
-            mode = ("huge", int(words[1]))
+            mode = ("normal", None, None)
+        elif name in self.WITH_NUMBER and len(words) in (2, 3):
+            mode = (name, self.WITH_NUMBER[name](words[1]), words[2] if len(words) == 3 else None)
+        elif name in self.PLAIN and len(words) in (1, 2):
+            mode = (name, None, words[1] if len(words) == 2 else None)
         else:
             raise ValueError("unknown mode")
         with self.lock:
             self.mode = mode
 
-    def get(self):
+    def set_avatar(self, words):
+        name = words[0] if words else ""
+        if name in self.AVATAR and len(words) == 1:
+            avatar = (name, None)
+        elif name == "huge" and len(words) == 2:
+            avatar = (name, int(words[1]))
+        else:
+            raise ValueError("unknown avatar answer")
         with self.lock:
-            return self.mode
+            self.avatar = avatar
+
+    def get(self, method):
+        """The mode a call of method is answered in."""
+        with self.lock:
+            mode = self.mode
+        if mode[2] is not None and mode[2] != method:
+            return ("normal", None, None)
+        return mode
+
+    def get_avatar(self):
+        with self.lock:
+            return self.avatar
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png_file(width, height, rows):
+    """A PNG file (8-bit RGB) of that size, its filtered rows as given."""
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(rows))
+            + png_chunk(b"IEND", b""))
+
+
+def png(width, height, pixel):
+    """A PNG image (8-bit RGB) whose pixel(x, y) gives each (r, g, b)."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    return png_file(width, height, rows)
+
+
+def avatar_pixel(x, y):
+    """A light disc on a teal ground, in a 64 x 64 picture."""
+    inside = (x - 31.5) ** 2 + (y - 31.5) ** 2 <= 20 ** 2
+    return (240, 200, 80) if inside else (40, 150, 140)
+
+
+AVATAR_PNG = png(64, 64, avatar_pixel)
+# Its first rows only: a reader that believed the size would want 2.7 GB.
+GIANT_PNG = png_file(30000, 30000, b"\0" * 4096)
 
 
 class Log:
@@ -215,6 +288,37 @@ class Handler(SimpleXMLRPCRequestHandler):
             if ready and not self.connection.recv(4096):
                 return
 
+    def do_GET(self):
+        answer = self.server.switches.get_avatar()
+        if not self.path.startswith("/") or self.path not in self.server.pictures:
+            self._send(404, b"", "text/plain")
+        elif answer[0] == "picture":
+            self._send(200, AVATAR_PNG, "image/png")
+        elif answer[0] == "giant":
+            self._send(200, GIANT_PNG, "image/png")
+        elif answer[0] == "text":
+            self._send(200, b"<!DOCTYPE html>\n<html><body><p>No picture here</p></body></html>\n", "text/html")
+        elif answer[0] == "missing":
+            self._send(404, b"", "text/plain")
+        elif answer[0] == "huge":
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(answer[1]))
+            self.end_headers()
+            try:
+                self.wfile.write(AVATAR_PNG[:16])
+                left = answer[1] - 16
+                block = b"\0" * 65536
+                while left > 0 and not self.server.switches.stopping.is_set():
+                    self.wfile.write(block[:left])
+                    left -= len(block)
+            except OSError:
+                pass  # the peer stopped reading
+            self.close_connection = True
+        elif answer[0] == "noanswer":
+            self._wait_for_peer_to_close()
+            self.close_connection = True
+
     def do_POST(self):
         try:
             length = int(self.headers.get("Content-Length", ""))
@@ -230,7 +334,7 @@ class Handler(SimpleXMLRPCRequestHandler):
         except Exception:
             params, method = (), None
 
-        mode = self.server.switches.get()
+        mode = self.server.switches.get(method)
         entry = {
             "path": self.path,
             "user_agent": self.headers.get("User-Agent"),
@@ -243,11 +347,14 @@ class Handler(SimpleXMLRPCRequestHandler):
         if at is not None and len(entry["params"]) > at:
             entry["params"][at] = "***"
 
-        if mode[0] == "delay" and (mode[2] is None or mode[2] == method):
-            time.sleep(mode[1])
-        if mode[0] in ("normal", "delay"):
+        if mode[0] in ("normal", "delay", "error"):
             if method is None:
                 result = xmlrpc.client.Fault(5, "The query is not XML-RPC method call")
+            elif mode[0] == "error":
+                if method in ("SendReading", "StopExperiment"):
+                    result = (mode[1],)
+                else:
+                    result = xmlrpc.client.Fault(mode[1], "Error %d" % mode[1])
             else:
                 try:
                     result = (self.server.service.dispatch(method, params),)
@@ -258,6 +365,9 @@ class Handler(SimpleXMLRPCRequestHandler):
             else:
                 entry["answer"] = plain(result[0])
             self.server.log.write(entry)
+            if mode[0] == "delay":
+                # Logged first: a test sees the call while its answer is held back.
+                time.sleep(mode[1])
             self._send(200, xmlrpc.client.dumps(result, methodresponse=True, allow_none=False).encode("utf-8"))
             return
 
@@ -305,9 +415,14 @@ def main():
     if bool(args.tls_cert) != bool(args.tls_key):
         parser.error("--tls-cert and --tls-key go together")
 
-    users = {u[0]: {"password": u[1], "name": u[2], "avatar": u[3]} for u in args.user}
     server = Server(("127.0.0.1", args.port), requestHandler=Handler, logRequests=False,
                     allow_none=False, use_builtin_types=False)
+    # A picture of this stand-in's own is named by its URL on the address
+    # the stand-in listens on.
+    base = "%s://127.0.0.1:%d" % ("https" if args.tls_cert else "http", server.server_address[1])
+    users = {u[0]: {"password": u[1], "name": u[2], "avatar": base + u[3] if u[3].startswith("/") else u[3]}
+             for u in args.user}
+    server.pictures = {u[3] for u in args.user if u[3].startswith("/")}
     if args.tls_cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.tls_cert, args.tls_key)
@@ -331,9 +446,12 @@ def main():
         if not words:
             continue
         try:
-            if words[0] != "mode":
+            if words[0] == "mode":
+                server.switches.set(words[1:])
+            elif words[0] == "avatar":
+                server.switches.set_avatar(words[1:])
+            else:
                 raise ValueError("unknown command")
-            server.switches.set(words[1:])
             print("ok " + " ".join(words), flush=True)
         except ValueError as error:
             print("error %s: %s" % (" ".join(words), error), flush=True)

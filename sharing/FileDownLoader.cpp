@@ -1,0 +1,100 @@
+#include "sharing/FileDownLoader.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+namespace {
+
+bool IsWebUrl(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+} // namespace
+
+CFileDownLoader::CFileDownLoader(QUrl& url, QObject* parent, int timeoutMs, qint64 maxSize)
+    : QObject(parent)
+    , m_MaxSize(maxSize)
+{
+    connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &CFileDownLoader::fileDownloaded);
+    if (!IsWebUrl(url)) {
+        // Not even asked for; the answer still comes later, as for a fetch.
+        QTimer::singleShot(0, this, [this] { Fail(tr("not an http or https address")); });
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    // Each redirect is looked at before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    m_Reply = m_WebCtrl.get(request);
+
+    connect(m_Reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+        if (!m_Reply)
+            return;
+        const bool downgrade
+            = m_Reply->url().scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https");
+        if (IsWebUrl(to) && !downgrade)
+            emit m_Reply->redirectAllowed();
+        else
+            Fail(tr("redirected to an address that is not allowed"));
+    });
+    connect(m_Reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > m_MaxSize || total > m_MaxSize)
+            Fail(tr("larger than %1 bytes").arg(m_MaxSize));
+    });
+    // A whole deadline, not one renewed by every byte: a server that drips
+    // its answer must not hold the fetch open.
+    m_Deadline.setSingleShot(true);
+    connect(&m_Deadline, &QTimer::timeout, this, [this] { Fail(tr("no answer within the time-out")); });
+    m_Deadline.start(timeoutMs);
+}
+
+CFileDownLoader::~CFileDownLoader()
+{
+    // The manager goes with its replies; none of them may reach this half-gone object.
+    disconnect(&m_WebCtrl, nullptr, this, nullptr);
+    if (m_Reply)
+        disconnect(m_Reply, nullptr, this, nullptr);
+}
+
+void CFileDownLoader::fileDownloaded(QNetworkReply* pReply)
+{
+    pReply->deleteLater();
+    if (pReply != m_Reply || m_Done)
+        return;
+    m_Reply = nullptr;
+    m_Deadline.stop();
+    if (pReply->error() != QNetworkReply::NoError) {
+        Fail(pReply->errorString());
+        return;
+    }
+    m_DownloadedData = pReply->read(m_MaxSize + 1);
+    if (m_DownloadedData.size() > m_MaxSize) {
+        m_DownloadedData.clear();
+        Fail(tr("larger than %1 bytes").arg(m_MaxSize));
+        return;
+    }
+    m_Done = true;
+    emit downloaded();
+}
+
+void CFileDownLoader::Fail(const QString& why)
+{
+    if (m_Done)
+        return;
+    m_Done = true;
+    m_Deadline.stop();
+    m_DownloadedData.clear();
+    m_Failure = why;
+    if (QNetworkReply* reply = m_Reply) {
+        m_Reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    emit downloaded();
+}
