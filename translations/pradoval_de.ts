@@ -327,7 +327,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="29"/>
+        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -401,33 +401,63 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="58"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Die Verbindung zum Datenlogger ist getrennt. Bitte prüfen Sie, ob er in Reichweite und eingeschaltet ist. Die Messdaten bleiben im Speicher des Datenloggers; mit „Herunterladen“ können Sie sie später abrufen.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="178"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
+        <source>No samples had arrived.</source>
+        <translation>Es waren noch keine Messwerte eingegangen.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
+        <source>Samples kept in &quot;%1&quot;: %2.</source>
+        <translation>In „%1“ behaltene Messwerte: %2.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
+        <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
+        <translation>Der Datenlogger an %1 hat auf die Aufforderung, die Messung zu beenden, nicht geantwortet. Velmo hat die Verbindung deshalb getrennt.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
+        <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
+        <translation>Prüfen Sie, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist, und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
+        <source>The logger on %1 was disconnected during the run.</source>
+        <translation>Der Datenlogger an %1 wurde während der Messung getrennt.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <source>Plug the logger in again to go on.</source>
+        <translation>Stecken Sie den Datenlogger wieder ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="189"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
         <source>Firmware update.</source>
         <translation>Firmware-Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="190"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Bei der Aktualisierung ist ein Fehler aufgetreten. Halten Sie zum Zurücksetzen die Ein-/Aus-Taste gedrückt, bis die LED rot leuchtet. Lassen Sie sie dann los und versuchen Sie die Aktualisierung erneut.</translation>
     </message>
@@ -518,6 +548,30 @@
         <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
         <source>Paramter cannot be negative.</source>
         <translation>Der Wert darf nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDownLoader</name>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="24"/>
+        <source>not an http or https address</source>
+        <translation>keine http- oder https-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <source>redirected to an address that is not allowed</source>
+        <translation>an eine nicht erlaubte Adresse weitergeleitet</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <source>no answer within the time-out</source>
+        <translation>keine Antwort innerhalb der Wartezeit</translation>
     </message>
 </context>
 <context>
@@ -1184,12 +1238,12 @@
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="316"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="319"/>
+        <location filename="../loggers/LogicManager.cpp" line="320"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3073,13 +3127,13 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="134"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
         <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="135"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
         <source>Trying to connect...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
@@ -3378,7 +3432,7 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -3406,45 +3460,67 @@
         <translation>%1 kann geöffnet werden, sobald die Messung beendet ist.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="51"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <source>Velmo may not open the logger&apos;s port %1 (permission denied).
+
+To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
+    sudo usermod -a -G %3 %2
+then log out and log in again, and choose Connect in the Logger menu.</source>
+        <translation>Velmo darf den Anschluss %1 des Datenloggers nicht öffnen (Zugriff verweigert).
+
+Abhilfe: Fügen Sie Ihr Benutzerkonto „%2“ der Gruppe „%3“ hinzu, der der Anschluss gehört, zum Beispiel in einem Terminal mit:
+    sudo usermod -a -G %3 %2
+Melden Sie sich dann ab und wieder an, und wählen Sie im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
+        <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
+
+Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
+        <translation>Der Anschluss %1 des Datenloggers wird von einem anderen Programm verwendet, deshalb kann Velmo ihn nicht öffnen.
+
+Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein weiteres Velmo) und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
         <source>Logger has not been detected</source>
         <translation>Es wurde kein Datenlogger gefunden</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="82"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="106"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>No plots</source>
         <translation>Keine Kurven</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="282"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="289"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="283"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Die Hilfeseiten wurden nicht gefunden. Velmo sucht sie im Ordner „%1“; installieren Sie Velmo erneut, um sie wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="290"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Es konnte kein Programm zum Anzeigen der Hilfeseite gestartet werden. Öffnen Sie „%1“ in einem Webbrowser.</translation>
     </message>
@@ -4661,13 +4737,13 @@
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="49"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="50"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -4682,17 +4758,17 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="65"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Network error.</source>
         <translation>Netzwerkfehler.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
@@ -6250,105 +6326,105 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="123"/>
+        <location filename="../sharing/XMLRPC.cpp" line="132"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Die Verbindung zu Kelvora wurde getrennt.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="134"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Es ist keine Adresse des Kelvora-Dienstes eingestellt; das Teilen ist daher aus.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="136"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Gerade wird zu Kelvora hochgeladen. Melden Sie sich erneut an, wenn das Hochladen beendet ist.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="170"/>
+        <location filename="../sharing/XMLRPC.cpp" line="185"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora hat auf die Anmeldung nicht wie erwartet geantwortet (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="209"/>
+        <location filename="../sharing/XMLRPC.cpp" line="228"/>
         <source>There are no series to upload.</source>
         <translation>Es gibt keine Datenreihen zum Hochladen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="213"/>
-        <location filename="../sharing/XMLRPC.cpp" line="435"/>
+        <location filename="../sharing/XMLRPC.cpp" line="232"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Höchstens %1 Datenreihen können zusammen hochgeladen werden.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="217"/>
-        <location filename="../sharing/XMLRPC.cpp" line="430"/>
+        <location filename="../sharing/XMLRPC.cpp" line="236"/>
+        <location filename="../sharing/XMLRPC.cpp" line="455"/>
         <source>Unsupported rate</source>
         <translation>Nicht unterstützte Abtastrate</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="226"/>
+        <location filename="../sharing/XMLRPC.cpp" line="245"/>
         <source>A series to upload no longer exists.</source>
         <translation>Eine hochzuladende Datenreihe existiert nicht mehr.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="442"/>
+        <location filename="../sharing/XMLRPC.cpp" line="251"/>
+        <location filename="../sharing/XMLRPC.cpp" line="467"/>
         <source>Unsupported sensor</source>
         <translation>Nicht unterstützter Sensor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="478"/>
+        <location filename="../sharing/XMLRPC.cpp" line="503"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora hat für die neue Messung keine Nummer vergeben.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="494"/>
+        <location filename="../sharing/XMLRPC.cpp" line="519"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora hat auf die Messwerte nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="523"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora hat die Messwerte abgelehnt (Fehler %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="514"/>
+        <location filename="../sharing/XMLRPC.cpp" line="543"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora hat auf das Ende der Messung nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="524"/>
+        <location filename="../sharing/XMLRPC.cpp" line="553"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora ist nicht erreichbar: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="525"/>
+        <location filename="../sharing/XMLRPC.cpp" line="554"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora meldet einen Fehler (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="558"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora meldet Fehler %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="569"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="595"/>
+        <location filename="../sharing/XMLRPC.cpp" line="680"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Hochladen zu Kelvora läuft: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="598"/>
+        <location filename="../sharing/XMLRPC.cpp" line="683"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Hochladen zu Kelvora abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="600"/>
+        <location filename="../sharing/XMLRPC.cpp" line="685"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Hochladen zu Kelvora beendet.</translation>
     </message>

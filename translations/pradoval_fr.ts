@@ -327,7 +327,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="29"/>
+        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
         <source>TESKLink</source>
         <translation type="unfinished"></translation>
     </message>
@@ -401,33 +401,63 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="58"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="178"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
+        <source>No samples had arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
+        <source>Samples kept in &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
+        <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
+        <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
+        <source>The logger on %1 was disconnected during the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <source>Plug the logger in again to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Firmware update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Update successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="189"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
         <source>Firmware update.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="190"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,6 +547,30 @@
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
         <source>Paramter cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFileDownLoader</name>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="24"/>
+        <source>not an http or https address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <source>redirected to an address that is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <source>larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <source>no answer within the time-out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1184,12 +1238,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="316"/>
         <source>TESKLink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="319"/>
+        <location filename="../loggers/LogicManager.cpp" line="320"/>
         <source>Sondrel (USB)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3073,13 +3127,13 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="134"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
         <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
         <source>Velmo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="135"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
         <source>Trying to connect...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3378,7 +3432,7 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3406,45 +3460,61 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="51"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <source>Velmo may not open the logger&apos;s port %1 (permission denied).
+
+To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
+    sudo usermod -a -G %3 %2
+then log out and log in again, and choose Connect in the Logger menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
+        <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
+
+Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
         <source>Logger has not been detected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="82"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="106"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Firmware update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Update successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>No plots</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="282"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="289"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="283"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="290"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4659,13 +4729,13 @@
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="49"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
         <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="50"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4680,17 +4750,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="65"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
         <source>Please Wait...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Network error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6247,105 +6317,105 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="123"/>
+        <location filename="../sharing/XMLRPC.cpp" line="132"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="134"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="136"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="170"/>
+        <location filename="../sharing/XMLRPC.cpp" line="185"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="209"/>
+        <location filename="../sharing/XMLRPC.cpp" line="228"/>
         <source>There are no series to upload.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="213"/>
-        <location filename="../sharing/XMLRPC.cpp" line="435"/>
+        <location filename="../sharing/XMLRPC.cpp" line="232"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="217"/>
-        <location filename="../sharing/XMLRPC.cpp" line="430"/>
+        <location filename="../sharing/XMLRPC.cpp" line="236"/>
+        <location filename="../sharing/XMLRPC.cpp" line="455"/>
         <source>Unsupported rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="226"/>
+        <location filename="../sharing/XMLRPC.cpp" line="245"/>
         <source>A series to upload no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="442"/>
+        <location filename="../sharing/XMLRPC.cpp" line="251"/>
+        <location filename="../sharing/XMLRPC.cpp" line="467"/>
         <source>Unsupported sensor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="478"/>
+        <location filename="../sharing/XMLRPC.cpp" line="503"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="494"/>
+        <location filename="../sharing/XMLRPC.cpp" line="519"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="523"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="514"/>
+        <location filename="../sharing/XMLRPC.cpp" line="543"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="524"/>
+        <location filename="../sharing/XMLRPC.cpp" line="553"/>
         <source>Kelvora could not be reached: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="525"/>
+        <location filename="../sharing/XMLRPC.cpp" line="554"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="558"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora reported error %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="569"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="595"/>
+        <location filename="../sharing/XMLRPC.cpp" line="680"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="598"/>
+        <location filename="../sharing/XMLRPC.cpp" line="683"/>
         <source>Upload to Kelvora completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="600"/>
+        <location filename="../sharing/XMLRPC.cpp" line="685"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation type="unfinished"></translation>
     </message>

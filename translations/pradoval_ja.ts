@@ -327,7 +327,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="29"/>
+        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -401,33 +401,63 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="58"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>データロガーとの接続が切れました。通信範囲内にあり、電源が入っていることを確認してください。実験データはデータロガーのメモリに保存されているので、後で「ダウンロード」で取り出せます。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="178"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
+        <source>No samples had arrived.</source>
+        <translation>サンプルはまだ届いていませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
+        <source>Samples kept in &quot;%1&quot;: %2.</source>
+        <translation>「%1」に保存されたサンプル: %2。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
+        <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
+        <translation>%1 のデータロガーが測定停止の要求に応答しなかったため、Velmo は接続を切断しました。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
+        <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
+        <translation>データロガーの電源が入っていてケーブルが接続されていることを確認し、［データロガー］メニューの［接続］を選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
+        <source>The logger on %1 was disconnected during the run.</source>
+        <translation>%1 のデータロガーが測定中に切断されました。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <source>Plug the logger in again to go on.</source>
+        <translation>続けるには、データロガーをもう一度接続してください。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="180"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="189"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
         <source>Firmware update.</source>
         <translation>ファームウェアの更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="190"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新中に問題が発生しました。LED が赤くなるまで電源ボタンを押し続けてリセットし、ボタンを離してからもう一度更新してください。</translation>
     </message>
@@ -518,6 +548,30 @@
         <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
         <source>Paramter cannot be negative.</source>
         <translation>値に負の数は使えません。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDownLoader</name>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="24"/>
+        <source>not an http or https address</source>
+        <translation>http または https のアドレスではありません</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <source>redirected to an address that is not allowed</source>
+        <translation>許可されていないアドレスに転送されました</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <source>larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <source>no answer within the time-out</source>
+        <translation>制限時間内に応答がありません</translation>
     </message>
 </context>
 <context>
@@ -1184,12 +1238,12 @@
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="316"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="319"/>
+        <location filename="../loggers/LogicManager.cpp" line="320"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3073,13 +3127,13 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="134"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
         <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="135"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
         <source>Trying to connect...</source>
         <translation>接続しています...</translation>
     </message>
@@ -3378,7 +3432,7 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -3406,45 +3460,67 @@
         <translation>%1 は測定が終わってから開けます。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="51"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <source>Velmo may not open the logger&apos;s port %1 (permission denied).
+
+To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
+    sudo usermod -a -G %3 %2
+then log out and log in again, and choose Connect in the Logger menu.</source>
+        <translation>Velmo にはデータロガーのポート %1 を開く権限がありません（アクセスが拒否されました）。
+
+解決するには、ユーザーアカウント「%2」を、このポートを所有するグループ「%3」に追加してください。たとえば端末で次のコマンドを実行します:
+    sudo usermod -a -G %3 %2
+その後いったんログアウトして再びログインし、［データロガー］メニューの［接続］を選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
+        <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
+
+Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
+        <translation>データロガーのポート %1 は別のプログラムが使用中のため、Velmo は開けません。
+
+別のプログラム（端末プログラムや別の Velmo など）を閉じてから、［データロガー］メニューの［接続］を選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
         <source>Logger has not been detected</source>
         <translation>データロガーが見つかりません</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="82"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="106"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>ダウンロードしています...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="170"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="244"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>No plots</source>
         <translation>プロットがありません</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="282"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="289"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="283"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>ヘルプページが見つかりません。Velmo はフォルダー「%1」を探します。Velmo をインストールし直すと元に戻ります。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="290"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>ヘルプページを表示するプログラムを起動できませんでした。Web ブラウザーで「%1」を開いてください。</translation>
     </message>
@@ -4661,13 +4737,13 @@
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="49"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
         <source>Login</source>
         <translation>ログイン</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="50"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4682,17 +4758,17 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="65"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
         <source>Please Wait...</source>
         <translation>お待ちください...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Network error.</source>
         <translation>ネットワークエラーです。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="81"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
         <translation>認証に失敗しました。</translation>
     </message>
@@ -6250,105 +6326,105 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="123"/>
+        <location filename="../sharing/XMLRPC.cpp" line="132"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Kelvora との接続を閉じました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="134"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Kelvora サービスのアドレスが設定されていないため、共有はオフです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="136"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Kelvora へのアップロード中です。終わってから再度ログインしてください。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="170"/>
+        <location filename="../sharing/XMLRPC.cpp" line="185"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora からログインへの応答が想定と異なります (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="209"/>
+        <location filename="../sharing/XMLRPC.cpp" line="228"/>
         <source>There are no series to upload.</source>
         <translation>アップロードするデータ系列がありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="213"/>
-        <location filename="../sharing/XMLRPC.cpp" line="435"/>
+        <location filename="../sharing/XMLRPC.cpp" line="232"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一度にアップロードできるデータ系列は %1 個までです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="217"/>
-        <location filename="../sharing/XMLRPC.cpp" line="430"/>
+        <location filename="../sharing/XMLRPC.cpp" line="236"/>
+        <location filename="../sharing/XMLRPC.cpp" line="455"/>
         <source>Unsupported rate</source>
         <translation>対応していないサンプリングレート</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="226"/>
+        <location filename="../sharing/XMLRPC.cpp" line="245"/>
         <source>A series to upload no longer exists.</source>
         <translation>アップロードするデータ系列がもうありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="442"/>
+        <location filename="../sharing/XMLRPC.cpp" line="251"/>
+        <location filename="../sharing/XMLRPC.cpp" line="467"/>
         <source>Unsupported sensor</source>
         <translation>対応していないセンサー</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="478"/>
+        <location filename="../sharing/XMLRPC.cpp" line="503"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora が新しい実験の番号を返しませんでした。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="494"/>
+        <location filename="../sharing/XMLRPC.cpp" line="519"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora がサンプルに対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="523"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora がサンプルを受け付けませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="514"/>
+        <location filename="../sharing/XMLRPC.cpp" line="543"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora が実験の終了に対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="524"/>
+        <location filename="../sharing/XMLRPC.cpp" line="553"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora に接続できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="525"/>
+        <location filename="../sharing/XMLRPC.cpp" line="554"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora が障害を報告しました (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="558"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora がエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="569"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="595"/>
+        <location filename="../sharing/XMLRPC.cpp" line="680"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Kelvora へアップロード中: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="598"/>
+        <location filename="../sharing/XMLRPC.cpp" line="683"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Kelvora へのアップロードが完了しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="600"/>
+        <location filename="../sharing/XMLRPC.cpp" line="685"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Kelvora へのアップロードを停止しました。</translation>
     </message>
