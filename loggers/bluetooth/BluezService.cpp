@@ -211,8 +211,8 @@ BluetoothView ViewOfReply(const QDBusMessage& reply, const QString& familyName)
 
 QDBusMessage ManagedObjectsCall()
 {
-    return QDBusMessage::createMethodCall(
-        QLatin1String(Service), QLatin1String(RootPath), QLatin1String(ObjectManager), QLatin1String(GetManagedObjects));
+    return QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(RootPath), QLatin1String(ObjectManager),
+        QLatin1String(GetManagedObjects));
 }
 
 // ---------------------------------------------------------------- the watch
@@ -231,8 +231,8 @@ CBluezWatch::~CBluezWatch()
         QLatin1String(InterfacesAdded), this, SLOT(OnInterfacesAdded(QDBusMessage)));
     bus.disconnect(QLatin1String(Service), QLatin1String(RootPath), QLatin1String(ObjectManager),
         QLatin1String(InterfacesRemoved), this, SLOT(OnInterfacesRemoved(QDBusMessage)));
-    bus.disconnect(QLatin1String(Service), QString(), QLatin1String(Properties), QLatin1String(PropertiesChanged),
-        this, SLOT(OnPropertiesChanged(QDBusMessage)));
+    bus.disconnect(QLatin1String(Service), QString(), QLatin1String(Properties), QLatin1String(PropertiesChanged), this,
+        SLOT(OnPropertiesChanged(QDBusMessage)));
 }
 
 void CBluezWatch::Start()

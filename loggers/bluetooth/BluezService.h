@@ -45,9 +45,8 @@ constexpr char Paired[] = "Paired";
 constexpr char DeviceAdapter[] = "Adapter";
 constexpr char UUIDs[] = "UUIDs";
 
-constexpr const char* InterfacesAndMembers[]
-    = {Service, ObjectManager, GetManagedObjects, InterfacesAdded, InterfacesRemoved, Properties, PropertiesChanged,
-        Adapter, Device};
+constexpr const char* InterfacesAndMembers[] = {Service, ObjectManager, GetManagedObjects, InterfacesAdded,
+    InterfacesRemoved, Properties, PropertiesChanged, Adapter, Device};
 constexpr const char* PropertyNames[] = {Powered, Address, Alias, Paired, DeviceAdapter, UUIDs};
 } // namespace BluezNames
 
@@ -72,7 +71,10 @@ struct BluetoothView {
 
 bool operator==(const RemoteDeviceProperties& a, const RemoteDeviceProperties& b);
 bool operator==(const BluetoothView& a, const BluetoothView& b);
-inline bool operator!=(const BluetoothView& a, const BluetoothView& b) { return !(a == b); }
+inline bool operator!=(const BluetoothView& a, const BluetoothView& b)
+{
+    return !(a == b);
+}
 
 // The service's objects, each with its interfaces and their properties, in
 // the order the service listed them (it decides which paired logger is first).

@@ -239,7 +239,8 @@ public:
             interfaces = DeviceInterfaces(*adapter, device);
         }
         // A scan reports the signal strength too.
-        interfaces[QStringLiteral("org.bluez.Device1")].insert(QStringLiteral("RSSI"), QVariant::fromValue(qint16(-58)));
+        interfaces[QStringLiteral("org.bluez.Device1")].insert(
+            QStringLiteral("RSSI"), QVariant::fromValue(qint16(-58)));
         const QString path = DevicePath(adapterPath, device.address);
         Send(ObjectManagerSignal(QStringLiteral("InterfacesAdded"), path, QVariant::fromValue(interfaces)));
         if (!pair)
@@ -355,7 +356,8 @@ private:
                 {QStringLiteral("Class"), QVariant::fromValue(quint32(0x6c010c))},
                 {QStringLiteral("Powered"), adapter.powered}, {QStringLiteral("Discoverable"), false},
                 {QStringLiteral("DiscoverableTimeout"), QVariant::fromValue(quint32(180))},
-                {QStringLiteral("Pairable"), true}, {QStringLiteral("PairableTimeout"), QVariant::fromValue(quint32(0))},
+                {QStringLiteral("Pairable"), true},
+                {QStringLiteral("PairableTimeout"), QVariant::fromValue(quint32(0))},
                 {QStringLiteral("Discovering"), false},
                 {QStringLiteral("UUIDs"),
                     QStringList {QStringLiteral("0000110e-0000-1000-8000-00805f9b34fb"), AudioSinkUuid()}},
@@ -395,8 +397,8 @@ private:
 
     static QDBusMessage ObjectManagerSignal(const QString& name, const QString& path, const QVariant& second)
     {
-        QDBusMessage signal
-            = QDBusMessage::createSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"), name);
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"), name);
         signal << QVariant::fromValue(QDBusObjectPath(path)) << second;
         return signal;
     }

@@ -96,9 +96,8 @@ private slots:
         QTest::newRow("a logger that has not listed its services yet")
             << QList<StandInAdapter> {AdapterWith(0, true, {unlisted})} << QStringList {QStringLiteral("Sondrel 11")}
             << unlisted.address;
-        QTest::newRow("an address that is not one")
-            << QList<StandInAdapter> {AdapterWith(0, true, {badAddress, first})}
-            << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("an address that is not one") << QList<StandInAdapter> {AdapterWith(0, true, {badAddress, first})}
+                                                    << QStringList {QStringLiteral("Sondrel 42")} << first.address;
         QTest::newRow("the loggers of the powered adapter only")
             << QList<StandInAdapter> {AdapterWith(0, false, {first}), AdapterWith(1, true, {second})}
             << QStringList {QStringLiteral("My Sondrel")} << second.address;
@@ -163,8 +162,8 @@ private slots:
         QTest::newRow("an adapter switched off")
             << true << QList<StandInAdapter> {AdapterWith(0, false, {PairedLogger()})}
             << QStringLiteral("Bluetooth adapter is powered off");
-        QTest::newRow("no paired logger") << true << QList<StandInAdapter> {AdapterWith(0, true, {})}
-                                          << QStringLiteral("No paired logger");
+        QTest::newRow("no paired logger")
+            << true << QList<StandInAdapter> {AdapterWith(0, true, {})} << QStringLiteral("No paired logger");
     }
 
     void withoutAReachableLoggerTheSetUpEndsQuietly()
@@ -186,7 +185,8 @@ private slots:
         QVERIFY(r.kernel.Calls().isEmpty());
         // Only the service's objects were asked for.
         QCOMPARE(m_rig.Service().Calls().size(), servicePresent ? 3 : 0);
-        QCOMPARE(m_rig.Service().Calls().toSet(), servicePresent ? QSet<QString> {ObjectsAsked} : QSet<QString>());
+        for (const QString& call : m_rig.Service().Calls())
+            QCOMPARE(call, ObjectsAsked);
 
         // A new state is said again, once.
         m_rig.Service().SetServicePresent(true);

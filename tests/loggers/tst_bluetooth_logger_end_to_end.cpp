@@ -198,7 +198,8 @@ private slots:
 
     void aLoggerPairedWhileTheProgramRunsIsDetected()
     {
-        m_rig.Service().SetPairedDevices({PairedLogger(QStringLiteral("Headset"), QStringLiteral("00:11:22:33:44:00"))});
+        m_rig.Service().SetPairedDevices(
+            {PairedLogger(QStringLiteral("Headset"), QStringLiteral("00:11:22:33:44:00"))});
         BluetoothLoggerFixture f;
         QVERIFY(f.OpenLogger());
         QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::NoPairedLogger);

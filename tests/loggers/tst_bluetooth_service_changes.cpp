@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(r.helper.ServiceView().state, BluetoothState::Unknown);
         QVERIFY(r.Answered());
         QCOMPARE(r.helper.ServiceView().state, BluetoothState::LoggersPaired);
-        QCOMPARE(Names(r.helper.ServiceView()), (QStringList {QStringLiteral("Sondrel 42"), QStringLiteral("Sondrel 43")}));
+        QCOMPARE(
+            Names(r.helper.ServiceView()), (QStringList {QStringLiteral("Sondrel 42"), QStringLiteral("Sondrel 43")}));
         QCOMPARE(r.changed.count(), 1);
         QVERIFY(r.arrived.isEmpty());
         // The watch reads; it sets nothing up.

@@ -87,7 +87,8 @@ private slots:
             const QString text = QString::fromUtf8(file.readAll());
             for (auto match = quoted.globalMatch(text); match.hasNext(); ++names) {
                 const QString name = match.next().captured(1);
-                QVERIFY2(HasName(m_daemon, name.toLatin1()), qPrintable(source.fileName() + QStringLiteral(": ") + name));
+                QVERIFY2(
+                    HasName(m_daemon, name.toLatin1()), qPrintable(source.fileName() + QStringLiteral(": ") + name));
             }
         }
         QVERIFY(names > 0);
