@@ -196,6 +196,56 @@ private slots:
         QVERIFY(f.kernel.Calls().isEmpty());
     }
 
+    // No logger to reach: the detection ends without one, quietly, having
+    // asked the kernel for nothing.
+    void withoutAReachableLoggerTheDetectionEndsQuietly_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no Bluetooth service") << "no service"
+                                              << "Bluetooth service is not running";
+        QTest::newRow("no adapter") << "no adapter"
+                                    << "Insert Bluetooth adapter";
+        QTest::newRow("the adapter off") << "adapter off"
+                                         << "Bluetooth adapter is powered off";
+        QTest::newRow("no logger paired") << "none paired"
+                                          << "No paired logger";
+    }
+
+    void withoutAReachableLoggerTheDetectionEndsQuietly()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, said);
+        StandInAdapter adapter;
+        adapter.devices = {PairedLogger(QStringLiteral("Sondrel 42"), QStringLiteral("00:11:22:33:44:55"))};
+        if (state == QLatin1String("adapter off"))
+            adapter.powered = false;
+        else if (state == QLatin1String("none paired"))
+            adapter.devices.clear();
+        m_rig.Service().SetAdapters(
+            state == QLatin1String("no adapter") ? QList<StandInAdapter>() : QList<StandInAdapter> {adapter});
+        m_rig.Service().SetServicePresent(state != QLatin1String("no service"));
+        BluetoothLoggerFixture f;
+        // No RFCOMM terminal is made, so none is listed.
+        f.ListPorts({});
+        LoggedMessages messages;
+        HubSignalValues<bool> ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+
+        for (int round = 0; round < 2; ++round) {
+            ended.values.clear();
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.values.isEmpty(); }, 8000));
+            QCOMPARE(ended.values, QVector<bool> {false});
+        }
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(f.kernel.Calls().isEmpty());
+        // Said once over both detections, and nothing critical of Bluetooth.
+        QCOMPARE(messages.Info(), QStringList {said});
+        for (const QString& line : messages.All())
+            QVERIFY2(!line.contains(QLatin1String("Bluetooth")) && !line.contains(QLatin1String("RFCOMM")),
+                qPrintable(line));
+    }
+
     void aLoggerPairedWhileTheProgramRunsIsDetected()
     {
         m_rig.Service().SetPairedDevices(
