@@ -15,7 +15,7 @@ velmo_packages=(
   qtmultimedia5-dev libqt5multimedia5-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   python3
-  dbus-daemon
+  dbus-daemon bluez
   poppler-utils
   fonts-dejavu-core fonts-urw-base35 fonts-liberation2
 )

@@ -1,12 +1,20 @@
 #include "shell/ConnectionCenterDialog.h"
 
+#include "loggers/bluetooth/BluetoothHelper_linux.h"
 #include "shell/WindowsManager.h"
 
 #include "ui_CConnectionCenterDialog.h"
 
 #include <QMoveEvent>
 
-CConnectionCenterDialog::CConnectionCenterDialog(CWindowsManager& manager)
+namespace {
+
+// Space kept under the list, or under the Bluetooth line when it shows.
+constexpr int BottomMargin = 14;
+
+} // namespace
+
+CConnectionCenterDialog::CConnectionCenterDialog(CWindowsManager& manager, CBluetoothHelper_linux& bluetooth)
     : QDialog(&manager)
     , m_WindowsManager(manager)
     , m_ui(new Ui::CConnectionCenterDialog)
@@ -15,6 +23,10 @@ CConnectionCenterDialog::CConnectionCenterDialog(CWindowsManager& manager)
     connect(m_ui->loggersTable, &QTableWidget::cellClicked, this, &CConnectionCenterDialog::OnCellClicked);
     connect(
         &m_WindowsManager.Hub(), &CPradovalSignals::LoggerConnected, this, &CConnectionCenterDialog::OnLoggerConnected);
+    // The layer's signal comes on this thread; it goes with the layer.
+    connect(&bluetooth, &CBluetoothHelper_linux::ServiceViewChanged, this,
+        [this, &bluetooth] { ShowBluetoothState(bluetooth.ServiceView()); });
+    ShowBluetoothState(bluetooth.ServiceView());
 }
 
 CConnectionCenterDialog::~CConnectionCenterDialog()
@@ -25,6 +37,49 @@ CConnectionCenterDialog::~CConnectionCenterDialog()
 QTableWidget* CConnectionCenterDialog::Table() const
 {
     return m_ui->loggersTable;
+}
+
+QLabel* CConnectionCenterDialog::BluetoothLine() const
+{
+    return m_ui->bluetoothState;
+}
+
+QString CConnectionCenterDialog::BluetoothStateText(const BluetoothView& view)
+{
+    switch (view.state) {
+    case BluetoothState::Unknown:
+        break;
+    case BluetoothState::ServiceMissing:
+        return tr("Bluetooth loggers cannot be reached: the Bluetooth service is not running.");
+    case BluetoothState::NoAdapter:
+        return tr("No Bluetooth adapter: insert one to reach Bluetooth loggers.");
+    case BluetoothState::AdapterOff:
+        return tr("The Bluetooth adapter is off: switch Bluetooth on to reach paired loggers.");
+    case BluetoothState::NoPairedLogger:
+        return tr("No logger is paired over Bluetooth: pair one in the system's Bluetooth settings.");
+    case BluetoothState::LoggersPaired: {
+        QStringList names;
+        for (const RemoteDeviceProperties& logger : view.loggers)
+            names.append(logger.name);
+        return tr("Paired over Bluetooth: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    }
+    return QString();
+}
+
+void CConnectionCenterDialog::ShowBluetoothState(const BluetoothView& view)
+{
+    QLabel* line = m_ui->bluetoothState;
+    const QString text = BluetoothStateText(view);
+    line->setText(text);
+    line->setVisible(!text.isEmpty());
+    if (text.isEmpty()) {
+        resize(width(), m_ui->loggersTable->geometry().bottom() + 1 + BottomMargin);
+        return;
+    }
+    // As many lines as the text takes in this font, none cut.
+    line->resize(line->width(), line->heightForWidth(line->width()));
+    resize(width(), line->geometry().bottom() + 1 + BottomMargin);
 }
 
 void CConnectionCenterDialog::showConnectionCenter(bool show)

@@ -76,7 +76,7 @@ void MainWindow::init()
     initButtons();
     initLayouts();
     m_WindowsManager.init();
-    m_pConnectionCenter = new CConnectionCenterDialog(m_WindowsManager);
+    m_pConnectionCenter = new CConnectionCenterDialog(m_WindowsManager, m_Bluetooth);
     connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
         [this] { m_pConnectionCenter->showConnectionCenter(true); });
     m_Language.init();

@@ -1,11 +1,10 @@
 #include "loggers/bluetooth/BluetoothHelper_linux.h"
 
+#include "loggers/bluetooth/BluetoothLog.h"
+
 #include <QCoreApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QSocketNotifier>
@@ -22,11 +21,9 @@ const char* const CBluetoothHelper_linux::LoggerFamilyName = "Sondrel";
 
 namespace {
 
-const char* const BluezService = "org.bluez";
-
 void critical(const QString& text)
 {
-    qCritical("%s", qPrintable(text));
+    qCCritical(lcBluetooth, "%s", qPrintable(text));
 }
 
 QString ErrorText(int error)
@@ -40,25 +37,12 @@ bool OnGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// A blocking call to the Bluetooth service on the system bus, with D-Bus's
-// default timeout. Without a bus the reply is an error.
-QDBusMessage CallBluez(const QString& path, const char* interface, const char* method)
+bool Listed(const QList<RemoteDeviceProperties>& loggers, const QString& address)
 {
-    return QDBusConnection::systemBus().call(QDBusMessage::createMethodCall(
-        QLatin1String(BluezService), path, QLatin1String(interface), QLatin1String(method)));
-}
-
-// The reply's first argument when it is a D-Bus container of this signature.
-// The service is a peer: a reply of another shape is taken as no answer.
-bool FirstContainer(const QDBusMessage& reply, const char* signature, QDBusArgument& argument)
-{
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    const QVariant first = reply.arguments().first();
-    if (first.userType() != qMetaTypeId<QDBusArgument>())
-        return false;
-    argument = first.value<QDBusArgument>();
-    return argument.currentSignature() == QLatin1String(signature);
+    for (const RemoteDeviceProperties& logger : loggers)
+        if (logger.address.compare(address, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -70,6 +54,8 @@ CBluetoothHelper_linux::CBluetoothHelper_linux(QObject* parent)
 {
     m_system = m_ownSystem.get();
     m_setupThread.setMaxThreadCount(1);
+    m_watch = new CBluezWatch(QLatin1String(LoggerFamilyName), this);
+    connect(m_watch, &CBluezWatch::ViewChanged, this, &CBluetoothHelper_linux::OnServiceViewChanged);
 }
 
 CBluetoothHelper_linux::CBluetoothHelper_linux(IRfcommSystem& system, QObject* parent)
@@ -77,6 +63,8 @@ CBluetoothHelper_linux::CBluetoothHelper_linux(IRfcommSystem& system, QObject* p
     , m_system(&system)
 {
     m_setupThread.setMaxThreadCount(1);
+    m_watch = new CBluezWatch(QLatin1String(LoggerFamilyName), this);
+    connect(m_watch, &CBluezWatch::ViewChanged, this, &CBluetoothHelper_linux::OnServiceViewChanged);
 }
 
 CBluetoothHelper_linux::~CBluetoothHelper_linux()
@@ -103,6 +91,12 @@ int CBluetoothHelper_linux::DeviceNumber() const
 {
     QMutexLocker lock(&m_mutex);
     return m_deviceNumber;
+}
+
+QString CBluetoothHelper_linux::TerminalPath() const
+{
+    // A failed creation leaves a negative number; the next set-up asks for 0.
+    return QStringLiteral("/dev/rfcomm%1").arg(qMax(0, DeviceNumber()));
 }
 
 bool CBluetoothHelper_linux::IsConnected2Serial()
@@ -180,44 +174,102 @@ bool CBluetoothHelper_linux::pairedRemoteDevices()
         QMutexLocker lock(&m_mutex);
         m_paired.clear();
     }
-    const QDBusMessage adapterReply = CallBluez(QStringLiteral("/"), "org.bluez.Manager", "DefaultAdapter");
-    if (adapterReply.type() != QDBusMessage::ReplyMessage) {
-        // No bus, no Bluetooth service on it, or no adapter.
-        critical(QStringLiteral("Insert Bluetooth adapter"));
-        return false;
-    }
-    QString adapterPath;
-    if (adapterReply.signature() == QLatin1String("o"))
-        adapterPath = adapterReply.arguments().first().value<QDBusObjectPath>().path();
-    if (adapterPath.isEmpty())
-        return false;
-
-    QDBusArgument devicesArgument;
-    if (!FirstContainer(CallBluez(adapterPath, "org.bluez.Adapter", "ListDevices"), "ao", devicesArgument))
-        return false;
-    const QList<QDBusObjectPath> devicePaths = qdbus_cast<QList<QDBusObjectPath>>(devicesArgument);
-
-    QList<RemoteDeviceProperties> paired;
-    for (const QDBusObjectPath& devicePath : devicePaths) {
-        QDBusArgument propertiesArgument;
-        if (!FirstContainer(
-                CallBluez(devicePath.path(), "org.bluez.Device", "GetProperties"), "a{sv}", propertiesArgument))
-            continue;
-        const QVariantMap properties = qdbus_cast<QVariantMap>(propertiesArgument);
-        const QString alias = properties.value(QStringLiteral("Alias")).toString();
-        if (!alias.contains(QLatin1String(LoggerFamilyName)))
-            continue;
-        RemoteDeviceProperties device;
-        device.name = alias;
-        device.address = properties.value(QStringLiteral("Address")).toString();
-        paired.append(device);
+    // One blocking call with D-Bus's default timeout. Without a bus, or
+    // without the service on it, the reply is an error.
+    const BluetoothView view
+        = ViewOfReply(QDBusConnection::systemBus().call(ManagedObjectsCall()), QLatin1String(LoggerFamilyName));
+    NoteState(view.state);
+    for (const RemoteDeviceProperties& device : view.loggers)
         critical(QStringLiteral("Paired device name: (%1) , Address(%2)\n").arg(device.name, device.address));
-    }
 
     QMutexLocker lock(&m_mutex);
-    m_adapterPath = adapterPath;
-    m_paired = paired;
+    m_paired = view.loggers;
     return !m_paired.isEmpty();
+}
+
+void CBluetoothHelper_linux::NoteState(BluetoothState state)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (state == m_notedState)
+            return;
+        m_notedState = state;
+    }
+    switch (state) {
+    case BluetoothState::ServiceMissing:
+        qCInfo(lcBluetooth, "Bluetooth service is not running");
+        break;
+    case BluetoothState::NoAdapter:
+        qCInfo(lcBluetooth, "Insert Bluetooth adapter");
+        break;
+    case BluetoothState::AdapterOff:
+        qCInfo(lcBluetooth, "Bluetooth adapter is powered off");
+        break;
+    case BluetoothState::NoPairedLogger:
+        qCInfo(lcBluetooth, "No paired logger");
+        break;
+    case BluetoothState::Unknown:
+    case BluetoothState::LoggersPaired:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the service's watch
+
+void CBluetoothHelper_linux::WatchService()
+{
+    OnOwnThread([this] { m_watch->Start(); });
+}
+
+BluetoothView CBluetoothHelper_linux::ServiceView() const
+{
+    return m_watch->View();
+}
+
+void CBluetoothHelper_linux::AnnouncePairedLoggers(QextSerialEnumerator& enumerator)
+{
+    connect(this, &CBluetoothHelper_linux::PairedLoggerArrived, &enumerator, &QextSerialEnumerator::deviceDiscovered,
+        Qt::UniqueConnection);
+    connect(this, &CBluetoothHelper_linux::PairedLoggerLeft, &enumerator, &QextSerialEnumerator::deviceRemoved,
+        Qt::UniqueConnection);
+    WatchService();
+}
+
+QextPortInfo CBluetoothHelper_linux::PortOf(const RemoteDeviceProperties& logger) const
+{
+    // The Bluetooth enumerator's name, by which the hot-plug manager and the
+    // detection know a Bluetooth port; the port is the terminal the set-up makes.
+    QextPortInfo port;
+    port.portName = TerminalPath();
+    port.physName = port.portName;
+    port.friendName = logger.name;
+    port.enumName = QStringLiteral("BTHENUM");
+    return port;
+}
+
+void CBluetoothHelper_linux::OnServiceViewChanged(const BluetoothView& previous, const BluetoothView& current)
+{
+    emit ServiceViewChanged();
+    // The first answer holds what the start-up detection finds by itself. A
+    // service that went away leaves the kernel's RFCOMM links as they are.
+    if (previous.state == BluetoothState::Unknown || current.state == BluetoothState::ServiceMissing)
+        return;
+    for (const RemoteDeviceProperties& logger : current.loggers)
+        if (!Listed(previous.loggers, logger.address))
+            emit PairedLoggerArrived(PortOf(logger));
+
+    QString connectedTo;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_connected) {
+            char address[18] = {};
+            ba2str(&m_remote.rc_bdaddr, address);
+            connectedTo = QString::fromLatin1(address);
+        }
+    }
+    for (const RemoteDeviceProperties& logger : previous.loggers)
+        if (!Listed(current.loggers, logger.address) && logger.address.compare(connectedTo, Qt::CaseInsensitive) == 0)
+            emit PairedLoggerLeft(PortOf(logger));
 }
 
 void CBluetoothHelper_linux::createRFCOMM_dev()
@@ -527,7 +579,6 @@ void CBluetoothHelper_linux::release()
     m_terminal = -1;
     if (!m_connected)
         return;
-    m_adapterPath.clear();
     m_connected = false;
     std::memset(&m_request, 0, sizeof m_request);
     m_request.dev_id = qint16(m_deviceNumber);

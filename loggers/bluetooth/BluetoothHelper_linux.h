@@ -1,10 +1,18 @@
 #pragma once
 
-// Bluetooth access over BlueZ 4 on the system D-Bus and the kernel's RFCOMM
-// sockets. The program does not pair devices: it takes the devices the
-// Bluetooth service knows as paired, keeps those named after the logger
-// family, connects an RFCOMM socket to the first on channel 1 and turns the
-// connection into an RFCOMM terminal, which the serial port then opens.
+// Bluetooth access over the Bluetooth service on the system D-Bus (BlueZ 5,
+// see BluezService.h) and the kernel's RFCOMM sockets. The program does not
+// pair devices: it takes the devices the Bluetooth service knows as paired,
+// keeps those named after the logger family, connects an RFCOMM socket to the
+// first on channel 1 and turns the connection into an RFCOMM terminal, which
+// the serial port then opens.
+//
+// No service, no adapter, an adapter that is off or no paired logger are
+// states, not faults: the set-up ends quietly with one info line per new state
+// (lcBluetooth). Once watching, the helper follows the service's signals: the
+// connection centre shows what it offers, and a logger paired (or its adapter
+// switched on) while the program runs is announced to the hot-plug enumerator
+// like a plugged port, as is the removal of the logger the connection goes to.
 //
 // The application creates one and hands it to the logic manager as the
 // serial ports' Bluetooth layer. Its set-up runs on the thread that asks for it
@@ -14,7 +22,9 @@
 // set-up under way at once.
 
 #include "loggers/bluetooth/BluetoothHelper.h"
+#include "loggers/bluetooth/BluezService.h"
 #include "loggers/bluetooth/RfcommSystem.h"
+#include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/RfcommAccess.h"
 
 #include <QList>
@@ -74,7 +84,15 @@ public:
     QList<RemoteDeviceProperties> PairedDevices() const;
     // The number of the terminal device (/dev/rfcommN) the kernel assigned.
     int DeviceNumber() const;
+    // The terminal device of the connection, or the one the next set-up asks for.
+    QString TerminalPath() const;
     void SetTimings(const CBluetoothTimings& timings);
+
+    // Follows the Bluetooth service from now on (once; on the helper's thread).
+    void WatchService();
+    // What the service offers as last seen by the watch; Unknown before its
+    // first answer. On the helper's thread.
+    BluetoothView ServiceView() const;
 
     // --- IRfcommAccess: the serial ports' and the detection's view
     int OpenTerminal(const QByteArray& path) override;
@@ -84,6 +102,10 @@ public:
     // The program is exiting: a set-up under way ends at once (its waits, its
     // connect attempts and its terminal opens), and none starts again.
     void Shutdown() override;
+    // Watches the service and announces, on the enumerator, each logger that
+    // becomes reachable as a plugged port and the removal of the logger the
+    // connection goes to (unpaired, or its adapter gone or off) as a removed one.
+    void AnnouncePairedLoggers(QextSerialEnumerator& enumerator) override;
 
 public slots:
     // Creates the RFCOMM terminal device from the connected socket sk.
@@ -94,6 +116,15 @@ public slots:
 signals:
     // Ends the local event loop of a WaitHere on any thread.
     void shutdownStarted();
+    // The service's state or its paired loggers changed (ServiceView()).
+    void ServiceViewChanged();
+    // A paired logger became reachable after the watch's first answer.
+    void PairedLoggerArrived(const QextPortInfo& port);
+    // The logger the connection goes to is no longer reachable.
+    void PairedLoggerLeft(const QextPortInfo& port);
+
+private slots:
+    void OnServiceViewChanged(const BluetoothView& previous, const BluetoothView& current);
 
 private:
     // init()'s steps, on the thread that runs them.
@@ -109,6 +140,10 @@ private:
     void EndPendingConnection();
     void CloseSocket(int sk);
     void CloseControlSocket();
+    // One info line when the set-up finds the service in a new state.
+    void NoteState(BluetoothState state);
+    // A paired logger as a hot-plugged port.
+    QextPortInfo PortOf(const RemoteDeviceProperties& logger) const;
 
     IRfcommSystem* m_system;
     std::unique_ptr<CKernelRfcomm> m_ownSystem;
@@ -127,10 +162,11 @@ private:
     sockaddr_rc m_local {};
     sockaddr_rc m_remote {};
     QList<RemoteDeviceProperties> m_paired;
-    QString m_adapterPath;
+    BluetoothState m_notedState = BluetoothState::Unknown;
     int m_connectingSocket = -1; // a connect() may be under way on it
     int m_pendingSocket = -1; // a connection in progress, watched by m_connectNotifier
     QSocketNotifier* m_connectNotifier = nullptr; // owned; the helper's thread only
+    CBluezWatch* m_watch = nullptr; // owned; the helper's thread only
 
     // One set-up at a time.
     QMutex m_setupMutex;

@@ -210,6 +210,8 @@ void QextSerialEnumerator::setUpNotifications()
 {
     if (!d_ptr->setUpNotifications_sys())
         qWarning("Setup Notification Failed...");
+    if (d_ptr->rfcomm)
+        d_ptr->rfcomm->AnnouncePairedLoggers(*this);
 }
 
 void QextSerialEnumerator::_q_deviceEvent()

@@ -40,7 +40,9 @@ public:
     // own udev context, so any thread may call it.
     static QList<QextPortInfo> getPorts();
     // Announces every listed device through deviceDiscovered (synchronously, to the
-    // receivers already connected), then monitors udev for added and removed terminals.
+    // receivers already connected), then monitors udev for added and removed
+    // terminals, and has the Bluetooth layer announce paired loggers that come
+    // or go while the program runs.
     void setUpNotifications();
 
 signals:

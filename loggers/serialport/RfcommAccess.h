@@ -12,6 +12,8 @@
 
 #include <QByteArray>
 
+class QextSerialEnumerator;
+
 class IRfcommAccess
 {
 public:
@@ -28,6 +30,11 @@ public:
     // The program is exiting: a preparation under way ends at once and none
     // starts again. A layer with nothing that lasts has nothing to end.
     virtual void Shutdown() { }
+    // Paired loggers come and go through the Bluetooth service, not through
+    // udev: a layer that follows the service announces them on the hot-plug
+    // enumerator's deviceDiscovered and deviceRemoved, as ports whose enumName
+    // is "BTHENUM". A layer without a Bluetooth service has none to announce.
+    virtual void AnnouncePairedLoggers(QextSerialEnumerator&) { }
 
 protected:
     ~IRfcommAccess() = default;

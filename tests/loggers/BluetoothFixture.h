@@ -8,6 +8,7 @@
 #include "loggers/RfcommKernelDouble.h"
 #include "loggers/bluetooth/BluetoothHelper_linux.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QStringList>
 
@@ -23,36 +24,49 @@ inline CBluetoothTimings QuickBluetoothTimings()
     return t;
 }
 
-// The helper's paired logger, as the stand-in lists it.
+// A paired logger as the stand-in lists it: with the serial port profile.
 inline StandInDevice PairedLogger(
     const QString& alias = QStringLiteral("Sondrel 42"), const QString& address = QStringLiteral("00:11:22:33:44:55"))
 {
-    return StandInDevice {alias, address, true};
+    StandInDevice device;
+    device.alias = alias;
+    device.address = address;
+    return device;
 }
 
-// Collects the critical messages written on any thread while it lives.
-class CriticalMessages
+// Collects, while it lives, the critical messages written on any thread and
+// the Bluetooth layer's info lines (which it switches on).
+class LoggedMessages
 {
 public:
-    CriticalMessages()
+    LoggedMessages()
     {
         QMutexLocker lock(&Mutex());
         Current() = this;
         m_previous = qInstallMessageHandler(&Handle);
+        QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.bluetooth.info=true"));
     }
-    ~CriticalMessages()
+    ~LoggedMessages()
     {
         QMutexLocker lock(&Mutex());
+        QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(m_previous);
         Current() = nullptr;
     }
-    CriticalMessages(const CriticalMessages&) = delete;
-    CriticalMessages& operator=(const CriticalMessages&) = delete;
+    LoggedMessages(const LoggedMessages&) = delete;
+    LoggedMessages& operator=(const LoggedMessages&) = delete;
 
+    // The critical messages.
     QStringList All() const
     {
         QMutexLocker lock(&Mutex());
         return m_messages;
+    }
+    // The Bluetooth layer's info lines.
+    QStringList Info() const
+    {
+        QMutexLocker lock(&Mutex());
+        return m_info;
     }
     int Count(const QString& text) const { return All().count(text); }
     int CountStartingWith(const QString& start) const
@@ -66,6 +80,7 @@ public:
     {
         QMutexLocker lock(&Mutex());
         m_messages.clear();
+        m_info.clear();
     }
 
 private:
@@ -74,20 +89,25 @@ private:
         static QMutex mutex;
         return mutex;
     }
-    static CriticalMessages*& Current()
+    static LoggedMessages*& Current()
     {
-        static CriticalMessages* current = nullptr;
+        static LoggedMessages* current = nullptr;
         return current;
     }
-    static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         QMutexLocker lock(&Mutex());
-        if (type == QtCriticalMsg && Current())
+        if (!Current())
+            return;
+        if (type == QtCriticalMsg)
             Current()->m_messages.append(message);
+        else if (type == QtInfoMsg && qstrcmp(context.category, "velmo.loggers.bluetooth") == 0)
+            Current()->m_info.append(message);
     }
 
     QtMessageHandler m_previous = nullptr;
     QStringList m_messages;
+    QStringList m_info;
 };
 
 // The private bus as the system bus of this test program, with the stand-in

@@ -22,14 +22,25 @@ struct Rig {
     Rig() { helper.SetTimings(QuickBluetoothTimings()); }
     RfcommKernelDouble kernel;
     CBluetoothHelper_linux helper {kernel};
-    CriticalMessages messages;
+    LoggedMessages messages;
 };
 
 const QString LoggerAddress = QStringLiteral("00:11:22:33:44:55");
+const QString ObjectsAsked = QStringLiteral("org.freedesktop.DBus.ObjectManager.GetManagedObjects /");
+
+StandInAdapter AdapterWith(int index, bool powered, const QList<StandInDevice>& devices)
+{
+    StandInAdapter adapter;
+    adapter.index = index;
+    adapter.address = QStringLiteral("00:1A:7D:DA:71:1%1").arg(index);
+    adapter.powered = powered;
+    adapter.devices = devices;
+    return adapter;
+}
 
 } // namespace
 
-Q_DECLARE_METATYPE(StandInDevice)
+Q_DECLARE_METATYPE(QList<StandInAdapter>)
 
 class TestBluetoothAccess : public QObject
 {
@@ -50,9 +61,9 @@ private slots:
         m_rig.Service().ClearCalls();
     }
 
-    void onlyDevicesNamedAfterTheFamilyAreTaken_data()
+    void onlyPairedLoggersAreTaken_data()
     {
-        QTest::addColumn<QList<StandInDevice>>("devices");
+        QTest::addColumn<QList<StandInAdapter>>("adapters");
         QTest::addColumn<QStringList>("paired");
         QTest::addColumn<QString>("connectedTo");
 
@@ -60,27 +71,48 @@ private slots:
         const StandInDevice lower = PairedLogger(QStringLiteral("sondrel 7"), QStringLiteral("00:11:22:33:44:66"));
         const StandInDevice other = PairedLogger(QStringLiteral("Other"), QStringLiteral("00:11:22:33:44:77"));
         const StandInDevice second = PairedLogger(QStringLiteral("My Sondrel"), QStringLiteral("00:11:22:33:44:88"));
-        StandInDevice silent = PairedLogger(QStringLiteral("Sondrel 9"), QStringLiteral("00:11:22:33:44:99"));
-        silent.answers = false;
+        StandInDevice phone = PairedLogger(QStringLiteral("Pixel 7"), QStringLiteral("3C:28:6D:11:22:33"));
+        phone.uuids = QStringList {HandsFreeUuid(), AudioSinkUuid(), SerialPortUuid()};
+        StandInDevice scanned = PairedLogger(QStringLiteral("Sondrel 9"), QStringLiteral("00:11:22:33:44:99"));
+        scanned.paired = false;
+        StandInDevice speaker = PairedLogger(QStringLiteral("Sondrel speaker"), QStringLiteral("00:11:22:33:44:AA"));
+        speaker.uuids = QStringList {AudioSinkUuid()};
+        StandInDevice unlisted = PairedLogger(QStringLiteral("Sondrel 11"), QStringLiteral("00:11:22:33:44:BB"));
+        unlisted.uuids.clear();
+        StandInDevice badAddress = PairedLogger(QStringLiteral("Sondrel 12"), QStringLiteral("00:11:22:33:44"));
 
-        QTest::newRow("the family's name in its case only")
-            << QList<StandInDevice> {first, lower, other} << QStringList {QStringLiteral("Sondrel 42")}
-            << first.address;
-        QTest::newRow("two loggers: the first in the adapter's list")
-            << QList<StandInDevice> {other, second, first}
+        QTest::newRow("two loggers and a phone: the loggers, the first in the service's order")
+            << QList<StandInAdapter> {AdapterWith(0, true, {phone, second, first})}
             << QStringList {QStringLiteral("My Sondrel"), QStringLiteral("Sondrel 42")} << second.address;
-        QTest::newRow("a device that does not answer is skipped")
-            << QList<StandInDevice> {silent, first} << QStringList {QStringLiteral("Sondrel 42")} << first.address;
-        QTest::newRow("no logger among them") << QList<StandInDevice> {lower, other} << QStringList() << QString();
-        QTest::newRow("nothing paired") << QList<StandInDevice>() << QStringList() << QString();
+        QTest::newRow("the family's name in its case only")
+            << QList<StandInAdapter> {AdapterWith(0, true, {lower, other, first})}
+            << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("a logger only seen by a scan is not paired")
+            << QList<StandInAdapter> {AdapterWith(0, true, {scanned, first})}
+            << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("a device listing services without a serial port")
+            << QList<StandInAdapter> {AdapterWith(0, true, {speaker, first})}
+            << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("a logger that has not listed its services yet")
+            << QList<StandInAdapter> {AdapterWith(0, true, {unlisted})} << QStringList {QStringLiteral("Sondrel 11")}
+            << unlisted.address;
+        QTest::newRow("an address that is not one") << QList<StandInAdapter> {AdapterWith(0, true, {badAddress, first})}
+                                                    << QStringList {QStringLiteral("Sondrel 42")} << first.address;
+        QTest::newRow("the loggers of the powered adapter only")
+            << QList<StandInAdapter> {AdapterWith(0, false, {first}), AdapterWith(1, true, {second})}
+            << QStringList {QStringLiteral("My Sondrel")} << second.address;
+        QTest::newRow("no logger among them")
+            << QList<StandInAdapter> {AdapterWith(0, true, {lower, other, phone})} << QStringList() << QString();
+        QTest::newRow("nothing paired") << QList<StandInAdapter> {AdapterWith(0, true, {})} << QStringList()
+                                        << QString();
     }
 
-    void onlyDevicesNamedAfterTheFamilyAreTaken()
+    void onlyPairedLoggersAreTaken()
     {
-        QFETCH(QList<StandInDevice>, devices);
+        QFETCH(QList<StandInAdapter>, adapters);
         QFETCH(QStringList, paired);
         QFETCH(QString, connectedTo);
-        m_rig.Service().SetPairedDevices(devices);
+        m_rig.Service().SetAdapters(adapters);
         Rig r;
 
         QCOMPARE(r.helper.pairedRemoteDevices(), !paired.isEmpty());
@@ -88,9 +120,9 @@ private slots:
         for (const RemoteDeviceProperties& device : r.helper.PairedDevices())
             names.append(device.name);
         QCOMPARE(names, paired);
-        // Each logger is announced; no missing adapter is reported.
+        // Each logger is announced; the service is asked once.
         QCOMPARE(r.messages.CountStartingWith(QStringLiteral("Paired device name: (")), paired.size());
-        QCOMPARE(r.messages.Count(QStringLiteral("Insert Bluetooth adapter")), 0);
+        QCOMPARE(m_rig.Service().Calls(), QStringList {ObjectsAsked});
 
         QCOMPARE(r.helper.init(), !connectedTo.isEmpty());
         QCOMPARE(r.helper.IsConnected2Serial(), !connectedTo.isEmpty());
@@ -98,9 +130,11 @@ private slots:
         if (connectedTo.isEmpty()) {
             // Without a logger no socket is opened.
             QCOMPARE(r.kernel.CountOf(QStringLiteral("socket")), 0);
+            QCOMPARE(r.messages.Info(), QStringList {QStringLiteral("No paired logger")});
         } else {
             QCOMPARE(connects.size(), 1);
             QCOMPARE(connects.first().address, connectedTo);
+            QVERIFY(r.messages.Info().isEmpty());
         }
     }
 
@@ -112,39 +146,64 @@ private slots:
             r.messages.Count(QStringLiteral("Paired device name: (Sondrel 42) , Address(00:11:22:33:44:55)\n")), 1);
     }
 
-    void aMissingServiceOrAdapterSaysInsertBluetoothAdapter_data()
+    // Each is a state, not a fault: the set-up ends without a critical line,
+    // says which state it found once, and asks nothing of the kernel.
+    void withoutAReachableLoggerTheSetUpEndsQuietly_data()
     {
         QTest::addColumn<bool>("servicePresent");
-        QTest::newRow("no Bluetooth service on the bus") << false;
-        QTest::newRow("the service without an adapter") << true;
+        QTest::addColumn<QList<StandInAdapter>>("adapters");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("no Bluetooth service on the bus")
+            << false << QList<StandInAdapter> {AdapterWith(0, true, {PairedLogger()})}
+            << QStringLiteral("Bluetooth service is not running");
+        QTest::newRow("the service without an adapter")
+            << true << QList<StandInAdapter>() << QStringLiteral("Insert Bluetooth adapter");
+        QTest::newRow("an adapter switched off")
+            << true << QList<StandInAdapter> {AdapterWith(0, false, {PairedLogger()})}
+            << QStringLiteral("Bluetooth adapter is powered off");
+        QTest::newRow("no paired logger")
+            << true << QList<StandInAdapter> {AdapterWith(0, true, {})} << QStringLiteral("No paired logger");
     }
 
-    void aMissingServiceOrAdapterSaysInsertBluetoothAdapter()
+    void withoutAReachableLoggerTheSetUpEndsQuietly()
     {
         QFETCH(bool, servicePresent);
+        QFETCH(QList<StandInAdapter>, adapters);
+        QFETCH(QString, said);
         m_rig.Service().SetServicePresent(servicePresent);
-        m_rig.Service().SetAdapters({});
+        m_rig.Service().SetAdapters(adapters);
         Rig r;
 
-        QVERIFY(!r.helper.init());
-        QCOMPARE(r.messages.Count(QStringLiteral("Insert Bluetooth adapter")), 1);
+        // The detection lists the ports again and again: one line for the state.
+        for (int round = 0; round < 3; ++round)
+            QVERIFY(!r.helper.init());
+        QCOMPARE(r.messages.Info(), QStringList {said});
+        QVERIFY2(r.messages.All().isEmpty(), qPrintable(r.messages.All().join(QLatin1Char('|'))));
         QVERIFY(r.helper.PairedDevices().isEmpty());
         QVERIFY(!r.helper.IsConnected2Serial());
-        QCOMPARE(r.kernel.CountOf(QStringLiteral("socket")), 0);
-        // Only the adapter was asked for.
-        QCOMPARE(m_rig.Service().Calls(),
-            servicePresent ? QStringList {QStringLiteral("org.bluez.Manager.DefaultAdapter /")} : QStringList());
+        QVERIFY(r.kernel.Calls().isEmpty());
+        // Only the service's objects were asked for.
+        QCOMPARE(m_rig.Service().Calls().size(), servicePresent ? 3 : 0);
+        for (const QString& call : m_rig.Service().Calls())
+            QCOMPARE(call, ObjectsAsked);
+
+        // A new state is said again, once.
+        m_rig.Service().SetServicePresent(true);
+        m_rig.Service().SetPairedDevices({PairedLogger(QStringLiteral("Other"), LoggerAddress)});
+        QVERIFY(!r.helper.init());
+        QVERIFY(!r.helper.init());
+        const QStringList expected = said == QLatin1String("No paired logger")
+            ? QStringList {said}
+            : QStringList {said, QStringLiteral("No paired logger")};
+        QCOMPARE(r.messages.Info(), expected);
     }
 
     void aSecondInitMakesNoBusOrKernelCalls()
     {
         Rig r;
         QVERIFY(r.helper.init());
-        QCOMPARE(m_rig.Service().Calls(),
-            (QStringList {QStringLiteral("org.bluez.Manager.DefaultAdapter /"),
-                QStringLiteral("org.bluez.Adapter.ListDevices ") + BluezStandIn::AdapterPath(0),
-                QStringLiteral("org.bluez.Device.GetProperties ")
-                    + BluezStandIn::DevicePath(BluezStandIn::AdapterPath(0), LoggerAddress)}));
+        QCOMPARE(m_rig.Service().Calls(), QStringList {ObjectsAsked});
         m_rig.Service().ClearCalls();
         r.kernel.ClearRequests();
 
@@ -214,7 +273,7 @@ private slots:
         r.helper.release();
         m_rig.Service().ClearCalls();
         QVERIFY(r.helper.init());
-        QCOMPARE(m_rig.Service().Calls().size(), 3);
+        QCOMPARE(m_rig.Service().Calls(), QStringList {ObjectsAsked});
         QCOMPARE(r.kernel.CountOf(QStringLiteral("create")), 2);
         QVERIFY(r.kernel.DeviceExists(0));
         QCOMPARE(r.kernel.OpenSockets(), 1);
@@ -528,7 +587,7 @@ private slots:
             ::close(probe);
             QSKIP("this machine has Bluetooth sockets");
         }
-        CriticalMessages messages;
+        LoggedMessages messages;
         CBluetoothHelper_linux helper;
         QVERIFY(!helper.init());
         QVERIFY(!helper.IsConnected2Serial());

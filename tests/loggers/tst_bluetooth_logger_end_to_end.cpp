@@ -188,8 +188,136 @@ private slots:
         QVERIFY(f.OpenLogger(usbPort));
         QVERIFY(f.Detect());
         QVERIFY(!f.manager()->IsConnectedViaBluetooth());
-        QVERIFY(m_rig.Service().Calls().isEmpty());
+        // The service was read once, by the watch that follows it; no
+        // connection was set up.
+        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QCOMPARE(m_rig.Service().Calls(),
+            QStringList {QStringLiteral("org.freedesktop.DBus.ObjectManager.GetManagedObjects /")});
         QVERIFY(f.kernel.Calls().isEmpty());
+    }
+
+    // No logger to reach: the detection ends without one, quietly, having
+    // asked the kernel for nothing.
+    void withoutAReachableLoggerTheDetectionEndsQuietly_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no Bluetooth service") << "no service"
+                                              << "Bluetooth service is not running";
+        QTest::newRow("no adapter") << "no adapter"
+                                    << "Insert Bluetooth adapter";
+        QTest::newRow("the adapter off") << "adapter off"
+                                         << "Bluetooth adapter is powered off";
+        QTest::newRow("no logger paired") << "none paired"
+                                          << "No paired logger";
+    }
+
+    void withoutAReachableLoggerTheDetectionEndsQuietly()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, said);
+        StandInAdapter adapter;
+        adapter.devices = {PairedLogger(QStringLiteral("Sondrel 42"), QStringLiteral("00:11:22:33:44:55"))};
+        if (state == QLatin1String("adapter off"))
+            adapter.powered = false;
+        else if (state == QLatin1String("none paired"))
+            adapter.devices.clear();
+        m_rig.Service().SetAdapters(
+            state == QLatin1String("no adapter") ? QList<StandInAdapter>() : QList<StandInAdapter> {adapter});
+        m_rig.Service().SetServicePresent(state != QLatin1String("no service"));
+        BluetoothLoggerFixture f;
+        // No RFCOMM terminal is made, so none is listed.
+        f.ListPorts({});
+        LoggedMessages messages;
+        HubSignalValues<bool> ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+
+        for (int round = 0; round < 2; ++round) {
+            ended.values.clear();
+            f.logic->StartLoggersDetection();
+            QVERIFY(WaitUntil([&] { return !ended.values.isEmpty(); }, 8000));
+            QCOMPARE(ended.values, QVector<bool> {false});
+        }
+        QVERIFY(!f.manager()->IsConnected());
+        QVERIFY(f.kernel.Calls().isEmpty());
+        // Said once over both detections, and nothing critical of Bluetooth.
+        QCOMPARE(messages.Info(), QStringList {said});
+        for (const QString& line : messages.All())
+            QVERIFY2(!line.contains(QLatin1String("Bluetooth")) && !line.contains(QLatin1String("RFCOMM")),
+                qPrintable(line));
+    }
+
+    void aLoggerPairedWhileTheProgramRunsIsDetected()
+    {
+        m_rig.Service().SetPairedDevices(
+            {PairedLogger(QStringLiteral("Headset"), QStringLiteral("00:11:22:33:44:00"))});
+        BluetoothLoggerFixture f;
+        QVERIFY(f.OpenLogger());
+        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::NoPairedLogger);
+        HubSignalValues<QString> connected(&f.hub, &CPradovalSignals::LoggerConnected);
+
+        // Found by a scan, then paired: announced like a plugged port, and
+        // the detection it starts sets the connection up and finds the logger.
+        m_rig.Service().PairDevice(0, PairedLogger());
+        QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !connected.values.isEmpty(); }, 8000));
+        QCOMPARE(f.logic->ActiveLogger(), static_cast<ILogger*>(f.manager()));
+        QVERIFY(f.manager()->IsConnectedViaBluetooth());
+        QCOMPARE(f.kernel.CountOf(QStringLiteral("create")), 1);
+        QCOMPARE(RfcommKernelDouble::Address(f.kernel.Requests(QStringLiteral("create")).value(0).request.dst),
+            QStringLiteral("00:11:22:33:44:55"));
+        QVERIFY(f.PollStatus());
+    }
+
+    // While a paired logger is connected, the service changes: the logger is
+    // closed when it is the one that went, and left alone otherwise.
+    void theConnectedLoggerGoneFromTheServiceIsClosed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("the logger removed") << "remove logger" << true;
+        QTest::newRow("its adapter switched off") << "power off" << true;
+        QTest::newRow("another paired logger removed") << "remove other" << false;
+        QTest::newRow("another logger paired") << "pair other" << false;
+    }
+
+    void theConnectedLoggerGoneFromTheServiceIsClosed()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, closed);
+        const StandInDevice other = PairedLogger(QStringLiteral("Sondrel 43"), QStringLiteral("00:11:22:33:44:56"));
+        if (change != QLatin1String("pair other"))
+            m_rig.Service().SetPairedDevices({PairedLogger(), other});
+        BluetoothLoggerFixture f;
+        QVERIFY(f.OpenLogger());
+        QVERIFY(f.Detect());
+        QVERIFY(f.PollStatus());
+        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+
+        if (change == QLatin1String("remove logger"))
+            m_rig.Service().RemoveDevice(QStringLiteral("00:11:22:33:44:55"));
+        else if (change == QLatin1String("power off"))
+            m_rig.Service().SetPowered(0, false);
+        else if (change == QLatin1String("remove other"))
+            m_rig.Service().RemoveDevice(other.address);
+        else
+            m_rig.Service().PairDevice(0, other);
+
+        if (closed) {
+            QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 4000));
+            QVERIFY(!f.manager()->IsConnected());
+            // Closing the port ended the connection: the terminal was released.
+            QVERIFY(WaitUntil([&] { return f.kernel.CountOf(QStringLiteral("release")) == 1; }));
+            QVERIFY(!f.helper.IsConnected2Serial());
+            QCOMPARE(f.kernel.OpenSockets(), 0);
+        } else {
+            QTRY_COMPARE(f.helper.ServiceView().loggers.size(), change == QLatin1String("pair other") ? 2 : 1);
+            QTest::qWait(100);
+            QVERIFY(lost.isEmpty());
+            QVERIFY(starts.isEmpty());
+            QVERIFY(f.manager()->IsConnected());
+            QVERIFY(f.PollStatus());
+        }
     }
 
     void aSilentLoggerIsLostByTheWatchdogAndConnectedAgainLater()

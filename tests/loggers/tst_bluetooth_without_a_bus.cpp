@@ -18,18 +18,28 @@ private slots:
             "DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(m_dir.filePath(QStringLiteral("no-bus-here"))));
     }
 
-    void withoutABusTheUserIsAskedForAnAdapter()
+    void withoutABusTheServiceCountsAsNotRunning()
     {
         RfcommKernelDouble kernel;
         CBluetoothHelper_linux helper(kernel);
-        CriticalMessages messages;
+        LoggedMessages messages;
 
         QVERIFY(!helper.pairedRemoteDevices());
         QVERIFY(!helper.init());
-        QCOMPARE(messages.Count(QStringLiteral("Insert Bluetooth adapter")), 2);
+        // A state, said once, not a critical line on every listing.
+        QCOMPARE(messages.Info(), QStringList {QStringLiteral("Bluetooth service is not running")});
+        QVERIFY(messages.All().isEmpty());
         QVERIFY(!helper.IsConnected2Serial());
         QVERIFY(kernel.Calls().isEmpty());
         QCOMPARE(helper.OpenTerminal("/dev/rfcomm0"), -1);
+
+        // The watch says so at once, and announces nothing.
+        qRegisterMetaType<QextPortInfo>();
+        QSignalSpy arrived(&helper, &CBluetoothHelper_linux::PairedLoggerArrived);
+        helper.WatchService();
+        QCOMPARE(helper.ServiceView().state, BluetoothState::ServiceMissing);
+        QVERIFY(helper.ServiceView().loggers.isEmpty());
+        QVERIFY(arrived.isEmpty());
     }
 
 private:
