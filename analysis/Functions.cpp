@@ -9,27 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 using AnalysisMath::Failure;
 using AnalysisMath::Result;
 
 namespace {
-
-// Lets go of the working buffers that grew too large when a function returns.
-class BufferTrim
-{
-public:
-    explicit BufferTrim(std::function<void()> trim)
-        : m_Trim(std::move(trim))
-    { }
-    ~BufferTrim() { m_Trim(); }
-    BufferTrim(const BufferTrim&) = delete;
-    BufferTrim& operator=(const BufferTrim&) = delete;
-
-private:
-    std::function<void()> m_Trim;
-};
 
 // The unit-prefix code of a one-series result: a function of time has none of its own.
 short ResultPrefix(const CDataBranch& source, bool ofTime)
@@ -213,10 +197,22 @@ void CFunctions::SizeResult(int n)
     m_Buffers.outY.resize(n);
 }
 
+CFunctions::Paired CFunctions::PairRangeWithAxis()
+{
+    Buffers& b = m_Buffers;
+    // Series of one run share their sample numbers: every sample pairs with
+    // its own, and nothing needs to be copied.
+    if (b.x.size() == b.x2.size() && b.y.size() == b.a.size()
+        && std::equal(b.x.constBegin(), b.x.constEnd(), b.x2.constBegin()))
+        return {b.x.constData(), b.a.constData(), b.y.data(), b.x.size()};
+    const int n = AnalysisMath::PairWithAxis(b.x, b.y, b.x2, b.a, &b.pairX, &b.pairA, &b.pairY);
+    return {b.pairX.constData(), b.pairA.constData(), b.pairY.data(), n};
+}
+
 void CFunctions::TrimBuffers()
 {
     for (QVector<double>* buffer : {&m_Buffers.x, &m_Buffers.y, &m_Buffers.x2, &m_Buffers.y2, &m_Buffers.a,
-             &m_Buffers.outX, &m_Buffers.outY}) {
+             &m_Buffers.outX, &m_Buffers.outY, &m_Buffers.pairX, &m_Buffers.pairA, &m_Buffers.pairY}) {
         if (buffer->capacity() > KeptBufferValues)
             *buffer = QVector<double>();
     }
@@ -291,7 +287,7 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
 {
     if (!source)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     const double* arguments = b.y.constData();
@@ -406,7 +402,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
 {
     if (!source1 || !source2)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     // The range is the first series'; its samples may pair with any of the second's.
     const int n1 = ReadRange(*source1, start, end, &b.x, &b.y);
@@ -454,21 +450,23 @@ CDataBranch* CFunctions::FunctionDerivative(
 {
     if (!source)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
     Result result;
     if (xSeries) {
-        // x2: each pair's sample number (where its result goes); a: the
-        // X-axis values the slope is taken over; y2: the quantity.
-        ReadAll(*xSeries, &b.outX, &b.outY);
-        n = AnalysisMath::PairWithAxis(b.x, b.y, b.outX, b.outY, &b.x2, &b.a, &b.y2);
-        if (g1IsTime)
-            CreateTimeArray(source, b.x2, b.y2);
+        ReadAll(*xSeries, &b.x2, &b.a);
+        const Paired pairs = PairRangeWithAxis();
+        n = pairs.n;
+        if (g1IsTime) {
+            // The time of each pair's sample replaces its value.
+            const double interval = source->m_SampleInterval;
+            for (int i = 0; i < n; ++i)
+                pairs.y[i] = pairs.x[i] * interval;
+        }
         SizeResult(n);
-        result = AnalysisMath::Derivative(
-            b.x2.constData(), b.a.constData(), b.y2.constData(), n, b.outX.data(), b.outY.data());
+        result = AnalysisMath::Derivative(pairs.x, pairs.a, pairs.y, n, b.outX.data(), b.outY.data());
     } else if (g1IsTime) {
         // The slope of the time over itself.
         CreateTimeArray(source, b.x, b.y);
@@ -502,7 +500,7 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
 {
     if (!source)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     if (g1IsTime)
@@ -522,20 +520,24 @@ CDataBranch* CFunctions::FunctionIntegral(
         return nullptr;
     if (!xSeries)
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     ReadRange(*source, start, end, &b.x, &b.y);
-    ReadAll(*xSeries, &b.outX, &b.outY);
-    const int n = AnalysisMath::PairWithAxis(b.x, b.y, b.outX, b.outY, &b.x2, &b.a, &b.y2);
-    if (g1IsTime)
-        CreateTimeArray(source, b.x2, b.y2);
+    ReadAll(*xSeries, &b.x2, &b.a);
+    const Paired pairs = PairRangeWithAxis();
+    const int n = pairs.n;
+    if (g1IsTime) {
+        const double interval = source->m_SampleInterval;
+        for (int i = 0; i < n; ++i)
+            pairs.y[i] = pairs.x[i] * interval;
+    }
     SizeResult(n);
     // Along the samples' order: a path that turns back on the X axis takes
     // its area back, as y dx does.
-    const Result result = AnalysisMath::Integral(b.a.constData(), b.y2.constData(), n, A, B, b.outY.data());
+    const Result result = AnalysisMath::Integral(pairs.a, pairs.y, n, A, B, b.outY.data());
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
-    return Store(result, b.x2.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
+    return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionEnvelope(
@@ -543,7 +545,7 @@ CDataBranch* CFunctions::FunctionEnvelope(
 {
     if (!source)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
@@ -557,7 +559,7 @@ CDataBranch* CFunctions::FunctionFrequency(
 {
     if (!source)
         return nullptr;
-    BufferTrim trim([this] { TrimBuffers(); });
+    TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);

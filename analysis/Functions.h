@@ -280,11 +280,28 @@ private:
         QVector<double> a;
         QVector<double> outX;
         QVector<double> outY;
+        QVector<double> pairX;
+        QVector<double> pairA;
+        QVector<double> pairY;
     };
+    // A range (b.x, b.y) paired with the X-axis series read into (b.x2, b.a):
+    // its sample numbers, X-axis values and values.
+    struct Paired {
+        const double* x;
+        const double* a;
+        double* y;
+        int n;
+    };
+    Paired PairRangeWithAxis();
     // Room for n values in the result buffers.
     void SizeResult(int n);
     // Lets go of buffers that grew above KeptBufferValues.
     void TrimBuffers();
+    // Trims the buffers when the function that made it returns.
+    struct TrimOnReturn {
+        CFunctions* functions;
+        ~TrimOnReturn() { functions->TrimBuffers(); }
+    };
 
     CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,
         long end, const QString& name);

@@ -103,6 +103,8 @@ void Fourier(int n, CFunctions& functions, CDataManager& store)
     CDataBranch* series = store.GetDataBranch(key);
     series->AppendSamples(0.0, 1.0, y.constData(), n);
 
+    // The library's spectrum into room kept from call to call, as the function uses it.
+    std::vector<double> amplitudes(size_t((n - 1) / 2 + 1));
     std::vector<double> plainTimes;
     std::vector<double> spectrumTimes;
     std::vector<double> wholeTimes;
@@ -111,7 +113,7 @@ void Fourier(int n, CFunctions& functions, CDataManager& store)
         plain.Run(y.constData());
         plainTimes.push_back(Milliseconds(timer));
         timer.start();
-        spectrum = AnalysisMath::AmplitudeSpectrum(y.constData(), n);
+        AnalysisMath::AmplitudeSpectrum(y.constData(), n, amplitudes.data());
         spectrumTimes.push_back(Milliseconds(timer));
         // The whole function: reading the stored range, the transform, the two series.
         CDataBranch* frequency = nullptr;

@@ -351,6 +351,16 @@ bool CSeriesSamples::append(const XSource& x, const double* y, int count)
         // the series' in the last bit for a step like 0.01.
         const bool continues
             = !x.values && size >= 1 && sameBits(step, x.step) && sameBits(progressionAt(first, step, size), x.first);
+        if (x.values && !continues) {
+            // An array of X: compared in a loop of its own, which the compiler
+            // keeps tight (a million samples are one pass over memory).
+            for (; i < count; ++i) {
+                if (!sameBits(progressionAt(first, step, size + i), x.values[i])) {
+                    toExplicit = true;
+                    break;
+                }
+            }
+        }
         for (; i < count && !continues; ++i) {
             if (!sameBits(progressionAt(first, step, size + i), x.at(i))) {
                 toExplicit = true;
