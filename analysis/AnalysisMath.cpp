@@ -183,8 +183,7 @@ Result Elementwise(short id, const double* g, int n, double A, double B, double 
     const ElementwiseCoefficients k {A, B, C, n > 0 ? g[0] : 0.0};
     const ElementwiseRule rule = RuleOf(id);
     Result result = Failed(Failure::TooFewSamples);
-    VisitElementwiseKernel(
-        id, [&](auto kernel) { result = ElementwiseLoop<decltype(kernel)>(g, n, k, rule, y); });
+    VisitElementwiseKernel(id, [&](auto kernel) { result = ElementwiseLoop<decltype(kernel)>(g, n, k, rule, y); });
     return result;
 }
 
@@ -267,8 +266,7 @@ Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, dou
     return Checked(0, count);
 }
 
-template <typename Abscissa>
-Result AreaLoop(const Abscissa& a, const double* s, int n, double A, double B, double* y)
+template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s, int n, double A, double B, double* y)
 {
     if (n < 2)
         return Failed(Failure::TooFewSamples);
@@ -292,21 +290,22 @@ Result CombineSeries(short id, const double* x1, const double* s1, int n1, const
     double A, double B, double* x, double* y)
 {
     Result result = Failed(Failure::TooFewSamples);
-    VisitCombinedKernel(id, [&](auto kernel) {
-        result = CombineLoop<decltype(kernel)>(x1, s1, n1, x2, s2, n2, A, B, x, y);
-    });
+    VisitCombinedKernel(
+        id, [&](auto kernel) { result = CombineLoop<decltype(kernel)>(x1, s1, n1, x2, s2, n2, A, B, x, y); });
     return result;
 }
 
 Result Derivative(const double* x, const double* a, const double* s, int n, double* outX, double* outY)
 {
-    return SlopeLoop(x, [a](int i) { return a[i]; }, s, n, outX, outY);
+    return SlopeLoop(
+        x, [a](int i) { return a[i]; }, s, n, outX, outY);
 }
 
 Result DerivativeOverTime(const double* x, double dt, const double* s, int n, double* outX, double* outY)
 {
     // The time of a sample is its X times dt, as CreateTimeArray makes it.
-    return SlopeLoop(x, [x, dt](int i) { return x[i] * dt; }, s, n, outX, outY);
+    return SlopeLoop(
+        x, [x, dt](int i) { return x[i] * dt; }, s, n, outX, outY);
 }
 
 QList<int> MidPoints(const double* y, int n)

@@ -297,8 +297,8 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
     }
     SizeResult(n);
     const Result result = AnalysisMath::Elementwise(id, arguments, n, A, B, C, b.outY.data());
-    return Store(result, b.x.constData(), b.outY.constData(), *source, name, source->m_Unit,
-        ResultPrefix(*source, g1IsTime));
+    return Store(
+        result, b.x.constData(), b.outY.constData(), *source, name, source->m_Unit, ResultPrefix(*source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionAbsoluteValue(
@@ -415,8 +415,8 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
     SizeResult(qMin(n1, n2));
     const Result result = AnalysisMath::CombineSeries(id, b.x.constData(), b.y.constData(), n1, b.x2.constData(),
         b.y2.constData(), n2, A, B, b.outX.data(), b.outY.data());
-    return Store(result, b.outX.constData(), b.outY.constData(), *source1, name, source1->m_Unit,
-        source1->m_UnitPrefix);
+    return Store(
+        result, b.outX.constData(), b.outY.constData(), *source1, name, source1->m_Unit, source1->m_UnitPrefix);
 }
 
 CDataBranch* CFunctions::FunctionAdd2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
@@ -549,8 +549,7 @@ CDataBranch* CFunctions::FunctionEnvelope(
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
-    const Result result
-        = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());
+    const Result result = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());
     return Store(result, b.outX.constData(), b.outY.constData(), *source, name, source->m_Unit, source->m_UnitPrefix);
 }
 
@@ -563,8 +562,8 @@ CDataBranch* CFunctions::FunctionFrequency(
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
-    const Result result = AnalysisMath::Frequency(
-        b.x.data(), b.y.data(), n, A, source->m_SampleInterval, b.outX.data(), b.outY.data());
+    const Result result
+        = AnalysisMath::Frequency(b.x.data(), b.y.data(), n, A, source->m_SampleInterval, b.outX.data(), b.outY.data());
     return Store(result, b.outX.constData(), b.outY.constData(), *source, name, unit, source->m_UnitPrefix);
 }
 

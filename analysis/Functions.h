@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisMath.h"
 #include "analysis/CurveFits.h"
-#include "core/FunctionIds.h"
 #include "analysis/Statistics.h"
+#include "core/FunctionIds.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -319,8 +319,8 @@ private:
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
     // Creates the result of a function over source, or shows why there is none.
-    CDataBranch* Store(const AnalysisMath::Result& result, const double* x, const double* y,
-        const CDataBranch& source, const QString& name, const QString& unit, short unitPrefix);
+    CDataBranch* Store(const AnalysisMath::Result& result, const double* x, const double* y, const CDataBranch& source,
+        const QString& name, const QString& unit, short unitPrefix);
 
     CFunctionsParts m_Parts;
     Buffers m_Buffers;

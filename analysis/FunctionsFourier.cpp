@@ -49,8 +49,8 @@ CDataBranch* CFunctions::FunctionFourier(
     const QString title
         = QStringLiteral("%1(0 - %2%3) %4 %5")
               .arg(tr("Frequency"), Double2String(1.0 / (2.0 * dt), 3, false, false), tr("Hz"), tr("for"), name);
-    CDataBranch* frequency = AddFunctionBranch(source->m_Key, b.x2.constData(), frequencies, n, title, title, dt, tr("Hz"),
-        UnitPrefixNone, SpecialSensorFunction);
+    CDataBranch* frequency = AddFunctionBranch(source->m_Key, b.x2.constData(), frequencies, n, title, title, dt,
+        tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
     if (!frequency) {
         Report(Failure::NoMemory);
         return nullptr;

@@ -34,16 +34,16 @@
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <functional>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -162,7 +162,6 @@ void PlainPeaks(Plain& p, const Case& c, bool upper, bool envelope)
     p.produced = k;
 }
 
-
 // A stored series of n samples at 1 ms: a slow sine on an offset, with noise,
 // so that every function finds values in its domain and peaks to scan.
 int AddSignal(CDataManager& store, int n, double offset, quint32 seed)
@@ -225,14 +224,13 @@ LiveRun RunLive(int instants, bool withFunctions)
     SelectSensors(setup, Slots, FullRateCode, instants);
     if (withFunctions) {
         CCalculateOnLineFunctions& online = logic->OnLineCalculator();
-        online.AddOnLineFunction(0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0,
-            false, false);
-        online.AddOnLineFunction(1, -1, 0, -1, QStringLiteral("integral"), QString(), 0, FunctionIdIntegral, 0, 1, 0,
-            false, false);
-        online.AddOnLineFunction(2, -1, 0, -1, QStringLiteral("derivative"), QString(), 0, FunctionIdDerivative, 0, 0,
-            0, false, false);
         online.AddOnLineFunction(
-            0, 3, 0, 0, QStringLiteral("add"), QString(), 0, FunctionIdAdd, 1, 1, 0, false, false);
+            0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0, false, false);
+        online.AddOnLineFunction(
+            1, -1, 0, -1, QStringLiteral("integral"), QString(), 0, FunctionIdIntegral, 0, 1, 0, false, false);
+        online.AddOnLineFunction(
+            2, -1, 0, -1, QStringLiteral("derivative"), QString(), 0, FunctionIdDerivative, 0, 0, 0, false, false);
+        online.AddOnLineFunction(0, 3, 0, 0, QStringLiteral("add"), QString(), 0, FunctionIdAdd, 1, 1, 0, false, false);
         result.functions = 4;
     }
 

@@ -135,8 +135,8 @@ void Fourier(int n, CFunctions& functions, CDataManager& store)
     PrintFigures(baseline);
     std::printf("\n    spectrum                     ");
     PrintFigures(figures);
-    std::printf("  %5.2fx %s\n", figures.median / baseline.median,
-        figures.median <= 1.5 * baseline.median ? "met" : "MISSED");
+    std::printf(
+        "  %5.2fx %s\n", figures.median / baseline.median, figures.median <= 1.5 * baseline.median ? "met" : "MISSED");
     std::printf("    stored series to two series  ");
     PrintFigures(whole);
     std::printf("  %5.2fx\n", whole.median / baseline.median);
