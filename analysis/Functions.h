@@ -271,7 +271,8 @@ private:
     // The whole series, missing samples dropped, into x and y.
     static int ReadAll(const CDataBranch& source, QVector<double>* x, QVector<double>* y);
 
-    // Working buffers: the sources' samples, a third abscissa, and the result.
+    // Working buffers: the sources' samples (x, y and x2, y2), an abscissa (a),
+    // the result (outX, outY), and the pairs of a range with an X-axis series.
     struct Buffers {
         QVector<double> x;
         QVector<double> y;
@@ -297,7 +298,7 @@ private:
     void SizeResult(int n);
     // Lets go of buffers that grew above KeptBufferValues.
     void TrimBuffers();
-    // Trims the buffers when the function that made it returns.
+    // Trims the buffers when the function that holds it returns.
     struct TrimOnReturn {
         CFunctions* functions;
         ~TrimOnReturn() { functions->TrimBuffers(); }
