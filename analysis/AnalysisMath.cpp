@@ -45,57 +45,53 @@ ElementwiseRule RuleOf(short id)
     }
 }
 
-Points Failed(Failure failure)
+Result Failed(Failure failure)
 {
-    Points none;
+    Result none;
     none.failure = failure;
     return none;
 }
 
 // A result needs two samples.
-Points Checked(Points points)
+Result Checked(int first, int count)
 {
-    if (points.y.size() < 2)
+    if (count < 2)
         return Failed(Failure::TooFewSamples);
-    return points;
+    Result result;
+    result.first = first;
+    result.count = count;
+    return result;
 }
 
-// Collects result samples and applies the edges-only rule: once a rejected
-// argument has followed a result sample, the result has ended.
-class EdgesOnlyResult
+// The element-wise loop of one kernel. Rejected arguments may only lead or
+// trail the result: once one has followed a result sample, the result has
+// ended, and an accepted argument after that fails the function.
+template <typename Kernel>
+Result ElementwiseLoop(const double* g, int n, const ElementwiseCoefficients& k, ElementwiseRule rule, double* y)
 {
-public:
-    explicit EdgesOnlyResult(int capacity)
-    {
-        m_Points.x.reserve(capacity);
-        m_Points.y.reserve(capacity);
+    int first = -1;
+    int end = -1; // one past the last result sample
+    bool ended = false;
+    for (int i = 0; i < n; ++i) {
+        if (Kernel::Value(g[i], k, y + i)) {
+            if (ended)
+                return Failed(rule.failure);
+            if (first < 0)
+                first = i;
+            end = i + 1;
+        } else {
+            if (rule.reaction != Reaction::EdgesOnly)
+                return Failed(rule.reaction == Reaction::Abort ? rule.failure : Failure::TooFewSamples);
+            ended = first >= 0;
+        }
     }
-    // False when an accepted sample comes after the result has ended.
-    bool Accept(double x, double y)
-    {
-        if (m_Ended)
-            return false;
-        m_Points.x.append(x);
-        m_Points.y.append(y);
-        return true;
-    }
-    void Reject()
-    {
-        if (!m_Points.x.isEmpty())
-            m_Ended = true;
-    }
-    Points Take() { return std::move(m_Points); }
-
-private:
-    Points m_Points;
-    bool m_Ended = false;
-};
+    return first < 0 ? Failed(Failure::TooFewSamples) : Checked(first, end - first);
+}
 
 // Moves i to the next peak (upper) or valley of y, stopping at end: past the
 // stretch that heads away from it, then along the one that heads to it.
-int NextExtreme(const QVector<double>& y, int i, int end, bool upper)
+int NextExtreme(const double* v, int i, int end, bool upper)
 {
-    const double* v = y.constData();
     if (upper) {
         while (i < end && v[i + 1] <= v[i])
             ++i;
@@ -112,9 +108,8 @@ int NextExtreme(const QVector<double>& y, int i, int end, bool upper)
 
 // An extreme stands out of the three samples on each side: the nearest may
 // equal it, the two beyond must not.
-bool StandsOut(const QVector<double>& y, int c, bool upper)
+bool StandsOut(const double* v, int c, bool upper)
 {
-    const double* v = y.constData();
     if (upper)
         return v[c] >= v[c - 1] && v[c] > v[c - 2] && v[c] > v[c - 3] && v[c] >= v[c + 1] && v[c] > v[c + 2]
             && v[c] > v[c + 3];
@@ -123,21 +118,21 @@ bool StandsOut(const QVector<double>& y, int c, bool upper)
 }
 
 // A value that is not a number is neither above nor below its neighbours:
-// the extreme scans pass over such samples as over missing ones.
-void DropNotANumber(QVector<double>& x, QVector<double>& y)
+// the extreme scans pass over such samples as over missing ones. Returns the
+// number of samples kept at the front of x and y.
+int DropNotANumber(double* x, double* y, int n)
 {
-    if (std::none_of(y.cbegin(), y.cend(), [](double v) { return std::isnan(v); }))
-        return;
-    QVector<double> keptX;
-    QVector<double> keptY;
-    for (int i = 0; i < qMin(x.size(), y.size()); ++i) {
-        if (!std::isnan(y.at(i))) {
-            keptX.append(x.at(i));
-            keptY.append(y.at(i));
+    int kept = 0;
+    while (kept < n && !std::isnan(y[kept]))
+        ++kept;
+    for (int i = kept + 1; i < n; ++i) {
+        if (!std::isnan(y[i])) {
+            x[kept] = x[i];
+            y[kept] = y[i];
+            ++kept;
         }
     }
-    x = std::move(keptX);
-    y = std::move(keptY);
+    return qMin(kept, n);
 }
 
 // Walks the accepted extremes of y in order, calling accept(c) for each: a
@@ -146,9 +141,9 @@ void DropNotANumber(QVector<double>& x, QVector<double>& y)
 // (the last accepted extreme, or the range start) must stand out. The last
 // sample is never one: nothing after it shows that the values turn there.
 template <typename Accept>
-void WalkExtremes(const QVector<double>& y, double A, bool upper, bool anchorOnLast, const Accept& accept)
+void WalkExtremes(const double* y, int n, double A, bool upper, bool anchorOnLast, const Accept& accept)
 {
-    const int end = y.size() - 1;
+    const int end = n - 1;
     int last = -1000;
     int anchor = 0;
     int i = 0;
@@ -183,43 +178,13 @@ inline quint64 OrderKey(double value)
 
 } // namespace
 
-Points Elementwise(short id, const QVector<double>& x, const QVector<double>& g, double A, double B, double C)
+Result Elementwise(short id, const double* g, int n, double A, double B, double C, double* y)
 {
-    const int n = qMin(x.size(), g.size());
+    const ElementwiseCoefficients k {A, B, C, n > 0 ? g[0] : 0.0};
     const ElementwiseRule rule = RuleOf(id);
-    const double reference = n > 0 ? g.at(0) : 0.0;
-    EdgesOnlyResult result(n);
-    for (int i = 0; i < n; ++i) {
-        double value = 0.0;
-        if (ElementwiseValue(id, g.at(i), A, B, C, reference, &value)) {
-            if (!result.Accept(x.at(i), value))
-                return Failed(rule.failure);
-        } else {
-            if (rule.reaction != Reaction::EdgesOnly)
-                return Failed(rule.reaction == Reaction::Abort ? rule.failure : Failure::TooFewSamples);
-            result.Reject();
-        }
-    }
-    return Checked(result.Take());
-}
-
-void MatchSampleNumbers(const QVector<double>& x1, const QVector<double>& x2, QVector<int>* i1, QVector<int>* i2)
-{
-    i1->clear();
-    i2->clear();
-    const int n1 = x1.size();
-    const int n2 = x2.size();
-    i1->reserve(qMin(n1, n2));
-    i2->reserve(qMin(n1, n2));
-    int k = 0;
-    for (int j = 0; j < n1 && k < n2; ++j) {
-        while (k < n2 && x2.at(k) < x1.at(j))
-            ++k;
-        if (k < n2 && x2.at(k) == x1.at(j)) {
-            i1->append(j);
-            i2->append(k);
-        }
-    }
+    Result result = Failed(Failure::TooFewSamples);
+    VisitElementwiseKernel(id, [&](auto kernel) { result = ElementwiseLoop<decltype(kernel)>(g, n, k, rule, y); });
+    return result;
 }
 
 int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
@@ -234,7 +199,9 @@ int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVect
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
     const double* xs = x.constData();
+    const double* ys = y.constData();
     const double* ax = axisX.constData();
+    const double* ay = axisY.constData();
     int count = 0;
     int k = 0;
     for (int j = 0; j < n && k < m; ++j) {
@@ -242,8 +209,8 @@ int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVect
             ++k;
         if (k < m && ax[k] == xs[j]) {
             px[count] = xs[j];
-            pa[count] = axisY.at(k);
-            py[count] = y.at(j);
+            pa[count] = ay[k];
+            py[count] = ys[j];
             ++count;
             ++k;
         }
@@ -254,53 +221,99 @@ int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVect
     return count;
 }
 
-Points CombineSeries(short id, const QVector<double>& x1, const QVector<double>& s1, const QVector<double>& x2,
-    const QVector<double>& s2, double A, double B)
-{
-    QVector<int> first;
-    QVector<int> second;
-    MatchSampleNumbers(x1, x2, &first, &second);
-    EdgesOnlyResult result(first.size());
-    for (int p = 0; p < first.size(); ++p) {
-        const double a = A * s1.at(first.at(p));
-        const double b = B * s2.at(second.at(p));
-        const double x = x1.at(first.at(p));
-        if (id != FunctionIdAdd && id != FunctionIdSubtract && id != FunctionIdMultiply && id != FunctionIdDivide)
-            return Failed(Failure::TooFewSamples);
-        double value = 0.0;
-        bool accepted = true;
-        if (CombinedValue(id, a, b, &value))
-            accepted = result.Accept(x, value);
-        else
-            result.Reject(); // a division by zero
-        if (!accepted)
-            return Failed(Failure::InvalidValues);
-    }
-    return Checked(result.Take());
-}
+namespace {
 
-Points Derivative(const QVector<double>& x, const QVector<double>& a, const QVector<double>& s)
+template <typename Kernel>
+Result CombineLoop(const double* x1, const double* s1, int n1, const double* x2, const double* s2, int n2, double A,
+    double B, double* x, double* y)
 {
-    const int n = qMin(x.size(), qMin(a.size(), s.size()));
-    Points points;
-    points.x.reserve(n);
-    points.y.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        double slope = 0.0;
-        if (SeriesSlope(a.constData(), s.constData(), n, i, &slope)) {
-            points.x.append(x.at(i));
-            points.y.append(slope);
+    int count = 0;
+    bool ended = false;
+    int k = 0;
+    for (int j = 0; j < n1 && k < n2; ++j) {
+        while (k < n2 && x2[k] < x1[j])
+            ++k;
+        if (k == n2 || !(x2[k] == x1[j]))
+            continue;
+        if (Kernel::Value(A * s1[j], B * s2[k], y + count)) {
+            if (ended)
+                return Failed(Failure::InvalidValues);
+            x[count++] = x1[j];
+        } else {
+            ended = count > 0; // a division by zero
         }
     }
-    return Checked(std::move(points));
+    return Checked(0, count);
 }
 
-QList<int> MidPoints(const QVector<double>& y)
+// The slope at every sample of n, a(i) the abscissa.
+template <typename Abscissa>
+Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, double* outX, double* outY)
+{
+    int count = 0;
+    if (n >= 2) {
+        for (int i = 0; i < n; ++i) {
+            const int before = i > 0 ? i - 1 : i;
+            const int after = i < n - 1 ? i + 1 : i;
+            // As SeriesSlope: the one definition of a slope, over the abscissas here.
+            const double run = a(after) - a(before);
+            if (run == 0.0)
+                continue;
+            outY[count] = (s[after] - s[before]) / run;
+            outX[count++] = x[i];
+        }
+    }
+    return Checked(0, count);
+}
+
+template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s, int n, double A, double B, double* y)
+{
+    if (n < 2)
+        return Failed(Failure::TooFewSamples);
+    // The area is summed on its own and scaled once per sample, so B does not
+    // round into the running sum.
+    double area = 0.0;
+    y[0] = A;
+    double before = a(0);
+    for (int i = 1; i < n; ++i) {
+        const double here = a(i);
+        area += TrapezoidStep(before, s[i - 1], here, s[i]);
+        y[i] = A + B * area;
+        before = here;
+    }
+    return Checked(0, n);
+}
+
+} // namespace
+
+Result CombineSeries(short id, const double* x1, const double* s1, int n1, const double* x2, const double* s2, int n2,
+    double A, double B, double* x, double* y)
+{
+    Result result = Failed(Failure::TooFewSamples);
+    VisitCombinedKernel(
+        id, [&](auto kernel) { result = CombineLoop<decltype(kernel)>(x1, s1, n1, x2, s2, n2, A, B, x, y); });
+    return result;
+}
+
+Result Derivative(const double* x, const double* a, const double* s, int n, double* outX, double* outY)
+{
+    return SlopeLoop(
+        x, [a](int i) { return a[i]; }, s, n, outX, outY);
+}
+
+Result DerivativeOverTime(const double* x, double dt, const double* s, int n, double* outX, double* outY)
+{
+    // The time of a sample is its X times dt, as CreateTimeArray makes it.
+    return SlopeLoop(
+        x, [x, dt](int i) { return x[i] * dt; }, s, n, outX, outY);
+}
+
+QList<int> MidPoints(const double* y, int n)
 {
     QList<int> marks;
     bool rising = false;
-    for (int u = 0; u + 1 < y.size(); ++u) {
-        if (y.at(u + 1) >= y.at(u)) {
+    for (int u = 0; u + 1 < n; ++u) {
+        if (y[u + 1] >= y[u]) {
             rising = true;
         } else if (rising) {
             marks.append(u);
@@ -310,64 +323,53 @@ QList<int> MidPoints(const QVector<double>& y)
     return marks;
 }
 
-Points Integral(QVector<double> x, const QVector<double>& a, const QVector<double>& s, double A, double B)
+Result Integral(const double* a, const double* s, int n, double A, double B, double* y)
 {
-    const int n = qMin(x.size(), qMin(a.size(), s.size()));
-    if (n < 2)
-        return Failed(Failure::TooFewSamples);
-    Points points;
-    x.resize(n);
-    points.x = std::move(x);
-    points.y.resize(n);
-    double* out = points.y.data();
-    // The area is summed on its own and scaled once per sample, so B does not
-    // round into the running sum.
-    double area = 0.0;
-    out[0] = A;
-    for (int i = 1; i < n; ++i) {
-        area += TrapezoidStep(a.at(i - 1), s.at(i - 1), a.at(i), s.at(i));
-        out[i] = A + B * area;
-    }
-    return points;
+    return AreaLoop([a](int i) { return a[i]; }, s, n, A, B, y);
 }
 
-Points Envelope(QVector<double> x, QVector<double> y, double A, bool upper)
+Result IntegralOverTime(const double* x, double dt, const double* s, int n, double A, double B, double* y)
 {
-    DropNotANumber(x, y);
-    Points points;
-    WalkExtremes(y, A, upper, true, [&](int c, int last) {
+    return AreaLoop([x, dt](int i) { return x[i] * dt; }, s, n, A, B, y);
+}
+
+Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY)
+{
+    n = DropNotANumber(x, y, n);
+    int count = 0;
+    WalkExtremes(y, n, A, upper, true, [&](int c, int last) {
         if (last < 0) {
-            points.x.append(x.at(c));
-            points.y.append(y.at(c));
+            outX[count] = x[c];
+            outY[count++] = y[c];
             return;
         }
         // Straight in X from the last extreme to this one (by position when
         // both share an X), one sample per source sample.
-        const double rise = y.at(c) - y.at(last);
-        const double run = x.at(c) - x.at(last);
+        const double rise = y[c] - y[last];
+        const double run = x[c] - x[last];
         for (int j = last + 1; j <= c; ++j) {
-            const double part = run != 0.0 ? (x.at(j) - x.at(last)) / run : double(j - last) / double(c - last);
-            points.x.append(x.at(j));
-            points.y.append(j == c ? y.at(c) : y.at(last) + rise * part);
+            const double part = run != 0.0 ? (x[j] - x[last]) / run : double(j - last) / double(c - last);
+            outX[count] = x[j];
+            outY[count++] = j == c ? y[c] : y[last] + rise * part;
         }
     });
-    return Checked(std::move(points));
+    return Checked(0, count);
 }
 
-Points Frequency(QVector<double> x, QVector<double> y, double A, double dt)
+Result Frequency(double* x, double* y, int n, double A, double dt, double* outX, double* outY)
 {
-    DropNotANumber(x, y);
-    Points points;
-    WalkExtremes(y, A, true, false, [&](int c, int last) {
+    n = DropNotANumber(x, y, n);
+    int count = 0;
+    WalkExtremes(y, n, A, true, false, [&](int c, int last) {
         if (last < 0)
             return;
-        const double period = (x.at(c) - x.at(last)) * dt;
+        const double period = (x[c] - x[last]) * dt;
         if (period != 0.0) {
-            points.x.append(x.at(c));
-            points.y.append(1.0 / period);
+            outX[count] = x[c];
+            outY[count++] = 1.0 / period;
         }
     });
-    return Checked(std::move(points));
+    return Checked(0, count);
 }
 
 QVector<int> StableSortOrder(const double* keys, int n)

@@ -12,11 +12,14 @@ namespace AnalysisMath {
 
 namespace {
 
-// FFTW's plans for the lengths transformed last. Making a plan costs about as
-// much as a transform for a prime length (its tables are built then), so a
-// user who transforms the same range again, or a few ranges of one length,
-// pays for it once. FFTW's planner is not thread-safe, and a plan must not be
-// destroyed while it runs, so one lock covers the cache and the transform.
+// FFTW's plans for the lengths transformed last, and the input and output
+// arrays of the last length. Making a plan costs about as much as a transform
+// for a prime length (its tables are built then), so a user who transforms
+// the same range again, or a few ranges of one length, pays for it once; and
+// arrays kept from transform to transform are not faulted in afresh each
+// time (those above KeptArrayValues are let go after the transform). FFTW's
+// planner is not thread-safe, and a plan must not be destroyed while it runs,
+// so one lock covers the cache and the transform.
 class PlanCache
 {
 public:
@@ -24,18 +27,22 @@ public:
     {
         for (auto& entry : m_Plans)
             fftw_destroy_plan(entry.second);
+        ReleaseArrays();
     }
 
-    // The real-to-complex transform of in (n values) into out (n / 2 + 1
-    // values), both allocated by fftw_malloc; false when FFTW cannot plan it.
-    bool Transform(int n, double* in, fftw_complex* out)
+    // The amplitudes of y[0 ... n - 1] into amplitudes; false when FFTW cannot
+    // have its arrays or plan the transform.
+    bool Spectrum(const double* y, int n, double* amplitudes)
     {
         QMutexLocker lock(&m_Lock);
+        if (!Arrays(n))
+            return false;
+        std::memcpy(m_In, y, size_t(n) * sizeof(double));
         fftw_plan plan = Find(n);
         if (!plan) {
             // Estimated, not measured: measuring would take seconds and
             // overwrite the arrays. Planning leaves the input alone.
-            plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+            plan = fftw_plan_dft_r2c_1d(n, m_In, m_Out, FFTW_ESTIMATE);
             if (!plan)
                 return false;
             m_Plans.emplace_front(n, plan);
@@ -44,11 +51,42 @@ public:
                 m_Plans.pop_back();
             }
         }
-        fftw_execute_dft_r2c(plan, in, out);
+        // Arrays from fftw_malloc share the alignment the plan was made for.
+        fftw_execute_dft_r2c(plan, m_In, m_Out);
+        const int m = (n - 1) / 2 + 1;
+        const double scale = 2.0 / n;
+        const fftw_complex* out = m_Out;
+        amplitudes[0] = std::hypot(out[0][0], out[0][1]) / n;
+        for (int k = 1; k < m; ++k)
+            amplitudes[k] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+        if (n > KeptArrayValues)
+            ReleaseArrays();
         return true;
     }
 
 private:
+    // Input and output arrays for length n, the kept ones when they fit.
+    bool Arrays(int n)
+    {
+        if (m_In && m_Length == n)
+            return true;
+        ReleaseArrays();
+        m_In = fftw_alloc_real(size_t(n));
+        m_Out = fftw_alloc_complex(size_t(n / 2 + 1));
+        m_Length = n;
+        if (m_In && m_Out)
+            return true;
+        ReleaseArrays();
+        return false;
+    }
+    void ReleaseArrays()
+    {
+        fftw_free(m_Out);
+        fftw_free(m_In);
+        m_Out = nullptr;
+        m_In = nullptr;
+        m_Length = 0;
+    }
     // The plan for length n, moved to the front; null when there is none.
     fftw_plan Find(int n)
     {
@@ -62,8 +100,12 @@ private:
     }
 
     static constexpr size_t KeptPlans = 4;
+    static constexpr int KeptArrayValues = 1 << 21;
     QMutex m_Lock;
     std::list<std::pair<int, fftw_plan>> m_Plans; // most recently used first
+    double* m_In = nullptr;
+    fftw_complex* m_Out = nullptr;
+    int m_Length = 0;
 };
 
 PlanCache& Plans()
@@ -79,23 +121,15 @@ QVector<double> AmplitudeSpectrum(const double* y, int n)
     QVector<double> amplitudes;
     if (n < 1 || !y)
         return amplitudes;
-    const int bins = n / 2 + 1;
-    double* in = fftw_alloc_real(size_t(n));
-    fftw_complex* out = fftw_alloc_complex(size_t(bins));
-    if (in && out)
-        std::memcpy(in, y, size_t(n) * sizeof(double));
-    if (in && out && Plans().Transform(n, in, out)) {
-        const int m = (n - 1) / 2 + 1;
-        amplitudes.resize(m);
-        double* a = amplitudes.data();
-        const double scale = 2.0 / n;
-        a[0] = std::hypot(out[0][0], out[0][1]) / n;
-        for (int k = 1; k < m; ++k)
-            a[k] = scale * std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
-    }
-    fftw_free(out);
-    fftw_free(in);
+    amplitudes.resize((n - 1) / 2 + 1);
+    if (!Plans().Spectrum(y, n, amplitudes.data()))
+        amplitudes.clear();
     return amplitudes;
+}
+
+bool AmplitudeSpectrum(const double* y, int n, double* amplitudes)
+{
+    return n >= 1 && y && amplitudes && Plans().Spectrum(y, n, amplitudes);
 }
 
 } // namespace AnalysisMath

@@ -14,5 +14,8 @@ namespace AnalysisMath {
 // Empty for n < 1; empty also when the memory for the transform cannot be
 // had. Any thread; transforms run one at a time.
 QVector<double> AmplitudeSpectrum(const double* y, int n);
+// The same into amplitudes[0 ... (n - 1) / 2], the caller's room; false (and
+// nothing written) when the memory for the transform cannot be had.
+bool AmplitudeSpectrum(const double* y, int n, double* amplitudes);
 
 } // namespace AnalysisMath

@@ -11,16 +11,9 @@
 #include <cmath>
 
 using AnalysisMath::Failure;
-using AnalysisMath::Points;
+using AnalysisMath::Result;
 
 namespace {
-
-// The samples of a whole series, missing ones dropped.
-void ReadAll(const CDataBranch& series, QVector<double>* x, QVector<double>* y)
-{
-    series.CopySamples(0, -1, x, y);
-    DropMissingSamples(*x, *y);
-}
 
 // The unit-prefix code of a one-series result: a function of time has none of its own.
 short ResultPrefix(const CDataBranch& source, bool ofTime)
@@ -124,6 +117,14 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const QVector<double>&
     const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
     int kind)
 {
+    return AddFunctionBranch(parentKey, x.constData(), y.constData(), qMin(x.size(), y.size()), name, description,
+        sampleInterval, unit, unitPrefix, kind);
+}
+
+CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const double* y, int count,
+    const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
+    int kind)
+{
     const int key = m_Parts.store.CreateDataBranch(kind, sampleInterval, -1, -1, parentKey);
     CDataBranch* branch = m_Parts.store.GetDataBranch(key);
     if (!branch)
@@ -136,8 +137,7 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const QVector<double>&
     branch->m_Unit = unit;
     branch->m_UnitPrefix = unitPrefix;
     branch->m_SampleInterval = sampleInterval;
-    const int count = qMin(x.size(), y.size());
-    if (count > 0 && branch->AppendSamples(x.constData(), y.constData(), count) != count) {
+    if (count > 0 && branch->AppendSamples(x, y, count) != count) {
         // Lacking memory for the samples: no partial result is left behind.
         m_Parts.store.DeleteDataBranch(key);
         return nullptr;
@@ -156,22 +156,66 @@ void CFunctions::CreateTimeArray(const CDataBranch* branch, const QVector<double
 {
     const double interval = branch ? branch->m_SampleInterval : 0.0;
     const int n = source.size();
-    QVector<double> times(n);
+    // Into target's own room (a working buffer is kept from call to call);
+    // target may be source itself.
+    target.resize(n);
+    double* to = target.data();
     const double* from = source.constData();
-    double* to = times.data();
     for (int i = 0; i < n; ++i)
         to[i] = from[i] * interval;
-    target = std::move(times);
 }
 
 CFunctions::Samples CFunctions::ReadRange(const CDataBranch& source, long start, long end)
 {
     Samples samples;
-    ValidateStartEndIndexes(start, end, source.GetSampleCount());
-    if (end >= start)
-        source.CopySamples(int(start), int(end - start + 1), &samples.x, &samples.y);
-    DropMissingSamples(samples.x, samples.y);
+    ReadRange(source, start, end, &samples.x, &samples.y);
     return samples;
+}
+
+int CFunctions::ReadRange(const CDataBranch& source, long start, long end, QVector<double>* x, QVector<double>* y)
+{
+    ValidateStartEndIndexes(start, end, source.GetSampleCount());
+    if (end >= start) {
+        source.CopySamples(int(start), int(end - start + 1), x, y);
+    } else {
+        x->resize(0);
+        y->resize(0);
+    }
+    return DropMissingSamples(*x, *y);
+}
+
+int CFunctions::ReadAll(const CDataBranch& source, QVector<double>* x, QVector<double>* y)
+{
+    source.CopySamples(0, -1, x, y);
+    return DropMissingSamples(*x, *y);
+}
+
+void CFunctions::SizeResult(int n)
+{
+    // Shrinking keeps the room, so a buffer is sized afresh only to grow.
+    m_Buffers.outX.resize(n);
+    m_Buffers.outY.resize(n);
+}
+
+CFunctions::Paired CFunctions::PairRangeWithAxis()
+{
+    Buffers& b = m_Buffers;
+    // Series of one run share their sample numbers: every sample pairs with
+    // its own, and nothing needs to be copied.
+    if (b.x.size() == b.x2.size() && b.y.size() == b.a.size()
+        && std::equal(b.x.constBegin(), b.x.constEnd(), b.x2.constBegin()))
+        return {b.x.constData(), b.a.constData(), b.y.data(), b.x.size()};
+    const int n = AnalysisMath::PairWithAxis(b.x, b.y, b.x2, b.a, &b.pairX, &b.pairA, &b.pairY);
+    return {b.pairX.constData(), b.pairA.constData(), b.pairY.data(), n};
+}
+
+void CFunctions::TrimBuffers()
+{
+    for (QVector<double>* buffer : {&m_Buffers.x, &m_Buffers.y, &m_Buffers.x2, &m_Buffers.y2, &m_Buffers.a,
+             &m_Buffers.outX, &m_Buffers.outY, &m_Buffers.pairX, &m_Buffers.pairA, &m_Buffers.pairY}) {
+        if (buffer->capacity() > KeptBufferValues)
+            *buffer = QVector<double>();
+    }
 }
 
 void CFunctions::Report(Failure failure)
@@ -225,15 +269,15 @@ void CFunctions::Report(Failure failure)
     m_Parts.prompts.Message(nullptr, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
-CDataBranch* CFunctions::Store(
-    const Points& points, const CDataBranch& source, const QString& name, const QString& unit, short unitPrefix)
+CDataBranch* CFunctions::Store(const Result& result, const double* x, const double* y, const CDataBranch& source,
+    const QString& name, const QString& unit, short unitPrefix)
 {
-    if (points.failure != Failure::None) {
-        Report(points.failure);
+    if (result.failure != Failure::None) {
+        Report(result.failure);
         return nullptr;
     }
-    return AddFunctionBranch(
-        source.m_Key, points.x, points.y, name, name, source.m_SampleInterval, unit, unitPrefix, SpecialSensorFunction);
+    return AddFunctionBranch(source.m_Key, x + result.first, y + result.first, result.count, name, name,
+        source.m_SampleInterval, unit, unitPrefix, SpecialSensorFunction);
 }
 
 // Element-wise functions.
@@ -243,12 +287,18 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    QVector<double> arguments = range.y;
-    if (g1IsTime)
-        CreateTimeArray(source, range.x, arguments);
-    const Points points = AnalysisMath::Elementwise(id, range.x, arguments, A, B, C);
-    return Store(points, *source, name, source->m_Unit, ResultPrefix(*source, g1IsTime));
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    const int n = ReadRange(*source, start, end, &b.x, &b.y);
+    const double* arguments = b.y.constData();
+    if (g1IsTime) {
+        CreateTimeArray(source, b.x, b.a);
+        arguments = b.a.constData();
+    }
+    SizeResult(n);
+    const Result result = AnalysisMath::Elementwise(id, arguments, n, A, B, C, b.outY.data());
+    return Store(
+        result, b.x.constData(), b.outY.constData(), *source, name, source->m_Unit, ResultPrefix(*source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionAbsoluteValue(
@@ -352,18 +402,21 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
 {
     if (!source1 || !source2)
         return nullptr;
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
     // The range is the first series'; its samples may pair with any of the second's.
-    const Samples first = ReadRange(*source1, start, end);
-    Samples second;
-    ReadAll(*source2, &second.x, &second.y);
-    QVector<double> arguments1 = first.y;
-    QVector<double> arguments2 = second.y;
+    const int n1 = ReadRange(*source1, start, end, &b.x, &b.y);
+    const int n2 = ReadAll(*source2, &b.x2, &b.y2);
+    // With the time option the argument replaces the values, which nothing else reads.
     if (g1IsTime)
-        CreateTimeArray(source1, first.x, arguments1);
+        CreateTimeArray(source1, b.x, b.y);
     if (g2IsTime)
-        CreateTimeArray(source2, second.x, arguments2);
-    const Points points = AnalysisMath::CombineSeries(id, first.x, arguments1, second.x, arguments2, A, B);
-    return Store(points, *source1, name, source1->m_Unit, source1->m_UnitPrefix);
+        CreateTimeArray(source2, b.x2, b.y2);
+    SizeResult(qMin(n1, n2));
+    const Result result = AnalysisMath::CombineSeries(id, b.x.constData(), b.y.constData(), n1, b.x2.constData(),
+        b.y2.constData(), n2, A, B, b.outX.data(), b.outY.data());
+    return Store(
+        result, b.outX.constData(), b.outY.constData(), *source1, name, source1->m_Unit, source1->m_UnitPrefix);
 }
 
 CDataBranch* CFunctions::FunctionAdd2Functions(CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime,
@@ -397,23 +450,31 @@ CDataBranch* CFunctions::FunctionDerivative(
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    // x: where each result sample goes (the sample's X); a: the abscissa the
-    // slope is taken over; s: the quantity differentiated.
-    QVector<double> x;
-    QVector<double> a;
-    QVector<double> s;
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    int n = ReadRange(*source, start, end, &b.x, &b.y);
+    SizeResult(n);
+    Result result;
     if (xSeries) {
-        QVector<double> axisX;
-        QVector<double> axisY;
-        ReadAll(*xSeries, &axisX, &axisY);
-        AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &s);
-        if (g1IsTime)
-            CreateTimeArray(source, x, s);
+        ReadAll(*xSeries, &b.x2, &b.a);
+        const Paired pairs = PairRangeWithAxis();
+        n = pairs.n;
+        if (g1IsTime) {
+            // The time of each pair's sample replaces its value.
+            const double interval = source->m_SampleInterval;
+            for (int i = 0; i < n; ++i)
+                pairs.y[i] = pairs.x[i] * interval;
+        }
+        SizeResult(n);
+        result = AnalysisMath::Derivative(pairs.x, pairs.a, pairs.y, n, b.outX.data(), b.outY.data());
+    } else if (g1IsTime) {
+        // The slope of the time over itself.
+        CreateTimeArray(source, b.x, b.y);
+        result = AnalysisMath::DerivativeOverTime(
+            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
     } else {
-        x = range.x;
-        CreateTimeArray(source, x, a);
-        s = g1IsTime ? a : range.y;
+        result = AnalysisMath::DerivativeOverTime(
+            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
     }
 
     QString resultName = name;
@@ -422,30 +483,34 @@ CDataBranch* CFunctions::FunctionDerivative(
         resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
         unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
     }
-    const Points points = AnalysisMath::Derivative(x, a, s);
-    CDataBranch* result = Store(points, *source, resultName, unit, ResultPrefix(*source, g1IsTime));
+    CDataBranch* series = Store(
+        result, b.outX.constData(), b.outY.constData(), *source, resultName, unit, ResultPrefix(*source, g1IsTime));
     // Hand-sampled series and XY graphs show where the slope peaks.
-    if (result && (xSeries || source->m_RateCode == 0)) {
-        const QList<int> marks = AnalysisMath::MidPoints(points.y);
+    if (series && (xSeries || source->m_RateCode == 0)) {
+        const QList<int> marks = AnalysisMath::MidPoints(b.outY.constData() + result.first, result.count);
         if (!marks.isEmpty()) {
-            result->m_PeakIndexes = marks;
-            result->m_PeakSourceKey = source->m_Key;
+            series->m_PeakIndexes = marks;
+            series->m_PeakSourceKey = source->m_Key;
         }
     }
-    return result;
+    return series;
 }
 
 CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B)
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    QVector<double> times;
-    CreateTimeArray(source, range.x, times);
-    const Points points = AnalysisMath::Integral(range.x, times, g1IsTime ? times : range.y, A, B);
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    const int n = ReadRange(*source, start, end, &b.x, &b.y);
+    if (g1IsTime)
+        CreateTimeArray(source, b.x, b.y);
+    SizeResult(n);
+    const Result result = AnalysisMath::IntegralOverTime(
+        b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
-    return Store(points, *source, name, unit, ResultPrefix(*source, g1IsTime));
+    return Store(result, b.x.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionIntegral(
@@ -455,22 +520,24 @@ CDataBranch* CFunctions::FunctionIntegral(
         return nullptr;
     if (!xSeries)
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
-    const Samples range = ReadRange(*source, start, end);
-    QVector<double> axisX;
-    QVector<double> axisY;
-    ReadAll(*xSeries, &axisX, &axisY);
-    QVector<double> x;
-    QVector<double> a;
-    QVector<double> y;
-    AnalysisMath::PairWithAxis(range.x, range.y, axisX, axisY, &x, &a, &y);
-    if (g1IsTime)
-        CreateTimeArray(source, x, y);
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    ReadRange(*source, start, end, &b.x, &b.y);
+    ReadAll(*xSeries, &b.x2, &b.a);
+    const Paired pairs = PairRangeWithAxis();
+    const int n = pairs.n;
+    if (g1IsTime) {
+        const double interval = source->m_SampleInterval;
+        for (int i = 0; i < n; ++i)
+            pairs.y[i] = pairs.x[i] * interval;
+    }
+    SizeResult(n);
     // Along the samples' order: a path that turns back on the X axis takes
     // its area back, as y dx does.
-    const Points points = AnalysisMath::Integral(std::move(x), a, y, A, B);
+    const Result result = AnalysisMath::Integral(pairs.a, pairs.y, n, A, B, b.outY.data());
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
-    return Store(points, *source, name, unit, ResultPrefix(*source, g1IsTime));
+    return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionEnvelope(
@@ -478,9 +545,12 @@ CDataBranch* CFunctions::FunctionEnvelope(
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    return Store(
-        AnalysisMath::Envelope(range.x, range.y, A, upper), *source, name, source->m_Unit, source->m_UnitPrefix);
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    const int n = ReadRange(*source, start, end, &b.x, &b.y);
+    SizeResult(n);
+    const Result result = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());
+    return Store(result, b.outX.constData(), b.outY.constData(), *source, name, source->m_Unit, source->m_UnitPrefix);
 }
 
 CDataBranch* CFunctions::FunctionFrequency(
@@ -488,9 +558,13 @@ CDataBranch* CFunctions::FunctionFrequency(
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    return Store(AnalysisMath::Frequency(range.x, range.y, A, source->m_SampleInterval), *source, name, unit,
-        source->m_UnitPrefix);
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    const int n = ReadRange(*source, start, end, &b.x, &b.y);
+    SizeResult(n);
+    const Result result
+        = AnalysisMath::Frequency(b.x.data(), b.y.data(), n, A, source->m_SampleInterval, b.outX.data(), b.outY.data());
+    return Store(result, b.outX.constData(), b.outY.constData(), *source, name, unit, source->m_UnitPrefix);
 }
 
 // Pairing and sorting.

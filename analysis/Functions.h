@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisMath.h"
 #include "analysis/CurveFits.h"
-#include "core/FunctionIds.h"
 #include "analysis/Statistics.h"
+#include "core/FunctionIds.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -39,8 +39,11 @@ struct CFunctionsParts {
 //   values are known.
 //
 // GUI thread, but for the statistics computed from their copy, which may run
-// anywhere. The library keeps nothing between calls (FFTW keeps its plans for
-// the lengths transformed last).
+// anywhere. Between calls the library keeps only its working buffers (and
+// FFTW its plans for the lengths transformed last): a range is read into them
+// and a result computed in them, so a function redone does not fault in fresh
+// memory for every array; buffers above KeptBufferValues are let go after the
+// call that needed them.
 class CFunctions
 {
     Q_DECLARE_TR_FUNCTIONS(CFunctions)
@@ -72,6 +75,8 @@ public:
     CDataBranch* AddFunctionBranch(int parentKey, const QVector<double>& x, const QVector<double>& y,
         const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
         int kind);
+    CDataBranch* AddFunctionBranch(int parentKey, const double* x, const double* y, int count, const QString& name,
+        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
 
     // target := every value of source times the series' sample interval: the
     // times of samples whose X values source holds.
@@ -251,6 +256,9 @@ public:
     // number and equal to another NaN, so the order is total.
     static int cmp(const void* first, const void* second);
 
+    // The largest working buffer kept between calls, in values (16 MiB).
+    static constexpr int KeptBufferValues = 1 << 21;
+
 private:
     // The samples start ... end of source (normalised), missing ones dropped.
     struct Samples {
@@ -258,6 +266,43 @@ private:
         QVector<double> y;
     };
     static Samples ReadRange(const CDataBranch& source, long start, long end);
+    // The same into x and y (working buffers); returns the number of samples.
+    static int ReadRange(const CDataBranch& source, long start, long end, QVector<double>* x, QVector<double>* y);
+    // The whole series, missing samples dropped, into x and y.
+    static int ReadAll(const CDataBranch& source, QVector<double>* x, QVector<double>* y);
+
+    // Working buffers: the sources' samples (x, y and x2, y2), an abscissa (a),
+    // the result (outX, outY), and the pairs of a range with an X-axis series.
+    struct Buffers {
+        QVector<double> x;
+        QVector<double> y;
+        QVector<double> x2;
+        QVector<double> y2;
+        QVector<double> a;
+        QVector<double> outX;
+        QVector<double> outY;
+        QVector<double> pairX;
+        QVector<double> pairA;
+        QVector<double> pairY;
+    };
+    // A range (b.x, b.y) paired with the X-axis series read into (b.x2, b.a):
+    // its sample numbers, X-axis values and values.
+    struct Paired {
+        const double* x;
+        const double* a;
+        double* y;
+        int n;
+    };
+    Paired PairRangeWithAxis();
+    // Room for n values in the result buffers.
+    void SizeResult(int n);
+    // Lets go of buffers that grew above KeptBufferValues.
+    void TrimBuffers();
+    // Trims the buffers when the function that holds it returns.
+    struct TrimOnReturn {
+        CFunctions* functions;
+        ~TrimOnReturn() { functions->TrimBuffers(); }
+    };
 
     CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,
         long end, const QString& name);
@@ -275,8 +320,9 @@ private:
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
     // Creates the result of a function over source, or shows why there is none.
-    CDataBranch* Store(const AnalysisMath::Points& points, const CDataBranch& source, const QString& name,
-        const QString& unit, short unitPrefix);
+    CDataBranch* Store(const AnalysisMath::Result& result, const double* x, const double* y, const CDataBranch& source,
+        const QString& name, const QString& unit, short unitPrefix);
 
     CFunctionsParts m_Parts;
+    Buffers m_Buffers;
 };

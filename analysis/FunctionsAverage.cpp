@@ -24,10 +24,10 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
 {
     if (!series)
         return nullptr;
-    QVector<double> x;
-    QVector<double> y;
-    series->CopySamples(0, -1, &x, &y);
-    const long count = y.size();
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    series->CopySamples(0, -1, &b.x, &b.y);
+    const long count = b.y.size();
     long first = start;
     long last = end;
     ValidateStartEndIndexes(first, last, count);
@@ -38,35 +38,46 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
     const long back = (n - 1) / 2;
     const long ahead = n / 2;
 
-    // Running sums of the present values and of their number: each mean is
-    // then two differences, whatever the width. Summed in long double, so the
-    // differences of long sums keep the precision of a direct sum.
-    QVector<long double> sums(int(count) + 1);
-    QVector<int> present(int(count) + 1);
-    sums[0] = 0.0L;
-    present[0] = 0;
-    for (int i = 0; i < count; ++i) {
-        const bool has = y.at(i) != NoSampleValue;
-        sums[i + 1] = sums.at(i) + (has ? (long double)y.at(i) : 0.0L);
-        present[i + 1] = present.at(i) + (has ? 1 : 0);
-    }
-    QVector<double> ax;
-    QVector<double> ay;
+    SizeResult(int(qMax(0L, last - first + 1)));
+    const double* x = b.x.constData();
+    const double* y = b.y.constData();
+    double* meanX = b.outX.data();
+    double* meanY = b.outY.data();
+    // The sum and the number of the window's present values, moved along one
+    // value in and one out per mean, whatever the width. Summed in long
+    // double, so the long run of additions and subtractions keeps the
+    // precision of a direct sum of the window.
+    long double sum = 0.0L;
+    int present = 0;
+    long low = qMax(0L, first - back); // the window is low ... high - 1
+    long high = low;
+    int made = 0;
     for (long p = first; p <= last; ++p) {
-        if (y.at(int(p)) == NoSampleValue)
+        const long from = qMax(0L, p - back);
+        const long to = qMin(count - 1, p + ahead) + 1;
+        for (; high < to; ++high) {
+            if (y[high] != NoSampleValue) {
+                sum += y[high];
+                ++present;
+            }
+        }
+        for (; low < from; ++low) {
+            if (y[low] != NoSampleValue) {
+                sum -= y[low];
+                --present;
+            }
+        }
+        if (y[p] == NoSampleValue)
             continue;
-        const int lo = int(qMax(0L, p - back));
-        const int hi = int(qMin(count - 1, p + ahead)) + 1;
-        const int taken = present.at(hi) - present.at(lo);
-        ax.append(x.at(int(p)));
-        ay.append(double((sums.at(hi) - sums.at(lo)) / taken));
+        meanX[made] = x[p];
+        meanY[made++] = double(sum) / present;
     }
     if (name.isEmpty())
         name = QStringLiteral("%1(%2)").arg(tr("Avg"), series->m_Name);
-    if (ay.size() < 2) {
+    if (made < 2) {
         Report(AnalysisMath::Failure::TooFewSamples);
         return nullptr;
     }
-    return AddFunctionBranch(series->m_Key, ax, ay, name, name, series->m_SampleInterval, series->m_Unit,
+    return AddFunctionBranch(series->m_Key, meanX, meanY, made, name, name, series->m_SampleInterval, series->m_Unit,
         series->m_UnitPrefix, SpecialSensorFunction);
 }

@@ -19,8 +19,9 @@ CDataBranch* CFunctions::FunctionFourier(
     Q_UNUSED(unitText); // both series carry units of their own
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
-    const int n = range.y.size();
+    TrimOnReturn trim {this};
+    Buffers& b = m_Buffers;
+    const int n = ReadRange(*source, start, end, &b.x, &b.y);
     // Two points are no spectrum: the mean and nothing else.
     if (n < 3) {
         Report(Failure::TooFewSamples);
@@ -31,30 +32,31 @@ CDataBranch* CFunctions::FunctionFourier(
         Report(Failure::NoSampleInterval);
         return nullptr;
     }
-    const QVector<double> spectrum = AnalysisMath::AmplitudeSpectrum(range.y.constData(), n);
-    if (spectrum.isEmpty()) {
+    const int bins = (n - 1) / 2 + 1;
+    b.outY.resize(bins);
+    if (!AnalysisMath::AmplitudeSpectrum(b.y.constData(), n, b.outY.data())) {
         Report(Failure::NoMemory);
         return nullptr;
     }
 
     // Point j of both series sits at the X of the series' j-th sample.
-    QVector<double> x;
-    source->CopySamples(0, n, &x, nullptr);
+    source->CopySamples(0, n, &b.x2, nullptr);
     const double df = 1.0 / (n * dt);
-    QVector<double> frequencies(n);
+    b.outX.resize(n);
+    double* frequencies = b.outX.data();
     for (int j = 0; j < n; ++j)
         frequencies[j] = j * df;
     const QString title
         = QStringLiteral("%1(0 - %2%3) %4 %5")
               .arg(tr("Frequency"), Double2String(1.0 / (2.0 * dt), 3, false, false), tr("Hz"), tr("for"), name);
-    CDataBranch* frequency = AddFunctionBranch(
-        source->m_Key, x, frequencies, title, title, dt, tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
+    CDataBranch* frequency = AddFunctionBranch(source->m_Key, b.x2.constData(), frequencies, n, title, title, dt,
+        tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
     if (!frequency) {
         Report(Failure::NoMemory);
         return nullptr;
     }
-    CDataBranch* amplitudes = AddFunctionBranch(source->m_Key, x.mid(0, spectrum.size()), spectrum, name, name, dt,
-        source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
+    CDataBranch* amplitudes = AddFunctionBranch(source->m_Key, b.x2.constData(), b.outY.constData(), bins, name, name,
+        dt, source->m_Unit, UnitPrefixNone, SpecialSensorFunction);
     if (!amplitudes) {
         // Both series or neither.
         m_Parts.store.DeleteDataBranch(frequency->m_Key);

@@ -14,7 +14,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <vector>
 
 // Made before the application object: offscreen unless a platform is named,
 // and settings in a folder that goes with the benchmark.
@@ -102,4 +104,32 @@ inline LiveRunEnd RunUntilEnd(CPradovalSignals& hub, LatencyProbe& probe)
     probe.Stop();
     QCoreApplication::processEvents();
     return end;
+}
+
+// The figures of repeated timings: the median, which is what a user meets on
+// a loaded machine, and the spread from the fastest to the slowest, which the
+// best alone would hide.
+struct RepeatFigures {
+    double median = 0.0;
+    double fastest = 0.0;
+    double slowest = 0.0;
+};
+
+inline RepeatFigures FiguresOf(std::vector<double> times)
+{
+    RepeatFigures figures;
+    if (times.empty())
+        return figures;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    figures.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
+    figures.fastest = times.front();
+    figures.slowest = times.back();
+    return figures;
+}
+
+// "12.3 ms (10.1 - 19.8)": the median and the spread, for a table column.
+inline void PrintFigures(const RepeatFigures& figures)
+{
+    std::printf("%8.1f ms (%7.1f - %7.1f)", figures.median, figures.fastest, figures.slowest);
 }

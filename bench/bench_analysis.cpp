@@ -1,19 +1,27 @@
 // Speed of the analysis functions on stored series: each function of the
 // functions list on 1,000,000 samples, from reading its sources to creating
-// its result series, and the X-Y pairing and sorting on 10,000,000 pairs.
-// Then averaging of 1,000,000 samples with windows from 3 to 100,001 samples,
-// and the online functions during a live run of the simulated wireless logger:
-// 4 series streamed back to back at 100,000 samples per second, once without
-// online functions (the baseline) and once with 4 of them (linear, integral,
-// derivative, and the sum of two series), with the GUI thread's worst
-// event-loop latency measured by a 1 ms timer.
-// Goals: each function under 100 ms on one core; SortXY of 10,000,000 pairs
-// under 3 s; averaging under 100 ms whatever the width; with online functions
-// the run keeps its pace (every series at 100,000 samples per second or more)
-// and the worst GUI latency stays under 50 ms.
+// its result series, beside a plain loop that does the same arithmetic over
+// the same values held in plain arrays into an output allocated beforehand,
+// timed in turn with it in the same run. The X-Y pairing and sorting of
+// 10,000,000 pairs beside std::stable_sort of their indexes by X value.
+// Averaging of 1,000,000 samples with windows from 3 to 100,001 samples beside
+// a plain running-sum average of the same window. Then the online functions
+// during a live run of the simulated wireless logger: 4 series streamed back
+// to back at 100,000 samples per second, once without online functions (the
+// baseline) and once with 4 of them (linear, integral, derivative, and the
+// sum of two series), with the GUI thread's worst event-loop latency measured
+// by a 1 ms timer.
+// Every timing is repeated; the median is printed with the spread (fastest -
+// slowest).
+// Goals: each function under 100 ms and within 3x its plain loop; SortXY of
+// 10,000,000 pairs within 2x the stable sort of indexes; averaging within 3x
+// the running sum whatever the width; with online functions the run keeps its
+// pace (every series at 100,000 samples per second or more) and the worst GUI
+// latency stays under 50 ms.
 //
 // Usage: bench_analysis [instants per channel of the live run, default 2000000]
 #include "analysis/Functions.h"
+#include "bench/BenchSupport.h"
 #include "bench/SimulatedLogger.h"
 #include "core/OnLineFunctions.h"
 #include "loggers/LogicManager.h"
@@ -26,22 +34,27 @@
 #include "tools/loggersim/SondrelSimulator.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <functional>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
 constexpr int Samples = 1000000;
 constexpr int Pairs = 10000000;
-constexpr int Runs = 3;
+constexpr int Runs = 7;
+constexpr int SortRuns = 5;
+
+struct Plain;
 
 struct Case {
     const char* name;
@@ -52,7 +65,102 @@ struct Case {
     double A;
     double B;
     double C;
+    void (*plain)(Plain& p, const Case& c);
 };
+
+// The sources as plain arrays (the second series and the X-axis series share
+// the first one's sample numbers) and an output allocated beforehand.
+struct Plain {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> y2;
+    std::vector<double> axis;
+    double dt = 0.001;
+    std::vector<double> out;
+    int produced = 0;
+};
+
+// out[i] = f(g[i]) with g the values, or the times with the time option.
+template <typename F> void Each(Plain& p, bool ofTime, F f)
+{
+    const int n = int(p.y.size());
+    const double* x = p.x.data();
+    const double* y = p.y.data();
+    double* out = p.out.data();
+    if (ofTime)
+        for (int i = 0; i < n; ++i)
+            out[i] = f(x[i] * p.dt);
+    else
+        for (int i = 0; i < n; ++i)
+            out[i] = f(y[i]);
+    p.produced = n;
+}
+
+template <typename F> void Pairwise(Plain& p, const Case& c, F f)
+{
+    const int n = int(p.y.size());
+    const double* y = p.y.data();
+    const double* y2 = p.y2.data();
+    double* out = p.out.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = f(c.A * y[i], c.B * y2[i]);
+    p.produced = n;
+}
+
+// ds/da: central differences inside, one-sided at the ends.
+void PlainSlope(Plain& p, const double* a, const double* s, bool aIsX)
+{
+    const int n = int(p.y.size());
+    double* out = p.out.data();
+    const double scale = aIsX ? p.dt : 1.0;
+    out[0] = (s[1] - s[0]) / ((a[1] - a[0]) * scale);
+    for (int i = 1; i + 1 < n; ++i)
+        out[i] = (s[i + 1] - s[i - 1]) / ((a[i + 1] - a[i - 1]) * scale);
+    out[n - 1] = (s[n - 1] - s[n - 2]) / ((a[n - 1] - a[n - 2]) * scale);
+    p.produced = n;
+}
+
+void PlainArea(Plain& p, const Case& c, const double* a, double scale)
+{
+    const int n = int(p.y.size());
+    const double* s = p.y.data();
+    double* out = p.out.data();
+    double area = 0.0;
+    out[0] = c.A;
+    for (int i = 1; i < n; ++i) {
+        area += (a[i] - a[i - 1]) * scale * (s[i - 1] + s[i]) * 0.5;
+        out[i] = c.A + c.B * area;
+    }
+    p.produced = n;
+}
+
+// Peaks (or valleys) at least A samples apart; envelope: straight lines
+// between them, one value per sample; else the frequency of each period.
+void PlainPeaks(Plain& p, const Case& c, bool upper, bool envelope)
+{
+    const int n = int(p.y.size());
+    const double* x = p.x.data();
+    const double* y = p.y.data();
+    double* out = p.out.data();
+    int last = -1;
+    int k = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        const bool extreme = upper ? y[i] >= y[i - 1] && y[i] > y[i + 1] : y[i] <= y[i - 1] && y[i] < y[i + 1];
+        if (!extreme || (last >= 0 && i - last <= c.A))
+            continue;
+        if (last >= 0) {
+            if (envelope) {
+                const double rise = (y[i] - y[last]) / (x[i] - x[last]);
+                for (int j = last + 1; j <= i; ++j)
+                    out[k++] = y[last] + rise * (x[j] - x[last]);
+            } else {
+                out[k++] = 1.0 / ((x[i] - x[last]) * p.dt);
+            }
+        }
+        last = i;
+    }
+    p.produced = k;
+}
 
 // A stored series of n samples at 1 ms: a slow sine on an offset, with noise,
 // so that every function finds values in its domain and peaks to scan.
@@ -116,14 +224,13 @@ LiveRun RunLive(int instants, bool withFunctions)
     SelectSensors(setup, Slots, FullRateCode, instants);
     if (withFunctions) {
         CCalculateOnLineFunctions& online = logic->OnLineCalculator();
-        online.AddOnLineFunction(0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0,
-            false, false);
-        online.AddOnLineFunction(1, -1, 0, -1, QStringLiteral("integral"), QString(), 0, FunctionIdIntegral, 0, 1, 0,
-            false, false);
-        online.AddOnLineFunction(2, -1, 0, -1, QStringLiteral("derivative"), QString(), 0, FunctionIdDerivative, 0, 0,
-            0, false, false);
         online.AddOnLineFunction(
-            0, 3, 0, 0, QStringLiteral("add"), QString(), 0, FunctionIdAdd, 1, 1, 0, false, false);
+            0, -1, 0, -1, QStringLiteral("linear"), QString(), 0, FunctionIdLinear, 2, 1, 0, false, false);
+        online.AddOnLineFunction(
+            1, -1, 0, -1, QStringLiteral("integral"), QString(), 0, FunctionIdIntegral, 0, 1, 0, false, false);
+        online.AddOnLineFunction(
+            2, -1, 0, -1, QStringLiteral("derivative"), QString(), 0, FunctionIdDerivative, 0, 0, 0, false, false);
+        online.AddOnLineFunction(0, 3, 0, 0, QStringLiteral("add"), QString(), 0, FunctionIdAdd, 1, 1, 0, false, false);
         result.functions = 4;
     }
 
@@ -167,61 +274,128 @@ int main(int argc, char** argv)
     const int g2 = AddSignal(store, Samples, 3.0, 2);
     const int axis = AddSignal(store, Samples, 0.0, 3);
 
+    // Each plain loop computes what its function computes, on the same values.
+    using std::fabs;
     const Case cases[] = {
-        {"Absolute", FunctionIdAbsolute, false, false, false, 1, 1, 0},
-        {"Add", FunctionIdAdd, false, true, false, 1, 1, 0},
-        {"Arccosine", FunctionIdArcCos, false, false, false, 1, 0.3, 0},
-        {"Arcsine", FunctionIdArcSin, false, false, false, 1, 0.3, 0},
-        {"Cosine", FunctionIdCos, false, false, false, 1, 1, 0},
-        {"Cosine of time", FunctionIdCos, true, false, false, 1, 1, 0},
-        {"Delta Y", FunctionIdDeltaY, false, false, false, 0, 0, 0},
-        {"Derivative", FunctionIdDerivative, false, false, false, 0, 0, 0},
-        {"Derivative against an X series", FunctionIdDerivative, false, false, true, 0, 0, 0},
-        {"Divide", FunctionIdDivide, false, true, false, 1, 1, 0},
-        {"Envelope (lower)", FunctionIdLowerEnvelope, false, false, false, 10, 0, 0},
-        {"Envelope (upper)", FunctionIdUpperEnvelope, false, false, false, 10, 0, 0},
-        {"Exp.", FunctionIdExp, false, false, false, 1, 1, 0},
-        {"Frequency", FunctionIdFrequency, false, false, false, 10, 0, 0},
-        {"Integral", FunctionIdIntegral, false, false, false, 0, 1, 0},
-        {"Integral over an X series", FunctionIdIntegral, false, false, true, 0, 1, 0},
-        {"Kinetic Energy", FunctionIdKineticEnergy, false, false, false, 1, 0, 0},
-        {"Linear", FunctionIdLinear, false, false, false, 2, 1, 0},
-        {"Ln", FunctionIdLn, false, false, false, 1, 1, 0},
-        {"Log10", FunctionIdLog10, false, false, false, 1, 1, 0},
-        {"Multiply", FunctionIdMultiply, false, true, false, 1, 1, 0},
-        {"Quadratic", FunctionIdQuadratic, false, false, false, 1, 1, 1},
-        {"Reciprocal (1/X)", FunctionIdReciprocal, false, false, false, 1, 0, 0},
-        {"Sine", FunctionIdSin, false, false, false, 1, 1, 0},
-        {"Square (X^2)", FunctionIdSquare, false, false, false, 1, 1, 0},
-        {"Square root", FunctionIdSquareRoot, false, false, false, 1, 1, 0},
-        {"Subtract", FunctionIdSubtract, false, true, false, 1, 1, 0},
-        {"Tan", FunctionIdTan, false, false, false, 1, 0.5, 0},
+        {"Absolute", FunctionIdAbsolute, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * fabs(c.B * g); }); }},
+        {"Add", FunctionIdAdd, false, true, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Pairwise(p, c, [](double a, double b) { return a + b; }); }},
+        {"Arccosine", FunctionIdArcCos, false, false, false, 1, 0.3, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::acos(c.B * g); }); }},
+        {"Arcsine", FunctionIdArcSin, false, false, false, 1, 0.3, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::asin(c.B * g); }); }},
+        {"Cosine", FunctionIdCos, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::cos(c.B * g + c.C); }); }},
+        {"Cosine of time", FunctionIdCos, true, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, true, [&](double g) { return c.A * std::cos(c.B * g + c.C); }); }},
+        {"Delta Y", FunctionIdDeltaY, false, false, false, 0, 0, 0,
+            [](Plain& p, const Case&) {
+                const double first = p.y[0];
+                Each(p, false, [&](double g) { return g - first; });
+            }},
+        {"Derivative", FunctionIdDerivative, false, false, false, 0, 0, 0,
+            [](Plain& p, const Case&) { PlainSlope(p, p.x.data(), p.y.data(), true); }},
+        {"Derivative against an X series", FunctionIdDerivative, false, false, true, 0, 0, 0,
+            [](Plain& p, const Case&) { PlainSlope(p, p.axis.data(), p.y.data(), false); }},
+        {"Divide", FunctionIdDivide, false, true, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Pairwise(p, c, [](double a, double b) { return a / b; }); }},
+        {"Envelope (lower)", FunctionIdLowerEnvelope, false, false, false, 10, 0, 0,
+            [](Plain& p, const Case& c) { PlainPeaks(p, c, false, true); }},
+        {"Envelope (upper)", FunctionIdUpperEnvelope, false, false, false, 10, 0, 0,
+            [](Plain& p, const Case& c) { PlainPeaks(p, c, true, true); }},
+        {"Exp.", FunctionIdExp, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::exp(c.B * g) + c.C; }); }},
+        {"Frequency", FunctionIdFrequency, false, false, false, 10, 0, 0,
+            [](Plain& p, const Case& c) { PlainPeaks(p, c, true, false); }},
+        {"Integral", FunctionIdIntegral, false, false, false, 0, 1, 0,
+            [](Plain& p, const Case& c) { PlainArea(p, c, p.x.data(), p.dt); }},
+        {"Integral over an X series", FunctionIdIntegral, false, false, true, 0, 1, 0,
+            [](Plain& p, const Case& c) { PlainArea(p, c, p.axis.data(), 1.0); }},
+        {"Kinetic Energy", FunctionIdKineticEnergy, false, false, false, 1, 0, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return 0.5 * c.A * g * g; }); }},
+        {"Linear", FunctionIdLinear, false, false, false, 2, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * g + c.B; }); }},
+        {"Ln", FunctionIdLn, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::log(c.B * g); }); }},
+        {"Log10", FunctionIdLog10, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::log10(c.B * g); }); }},
+        {"Multiply", FunctionIdMultiply, false, true, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Pairwise(p, c, [](double a, double b) { return a * b; }); }},
+        {"Quadratic", FunctionIdQuadratic, false, false, false, 1, 1, 1,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * g * g + c.B * g + c.C; }); }},
+        {"Reciprocal (1/X)", FunctionIdReciprocal, false, false, false, 1, 0, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A / (g + c.B) + c.C; }); }},
+        {"Sine", FunctionIdSin, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::sin(c.B * g + c.C); }); }},
+        {"Square (X^2)", FunctionIdSquare, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * (c.B * g) * (c.B * g); }); }},
+        {"Square root", FunctionIdSquareRoot, false, false, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::sqrt(c.B * g + c.C); }); }},
+        {"Subtract", FunctionIdSubtract, false, true, false, 1, 1, 0,
+            [](Plain& p, const Case& c) { Pairwise(p, c, [](double a, double b) { return a - b; }); }},
+        {"Tan", FunctionIdTan, false, false, false, 1, 0.5, 0,
+            [](Plain& p, const Case& c) { Each(p, false, [&](double g) { return c.A * std::tan(c.B * g + c.C); }); }},
     };
 
-    std::printf(
-        "Analysis functions on %d samples, read to result series, best of %d (goal: under 100 ms):\n", Samples, Runs);
+    Plain plain;
+    {
+        QVector<double> x;
+        QVector<double> y;
+        store.GetDataBranch(g1)->CopySamples(0, -1, &x, &y);
+        plain.x.assign(x.cbegin(), x.cend());
+        plain.y.assign(y.cbegin(), y.cend());
+        store.GetDataBranch(g2)->CopySamples(0, -1, nullptr, &y);
+        plain.y2.assign(y.cbegin(), y.cend());
+        store.GetDataBranch(axis)->CopySamples(0, -1, nullptr, &y);
+        plain.axis.assign(y.cbegin(), y.cend());
+        plain.out.assign(size_t(Samples), 0.0);
+    }
+
+    std::printf("Analysis functions on %d samples, read to result series, median (fastest - slowest) of %d, "
+                "each beside a plain loop of the same arithmetic into an output allocated beforehand\n"
+                "(goals: under 100 ms, within 3x the plain loop):\n",
+        Samples, Runs);
+    std::printf("  %-34s %-31s %-31s %6s\n", "function", "function", "plain loop", "ratio");
+    int functionGoals = 0;
     for (const Case& c : cases) {
-        double best = 1e300;
+        std::vector<double> times;
+        std::vector<double> plainTimes;
         int produced = 0;
         for (int run = 0; run < Runs; ++run) {
             QElapsedTimer timer;
             timer.start();
+            c.plain(plain, c);
+            plainTimes.push_back(Milliseconds(timer));
+            timer.start();
             CDataBranch* result = functions.QuickFunctions(c.id, g1, c.ofTime, -1, -1, c.twoSeries ? g2 : -1, false,
                 c.againstXAxis ? axis : -1, c.A, c.B, c.C, QStringLiteral("R"), QString(), 2);
-            best = std::min(best, Milliseconds(timer));
+            times.push_back(Milliseconds(timer));
             if (result) {
                 produced = result->GetSampleCount();
                 store.DeleteDataBranch(result->m_Key);
             }
         }
-        std::printf("  %-34s %8.1f ms  (%d samples)\n", c.name, best, produced);
+        const RepeatFigures figures = FiguresOf(times);
+        const RepeatFigures baseline = FiguresOf(plainTimes);
+        const double ratio = figures.median / baseline.median;
+        const bool met = figures.median < 100.0 && ratio <= 3.0;
+        functionGoals += met ? 1 : 0;
+        std::printf("  %-34s ", c.name);
+        PrintFigures(figures);
+        std::printf(" ");
+        PrintFigures(baseline);
+        std::printf(" %5.2fx %s (%d samples, plain %d)\n", ratio, met ? "met" : "MISSED", produced, plain.produced);
     }
+    std::printf("  goals met by %d of %d functions\n", functionGoals, int(sizeof cases / sizeof cases[0]));
     if (!prompts.messages.isEmpty())
         std::printf("  unexpected message: %s\n", qPrintable(prompts.messages.first().text));
 
     // Pairing: a main series and an X-axis series of one run, the X axis
     // lacking every 100th sample, X-axis values in random order.
-    std::printf("\nX-Y pairing and sorting of %d pairs, best of %d (goal: under 3 s):\n", Pairs, Runs);
+    std::printf("\nX-Y pairing and sorting of %d pairs, median (fastest - slowest) of %d\n"
+                "(goal: SortXY within 2x std::stable_sort of the pairs' indexes by X value):\n",
+        Pairs, SortRuns);
     QRandomGenerator random(4);
     QVector<double> mainX(Pairs);
     QVector<double> mainY(Pairs);
@@ -237,81 +411,134 @@ int main(int argc, char** argv)
             axisY.append(std::floor(random.generateDouble() * 1e6)); // equal values occur
         }
     }
-    double bestPairing = 1e300;
+    std::vector<double> pairingTimes;
+    std::vector<double> stableTimes;
+    std::vector<int> indexes(size_t(axisY.size()));
     int pairs = 0;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < SortRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::iota(indexes.begin(), indexes.end(), 0);
+        const double* keys = axisY.constData();
+        std::stable_sort(indexes.begin(), indexes.end(), [keys](int a, int b) { return keys[a] < keys[b]; });
+        stableTimes.push_back(Milliseconds(timer));
         QVector<double> numbers;
         QVector<double> xValues;
         QVector<double> yValues;
-        QElapsedTimer timer;
         timer.start();
         pairs = CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues);
-        bestPairing = std::min(bestPairing, Milliseconds(timer));
+        pairingTimes.push_back(Milliseconds(timer));
     }
-    std::printf("  SortXY, pair by sample number and sort by X value  %8.1f ms  (%d pairs)\n", bestPairing, pairs);
+    const RepeatFigures pairing = FiguresOf(pairingTimes);
+    const RepeatFigures stable = FiguresOf(stableTimes);
+    std::printf("  SortXY, pair by sample number and sort by X value ");
+    PrintFigures(pairing);
+    std::printf("  (%d pairs)\n  std::stable_sort of the indexes by X value        ", pairs);
+    PrintFigures(stable);
+    std::printf("\n  ratio %.2fx %s\n", pairing.median / stable.median,
+        pairing.median <= 2.0 * stable.median ? "met" : "MISSED");
 
-    double bestSort = 1e300;
-    for (int run = 0; run < Runs; ++run) {
+    std::vector<double> sortTimes;
+    for (int run = 0; run < SortRuns; ++run) {
         QVector<double> keys = axisY;
         QVector<double> values = axisX;
+        keys.detach();
+        values.detach();
         QElapsedTimer timer;
         timer.start();
         CFunctions::SortXY(keys, values);
-        bestSort = std::min(bestSort, Milliseconds(timer));
+        sortTimes.push_back(Milliseconds(timer));
     }
-    std::printf("  SortXY, keys with their values                     %8.1f ms  (%d keys)\n", bestSort, axisY.size());
+    std::printf("  SortXY, keys with their values                    ");
+    PrintFigures(FiguresOf(sortTimes));
+    std::printf("  (%d keys)\n", axisY.size());
 
-    double bestInOrder = 1e300;
-    for (int run = 0; run < Runs; ++run) {
+    std::vector<double> inOrderTimes;
+    for (int run = 0; run < SortRuns; ++run) {
         QVector<double> keys = mainX;
         QVector<double> values = mainY;
+        keys.detach();
+        values.detach();
         QElapsedTimer timer;
         timer.start();
         CFunctions::SortXY(keys, values);
-        bestInOrder = std::min(bestInOrder, Milliseconds(timer));
+        inOrderTimes.push_back(Milliseconds(timer));
     }
-    std::printf("  SortXY, keys already in order                      %8.1f ms  (%d keys)\n", bestInOrder, Pairs);
+    std::printf("  SortXY, keys already in order                     ");
+    PrintFigures(FiguresOf(inOrderTimes));
+    std::printf("  (%d keys)\n", Pairs);
 
-    double bestPlain = 1e300;
-    for (int run = 0; run < Runs; ++run) {
+    std::vector<double> plainSortTimes;
+    for (int run = 0; run < SortRuns; ++run) {
         QVector<double> values = mainY;
+        values.detach();
         QElapsedTimer timer;
         timer.start();
         CFunctions::SortQSort(values.data(), values.size());
-        bestPlain = std::min(bestPlain, Milliseconds(timer));
+        plainSortTimes.push_back(Milliseconds(timer));
     }
-    std::printf("  SortQSort, plain values                            %8.1f ms  (%d values)\n", bestPlain, Pairs);
+    std::printf("  SortQSort, plain values                           ");
+    PrintFigures(FiguresOf(plainSortTimes));
+    std::printf("  (%d values)\n", Pairs);
 
-    // Averaging: running sums, so the width costs nothing.
-    std::printf("\nAveraging of %d samples, best of %d (goal: under 100 ms whatever the width):\n", Samples, Runs);
-    double narrow = 0.0;
+    // Averaging beside a plain running sum over the same window, cut at the
+    // ends as the function cuts it.
+    std::printf("\nAveraging of %d samples, median (fastest - slowest) of %d, beside a plain running-sum average "
+                "(goal: within 3x whatever the width):\n",
+        Samples, Runs);
     for (long width : {3L, 41L, 1001L, 100001L}) {
-        double best = 1e300;
+        std::vector<double> times;
+        std::vector<double> plainTimes;
         int produced = 0;
         for (int run = 0; run < Runs; ++run) {
-            CDataBranch* source = store.GetDataBranch(g1);
             QElapsedTimer timer;
             timer.start();
+            {
+                const int n = int(plain.y.size());
+                const long back = (width - 1) / 2;
+                const long ahead = width / 2;
+                const double* y = plain.y.data();
+                double* out = plain.out.data();
+                double sum = 0.0;
+                long lo = 0;
+                long hi = 0;
+                for (long i = 0; i < n; ++i) {
+                    const long from = std::max(0L, i - back);
+                    const long to = std::min(long(n) - 1, i + ahead) + 1;
+                    for (; hi < to; ++hi)
+                        sum += y[hi];
+                    for (; lo < from; ++lo)
+                        sum -= y[lo];
+                    out[i] = sum / double(hi - lo);
+                }
+            }
+            plainTimes.push_back(Milliseconds(timer));
+            CDataBranch* source = store.GetDataBranch(g1);
+            timer.start();
             CDataBranch* result = functions.CalculateArraysAverage(source, width, -1, -1, QStringLiteral("A"));
-            best = std::min(best, Milliseconds(timer));
+            times.push_back(Milliseconds(timer));
             if (result) {
                 produced = result->GetSampleCount();
                 store.DeleteDataBranch(result->m_Key);
             }
         }
-        if (width == 3)
-            narrow = best;
-        std::printf("  width %6ld   %8.1f ms  (%d samples; %.2f x the width of 3)\n", width, best, produced,
-            best / narrow);
+        const RepeatFigures figures = FiguresOf(times);
+        const RepeatFigures baseline = FiguresOf(plainTimes);
+        std::printf("  width %6ld ", width);
+        PrintFigures(figures);
+        std::printf("  running sum ");
+        PrintFigures(baseline);
+        std::printf("  %5.2fx %s (%d samples)\n", figures.median / baseline.median,
+            figures.median <= 3.0 * baseline.median ? "met" : "MISSED", produced);
     }
 
     // Online functions during a live run.
     std::printf("\nLive run: %d series at 100,000 samples per second, %d instants each, simulator streaming back to "
                 "back\n",
         Channels, instants);
-    const LiveRun plain = RunLive(instants, false);
+    const LiveRun without = RunLive(instants, false);
     const LiveRun online = RunLive(instants, true);
-    for (const LiveRun* r : {&plain, &online}) {
+    for (const LiveRun* r : {&without, &online}) {
         std::printf("  %d online functions: ended %s after %.2f s, %.0f samples per second per series, %lld points "
                     "computed (%.0f per function); GUI worst latency %lld ms\n",
             r->functions, r->ended ? "yes" : "NO", r->seconds, r->measured / r->seconds / Channels,
@@ -320,6 +547,6 @@ int main(int argc, char** argv)
     }
     std::printf("  with / without online functions: %.2f x the run's time   (goals: >= 100000 samples/s per series, "
                 "latency < 50 ms)\n",
-        online.seconds / plain.seconds);
-    return plain.ended && online.ended ? 0 : 1;
+        online.seconds / without.seconds);
+    return without.ended && online.ended ? 0 : 1;
 }

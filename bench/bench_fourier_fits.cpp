@@ -1,13 +1,22 @@
-// Speed of the Fourier transform, the curve fits and the statistics.
-// - The amplitude spectrum of 2^20 and of 1,000,003 samples (a prime length),
-//   copies and magnitudes included, beside FFTW's own execute time for the
-//   same length in the same run (a plan of the same kind, made beforehand).
-//   Goal: within 2x of FFTW's execute.
+// Speed of the Fourier transform, the curve fits and the statistics. Every
+// timing is repeated, and the median is printed with the spread (fastest -
+// slowest) beside a plain baseline timed in turn with it in the same run.
+// - The amplitude spectrum of 2^20 and of 1,000,003 samples (a prime length)
+//   beside the plain work it must do: copying the samples into FFTW's input,
+//   FFTW's execute of a plan made beforehand and the magnitudes into an
+//   output allocated beforehand. Goal: the median within 1.5x. The whole
+//   function, from the stored series to its two result series, is printed
+//   beside the same baseline.
 // - Each curve fit of a stored series of 10,000,000 samples, from reading the
-//   range to the fitted curve series; the statistics of the same series, from
-//   copying the range to the figures. Goal: each under 1 s.
+//   range to the fitted curve series, beside a plain normal-equations pass of
+//   the same model over the same values in plain arrays (the sums, the
+//   solve, the curve into an output allocated beforehand and R²). Goal: each
+//   under 1 s; the fits over an X-axis series, pairing and sorting included,
+//   under 3 s. The statistics of the same series, from copying the range to
+//   the figures: under 1 s.
 #include "analysis/FourierTransform.h"
 #include "analysis/Functions.h"
+#include "bench/BenchSupport.h"
 #include "tests/ScriptedPrompts.h"
 #include "tests/core/TestStore.h"
 
@@ -19,10 +28,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fftw3.h>
+#include <vector>
 
 namespace {
 
-constexpr int Runs = 5;
+constexpr int Runs = 7;
+constexpr int FitRuns = 5;
 constexpr int FitSamples = 10000000;
 
 double Milliseconds(const QElapsedTimer& timer)
@@ -39,51 +50,76 @@ QVector<double> Signal(int n, quint32 seed)
     return y;
 }
 
-// FFTW alone: the execute of an estimated real-to-complex plan on arrays it owns.
-double FftwExecute(int n, const QVector<double>& y)
+// The plain work of a spectrum: copy in, execute, magnitudes out.
+class PlainSpectrum
 {
-    double* in = fftw_alloc_real(size_t(n));
-    fftw_complex* out = fftw_alloc_complex(size_t(n / 2 + 1));
-    fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
-    std::memcpy(in, y.constData(), size_t(n) * sizeof(double));
-    double best = 1e300;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        fftw_execute(plan);
-        best = std::min(best, Milliseconds(timer));
+public:
+    explicit PlainSpectrum(int n)
+        : m_N(n)
+        , m_In(fftw_alloc_real(size_t(n)))
+        , m_Out(fftw_alloc_complex(size_t(n / 2 + 1)))
+        , m_Amplitudes(size_t((n - 1) / 2 + 1))
+    {
+        m_Plan = fftw_plan_dft_r2c_1d(n, m_In, m_Out, FFTW_ESTIMATE);
     }
-    fftw_destroy_plan(plan);
-    fftw_free(out);
-    fftw_free(in);
-    return best;
-}
+    ~PlainSpectrum()
+    {
+        fftw_destroy_plan(m_Plan);
+        fftw_free(m_Out);
+        fftw_free(m_In);
+    }
+    PlainSpectrum(const PlainSpectrum&) = delete;
+    PlainSpectrum& operator=(const PlainSpectrum&) = delete;
+    void Run(const double* y)
+    {
+        std::memcpy(m_In, y, size_t(m_N) * sizeof(double));
+        fftw_execute(m_Plan);
+        const int m = int(m_Amplitudes.size());
+        double* a = m_Amplitudes.data();
+        a[0] = std::hypot(m_Out[0][0], m_Out[0][1]) / m_N;
+        const double scale = 2.0 / m_N;
+        for (int k = 1; k < m; ++k)
+            a[k] = scale * std::sqrt(m_Out[k][0] * m_Out[k][0] + m_Out[k][1] * m_Out[k][1]);
+    }
+
+private:
+    int m_N;
+    double* m_In;
+    fftw_complex* m_Out;
+    std::vector<double> m_Amplitudes;
+    fftw_plan m_Plan;
+};
 
 void Fourier(int n, CFunctions& functions, CDataManager& store)
 {
     const QVector<double> y = Signal(n, quint32(n));
+    PlainSpectrum plain(n);
     QElapsedTimer timer;
     timer.start();
     QVector<double> spectrum = AnalysisMath::AmplitudeSpectrum(y.constData(), n);
     const double first = Milliseconds(timer);
-    double best = 1e300;
-    for (int run = 0; run < Runs; ++run) {
-        timer.start();
-        spectrum = AnalysisMath::AmplitudeSpectrum(y.constData(), n);
-        best = std::min(best, Milliseconds(timer));
-    }
-    const double fftw = FftwExecute(n, y);
 
-    // The whole function: reading the stored range, the transform, the two series.
     const int key = store.CreateDataBranch(SpecialSensorNone, 1.0 / 44100.0, 0, 0, -1);
     CDataBranch* series = store.GetDataBranch(key);
     series->AppendSamples(0.0, 1.0, y.constData(), n);
-    double whole = 1e300;
+
+    // The library's spectrum into room kept from call to call, as the function uses it.
+    std::vector<double> amplitudes(size_t((n - 1) / 2 + 1));
+    std::vector<double> plainTimes;
+    std::vector<double> spectrumTimes;
+    std::vector<double> wholeTimes;
     for (int run = 0; run < Runs; ++run) {
+        timer.start();
+        plain.Run(y.constData());
+        plainTimes.push_back(Milliseconds(timer));
+        timer.start();
+        AnalysisMath::AmplitudeSpectrum(y.constData(), n, amplitudes.data());
+        spectrumTimes.push_back(Milliseconds(timer));
+        // The whole function: reading the stored range, the transform, the two series.
         CDataBranch* frequency = nullptr;
         timer.start();
         CDataBranch* result = functions.FunctionFourier(series, -1, -1, QStringLiteral("FFT"), QString(), &frequency);
-        whole = std::min(whole, Milliseconds(timer));
+        wholeTimes.push_back(Milliseconds(timer));
         if (result)
             store.DeleteDataBranch(result->m_Key);
         if (frequency)
@@ -91,9 +127,102 @@ void Fourier(int n, CFunctions& functions, CDataManager& store)
     }
     store.DeleteDataBranch(key);
 
-    std::printf("  %9d samples: spectrum %7.2f ms (first call, planning included: %7.2f ms), FFTW execute %7.2f ms, "
-                "ratio %.2f; stored series to two series %7.2f ms  (%d bins)\n",
-        n, best, first, fftw, best / fftw, whole, spectrum.size());
+    const RepeatFigures baseline = FiguresOf(plainTimes);
+    const RepeatFigures figures = FiguresOf(spectrumTimes);
+    const RepeatFigures whole = FiguresOf(wholeTimes);
+    std::printf("  %9d samples (%d bins; first call, planning included, %.1f ms)\n", n, spectrum.size(), first);
+    std::printf("    copy + execute + magnitudes  ");
+    PrintFigures(baseline);
+    std::printf("\n    spectrum                     ");
+    PrintFigures(figures);
+    std::printf(
+        "  %5.2fx %s\n", figures.median / baseline.median, figures.median <= 1.5 * baseline.median ? "met" : "MISSED");
+    std::printf("    stored series to two series  ");
+    PrintFigures(whole);
+    std::printf("  %5.2fx\n", whole.median / baseline.median);
+}
+
+// Solves the n x n system a (row-major) * c = b in place of b by Gaussian
+// elimination with partial pivoting.
+void Solve(std::vector<double>& a, std::vector<double>& b, int n)
+{
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < n; ++r)
+            if (std::fabs(a[size_t(r * n + col)]) > std::fabs(a[size_t(pivot * n + col)]))
+                pivot = r;
+        for (int k = 0; k < n; ++k)
+            std::swap(a[size_t(col * n + k)], a[size_t(pivot * n + k)]);
+        std::swap(b[size_t(col)], b[size_t(pivot)]);
+        for (int r = col + 1; r < n; ++r) {
+            const double f = a[size_t(r * n + col)] / a[size_t(col * n + col)];
+            for (int k = col; k < n; ++k)
+                a[size_t(r * n + k)] -= f * a[size_t(col * n + k)];
+            b[size_t(r)] -= f * b[size_t(col)];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        double sum = b[size_t(r)];
+        for (int k = r + 1; k < n; ++k)
+            sum -= a[size_t(r * n + k)] * b[size_t(k)];
+        b[size_t(r)] = sum / a[size_t(r * n + r)];
+    }
+}
+
+// 1 - SSres / SStot of the curve against y.
+double PlainR2(const double* y, const double* curve, int n)
+{
+    double mean = 0.0;
+    for (int i = 0; i < n; ++i)
+        mean += y[i];
+    mean /= n;
+    double ssRes = 0.0;
+    double ssTot = 0.0;
+    for (int i = 0; i < n; ++i) {
+        ssRes += (y[i] - curve[i]) * (y[i] - curve[i]);
+        ssTot += (y[i] - mean) * (y[i] - mean);
+    }
+    return 1.0 - ssRes / ssTot;
+}
+
+// The plain normal-equations fit of count coefficients over w, the time
+// centred and scaled to -1 ... 1 (logU: ln of the time), to y (logY: ln y),
+// with the curve into out (taken back by exp when either is a logarithm).
+double PlainFit(const double* x, const double* y, int n, double dt, int count, bool logU, bool logY, double* out)
+{
+    const double low = x[0] * dt;
+    const double high = x[n - 1] * dt;
+    const double centre = logU ? 0.0 : (low + high) / 2.0;
+    const double half = logU ? 1.0 : (high - low) / 2.0;
+    const int powers = 2 * count - 1;
+    std::vector<double> s(size_t(powers), 0.0);
+    std::vector<double> b(size_t(count), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double u = x[i] * dt;
+        const double w = logU ? std::log(u) : (u - centre) / half;
+        const double v = logY ? std::log(y[i]) : y[i];
+        double power = 1.0;
+        for (int k = 0; k < powers; ++k) {
+            s[size_t(k)] += power;
+            if (k < count)
+                b[size_t(k)] += v * power;
+            power *= w;
+        }
+    }
+    std::vector<double> a(size_t(count * count));
+    for (int r = 0; r < count; ++r)
+        for (int k = 0; k < count; ++k)
+            a[size_t(r * count + k)] = s[size_t(r + k)];
+    Solve(a, b, count);
+    for (int i = 0; i < n; ++i) {
+        const double u = x[i] * dt;
+        const double w = logU ? std::log(u) : (u - centre) / half;
+        double value = b[size_t(count - 1)];
+        for (int k = count - 2; k >= 0; --k)
+            value = value * w + b[size_t(k)];
+        out[i] = logY || logU ? std::exp(value) : value;
+    }
+    return PlainR2(y, out, n);
 }
 
 struct FitCase {
@@ -113,7 +242,9 @@ int main(int argc, char** argv)
     CFunctions functions(CFunctionsParts {parts.store, prompts, parts.hub});
     CDataManager& store = parts.store;
 
-    std::printf("Fourier transform, best of %d (goal: within 2x of FFTW's execute):\n", Runs);
+    std::printf("Fourier transform, median (fastest - slowest) of %d (goal: the spectrum within 1.5x copy + "
+                "execute + magnitudes):\n",
+        Runs);
     Fourier(1 << 20, functions, store);
     Fourier(1000003, functions, store);
 
@@ -145,24 +276,56 @@ int main(int argc, char** argv)
         {"linear over an X-axis series", FunctionIdLinearFit, 2, true},
         {"polynomial, order 6, over an X-axis series", FunctionIdPolynomialFit, 7, true},
     };
-    std::printf("Curve fits of %d samples, stored series to fitted curve, best of 3 (goal: under 1 s):\n", FitSamples);
+    // The series' values and sample numbers as plain arrays for the baselines.
+    std::vector<double> plainX(static_cast<size_t>(FitSamples));
+    for (int i = 0; i < FitSamples; ++i)
+        plainX[size_t(i)] = 36000000.0 + i;
+    std::vector<double> plainY(y.cbegin(), y.cend());
+    std::vector<double> plainOut(static_cast<size_t>(FitSamples));
+
+    std::printf("Curve fits of %d samples, stored series to fitted curve, median (fastest - slowest) of %d, beside a "
+                "plain normal-equations pass of the same model\n(goal: under 1 s; over an X-axis series, pairing "
+                "included, under 3 s):\n",
+        FitSamples, FitRuns);
     for (const FitCase& c : fits) {
-        double best = 1e300;
+        std::vector<double> times;
+        std::vector<double> plainTimes;
         QString equation;
-        for (int run = 0; run < 3; ++run) {
+        double plainR2 = 0.0;
+        for (int run = 0; run < FitRuns; ++run) {
             QElapsedTimer timer;
+            if (!c.overXAxis) {
+                const bool power = c.id == FunctionIdPowerFit;
+                const bool exponential = c.id == FunctionIdExponentialFit;
+                timer.start();
+                // From 10:00 every time is above zero: the power law takes every sample.
+                plainR2 = PlainFit(plainX.data(), plainY.data(), FitSamples, 0.001, c.count, power,
+                    power || exponential, plainOut.data());
+                plainTimes.push_back(Milliseconds(timer));
+            }
             timer.start();
             const int xKey = c.overXAxis ? axisKey : -1;
             CDataBranch* curve = functions.QuickFunctions(
                 c.id, key, false, -1, -1, xKey, false, xKey, 1, 1, 0, QString(), QString(), c.count);
-            best = std::min(best, Milliseconds(timer));
+            times.push_back(Milliseconds(timer));
             if (curve) {
                 equation = curve->m_Description;
                 store.DeleteDataBranch(curve->m_Key);
             }
         }
-        std::printf("  %-44s %8.1f ms  %s%s\n", c.name, best, qPrintable(equation),
-            c.overXAxis ? "  (X-axis pairing included; no goal)" : "");
+        const RepeatFigures figures = FiguresOf(times);
+        std::printf("  %-44s ", c.name);
+        PrintFigures(figures);
+        if (c.overXAxis) {
+            std::printf("  %s\n", figures.median < 3000.0 ? "met" : "MISSED");
+        } else {
+            const RepeatFigures baseline = FiguresOf(plainTimes);
+            std::printf("  plain ");
+            PrintFigures(baseline);
+            std::printf("  %5.2fx %s (plain R2 %.3f)\n", figures.median / baseline.median,
+                figures.median < 1000.0 ? "met" : "MISSED", plainR2);
+        }
+        std::printf("      %s\n", qPrintable(equation));
     }
 
     std::printf("Statistics of %d samples, best of 3 (goal: under 1 s):\n", FitSamples);

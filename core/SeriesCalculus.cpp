@@ -41,19 +41,6 @@ int DropMissingSamples(QVector<double>& x, QVector<double>& y)
     return kept;
 }
 
-bool SeriesSlope(const double* a, const double* s, int n, int i, double* slope)
-{
-    if (n < 2 || i < 0 || i >= n)
-        return false;
-    const int before = i > 0 ? i - 1 : i;
-    const int after = i < n - 1 ? i + 1 : i;
-    const double run = a[after] - a[before];
-    if (run == 0.0)
-        return false;
-    *slope = (s[after] - s[before]) / run;
-    return true;
-}
-
 double TrapezoidArea(const double* a, const double* s, int n)
 {
     double area = 0.0;

@@ -22,7 +22,19 @@ int DropMissingSamples(QVector<double>& x, QVector<double>& y);
 // neighbours inside, the one-sided difference at the first and the last sample.
 // False (slope untouched) when there is no slope: fewer than two samples, i
 // outside them, or an abscissa that does not change over the difference.
-bool SeriesSlope(const double* a, const double* s, int n, int i, double* slope);
+// Inline: the derivative calls it for every sample of a range.
+inline bool SeriesSlope(const double* a, const double* s, int n, int i, double* slope)
+{
+    if (n < 2 || i < 0 || i >= n)
+        return false;
+    const int before = i > 0 ? i - 1 : i;
+    const int after = i < n - 1 ? i + 1 : i;
+    const double run = a[after] - a[before];
+    if (run == 0.0)
+        return false;
+    *slope = (s[after] - s[before]) / run;
+    return true;
+}
 
 // The area of one trapezoid under s between abscissas a0 and a1.
 inline double TrapezoidStep(double a0, double s0, double a1, double s1)

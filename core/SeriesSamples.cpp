@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #ifdef Q_OS_LINUX
@@ -118,14 +119,56 @@ void CSampleColumn::locate(int i, int* chunk, int* offset)
     }
 }
 
+namespace {
+
+// Full chunks of deleted series, kept for the next series that grows: the
+// first touch of a fresh page costs far more than writing it again, and a
+// result series made, deleted and made again (an analysis redone with other
+// coefficients) would otherwise pay it every time. At most 64 MiB are kept.
+class SpareChunks
+{
+public:
+    double* take()
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Count > 0 ? m_Chunks[--m_Count] : nullptr;
+    }
+    bool keep(double* values)
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_Count == Kept)
+            return false;
+        m_Chunks[m_Count++] = values;
+        return true;
+    }
+
+private:
+    static constexpr int Kept = 32;
+    std::mutex m_Lock;
+    double* m_Chunks[Kept] = {};
+    int m_Count = 0;
+};
+
+SpareChunks& Spares()
+{
+    // Never destroyed: series freed by other statics' destructors may still give chunks back.
+    static SpareChunks* spares = new SpareChunks;
+    return *spares;
+}
+
+} // namespace
+
 double* CSampleColumn::allocateChunk(int chunk)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
 #ifdef Q_OS_LINUX
-    // A mapping of its own, given back whole when the series goes. Pages are
-    // faulted in as values arrive: one system call per chunk, and no huge page
-    // whose first touch could stall the appender for a compaction of memory.
+    // A mapping of its own, given back whole when the series goes (or kept
+    // as a spare). Pages are faulted in as values arrive: one system call per
+    // chunk, and no huge page whose first touch could stall the appender for
+    // a compaction of memory.
     if (bytes >= FullChunkBytes) {
+        if (double* spare = Spares().take())
+            return spare;
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return block == MAP_FAILED ? nullptr : static_cast<double*>(block);
     }
@@ -138,7 +181,8 @@ void CSampleColumn::freeChunk(double* values, int chunk)
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
 #ifdef Q_OS_LINUX
     if (bytes >= FullChunkBytes) {
-        munmap(values, bytes);
+        if (!Spares().keep(values))
+            munmap(values, bytes);
         return;
     }
 #endif
@@ -307,6 +351,16 @@ bool CSeriesSamples::append(const XSource& x, const double* y, int count)
         // the series' in the last bit for a step like 0.01.
         const bool continues
             = !x.values && size >= 1 && sameBits(step, x.step) && sameBits(progressionAt(first, step, size), x.first);
+        if (x.values && !continues) {
+            // An array of X: compared in a loop of its own, which the compiler
+            // keeps tight (a million samples are one pass over memory).
+            for (; i < count; ++i) {
+                if (!sameBits(progressionAt(first, step, size + i), x.values[i])) {
+                    toExplicit = true;
+                    break;
+                }
+            }
+        }
         for (; i < count && !continues; ++i) {
             if (!sameBits(progressionAt(first, step, size + i), x.at(i))) {
                 toExplicit = true;
