@@ -314,12 +314,37 @@
 <context>
     <name>CConnectionCenterDialog</name>
     <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="53"/>
+        <source>Bluetooth loggers cannot be reached: the Bluetooth service is not running.</source>
+        <translation>Bluetooth のデータロガーに接続できません。Bluetooth サービスが動作していません。</translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="55"/>
+        <source>No Bluetooth adapter: insert one to reach Bluetooth loggers.</source>
+        <translation>Bluetooth アダプターがありません。Bluetooth のデータロガーを使うにはアダプターを接続してください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="57"/>
+        <source>The Bluetooth adapter is off: switch Bluetooth on to reach paired loggers.</source>
+        <translation>Bluetooth アダプターがオフです。ペアリング済みのデータロガーを使うには Bluetooth をオンにしてください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="59"/>
+        <source>No logger is paired over Bluetooth: pair one in the system&apos;s Bluetooth settings.</source>
+        <translation>Bluetooth でペアリングされたデータロガーがありません。システムの Bluetooth 設定でペアリングしてください。</translation>
+    </message>
+    <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
+        <source>Paired over Bluetooth: %1</source>
+        <translation>Bluetooth でペアリング済み: %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -748,101 +773,101 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="185"/>
+        <location filename="../analysis/Functions.cpp" line="229"/>
         <source>Too few samples.</source>
         <translation>サンプルが少なすぎます。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="188"/>
+        <location filename="../analysis/Functions.cpp" line="232"/>
         <source>Invalid values.</source>
         <translation>無効な値です。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="191"/>
-        <location filename="../analysis/Functions.cpp" line="203"/>
+        <location filename="../analysis/Functions.cpp" line="235"/>
+        <location filename="../analysis/Functions.cpp" line="247"/>
         <source>Invalid values</source>
         <translation>無効な値</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="194"/>
+        <location filename="../analysis/Functions.cpp" line="238"/>
         <source>Out of range.</source>
         <translation>範囲外です。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="197"/>
+        <location filename="../analysis/Functions.cpp" line="241"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos は [-1 , 1] の範囲で定義されます</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="200"/>
+        <location filename="../analysis/Functions.cpp" line="244"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin は [-1 , 1] の範囲で定義されます</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="206"/>
+        <location filename="../analysis/Functions.cpp" line="250"/>
         <source>Power Curve</source>
         <translation>べき乗曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="207"/>
+        <location filename="../analysis/Functions.cpp" line="251"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>データは 0 より大きい必要があります</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="210"/>
+        <location filename="../analysis/Functions.cpp" line="254"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>指数曲線近似は (0 , ∞) の範囲で定義されます </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="213"/>
+        <location filename="../analysis/Functions.cpp" line="257"/>
         <source>Values must be greater than 0</source>
         <translation>値は 0 より大きい必要があります</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="216"/>
+        <location filename="../analysis/Functions.cpp" line="260"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>これらのサンプルでは曲線が決まりません。次数を下げるか、範囲を広げてください。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="219"/>
+        <location filename="../analysis/Functions.cpp" line="263"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>これらのサンプルは一定間隔なしで手動で取られたため、周波数スペクトルはありません。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="222"/>
+        <location filename="../analysis/Functions.cpp" line="266"/>
         <source>Not enough memory.</source>
         <translation>メモリが不足しています。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="423"/>
-        <location filename="../analysis/Functions.cpp" line="447"/>
+        <location filename="../analysis/Functions.cpp" line="484"/>
+        <location filename="../analysis/Functions.cpp" line="512"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="446"/>
-        <location filename="../analysis/Functions.cpp" line="471"/>
+        <location filename="../analysis/Functions.cpp" line="511"/>
+        <location filename="../analysis/Functions.cpp" line="538"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="65"/>
+        <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
@@ -919,18 +944,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>Frequency</source>
         <translation>周波数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
         <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>for</source>
         <translation>対象:</translation>
     </message>

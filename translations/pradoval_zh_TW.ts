@@ -314,12 +314,37 @@
 <context>
     <name>CConnectionCenterDialog</name>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
-        <source>Connected</source>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="53"/>
+        <source>Bluetooth loggers cannot be reached: the Bluetooth service is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="55"/>
+        <source>No Bluetooth adapter: insert one to reach Bluetooth loggers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="57"/>
+        <source>The Bluetooth adapter is off: switch Bluetooth on to reach paired loggers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="59"/>
+        <source>No logger is paired over Bluetooth: pair one in the system&apos;s Bluetooth settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
+        <source>Paired over Bluetooth: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
         <source>Connect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -748,101 +773,101 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="185"/>
+        <location filename="../analysis/Functions.cpp" line="229"/>
         <source>Too few samples.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="188"/>
+        <location filename="../analysis/Functions.cpp" line="232"/>
         <source>Invalid values.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="191"/>
-        <location filename="../analysis/Functions.cpp" line="203"/>
+        <location filename="../analysis/Functions.cpp" line="235"/>
+        <location filename="../analysis/Functions.cpp" line="247"/>
         <source>Invalid values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="194"/>
+        <location filename="../analysis/Functions.cpp" line="238"/>
         <source>Out of range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="197"/>
+        <location filename="../analysis/Functions.cpp" line="241"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="200"/>
+        <location filename="../analysis/Functions.cpp" line="244"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="206"/>
+        <location filename="../analysis/Functions.cpp" line="250"/>
         <source>Power Curve</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="207"/>
+        <location filename="../analysis/Functions.cpp" line="251"/>
         <source>The data must be greater and not equal to zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="210"/>
+        <location filename="../analysis/Functions.cpp" line="254"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="213"/>
+        <location filename="../analysis/Functions.cpp" line="257"/>
         <source>Values must be greater than 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="216"/>
+        <location filename="../analysis/Functions.cpp" line="260"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="219"/>
+        <location filename="../analysis/Functions.cpp" line="263"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="222"/>
+        <location filename="../analysis/Functions.cpp" line="266"/>
         <source>Not enough memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dx</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="422"/>
+        <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="423"/>
-        <location filename="../analysis/Functions.cpp" line="447"/>
+        <location filename="../analysis/Functions.cpp" line="484"/>
+        <location filename="../analysis/Functions.cpp" line="512"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="446"/>
-        <location filename="../analysis/Functions.cpp" line="471"/>
+        <location filename="../analysis/Functions.cpp" line="511"/>
+        <location filename="../analysis/Functions.cpp" line="538"/>
         <source>Integral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="65"/>
+        <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
         <source>Avg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -919,18 +944,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>Frequency</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
         <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
         <source>Hz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="49"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>for</source>
         <translation type="unfinished"></translation>
     </message>
