@@ -129,6 +129,10 @@ void CVideoAnlysisWindow::initWindow()
     m_pButtonsTimer->start(ButtonsPeriodMs);
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
+    m_pTrackingRefresh = new QTimer(this);
+    m_pTrackingRefresh->setSingleShot(true);
+    m_pTrackingRefresh->setInterval(TrackingRefreshMs);
+    connect(m_pTrackingRefresh, &QTimer::timeout, this, &CVideoAnlysisWindow::TakeTrackedFrames);
 
     m_objectSelected = false;
     m_stepPending = false;
@@ -822,7 +826,13 @@ void CVideoAnlysisWindow::OnStartTrack()
         return;
     }
     m_pTrackingWorker = new CVideoTrackingWorker(m_videoFilePath, m_objectTemplate, this);
-    connect(m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, this, &CVideoAnlysisWindow::TakeTrackedFrames,
+    // Results that wait are taken at the next refresh, together with those
+    // that arrive meanwhile.
+    connect(m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, m_pTrackingRefresh,
+        [this] {
+            if (!m_pTrackingRefresh->isActive())
+                m_pTrackingRefresh->start();
+        },
         Qt::QueuedConnection);
     m_pTrackingWorker->start();
 }
@@ -832,6 +842,7 @@ void CVideoAnlysisWindow::StopTrackingWorker()
     if (!m_pTrackingWorker)
         return;
     CVideoTrackingWorker* worker = m_pTrackingWorker;
+    m_pTrackingRefresh->stop();
     worker->Cancel();
     worker->wait();
     // What it found before it stopped is kept.

@@ -59,6 +59,9 @@ public:
     enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
     static constexpr int SliderRange = 200;
     static constexpr int ButtonsPeriodMs = 300;
+    // A tracking's results are taken and shown at most this often: the views
+    // are told of a batch of samples, never of each.
+    static constexpr int TrackingRefreshMs = 40;
     static constexpr int BottomBarHeight = 81;
     // Tags of the block after its start tag. Values that do not fit 16 bits
     // are written under the wide tags, which older readers pass over.
@@ -247,6 +250,7 @@ private:
     const CVideoAnalysisTimings m_Timings;
     CVideoFrameReader m_frameReader; // the pictures shown at rest
     CVideoTrackingWorker* m_pTrackingWorker = nullptr; // while an automatic tracking runs
+    QTimer* m_pTrackingRefresh = nullptr; // takes the worker's results
     bool m_firstFrameStopQueued = false;
     int m_windowNumber = 0;
     QString m_pendingVideoPath;
