@@ -199,8 +199,8 @@ int main(int argc, char** argv)
         std::printf("%s:\n", motion.name);
         Print("baseline: whole frame", wholeRate);
         Print("near the last place first", nearRate);
-        std::printf("  %-44s %8d of %d frames\n", "of which searched the whole frame", wholeFrameSearches,
-            int(frames.size()));
+        std::printf(
+            "  %-44s %8d of %d frames\n", "of which searched the whole frame", wholeFrameSearches, int(frames.size()));
         Print("whole tracking from the file (decode + search)", Summarise(rates));
         std::printf("  positions: %s as the whole-frame search (%d differ), %d off the known path\n",
             differ == 0 ? "the same" : "NOT the same", differ, offPath);

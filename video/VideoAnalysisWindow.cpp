@@ -828,7 +828,8 @@ void CVideoAnlysisWindow::OnStartTrack()
     m_pTrackingWorker = new CVideoTrackingWorker(m_videoFilePath, m_objectTemplate, this);
     // Results that wait are taken at the next refresh, together with those
     // that arrive meanwhile.
-    connect(m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, m_pTrackingRefresh,
+    connect(
+        m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, m_pTrackingRefresh,
         [this] {
             if (!m_pTrackingRefresh->isActive())
                 m_pTrackingRefresh->start();

@@ -45,8 +45,7 @@ bool CTemplateTracker::Track(const cv::Mat& frame, cv::Point* topLeft)
         const cv::Rect area
             = cv::Rect(m_Last.x - dx, m_Last.y - dy, m_Template.cols + 2 * dx, m_Template.rows + 2 * dy) & whole;
         cv::Point where;
-        if (area.width >= m_Template.cols && area.height >= m_Template.rows
-            && Acceptable(Best(frame, area, &where))) {
+        if (area.width >= m_Template.cols && area.height >= m_Template.rows && Acceptable(Best(frame, area, &where))) {
             // On an edge of the window that is not the frame's, a better place
             // may lie just beyond it.
             const bool onEdge = (where.x == area.x && area.x > 0) || (where.y == area.y && area.y > 0)

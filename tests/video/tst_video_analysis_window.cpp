@@ -55,8 +55,8 @@ struct AnalysisFixture {
     // seconds to report the video, and no test here is about that check.
     explicit AnalysisFixture(CVideoAnalysisTimings timings = {60000, 60000, 1000})
     {
-        window = area.Show(
-            new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files, timings}));
+        window
+            = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files, timings}));
         area.show();
     }
     // Opens the generated video through the Open button and waits for its first frame.
@@ -483,7 +483,8 @@ private slots:
             QVERIFY(SeriesSlope(time.constData(), along.constData(), time.size(), k, &slope));
             // Within 1e-3 pixels a second: pi taken as 3.14159 turns the
             // points left of the origin a further 2.7e-6 radians.
-            QVERIFY2(std::abs(slope - speed) < 1e-3, qPrintable(QStringLiteral("%1 %2").arg(slope, 0, 'g', 12).arg(speed, 0, 'g', 12)));
+            QVERIFY2(std::abs(slope - speed) < 1e-3,
+                qPrintable(QStringLiteral("%1 %2").arg(slope, 0, 'g', 12).arg(speed, 0, 'g', 12)));
         }
         // The picture and the controls end on the last frame.
         QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));

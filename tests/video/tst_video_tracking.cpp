@@ -65,7 +65,8 @@ private slots:
         // Three object sizes a frame: beyond the near window every time.
         QTest::newRow("fast") << Path([](int i) { return cv::Point(i % 2 ? 250 : 10, 100); }) << 20 << 20;
         QTest::newRow("into the corners") << Path([](int i) {
-            return i < 15 ? cv::Point(15 - i, 14 - i) : cv::Point(285 + std::min(i - 15, 15), 205 + std::min(i - 15, 15));
+            return i < 15 ? cv::Point(15 - i, 14 - i)
+                          : cv::Point(285 + std::min(i - 15, 15), 205 + std::min(i - 15, 15));
         }) << 40 << 2;
         // Gone for a while, then back at another place.
         QTest::newRow("leaves and comes back") << Path([](int i) {
