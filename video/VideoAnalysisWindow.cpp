@@ -13,6 +13,7 @@
 #include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
+#include "video/VideoTracking.h"
 
 #include <QCloseEvent>
 #include <QCryptographicHash>
@@ -56,6 +57,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Data(parts.data)
     , m_Prompts(parts.prompts)
     , m_Files(parts.files)
+    , m_Timings(parts.timings)
 {
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,6 +68,8 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
 
 CVideoAnlysisWindow::~CVideoAnlysisWindow()
 {
+    // The worker is stopped before the window it reports to is half gone.
+    delete m_pTrackingWorker;
     if (m_pMediaPlayer) {
         m_pMediaPlayer->disconnect(this);
         delete m_pMediaPlayer;
@@ -123,14 +127,12 @@ void CVideoAnlysisWindow::initWindow()
     m_pButtonsTimer = new QTimer(this);
     connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
     m_pButtonsTimer->start(ButtonsPeriodMs);
-    m_pFirstFrameTimer = new QTimer(this);
-    m_pFirstFrameTimer->setSingleShot(true);
-    connect(m_pFirstFrameTimer, &QTimer::timeout, this, [this] {
-        if (m_playerPhase == PhaseFirstFrame)
-            OnStopPlayback();
-    });
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
+    m_pTrackingRefresh = new QTimer(this);
+    m_pTrackingRefresh->setSingleShot(true);
+    m_pTrackingRefresh->setInterval(TrackingRefreshMs);
+    connect(m_pTrackingRefresh, &QTimer::timeout, this, &CVideoAnlysisWindow::TakeTrackedFrames);
 
     m_objectSelected = false;
     m_stepPending = false;
@@ -281,7 +283,7 @@ void CVideoAnlysisWindow::OnOpenVideo()
         return;
     }
     OpenMedia(file, frames, fps);
-    m_pVideoCheckTimer->start(5000);
+    m_pVideoCheckTimer->start(m_Timings.openCheckMs);
     notifyHasNewDataToSave();
 }
 
@@ -297,7 +299,7 @@ bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
     if (!reader.GetVideoInfo(videoFile, &frames, &fps))
         return false;
     OpenMedia(videoFile, frames, fps);
-    m_pVideoCheckTimer->start(3000);
+    m_pVideoCheckTimer->start(m_Timings.loadCheckMs);
     return true;
 }
 
@@ -310,14 +312,23 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
     m_frameCount = frames;
     m_positionMs = 0;
     m_pPlayerSurface->frameIndex = 0;
-    m_playerPhase = PhaseFirstFrame;
-    m_pMediaPlayer->setVolume(0);
-    m_pMediaPlayer->play();
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     m_objectSelected = false;
     m_objectTemplate = QImage();
     if (!m_keepAnalysisOnOpen)
         m_trackPoints.clear();
+    // The first picture is frame 0 of the file. The player plays silently
+    // only until it has shown that it can (its first frame), and its
+    // pictures are not shown meanwhile: it may run on for a while after it
+    // was told to stop.
+    m_currentFrame = QImage();
+    m_frameReader.Open(file);
+    if (ShowFrame(0))
+        FitWindowToMovie();
+    m_firstFrameStopQueued = false;
+    m_playerPhase = PhaseFirstFrame;
+    m_pMediaPlayer->setVolume(0);
+    m_pMediaPlayer->play();
 }
 
 void CVideoAnlysisWindow::onCheckVideoAvailable()
@@ -363,22 +374,49 @@ void CVideoAnlysisWindow::OnPlayVideo()
 void CVideoAnlysisWindow::OnStopPlayback()
 {
     m_pMediaPlayer->stop();
+    m_pMediaPlayer->setVolume(50);
     m_playerPhase = PhaseStopped;
     m_keepAnalysisOnOpen = false;
 }
 
 void CVideoAnlysisWindow::OnPrevFrame()
 {
-    m_stepPending = true;
     BackFrame();
 }
 
 void CVideoAnlysisWindow::OnNextFrame()
 {
-    m_stepPending = true;
     AdvanceFrame();
-    m_pMediaPlayer->play();
-    m_pMediaPlayer->pause();
+}
+
+bool CVideoAnlysisWindow::ShowFrame(qint64 index)
+{
+    if (m_frameCount > 0 && index >= m_frameCount)
+        return false;
+    cv::Mat frame;
+    if (!m_frameReader.Read(index, &frame))
+        return false;
+    const QImage picture = VideoMatToImage(frame);
+    if (picture.isNull())
+        return false;
+    m_currentFrame = picture;
+    m_pPlayerSurface->frameIndex = index;
+    if (m_framesPerSecond > 0)
+        m_positionMs = qint64(double(index) * 1000.0 / m_framesPerSecond);
+    SetSliderPosByFrame(index);
+    ShowClock(index);
+    updateVideoDisplay();
+    return true;
+}
+
+void CVideoAnlysisWindow::ShowClock(qint64 frame)
+{
+    // The frame's own time: its index over the frame rate.
+    const double ms = m_framesPerSecond > 0 ? double(frame) * 1000.0 / m_framesPerSecond
+        : m_frameCount > 0                  ? double(frame) / m_frameCount * m_durationMs
+                                            : 0.0;
+    m_pTimeLabel->setText(
+        QTime(0, 0).addMSecs(int(qBound(0.0, ms, double(INT_MAX)))).toString(QStringLiteral("hh:mm:ss")));
 }
 
 void CVideoAnlysisWindow::SeekTo(qint64 ms)
@@ -395,8 +433,7 @@ void CVideoAnlysisWindow::AdvanceFrame()
     const qint64 n = m_pPlayerSurface->frameIndex;
     if (m_frameCount <= 0 || n + 1 >= m_frameCount)
         return;
-    SeekTo(qint64(double(m_durationMs) * (n + 1) / m_frameCount));
-    m_pPlayerSurface->frameIndex = n + 1;
+    ShowFrame(n + 1);
 }
 
 void CVideoAnlysisWindow::BackFrame()
@@ -404,29 +441,28 @@ void CVideoAnlysisWindow::BackFrame()
     const qint64 n = m_pPlayerSurface->frameIndex;
     if (m_frameCount <= 0 || n - 2 < 0)
         return;
-    SeekTo(qint64(double(m_durationMs) * (n - 2) / m_frameCount));
-    m_pPlayerSurface->frameIndex = n - 2;
-    m_pMediaPlayer->play();
-    m_pMediaPlayer->pause();
+    ShowFrame(n - 2);
 }
 
 void CVideoAnlysisWindow::OnSliderChanged()
 {
-    if (m_durationMs <= 0)
+    // An automatic tracking moves through the frames by itself.
+    if (m_durationMs <= 0 || m_frameCount <= 0 || m_pTrackingWorker)
         return;
-    m_stepPending = true;
     const double f = double(m_pPositionSlider->value()) / SliderRange;
-    const qint64 target = qint64(f * m_frameCount);
+    // The slider's end is the last frame, not one past it.
+    const qint64 target = qMin(qint64(f * m_frameCount), m_frameCount - 1);
     if (target == m_pPlayerSurface->frameIndex)
         return;
+    if (m_playerPhase != PhasePlaying) {
+        ShowFrame(target);
+        return;
+    }
+    m_stepPending = true;
     SeekTo(qint64(f * m_durationMs));
     m_pPlayerSurface->frameIndex = target;
     m_seekPending = true;
-    if (m_playerPhase != PhasePlaying) {
-        // A paused player shows the frame it was moved to by itself; playing
-        // it for a frame's time could start before the move has taken hold.
-        m_pMediaPlayer->pause();
-    } else if (m_videoRunKey >= 0) {
+    if (m_videoRunKey >= 0) {
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             run->InitVideoPlayback();
         m_lastPlaybackFrame = int(target);
@@ -466,10 +502,10 @@ void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
         m_pPlayerSurface->setIsPlaying(false);
         break;
     case QMediaPlayer::StoppedState:
+        // A tracking reads the frames from the file, not from the player: it
+        // ends at the end of the file, or by the user.
         m_pPlayerSurface->setIsPlaying(false);
         m_playerPhase = PhaseStopped;
-        if (m_isTracking)
-            OnStartTrack(); // the end of the video ends the tracking
         WindowsManager().Hub().SignalVideoPlaybackStop();
         break;
     }
@@ -477,46 +513,45 @@ void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 
 void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
 {
-    if (m_isTracking && m_trackMode == 0 && m_playerPhase != PhaseFirstFrame) {
-        m_currentFrame = TrackTemplateMatch(image, m_objectTemplate);
-        AddTrackingData();
-    } else {
-        m_currentFrame = image.copy();
-    }
-    updateVideoDisplay();
     if (m_playerPhase == PhaseFirstFrame) {
-        // One stop, 100 ms after the first of these frames; a Play meanwhile keeps playing.
-        if (!m_pFirstFrameTimer->isActive())
-            m_pFirstFrameTimer->start(100);
-        // The player is not moved from inside its own frame delivery: a seek
-        // there breaks the back end's stream.
-        QTimer::singleShot(0, this, [this] {
-            m_pMediaPlayer->setVolume(50);
-            m_pMediaPlayer->setPosition(0);
-        });
-        m_positionMs = 0;
-        m_pPlayerSurface->frameIndex = 0;
-        FitWindowToMovie();
-        updateVideoDisplay();
+        // Frame 0 is shown already, read from the file; only a file that
+        // could not be read so shows the player's first picture.
+        if (m_currentFrame.isNull()) {
+            m_currentFrame = image.copy();
+            m_positionMs = 0;
+            m_pPlayerSurface->frameIndex = 0;
+            FitWindowToMovie();
+            updateVideoDisplay();
+        }
+        // The player is not stopped from inside its own frame delivery: that
+        // breaks the back end's stream. A Play meanwhile keeps playing.
+        if (!m_firstFrameStopQueued) {
+            m_firstFrameStopQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                if (m_playerPhase == PhaseFirstFrame)
+                    OnStopPlayback();
+            });
+        }
         return;
     }
+    // At rest the pictures are read from the file; the player's count only
+    // while it plays.
+    if (m_playerPhase != PhasePlaying)
+        return;
+    m_currentFrame = image.copy();
+    updateVideoDisplay();
     if (m_videoRunKey >= 0) {
         m_lastPlaybackFrame = int(frameIndex);
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(m_lastPlaybackFrame));
     }
-    // Frames that play on are counted; a manual tracking's frames are counted
-    // by its steps.
-    if (m_playerPhase == PhasePlaying || (m_isTracking && m_trackMode == 0))
-        ++m_pPlayerSurface->frameIndex;
+    ++m_pPlayerSurface->frameIndex;
     m_positionMs = qMax<qint64>(0, m_pMediaPlayer->position());
-    if (!m_seekPending && (m_playerPhase == PhasePlaying || m_isTracking))
+    if (!m_seekPending)
         SetSliderPosByFrame(frameIndex);
     m_stepPending = false;
     m_seekPending = false;
-    const qint64 t = m_frameCount > 0 ? qint64(double(frameIndex) / m_frameCount * m_durationMs) : 0;
-    m_pTimeLabel->setText(
-        QTime(0, 0).addMSecs(int(qBound<qint64>(0, t, INT_MAX))).toString(QStringLiteral("hh:mm:ss")));
+    ShowClock(frameIndex);
 }
 
 void CVideoAnlysisWindow::updateVideoDisplay()
@@ -758,18 +793,6 @@ void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- tracking
 
-QImage CVideoAnlysisWindow::TrackTemplateMatch(QImage& frame, QImage& objectTemplate)
-{
-    QPoint match;
-    m_objectFound = MatchTemplate(frame, objectTemplate, &match);
-    if (m_objectFound) {
-        m_matchPosition = match;
-        const QPoint centre = match + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2);
-        m_trackedPoint = PointToAxisPoint(centre);
-    }
-    return frame.copy();
-}
-
 void CVideoAnlysisWindow::SetTrackButtonIcons(const QString& normal, const QString& disabled)
 {
     m_pTrackButton->setNormalIcon(QIcon(normal));
@@ -783,23 +806,92 @@ void CVideoAnlysisWindow::OnStartTrack()
 {
     m_editMode = EditNone;
     if (m_isTracking) {
+        StopTrackingWorker();
         StopTracking();
         SetTrackButtonIcons(VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"));
         return;
     }
     if (!m_pMediaPlayer->isVideoAvailable() || (m_trackMode == 0 && !m_objectSelected))
         return;
+    if (m_playerPhase == PhasePlaying)
+        OnPlayVideo(); // stops: the tracking reads the frames itself
     m_isTracking = true;
-    m_pMediaPlayer->setPosition(0);
-    m_pPlayerSurface->frameIndex = 0;
     m_matchPosition = QPoint(-1000, -1000);
     m_objectFound = false;
     SetTrackButtonIcons(VideoPicture("TrackPause_Normal.png"), VideoPicture("TrackPause_Normal.png"));
     InitTrackingData();
-    m_pMediaPlayer->play();
-    if (m_trackMode == 1)
-        m_pMediaPlayer->pause(); // the first frame waits for the first click
     WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingFolderKey);
+    if (m_trackMode == 1) {
+        // The first frame waits for the first click.
+        ShowFrame(0);
+        return;
+    }
+    m_pTrackingWorker = new CVideoTrackingWorker(m_videoFilePath, m_objectTemplate, this);
+    // Results that wait are taken at the next refresh, together with those
+    // that arrive meanwhile.
+    connect(
+        m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, m_pTrackingRefresh,
+        [this] {
+            if (!m_pTrackingRefresh->isActive())
+                m_pTrackingRefresh->start();
+        },
+        Qt::QueuedConnection);
+    m_pTrackingWorker->start();
+}
+
+void CVideoAnlysisWindow::StopTrackingWorker()
+{
+    if (!m_pTrackingWorker)
+        return;
+    CVideoTrackingWorker* worker = m_pTrackingWorker;
+    m_pTrackingRefresh->stop();
+    worker->Cancel();
+    worker->wait();
+    // What it found before it stopped is kept.
+    ApplyTrackedFrames(worker->TakeResults());
+    m_pTrackingWorker = nullptr;
+    delete worker;
+}
+
+void CVideoAnlysisWindow::TakeTrackedFrames()
+{
+    if (!m_pTrackingWorker)
+        return;
+    const CTrackingBatch batch = m_pTrackingWorker->TakeResults();
+    ApplyTrackedFrames(batch);
+    if (batch.finished && m_isTracking)
+        OnStartTrack(); // the end of the video ends the tracking
+}
+
+void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
+{
+    const QPoint half(m_objectRect.width() / 2, m_objectRect.height() / 2);
+    auto take = [&](const CTrackedFrame& frame) {
+        m_objectFound = frame.found;
+        if (frame.found) {
+            m_matchPosition = frame.topLeft;
+            m_trackedPoint = PointToAxisPoint(frame.topLeft + half);
+        }
+    };
+    for (const CTrackedFrame& frame : batch.frames) {
+        take(frame);
+        m_nextSampleX = double(frame.index);
+        AddTrackingData();
+    }
+    if (!batch.picture.isNull()) {
+        m_currentFrame = batch.picture;
+        m_pPlayerSurface->frameIndex = batch.pictureIndex;
+        // The marks drawn are those of the frame shown.
+        for (const CTrackedFrame& frame : batch.frames)
+            if (frame.index == batch.pictureIndex)
+                take(frame);
+        SetSliderPosByFrame(batch.pictureIndex);
+        ShowClock(batch.pictureIndex);
+        updateVideoDisplay();
+    }
+    // One notice for the batch: the views redraw what is new.
+    if (!batch.frames.isEmpty())
+        emit WindowsManager().Hub().LoggerNewDataArrived();
 }
 
 void CVideoAnlysisWindow::InitTrackingData()
@@ -814,8 +906,10 @@ void CVideoAnlysisWindow::InitTrackingData()
     }
     trackingRunCounter = qMax(trackingRunCounter, made) + 1;
     run->m_Name = tr("Video Analysis ") + Double2String(trackingRunCounter, 0);
-    m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, 1.0, 0, 0, m_trackingFolderKey);
-    m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, 1.0, 0, 0, m_trackingFolderKey);
+    // A sample per frame: the series' time is the video's.
+    const double interval = m_framesPerSecond > 0 ? 1.0 / m_framesPerSecond : 1.0;
+    m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
+    m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
     run->AddBranchKey(m_xPositionKey);
     run->AddBranchKey(m_yPositionKey);
     if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
@@ -845,27 +939,20 @@ void CVideoAnlysisWindow::AddTrackingData()
                 ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
                 : m_matchPosition);
     }
-    emit WindowsManager().Hub().LoggerNewDataArrived();
 }
 
 void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
 {
+    // The sample of the frame shown, whichever frame the user went to.
+    const qint64 n = m_pPlayerSurface->frameIndex;
     m_matchPosition = point;
     m_trackedPoint = PointToAxisPoint(point);
+    m_nextSampleX = double(n);
     AddTrackingData();
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    if (n == 0) {
-        m_pMediaPlayer->play();
-        m_pMediaPlayer->pause();
-    }
-    if (n > m_frameCount)
-        return;
-    m_stepPending = true;
-    AdvanceFrame();
-    m_pMediaPlayer->play();
-    m_pMediaPlayer->pause();
-    if (n >= m_frameCount - 1)
-        StopTracking();
+    emit WindowsManager().Hub().LoggerNewDataArrived();
+    // A click on the last frame ends the tracking; any other shows the next frame.
+    if (n + 1 >= m_frameCount || !ShowFrame(n + 1))
+        OnStartTrack();
 }
 
 // ---------------------------------------------------------------- tools
@@ -1081,7 +1168,9 @@ void CVideoAnlysisWindow::LoadVideoFileSlot()
     m_keepAnalysisOnOpen = true;
     if (LoadVideoFile(m_pendingVideoPath))
         m_videoFilePath = m_pendingVideoPath;
-    else
+    // Kept until the window is fitted to the video: now, unless the file gave
+    // no picture and the player's first one is awaited.
+    if (!m_currentFrame.isNull() || m_playerPhase != PhaseFirstFrame)
         m_keepAnalysisOnOpen = false;
 }
 
@@ -1271,7 +1360,7 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
     const QString workspace = m_Files.WorkspaceBeingRead();
     if (named && !name.isEmpty() && !workspace.isEmpty()) {
         m_pendingVideoPath = QFileInfo(workspace).absoluteDir().filePath(name);
-        QTimer::singleShot(ReopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
+        QTimer::singleShot(m_Timings.reopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
     } else if (named && !stored.isEmpty()) {
         m_Prompts.Warning(this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(stored));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "video/VideoFrameReader.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -14,11 +15,21 @@ class CDataManager;
 class CPromptService;
 class CVideoImageLabel;
 class CVideoSurface_Player;
+class CVideoTrackingWorker;
+struct CTrackingBatch;
 class MultiAction;
 class QLabel;
 class QSlider;
 class QTimer;
 class QToolBar;
+
+// The delays of a video-analysis window, in milliseconds; tests shorten or
+// lengthen them instead of waiting them out.
+struct CVideoAnalysisTimings {
+    int openCheckMs = 5000; // after opening through the dialog, the player must have the video
+    int loadCheckMs = 3000; // after opening by path
+    int reopenDelayMs = 1000; // a workspace's video reopens this long after its block was read
+};
 
 // What a video-analysis window is built with. Each part outlives the window.
 struct CVideoAnalysisWindowParts {
@@ -26,12 +37,18 @@ struct CVideoAnalysisWindowParts {
     CDataManager& data; // the runs a tracking makes and a video is linked to
     CPromptService& prompts; // messages
     const IWorkspaceFiles& files; // where the block's copy of the video goes and is found
+    CVideoAnalysisTimings timings = {};
 };
 
 // The video-analysis window: the user opens a recorded video, plays it, steps
 // through it frame by frame or moves to a place with the slider, places an axis
 // on the picture and follows an object through the frames. Its tool bars are
 // enabled by the state of the video and of the tracking, checked every 300 ms.
+//
+// The media player plays the video in real time. Every picture shown at rest
+// (the first after opening, a frame step, a slider move, the frames of a
+// tracking) is decoded from the file by its index instead, so frame n is
+// always the n-th picture of the video, whatever the player's clock does.
 class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
 {
     Q_OBJECT
@@ -42,6 +59,9 @@ public:
     enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
     static constexpr int SliderRange = 200;
     static constexpr int ButtonsPeriodMs = 300;
+    // A tracking's results are taken and shown at most this often: the views
+    // are told of a batch of samples, never of each.
+    static constexpr int TrackingRefreshMs = 40;
     static constexpr int BottomBarHeight = 81;
     // Tags of the block after its start tag. Values that do not fit 16 bits
     // are written under the wide tags, which older readers pass over.
@@ -59,7 +79,6 @@ public:
         TagTrailPointWide = 1711, // qint32 x, y
         TagAnalysisEnd = 1112,
     };
-    static constexpr int ReopenDelayMs = 1000;
 
     explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
@@ -82,6 +101,9 @@ public:
     bool LoadVideoFile(const QString& videoFile);
 
     bool IsPlaying() const { return m_playerPhase == PhasePlaying; }
+    // Shows frame index of the video at rest, with the slider and the clock
+    // at its place; false (nothing changed) when the video has no such frame.
+    bool ShowFrame(qint64 index);
     void AdvanceFrame();
     void BackFrame();
     void SetSliderPosByFrame(qint64 frame);
@@ -90,11 +112,15 @@ public:
     void updateVideoDisplay();
 
     // Tracking. Automatic: the template cut from the object rectangle is
-    // looked for in every frame; manual: each click is the object's place.
-    // Each tracking makes a run "Video Analysis N" with the series "X Position"
-    // and "Y Position" in axis coordinates (video pixels).
-    QImage TrackTemplateMatch(QImage& frame, QImage& objectTemplate);
+    // looked for in every frame of the video, in order, on a worker thread;
+    // manual: each click is the object's place in the frame shown. Each
+    // tracking makes a run "Video Analysis N" with the series "X Position" and
+    // "Y Position" in axis coordinates (video pixels): one sample per tracked
+    // frame, X its frame index, at the video's frame time (1 / frame rate), so
+    // their time is the video's. A frame without the object is a missing sample.
     void InitTrackingData();
+    // Appends the tracked place (missing when the object was not found) at
+    // X = m_nextSampleX, the frame's index.
     void AddTrackingData();
     // point: the click in video pixels.
     void AddManualTrackingPoint(QPoint point);
@@ -178,6 +204,8 @@ public slots:
     void OnStopPlayback();
     void OnStartTrack();
     void LoadVideoFileSlot();
+    // Takes what the tracking worker has found and shows it.
+    void TakeTrackedFrames();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -211,10 +239,19 @@ private:
     void DrawObjectSelection(QImage* image);
     void DrawTrackingTrail(QImage* image);
     void SetTrackButtonIcons(const QString& normal, const QString& disabled);
+    void ShowClock(qint64 frame);
+    // Records a batch of the worker's frames; the picture, when it has one.
+    void ApplyTrackedFrames(const CTrackingBatch& batch);
+    void StopTrackingWorker();
 
     CDataManager& m_Data;
     CPromptService& m_Prompts;
     const IWorkspaceFiles& m_Files;
+    const CVideoAnalysisTimings m_Timings;
+    CVideoFrameReader m_frameReader; // the pictures shown at rest
+    CVideoTrackingWorker* m_pTrackingWorker = nullptr; // while an automatic tracking runs
+    QTimer* m_pTrackingRefresh = nullptr; // takes the worker's results
+    bool m_firstFrameStopQueued = false;
     int m_windowNumber = 0;
     QString m_pendingVideoPath;
     bool m_keepAnalysisOnOpen = false; // the video reopens for a block just read
@@ -244,7 +281,6 @@ private:
     int m_mouseAction = 0;
     QTimer* m_pButtonsTimer = nullptr;
     QTimer* m_pVideoCheckTimer = nullptr;
-    QTimer* m_pFirstFrameTimer = nullptr; // ends the showing of a new video's first frame
     QRect m_objectRect;
     QPoint m_matchPosition;
     QPointF m_trackedPoint;

@@ -1,7 +1,5 @@
 #include "video/VideoGeometry.h"
 
-#include <opencv2/imgproc.hpp>
-
 #include <cmath>
 
 QPoint PointToVideoView(QPoint p, QSize frame, QSize picture)
@@ -72,34 +70,4 @@ bool NearAxisLine(QPoint p, QPoint origin, double angleDegrees)
 bool AtAxisOrigin(QPoint p, QPoint origin)
 {
     return qAbs(p.x() - origin.x()) <= 5 && qAbs(p.y() - origin.y()) <= 5;
-}
-
-namespace {
-
-// A three-channel copy of a picture (red, green, blue; alpha dropped).
-cv::Mat ColourMatrix(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
-    return view.clone();
-}
-
-} // namespace
-
-bool MatchTemplate(const QImage& frame, const QImage& templ, QPoint* topLeft)
-{
-    if (frame.isNull() || templ.isNull() || templ.width() > frame.width() || templ.height() > frame.height())
-        return false;
-    const cv::Mat scene = ColourMatrix(frame);
-    const cv::Mat object = ColourMatrix(templ);
-    cv::Mat map;
-    cv::matchTemplate(scene, object, map, cv::TM_SQDIFF);
-    double best = 0;
-    cv::Point where;
-    cv::minMaxLoc(map, &best, nullptr, &where, nullptr);
-    const double samples = double(templ.width()) * templ.height() * 3;
-    if (best / samples > MaxMatchDifference * MaxMatchDifference)
-        return false;
-    *topLeft = QPoint(where.x, where.y);
-    return true;
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
 
-// The geometry and matching of the video analysis as plain functions: the maps
-// between video pixels (the frame's own, top-left origin, Y down) and picture
-// coordinates (the label showing the scaled frame), the user's axis system
-// (origin in video pixels, Y up, turned by an angle in degrees), and template
-// matching. Angles turn between degrees and radians with 3.14159 for pi, as
-// the window always has.
+// The geometry of the video analysis as plain functions: the maps between video
+// pixels (the frame's own, top-left origin, Y down) and picture coordinates
+// (the label showing the scaled frame), and the user's axis system (origin in
+// video pixels, Y up, turned by an angle in degrees). Angles turn between
+// degrees and radians with 3.14159 for pi, as the window always has.
 
 constexpr double VideoPi = 3.14159;
 // The axis may be turned from -45 to 80 degrees.
@@ -32,11 +30,3 @@ double AxisAngleTowards(QPoint p, QPoint origin, double current);
 int AxisLineY(int x, QPoint origin, double angleDegrees);
 bool NearAxisLine(QPoint p, QPoint origin, double angleDegrees);
 bool AtAxisOrigin(QPoint p, QPoint origin);
-
-// The best place of templ in frame by squared differences over the three
-// colour channels: its top-left corner in *topLeft. False (and *topLeft
-// untouched) when the template does not fit in the frame, or when even the
-// best place differs from the template by more than a typical difference of
-// MaxMatchDifference per channel: the object is not in the frame.
-constexpr double MaxMatchDifference = 40.0;
-bool MatchTemplate(const QImage& frame, const QImage& templ, QPoint* topLeft);

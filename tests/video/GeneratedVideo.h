@@ -1,8 +1,9 @@
 #pragma once
 
 // Test videos made when the tests run: a light square moving across a dark
-// background at a known speed, written by OpenCV's own Motion-JPEG writer (no
-// codec of the machine involved), so the path of the square is known exactly.
+// background at a known speed, so the path of the square is known exactly.
+// An .avi is written by OpenCV's own Motion-JPEG writer (no codec of the
+// machine involved); an .mp4 by the machine's FFmpeg as MPEG-4 part 2.
 
 #include <QString>
 
@@ -22,19 +23,25 @@ struct GeneratedVideo {
 
     int SquareX(int frame) const { return startX + speed * frame; }
 
-    // Writes the video to path (an .avi); false when it could not be written.
+    cv::Mat Frame(int i) const
+    {
+        cv::Mat picture(height, width, CV_8UC3, cv::Scalar(20, 20, 20));
+        if (vanishAt < 0 || i < vanishAt)
+            cv::rectangle(picture, cv::Rect(SquareX(i), y, square, square), cv::Scalar(240, 240, 240), cv::FILLED);
+        return picture;
+    }
+
+    // Writes the video to path (.avi or .mp4); false when it could not be written.
     bool Write(const QString& path) const
     {
-        cv::VideoWriter writer(path.toUtf8().toStdString(), cv::CAP_OPENCV_MJPEG,
-            cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps, cv::Size(width, height));
+        const bool mp4 = path.endsWith(QLatin1String(".mp4"));
+        cv::VideoWriter writer(path.toUtf8().toStdString(), mp4 ? cv::CAP_FFMPEG : cv::CAP_OPENCV_MJPEG,
+            mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v') : cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps,
+            cv::Size(width, height));
         if (!writer.isOpened())
             return false;
-        for (int i = 0; i < frames; ++i) {
-            cv::Mat picture(height, width, CV_8UC3, cv::Scalar(20, 20, 20));
-            if (vanishAt < 0 || i < vanishAt)
-                cv::rectangle(picture, cv::Rect(SquareX(i), y, square, square), cv::Scalar(240, 240, 240), cv::FILLED);
-            writer.write(picture);
-        }
+        for (int i = 0; i < frames; ++i)
+            writer.write(Frame(i));
         writer.release();
         return true;
     }

@@ -1,8 +1,9 @@
 // The video-analysis window in a stand-in area, on videos generated here: its
-// tool bars and the rules that enable them, opening a video (the first frame
-// shown and the window fitted to it), frame steps and slider moves that land on
-// the right frame of the moving square, playback, and the layout left to right
-// and right to left.
+// tool bars and the rules that enable them, opening a video (frame 0 shown and
+// the window fitted to it), frame steps and slider moves that land on the right
+// frame of the moving square, playback, tracking (one sample per frame at the
+// video's frame time, on the square's known path), and the layout left to
+// right and right to left.
 
 #include "GeneratedVideo.h"
 #include "PrivateConfig.h"
@@ -11,6 +12,7 @@
 #include "core/TestStore.h"
 
 #include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/MultiLanguage.h"
 #include "video/VideoAnalysisWindow.h"
@@ -49,9 +51,12 @@ struct AnalysisFixture {
     QTemporaryDir dir;
     GeneratedVideo video;
 
-    AnalysisFixture()
+    // The checks after opening wait long: a loaded machine's player may take
+    // seconds to report the video, and no test here is about that check.
+    explicit AnalysisFixture(CVideoAnalysisTimings timings = {60000, 60000, 1000})
     {
-        window = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files}));
+        window
+            = area.Show(new CVideoAnlysisWindow(CVideoAnalysisWindowParts {area, data.store, prompts, files, timings}));
         area.show();
     }
     // Opens the generated video through the Open button and waits for its first frame.
@@ -67,7 +72,7 @@ struct AnalysisFixture {
                 && window->DurationMs() > 0 && window->Player()->state() == QMediaPlayer::StoppedState;
         });
     }
-    static bool WaitFor(const std::function<bool()>& condition, int ms = 10000)
+    static bool WaitFor(const std::function<bool()>& condition, int ms = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -185,6 +190,37 @@ private slots:
         QVERIFY(!w->TrackButton()->isEnabled());
     }
 
+    void theFirstPictureIsFrameZeroAndStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("avi") << QStringLiteral("square.avi");
+        QTest::newRow("mp4") << QStringLiteral("square.mp4");
+    }
+    void theFirstPictureIsFrameZeroAndStays()
+    {
+        QFETCH(QString, name);
+        AnalysisFixture f;
+        if (name.endsWith(QLatin1String(".mp4")) && !f.video.Write(f.dir.filePath(name)))
+            QSKIP("this machine writes no .mp4");
+        QVERIFY(f.Open(name));
+        CVideoAnlysisWindow* w = f.window;
+        // The player that showed it could play the video is not heard of again:
+        // over the time of ten frames the picture stays frame 0.
+        QSignalSpy played(w->Surface(), &CVideoSurface_Player::frameArived);
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 10 * 1000 / f.video.fps) {
+            QTest::qWait(20);
+            QCOMPARE(f.SquareX(), f.video.SquareX(0));
+        }
+        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QCOMPARE(w->PositionSlider()->value(), 0);
+        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:00"));
+        // The next frame is frame 1.
+        w->NextFrameAction()->trigger();
+        QCOMPARE(f.SquareX(), f.video.SquareX(1));
+    }
+
     void namesWithIllegalCharactersAreRefused_data()
     {
         QTest::addColumn<QString>("name");
@@ -234,16 +270,16 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
+        // Each step shows its frame at once, read from the file.
         for (int n = 1; n <= 3; ++n) {
             w->NextFrameAction()->trigger();
             QCOMPARE(w->Surface()->frameIndex, qint64(n));
-            QVERIFY2(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(n); }, 5000),
-                qPrintable(QStringLiteral("frame %1: square at %2").arg(n).arg(f.SquareX())));
+            QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
         // Back goes two frames before the one shown last.
         w->PrevFrameAction()->trigger();
         QCOMPARE(w->Surface()->frameIndex, qint64(1));
-        QVERIFY(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(1); }, 5000));
+        QCOMPARE(f.SquareX(), f.video.SquareX(1));
         w->PrevFrameAction()->trigger(); // frame 1: nothing before it to go to
         QCOMPARE(w->Surface()->frameIndex, qint64(1));
         // At the last frame there is no next one.
@@ -253,22 +289,33 @@ private slots:
         QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
     }
 
-    void theSliderMovesToItsFrameAndStaysPaused()
+    void theSliderMovesToItsFrame_data()
     {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("clock"); // 25 frames a second
+        QTest::newRow("half way") << 100 << 25 << "00:00:01";
+        QTest::newRow("a quarter") << 50 << 12 << "00:00:00";
+        QTest::newRow("the end is the last frame") << 200 << 49 << "00:00:01";
+    }
+    void theSliderMovesToItsFrame()
+    {
+        QFETCH(int, value);
+        QFETCH(int, frame);
+        QFETCH(QString, clock);
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->PositionSlider()->setValue(100); // half way
+        w->PositionSlider()->setValue(value);
         w->OnSliderChanged();
-        const qint64 target = f.video.frames / 2;
-        QCOMPARE(w->Surface()->frameIndex, target);
-        QVERIFY2(f.WaitFor([&] { return f.SquareX() == f.video.SquareX(int(target)); }, 5000),
-            qPrintable(QString::number(f.SquareX())));
-        QTRY_COMPARE_WITH_TIMEOUT(w->Player()->state(), QMediaPlayer::PausedState, 5000);
+        QCOMPARE(w->Surface()->frameIndex, qint64(frame));
+        QCOMPARE(f.SquareX(), f.video.SquareX(frame));
+        QCOMPARE(w->TimeLabel()->text(), clock);
         QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
-        // Released on the frame shown: the player is not moved.
+        // Released on the frame shown: nothing moves.
         const qint64 position = w->Player()->position();
         w->OnSliderChanged();
+        QCOMPARE(w->Surface()->frameIndex, qint64(frame));
         QCOMPARE(w->Player()->position(), position);
     }
 
@@ -293,7 +340,7 @@ private slots:
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         QVERIFY(w->OpenAction()->isEnabled());
         // The slider follows the frames while it plays.
-        QTRY_VERIFY_WITH_TIMEOUT(w->PositionSlider()->value() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->PositionSlider()->value() > 0, 60000);
         w->PlayAction()->trigger();
         QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
@@ -392,7 +439,7 @@ private slots:
         w->UpdateButtons();
         QVERIFY(!w->NextFrameAction()->isEnabled());
         // The end of the video ends the tracking.
-        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
         QVERIFY(!stopped.isEmpty());
 
         CDataFolder* run = f.data.store.GetDataFolder(w->TrackingFolderKey());
@@ -406,28 +453,44 @@ private slots:
         QCOMPARE(x->m_Name, QStringLiteral("X Position"));
         QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
         QCOMPARE(x->m_Kind, int(SpecialSensorVideoTrack));
-        const int n = x->GetSampleCount();
-        QCOMPARE(y->GetSampleCount(), n);
-        // Frames may be shown twice (the first, after the start) but never many lost.
-        QVERIFY2(n >= f.video.frames * 3 / 4 && n <= f.video.frames + 2, qPrintable(QString::number(n)));
-        // Each sample is the square's centre on some frame, frames in order,
-        // in the turned axis within a pixel.
+        // One sample per frame, X the frame's index, at the video's frame time.
+        QCOMPARE(x->GetSampleCount(), f.video.frames);
+        QCOMPARE(y->GetSampleCount(), f.video.frames);
+        QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
+        QCOMPARE(y->m_SampleInterval, 1.0 / f.video.fps);
+        // Each sample is the square's centre on its own frame, in the turned axis.
         const QPoint centre0 = object.topLeft() + QPoint(object.width() / 2, object.height() / 2);
-        int frame = 0;
-        for (int k = 0; k < n; ++k) {
+        QVector<double> time;
+        QVector<double> along;
+        for (int k = 0; k < f.video.frames; ++k) {
             QCOMPARE(x->GetXSample(k), double(k));
-            const QPointF got(x->GetYSample(k), y->GetYSample(k));
-            bool onPath = false;
-            for (; frame < f.video.frames; ++frame) {
-                const QPointF expected
-                    = PointToAxisPoint(centre0 + QPoint(f.video.speed * frame, 0), QPoint(20, 100), 30.0);
-                onPath = std::hypot(got.x() - expected.x(), got.y() - expected.y()) <= 1.0;
-                if (onPath)
-                    break;
-            }
-            QVERIFY2(onPath, qPrintable(QStringLiteral("sample %1 at %2, %3").arg(k).arg(got.x()).arg(got.y())));
+            QCOMPARE(y->GetXSample(k), double(k));
+            const QPoint centre = centre0 + QPoint(f.video.speed * k, 0);
+            QCOMPARE(w->TrackPoints().value(k), centre);
+            const QPointF expected = PointToAxisPoint(centre, QPoint(20, 100), 30.0);
+            QCOMPARE(x->GetYSample(k), expected.x());
+            QCOMPARE(y->GetYSample(k), expected.y());
+            time << x->GetXSample(k) * x->m_SampleInterval;
+            along << x->GetYSample(k);
         }
-        QCOMPARE(w->TrackPoints().size(), n);
+        QCOMPARE(w->TrackPoints().size(), f.video.frames);
+        // Time in seconds, and the speed in pixels a second: the square's 2
+        // pixels a frame at 25 frames a second, seen along the turned X axis.
+        QCOMPARE(time.last(), (f.video.frames - 1) / f.video.fps);
+        const double speed = f.video.speed * f.video.fps * std::cos(30.0 * VideoPi / 180.0);
+        for (int k : {0, f.video.frames / 2, f.video.frames - 1}) {
+            double slope = 0;
+            QVERIFY(SeriesSlope(time.constData(), along.constData(), time.size(), k, &slope));
+            // Within 1e-3 pixels a second: pi taken as 3.14159 turns the
+            // points left of the origin a further 2.7e-6 radians.
+            QVERIFY2(std::abs(slope - speed) < 1e-3,
+                qPrintable(QStringLiteral("%1 %2").arg(slope, 0, 'g', 12).arg(speed, 0, 'g', 12)));
+        }
+        // The picture and the controls end on the last frame.
+        QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
+        QCOMPARE(f.SquareX(), f.video.SquareX(f.video.frames - 1));
+        QCOMPARE(w->PositionSlider()->value(), 200);
+        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:01"));
     }
 
     void aSquareThatLeavesGivesMissingSamples()
@@ -439,22 +502,42 @@ private slots:
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         QVERIFY(w->ObjectSelected());
         w->TrackButton()->trigger();
-        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }, 20000));
+        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
         CDataBranch* x = f.Series(w->XPositionKey());
         CDataBranch* y = f.Series(w->YPositionKey());
-        int found = 0;
-        int missing = 0;
-        for (int k = 0; k < x->GetSampleCount(); ++k) {
-            const bool gone = x->GetYSample(k) == NoSampleValue;
+        // Every frame keeps its place: the frames without the square are missing samples.
+        QCOMPARE(x->GetSampleCount(), f.video.frames);
+        for (int k = 0; k < f.video.frames; ++k) {
+            QCOMPARE(x->GetXSample(k), double(k));
+            const bool gone = k >= f.video.vanishAt;
+            QCOMPARE(x->GetYSample(k) == NoSampleValue, gone);
             QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
-            if (gone)
-                ++missing;
-            else
-                QCOMPARE(missing, 0); // once gone, gone: never a false place
-            found += gone ? 0 : 1;
         }
-        QVERIFY2(found >= 10 && missing >= 10, qPrintable(QStringLiteral("%1 %2").arg(found).arg(missing)));
-        QCOMPARE(w->TrackPoints().size(), found);
+        QCOMPARE(w->TrackPoints().size(), f.video.vanishAt);
+    }
+
+    void stoppingATrackingKeepsWhatItFound()
+    {
+        AnalysisFixture f;
+        f.video.frames = 400;
+        f.video.speed = 0; // the square stands: frames are only to be counted
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
+        QSignalSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
+        w->TrackButton()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
+        w->TrackButton()->trigger();
+        QVERIFY(!w->IsTracking());
+        CDataBranch* x = f.Series(w->XPositionKey());
+        const int n = x->GetSampleCount();
+        QVERIFY(n >= 1 && n <= f.video.frames);
+        // Frames 0 to n - 1, each once, all found.
+        for (int k = 0; k < n; ++k) {
+            QCOMPARE(x->GetXSample(k), double(k));
+            QVERIFY(x->GetYSample(k) != NoSampleValue);
+        }
+        QCOMPARE(w->TrackPoints().size(), n);
     }
 
     void manualTrackingStoresEachClick()
@@ -466,14 +549,17 @@ private slots:
         QCOMPARE(w->TrackMode(), 1);
         w->TrackButton()->trigger();
         QVERIFY(w->IsTracking());
+        QCOMPARE(w->Surface()->frameIndex, qint64(0));
         const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
         for (int i = 0; i < clicks.size(); ++i) {
+            QCOMPARE(f.SquareX(), f.video.SquareX(i)); // the frame clicked on
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
             QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
         }
         CDataBranch* x = f.Series(w->XPositionKey());
         CDataBranch* y = f.Series(w->YPositionKey());
         QCOMPARE(x->GetSampleCount(), 3);
+        QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
         for (int i = 0; i < clicks.size(); ++i) {
             QCOMPARE(x->GetXSample(i), double(i));
             const QPointF expected = PointToAxisPoint(clicks[i], w->AxisOrigin(), w->AxisAngle());
@@ -493,6 +579,24 @@ private slots:
         QPointer<CVideoAnlysisWindow> closing(w);
         QVERIFY(w->close());
         QTRY_VERIFY(!closing);
+    }
+
+    void aManualTrackingEndsOnTheLastFrame()
+    {
+        AnalysisFixture f;
+        f.video.frames = 3;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        w->TrackModeAction()->trigger();
+        w->TrackButton()->trigger();
+        for (int i = 0; i < f.video.frames; ++i) {
+            QVERIFY(w->IsTracking());
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
+        }
+        QVERIFY(!w->IsTracking());
+        CDataBranch* x = f.Series(w->XPositionKey());
+        QCOMPARE(x->GetSampleCount(), f.video.frames);
+        QCOMPARE(x->GetXSample(f.video.frames - 1), double(f.video.frames - 1));
     }
 
     void theOriginAndTheAxisAreDraggedAndAClickSelectsNothing()
@@ -637,7 +741,7 @@ private slots:
     void hostileVideoNamesInABlockAreRefused()
     {
         QFETCH(QString, name);
-        AnalysisFixture f;
+        AnalysisFixture f({60000, 60000, 0});
         // Something the name could reach does exist.
         QVERIFY(f.video.Write(f.dir.filePath(QStringLiteral("square.avi"))));
         QDir(f.dir.path()).mkdir(QStringLiteral("ws"));
@@ -649,7 +753,7 @@ private slots:
         QCOMPARE(f.window->loadFromFile(&in), 0);
         QCOMPARE(f.window->AxisOrigin(), QPoint(3, 4));
         QCOMPARE(f.prompts.messages.size(), 1);
-        QTest::qWait(CVideoAnlysisWindow::ReopenDelayMs + 300);
+        QTest::qWait(100); // the reopening would have come at once
         QVERIFY(f.window->VideoFilePath().isEmpty());
         QVERIFY(f.window->Player()->media().isNull());
     }

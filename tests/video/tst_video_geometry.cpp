@@ -4,6 +4,7 @@
 // template matching on pictures with a known square.
 
 #include "video/VideoGeometry.h"
+#include "video/VideoTracking.h"
 
 #include <QPainter>
 #include <QtTest>
