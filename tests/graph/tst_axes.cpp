@@ -131,8 +131,17 @@ private slots:
         GraphFixture::Record(graph, two);
         QVERIFY(graph->PlotRect().right() <= right - 1 - 44);
         QVERIFY(graph->PlotRect().left() >= graph->contentsMargins().left() + 1 + 44);
-        // The wide labels of the right scale take more than the narrowest margin.
-        QVERIFY(graph->PlotRect().right() < right - 1 - 60);
+        // The wide labels of the right scale take more than the narrowest
+        // margin: at least the widest of them in the graph's font, and 9 pixels.
+        const QFontMetrics metrics(GraphFixture::TextFont(), graph);
+        int widest = 0;
+        for (const RecordedItem& item : two.Items())
+            if (item.kind == RecordedItem::Text && item.at.x() > graph->PlotRect().right()
+                && item.at.y() > graph->PlotRect().top() && item.at.y() < graph->PlotRect().bottom() + 10)
+                widest = qMax(widest, metrics.horizontalAdvance(item.text));
+        QVERIFY(widest + 9 > 44);
+        QVERIFY2(right - 1 - graph->PlotRect().right() >= widest + 9,
+            qPrintable(QStringLiteral("%1 < %2").arg(right - 1 - graph->PlotRect().right()).arg(widest + 9)));
 
         graph->SetGraphType(2);
         RecordingDevice xy(graph->size());

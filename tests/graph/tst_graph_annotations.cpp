@@ -3,6 +3,7 @@
 // click and removed through their handle.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "graph/AddAnnotationDialog.h"
 #include "windowbase/MultiAction.h"
@@ -95,14 +96,21 @@ private slots:
         QCOMPARE(a.m_distance, 60.0);
         QVERIFY(a.m_textRect.isNull());
 
-        // Drawn: the label centred about 51 pixels right of and 32 above its sample.
+        // Drawn: the label centred about 51 pixels right of and 37 above its
+        // sample, one line of the graph's font high and as wide as its text,
+        // with a border of 2 pixels.
         graph->RepaintGraph(0);
         const QImage image = GraphFixture::Render(graph);
-        image.save(QStringLiteral("/tmp/graph-annotation.png"));
+        SavePicture(image, QStringLiteral("graph-annotation.png"));
         const QPoint at = Sample(graph, 21.0f);
         const QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
-        QVERIFY(std::abs(label.center().x() - (at.x() + 51)) <= 1);
-        QVERIFY(label.bottom() < at.y() - 20 && label.top() > at.y() - 50);
+        const QFontMetrics metrics(GraphFixture::TextFont(), graph);
+        const QPoint offset = label.center() - at;
+        QVERIFY2(std::abs(offset.x() - 51) <= 1 && std::abs(offset.y() + 37) <= 1,
+            qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        // (Laid out in fractions of a pixel, the line may round one pixel taller.)
+        QVERIFY2(std::abs(label.height() - (metrics.height() + 4)) <= 1, qPrintable(QString::number(label.height())));
+        QVERIFY(label.width() >= metrics.horizontalAdvance(QStringLiteral("boiling")) + 4);
         const QColor yellow = image.pixelColor(label.center() + QPoint(0, label.height() / 2 - 1));
         QVERIFY(yellow.red() > 200 && yellow.green() > 200 && yellow.blue() < 100);
         graph->UpdateButtons();
@@ -148,7 +156,7 @@ private slots:
                 qPrintable(QString::number(graph->GetPlot(0).GetAnnoation(0).m_angle)));
             QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_distance, 60.0);
         }
-        GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-annotation-moved.png"));
+        SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-annotation-moved.png"));
     }
 
     void aDoubleClickEditsAndTheHandleRemoves()

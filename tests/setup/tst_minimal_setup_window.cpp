@@ -153,7 +153,6 @@ private slots:
         QCOMPARE(window.rateLabel()->text(), Find<QComboBox>(&f.set.full(), "RateComboBox")->currentText());
         QCOMPARE(window.durationLabel()->text(), Find<QLabel>(&f.set.full(), "DurationLabel")->text());
         SavePicture(window, QStringLiteral("minimal-setup.png"));
-        window.grab().save(QStringLiteral("/tmp/velmo-minimal-setup.png"));
     }
 
     void adaptersAndCompanionChannelsAreNoSensorsOfTheirOwn()

@@ -4,6 +4,7 @@
 // download or a detection is under way.
 
 #include "LoggerSession.h"
+#include "Pictures.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
 #include "StandInWindows.h"
@@ -224,9 +225,7 @@ private slots:
         f.window->updateActions();
         QTest::qWait(100);
         const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window.png");
-        QVERIFY(shot.save(file));
-        qInfo("The main window: %s", qPrintable(file));
+        SavePicture(shot, QStringLiteral("main-window.png"));
 
         QVERIFY(shot.width() >= 500 && shot.height() >= 500);
         QSet<QRgb> colours;
@@ -259,9 +258,7 @@ private slots:
         f.window->updateActions();
         QTest::qWait(100);
         const QImage after = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString afterFile = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window-after-run.png");
-        QVERIFY(after.save(afterFile));
-        qInfo("The main window after a run: %s", qPrintable(afterFile));
+        SavePicture(after, QStringLiteral("main-window-after-run.png"));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
         QCOMPARE(QColor(after.pixel(button)), green);
     }
