@@ -19,6 +19,7 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_MainWindow(mainWindow)
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
+    , m_RunTimings(parts.runTimings)
     , m_Desktop(parts.desktop)
     , m_Language(parts.language)
     , m_Saver(parts.saver)

@@ -28,6 +28,13 @@ class QDialog;
 class QProgressDialog;
 class QTimer;
 
+// Every delay of the run command, in one record so that tests shorten them
+// instead of waiting them out. The start delay itself is the user's set-up.
+struct CRunTimings {
+    int startGuardMs = 7000; // a logger told to run that has not started by then is given up
+    int endPauseMs = 500; // the run button stays disabled this long after a run
+};
+
 // What the application hands the window manager, besides the main window that
 // is its parent. Each part outlives the manager.
 struct CWindowsManagerParts {
@@ -37,6 +44,7 @@ struct CWindowsManagerParts {
     MultiLanguage& language; // names the help pages' language
     CWorkspaceSaver& saver; // writes workspace files, remembering the one Save writes
     CWorkspaceLoader& loader; // opens them
+    CRunTimings runTimings = {};
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -65,8 +73,7 @@ public:
         RunWaiting = 7, // for the logger's trigger or a start delay
     };
     static constexpr int DownloadProgressMs = 100;
-    static constexpr int StartGuardMs = 7000;
-    static constexpr int EndPauseMs = 500;
+    const CRunTimings& RunTimings() const { return m_RunTimings; }
 
     CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
@@ -341,6 +348,7 @@ private:
     MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
+    const CRunTimings m_RunTimings;
     IDesktop& m_Desktop;
     MultiLanguage& m_Language;
     CWorkspaceSaver& m_Saver;

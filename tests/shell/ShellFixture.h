@@ -40,15 +40,15 @@ class ShellFixture
 {
 public:
     // windows: the windows and dialogs of the other subsystems; none by default,
-    // as the program has them now.
-    explicit ShellFixture(IWindowFactory* windows = nullptr)
+    // as the program has them now. timings: the run command's delays.
+    explicit ShellFixture(IWindowFactory* windows = nullptr, const CRunTimings& timings = {})
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
         window
-            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader});
+            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings});
         window->setWindowTitle(window->TitleText());
         window->init();
         window->show();

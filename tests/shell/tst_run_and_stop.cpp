@@ -34,6 +34,16 @@ void SetTrigger(ShellFixture& f, int type, int value)
     setup.m_TriggerRawLevel = 100;
 }
 
+// The run command's delays, short: a test waits for the guard and the pause
+// to pass, never for the program's own.
+CRunTimings ShortTimings()
+{
+    CRunTimings timings;
+    timings.startGuardMs = 1000;
+    timings.endPauseMs = 100;
+    return timings;
+}
+
 qint64 FirstFrameAt(const CSimLink& sim, unsigned char op)
 {
     for (const SimFrameRecord& frame : sim.ReceivedFrames())
@@ -101,7 +111,7 @@ private slots:
         QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::EndPauseMs);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().RunTimings().endPauseMs);
         QTRY_COMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(stopped.count(), 1);
@@ -121,7 +131,7 @@ private slots:
     {
         QFETCH(int, delayMs);
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortTimings());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         if (delayMs >= 0)
@@ -132,8 +142,8 @@ private slots:
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunStartRequested), 3000);
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::StartGuardMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), CWindowsManager::StartGuardMs + 3000);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().RunTimings().startGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().RunTimings().startGuardMs + 5000);
 
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -150,7 +160,7 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortTimings());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
@@ -163,8 +173,9 @@ private slots:
         QVERIFY(lost.wait(5000));
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isEnabled());
-        // Past the guard's time: neither a new start nor the start's warning.
-        QTest::qWait(CWindowsManager::StartGuardMs + 500);
+        // Past the guard's time (nothing to wait for: nothing may happen):
+        // neither a new start nor the start's warning.
+        QTest::qWait(2 * f.wm().RunTimings().startGuardMs);
         QCOMPARE(requested.count(), 1);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
@@ -203,7 +214,8 @@ private slots:
         ShellFixture f;
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        SetTrigger(f, 5, 3000);
+        const int delayMs = 600;
+        SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm(), &CWindowsManager::runBtns_delayPlay);
         QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -216,25 +228,26 @@ private slots:
         QVERIFY(f.run()->isPlaying());
         QCOMPARE(delayed.count(), 1);
         QCOMPARE(keepAlive.count(), 1);
-        QVERIFY(Heard(started, 1, 6000));
-        // Asked for once the three seconds were over (the timer may be 5 % early).
+        QVERIFY(Heard(started, 1, delayMs + 5000));
+        // Asked for once the delay was over (a coarse timer may be 5 % early).
         const qint64 asked = FirstFrameAt(logger.wireless, Sondrel::OpRun);
         QVERIFY(asked > 0);
-        QVERIFY2(asked - pressed >= 2850, qPrintable(QString::number(asked - pressed)));
+        QVERIFY2(asked - pressed >= delayMs * 95 / 100, qPrintable(QString::number(asked - pressed)));
         QCOMPARE(State(f), int(CWindowsManager::RunRunning));
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
 
-        // Again, pressed during the wait: a stop, and no run is ever asked for.
+        // Again, pressed during the wait: a stop, and no run is ever asked for
+        // (past the delay's end: nothing to wait for, as nothing may happen).
         logger.wireless.ClearFrameLog();
+        const qint64 again = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
-        QTest::qWait(500);
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
-        QTest::qWait(3000);
+        QTest::qWait(int(qMax<qint64>(0, again + 2 * delayMs - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(logger.wireless.CountFrames(Sondrel::OpRun), 0);
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -360,7 +373,7 @@ private slots:
         QVERIFY(requested.isEmpty());
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
         const QTimer* guard = f.wm().m_pLoggerProtectionTimer;
-        QVERIFY(!(guard->isActive() && guard->interval() == CWindowsManager::StartGuardMs));
+        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().RunTimings().startGuardMs));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()
