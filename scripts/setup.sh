@@ -16,6 +16,8 @@ velmo_packages=(
   python3
   dbus-daemon
   poppler-utils
+  lld
+  fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
 )
 
 velmo_missing_packages() {
