@@ -28,11 +28,12 @@ class QDialog;
 class QProgressDialog;
 class QTimer;
 
-// Every delay of the run command, in one record so that tests shorten them
-// instead of waiting them out. The start delay itself is the user's set-up.
-struct CRunTimings {
+// Every delay of the shell, in one record so that tests shorten them instead
+// of waiting them out. A run's start delay is the user's set-up, not one of them.
+struct CShellTimings {
     int startGuardMs = 7000; // a logger told to run that has not started by then is given up
     int endPauseMs = 500; // the run button stays disabled this long after a run
+    int firstArrangementMs = 500; // after init, once the main window has its size
 };
 
 // What the application hands the window manager, besides the main window that
@@ -44,7 +45,7 @@ struct CWindowsManagerParts {
     MultiLanguage& language; // names the help pages' language
     CWorkspaceSaver& saver; // writes workspace files, remembering the one Save writes
     CWorkspaceLoader& loader; // opens them
-    CRunTimings runTimings = {};
+    CShellTimings timings = {};
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -73,7 +74,7 @@ public:
         RunWaiting = 7, // for the logger's trigger or a start delay
     };
     static constexpr int DownloadProgressMs = 100;
-    const CRunTimings& RunTimings() const { return m_RunTimings; }
+    const CShellTimings& Timings() const { return m_Timings; }
 
     CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
@@ -348,7 +349,7 @@ private:
     MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
-    const CRunTimings m_RunTimings;
+    const CShellTimings m_Timings;
     IDesktop& m_Desktop;
     MultiLanguage& m_Language;
     CWorkspaceSaver& m_Saver;

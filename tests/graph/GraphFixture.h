@@ -41,7 +41,7 @@ class GraphFixture
 public:
     GraphFixture()
         : windows(graphPrompts)
-        , shell(&windows)
+        , shell(&windows, ArrangedAtOnce())
     {
         // No grid: a graph takes exactly the size a test gives it.
         shell.wm().onAlign2Grid(false);

@@ -36,12 +36,21 @@ public:
     QList<QUrl> opened;
 };
 
+// The shell's delays with the first arrangement of the windows at once, for
+// tests that wait for it before anything else.
+inline CShellTimings ArrangedAtOnce()
+{
+    CShellTimings timings;
+    timings.firstArrangementMs = 0;
+    return timings;
+}
+
 class ShellFixture
 {
 public:
     // windows: the windows and dialogs of the other subsystems; none by default,
-    // as the program has them now. timings: the run command's delays.
-    explicit ShellFixture(IWindowFactory* windows = nullptr, const CRunTimings& timings = {})
+    // as the program has them now. timings: the shell's delays.
+    explicit ShellFixture(IWindowFactory* windows = nullptr, const CShellTimings& timings = {})
     {
         UsePrivateConfigFolder();
         InitVelmoImages();

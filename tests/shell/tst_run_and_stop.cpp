@@ -34,13 +34,21 @@ void SetTrigger(ShellFixture& f, int type, int value)
     setup.m_TriggerRawLevel = 100;
 }
 
-// The run command's delays, short: a test waits for the guard and the pause
-// to pass, never for the program's own.
-CRunTimings ShortTimings()
+// The run command's delays, short, so that a test waits for the pause after
+// a run, and for the guard of a start that never comes, no longer than it
+// must. A logger that does start keeps the program's own guard: under load
+// its start may take a while.
+CShellTimings ShortPause()
 {
-    CRunTimings timings;
-    timings.startGuardMs = 1000;
+    CShellTimings timings;
     timings.endPauseMs = 100;
+    return timings;
+}
+
+CShellTimings ShortGuard(int guardMs)
+{
+    CShellTimings timings = ShortPause();
+    timings.startGuardMs = guardMs;
     return timings;
 }
 
@@ -76,7 +84,7 @@ private slots:
     void aRunGoesFromThePressToTheEndPauseAndBackToIdle()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         CSetupWindow* setup = f.wm().SetupController();
@@ -111,7 +119,7 @@ private slots:
         QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().RunTimings().endPauseMs);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().endPauseMs);
         QTRY_COMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(stopped.count(), 1);
@@ -131,7 +139,7 @@ private slots:
     {
         QFETCH(int, delayMs);
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f(nullptr, ShortTimings());
+        ShellFixture f(nullptr, ShortGuard(1000));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         if (delayMs >= 0)
@@ -142,8 +150,8 @@ private slots:
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunStartRequested), 3000);
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().RunTimings().startGuardMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().RunTimings().startGuardMs + 5000);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().startGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().Timings().startGuardMs + 5000);
 
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -160,12 +168,13 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f(nullptr, ShortTimings());
+        ShellFixture f(nullptr, ShortGuard(2000));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
         QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
         QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+        const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
 
@@ -175,7 +184,8 @@ private slots:
         QVERIFY(!f.run()->isEnabled());
         // Past the guard's time (nothing to wait for: nothing may happen):
         // neither a new start nor the start's warning.
-        QTest::qWait(2 * f.wm().RunTimings().startGuardMs);
+        const qint64 past = pressed + f.wm().Timings().startGuardMs + 300;
+        QTest::qWait(int(qMax<qint64>(0, past - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(requested.count(), 1);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
@@ -185,7 +195,7 @@ private slots:
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         {
@@ -211,7 +221,7 @@ private slots:
     void aStartDelayWaitsThenRequestsTheRunAndAPressMeanwhileCancelsIt()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         const int delayMs = 600;
@@ -256,7 +266,7 @@ private slots:
     void aLevelTriggerWaitsForTheLoggerWithoutAGuard()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 6)); // one a second: the first packet a second after the request
         SetTrigger(f, 1, 0);
@@ -299,7 +309,7 @@ private slots:
         QFETCH(int, state);
         SimulatedLogger logger {SimulatedLogger::Wireless};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 0));
         SetTrigger(f, trigger, 2000);
@@ -344,7 +354,7 @@ private slots:
     {
         QFETCH(int, trigger);
         SimulatedLogger logger {SimulatedLogger::SensorLink};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -365,7 +375,7 @@ private slots:
         QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
         f.run()->SetRunState(CWindowsManager::RunIdle);
         // The logger layer counts whole milliseconds since the end (0 stands for none).
-        QTest::qWait(20);
+        QTRY_VERIFY(f.logic()->SensorLinkFamily()->MsSinceLastRunEnded() > 0);
         const qint64 sinceEnd = f.logic()->SensorLinkFamily()->MsSinceLastRunEnded();
         QVERIFY2(sinceEnd > 0 && sinceEnd < 1000, qPrintable(QString::number(sinceEnd)));
         f.wm().OnRun();
@@ -373,13 +383,13 @@ private slots:
         QVERIFY(requested.isEmpty());
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
         const QTimer* guard = f.wm().m_pLoggerProtectionTimer;
-        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().RunTimings().startGuardMs));
+        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Timings().startGuardMs));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -417,7 +427,7 @@ private slots:
     {
         SimulatedLogger logger {SimulatedLogger::SensorLink};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         // The logger's own reports would replace the channels set here.
         f.logic()->StopSetupTimers(true);
