@@ -252,7 +252,15 @@ private slots:
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
         QVERIFY(started.wait(5000));
-        QTest::qWait(1000);
+        // Stopped once the run has stored samples.
+        const auto stored = [&] {
+            const CDataFolder* run = f.logic()->DataManager().GetLastDataFolder();
+            if (!run || run->GetNumberBranches() == 0)
+                return 0;
+            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+            return series ? series->GetSampleCount() : 0;
+        };
+        QTRY_VERIFY(stored() > 0);
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
         f.window->updateActions();
