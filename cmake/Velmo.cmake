@@ -78,20 +78,27 @@ function(velmo_tests)
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(target ${folder}_${base})
-    add_executable(${target} ${src} ${ARG_SUPPORT})
+    # A test's one Q_OBJECT class is in its source, which includes the
+    # generated <test>.moc: one moc run, instead of the automatic moc's scan
+    # and its empty collection file, which cost as much as the link.
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
+    add_executable(${target} ${src} ${moc_dir}/${base}.moc ${ARG_SUPPORT})
+    file(READ ${src} code)
+    # A test that looks into a form includes its generated header.
+    if(code MATCHES "#include \"ui_")
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    else()
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
     target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${moc_dir})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${VELMO_TEST_QT})
     if(TARGET velmo_test_headers)
       target_precompile_headers(${target} REUSE_FROM velmo_test_headers)
-      # Moc's file of a test is empty (each test includes its own): loading
-      # the header would cost more than compiling it.
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
-    file(READ ${src} code)
     if(code MATCHES "QFontMetrics|fontMetrics\\(|TextFont\\(|RecordingDevice|Render\\(|render\\(|grab\\(")
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
