@@ -104,12 +104,24 @@ function(velmo_tests)
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES
         ENVIRONMENT "${environment};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
-      foreach(family ${families})
-        add_test(NAME ${folder}/${base}@${family} COMMAND ${target})
-        set_tests_properties(${folder}/${base}@${family} PROPERTIES
-          ENVIRONMENT "${environment};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf"
-          LABELS fonts TIMEOUT 300)
-      endforeach()
+      # At the end of the folder's list, so that a run the folder registers
+      # itself under the same name is not made twice.
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL velmo_test_font_runs ${folder} ${base})")
     endif()
+  endforeach()
+endfunction()
+
+# The runs of one drawing test under the other font families (velmo_tests).
+function(velmo_test_font_runs folder base)
+  set(families ${VELMO_TEST_FONTS})
+  list(POP_FRONT families first)
+  foreach(family ${families})
+    set(name ${folder}/${base}@${family})
+    if(NOT TEST ${name})
+      add_test(NAME ${name} COMMAND ${folder}_${base})
+    endif()
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf;${VELMO_SANITIZER_ENV}"
+      LABELS fonts TIMEOUT 300)
   endforeach()
 endfunction()
