@@ -36,25 +36,92 @@ function(velmo_library name)
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
 endfunction()
 
+# Linking with lld where the machine has it: several times faster than the
+# default linker on these static libraries with debug information, and every
+# test is a program of its own.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELMO_HAVE_LLD)
+if(VELMO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# The Qt modules every test program links, the same for all so that they share
+# one precompiled header (tests/CMakeLists.txt): the modules' macros decide
+# which parts of Qt Test the header holds.
+set(VELMO_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Concurrent Qt5::PrintSupport Qt5::Network
+  Qt5::Xml Qt5::DBus Qt5::Test)
+if(TARGET Qt5::Multimedia)
+  list(APPEND VELMO_TEST_QT Qt5::Multimedia)
+endif()
+# The test programs' own code is compiled without optimisation, which halves
+# its compile time; the code under test comes optimised from the libraries.
+set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0)
+
+# The fontconfig set-ups (tests/fonts) under which the test programs that draw
+# run: every family a Debian desktop may show the program's "Helvetica" and
+# sans-serif texts in, the first for the program's own test entry.
+set(VELMO_TEST_FONTS dejavu nimbus liberation)
+
 # velmo_tests(DEPS <targets>...)
 # Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
-# one CTest test, run without a screen.
+# one CTest test, run without a screen. A program that draws or measures texts
+# (renders, grabs or records a painting, or asks for font metrics) runs under
+# each font family: as <folder>/<test> under the first, and as
+# <folder>/<test>@<family> (labelled "fonts") under each of the others.
 function(velmo_tests)
   cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  # No test reaches the machine's own system bus (its Bluetooth service): the
+  # Bluetooth tests start a private bus of their own.
+  set(environment "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;${VELMO_SANITIZER_ENV}")
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(target ${folder}_${base})
-    add_executable(${target} ${src} ${ARG_SUPPORT})
-    target_compile_options(${target} PRIVATE ${VELMO_WARNINGS})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} Qt5::Test)
+    # A test's one Q_OBJECT class is in its source, which includes the
+    # generated <test>.moc: one moc run, instead of the automatic moc's scan
+    # and its empty collection file, which cost as much as the link.
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
+    add_executable(${target} ${src} ${moc_dir}/${base}.moc ${ARG_SUPPORT})
+    file(READ ${src} code)
+    # A test that looks into a form includes its generated header.
+    if(code MATCHES "#include \"ui_")
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    else()
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
+    target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${moc_dir})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${VELMO_TEST_QT})
+    if(TARGET velmo_test_headers)
+      target_precompile_headers(${target} REUSE_FROM velmo_test_headers)
+    endif()
     add_test(NAME ${folder}/${base} COMMAND ${target})
-    # No test reaches the machine's own system bus (its Bluetooth service): the
-    # Bluetooth tests start a private bus of their own.
-    set_tests_properties(${folder}/${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;${VELMO_SANITIZER_ENV}"
-      TIMEOUT 300)
+    set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    if(code MATCHES "QFontMetrics|fontMetrics\\(|TextFont\\(|RecordingDevice|Render\\(|render\\(|grab\\(")
+      set(families ${VELMO_TEST_FONTS})
+      list(POP_FRONT families first)
+      set_tests_properties(${folder}/${base} PROPERTIES
+        ENVIRONMENT "${environment};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
+      # At the end of the folder's list, so that a run the folder registers
+      # itself under the same name is not made twice.
+      cmake_language(EVAL CODE "cmake_language(DEFER CALL velmo_test_font_runs ${folder} ${base})")
+    endif()
+  endforeach()
+endfunction()
+
+# The runs of one drawing test under the other font families (velmo_tests).
+function(velmo_test_font_runs folder base)
+  set(families ${VELMO_TEST_FONTS})
+  list(POP_FRONT families first)
+  foreach(family ${families})
+    set(name ${folder}/${base}@${family})
+    if(NOT TEST ${name})
+      add_test(NAME ${name} COMMAND ${folder}_${base})
+    endif()
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf;${VELMO_SANITIZER_ENV}"
+      LABELS fonts TIMEOUT 300)
   endforeach()
 endfunction()

@@ -17,7 +17,8 @@ velmo_packages=(
   python3
   dbus-daemon bluez
   poppler-utils
-  fonts-dejavu-core fonts-urw-base35 fonts-liberation2
+  lld
+  fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
 )
 
 velmo_missing_packages() {

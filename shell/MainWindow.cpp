@@ -23,7 +23,7 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     , m_Prompts(parts.prompts)
     , m_Language(parts.language)
     , m_WindowsManager(*this, CWindowsManagerParts {
-          parts.prompts, parts.windows, parts.desktop, parts.language, parts.saver, parts.loader})
+          parts.prompts, parts.windows, parts.desktop, parts.language, parts.saver, parts.loader, parts.timings})
     , m_LogicHost(*this, parts.prompts)
     , m_titleText(tr("Velmo"))
     , m_MenuBar(this)

@@ -38,6 +38,7 @@ struct CShellParts {
     IDesktop& desktop; // opens the help pages
     CWorkspaceSaver& saver; // the workspace files
     CWorkspaceLoader& loader;
+    CShellTimings timings = {}; // the shell's delays
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,

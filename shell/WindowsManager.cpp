@@ -19,6 +19,7 @@ CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerPa
     , m_MainWindow(mainWindow)
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
+    , m_Timings(parts.timings)
     , m_Desktop(parts.desktop)
     , m_Language(parts.language)
     , m_Saver(parts.saver)
@@ -91,7 +92,7 @@ void CWindowsManager::init()
     m_bHasDataToSave = false;
 
     CreateProgressDialog();
-    QTimer::singleShot(500, this, &CWindowsManager::InitWindowsArrangement);
+    QTimer::singleShot(m_Timings.firstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
     connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
 }
 

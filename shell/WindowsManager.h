@@ -29,6 +29,14 @@ class QProgressDialog;
 class QTimer;
 struct PortOpenFailure;
 
+// Every delay of the shell, in one record so that tests shorten them instead
+// of waiting them out. A run's start delay is the user's set-up, not one of them.
+struct CShellTimings {
+    int startGuardMs = 7000; // a logger told to run that has not started by then is given up
+    int endPauseMs = 500; // the run button stays disabled this long after a run
+    int firstArrangementMs = 500; // after init, once the main window has its size
+};
+
 // What the application hands the window manager, besides the main window that
 // is its parent. Each part outlives the manager.
 struct CWindowsManagerParts {
@@ -38,6 +46,7 @@ struct CWindowsManagerParts {
     MultiLanguage& language; // names the help pages' language
     CWorkspaceSaver& saver; // writes workspace files, remembering the one Save writes
     CWorkspaceLoader& loader; // opens them
+    CShellTimings timings = {};
 };
 
 // The multiple-document area that fills the main window, and the receiver of
@@ -66,8 +75,7 @@ public:
         RunWaiting = 7, // for the logger's trigger or a start delay
     };
     static constexpr int DownloadProgressMs = 100;
-    static constexpr int StartGuardMs = 7000;
-    static constexpr int EndPauseMs = 500;
+    const CShellTimings& Timings() const { return m_Timings; }
 
     CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
@@ -348,6 +356,7 @@ private:
     MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
+    const CShellTimings m_Timings;
     IDesktop& m_Desktop;
     MultiLanguage& m_Language;
     CWorkspaceSaver& m_Saver;

@@ -109,7 +109,7 @@ void CWindowsManager::RunStep(bool fromStartGuard)
     case RunEnded:
         SetRunButtonsEnabled(false);
         SetRunState(RunEndPause);
-        m_pLoggerProtectionTimer->start(EndPauseMs);
+        m_pLoggerProtectionTimer->start(m_Timings.endPauseMs);
         break;
     case RunEndPause:
         m_pLoggerProtectionTimer->stop();
@@ -198,7 +198,7 @@ void CWindowsManager::StartRun()
         m_Signals.SignalUserStartedRun();
         SetRunButtonsEnabled(false);
         SetRunState(RunStartRequested);
-        m_pLoggerProtectionTimer->start(StartGuardMs);
+        m_pLoggerProtectionTimer->start(m_Timings.startGuardMs);
     }
 }
 
@@ -211,7 +211,7 @@ void CWindowsManager::TriggerDelayTimout()
     m_Signals.SignalUserStartedRun();
     // A logger that never starts after the delay is given up as after a start
     // without one.
-    m_pLoggerProtectionTimer->start(StartGuardMs);
+    m_pLoggerProtectionTimer->start(m_Timings.startGuardMs);
 }
 
 void CWindowsManager::userStartedRun()

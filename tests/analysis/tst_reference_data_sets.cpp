@@ -18,19 +18,22 @@ namespace {
 
 using V = QVector<double>;
 
-// The folder of the data sets, or a null string (and the reason to skip) when it is missing.
-QString DataFolder()
+// The data sets are kept in the repository (tests/analysis/data): a set that
+// cannot be read or parsed fails its row, never skips it.
+QJsonObject ReadSet(const QString& fileName, QString* error)
 {
-    const QDir folder(QStringLiteral(VELMO_REFERENCE_DATA_DIR));
-    return folder.exists() ? folder.absolutePath() : QString();
-}
-
-QJsonObject ReadSet(const QString& fileName)
-{
-    QFile file(QDir(DataFolder()).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file(QDir(QStringLiteral(VELMO_REFERENCE_DATA_DIR)).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1: %2").arg(file.fileName(), parse.errorString());
+        return QJsonObject();
+    }
+    return document.object();
 }
 
 // The numbers are kept as the published text ("760.", ".11019", "0.1E-01").
@@ -78,17 +81,16 @@ private slots:
 void ReferenceDataSetsTest::polynomialFitsMatchTheCertifiedCoefficients_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char* name : {"norris", "pontius", "wampler1", "wampler2", "wampler3", "wampler4", "wampler5"})
+    for (const char* name : {"norris", "pontius", "wampler1", "wampler2", "wampler3", "wampler4", "wampler5", "filip"})
         QTest::newRow(name) << QStringLiteral("%1.json").arg(QLatin1String(name));
 }
 
 void ReferenceDataSetsTest::polynomialFitsMatchTheCertifiedCoefficients()
 {
-    if (DataFolder().isEmpty())
-        QSKIP("The reference data sets are not beside the source tree (" VELMO_REFERENCE_DATA_DIR ").");
     QFETCH(QString, file);
-    const QJsonObject set = ReadSet(file);
-    QVERIFY2(!set.isEmpty(), qPrintable(file));
+    QString error;
+    const QJsonObject set = ReadSet(file, &error);
+    QVERIFY2(!set.isEmpty(), qPrintable(error));
     const V x = Numbers(set.value("x"));
     const V y = Numbers(set.value("y"));
     const QJsonObject certified = set.value("certified").toObject();
@@ -128,9 +130,15 @@ void ReferenceDataSetsTest::polynomialFitsMatchTheCertifiedCoefficients()
         largest = qMax(largest, std::fabs(v));
     for (int i = 0; i < x.size(); ++i) {
         long double value = 0.0L;
-        for (int j = coefficients.size() - 1; j >= 0; --j)
+        long double terms = 0.0L; // the sum of the terms' sizes
+        for (int j = coefficients.size() - 1; j >= 0; --j) {
             value = value * x.at(i) + coefficients.at(j);
-        QVERIFY2(std::fabs(fitted.at(i) - double(value)) <= 1e-9 * largest,
+            terms = terms * std::fabs(x.at(i)) + std::fabs(coefficients.at(j));
+        }
+        // The certified coefficients have 15 digits, so the certified curve
+        // itself is uncertain by about 5e-16 of its terms' sizes: Filip's
+        // terms reach 2e7 and cancel to values near 1, leaving it 8 digits.
+        QVERIFY2(std::fabs(fitted.at(i) - double(value)) <= 1e-9 * largest + 1e-15 * double(terms),
             qPrintable(QStringLiteral("sample %1: %2, certified %3").arg(i).arg(fitted.at(i)).arg(double(value))));
     }
 }
@@ -155,12 +163,13 @@ void ReferenceDataSetsTest::statisticsMatchTheCertifiedMeanAndStandardDeviation_
 
 void ReferenceDataSetsTest::statisticsMatchTheCertifiedMeanAndStandardDeviation()
 {
-    if (DataFolder().isEmpty())
-        QSKIP("The reference data sets are not beside the source tree (" VELMO_REFERENCE_DATA_DIR ").");
     QFETCH(QString, name);
     QFETCH(double, sdDigits);
+    QString error;
+    const QJsonObject sets = ReadSet(QStringLiteral("univariate_strd.json"), &error);
+    QVERIFY2(!sets.isEmpty(), qPrintable(error));
     QJsonObject set;
-    for (const QJsonValue& entry : ReadSet(QStringLiteral("univariate_strd.json")).value("datasets").toArray())
+    for (const QJsonValue& entry : sets.value("datasets").toArray())
         if (entry.toObject().value("name").toString() == name)
             set = entry.toObject();
     QVERIFY2(!set.isEmpty(), qPrintable(name));

@@ -12,6 +12,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/ShellFixture.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -42,7 +43,7 @@ class GraphFixture
 public:
     GraphFixture()
         : windows(graphPrompts)
-        , shell(&windows)
+        , shell(&windows, ArrangedAtOnce())
     {
         // No grid: a graph takes exactly the size a test gives it.
         shell.wm().onAlign2Grid(false);
@@ -102,6 +103,10 @@ public:
         plot.m_color = colour;
         return plot;
     }
+
+    // The font the graph draws its scales, labels and annotations in: the
+    // tests measure texts with it rather than assume one family's widths.
+    static QFont TextFont() { return QFont(QStringLiteral("Helvetica"), 10); }
 
     // The full drawing of a graph, recorded.
     static void Record(CGraphWindow* graph, RecordingDevice& device)

@@ -4,6 +4,7 @@
 // their handle.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "graph/AddAnnotationDialog.h"
 #include "windowbase/MultiAction.h"
@@ -101,7 +102,7 @@ private slots:
         // row that ends 32 above).
         graph->RepaintGraph(0);
         const QImage image = GraphFixture::Render(graph);
-        image.save(QStringLiteral("/tmp/graph-annotation.png"));
+        SavePicture(image, QStringLiteral("graph-annotation.png"));
         const QPoint at = Sample(graph, 21.0f);
         const QRect label = graph->GetPlot(0).GetAnnoation(0).m_textRect;
         QVERIFY(std::abs(label.center().x() - (at.x() + 51)) <= 1);
@@ -152,7 +153,7 @@ private slots:
                 qPrintable(QString::number(graph->GetPlot(0).GetAnnoation(0).m_angle)));
             QCOMPARE(graph->GetPlot(0).GetAnnoation(0).m_distance, 60.0);
         }
-        GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-annotation-moved.png"));
+        SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-annotation-moved.png"));
     }
 
     void aDoubleClickEditsAndTheHandleRemoves()

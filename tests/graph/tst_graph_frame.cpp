@@ -124,7 +124,8 @@ private slots:
         graph->StartRunning();
         QVERIFY(graph->LoggerIsRunning());
         QVERIFY(!graph->close());
-        QTest::qWait(50);
+        // A window that closed would be deleted later: deliver that now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(graph);
         QVERIFY(f.graphPrompts.messages.isEmpty());
         QVERIFY(f.shell.prompts.messages.isEmpty());

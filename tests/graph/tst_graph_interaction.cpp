@@ -3,6 +3,7 @@
 // the mouse, the double click and the removal of a plot.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "windowbase/MultiAction.h"
 #include "windowbase/MultiLanguage.h"
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(graph->ToolBar()->isVisible());
         QCOMPARE(States(graph), states);
         if (!rightToLeft)
-            GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-toolbar.png"));
+            SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-toolbar.png"));
     }
 
     // Positions: Zoom, Crop, Pan, Autoscale, Cursor, Second Cursor, Add
@@ -465,7 +466,7 @@ private slots:
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
         QVERIFY(graph->CursorSample() > before);
-        GraphFixture::Render(graph).save(QStringLiteral("/tmp/graph-cursors.png"));
+        SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-cursors.png"));
 
         // The remove button of the cursor's plot: No keeps it, Yes removes it.
         graph->RepaintGraph(0);

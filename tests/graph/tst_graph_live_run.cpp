@@ -3,6 +3,7 @@
 // the graph's timer.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "shell/LoggerSession.h"
 #include "shell/SimulatedLogger.h"
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(graph->XMax(), float(series->GetXSample(stored - 1)));
         QCOMPARE(graph->GetDataBranch(0)->GetSampleCount(), stored);
         const QImage after = GraphFixture::Render(graph);
-        after.save(QStringLiteral("/tmp/graph-live-end.png"));
+        SavePicture(after, QStringLiteral("graph-live-end.png"));
         QVERIFY(PixelsOf(after, graph->PlotRect(), colour) > PixelsOf(live, graph->PlotRect(), colour));
         // After the run the tool bar's commands are back (pan among them).
         graph->UpdateButtons();

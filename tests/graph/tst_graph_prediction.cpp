@@ -3,6 +3,7 @@
 // the data held back while the mode lasts.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include "windowbase/MultiAction.h"
 
@@ -80,7 +81,7 @@ private slots:
 
         // The curve in the picture, in its own colour.
         const QImage image = GraphFixture::Render(graph);
-        image.save(QStringLiteral("/tmp/graph-prediction.png"));
+        SavePicture(image, QStringLiteral("graph-prediction.png"));
         const QColor colour = graph->PredictPlots().at(0).m_plot.m_color;
         const QPoint middle = (At(graph, 19.0f, 8.0f) + At(graph, 2.0f, 3.0f)) / 2;
         int near = 0;

@@ -3,6 +3,7 @@
 // between them, for small tables of values worked out by hand.
 
 #include "GraphFixture.h"
+#include "Pictures.h"
 
 #include <QMouseEvent>
 #include <QDir>
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(graph->CalculateSlope(0, 0), float(NoSampleValue));
         QCOMPARE(graph->CalculateSlope(2, 0), float(NoSampleValue));
         const QImage image = GraphFixture::Render(graph);
-        image.save(QStringLiteral("/tmp/graph-slope.png"));
+        SavePicture(image, QStringLiteral("graph-slope.png"));
     }
 
     // Manual sampling: no interval, so the read-out counts samples and shows no
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(graph->AreaText(), QStringLiteral("Area = 2.75 (V*s)"));
         const QImage image = GraphFixture::Render(graph);
         if (first == 2)
-            image.save(QStringLiteral("/tmp/graph-area.png"));
+            SavePicture(image, QStringLiteral("graph-area.png"));
         // The band between the cursors is shaded in the plot's colour.
         QRect area = graph->PlotRect();
         const int x = (graph->CursorPoint().x() + graph->Cursor2Point().x()) / 2;
@@ -298,7 +299,7 @@ private slots:
         QRect area = graph->PlotRect();
         const QPoint mark(CGraphWindow::RealXToPtX(8.0f, 0.0f, 20.0f, area), CGraphWindow::RealYToPtY(2.0f, 0.0f, 5.0f, area));
         const QImage marked = GraphFixture::Render(graph);
-        marked.save(QStringLiteral("/tmp/graph-midpoints.png"));
+        SavePicture(marked, QStringLiteral("graph-midpoints.png"));
         auto blueTick = [&](const QImage& image) {
             int blue = 0;
             for (int dy = -1; dy <= 1; ++dy) {

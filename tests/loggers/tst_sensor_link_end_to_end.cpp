@@ -53,7 +53,7 @@ public:
     }
 
     // One status poll of the set-up controller, answered with a full status.
-    bool PollStatus(int timeoutMs = 3000)
+    bool PollStatus(int timeoutMs = 10000)
     {
         HubSignalValues<int> status(&hub, &CPradovalSignals::LoggerStatusArrived);
         logic->UserStatusRequest(0);

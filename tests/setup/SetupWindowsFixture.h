@@ -4,6 +4,7 @@
 // a multiple-document area standing in for the window manager's, on the real
 // logger stack with a simulated logger of either family.
 
+#include "Pictures.h"
 #include "ScriptedPrompts.h"
 #include "SetupFixture.h"
 #include "StandInArea.h"
@@ -59,14 +60,3 @@ template <typename Widget> Widget* Find(QObject* parent, const char* name)
     return parent->findChild<Widget*>(QLatin1String(name));
 }
 
-// Pictures of windows for a person to look at: written when VELMO_PICTURES
-// names a folder.
-inline void SavePicture(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("VELMO_PICTURES");
-    if (folder.isEmpty())
-        return;
-    // Laid out and painted as a user would see it.
-    QCoreApplication::processEvents();
-    widget.grab().save(QDir(folder).filePath(name));
-}

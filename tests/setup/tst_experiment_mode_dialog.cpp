@@ -4,8 +4,9 @@
 // method stored being the one shown, numbers read in the locale the field
 // checks them in, and the fall-back to Auto Sampling when the last gate goes.
 
-#include "ScriptedPrompts.h"
+#include "Pictures.h"
 #include "PrivateConfig.h"
+#include "ScriptedPrompts.h"
 
 #include "setup/ExperimentModeDialog.h"
 
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(o.page(), 0);
         QCOMPARE(o.dialog.RunMode(), 0);
         QVERIFY(o.doneEnabled());
-        o.dialog.grab().save(QStringLiteral("/tmp/velmo-sampling-mode-auto.png"));
+        SavePicture(o.dialog, QStringLiteral("sampling-mode-auto.png"));
     }
 
     void theMethodsOfferedFollowThePhotogates_data()
@@ -203,7 +204,7 @@ private slots:
         const IExperimentModeView::Timing timing = o.dialog.GetTiming();
         QCOMPARE(label == "Distance" ? timing.distance : timing.width, 12.5f);
         QCOMPARE(label == "Distance" ? timing.width : timing.distance, label == "Distance" ? 2.7f : 20.0f);
-        o.dialog.grab().save(QStringLiteral("/tmp/velmo-sampling-mode-%1-%2.png").arg(measurement).arg(method));
+        SavePicture(o.dialog, QStringLiteral("sampling-mode-%1-%2.png").arg(measurement).arg(method));
     }
 
     void anIncompleteNumberOffersNoDone_data()

@@ -156,7 +156,6 @@ private slots:
                                     : Find<QComboBox>(&f.set.full(), "RateComboBox")->currentText());
         QCOMPARE(window.durationLabel()->text(), Find<QLabel>(&f.set.full(), "DurationLabel")->text());
         SavePicture(window, QStringLiteral("minimal-setup.png"));
-        window.grab().save(QStringLiteral("/tmp/velmo-minimal-setup.png"));
     }
 
     void theSamplingRateSaysWhatTheSetupIs()

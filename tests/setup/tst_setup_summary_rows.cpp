@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(QColor(image.pixel(272, 20)), QColor(200, 30, 40)); // inside, left of the cross
         QCOMPARE(QColor(image.pixel(280, 20)), QColor(Qt::white)); // the cross's middle
         QCOMPARE(QColor(image.pixel(280, 8)), marked->palette().window().color()); // above it
-        image.save(QStringLiteral("/tmp/velmo-summary-line.png"));
+        SavePicture(image, QStringLiteral("summary-line.png"));
     }
 
     void pressesCloseAndOpenOnlyInsideTheirAreas_data()
@@ -391,10 +391,10 @@ private slots:
         QImage image(line->size(), QImage::Format_ARGB32);
         image.fill(Qt::black);
         line->render(&image);
-        image.save(QStringLiteral("/tmp/velmo-summary-line-rtl.png"));
+        SavePicture(image, QStringLiteral("summary-line-rtl.png"));
         QCOMPARE(QColor(image.pixel(20, 12)), QColor(0, 120, 200)); // the circle, at the left
         QCOMPARE(QColor(image.pixel(w - 20, 20)), line->palette().window().color()); // nothing at the right end
-        row->grab().save(QStringLiteral("/tmp/velmo-summary-row-rtl.png"));
+        SavePicture(*row, QStringLiteral("summary-row-rtl.png"));
         l.calibration().SetType(Voltage, CalibrationNone);
     }
 

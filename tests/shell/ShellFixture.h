@@ -41,19 +41,28 @@ public:
     QTemporaryDir help;
 };
 
+// The shell's delays with the first arrangement of the windows at once, for
+// tests that wait for it before anything else.
+inline CShellTimings ArrangedAtOnce()
+{
+    CShellTimings timings;
+    timings.firstArrangementMs = 0;
+    return timings;
+}
+
 class ShellFixture
 {
 public:
     // windows: the windows and dialogs of the other subsystems; none by default,
-    // as the program has them now.
-    explicit ShellFixture(IWindowFactory* windows = nullptr)
+    // as the program has them now. timings: the shell's delays.
+    explicit ShellFixture(IWindowFactory* windows = nullptr, const CShellTimings& timings = {})
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
         window
-            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader});
+            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings});
         window->setWindowTitle(window->TitleText());
         window->init();
         window->show();

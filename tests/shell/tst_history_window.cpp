@@ -483,7 +483,8 @@ private slots:
         history->close();
         QVERIFY(!history->isVisible());
         QVERIFY(!history->Shown());
-        QTest::qWait(50);
+        // A window that closed would be deleted later: deliver that now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(history);
         f.shell.window->updateActions();
         QVERIFY(!f.shell.Action(KeyHistoryWindow)->isChecked());

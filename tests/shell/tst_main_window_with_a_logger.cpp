@@ -4,6 +4,7 @@
 // download or a detection is under way.
 
 #include "LoggerSession.h"
+#include "Pictures.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
 #include "StandInWindows.h"
@@ -224,9 +225,7 @@ private slots:
         f.window->updateActions();
         QTest::qWait(100);
         const QImage shot = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window.png");
-        QVERIFY(shot.save(file));
-        qInfo("The main window: %s", qPrintable(file));
+        SavePicture(shot, QStringLiteral("main-window.png"));
 
         QVERIFY(shot.width() >= 500 && shot.height() >= 500);
         QSet<QRgb> colours;
@@ -253,15 +252,21 @@ private slots:
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
         QVERIFY(started.wait(5000));
-        QTest::qWait(1000);
+        // Stopped once the run has stored samples.
+        const auto stored = [&] {
+            const CDataFolder* run = f.logic()->DataManager().GetLastDataFolder();
+            if (!run || run->GetNumberBranches() == 0)
+                return 0;
+            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+            return series ? series->GetSampleCount() : 0;
+        };
+        QTRY_VERIFY(stored() > 0);
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
         f.window->updateActions();
         QTest::qWait(100);
         const QImage after = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString afterFile = QCoreApplication::applicationDirPath() + QStringLiteral("/main-window-after-run.png");
-        QVERIFY(after.save(afterFile));
-        qInfo("The main window after a run: %s", qPrintable(afterFile));
+        SavePicture(after, QStringLiteral("main-window-after-run.png"));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
         QCOMPARE(QColor(after.pixel(button)), green);
     }

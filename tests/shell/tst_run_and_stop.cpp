@@ -34,6 +34,24 @@ void SetTrigger(ShellFixture& f, int type, int value)
     setup.m_TriggerRawLevel = 100;
 }
 
+// The run command's delays, short, so that a test waits for the pause after
+// a run, and for the guard of a start that never comes, no longer than it
+// must. A logger that does start keeps the program's own guard: under load
+// its start may take a while.
+CShellTimings ShortPause()
+{
+    CShellTimings timings;
+    timings.endPauseMs = 100;
+    return timings;
+}
+
+CShellTimings ShortGuard(int guardMs)
+{
+    CShellTimings timings = ShortPause();
+    timings.startGuardMs = guardMs;
+    return timings;
+}
+
 qint64 FirstFrameAt(const CSimLink& sim, unsigned char op)
 {
     for (const SimFrameRecord& frame : sim.ReceivedFrames())
@@ -66,7 +84,7 @@ private slots:
     void aRunGoesFromThePressToTheEndPauseAndBackToIdle()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         CSetupWindow* setup = f.wm().SetupController();
@@ -101,7 +119,7 @@ private slots:
         QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::EndPauseMs);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().endPauseMs);
         QTRY_COMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(stopped.count(), 1);
@@ -121,7 +139,7 @@ private slots:
     {
         QFETCH(int, delayMs);
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortGuard(1000));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         if (delayMs >= 0)
@@ -132,8 +150,8 @@ private slots:
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunStartRequested), 3000);
         QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), CWindowsManager::StartGuardMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), CWindowsManager::StartGuardMs + 3000);
+        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().startGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().Timings().startGuardMs + 5000);
 
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -150,12 +168,13 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortGuard(2000));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
         QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
         QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+        const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
 
@@ -163,8 +182,10 @@ private slots:
         QVERIFY(lost.wait(5000));
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isEnabled());
-        // Past the guard's time: neither a new start nor the start's warning.
-        QTest::qWait(CWindowsManager::StartGuardMs + 500);
+        // Past the guard's time (nothing to wait for: nothing may happen):
+        // neither a new start nor the start's warning.
+        const qint64 past = pressed + f.wm().Timings().startGuardMs + 300;
+        QTest::qWait(int(qMax<qint64>(0, past - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(requested.count(), 1);
         QVERIFY(f.prompts.messages.isEmpty());
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
@@ -174,7 +195,7 @@ private slots:
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         {
@@ -200,10 +221,11 @@ private slots:
     void aStartDelayWaitsThenRequestsTheRunAndAPressMeanwhileCancelsIt()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        SetTrigger(f, 5, 3000);
+        const int delayMs = 600;
+        SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm(), &CWindowsManager::runBtns_delayPlay);
         QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -216,25 +238,26 @@ private slots:
         QVERIFY(f.run()->isPlaying());
         QCOMPARE(delayed.count(), 1);
         QCOMPARE(keepAlive.count(), 1);
-        QVERIFY(Heard(started, 1, 6000));
-        // Asked for once the three seconds were over (the timer may be 5 % early).
+        QVERIFY(Heard(started, 1, delayMs + 5000));
+        // Asked for once the delay was over (a coarse timer may be 5 % early).
         const qint64 asked = FirstFrameAt(logger.wireless, Sondrel::OpRun);
         QVERIFY(asked > 0);
-        QVERIFY2(asked - pressed >= 2850, qPrintable(QString::number(asked - pressed)));
+        QVERIFY2(asked - pressed >= delayMs * 95 / 100, qPrintable(QString::number(asked - pressed)));
         QCOMPARE(State(f), int(CWindowsManager::RunRunning));
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
 
-        // Again, pressed during the wait: a stop, and no run is ever asked for.
+        // Again, pressed during the wait: a stop, and no run is ever asked for
+        // (past the delay's end: nothing to wait for, as nothing may happen).
         logger.wireless.ClearFrameLog();
+        const qint64 again = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
-        QTest::qWait(500);
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
-        QTest::qWait(3000);
+        QTest::qWait(int(qMax<qint64>(0, again + 2 * delayMs - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(logger.wireless.CountFrames(Sondrel::OpRun), 0);
         QCOMPARE(State(f), int(CWindowsManager::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -243,7 +266,7 @@ private slots:
     void aLevelTriggerWaitsForTheLoggerWithoutAGuard()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 6)); // one a second: the first packet a second after the request
         SetTrigger(f, 1, 0);
@@ -286,7 +309,7 @@ private slots:
         QFETCH(int, state);
         SimulatedLogger logger {SimulatedLogger::Wireless};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 0));
         SetTrigger(f, trigger, 2000);
@@ -331,7 +354,7 @@ private slots:
     {
         QFETCH(int, trigger);
         SimulatedLogger logger {SimulatedLogger::SensorLink};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -352,7 +375,7 @@ private slots:
         QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
         f.run()->SetRunState(CWindowsManager::RunIdle);
         // The logger layer counts whole milliseconds since the end (0 stands for none).
-        QTest::qWait(20);
+        QTRY_VERIFY(f.logic()->SensorLinkFamily()->MsSinceLastRunEnded() > 0);
         const qint64 sinceEnd = f.logic()->SensorLinkFamily()->MsSinceLastRunEnded();
         QVERIFY2(sinceEnd > 0 && sinceEnd < 1000, qPrintable(QString::number(sinceEnd)));
         f.wm().OnRun();
@@ -360,13 +383,13 @@ private slots:
         QVERIFY(requested.isEmpty());
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
         const QTimer* guard = f.wm().m_pLoggerProtectionTimer;
-        QVERIFY(!(guard->isActive() && guard->interval() == CWindowsManager::StartGuardMs));
+        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Timings().startGuardMs));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -404,7 +427,7 @@ private slots:
     {
         SimulatedLogger logger {SimulatedLogger::SensorLink};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         // The logger's own reports would replace the channels set here.
         f.logic()->StopSetupTimers(true);

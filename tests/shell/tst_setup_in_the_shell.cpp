@@ -5,6 +5,7 @@
 // whose Cancel changes neither, and the manual X value question.
 
 #include "HistoryFixture.h"
+#include "Pictures.h"
 
 #include "core/SetupInfo.h"
 #include "setup/MinimalSetupWindow.h"
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(minimal->isVisible());
         QVERIFY(f.history().isVisible());
         QVERIFY(near(f.history().geometry().top(), int(h / 3.0 * 2)));
-        f.shell.window->grab().save(QStringLiteral("/tmp/velmo-main-window.png"));
+        SavePicture(*f.shell.window, QStringLiteral("main-window-column.png"));
 
         // Closed by the user: the history takes the whole column.
         minimal->close();
