@@ -3257,131 +3257,131 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="63"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="65"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="191"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="193"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="192"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Move Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Show Axes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Set Axis Angle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
         <source>Set Object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
         <source>Start Tracking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="206"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="207"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
         <source>Previous Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="211"/>
         <source>Next Frame</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="224"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="226"/>
         <source>Track Object:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Open Video File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Video Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="270"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="272"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
         <source>Loading video file failed...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
         <source>Video file not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="332"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="343"/>
         <source>Loading video file failed </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="333"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="344"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="334"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="345"/>
         <source>Video Analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="816"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="908"/>
         <source>Video Analysis </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="822"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="916"/>
         <source>X Position</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="824"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="918"/>
         <source>Y Position</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>

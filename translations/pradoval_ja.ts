@@ -3257,131 +3257,131 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="63"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="65"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="191"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="193"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="192"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Play</source>
         <translation>再生</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Move Axis</source>
         <translation>軸を移動</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Show Axes</source>
         <translation>軸を表示</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Set Axis Angle</source>
         <translation>軸の角度</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
         <source>Set Object</source>
         <translation>対象を指定</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
         <source>Start Tracking</source>
         <translation>追跡を開始</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="206"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>追跡モード 自動/手動</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="207"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
         <source>Previous Frame</source>
         <translation>前のフレーム</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="211"/>
         <source>Next Frame</source>
         <translation>次のフレーム</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="224"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="226"/>
         <source>Track Object:</source>
         <translation>追跡する対象:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Open Video File</source>
         <translation>ビデオファイルを開く</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="264"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Video Files</source>
         <translation>ビデオファイル</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="270"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="272"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>開こうとしているファイルの名前に使用できない文字が含まれています。名前を変更してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="280"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
         <source>Loading video file failed...</source>
         <translation>ビデオファイルを読み込めませんでした...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="291"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
         <source>Video file not found.</source>
         <translation>ビデオファイルが見つかりません。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="332"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="343"/>
         <source>Loading video file failed </source>
         <translation>ビデオファイルを読み込めませんでした </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="333"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="344"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>ビデオファイルを読み込めませんでした。このファイルに合ったコーデックをインストールしてください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="334"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="345"/>
         <source>Video Analysis</source>
         <translation>ビデオ解析</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="816"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="908"/>
         <source>Video Analysis </source>
         <translation>ビデオ解析 </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="822"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="916"/>
         <source>X Position</source>
         <translation>X 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="824"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="918"/>
         <source>Y Position</source>
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1164"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>ビデオをワークスペースファイルと同じ場所にコピーできませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1276"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>ワークスペースが指定するビデオを開けません: %1</translation>
     </message>
