@@ -184,7 +184,7 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="526"/>
         <source>arcSin</source>
-        <translation>arcsen</translation>
+        <translation>arcsin</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="545"/>
@@ -194,7 +194,7 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="564"/>
         <source>arcTan</source>
-        <translation>arctg</translation>
+        <translation>arctan</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="589"/>
@@ -264,7 +264,7 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="890"/>
         <source>arcSinh</source>
-        <translation>arcsenh</translation>
+        <translation>arcsinh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="909"/>
@@ -274,7 +274,7 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="928"/>
         <source>arcTanh</source>
-        <translation>arctgh</translation>
+        <translation>arctanh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="941"/>
@@ -776,7 +776,7 @@
     <message>
         <location filename="../analysis/Functions.cpp" line="200"/>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation>arcsen está definido en [-1 , 1]</translation>
+        <translation>arcsin está definido en [-1 , 1]</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="206"/>
@@ -4307,7 +4307,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation>A * arcsen(B * G1), argumento en radianes</translation>
+        <translation>A * arcsin(B * G1), argumento en radianes</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
@@ -4491,7 +4491,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation>A * sen(B * G1 + C), argumento en radianes</translation>
+        <translation>A * sin(B * G1 + C), argumento en radianes</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
@@ -4531,7 +4531,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation>A * tg(B * G1 + C), argumento en radianes</translation>
+        <translation>A * tan(B * G1 + C), argumento en radianes</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>

@@ -264,17 +264,17 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="890"/>
         <source>arcSinh</source>
-        <translation>argsh</translation>
+        <translation>arcsinh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="909"/>
         <source>arcCosh</source>
-        <translation>argch</translation>
+        <translation>arccosh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="928"/>
         <source>arcTanh</source>
-        <translation>argth</translation>
+        <translation>arctanh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="941"/>

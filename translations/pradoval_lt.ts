@@ -194,7 +194,7 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="564"/>
         <source>arcTan</source>
-        <translation>arctg</translation>
+        <translation>arctan</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="589"/>
@@ -264,17 +264,17 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="890"/>
         <source>arcSinh</source>
-        <translation>arsh</translation>
+        <translation>arcsinh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="909"/>
         <source>arcCosh</source>
-        <translation>arch</translation>
+        <translation>arccosh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="928"/>
         <source>arcTanh</source>
-        <translation>arth</translation>
+        <translation>arctanh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="941"/>
@@ -4531,7 +4531,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation>A * tg(B * G1 + C), argumentas radianais</translation>
+        <translation>A * tan(B * G1 + C), argumentas radianais</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
