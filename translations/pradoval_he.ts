@@ -1743,7 +1743,7 @@
         <location filename="sensor_catalogue_texts.h" line="67"/>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation>Velocity (Outgoing)</translation>
+        <translation>מהירות (התרחקות)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="68"/>
@@ -1767,7 +1767,7 @@
         <location filename="sensor_catalogue_texts.h" line="71"/>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation>Velocity (Incoming)</translation>
+        <translation>מהירות (התקרבות)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="72"/>
