@@ -13,13 +13,6 @@ namespace AnalysisMath {
 
 namespace {
 
-// What an element-wise function does with an argument it rejects.
-enum class Reaction {
-    Never, // it rejects none
-    Abort, // the first rejected argument fails the function
-    EdgesOnly, // rejected arguments may only lead or trail the result
-};
-
 struct ElementwiseRule {
     Reaction reaction;
     Failure failure;
@@ -63,29 +56,12 @@ Result Checked(int first, int count)
     return result;
 }
 
-// The element-wise loop of one kernel. Rejected arguments may only lead or
-// trail the result: once one has followed a result sample, the result has
-// ended, and an accepted argument after that fails the function.
-template <typename Kernel>
-Result ElementwiseLoop(const double* g, int n, const ElementwiseCoefficients& k, ElementwiseRule rule, double* y)
+// The result of a run of result samples, or the failure that ended it.
+Result Finished(const ResultRun& run, Failure failure)
 {
-    int first = -1;
-    int end = -1; // one past the last result sample
-    bool ended = false;
-    for (int i = 0; i < n; ++i) {
-        if (Kernel::Value(g[i], k, y + i)) {
-            if (ended)
-                return Failed(rule.failure);
-            if (first < 0)
-                first = i;
-            end = i + 1;
-        } else {
-            if (rule.reaction != Reaction::EdgesOnly)
-                return Failed(rule.reaction == Reaction::Abort ? rule.failure : Failure::TooFewSamples);
-            ended = first >= 0;
-        }
-    }
-    return first < 0 ? Failed(Failure::TooFewSamples) : Checked(first, end - first);
+    if (failure != Failure::None)
+        return Failed(failure);
+    return run.first < 0 ? Failed(Failure::TooFewSamples) : Checked(run.first, run.end - run.first);
 }
 
 // Moves i to the next peak (upper) or valley of y, stopping at end: past the
@@ -178,13 +154,32 @@ inline quint64 OrderKey(double value)
 
 } // namespace
 
+ElementwiseStream::ElementwiseStream(short id, double A, double B, double C, double reference)
+    : m_Id(id)
+    , m_K {A, B, C, reference}
+{
+    const ElementwiseRule rule = RuleOf(id);
+    m_Reaction = rule.reaction;
+    m_RuleFailure = rule.failure;
+}
+
+Result ElementwiseStream::Finish() const
+{
+    return Finished(m_Run, m_Failure);
+}
+
+Result CombineStream::Finish() const
+{
+    return Finished(m_Run, m_Failure);
+}
+
 Result Elementwise(short id, const double* g, int n, double A, double B, double C, double* y)
 {
-    const ElementwiseCoefficients k {A, B, C, n > 0 ? g[0] : 0.0};
-    const ElementwiseRule rule = RuleOf(id);
-    Result result = Failed(Failure::TooFewSamples);
-    VisitElementwiseKernel(id, [&](auto kernel) { result = ElementwiseLoop<decltype(kernel)>(g, n, k, rule, y); });
-    return result;
+    ElementwiseStream stream(id, A, B, C, n > 0 ? g[0] : 0.0);
+    auto into = [y](int i, double value) { y[i] = value; };
+    if (n > 0)
+        stream.Feed(g, n, 0, into);
+    return stream.Finish();
 }
 
 int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
@@ -227,42 +222,47 @@ template <typename Kernel>
 Result CombineLoop(const double* x1, const double* s1, int n1, const double* x2, const double* s2, int n2, double A,
     double B, double* x, double* y)
 {
+    // Positions count the pairs, so the result run starts at 0.
+    ResultRun run;
     int count = 0;
-    bool ended = false;
     int k = 0;
     for (int j = 0; j < n1 && k < n2; ++j) {
         while (k < n2 && x2[k] < x1[j])
             ++k;
         if (k == n2 || !(x2[k] == x1[j]))
             continue;
-        if (Kernel::Value(A * s1[j], B * s2[k], y + count)) {
-            if (ended)
-                return Failed(Failure::InvalidValues);
-            x[count++] = x1[j];
-        } else {
-            ended = count > 0; // a division by zero
+        if (!Kernel::Value(A * s1[j], B * s2[k], y + count)) {
+            run.Reject(); // a division by zero
+            continue;
         }
+        if (!run.Accept(count))
+            return Failed(Failure::InvalidValues);
+        x[count++] = x1[j];
     }
     return Checked(0, count);
 }
 
-// The slope at every sample of n, a(i) the abscissa.
+// The slope at every sample of n (SlopeStream, as SeriesSlope defines it),
+// a(i) the abscissa, made a block at a time.
 template <typename Abscissa>
 Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, double* outX, double* outY)
 {
+    if (n < 2)
+        return Failed(Failure::TooFewSamples);
+    SlopeStream stream;
     int count = 0;
-    if (n >= 2) {
-        for (int i = 0; i < n; ++i) {
-            const int before = i > 0 ? i - 1 : i;
-            const int after = i < n - 1 ? i + 1 : i;
-            // As SeriesSlope: the one definition of a slope, over the abscissas here.
-            const double run = a(after) - a(before);
-            if (run == 0.0)
-                continue;
-            outY[count] = (s[after] - s[before]) / run;
-            outX[count++] = x[i];
-        }
+    auto sink = [&](int i, double slope) {
+        outY[count] = slope;
+        outX[count++] = x[i];
+    };
+    double block[512];
+    for (int first = 0; first < n; first += 512) {
+        const int length = qMin(n - first, 512);
+        for (int j = 0; j < length; ++j)
+            block[j] = a(first + j);
+        stream.Feed(block, s + first, length, sink);
     }
+    stream.Finish(sink);
     return Checked(0, count);
 }
 
@@ -270,16 +270,14 @@ template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s,
 {
     if (n < 2)
         return Failed(Failure::TooFewSamples);
-    // The area is summed on its own and scaled once per sample, so B does not
-    // round into the running sum.
-    double area = 0.0;
-    y[0] = A;
-    double before = a(0);
-    for (int i = 1; i < n; ++i) {
-        const double here = a(i);
-        area += TrapezoidStep(before, s[i - 1], here, s[i]);
-        y[i] = A + B * area;
-        before = here;
+    AreaStream stream(A, B);
+    auto sink = [y](int i, double value) { y[i] = value; };
+    double block[512];
+    for (int first = 0; first < n; first += 512) {
+        const int length = qMin(n - first, 512);
+        for (int j = 0; j < length; ++j)
+            block[j] = a(first + j);
+        stream.Feed(block, s + first, length, sink);
     }
     return Checked(0, n);
 }
@@ -308,19 +306,28 @@ Result DerivativeOverTime(const double* x, double dt, const double* s, int n, do
         x, [x, dt](int i) { return x[i] * dt; }, s, n, outX, outY);
 }
 
+void MidPointScan::Feed(const double* y, int n)
+{
+    for (int j = 0; j < n; ++j, ++m_Seen) {
+        // Sample m_Seen against the one before it.
+        if (m_Seen > 0) {
+            if (y[j] >= m_Last) {
+                m_Rising = true;
+            } else if (m_Rising) {
+                m_Marks.append(m_Seen - 1);
+                m_Rising = false;
+            }
+        }
+        m_Last = y[j];
+    }
+}
+
 QList<int> MidPoints(const double* y, int n)
 {
-    QList<int> marks;
-    bool rising = false;
-    for (int u = 0; u + 1 < n; ++u) {
-        if (y[u + 1] >= y[u]) {
-            rising = true;
-        } else if (rising) {
-            marks.append(u);
-            rising = false;
-        }
-    }
-    return marks;
+    MidPointScan scan;
+    if (n > 0)
+        scan.Feed(y, n);
+    return scan.Marks();
 }
 
 Result Integral(const double* a, const double* s, int n, double A, double B, double* y)

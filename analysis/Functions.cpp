@@ -1,5 +1,6 @@
 #include "analysis/Functions.h"
 
+#include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
@@ -19,6 +20,69 @@ namespace {
 short ResultPrefix(const CDataBranch& source, bool ofTime)
 {
     return ofTime ? short(UnitPrefixNone) : source.m_UnitPrefix;
+}
+
+// The range start ... end of a series, normalised: its first sample and its
+// number of samples (0: none).
+struct SampleRange {
+    int start = 0;
+    int count = 0;
+};
+
+SampleRange RangeOf(const CDataBranch& series, long start, long end)
+{
+    ValidateStartEndIndexes(start, end, series.GetSampleCount());
+    SampleRange range;
+    if (end >= start) {
+        range.start = int(start);
+        range.count = int(end - start + 1);
+    }
+    return range;
+}
+
+// A range that can be read in place: one with samples and none missing.
+bool InPlace(const CDataBranch& series, const SampleRange& range)
+{
+    return range.count > 0 && !SeriesPieces::HasMissingSample(series, range.start, range.count);
+}
+
+// True when two series' samples pair by position alone: X of both is the
+// same progression of distinct whole numbers (the sample numbers of one
+// run), so sample j of one has the X of sample j of the other and no other.
+bool SameSampleNumbers(const CDataBranch& one, const CDataBranch& other)
+{
+    double first1 = 0.0;
+    double step1 = 0.0;
+    double first2 = 0.0;
+    double step2 = 0.0;
+    if (!one.GetXProgression(&first1, &step1) || !other.GetXProgression(&first2, &step2))
+        return false;
+    const int count = qMax(one.GetSampleCount(), other.GetSampleCount());
+    return first1 == first2 && step1 == step2 && step1 >= 1.0
+        && SeriesPieces::SameProgressionFrom(first1, step1, 1, count);
+}
+
+// Calls visit(a, n, position) with the arguments of a range that has none
+// missing: its values, or with the time option the times of its samples
+// (X times dt, as CreateTimeArray makes them).
+template <typename Visit>
+void VisitArguments(const CDataBranch& series, const SampleRange& range, bool ofTime, const Visit& visit)
+{
+    if (!ofTime) {
+        SeriesPieces::VisitY(series, range.start, range.count, visit);
+        return;
+    }
+    const double dt = series.m_SampleInterval;
+    SeriesPieces::VisitXY(series, range.start, range.count, [&](const double* x, const double*, int n, int position) {
+        double times[SeriesPieces::XBlock];
+        for (int done = 0; done < n;) {
+            const int block = qMin(n - done, SeriesPieces::XBlock);
+            for (int j = 0; j < block; ++j)
+                times[j] = x[done + j] * dt;
+            visit(times, block, position + done);
+            done += block;
+        }
+    });
 }
 
 } // namespace
@@ -125,6 +189,20 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const
     const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
     int kind)
 {
+    count = qMax(count, 0);
+    CNewSamples samples;
+    // Lacking memory for the samples, no series is made.
+    if (!samples.Reserve(count, true))
+        return nullptr;
+    samples.X().write(0, x, count);
+    samples.Y().write(0, y, count);
+    return AddFunctionBranch(
+        parentKey, &samples, count, name, description, sampleInterval, unit, unitPrefix, kind);
+}
+
+CDataBranch* CFunctions::AddFunctionBranch(int parentKey, CNewSamples* samples, int count, const QString& name,
+    const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind)
+{
     const int key = m_Parts.store.CreateDataBranch(kind, sampleInterval, -1, -1, parentKey);
     CDataBranch* branch = m_Parts.store.GetDataBranch(key);
     if (!branch)
@@ -137,11 +215,9 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const
     branch->m_Unit = unit;
     branch->m_UnitPrefix = unitPrefix;
     branch->m_SampleInterval = sampleInterval;
-    if (count > 0 && branch->AppendSamples(x, y, count) != count) {
-        // Lacking memory for the samples: no partial result is left behind.
-        m_Parts.store.DeleteDataBranch(key);
-        return nullptr;
-    }
+    // The samples were computed where no other thread could see them; the
+    // new series publishes them all at once.
+    branch->TakeSamples(samples, count);
     // Listed under its parent only once it is complete.
     m_Parts.store.AddChildBranch(key, parentKey);
     if (kind == SpecialSensorFittedCurve) {
@@ -269,6 +345,21 @@ void CFunctions::Report(Failure failure)
     m_Parts.prompts.Message(nullptr, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
+CDataBranch* CFunctions::StoreInPlace(const Result& result, CNewSamples* out, const CDataBranch& source, int start,
+    const QString& name, const QString& unit, short unitPrefix)
+{
+    if (result.failure != Failure::None) {
+        Report(result.failure);
+        return nullptr;
+    }
+    if (!SeriesPieces::TakeSourceX(source, start + result.first, result.count, out)) {
+        Report(Failure::NoMemory);
+        return nullptr;
+    }
+    return AddFunctionBranch(source.m_Key, out, result.count, name, name, source.m_SampleInterval, unit, unitPrefix,
+        SpecialSensorFunction);
+}
+
 CDataBranch* CFunctions::Store(const Result& result, const double* x, const double* y, const CDataBranch& source,
     const QString& name, const QString& unit, short unitPrefix)
 {
@@ -287,6 +378,24 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
 {
     if (!source)
         return nullptr;
+    const SampleRange range = RangeOf(*source, start, end);
+    if (InPlace(*source, range)) {
+        // Read where the samples are stored, computed straight into the result's storage.
+        CNewSamples out;
+        if (!out.Reserve(range.count, false)) {
+            Report(Failure::NoMemory);
+            return nullptr;
+        }
+        const double reference = g1IsTime ? source->GetXSample(range.start) * source->m_SampleInterval
+                                          : source->GetYSample(range.start);
+        AnalysisMath::ElementwiseStream stream(id, A, B, C, reference);
+        CColumnWriter writer(out.Y());
+        auto sink = [&writer](int, double value) { writer.Put(value); };
+        VisitArguments(*source, range, g1IsTime,
+            [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); });
+        return StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
+            ResultPrefix(*source, g1IsTime));
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -402,6 +511,30 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
 {
     if (!source1 || !source2)
         return nullptr;
+    if (SameSampleNumbers(*source1, *source2)) {
+        // Sample j pairs with sample j: both read in place, pair by pair.
+        SampleRange range = RangeOf(*source1, start, end);
+        range.count = qMin(range.count, source2->GetSampleCount() - range.start);
+        if (InPlace(*source1, range) && InPlace(*source2, range)) {
+            CNewSamples out;
+            if (!out.Reserve(range.count, false)) {
+                Report(Failure::NoMemory);
+                return nullptr;
+            }
+            AnalysisMath::CombineStream stream(id, A, B);
+            CColumnWriter writer(out.Y());
+            auto sink = [&writer](int, double value) { writer.Put(value); };
+            VisitArguments(*source1, range, g1IsTime, [&](const double* g1, int n, int position) {
+                // The two series have the same chunks, so their pieces have the same length.
+                VisitArguments(*source2, SampleRange {range.start + position, n}, g2IsTime,
+                    [&](const double* g2, int m, int offset) {
+                        stream.Feed(g1 + offset, g2, m, position + offset, sink);
+                    });
+            });
+            return StoreInPlace(
+                stream.Finish(), &out, *source1, range.start, name, source1->m_Unit, source1->m_UnitPrefix);
+        }
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     // The range is the first series'; its samples may pair with any of the second's.
@@ -445,11 +578,105 @@ CDataBranch* CFunctions::FunctionDiv2Functions(CDataBranch* source1, bool g1IsTi
 
 // Derivative, integral, envelope and frequency.
 
+namespace {
+
+// Calls visit(a, s, n, position) over a range read in place, with the
+// abscissa a (the samples' times, or the X-axis series' values at the same
+// positions) and the values s (the samples' values, or with the time option
+// their times), a block at a time.
+template <typename Visit>
+void VisitCalculus(const CDataBranch& source, const SampleRange& range, bool ofTime, const CDataBranch* axis,
+    const Visit& visit)
+{
+    const double dt = source.m_SampleInterval;
+    SeriesPieces::VisitXY(source, range.start, range.count, [&](const double* x, const double* y, int n, int position) {
+        double times[SeriesPieces::XBlock];
+        for (int done = 0; done < n;) {
+            const int block = qMin(n - done, SeriesPieces::XBlock);
+            for (int j = 0; j < block; ++j)
+                times[j] = x[done + j] * dt;
+            const double* values = ofTime ? times : y + done;
+            if (!axis) {
+                visit(times, values, block, position + done);
+            } else {
+                // Series of the same sample numbers have the same chunks: the
+                // axis' piece lies in one of its chunks too.
+                SeriesPieces::VisitY(*axis, range.start + position + done, block,
+                    [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + done + offset); });
+            }
+            done += block;
+        }
+    });
+}
+
+// The range of source that an X-axis series pairs with by position, or an
+// empty one when the two do not pair that way or a sample of either is missing.
+SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, long start, long end)
+{
+    SampleRange range = RangeOf(source, start, end);
+    if (axis) {
+        if (!SameSampleNumbers(source, *axis))
+            return SampleRange();
+        range.count = qMin(range.count, axis->GetSampleCount() - range.start);
+        if (!InPlace(*axis, range))
+            return SampleRange();
+    }
+    return InPlace(source, range) ? range : SampleRange();
+}
+
+} // namespace
+
 CDataBranch* CFunctions::FunctionDerivative(
     CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries)
 {
     if (!source)
         return nullptr;
+    QString resultName = name;
+    QString unit;
+    if (name.isEmpty()) {
+        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
+        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
+    }
+    // Hand-sampled series and XY graphs show where the slope peaks.
+    const bool marked = xSeries || source->m_RateCode == 0;
+    auto markPeaks = [&](CDataBranch* series, const QList<int>& marks) {
+        if (series && !marks.isEmpty()) {
+            series->m_PeakIndexes = marks;
+            series->m_PeakSourceKey = source->m_Key;
+        }
+    };
+
+    const SampleRange range = PairedInPlace(*source, xSeries, start, end);
+    if (range.count >= 2) {
+        // Every sample has its slope unless an abscissa repeats; then the
+        // result's X is not the source's, and the general way below makes it.
+        CNewSamples out;
+        if (!out.Reserve(range.count, false)) {
+            Report(Failure::NoMemory);
+            return nullptr;
+        }
+        AnalysisMath::SlopeStream stream;
+        CColumnWriter writer(out.Y());
+        auto sink = [&writer](int, double slope) { writer.Put(slope); };
+        VisitCalculus(*source, range, g1IsTime, xSeries,
+            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+        stream.Finish(sink);
+        if (stream.Skipped() == 0) {
+            AnalysisMath::Result result;
+            result.count = range.count;
+            CDataBranch* series = StoreInPlace(
+                result, &out, *source, range.start, resultName, unit, ResultPrefix(*source, g1IsTime));
+            if (series && marked) {
+                AnalysisMath::MidPointScan scan;
+                SeriesPieces::VisitY(*series, 0, series->GetSampleCount(), [&](const double* y, int n, int) {
+                    scan.Feed(y, n);
+                });
+                markPeaks(series, scan.Marks());
+            }
+            return series;
+        }
+    }
+
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -476,23 +703,10 @@ CDataBranch* CFunctions::FunctionDerivative(
         result = AnalysisMath::DerivativeOverTime(
             b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
     }
-
-    QString resultName = name;
-    QString unit;
-    if (name.isEmpty()) {
-        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
-        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
-    }
     CDataBranch* series = Store(
         result, b.outX.constData(), b.outY.constData(), *source, resultName, unit, ResultPrefix(*source, g1IsTime));
-    // Hand-sampled series and XY graphs show where the slope peaks.
-    if (series && (xSeries || source->m_RateCode == 0)) {
-        const QList<int> marks = AnalysisMath::MidPoints(b.outY.constData() + result.first, result.count);
-        if (!marks.isEmpty()) {
-            series->m_PeakIndexes = marks;
-            series->m_PeakSourceKey = source->m_Key;
-        }
-    }
+    if (series && marked)
+        markPeaks(series, AnalysisMath::MidPoints(b.outY.constData() + result.first, result.count));
     return series;
 }
 
@@ -500,6 +714,11 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
 {
     if (!source)
         return nullptr;
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
+    const SampleRange range = PairedInPlace(*source, nullptr, start, end);
+    if (range.count > 0)
+        return IntegralInPlace(*source, range.start, range.count, g1IsTime, nullptr, A, B, name, unit);
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -508,8 +727,6 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
     SizeResult(n);
     const Result result = AnalysisMath::IntegralOverTime(
         b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
     return Store(result, b.x.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
@@ -520,6 +737,11 @@ CDataBranch* CFunctions::FunctionIntegral(
         return nullptr;
     if (!xSeries)
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
+    const SampleRange range = PairedInPlace(*source, xSeries, start, end);
+    if (range.count > 0)
+        return IntegralInPlace(*source, range.start, range.count, g1IsTime, xSeries, A, B, name, unit);
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     ReadRange(*source, start, end, &b.x, &b.y);
@@ -535,9 +757,30 @@ CDataBranch* CFunctions::FunctionIntegral(
     // Along the samples' order: a path that turns back on the X axis takes
     // its area back, as y dx does.
     const Result result = AnalysisMath::Integral(pairs.a, pairs.y, n, A, B, b.outY.data());
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
     return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
+}
+
+CDataBranch* CFunctions::IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime,
+    const CDataBranch* xSeries, double A, double B, const QString& name, const QString& unit)
+{
+    const SampleRange range {start, count};
+    AnalysisMath::Result result;
+    result.count = range.count;
+    if (range.count < 2)
+        result.failure = Failure::TooFewSamples;
+    CNewSamples out;
+    if (result.failure == Failure::None) {
+        if (!out.Reserve(range.count, false)) {
+            Report(Failure::NoMemory);
+            return nullptr;
+        }
+        AnalysisMath::AreaStream stream(A, B);
+        CColumnWriter writer(out.Y());
+        auto sink = [&writer](int, double value) { writer.Put(value); };
+        VisitCalculus(source, range, g1IsTime, xSeries,
+            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+    }
+    return StoreInPlace(result, &out, source, range.start, name, unit, ResultPrefix(source, g1IsTime));
 }
 
 CDataBranch* CFunctions::FunctionEnvelope(

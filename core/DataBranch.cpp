@@ -392,6 +392,13 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
     }
 }
 
+bool CDataBranch::TakeSamples(CNewSamples* samples, int count)
+{
+    if (samples->RegularX())
+        return m_Samples.Adopt(samples->FirstX(), samples->StepX(), std::move(samples->Y()), count);
+    return m_Samples.Adopt(std::move(samples->X()), std::move(samples->Y()), count);
+}
+
 void CDataBranch::StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count)
 {
     // A series holds pairs: values of the longer block without a partner are

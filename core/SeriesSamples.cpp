@@ -241,6 +241,15 @@ double* CSampleColumn::slot(int i)
     return m_Directory.load(std::memory_order_relaxed)->chunks()[chunk] + offset;
 }
 
+double* CSampleColumn::span(int i, int* length) const
+{
+    int chunk = 0;
+    int offset = 0;
+    locate(i, &chunk, &offset);
+    *length = chunkSize(chunk) - offset;
+    return m_Directory.load(std::memory_order_acquire)->chunks()[chunk] + offset;
+}
+
 void CSampleColumn::shrink(int count)
 {
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
@@ -286,6 +295,16 @@ void CSampleColumn::read(int first, int n, double* out) const
     visitChunks(first, n, [&](const double* chunk, int length, int position) {
         std::memcpy(out + (position - first), chunk, size_t(length) * sizeof(double));
     });
+}
+
+bool CNewSamples::Reserve(int count, bool explicitX)
+{
+    if (!m_Y.reserve(count) || (explicitX && !m_X.reserve(count))) {
+        m_X.release();
+        m_Y.release();
+        return false;
+    }
+    return true;
 }
 
 CSeriesSamples::CSeriesSamples()
@@ -531,6 +550,51 @@ bool CSeriesSamples::Adopt(CSampleColumn&& x, CSampleColumn&& y, int count)
     }
     m_ExplicitX.store(!regular, std::memory_order_release);
     m_Count.store(count, std::memory_order_release);
+    return true;
+}
+
+bool CSeriesSamples::Adopt(double firstX, double step, CSampleColumn&& y, int count)
+{
+    QWriteLocker edits(&m_EditLock);
+    CBriefLock lock(m_WriteMutex);
+    if (m_Count.load(std::memory_order_relaxed) != 0)
+        return false;
+    count = qBound(0, count, y.capacity());
+    y.shrink(count);
+    m_Y = std::move(y);
+    m_X.release();
+    m_FirstX = count > 0 ? firstX : 0.0;
+    m_StepX = count > 1 ? step : 0.0;
+    m_ExplicitX.store(false, std::memory_order_release);
+    m_Count.store(count, std::memory_order_release);
+    return true;
+}
+
+const double* CSeriesSamples::YSpan(int i, int* length) const
+{
+    const double* values = m_Y.span(i, length);
+    *length = qMin(*length, Count() - i);
+    return values;
+}
+
+const double* CSeriesSamples::XSpan(int i, int* length) const
+{
+    if (!m_ExplicitX.load(std::memory_order_acquire))
+        return nullptr;
+    const double* values = m_X.span(i, length);
+    *length = qMin(*length, Count() - i);
+    return values;
+}
+
+bool CSeriesSamples::Progression(double* firstX, double* step) const
+{
+    // Read after the count: the first value and step of every published
+    // sample are set before it, and stay when X turns explicit later.
+    const int count = Count();
+    if (m_ExplicitX.load(std::memory_order_acquire))
+        return false;
+    *firstX = count > 0 ? m_FirstX : 0.0;
+    *step = count > 1 ? m_StepX : 0.0;
     return true;
 }
 
