@@ -2,6 +2,7 @@
 
 #include "core/FunctionValues.h"
 #include "core/SeriesCalculus.h"
+#include "core/SeriesSamples.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -251,9 +252,11 @@ Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, dou
         return Failed(Failure::TooFewSamples);
     SlopeStream stream;
     int count = 0;
-    auto sink = [&](int i, double slope) {
-        outY[count] = slope;
-        outX[count++] = x[i];
+    auto sink = [&](const double* slopes, const int* samples, int m) {
+        for (int k = 0; k < m; ++k) {
+            outY[count] = slopes[k];
+            outX[count++] = x[samples[k]];
+        }
     };
     double block[512];
     for (int first = 0; first < n; first += 512) {
@@ -308,21 +311,54 @@ Result DerivativeOverTime(const double* x, double dt, const double* s, int n, do
 
 void MidPointScan::Feed(const double* y, int n)
 {
-    for (int j = 0; j < n; ++j, ++m_Seen) {
-        // Sample m_Seen against the one before it.
-        if (m_Seen > 0) {
-            if (y[j] >= m_Last) {
-                m_Rising = true;
-            } else if (m_Rising) {
-                m_Marks.append(m_Seen - 1);
-                m_Rising = false;
-            }
-        }
-        m_Last = y[j];
+    if (n <= 0)
+        return;
+    int j = 0;
+    if (m_Seen == 0) {
+        m_Last = y[0];
+        m_Seen = j = 1;
     }
+    // A rise turns into a fall at the sample before a fall that follows a
+    // rise. Without branches: a noisy slope turns at random, which no branch
+    // predictor follows. Marks gather on the stack a block at a time.
+    int marks[512];
+    bool rising = m_Rising;
+    double last = m_Last;
+    int seen = m_Seen;
+    while (j < n) {
+        const int block = qMin(n - j, 512);
+        const double* values = y + j;
+        int found = 0;
+        for (int k = 0; k < block; ++k) {
+            const bool up = values[k] >= last;
+            marks[found] = seen + k - 1;
+            found += int(rising && !up);
+            rising = up;
+            last = values[k];
+        }
+        m_Marks.insert(m_Marks.end(), marks, marks + found);
+        j += block;
+        seen += block;
+    }
+    m_Rising = rising;
+    m_Last = last;
+    m_Seen = seen;
 }
 
-QList<int> MidPoints(const double* y, int n)
+void MidPointScan::Restart()
+{
+    m_Marks.clear();
+    m_Rising = false;
+    m_Last = 0.0;
+    m_Seen = 0;
+}
+
+QVector<int> MidPointScan::Marks() const
+{
+    return QVector<int>(m_Marks.cbegin(), m_Marks.cend());
+}
+
+QVector<int> MidPoints(const double* y, int n)
 {
     MidPointScan scan;
     if (n > 0)
@@ -340,27 +376,56 @@ Result IntegralOverTime(const double* x, double dt, const double* s, int n, doub
     return AreaLoop([x, dt](int i) { return x[i] * dt; }, s, n, A, B, y);
 }
 
-Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY)
+namespace {
+
+// The envelope's samples: emit(j, value) for the samples j from the first
+// accepted extreme to the last, in order.
+template <typename XAt, typename Emit>
+void EnvelopeWalk(const XAt& x, const double* y, int n, double A, bool upper, const Emit& emit)
 {
-    n = DropNotANumber(x, y, n);
-    int count = 0;
     WalkExtremes(y, n, A, upper, true, [&](int c, int last) {
         if (last < 0) {
-            outX[count] = x[c];
-            outY[count++] = y[c];
+            emit(c, y[c]);
             return;
         }
         // Straight in X from the last extreme to this one (by position when
         // both share an X), one sample per source sample.
         const double rise = y[c] - y[last];
-        const double run = x[c] - x[last];
+        const double xLast = x(last);
+        const double run = x(c) - xLast;
         for (int j = last + 1; j <= c; ++j) {
-            const double part = run != 0.0 ? (x[j] - x[last]) / run : double(j - last) / double(c - last);
-            outX[count] = x[j];
-            outY[count++] = j == c ? y[c] : y[last] + rise * part;
+            const double part = run != 0.0 ? (x(j) - xLast) / run : double(j - last) / double(c - last);
+            emit(j, j == c ? y[c] : y[last] + rise * part);
         }
     });
+}
+
+} // namespace
+
+Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY)
+{
+    n = DropNotANumber(x, y, n);
+    int count = 0;
+    EnvelopeWalk([x](int i) { return x[i]; }, y, n, A, upper, [&](int j, double value) {
+        outX[count] = x[j];
+        outY[count++] = value;
+    });
     return Checked(0, count);
+}
+
+Result EnvelopeOverProgression(
+    const double* y, int n, double firstX, double step, int start, double A, bool upper, CColumnWriter* out)
+{
+    int first = -1;
+    int count = 0;
+    auto x = [=](int i) { return i + start == 0 ? firstX : firstX + double(i + start) * step; };
+    EnvelopeWalk(x, y, n, A, upper, [&](int j, double value) {
+        if (first < 0)
+            first = j;
+        out->Put(value);
+        ++count;
+    });
+    return Checked(qMax(first, 0), count);
 }
 
 Result Frequency(double* x, double* y, int n, double A, double dt, double* outX, double* outY)

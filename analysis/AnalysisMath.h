@@ -6,11 +6,14 @@
 
 #include <QList>
 #include <QVector>
+#include <vector>
 
 // The numbers behind the analysis functions: plain functions over arrays of
 // samples, with no series, store or message. CFunctions reads a series' range,
 // drops its missing samples (DropMissingSamples) and hands the rest to these;
 // what they cannot compute they report as a failure for it to show.
+class CColumnWriter;
+
 namespace AnalysisMath {
 
 // Why a function produced no result; CFunctions turns each into its message.
@@ -203,28 +206,44 @@ Result Derivative(const double* x, const double* a, const double* s, int n, doub
 Result DerivativeOverTime(const double* x, double dt, const double* s, int n, double* outX, double* outY);
 
 // The slope ds/da at every sample of a sequence that arrives in consecutive
-// pieces, as Derivative defines it: sink(i, slope) for sample i (from 0), a
-// sample whose abscissa does not change over its difference skipped. A slope
-// is known once the next sample has arrived; Finish gives the last.
+// pieces, as Derivative defines it, a sample whose abscissa does not change
+// over its difference skipped. A slope is known once the next sample has
+// arrived; Finish gives the last. The slopes go to the sink a block at a time,
+// sink(slopes, samples, m): m slopes and the sample (from 0) of each.
 class SlopeStream
 {
 public:
+    static constexpr int Block = 512;
+
     template <typename Sink> void Feed(const double* a, const double* s, int n, Sink& sink)
     {
-        // In locals: the sink's stores could otherwise alias the members.
+        double slopes[Block];
+        int samples[Block];
+        // In locals: the stores into the block could otherwise alias the members.
         double a0 = m_A0, s0 = m_S0, a1 = m_A1, s1 = m_S1;
         int seen = m_Seen;
         int skipped = 0;
-        for (int j = 0; j < n; ++j) {
-            if (seen >= 2)
-                skipped += Emit(seen - 1, s[j] - s0, a[j] - a0, sink);
-            else if (seen == 1)
-                skipped += Emit(0, s[j] - s1, a[j] - a1, sink);
-            a0 = a1;
-            s0 = s1;
-            a1 = a[j];
-            s1 = s[j];
-            ++seen;
+        for (int done = 0; done < n; done += Block) {
+            const int m = qMin(n - done, Block);
+            int count = 0;
+            for (int j = done; j < done + m; ++j) {
+                // The central difference, or at the second sample the first one's one-sided one.
+                const double rise = seen >= 2 ? s[j] - s0 : s[j] - s1;
+                const double run = seen >= 2 ? a[j] - a0 : a[j] - a1;
+                // Written always, kept only where there is a slope: no branch to mispredict.
+                slopes[count] = rise / run;
+                samples[count] = seen - 1;
+                const int kept = int(seen >= 1 && run != 0.0);
+                skipped += int(seen >= 1) - kept;
+                count += kept;
+                a0 = a1;
+                s0 = s1;
+                a1 = a[j];
+                s1 = s[j];
+                ++seen;
+            }
+            if (count > 0)
+                sink(slopes, samples, count);
         }
         m_A0 = a0, m_S0 = s0, m_A1 = a1, m_S1 = s1;
         m_Seen = seen;
@@ -232,20 +251,21 @@ public:
     }
     template <typename Sink> void Finish(Sink& sink)
     {
-        if (m_Seen >= 2)
-            m_Skipped += Emit(m_Seen - 1, m_S1 - m_S0, m_A1 - m_A0, sink);
+        if (m_Seen < 2)
+            return;
+        const double run = m_A1 - m_A0;
+        if (run == 0.0) {
+            ++m_Skipped;
+            return;
+        }
+        const double slope = (m_S1 - m_S0) / run;
+        const int sample = m_Seen - 1;
+        sink(&slope, &sample, 1);
     }
     int Seen() const { return m_Seen; }
     int Skipped() const { return m_Skipped; }
 
 private:
-    template <typename Sink> static int Emit(int i, double rise, double run, Sink& sink)
-    {
-        if (run == 0.0)
-            return 1;
-        sink(i, rise / run);
-        return 0;
-    }
     double m_A0 = 0.0; // the sample before the last
     double m_S0 = 0.0;
     double m_A1 = 0.0; // the last sample
@@ -303,15 +323,18 @@ class MidPointScan
 {
 public:
     void Feed(const double* y, int n);
-    const QList<int>& Marks() const { return m_Marks; }
+    QVector<int> Marks() const;
+    // Starts over, keeping the room of the marks found before.
+    void Restart();
+    int Capacity() const { return int(m_Marks.capacity()); }
 
 private:
-    QList<int> m_Marks;
+    std::vector<int> m_Marks;
     bool m_Rising = false;
     double m_Last = 0.0;
     int m_Seen = 0;
 };
-QList<int> MidPoints(const double* y, int n);
+QVector<int> MidPoints(const double* y, int n);
 
 // Integral: A at the first sample, then B times the running trapezoid area of
 // s over a, into y (one value per sample, at its X). Over time, a is X times dt.
@@ -325,6 +348,12 @@ Result IntegralOverTime(const double* x, double dt, const double* s, int n, doub
 // to be an extreme, is none. Samples whose value is not a number are passed
 // over (taken out of x and y, in place).
 Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY);
+// The same over values y that are all numbers, of samples start ... whose X
+// is the progression (firstX, step) of their series (X of sample i firstX +
+// i * step, firstX itself at 0), the values written into out; the result's
+// first is the position of its first sample in y.
+Result EnvelopeOverProgression(
+    const double* y, int n, double firstX, double step, int start, double A, bool upper, CColumnWriter* out);
 
 // Frequency: at every accepted peak after the first (as the upper envelope
 // accepts them), 1 / its period, the X difference to the previous accepted

@@ -40,12 +40,6 @@ SampleRange RangeOf(const CDataBranch& series, long start, long end)
     return range;
 }
 
-// A range that can be read in place: one with samples and none missing.
-bool InPlace(const CDataBranch& series, const SampleRange& range)
-{
-    return range.count > 0 && !SeriesPieces::HasMissingSample(series, range.start, range.count);
-}
-
 // True when two series' samples pair by position alone: X of both is the
 // same progression of distinct whole numbers (the sample numbers of one
 // run), so sample j of one has the X of sample j of the other and no other.
@@ -62,27 +56,23 @@ bool SameSampleNumbers(const CDataBranch& one, const CDataBranch& other)
         && SeriesPieces::SameProgressionFrom(first1, step1, 1, count);
 }
 
-// Calls visit(a, n, position) with the arguments of a range that has none
-// missing: its values, or with the time option the times of its samples
-// (X times dt, as CreateTimeArray makes them).
+// Calls visit(a, n, position) with the arguments of a range read in place,
+// a block at a time: its values, or with the time option the times of its
+// samples (X times dt, as CreateTimeArray makes them). False at the first
+// block that holds a missing sample, which the general way must take out.
 template <typename Visit>
-void VisitArguments(const CDataBranch& series, const SampleRange& range, bool ofTime, const Visit& visit)
+bool VisitArguments(const CDataBranch& series, const SampleRange& range, bool ofTime, const Visit& visit)
 {
-    if (!ofTime) {
-        SeriesPieces::VisitY(series, range.start, range.count, visit);
-        return;
-    }
+    if (!ofTime)
+        return SeriesPieces::VisitPresentY(series, range.start, range.count, visit);
     const double dt = series.m_SampleInterval;
-    SeriesPieces::VisitXY(series, range.start, range.count, [&](const double* x, const double*, int n, int position) {
-        double times[SeriesPieces::XBlock];
-        for (int done = 0; done < n;) {
-            const int block = qMin(n - done, SeriesPieces::XBlock);
-            for (int j = 0; j < block; ++j)
-                times[j] = x[done + j] * dt;
-            visit(times, block, position + done);
-            done += block;
-        }
-    });
+    return SeriesPieces::VisitPresentXY(
+        series, range.start, range.count, [&](const double* x, const double*, int n, int position) {
+            double times[SeriesPieces::XBlock];
+            for (int j = 0; j < n; ++j)
+                times[j] = x[j] * dt;
+            visit(times, n, position);
+        });
 }
 
 } // namespace
@@ -292,6 +282,8 @@ void CFunctions::TrimBuffers()
         if (buffer->capacity() > KeptBufferValues)
             *buffer = QVector<double>();
     }
+    if (m_Buffers.midPoints.Capacity() > KeptBufferValues)
+        m_Buffers.midPoints = AnalysisMath::MidPointScan();
 }
 
 void CFunctions::Report(Failure failure)
@@ -379,22 +371,23 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
     if (!source)
         return nullptr;
     const SampleRange range = RangeOf(*source, start, end);
-    if (InPlace(*source, range)) {
+    if (range.count > 0) {
         // Read where the samples are stored, computed straight into the result's storage.
         CNewSamples out;
         if (!out.Reserve(range.count, false)) {
             Report(Failure::NoMemory);
             return nullptr;
         }
+        // The first argument, for Delta Y (a missing one stops the reading at once).
         const double reference = g1IsTime ? source->GetXSample(range.start) * source->m_SampleInterval
                                           : source->GetYSample(range.start);
         AnalysisMath::ElementwiseStream stream(id, A, B, C, reference);
         CColumnWriter writer(out.Y());
         auto sink = [&writer](int, double value) { writer.Put(value); };
-        VisitArguments(*source, range, g1IsTime,
-            [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); });
-        return StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
-            ResultPrefix(*source, g1IsTime));
+        if (VisitArguments(*source, range, g1IsTime,
+                [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); }))
+            return StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
+                ResultPrefix(*source, g1IsTime));
     }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
@@ -515,7 +508,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
         // Sample j pairs with sample j: both read in place, pair by pair.
         SampleRange range = RangeOf(*source1, start, end);
         range.count = qMin(range.count, source2->GetSampleCount() - range.start);
-        if (InPlace(*source1, range) && InPlace(*source2, range)) {
+        if (range.count > 0) {
             CNewSamples out;
             if (!out.Reserve(range.count, false)) {
                 Report(Failure::NoMemory);
@@ -524,15 +517,18 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
             AnalysisMath::CombineStream stream(id, A, B);
             CColumnWriter writer(out.Y());
             auto sink = [&writer](int, double value) { writer.Put(value); };
-            VisitArguments(*source1, range, g1IsTime, [&](const double* g1, int n, int position) {
-                // The two series have the same chunks, so their pieces have the same length.
-                VisitArguments(*source2, SampleRange {range.start + position, n}, g2IsTime,
-                    [&](const double* g2, int m, int offset) {
-                        stream.Feed(g1 + offset, g2, m, position + offset, sink);
-                    });
-            });
-            return StoreInPlace(
-                stream.Finish(), &out, *source1, range.start, name, source1->m_Unit, source1->m_UnitPrefix);
+            bool present = true;
+            present = VisitArguments(*source1, range, g1IsTime, [&](const double* g1, int n, int position) {
+                // The second series' block of the same samples.
+                present = present
+                    && VisitArguments(*source2, SampleRange {range.start + position, n}, g2IsTime,
+                        [&](const double* g2, int m, int offset) {
+                            stream.Feed(g1 + offset, g2, m, position + offset, sink);
+                        });
+            }) && present;
+            if (present)
+                return StoreInPlace(
+                    stream.Finish(), &out, *source1, range.start, name, source1->m_Unit, source1->m_UnitPrefix);
         }
     }
     TrimOnReturn trim {this};
@@ -584,33 +580,33 @@ namespace {
 // abscissa a (the samples' times, or the X-axis series' values at the same
 // positions) and the values s (the samples' values, or with the time option
 // their times), a block at a time.
+// False at the first block that holds a missing sample of either series.
 template <typename Visit>
-void VisitCalculus(const CDataBranch& source, const SampleRange& range, bool ofTime, const CDataBranch* axis,
+bool VisitCalculus(const CDataBranch& source, const SampleRange& range, bool ofTime, const CDataBranch* axis,
     const Visit& visit)
 {
     const double dt = source.m_SampleInterval;
-    SeriesPieces::VisitXY(source, range.start, range.count, [&](const double* x, const double* y, int n, int position) {
-        double times[SeriesPieces::XBlock];
-        for (int done = 0; done < n;) {
-            const int block = qMin(n - done, SeriesPieces::XBlock);
-            for (int j = 0; j < block; ++j)
-                times[j] = x[done + j] * dt;
-            const double* values = ofTime ? times : y + done;
+    bool present = true;
+    present = SeriesPieces::VisitPresentXY(
+        source, range.start, range.count, [&](const double* x, const double* y, int n, int position) {
+            double times[SeriesPieces::XBlock];
+            for (int j = 0; j < n; ++j)
+                times[j] = x[j] * dt;
+            const double* values = ofTime ? times : y;
             if (!axis) {
-                visit(times, values, block, position + done);
-            } else {
-                // Series of the same sample numbers have the same chunks: the
-                // axis' piece lies in one of its chunks too.
-                SeriesPieces::VisitY(*axis, range.start + position + done, block,
-                    [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + done + offset); });
+                visit(times, values, n, position);
+                return;
             }
-            done += block;
-        }
-    });
+            // The X-axis series' block of the same samples.
+            present = present
+                && SeriesPieces::VisitPresentY(*axis, range.start + position, n,
+                    [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); });
+        }) && present;
+    return present;
 }
 
-// The range of source that an X-axis series pairs with by position, or an
-// empty one when the two do not pair that way or a sample of either is missing.
+// The range of source that an X-axis series pairs with by position (see
+// SameSampleNumbers), or an empty one when the two do not pair that way.
 SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, long start, long end)
 {
     SampleRange range = RangeOf(source, start, end);
@@ -618,11 +614,31 @@ SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, lo
         if (!SameSampleNumbers(source, *axis))
             return SampleRange();
         range.count = qMin(range.count, axis->GetSampleCount() - range.start);
-        if (!InPlace(*axis, range))
-            return SampleRange();
     }
-    return InPlace(source, range) ? range : SampleRange();
+    return range.count > 0 ? range : SampleRange();
 }
+
+// The values of a result written into its storage and, when scan is not
+// null, looked through for the derivative's mid-points a block at a time
+// while they are in the cache.
+class ScannedWriter
+{
+public:
+    ScannedWriter(CSampleColumn& column, AnalysisMath::MidPointScan* scan)
+        : m_Writer(column)
+        , m_Scan(scan)
+    { }
+    void operator()(const double* values, const int*, int n)
+    {
+        m_Writer.Put(values, n);
+        if (m_Scan)
+            m_Scan->Feed(values, n);
+    }
+
+private:
+    CColumnWriter m_Writer;
+    AnalysisMath::MidPointScan* m_Scan;
+};
 
 } // namespace
 
@@ -639,7 +655,7 @@ CDataBranch* CFunctions::FunctionDerivative(
     }
     // Hand-sampled series and XY graphs show where the slope peaks.
     const bool marked = xSeries || source->m_RateCode == 0;
-    auto markPeaks = [&](CDataBranch* series, const QList<int>& marks) {
+    auto markPeaks = [&](CDataBranch* series, const QVector<int>& marks) {
         if (series && !marks.isEmpty()) {
             series->m_PeakIndexes = marks;
             series->m_PeakSourceKey = source->m_Key;
@@ -655,24 +671,22 @@ CDataBranch* CFunctions::FunctionDerivative(
             Report(Failure::NoMemory);
             return nullptr;
         }
+        TrimOnReturn trim {this};
+        AnalysisMath::MidPointScan& scan = m_Buffers.midPoints;
+        scan.Restart();
         AnalysisMath::SlopeStream stream;
-        CColumnWriter writer(out.Y());
-        auto sink = [&writer](int, double slope) { writer.Put(slope); };
-        VisitCalculus(*source, range, g1IsTime, xSeries,
+        ScannedWriter sink(out.Y(), marked ? &scan : nullptr);
+        const bool present = VisitCalculus(*source, range, g1IsTime, xSeries,
             [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
-        stream.Finish(sink);
-        if (stream.Skipped() == 0) {
+        if (present)
+            stream.Finish(sink);
+        if (present && stream.Skipped() == 0) {
             AnalysisMath::Result result;
             result.count = range.count;
             CDataBranch* series = StoreInPlace(
                 result, &out, *source, range.start, resultName, unit, ResultPrefix(*source, g1IsTime));
-            if (series && marked) {
-                AnalysisMath::MidPointScan scan;
-                SeriesPieces::VisitY(*series, 0, series->GetSampleCount(), [&](const double* y, int n, int) {
-                    scan.Feed(y, n);
-                });
+            if (series && marked)
                 markPeaks(series, scan.Marks());
-            }
             return series;
         }
     }
@@ -716,9 +730,10 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
         return nullptr;
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
+    CDataBranch* series = nullptr;
     const SampleRange range = PairedInPlace(*source, nullptr, start, end);
-    if (range.count > 0)
-        return IntegralInPlace(*source, range.start, range.count, g1IsTime, nullptr, A, B, name, unit);
+    if (IntegralInPlace(*source, range.start, range.count, g1IsTime, nullptr, A, B, name, unit, &series))
+        return series;
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -739,9 +754,10 @@ CDataBranch* CFunctions::FunctionIntegral(
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
+    CDataBranch* series = nullptr;
     const SampleRange range = PairedInPlace(*source, xSeries, start, end);
-    if (range.count > 0)
-        return IntegralInPlace(*source, range.start, range.count, g1IsTime, xSeries, A, B, name, unit);
+    if (IntegralInPlace(*source, range.start, range.count, g1IsTime, xSeries, A, B, name, unit, &series))
+        return series;
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     ReadRange(*source, start, end, &b.x, &b.y);
@@ -760,27 +776,28 @@ CDataBranch* CFunctions::FunctionIntegral(
     return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
-CDataBranch* CFunctions::IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime,
-    const CDataBranch* xSeries, double A, double B, const QString& name, const QString& unit)
+bool CFunctions::IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime,
+    const CDataBranch* xSeries, double A, double B, const QString& name, const QString& unit, CDataBranch** series)
 {
-    const SampleRange range {start, count};
-    AnalysisMath::Result result;
-    result.count = range.count;
-    if (range.count < 2)
-        result.failure = Failure::TooFewSamples;
+    // Fewer than two samples (or none missing among them) are left to the general way.
+    if (count < 2)
+        return false;
     CNewSamples out;
-    if (result.failure == Failure::None) {
-        if (!out.Reserve(range.count, false)) {
-            Report(Failure::NoMemory);
-            return nullptr;
-        }
-        AnalysisMath::AreaStream stream(A, B);
-        CColumnWriter writer(out.Y());
-        auto sink = [&writer](int, double value) { writer.Put(value); };
-        VisitCalculus(source, range, g1IsTime, xSeries,
-            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+    if (!out.Reserve(count, false)) {
+        Report(Failure::NoMemory);
+        *series = nullptr;
+        return true;
     }
-    return StoreInPlace(result, &out, source, range.start, name, unit, ResultPrefix(source, g1IsTime));
+    AnalysisMath::AreaStream stream(A, B);
+    CColumnWriter writer(out.Y());
+    auto sink = [&writer](int, double value) { writer.Put(value); };
+    if (!VisitCalculus(source, SampleRange {start, count}, g1IsTime, xSeries,
+            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); }))
+        return false;
+    AnalysisMath::Result result;
+    result.count = count;
+    *series = StoreInPlace(result, &out, source, start, name, unit, ResultPrefix(source, g1IsTime));
+    return true;
 }
 
 CDataBranch* CFunctions::FunctionEnvelope(
@@ -790,6 +807,27 @@ CDataBranch* CFunctions::FunctionEnvelope(
         return nullptr;
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
+    const SampleRange range = RangeOf(*source, start, end);
+    double firstX = 0.0;
+    double step = 0.0;
+    if (range.count > 0 && source->GetXProgression(&firstX, &step)) {
+        // The extremes are looked for back and forth: the values are read
+        // once into a kept buffer, the X values follow from the progression,
+        // and the envelope goes straight into the result's storage.
+        source->CopySamples(range.start, range.count, nullptr, &b.y);
+        const int n = b.y.size();
+        if (n == range.count && !SeriesPieces::HasMissingValue(b.y.constData(), n, true)) {
+            CNewSamples out;
+            if (!out.Reserve(n, false)) {
+                Report(Failure::NoMemory);
+                return nullptr;
+            }
+            CColumnWriter writer(out.Y());
+            const Result result = AnalysisMath::EnvelopeOverProgression(
+                b.y.constData(), n, firstX, step, range.start, A, upper, &writer);
+            return StoreInPlace(result, &out, *source, range.start, name, source->m_Unit, source->m_UnitPrefix);
+        }
+    }
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
     const Result result = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());

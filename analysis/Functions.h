@@ -289,6 +289,7 @@ private:
         QVector<double> pairX;
         QVector<double> pairA;
         QVector<double> pairY;
+        AnalysisMath::MidPointScan midPoints;
     };
     // A range (b.x, b.y) paired with the X-axis series read into (b.x2, b.a):
     // its sample numbers, X-axis values and values.
@@ -324,9 +325,11 @@ private:
         const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
-    // The integral over a range read in place (see FunctionIntegral).
-    CDataBranch* IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime,
-        const CDataBranch* xSeries, double A, double B, const QString& name, const QString& unit);
+    // The integral over a range read in place (see FunctionIntegral) into
+    // *series; false when the range must go the general way (a missing
+    // sample, fewer than two samples).
+    bool IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime, const CDataBranch* xSeries,
+        double A, double B, const QString& name, const QString& unit, CDataBranch** series);
     // The same for a result computed into out, whose values belong to the
     // samples from start + result.first of source, one to one.
     CDataBranch* StoreInPlace(const AnalysisMath::Result& result, CNewSamples* out, const CDataBranch& source,

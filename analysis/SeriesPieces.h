@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace SeriesPieces {
 
 // Implicit X values are made this many at a time into a block on the stack.
@@ -64,15 +68,98 @@ template <typename Visit> void VisitXY(const CDataBranch& series, int start, int
     });
 }
 
+// Reads the Y values of a series one after another from a position on,
+// where they are stored; only positions below the count may be read.
+class YReader
+{
+public:
+    YReader(const CDataBranch& series, int first)
+        : m_Series(series)
+        , m_Next(first)
+    { }
+    double Get()
+    {
+        if (m_At == m_End) {
+            int length = 0;
+            m_At = m_Series.YSpan(m_Next, &length);
+            m_End = m_At + length;
+            m_Next += length;
+        }
+        return *m_At++;
+    }
+
+private:
+    const CDataBranch& m_Series;
+    int m_Next; // the position after the current piece
+    const double* m_At = nullptr;
+    const double* m_End = nullptr;
+};
+
+// True when a value of y[0 ... n - 1] is a missing sample, or, with
+// notANumber, not a number either. Every function looks through its whole
+// range for them, so two values are compared at a time where the processor
+// can (the compiler does not do it by itself for a search).
+inline bool HasMissingValue(const double* y, int n, bool notANumber = false)
+{
+    int j = 0;
+#ifdef __SSE2__
+    const __m128d missing = _mm_set1_pd(NoSampleValue);
+    __m128d found = _mm_setzero_pd();
+    for (; j + 2 <= n; j += 2) {
+        const __m128d v = _mm_loadu_pd(y + j);
+        found = _mm_or_pd(found, _mm_cmpeq_pd(v, missing));
+        if (notANumber)
+            found = _mm_or_pd(found, _mm_cmpunord_pd(v, v));
+    }
+    if (_mm_movemask_pd(found) != 0)
+        return true;
+#endif
+    for (; j < n; ++j)
+        if (y[j] == NoSampleValue || (notANumber && std::isnan(y[j])))
+            return true;
+    return false;
+}
+
+// Calls visit(y, n, position) as VisitY does, in blocks of at most XBlock
+// values, each looked through for a missing sample first while it is in the
+// cache: false (and no more visits) at the first block that holds one. So a
+// function reads its range once, and goes the general way only where a
+// sample is missing.
+template <typename Visit> bool VisitPresentY(const CDataBranch& series, int start, int count, const Visit& visit)
+{
+    bool present = true;
+    VisitY(series, start, count, [&](const double* y, int n, int position) {
+        for (int done = 0; done < n && present; done += XBlock) {
+            const int block = qMin(n - done, XBlock);
+            present = !HasMissingValue(y + done, block);
+            if (present)
+                visit(y + done, block, position + done);
+        }
+    });
+    return present;
+}
+
+// The same with X beside Y, visit(x, y, n, position), as VisitXY.
+template <typename Visit> bool VisitPresentXY(const CDataBranch& series, int start, int count, const Visit& visit)
+{
+    bool present = true;
+    VisitXY(series, start, count, [&](const double* x, const double* y, int n, int position) {
+        for (int done = 0; done < n && present; done += XBlock) {
+            const int block = qMin(n - done, XBlock);
+            present = !HasMissingValue(y + done, block);
+            if (present)
+                visit(x + done, y + done, block, position + done);
+        }
+    });
+    return present;
+}
+
 // True when a sample of the range is missing (NoSampleValue): it takes part
 // in nothing, so the range cannot be used in place.
 inline bool HasMissingSample(const CDataBranch& series, int start, int count)
 {
     bool missing = false;
-    VisitY(series, start, count, [&](const double* y, int n, int) {
-        if (!missing)
-            missing = std::find(y, y + n, NoSampleValue) != y + n;
-    });
+    VisitY(series, start, count, [&](const double* y, int n, int) { missing = missing || HasMissingValue(y, n); });
     return missing;
 }
 

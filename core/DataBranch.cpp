@@ -184,7 +184,7 @@ struct ColumnBeingRead {
     }
 };
 
-int readIntBlock(QDataStream* stream, QList<int>& list)
+int readIntBlock(QDataStream* stream, QVector<int>& list)
 {
     qint32 count = 0;
     const int header = readBlockHeader(stream, count);

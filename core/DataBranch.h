@@ -169,6 +169,6 @@ public:
     QColor m_Color;
     QTime m_TimeBase; // manual-X series: time of day of the first entry
     CSafeArray<double> m_ElapsedTimes; // manual-X series: seconds since m_TimeBase
-    QList<int> m_PeakIndexes; // derivative series: indexes of local maxima (GUI thread only)
+    QVector<int> m_PeakIndexes; // derivative series: indexes of local maxima (GUI thread only)
     int m_PeakSourceKey = -1;
 };

@@ -121,32 +121,53 @@ void CSampleColumn::locate(int i, int* chunk, int* offset)
 
 namespace {
 
-// Full chunks of deleted series, kept for the next series that grows: the
-// first touch of a fresh page costs far more than writing it again, and a
-// result series made, deleted and made again (an analysis redone with other
-// coefficients) would otherwise pay it every time. At most 64 MiB are kept.
+// Chunks of deleted series, kept for the next series that grows: the first
+// touch of a fresh page costs far more than writing it again, and a result
+// series made, deleted and made again (an analysis redone with other
+// coefficients) would otherwise pay it every time, also for the growing
+// chunks that the allocator hands back to the system between two results.
+// Kept: up to 32 full chunks (64 MiB) and 4 of each growing size from 64 KiB
+// (8 MiB); smaller chunks come warm from the allocator anyway.
 class SpareChunks
 {
 public:
-    double* take()
+    // The chunk sizes kept: the growing ones from FirstKept, and the full one.
+    static constexpr int FirstKept = 9;
+    static bool kept(int chunk) { return chunk >= FirstKept; }
+
+    double* take(int chunk)
     {
+        Pool& pool = poolOf(chunk);
         std::lock_guard<std::mutex> lock(m_Lock);
-        return m_Count > 0 ? m_Chunks[--m_Count] : nullptr;
+        return pool.count > 0 ? pool.chunks[--pool.count] : nullptr;
     }
-    bool keep(double* values)
+    bool keep(double* values, int chunk)
     {
+        Pool& pool = poolOf(chunk);
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (m_Count == Kept)
+        if (pool.count == pool.limit)
             return false;
-        m_Chunks[m_Count++] = values;
+        pool.chunks[pool.count++] = values;
         return true;
     }
 
 private:
-    static constexpr int Kept = 32;
+    static constexpr int KeptFull = 32;
+    static constexpr int KeptGrowing = 4;
+    struct Pool {
+        int limit;
+        int count;
+        double* chunks[KeptFull];
+    };
+    Pool& poolOf(int chunk)
+    {
+        return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full;
+    }
+
     std::mutex m_Lock;
-    double* m_Chunks[Kept] = {};
-    int m_Count = 0;
+    Pool m_Full {KeptFull, 0, {}};
+    Pool m_Growing[GrowingChunks - FirstKept] = {{KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}},
+        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
 };
 
 SpareChunks& Spares()
@@ -161,14 +182,16 @@ SpareChunks& Spares()
 double* CSampleColumn::allocateChunk(int chunk)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
+    if (SpareChunks::kept(chunk)) {
+        if (double* spare = Spares().take(qMin(chunk, GrowingChunks)))
+            return spare;
+    }
 #ifdef Q_OS_LINUX
     // A mapping of its own, given back whole when the series goes (or kept
     // as a spare). Pages are faulted in as values arrive: one system call per
     // chunk, and no huge page whose first touch could stall the appender for
     // a compaction of memory.
     if (bytes >= FullChunkBytes) {
-        if (double* spare = Spares().take())
-            return spare;
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return block == MAP_FAILED ? nullptr : static_cast<double*>(block);
     }
@@ -178,11 +201,12 @@ double* CSampleColumn::allocateChunk(int chunk)
 
 void CSampleColumn::freeChunk(double* values, int chunk)
 {
+    if (SpareChunks::kept(chunk) && Spares().keep(values, qMin(chunk, GrowingChunks)))
+        return;
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
 #ifdef Q_OS_LINUX
     if (bytes >= FullChunkBytes) {
-        if (!Spares().keep(values))
-            munmap(values, bytes);
+        munmap(values, bytes);
         return;
     }
 #endif

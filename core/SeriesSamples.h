@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QtGlobal>
 #include <atomic>
+#include <cstring>
 
 // The values of one column of a series (its X or its Y) in chunks that never
 // move once written, so a reader can copy values that were published to it
@@ -111,6 +112,18 @@ public:
         if (m_At == m_End)
             nextChunk();
         *m_At++ = value;
+    }
+    void Put(const double* values, int n)
+    {
+        while (n > 0) {
+            if (m_At == m_End)
+                nextChunk();
+            const int length = qMin(n, int(m_End - m_At));
+            std::memcpy(m_At, values, size_t(length) * sizeof(double));
+            m_At += length;
+            values += length;
+            n -= length;
+        }
     }
     // The number of positions written to so far, counted from 0.
     int Position() const { return m_Next - int(m_End - m_At); }
