@@ -418,7 +418,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
-        <translation>Záznamník na %1 neodpověděl na pokyn k ukončení měření, proto ho Velmo odpojilo.</translation>
+        <translation>Záznamník na portu %1 neodpověděl na pokyn k ukončení měření, proto ho Velmo odpojilo.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
         <source>The logger on %1 was disconnected during the run.</source>
-        <translation>Záznamník na %1 byl během měření odpojen.</translation>
+        <translation>Záznamník na portu %1 byl během měření odpojen.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
@@ -5004,7 +5004,7 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="205"/>
         <source>Login to Kelvora</source>
-        <translation>Přihlásit ke Kelvora</translation>
+        <translation>Přihlásit se do Kelvora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="209"/>

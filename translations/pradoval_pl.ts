@@ -418,7 +418,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
-        <translation>Rejestrator na %1 nie odpowiedział na polecenie zatrzymania pomiaru, więc Velmo go rozłączył.</translation>
+        <translation>Rejestrator na porcie %1 nie odpowiedział na polecenie zatrzymania pomiaru, więc Velmo go rozłączył.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
         <source>The logger on %1 was disconnected during the run.</source>
-        <translation>Rejestrator na %1 został odłączony podczas pomiaru.</translation>
+        <translation>Rejestrator na porcie %1 został odłączony podczas pomiaru.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>

@@ -418,7 +418,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
-        <translation>Регистратор на %1 не ответил на команду остановить опыт, поэтому Velmo отключил его.</translation>
+        <translation>Регистратор на порту %1 не ответил на команду остановить опыт, поэтому Velmo отключил его.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
         <source>The logger on %1 was disconnected during the run.</source>
-        <translation>Регистратор на %1 был отключён во время опыта.</translation>
+        <translation>Регистратор на порту %1 был отключён во время опыта.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
@@ -942,7 +942,7 @@
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
-        <translation>Ворота были перекрыты и открыты за нулевое время: значение вычислить нельзя. Проверьте частоту измерений данных.</translation>
+        <translation>Ворота были перекрыты и открыты за нулевое время: значение вычислить нельзя. Проверьте, с какой частотой измерялись данные.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
@@ -3603,7 +3603,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
-        <translation>%1 больше %2 МБ — больше, чем может вместить файл данных старого формата Velmo. %3</translation>
+        <translation>%1 больше %2 MB — больше, чем может вместить файл данных старого формата Velmo. %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>

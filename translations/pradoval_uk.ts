@@ -418,7 +418,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
-        <translation>Реєстратор на %1 не відповів на команду зупинити дослід, тому Velmo від&apos;єднав його.</translation>
+        <translation>Реєстратор на порту %1 не відповів на команду зупинити дослід, тому Velmo від&apos;єднав його.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
@@ -428,7 +428,7 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
         <source>The logger on %1 was disconnected during the run.</source>
-        <translation>Реєстратор на %1 було від&apos;єднано під час досліду.</translation>
+        <translation>Реєстратор на порту %1 було від&apos;єднано під час досліду.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
@@ -942,7 +942,7 @@
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
-        <translation>Ворота було перекрито й відкрито за нульовий час: значення обчислити не можна. Перевірте частоту вимірювань даних.</translation>
+        <translation>Ворота було перекрито й відкрито за нульовий час: значення обчислити не можна. Перевірте, з якою частотою вимірювалися дані.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
@@ -3603,7 +3603,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
-        <translation>%1 більший за %2 МБ — більше, ніж може вмістити файл даних старого формату Velmo. %3</translation>
+        <translation>%1 більший за %2 MB — більше, ніж може вмістити файл даних старого формату Velmo. %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
