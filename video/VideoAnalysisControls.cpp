@@ -16,12 +16,6 @@ QString VideoPicture(const char* name)
     return Pictures + QLatin1String(name);
 }
 
-// The window's texts keep the window's translation context.
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("CVideoAnlysisWindow", text);
-}
-
 const char* const ToolBarStyle = "border-style: none; border:none; margin: 0px;  spacing: 0px";
 
 MultiAction* MakeAction(QWidget& window, const QString& text, const QString& normal, const QString& pressed,
@@ -60,6 +54,7 @@ void SetAllIcons(MultiAction* action, const QIcon& normal, const QIcon& disabled
 
 CVideoAnalysisControls::CVideoAnalysisControls(QWidget& window)
 {
+    // The texts keep the window's translation context.
     auto makeBar = [&window](const char* style, QSize size, QPoint at, QSize icons, bool fill) {
         auto* bar = new QToolBar(&window);
         bar->setMovable(false);
@@ -70,8 +65,8 @@ CVideoAnalysisControls::CVideoAnalysisControls(QWidget& window)
         bar->setAutoFillBackground(fill);
         return bar;
     };
-    playbackBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30),
-        QPoint(10, 0), QSize(23, 34), false);
+    playbackBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30), QPoint(10, 0),
+        QSize(23, 34), false);
     trackingBar = makeBar(ToolBarStyle, QSize(200, 30), QPoint(0, 40), QSize(38, 38), true);
     nextFrameBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
     startTrackBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
@@ -82,26 +77,33 @@ CVideoAnalysisControls::CVideoAnalysisControls(QWidget& window)
         return MakeAction(window, text, Pictures + w + QLatin1String(normal), Pictures + w + QLatin1String(pressed),
             Pictures + w + QLatin1String(hover), Pictures + w + QLatin1String(disabled), checkable);
     };
-    open = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", Text("Open"), false);
-    play = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", Text("Play"), true);
-    moveAxis = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", Text("Move Axis"), true);
-    showAxes = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", Text("Show Axes"), true);
-    setAxisAngle
-        = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", Text("Set Axis Angle"), true);
-    setObject = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", Text("Set Object"), true);
-    track = MakeAction(window, Text("Start Tracking"), VideoPicture("Tracking_Normal.png"),
-        VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"),
-        true);
-    trackMode = MakeAction(window, Text("Tracking Mode Auto/Manual"), VideoPicture("Auto_Normal.png"),
-        VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), true);
-    prevFrame
-        = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", Text("Previous Frame"), false);
-    nextFrame = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", Text("Next Frame"), false);
+    open = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Open"), false);
+    play = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Play"), true);
+    moveAxis = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Move Axis"), true);
+    showAxes = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Show Axes"), true);
+    setAxisAngle = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Set Axis Angle"), true);
+    setObject = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Set Object"), true);
+    track = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Start Tracking"),
+        VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
+        VideoPicture("Tracking_Disable.png"), true);
+    trackMode = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Tracking Mode Auto/Manual"),
+        VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"),
+        VideoPicture("Auto_Normal.png"), true);
+    prevFrame = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Previous Frame"), false);
+    nextFrame = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+        QCoreApplication::translate("CVideoAnlysisWindow", "Next Frame"), false);
 
     PutOnToolBar(playbackBar, open);
     PutOnToolBar(playbackBar, play);
     PutOnToolBar(playbackBar, prevFrame);
-    trackObjectLabel = new QLabel(Text("Track Object:"), &window);
+    trackObjectLabel = new QLabel(QCoreApplication::translate("CVideoAnlysisWindow", "Track Object:"), &window);
     trackObjectLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
     trackingBar->addWidget(trackObjectLabel);
     PutOnToolBar(trackingBar, showAxes);

@@ -37,7 +37,6 @@
 
 int CVideoAnlysisWindow::videoWindowsCounter = 0;
 int CVideoAnlysisWindow::currentVideoWindowsCounter = 0;
-int CVideoAnlysisWindow::trackingRunCounter = 0;
 
 CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
@@ -45,6 +44,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Prompts(parts.prompts)
     , m_Files(parts.files)
     , m_Timings(parts.timings)
+    , m_trackingRun(parts.data)
 {
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +124,6 @@ void CVideoAnlysisWindow::initWindow()
     m_objectSelected = false;
     m_stepPending = false;
     m_seekPending = false;
-    m_trackingFolderKey = m_xPositionKey = m_yPositionKey = -1;
     m_loggerRunning = false;
     m_videoRunKey = -1;
     UpdateButtons();
@@ -214,7 +213,7 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
     m_objectSelected = false;
     m_objectTemplate = QImage();
     if (!m_keepAnalysisOnOpen)
-        m_trackPoints.clear();
+        m_trackingRun.SetTrail({});
     // The first picture is frame 0 of the file. The player plays silently
     // only until it has shown that it can (its first frame), and its
     // pictures are not shown meanwhile: it may run on for a while after it
@@ -562,12 +561,12 @@ void CVideoAnlysisWindow::DrawObjectSelection(QImage* image)
 
 void CVideoAnlysisWindow::DrawTrackingTrail(QImage* image)
 {
-    if (m_trackPoints.isEmpty())
+    if (m_trackingRun.Trail().isEmpty())
         return;
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 220, 0, 255), 2));
-    for (const QPoint& point : m_trackPoints) {
+    for (const QPoint& point : m_trackingRun.Trail()) {
         const QPoint v = PointToVideoView(point);
         p.drawEllipse(QRect(QPoint(v.x() - 1, v.y() - 1), QPoint(v.x(), v.y())));
     }
@@ -709,7 +708,7 @@ void CVideoAnlysisWindow::OnStartTrack()
     m_objectFound = false;
     m_controls->ShowTracking(true);
     InitTrackingData();
-    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingFolderKey);
+    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingRun.FolderKey());
     if (m_trackMode == 1) {
         // The first frame waits for the first click.
         ShowFrame(0);
@@ -764,7 +763,7 @@ void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
     };
     for (const CTrackedFrame& frame : batch.frames) {
         take(frame);
-        m_nextSampleX = double(frame.index);
+        m_trackingRun.SetNextX(double(frame.index));
         AddTrackingData();
     }
     if (!batch.picture.isNull()) {
@@ -785,49 +784,19 @@ void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
 
 void CVideoAnlysisWindow::InitTrackingData()
 {
-    CDataFolder* run = m_Data.CreateDataFolder();
-    m_trackingFolderKey = run->m_Key;
-    // Runs made earlier, also those read from a workspace, keep their numbers.
-    int made = 0;
-    for (int i = 0; i < m_Data.GetNumDataFolders(); ++i) {
-        const CDataFolder* other = m_Data.GetDataFolderByIndex(i);
-        made += other && other->m_IsVideoAnalysis ? 1 : 0;
-    }
-    trackingRunCounter = qMax(trackingRunCounter, made) + 1;
-    run->m_Name = tr("Video Analysis ") + Double2String(trackingRunCounter, 0);
-    // A sample per frame: the series' time is the video's.
-    const double interval = m_framesPerSecond > 0 ? 1.0 / m_framesPerSecond : 1.0;
-    m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
-    m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
-    run->AddBranchKey(m_xPositionKey);
-    run->AddBranchKey(m_yPositionKey);
-    if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
-        x->m_Name = tr("X Position");
-    if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
-        y->m_Name = tr("Y Position");
-    run->m_IsVideoAnalysis = true;
-    m_trackPoints.clear();
-    m_nextSampleX = 0;
+    m_trackingRun.Begin(m_framesPerSecond);
     // The history shows the new run.
-    emit WindowsManager().Hub().runSeriesChanged(m_trackingFolderKey);
+    emit WindowsManager().Hub().runSeriesChanged(m_trackingRun.FolderKey());
 }
 
 void CVideoAnlysisWindow::AddTrackingData()
 {
     // A frame without the object keeps its place in the series as a missing sample.
     const bool found = m_trackMode == 1 || m_objectFound;
-    CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey);
-    CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey);
-    if (x)
-        x->AddSample(m_nextSampleX, found ? m_trackedPoint.x() : NoSampleValue);
-    if (y)
-        y->AddSample(m_nextSampleX, found ? m_trackedPoint.y() : NoSampleValue);
-    m_nextSampleX += 1;
-    if (found) {
-        m_trackPoints.append(m_trackMode == 0
-                ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
-                : m_matchPosition);
-    }
+    const QPoint trailPoint = m_trackMode == 0
+        ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
+        : m_matchPosition;
+    m_trackingRun.Add(found, m_trackedPoint, trailPoint);
 }
 
 void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
@@ -836,7 +805,7 @@ void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
     const qint64 n = m_pPlayerSurface->frameIndex;
     m_matchPosition = point;
     m_trackedPoint = PointToAxisPoint(point);
-    m_nextSampleX = double(n);
+    m_trackingRun.SetNextX(double(n));
     AddTrackingData();
     emit WindowsManager().Hub().LoggerNewDataArrived();
     // A click on the last frame ends the tracking; any other shows the next frame.
@@ -1105,11 +1074,12 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
             out << qint16(TagAxisOriginWide) << qint32(m_axisOrigin[0]) << qint32(m_axisOrigin[1]);
         out << qint16(TagAxisAngle) << m_axisAngle;
         out << qint16(TagTrailStart);
-        if (m_trackPoints.size() <= SHRT_MAX)
-            out << qint16(TagTrailCount) << qint16(m_trackPoints.size());
+        const QList<QPoint>& trail = m_trackingRun.Trail();
+        if (trail.size() <= SHRT_MAX)
+            out << qint16(TagTrailCount) << qint16(trail.size());
         else
-            out << qint16(TagTrailCountWide) << qint32(m_trackPoints.size());
-        for (const QPoint& point : m_trackPoints) {
+            out << qint16(TagTrailCountWide) << qint32(trail.size());
+        for (const QPoint& point : trail) {
             if (fits(point.x()) && fits(point.y()))
                 out << qint16(TagTrailPoint) << qint16(point.x()) << qint16(point.y());
             else
@@ -1199,7 +1169,7 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
         if (failed())
             return LoadCutShort;
     }
-    m_trackPoints = trail;
+    m_trackingRun.SetTrail(trail);
     const QString name = AcceptedVideoName(stored);
     const QString workspace = m_Files.WorkspaceBeingRead();
     if (named && !name.isEmpty() && !workspace.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "video/VideoAnalysisControls.h"
 #include "video/VideoFrameReader.h"
+#include "video/VideoTrackingRun.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -119,7 +120,7 @@ public:
     // their time is the video's. A frame without the object is a missing sample.
     void InitTrackingData();
     // Appends the tracked place (missing when the object was not found) at
-    // X = m_nextSampleX, the frame's index.
+    // the tracking run's next X, the frame's index.
     void AddTrackingData();
     // point: the click in video pixels.
     void AddManualTrackingPoint(QPoint point);
@@ -150,13 +151,11 @@ public:
     const QImage& CurrentFrame() const { return m_currentFrame; }
     int WindowNumber() const { return m_windowNumber; }
     void SetVideoRunKey(int key) { m_videoRunKey = key; }
-    int TrackingFolderKey() const { return m_trackingFolderKey; }
-    int XPositionKey() const { return m_xPositionKey; }
-    int YPositionKey() const { return m_yPositionKey; }
+    // The run the last tracking filled, and its trail.
+    const CVideoTrackingRun& TrackingRun() const { return m_trackingRun; }
     QRect ObjectRect() const { return m_objectRect; }
     bool ObjectSelected() const { return m_objectSelected; }
     const QImage& ObjectTemplate() const { return m_objectTemplate; }
-    const QList<QPoint>& TrackPoints() const { return m_trackPoints; }
     QPointF TrackedPoint() const { return m_trackedPoint; }
     // Where the picture's pixel p (picture coordinates) is in window coordinates.
     QPoint PictureToWindow(QPoint p) const;
@@ -230,6 +229,7 @@ private:
     CPromptService& m_Prompts;
     const IWorkspaceFiles& m_Files;
     const CVideoAnalysisTimings m_Timings;
+    CVideoTrackingRun m_trackingRun;
     CVideoFrameReader m_frameReader; // the pictures shown at rest
     CVideoTrackingWorker* m_pTrackingWorker = nullptr; // while an automatic tracking runs
     QTimer* m_pTrackingRefresh = nullptr; // takes the worker's results
@@ -267,17 +267,11 @@ private:
     bool m_loggerRunning = false;
     bool m_axisVisible = true;
     bool m_isTracking = false;
-    int m_trackingFolderKey = -1;
-    int m_xPositionKey = -1;
-    int m_yPositionKey = -1;
     int m_videoRunKey = -1;
     int m_lastPlaybackFrame = 0;
     bool m_videoOpened = false;
-    QList<QPoint> m_trackPoints; // video pixels
-    double m_nextSampleX = 0;
     bool m_objectFound = false; // the last automatic match found the object
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;
-    static int trackingRunCounter;
 };

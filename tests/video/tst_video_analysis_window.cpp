@@ -435,20 +435,20 @@ private slots:
         w->Controls().track->trigger();
         QVERIFY(w->IsTracking());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingFolderKey());
+        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingRun().FolderKey());
         w->UpdateButtons();
         QVERIFY(!w->Controls().nextFrame->isEnabled());
         // The end of the video ends the tracking.
         QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
         QVERIFY(!stopped.isEmpty());
 
-        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingFolderKey());
+        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingRun().FolderKey());
         QVERIFY(run);
         QVERIFY(run->m_IsVideoAnalysis);
         QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
         QCOMPARE(run->GetNumberBranches(), 2);
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         QVERIFY(x && y);
         QCOMPARE(x->m_Name, QStringLiteral("X Position"));
         QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
@@ -466,14 +466,14 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QCOMPARE(y->GetXSample(k), double(k));
             const QPoint centre = centre0 + QPoint(f.video.speed * k, 0);
-            QCOMPARE(w->TrackPoints().value(k), centre);
+            QCOMPARE(w->TrackingRun().Trail().value(k), centre);
             const QPointF expected = PointToAxisPoint(centre, QPoint(20, 100), 30.0);
             QCOMPARE(x->GetYSample(k), expected.x());
             QCOMPARE(y->GetYSample(k), expected.y());
             time << x->GetXSample(k) * x->m_SampleInterval;
             along << x->GetYSample(k);
         }
-        QCOMPARE(w->TrackPoints().size(), f.video.frames);
+        QCOMPARE(w->TrackingRun().Trail().size(), f.video.frames);
         // Time in seconds, and the speed in pixels a second: the square's 2
         // pixels a frame at 25 frames a second, seen along the turned X axis.
         QCOMPARE(time.last(), (f.video.frames - 1) / f.video.fps);
@@ -503,8 +503,8 @@ private slots:
         QVERIFY(w->ObjectSelected());
         w->Controls().track->trigger();
         QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         // Every frame keeps its place: the frames without the square are missing samples.
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         for (int k = 0; k < f.video.frames; ++k) {
@@ -513,7 +513,7 @@ private slots:
             QCOMPARE(x->GetYSample(k) == NoSampleValue, gone);
             QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
         }
-        QCOMPARE(w->TrackPoints().size(), f.video.vanishAt);
+        QCOMPARE(w->TrackingRun().Trail().size(), f.video.vanishAt);
     }
 
     void stoppingATrackingKeepsWhatItFound()
@@ -529,7 +529,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
         w->Controls().track->trigger();
         QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
         const int n = x->GetSampleCount();
         QVERIFY(n >= 1 && n <= f.video.frames);
         // Frames 0 to n - 1, each once, all found.
@@ -537,7 +537,7 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QVERIFY(x->GetYSample(k) != NoSampleValue);
         }
-        QCOMPARE(w->TrackPoints().size(), n);
+        QCOMPARE(w->TrackingRun().Trail().size(), n);
     }
 
     void manualTrackingStoresEachClick()
@@ -556,8 +556,8 @@ private slots:
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
             QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
         }
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         QCOMPARE(x->GetSampleCount(), 3);
         QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
         for (int i = 0; i < clicks.size(); ++i) {
@@ -568,7 +568,7 @@ private slots:
             QVERIFY(std::abs(x->GetYSample(i) - expected.x()) <= 1.5);
             QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
         }
-        QCOMPARE(w->TrackPoints().size(), 3);
+        QCOMPARE(w->TrackingRun().Trail().size(), 3);
         // A window that is tracking is not closed.
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
@@ -594,7 +594,7 @@ private slots:
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
         }
         QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         QCOMPARE(x->GetXSample(f.video.frames - 1), double(f.video.frames - 1));
     }
@@ -641,7 +641,7 @@ private slots:
         for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
         w->Controls().track->trigger();
-        const QList<QPoint> trail = w->TrackPoints();
+        const QList<QPoint> trail = w->TrackingRun().Trail();
         QCOMPARE(trail.size(), 2);
         w->SetAxis(QPoint(25, 90), 17.5);
 
@@ -675,7 +675,7 @@ private slots:
         QVERIFY(in.atEnd());
         QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
         QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackPoints(), trail);
+        QCOMPARE(g.window->TrackingRun().Trail(), trail);
         // The video comes back a moment later, the axis as it was kept.
         QVERIFY(g.WaitFor([&] {
             return g.window->VideoFilePath() == copy && !g.window->CurrentFrame().isNull()
@@ -683,7 +683,7 @@ private slots:
         }));
         QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
         QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackPoints(), trail);
+        QCOMPARE(g.window->TrackingRun().Trail(), trail);
         QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
         g.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
@@ -781,8 +781,8 @@ private slots:
         wide << qint16(1705) << qint16(1112);
         QDataStream read(block);
         QCOMPARE(g.window->loadFromFile(&read), 0);
-        QCOMPARE(g.window->TrackPoints().size(), 40000);
-        QCOMPARE(g.window->TrackPoints().last(), QPoint(39999, 70000));
+        QCOMPARE(g.window->TrackingRun().Trail().size(), 40000);
+        QCOMPARE(g.window->TrackingRun().Trail().last(), QPoint(39999, 70000));
         // Cut short: -4.
         QDataStream cut(block.left(block.size() - 3));
         QCOMPARE(g.window->loadFromFile(&cut), -4);
