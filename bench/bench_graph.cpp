@@ -246,8 +246,8 @@ int main(int argc, char** argv)
         std::printf("graph repaint: window %d x %d, plot area %d x %d pixels; median of the repeats (fastest - "
                     "slowest)\n",
             graph->width(), graph->height(), graph->PlotRect().width(), graph->PlotRect().height());
-        std::printf("  plot                 samples   shown and fitted   repaint                           "
-                    "baseline: every sample, every stroke a line (plot line only)\n");
+        std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
+                    "                baseline: plot line, every sample and stroke drawn as it reads\n");
         enum Wave { Slow, Dense50Hz, Smooth, Noisy };
         struct Case {
             const char* name;
@@ -291,6 +291,20 @@ int main(int argc, char** argv)
             frame.yMin = graph->GetPlot(0).m_min;
             frame.yMax = graph->GetPlot(0).m_max;
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+            // The plot line alone as the window draws it, for comparison.
+            CSeriesSummary summary;
+            summary.Update(*series);
+            const Timing lineOnly = Time(n >= 10000000 ? 30 : 50, [&] {
+                QPainter painter(&lineImage);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipRect(frame.rect);
+                if (xy) {
+                    DrawXYPlot(painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                } else {
+                    DrawTimePlotByColumn(
+                        painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                }
+            });
             const Timing everySample = Time(xy ? 5 : 3, [&] {
                 QPainter painter(&lineImage);
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -303,8 +317,8 @@ int main(int argc, char** argv)
                         painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
                 }
             });
-            std::printf("  %-10s %14lld   %12.2f ms   %-32s  %s\n", c.name, static_cast<long long>(n), shown,
-                Spread(repaintTime).constData(), Spread(everySample).constData());
+            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %s\n", c.name, static_cast<long long>(n), shown,
+                Spread(repaintTime).constData(), Spread(lineOnly).constData(), Spread(everySample).constData());
             if (n == 10000)
                 repaint[c.wave][0] = repaintTime.median;
             if (n == 10000000)
@@ -412,13 +426,25 @@ int main(int argc, char** argv)
         qint64 notices = 0;
         int paints = 0;
         QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] { ++notices; });
+        // Counts the graph's paints and times the longest: the filter hands
+        // the paint on itself, inside the widget's paint, and notes how long
+        // the window took to draw it.
         struct PaintCounter : QObject {
-            int* count;
-            bool eventFilter(QObject*, QEvent* event) override
+            int* count = nullptr;
+            qint64 longestNs = 0;
+            bool inside = false;
+            bool eventFilter(QObject* watched, QEvent* event) override
             {
-                if (event->type() == QEvent::Paint)
-                    ++*count;
-                return false;
+                if (event->type() != QEvent::Paint || inside)
+                    return false;
+                ++*count;
+                inside = true;
+                QElapsedTimer timer;
+                timer.start();
+                QCoreApplication::sendEvent(watched, event);
+                longestNs = std::max(longestNs, timer.nsecsElapsed());
+                inside = false;
+                return true;
             }
         } counter;
         counter.count = &paints;
@@ -426,8 +452,8 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels,
             instants);
-        std::printf("  run                     ended   seconds  samples/s per series  paints  notices  GUI worst "
-                    "latency\n");
+        std::printf("  run                     ended   seconds  samples/s per series  paints  longest  notices  GUI "
+                    "worst latency\n");
         std::vector<qint64> worst;
         qint64 baseline = 0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -435,6 +461,7 @@ int main(int argc, char** argv)
             area.SetCurrentGraphWindow(r == 0 ? nullptr : graph);
             graph->ClearAllPlots();
             paints = 0;
+            counter.longestNs = 0;
             notices = 0;
             LatencyProbe probe;
             const LiveRunEnd end = RunUntilEnd(hub, probe);
@@ -446,9 +473,9 @@ int main(int argc, char** argv)
                     if (const CDataBranch* series = store.GetDataBranch(key))
                         stored += series->GetSampleCount();
             const QByteArray name = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %7lld  %6lld ms\n", name.constData(),
-                end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels,
-                r == 0 ? 0 : paints, static_cast<long long>(notices), static_cast<long long>(probe.WorstMs()));
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms  %7lld  %6lld ms\n", name.constData(),
+                end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
+                counter.longestNs / 1e6, static_cast<long long>(notices), static_cast<long long>(probe.WorstMs()));
             if (r == 0)
                 baseline = probe.WorstMs();
             else

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 using ValueMapping::PixelLimit;
 
@@ -26,6 +27,66 @@ bool Missing(double y)
 {
     return y == NoSampleValue;
 }
+
+// The pixels that filled rectangles cover, column by column: which slanted
+// segments they hide wholly.
+class CCoveredPixels
+{
+public:
+    CCoveredPixels(int firstColumn, int columns)
+        : m_First(firstColumn)
+        , m_Rows(size_t(std::max(columns, 0)))
+    { }
+
+    void Add(const QRect& rect)
+    {
+        const int left = std::max(rect.left(), m_First);
+        const int right = std::min(rect.right(), m_First + int(m_Rows.size()) - 1);
+        for (int x = left; x <= right; ++x)
+            m_Rows[size_t(x - m_First)].push_back({rect.top(), rect.bottom()});
+    }
+
+    // Joins each column's row ranges that overlap or touch; before any Covers.
+    void Merge()
+    {
+        for (std::vector<Range>& ranges : m_Rows) {
+            if (ranges.size() < 2)
+                continue;
+            std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.top < b.top; });
+            size_t kept = 0;
+            for (size_t i = 1; i < ranges.size(); ++i) {
+                if (ranges[i].top <= ranges[kept].bottom + 1)
+                    ranges[kept].bottom = std::max(ranges[kept].bottom, ranges[i].bottom);
+                else
+                    ranges[++kept] = ranges[i];
+            }
+            ranges.resize(kept + 1);
+        }
+    }
+
+    // Every pixel of columns left ... right and rows top ... bottom is covered.
+    bool Covers(int left, int right, int top, int bottom) const
+    {
+        if (left < m_First || right >= m_First + int(m_Rows.size()))
+            return false;
+        for (int x = left; x <= right; ++x) {
+            const std::vector<Range>& ranges = m_Rows[size_t(x - m_First)];
+            const auto after = std::upper_bound(
+                ranges.begin(), ranges.end(), top, [](int row, const Range& range) { return row < range.top; });
+            if (after == ranges.begin() || std::prev(after)->bottom < bottom)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Range {
+        int top;
+        int bottom;
+    };
+    int m_First;
+    std::vector<std::vector<Range>> m_Rows;
+};
 
 // How strokes along the pixel grid are drawn.
 enum class GridStrokes {
@@ -46,6 +107,15 @@ enum class GridStrokes {
 // continue one another on the same row or column as one rectangle. Dashed
 // lines, colours that let the background through and painters that scale or
 // shift by part of a pixel draw every stroke as a line.
+//
+// For the same reason a slanted segment that lies wholly on pixels the
+// rectangles cover changes nothing and is left out: in a dense plot most
+// segments run inside the strokes of the columns around them, and each would
+// cost an antialiased line. The pixels a segment may touch are taken
+// generously (its width and square caps, and a little more), so any segment
+// that could show is drawn, in its place among the others. Without dots, the
+// slanted segments wait until the rectangles are known; with dots, which
+// come between them, they are drawn at once.
 class CStroker
 {
 public:
@@ -60,6 +130,8 @@ public:
         , m_Dots(look.lineStyle == 2 || look.lineStyle == 3)
         , m_Filled(grid == GridStrokes::Filled && !dashed && look.color.alpha() == 255 && WholePixels(painter))
         , m_XTrigger(frame.rect.left() + xTrigger * (frame.rect.right() - frame.rect.left()))
+        , m_Covered(frame.rect.left() - OffAreaMargin,
+              m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0)
     {
         m_Painter.setBrush(look.color);
         UsePen(m_SegmentPen, SegmentPen);
@@ -87,6 +159,8 @@ public:
         if (m_Lines) {
             if (m_Filled && (fromX == x || fromY == y)) {
                 Run(fromX, fromY, x, y);
+            } else if (m_Filled && !m_Dots) {
+                m_Slanted.append(QLine(fromX, fromY, x, y));
             } else {
                 UsePen(m_SegmentPen, SegmentPen);
                 m_Painter.drawLine(fromX, fromY, x, y);
@@ -153,11 +227,36 @@ private:
         m_RunEndY = y1;
     }
 
+    // True when the pixels a 2-pixel line with square caps could touch are all covered.
+    bool Hidden(const QLine& line) const
+    {
+        const double dx = std::abs(line.dx());
+        const double dy = std::abs(line.dy());
+        // Half the width across the line plus the cap along it, in either
+        // direction, and a margin for the rasteriser's rounding.
+        const double reach = (dx + dy) / std::sqrt(dx * dx + dy * dy) + 0.05;
+        const int left = int(std::floor(std::min(line.x1(), line.x2()) - reach));
+        const int right = int(std::ceil(std::max(line.x1(), line.x2()) + reach)) - 1;
+        const int top = int(std::floor(std::min(line.y1(), line.y2()) - reach));
+        const int bottom = int(std::ceil(std::max(line.y1(), line.y2()) + reach)) - 1;
+        return m_Covered.Covers(left, right, top, bottom);
+    }
+
     void FillRuns()
     {
         if (m_RunOpen)
             m_Runs.append(m_Run);
         m_RunOpen = false;
+        if (!m_Slanted.isEmpty()) {
+            for (const QRect& run : qAsConst(m_Runs))
+                m_Covered.Add(run);
+            m_Covered.Merge();
+            UsePen(m_SegmentPen, SegmentPen);
+            for (const QLine& line : qAsConst(m_Slanted))
+                if (!Hidden(line))
+                    m_Painter.drawLine(line);
+            m_Slanted.clear();
+        }
         if (m_Runs.isEmpty())
             return;
         m_Painter.save();
@@ -179,7 +278,9 @@ private:
     const bool m_Filled;
     const double m_XTrigger;
     PenInUse m_InUse = NoPen;
+    CCoveredPixels m_Covered;
     QVector<QRect> m_Runs;
+    QVector<QLine> m_Slanted;
     QRect m_Run;
     bool m_RunOpen = false;
     int m_RunEndX = 0;

@@ -106,6 +106,22 @@ Strokes StrokesOf(const QList<RecordedItem>& items, const QRectF& shown, const Q
     return strokes;
 }
 
+// Whether the items of drawn are those of expected in order, some left out
+// (segments the filled strokes hide wholly); empty when so, else the first
+// item that is not.
+QString SubsequenceDifference(const QStringList& drawn, const QStringList& expected)
+{
+    int e = 0;
+    for (const QString& item : drawn) {
+        while (e < expected.size() && expected[e] != item)
+            ++e;
+        if (e == expected.size())
+            return item;
+        ++e;
+    }
+    return QString();
+}
+
 // The picture a drawing makes on a white image, clipped to the plot area.
 QImage Picture(const QSize& size, const QRect& area, const std::function<void(QPainter&)>& draw)
 {
@@ -221,6 +237,11 @@ private slots:
         edges.last() = NoSampleValue;
         QVector<double> flat(4000, 2.5);
         QVector<double> big = Wave(1000000, 5);
+        // 50 cycles a column, with noise: every column full from the bottom to the top.
+        QVector<double> dense(200000);
+        QRandomGenerator denseNoise(12);
+        for (int i = 0; i < dense.size(); ++i)
+            dense[i] = std::sin(2.0 * M_PI * i / 8.0) + denseNoise.bounded(0.2) - 0.1;
         QVector<double> lastApart = Wave(10000, 6);
         lastApart.last() = 100.0;
 
@@ -238,6 +259,7 @@ private slots:
         QTest::newRow("data right of the range") << wave << 0.0 << QRectF(-30000, -20000, -5, 5) << 0 << false << -1;
         QTest::newRow("X starting at 10") << wave << 10.0 << QRectF(0, 10009, -5, 5) << 0 << false << -1;
         QTest::newRow("a million samples") << big << 0.0 << QRectF(0, 999999, -5, 5) << 0 << false << -1;
+        QTest::newRow("a dense wave") << dense << 0.0 << QRectF(0, 199999, -1.5, 1.5) << 0 << false << -1;
         QTest::newRow("a million samples zoomed") << big << 0.0 << QRectF(400000, 400500, -5, 5) << 0 << false << -1;
         QTest::newRow("dashed") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 1 << false << -1;
         QTest::newRow("dots on the line") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 2 << false << -1;
@@ -278,7 +300,8 @@ private slots:
         const Strokes drawn = StrokesOf(byColumn.items, shown, window);
         const QString gridDifference = drawn.GridDifference(expected);
         QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
-        QCOMPARE(drawn.others, expected.others);
+        const QString unexpected = SubsequenceDifference(drawn.others, expected.others);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QCOMPARE(byColumn.requests.x, bySample.requests.x);
         QCOMPARE(byColumn.requests.y, bySample.requests.y);
 
@@ -592,7 +615,8 @@ private slots:
         const Strokes drawn = StrokesOf(filled.Items(), everywhere, window);
         const QString gridDifference = drawn.GridDifference(expected);
         QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
-        QCOMPARE(drawn.others, expected.others);
+        const QString unexpected = SubsequenceDifference(drawn.others, expected.others);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QCOMPARE(requests.x, expectedRequests.x);
         QCOMPARE(requests.y, expectedRequests.y);
         // Far fewer things to draw where samples pile up along a column.
