@@ -44,10 +44,10 @@
 #include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
-#include "windowbase/PromptService.h"
-#include "windowbase/WindowsManagerInterface.h"
 #include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -214,8 +214,8 @@ int main(int argc, char** argv)
     const QByteArray parts = argc > 3 ? QByteArray(argv[3]) : QByteArray("all");
     if (instants <= 0 || instants > 0xFFFFFF || liveRuns <= 0
         || !QList<QByteArray> {"all", "repaint", "live", "export"}.contains(parts)) {
-        std::fprintf(stderr,
-            "usage: bench_graph [instants per channel, 1 to 16777215] [live runs] [repaint|live|export|all]\n");
+        std::fprintf(
+            stderr, "usage: bench_graph [instants per channel, 1 to 16777215] [live runs] [repaint|live|export|all]\n");
         return 2;
     }
     const bool all = parts == "all";
@@ -310,11 +310,10 @@ int main(int argc, char** argv)
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setClipRect(frame.rect);
                 if (xy) {
-                    DrawXYPlotBySample(painter, *series, *xSeries, series->GetSampleCount(), frame,
-                        PlotLineLook {Qt::red, 0});
+                    DrawXYPlotBySample(
+                        painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
                 } else {
-                    DrawTimePlotBySample(
-                        painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                    DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
                 }
             });
             std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %s\n", c.name, static_cast<long long>(n), shown,
@@ -450,8 +449,7 @@ int main(int argc, char** argv)
         counter.count = &paints;
         graph->installEventFilter(&counter);
 
-        std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels,
-            instants);
+        std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest  notices  GUI "
                     "worst latency\n");
         std::vector<qint64> worst;
@@ -472,10 +470,11 @@ int main(int argc, char** argv)
                 for (int key : run->m_BranchKeys.GetRange(0))
                     if (const CDataBranch* series = store.GetDataBranch(key))
                         stored += series->GetSampleCount();
-            const QByteArray name = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
+            const QByteArray name
+                = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
             std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms  %7lld  %6lld ms\n", name.constData(),
-                end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
-                counter.longestNs / 1e6, static_cast<long long>(notices), static_cast<long long>(probe.WorstMs()));
+                end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints, counter.longestNs / 1e6,
+                static_cast<long long>(notices), static_cast<long long>(probe.WorstMs()));
             if (r == 0)
                 baseline = probe.WorstMs();
             else

@@ -130,8 +130,7 @@ public:
         , m_Dots(look.lineStyle == 2 || look.lineStyle == 3)
         , m_Filled(grid == GridStrokes::Filled && !dashed && look.color.alpha() == 255 && WholePixels(painter))
         , m_XTrigger(frame.rect.left() + xTrigger * (frame.rect.right() - frame.rect.left()))
-        , m_Covered(frame.rect.left() - OffAreaMargin,
-              m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0)
+        , m_Covered(frame.rect.left() - OffAreaMargin, m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0)
     {
         m_Painter.setBrush(look.color);
         UsePen(m_SegmentPen, SegmentPen);
@@ -214,7 +213,8 @@ private:
         const bool continues = m_RunOpen && x0 == m_RunEndX && y0 == m_RunEndY
             && ((vertical && m_Run.left() == x0 - 1 && m_Run.width() == 2)
                 || (y0 == y1 && m_Run.top() == y0 - 1 && m_Run.height() == 2));
-        const QRect covered(QPoint(std::min(x0, x1) - 1, std::min(y0, y1) - 1), QPoint(std::max(x0, x1), std::max(y0, y1)));
+        const QRect covered(
+            QPoint(std::min(x0, x1) - 1, std::min(y0, y1) - 1), QPoint(std::max(x0, x1), std::max(y0, y1)));
         if (continues) {
             m_Run = m_Run.united(covered);
         } else {
@@ -672,8 +672,8 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
     return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled);
 }
 
-PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look)
+PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look)
 {
     return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines);
 }

@@ -73,5 +73,5 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);
 // The same picture, every segment drawn as a line.
-PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look);
+PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look);

@@ -307,8 +307,8 @@ private slots:
 
         // And the very pixels: the filled strokes cover what the lines did.
         const QSize size(700, 400);
-        const QImage reference = Picture(size, frame.rect,
-            [&](QPainter& painter) { DrawTimePlotBySample(painter, series, n, frame, look); });
+        const QImage reference = Picture(
+            size, frame.rect, [&](QPainter& painter) { DrawTimePlotBySample(painter, series, n, frame, look); });
         const QImage picture = Picture(size, frame.rect,
             [&](QPainter& painter) { DrawTimePlotByColumn(painter, series, summary, n, frame, look); });
         const QString difference = PictureDifference(picture, reference);
