@@ -66,6 +66,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -428,10 +429,19 @@ int main(int argc, char** argv)
         // Counts the graph's paints and times the longest: the filter hands
         // the paint on itself, inside the widget's paint, and notes how long
         // the window took to draw it.
+        // The GUI thread's processor time as well: what a paint costs, apart
+        // from the time the thread waited for a processor.
         struct PaintCounter : QObject {
             int* count = nullptr;
             qint64 longestNs = 0;
+            qint64 mostCpuNs = 0;
             bool inside = false;
+            static qint64 CpuNs()
+            {
+                timespec now {};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            }
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 if (event->type() != QEvent::Paint || inside)
@@ -440,8 +450,10 @@ int main(int argc, char** argv)
                 inside = true;
                 QElapsedTimer timer;
                 timer.start();
+                const qint64 cpu = CpuNs();
                 QCoreApplication::sendEvent(watched, event);
                 longestNs = std::max(longestNs, timer.nsecsElapsed());
+                mostCpuNs = std::max(mostCpuNs, CpuNs() - cpu);
                 inside = false;
                 return true;
             }
@@ -450,8 +462,8 @@ int main(int argc, char** argv)
         graph->installEventFilter(&counter);
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
-        std::printf("  run                     ended   seconds  samples/s per series  paints  longest  notices  GUI "
-                    "worst latency\n");
+        std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
+                    "time)  notices  GUI worst latency\n");
         std::vector<qint64> worst;
         qint64 baseline = 0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -460,6 +472,7 @@ int main(int argc, char** argv)
             graph->ClearAllPlots();
             paints = 0;
             counter.longestNs = 0;
+            counter.mostCpuNs = 0;
             notices = 0;
             LatencyProbe probe;
             const LiveRunEnd end = RunUntilEnd(hub, probe);
@@ -472,9 +485,10 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms  %7lld  %6lld ms\n", name.constData(),
-                end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints, counter.longestNs / 1e6,
-                static_cast<long long>(notices), static_cast<long long>(probe.WorstMs()));
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms\n",
+                name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
+                counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
+                static_cast<long long>(probe.WorstMs()));
             if (r == 0)
                 baseline = probe.WorstMs();
             else

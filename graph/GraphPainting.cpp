@@ -10,9 +10,9 @@
 #include "graph/PlotLines.h"
 
 #include <QPaintEvent>
-#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolBar>
 
 namespace {
 
@@ -148,7 +148,10 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     if (!series)
         return;
     m_bars.clear();
-    const CSeriesSummary* summary = Summary(series);
+    // While a run is followed the summaries are brought up to date on each
+    // new-data notice (UpdateNewData), and a repaint draws what they hold:
+    // it never waits for the newest samples to be read.
+    const CSeriesSummary* summary = m_running ? SummaryAsKnown(series) : Summary(series);
     const int count = DrawnCount(last, summary->Count());
     PlotLineFrame frame;
     frame.rect = m_plotRect;

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
     , m_parts(parts)
@@ -282,6 +281,14 @@ const CSeriesSummary* CGraphWindow::Summary(const CDataBranch* series)
     CSeriesSummary& summary = m_summaries[series->m_Key];
     summary.Update(*series);
     return &summary;
+}
+
+const CSeriesSummary* CGraphWindow::SummaryAsKnown(const CDataBranch* series)
+{
+    if (!series)
+        return nullptr;
+    const auto known = m_summaries.constFind(series->m_Key);
+    return known != m_summaries.constEnd() ? &known.value() : Summary(series);
 }
 
 void CGraphWindow::ForgetUnusedSummaries()

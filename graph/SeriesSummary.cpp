@@ -76,16 +76,21 @@ namespace {
 
 // Adds n values that are not known to be there: a run of ordinary values (the
 // most of any series) is taken whole, anything else one value at a time.
-void AddValues(CSeriesSummary::YFigures& figures, const double* y, int n)
+// Single precision keeps the order of doubles, so the smallest and largest
+// double give the smallest and largest float; a value beyond single
+// precision's largest (or not a number) sends the run the long way.
+void AddValues(CSeriesSummary::YFigures& figures, const double* __restrict y, int n)
 {
-    float low = std::numeric_limits<float>::infinity();
-    float high = -low;
+    if (n <= 0)
+        return;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
     bool plain = true;
     for (int j = 0; j < n; ++j) {
-        const float f = float(y[j]);
-        plain = plain & (y[j] != NoSampleValue) & (f - f == 0.0f);
-        low = f < low ? f : low;
-        high = f > high ? f : high;
+        const double v = y[j];
+        plain = plain & (v != NoSampleValue) & (std::fabs(v) <= double(std::numeric_limits<float>::max()));
+        low = std::min(low, v);
+        high = std::max(high, v);
     }
     if (!plain) {
         for (int j = 0; j < n; ++j)
@@ -93,17 +98,15 @@ void AddValues(CSeriesSummary::YFigures& figures, const double* y, int n)
                 figures.Add(y[j]);
         return;
     }
-    if (n > 0) {
-        if (figures.finite == 0) {
-            figures.min = low;
-            figures.max = high;
-        } else {
-            figures.min = std::min(figures.min, low);
-            figures.max = std::max(figures.max, high);
-        }
-        figures.valid += n;
-        figures.finite += n;
+    if (figures.finite == 0) {
+        figures.min = float(low);
+        figures.max = float(high);
+    } else {
+        figures.min = std::min(figures.min, float(low));
+        figures.max = std::max(figures.max, float(high));
     }
+    figures.valid += n;
+    figures.finite += n;
 }
 
 } // namespace

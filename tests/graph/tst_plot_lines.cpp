@@ -649,6 +649,109 @@ private slots:
         QCOMPARE(device.Lines(Red), (QList<QLineF> {QLineF(a, a), QLineF(a, b)}));
     }
 
+    // The figures of any range, its first and last sample that is there, and
+    // X's range and order, are those of the samples themselves, while the
+    // series grows by appends of every size (across the storage's pieces and
+    // the summary's blocks and chunks) with missing, odd and huge values.
+    void aSummaryAgreesWithItsSamplesAsTheSeriesGrows_data()
+    {
+        QTest::addColumn<bool>("explicitX");
+        QTest::newRow("X a progression") << false;
+        QTest::newRow("X stored") << true;
+    }
+    void aSummaryAgreesWithItsSamplesAsTheSeriesGrows()
+    {
+        QFETCH(bool, explicitX);
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        QRandomGenerator random(21);
+        QVector<double> all;
+        auto value = [&](int i) {
+            switch (random.bounded(400)) {
+            case 0:
+                return NoSampleValue;
+            case 1:
+                return std::numeric_limits<double>::quiet_NaN();
+            case 2:
+                return i % 2 ? std::numeric_limits<double>::infinity() : -1e39;
+            case 3:
+                return -0.0;
+            default:
+                return std::sin(i * 0.01) * 100.0 + random.bounded(1.0);
+            }
+        };
+        // Whole stretches missing now and then.
+        auto stretch = [&](QVector<double>& y) {
+            if (y.size() > 2000 && random.bounded(3) == 0)
+                std::fill(y.begin() + 100, y.begin() + 1900, NoSampleValue);
+        };
+        CSeriesSummary summary;
+        const int sizes[] = {1, 7, 8, 31, 33, 64, 1000, 8191, 8193, 70000, 262144, 3, 300000};
+        for (int size : sizes) {
+            QVector<double> y(size);
+            for (int j = 0; j < size; ++j)
+                y[j] = value(all.size() + j);
+            stretch(y);
+            if (explicitX) {
+                QVector<double> x(size);
+                for (int j = 0; j < size; ++j)
+                    x[j] = (all.size() + j) * 0.5 + (j == 0 && all.size() == 8 ? -10.0 : 0.0);
+                series.AppendSamples(x.constData(), y.constData(), size);
+            } else {
+                series.AppendSamples(all.size(), 1.0, y.constData(), size);
+            }
+            all += y;
+            summary.Update(series);
+            QCOMPARE(summary.Count(), all.size());
+        }
+        QCOMPARE(series.HasImplicitX(), !explicitX);
+        // One X below the one before it (sample 8) when X is stored.
+        QCOMPARE(summary.XAscending(), !explicitX);
+
+        auto figuresOf = [&](int first, int end) {
+            CSeriesSummary::YFigures figures;
+            for (int i = first; i < end; ++i)
+                if (all[i] != NoSampleValue)
+                    figures.Add(all[i]);
+            return figures;
+        };
+        auto describe = [](const CSeriesSummary::YFigures& f) {
+            return QStringLiteral("%1 %2 %3 %4 %5%6%7")
+                .arg(f.valid)
+                .arg(f.finite)
+                .arg(double(f.min))
+                .arg(double(f.max))
+                .arg(f.nan)
+                .arg(f.plusInfinity)
+                .arg(f.minusInfinity);
+        };
+        QCOMPARE(describe(summary.AllY()), describe(figuresOf(0, all.size())));
+        const int n = all.size();
+        QVector<QPair<int, int>> ranges {{0, n}, {0, 1}, {5, 6}, {31, 33}, {100, 1900}, {1000, 9000}, {8192, 8192 * 3},
+            {n - 40, n}, {n - 1, n}, {12345, n - 4321}};
+        for (int r = 0; r < 200; ++r) {
+            const int a = random.bounded(n);
+            ranges.append({a, a + random.bounded(n - a) + 1});
+        }
+        for (const QPair<int, int>& range : qAsConst(ranges)) {
+            const QString drawn = describe(summary.Y(series, range.first, range.second));
+            const QString expected = describe(figuresOf(range.first, range.second));
+            QVERIFY2(drawn == expected,
+                qPrintable(
+                    QStringLiteral("%1 ... %2: %3, not %4").arg(range.first).arg(range.second).arg(drawn, expected)));
+            int first = -1;
+            int last = -1;
+            for (int i = range.first; i < range.second; ++i)
+                if (all[i] != NoSampleValue) {
+                    if (first < 0)
+                        first = i;
+                    last = i;
+                }
+            QCOMPARE(summary.FirstValid(series, range.first, range.second), first);
+            QCOMPARE(summary.LastValid(series, range.first, range.second), last);
+        }
+    }
+
     void aSummaryFollowsNewSamplesEditsAndAnotherSeries()
     {
         CDataBranch& series = Series(Wave(5000, 9));
