@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
     , m_parts(parts)

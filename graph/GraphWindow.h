@@ -11,8 +11,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QSet>
+#include <QRect>
 #include <QTime>
 
 class CDataBranch;
