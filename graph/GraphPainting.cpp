@@ -148,10 +148,9 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     if (!series)
         return;
     m_bars.clear();
-    // While a run is followed the summaries are brought up to date on each
-    // new-data notice (UpdateNewData), and a repaint draws what they hold:
-    // it never waits for the newest samples to be read.
-    const CSeriesSummary* summary = m_running ? SummaryAsKnown(series) : Summary(series);
+    // While a run is followed the new-data notices (UpdateNewData) keep the
+    // summary nearly up to date: what is left to read here is what arrived since.
+    const CSeriesSummary* summary = Summary(series);
     const int count = DrawnCount(last, summary->Count());
     PlotLineFrame frame;
     frame.rect = m_plotRect;

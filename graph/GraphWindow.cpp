@@ -284,14 +284,6 @@ const CSeriesSummary* CGraphWindow::Summary(const CDataBranch* series)
     return &summary;
 }
 
-const CSeriesSummary* CGraphWindow::SummaryAsKnown(const CDataBranch* series)
-{
-    if (!series)
-        return nullptr;
-    const auto known = m_summaries.constFind(series->m_Key);
-    return known != m_summaries.constEnd() ? &known.value() : Summary(series);
-}
-
 void CGraphWindow::ForgetUnusedSummaries()
 {
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {

@@ -390,9 +390,6 @@ private:
     static int ClampSample(const CDataBranch& series, long i);
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
-    // The summary as the last update left it (brought up to date only when
-    // there is none yet); null for no series.
-    const CSeriesSummary* SummaryAsKnown(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
     void ForgetUnusedSummaries();
     // The drawing area of the window on screen.
