@@ -412,7 +412,14 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     auto columnOf = [&](int i) { return map.Column(samples.X(i)); };
     // The first index of from ... to - 1 whose column lies beyond c (to for
     // none), given that from's does not: columns never fall with the index.
-    auto columnEnd = [&](int from, int to, int c) {
+    // A column mostly holds as many samples as the one before (width): that
+    // guess, when two reads confirm it, spares the search.
+    auto columnEnd = [&](int from, int to, int c, int width) {
+        if (width > 0) {
+            const qint64 guess = qint64(from) + width;
+            if (guess < to && columnOf(int(guess) - 1) <= c && columnOf(int(guess)) > c)
+                return int(guess);
+        }
         int low = from;
         int high = to;
         for (qint64 step = 1;; step *= 2) {
@@ -466,9 +473,11 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     int columnMin = 0;
     int columnMax = 0;
     int stoppedAt = n;
+    int width = 0; // samples in the column before
     while (i < n) {
         const int c = columnOf(i);
-        const int end = columnEnd(i, n, c);
+        const int end = columnEnd(i, n, c, width);
+        width = end - i;
         const int first = summary.FirstValid(samples, i, end);
         if (first < 0) {
             i = end;
@@ -516,7 +525,7 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         // both ends, their Y (for any sample of theirs, which may ask a little
         // sooner than every sample would) from the summary.
         const int c0 = columnOf(f);
-        const int second = summary.FirstValid(samples, columnEnd(f, n, c0), n);
+        const int second = summary.FirstValid(samples, columnEnd(f, n, c0, 0), n);
         if (second >= 0 || finalApart) {
             stroker.WatchX(second >= 0 ? columnOf(second) : c0);
             stroker.WatchX(columnOf(lastValid));

@@ -16,24 +16,6 @@ bool Missing(double y)
 
 } // namespace
 
-void CSeriesSummary::YFigures::Add(const YFigures& other)
-{
-    if (other.finite > 0) {
-        if (finite == 0) {
-            min = other.min;
-            max = other.max;
-        } else {
-            min = std::min(min, other.min);
-            max = std::max(max, other.max);
-        }
-    }
-    valid += other.valid;
-    finite += other.finite;
-    nan = nan || other.nan;
-    plusInfinity = plusInfinity || other.plusInfinity;
-    minusInfinity = minusInfinity || other.minusInfinity;
-}
-
 bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
 {
     if (figures.finite == 0 && !figures.plusInfinity && !figures.minusInfinity)

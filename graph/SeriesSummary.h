@@ -63,7 +63,23 @@ public:
                 minusInfinity = true;
             }
         }
-        void Add(const YFigures& other);
+        void Add(const YFigures& other)
+        {
+            if (other.finite > 0) {
+                if (finite == 0) {
+                    min = other.min;
+                    max = other.max;
+                } else {
+                    min = other.min < min ? other.min : min;
+                    max = other.max > max ? other.max : max;
+                }
+            }
+            valid += other.valid;
+            finite += other.finite;
+            nan = nan || other.nan;
+            plusInfinity = plusInfinity || other.plusInfinity;
+            minusInfinity = minusInfinity || other.minusInfinity;
+        }
         bool AnyNonFinite() const { return nan || plusInfinity || minusInfinity; }
     };
 
