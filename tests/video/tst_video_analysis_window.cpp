@@ -359,14 +359,21 @@ private slots:
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
         QAction* actions[] = {nullptr, w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject};
-        void (CVideoAnlysisWindow::*toggles[])() = {nullptr, &CVideoAnlysisWindow::OnMoveAxis,
-            &CVideoAnlysisWindow::OnSetAxisAngle, &CVideoAnlysisWindow::OnSetObject};
-        (w->*toggles[tool])();
+        // A switch, not an array of member pointers: GCC's bounds sanitizer
+        // misreads indexing such an array of a class with several bases.
+        const auto toggle = [w, tool] {
+            switch (tool) {
+            case 1: w->OnMoveAxis(); break;
+            case 2: w->OnSetAxisAngle(); break;
+            default: w->OnSetObject(); break;
+            }
+        };
+        toggle();
         QCOMPARE(w->EditModeValue(), tool);
         w->UpdateButtons();
         for (int other = 1; other <= 3; ++other)
             QCOMPARE(actions[other]->isChecked(), other == tool);
-        (w->*toggles[tool])();
+        toggle();
         QCOMPARE(w->EditModeValue(), 0);
         w->Controls().showAxes->trigger();
         QVERIFY(!w->AxisVisible());
