@@ -56,6 +56,8 @@ private slots:
     void elementwiseResultsFollowTheirDefinition_data();
     void elementwiseResultsFollowTheirDefinition();
     void aShortRangeAfterALongOneHoldsOnlyItsOwnSamples();
+    void aMissingSampleFarIntoTheRangeIsLeftOut_data();
+    void aMissingSampleFarIntoTheRangeIsLeftOut();
     void averagesOfLongSeriesEqualTheirWindowsMeans_data();
     void averagesOfLongSeriesEqualTheirWindowsMeans();
     void spectraOfAlternatingLengthsStayTheirOwn();
@@ -151,6 +153,79 @@ void FunctionsRepeatedTest::aShortRangeAfterALongOneHoldsOnlyItsOwnSamples()
         expected.append(1.0 + 2.0 * sum);
     }
     COMPARE_SAMPLES(area, x, expected, 1e-12);
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+// A function reads its range where it is stored until it meets a missing
+// sample, which may be far in, after much of the result is computed; the
+// result must still be the one of the samples that are there.
+void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut_data()
+{
+    QTest::addColumn<short>("id");
+    QTest::addColumn<bool>("withAxis"); // derivative against an X-axis series
+    QTest::addColumn<bool>("withSecond"); // two-series function
+    QTest::addColumn<int>("gapInSource");
+    QTest::addColumn<int>("gapInOther");
+    const int late = Long * 3 / 4 + 11;
+    QTest::newRow("derivative over time") << short(FunctionIdDerivative) << false << false << late << -1;
+    QTest::newRow("derivative, the last sample missing")
+        << short(FunctionIdDerivative) << false << false << Long - 1 << -1;
+    QTest::newRow("derivative against an X-axis series lacking a value")
+        << short(FunctionIdDerivative) << true << false << -1 << late;
+    QTest::newRow("integral over time") << short(FunctionIdIntegral) << false << false << late << -1;
+    QTest::newRow("sum, the second series lacking a value") << short(FunctionIdAdd) << false << true << -1 << late;
+    QTest::newRow("sum, the first series lacking a value") << short(FunctionIdAdd) << false << true << late << -1;
+}
+
+void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut()
+{
+    QFETCH(short, id);
+    QFETCH(bool, withAxis);
+    QFETCH(bool, withSecond);
+    QFETCH(int, gapInSource);
+    QFETCH(int, gapInOther);
+    AnalysisFixture f;
+    const double dt = 0.5;
+    QVector<double> y = Wave(Long, 0.0, 1000.0);
+    QVector<double> other = Wave(Long, 3.0, 777.0);
+    if (gapInSource >= 0)
+        y[gapInSource] = Gap;
+    if (gapInOther >= 0)
+        other[gapInOther] = Gap;
+    CDataBranch* source = f.AddSeries(y, dt);
+    CDataBranch* second = f.AddSeries(other, dt);
+
+    // The samples that take part, in order: their numbers, abscissas and values.
+    QVector<double> numbers;
+    QVector<double> a;
+    QVector<double> s;
+    for (int i = 0; i < Long; ++i) {
+        if (y.at(i) == Gap || ((withAxis || withSecond) && other.at(i) == Gap))
+            continue;
+        numbers.append(i);
+        a.append(withAxis ? other.at(i) : i * dt);
+        s.append(y.at(i));
+    }
+    const int n = numbers.size();
+    QVector<double> expected(n);
+    for (int k = 0; k < n; ++k) {
+        if (id == FunctionIdDerivative) {
+            const int before = qMax(k - 1, 0);
+            const int after = qMin(k + 1, n - 1);
+            expected[k] = (s.at(after) - s.at(before)) / (a.at(after) - a.at(before));
+        } else if (id == FunctionIdIntegral) {
+            expected[k] = k == 0 ? 0.0 : expected.at(k - 1) + 0.5 * (s.at(k - 1) + s.at(k)) * (a.at(k) - a.at(k - 1));
+        } else {
+            expected[k] = s.at(k) + other.at(int(numbers.at(k)));
+        }
+    }
+    CDataBranch* result = f.functions.QuickFunctions(id, source->m_Key, false, -1, -1,
+        withSecond ? second->m_Key : -1, false, withAxis ? second->m_Key : -1, id == FunctionIdIntegral ? 0.0 : 1.0,
+        1.0, 0.0, QStringLiteral("R"), {}, 2);
+    QVERIFY(result);
+    // The running area is summed in another order than here: 1e-9 of its
+    // size; differences and sums of two values agree to rounding.
+    COMPARE_SAMPLES(result, numbers, expected, id == FunctionIdIntegral ? 1e-9 : 1e-12);
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
