@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using AnalysisMath::Failure;
 using AnalysisMath::Result;
@@ -38,22 +39,6 @@ SampleRange RangeOf(const CDataBranch& series, long start, long end)
         range.count = int(end - start + 1);
     }
     return range;
-}
-
-// True when two series' samples pair by position alone: X of both is the
-// same progression of distinct whole numbers (the sample numbers of one
-// run), so sample j of one has the X of sample j of the other and no other.
-bool SameSampleNumbers(const CDataBranch& one, const CDataBranch& other)
-{
-    double first1 = 0.0;
-    double step1 = 0.0;
-    double first2 = 0.0;
-    double step2 = 0.0;
-    if (!one.GetXProgression(&first1, &step1) || !other.GetXProgression(&first2, &step2))
-        return false;
-    const int count = qMax(one.GetSampleCount(), other.GetSampleCount());
-    return first1 == first2 && step1 == step2 && step1 >= 1.0
-        && SeriesPieces::SameProgressionFrom(first1, step1, 1, count);
 }
 
 // Calls visit(a, n, position) with the arguments of a range read in place,
@@ -180,11 +165,24 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const
     int kind)
 {
     count = qMax(count, 0);
+    // X that the series would keep as a first value and a step (sample
+    // numbers without a gap) is told as such, not written into fresh storage
+    // to be compared there: bit for bit, as the series compares it.
+    const double first = count > 0 ? x[0] : 0.0;
+    const double step = count > 1 ? x[1] - first : 0.0;
+    bool regular = true;
+    for (int i = 0; i < count && regular; ++i) {
+        const double expected = SeriesPieces::ProgressionAt(first, step, i);
+        regular = std::memcmp(&expected, x + i, sizeof(double)) == 0;
+    }
     CNewSamples samples;
     // Lacking memory for the samples, no series is made.
-    if (!samples.Reserve(count, true))
+    if (!samples.Reserve(count, !regular))
         return nullptr;
-    samples.X().write(0, x, count);
+    if (regular)
+        samples.SetRegularX(first, step);
+    else
+        samples.X().write(0, x, count);
     samples.Y().write(0, y, count);
     return AddFunctionBranch(
         parentKey, &samples, count, name, description, sampleInterval, unit, unitPrefix, kind);
@@ -504,7 +502,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
 {
     if (!source1 || !source2)
         return nullptr;
-    if (SameSampleNumbers(*source1, *source2)) {
+    if (SeriesPieces::SameSampleNumbers(*source1, *source2)) {
         // Sample j pairs with sample j: both read in place, pair by pair.
         SampleRange range = RangeOf(*source1, start, end);
         range.count = qMin(range.count, source2->GetSampleCount() - range.start);
@@ -611,7 +609,7 @@ SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, lo
 {
     SampleRange range = RangeOf(source, start, end);
     if (axis) {
-        if (!SameSampleNumbers(source, *axis))
+        if (!SeriesPieces::SameSampleNumbers(source, *axis))
             return SampleRange();
         range.count = qMin(range.count, axis->GetSampleCount() - range.start);
     }

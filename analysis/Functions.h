@@ -321,6 +321,11 @@ private:
     // Fits family over the source's time or, with an X-axis series, over its values.
     CDataBranch* CurveFit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count);
     CDataBranch* FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count);
+    // A fit over an X-axis series whose result does not depend on the order
+    // of its samples: the range paired with the X-axis series in sample
+    // order, in the kept buffers, and fitted without sorting.
+    CDataBranch* FitPairedInSampleOrder(
+        CurveFamily family, CDataBranch* source, const CDataBranch& xSeries, long start, long end, short count);
     CDataBranch* FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
         const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
     // Creates the fitted curve with its name and equation, or shows why there is none.

@@ -177,6 +177,22 @@ inline bool SameProgressionFrom(double first, double step, int from, int count)
         && std::fabs(first) + last * std::fabs(step) < Exact;
 }
 
+// True when two series' samples pair by position alone: X of both is the
+// same progression of distinct whole numbers (the sample numbers of one
+// run), so sample j of one has the X of sample j of the other and no other.
+inline bool SameSampleNumbers(const CDataBranch& one, const CDataBranch& other)
+{
+    double first1 = 0.0;
+    double step1 = 0.0;
+    double first2 = 0.0;
+    double step2 = 0.0;
+    if (!one.GetXProgression(&first1, &step1) || !other.GetXProgression(&first2, &step2))
+        return false;
+    const int count = qMax(one.GetSampleCount(), other.GetSampleCount());
+    return first1 == first2 && step1 == step2 && step1 >= 1.0
+        && SameProgressionFrom(first1, step1, 1, count);
+}
+
 // Gives out (whose Y holds count result values) the X of samples from ...
 // from + count - 1 of source, which those values belong to one to one: the
 // progression when the source's X is implicit and keeps its bits from there,
