@@ -243,6 +243,24 @@ Result CombineLoop(const double* x1, const double* s1, int n1, const double* x2,
     return Checked(0, count);
 }
 
+// Where SlopeLoop's slopes go: computed straight into outY, each with the X
+// of its sample.
+struct SlopeArrays {
+    const double* x;
+    double* outX;
+    double* outY;
+    int count = 0;
+    static constexpr bool Numbered = true;
+    double* Room(int) { return outY + count; }
+    void operator()(const double* slopes, const int* samples, int m)
+    {
+        for (int k = 0; k < m; ++k) {
+            outY[count] = slopes[k];
+            outX[count++] = x[samples[k]];
+        }
+    }
+};
+
 // The slope at every sample of n (SlopeStream, as SeriesSlope defines it),
 // a(i) the abscissa, made a block at a time.
 template <typename Abscissa>
@@ -251,13 +269,8 @@ Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, dou
     if (n < 2)
         return Failed(Failure::TooFewSamples);
     SlopeStream stream;
-    int count = 0;
-    auto sink = [&](const double* slopes, const int* samples, int m) {
-        for (int k = 0; k < m; ++k) {
-            outY[count] = slopes[k];
-            outX[count++] = x[samples[k]];
-        }
-    };
+    SlopeArrays sink {x, outX, outY};
+    int& count = sink.count;
     double block[512];
     for (int first = 0; first < n; first += 512) {
         const int length = qMin(n - first, 512);

@@ -209,7 +209,10 @@ Result DerivativeOverTime(const double* x, double dt, const double* s, int n, do
 // pieces, as Derivative defines it, a sample whose abscissa does not change
 // over its difference skipped. A slope is known once the next sample has
 // arrived; Finish gives the last. The slopes go to the sink a block at a time,
-// sink(slopes, samples, m): m slopes and the sample (from 0) of each.
+// sink(slopes, samples, m): m slopes and, for a sink whose Numbered is true,
+// the sample (from 0) of each. Where they are computed the sink says first:
+// sink.Room(m) gives room for m slopes, its own storage where it can (no copy
+// then), or null for a block of the stream's.
 class SlopeStream
 {
 public:
@@ -217,37 +220,73 @@ public:
 
     template <typename Sink> void Feed(const double* a, const double* s, int n, Sink& sink)
     {
-        double slopes[Block];
+        double block[Block];
         int samples[Block];
-        // In locals: the stores into the block could otherwise alias the members.
-        double a0 = m_A0, s0 = m_S0, a1 = m_A1, s1 = m_S1;
-        int seen = m_Seen;
-        int skipped = 0;
         for (int done = 0; done < n; done += Block) {
             const int m = qMin(n - done, Block);
+            double* room = sink.Room(m);
+            double* slopes = room ? room : block;
+            // Slope k of the block belongs to sample first + k.
+            const int first = qMax(m_Seen - 1, 0);
+            // The block's first two samples reach back into the one before:
+            // one at a time, with the one-sided difference at the second
+            // sample of all.
+            const int head = qMin(m, 2);
+            double headRuns[2];
             int count = 0;
-            for (int j = done; j < done + m; ++j) {
-                // The central difference, or at the second sample the first one's one-sided one.
-                const double rise = seen >= 2 ? s[j] - s0 : s[j] - s1;
-                const double run = seen >= 2 ? a[j] - a0 : a[j] - a1;
-                // Written always, kept only where there is a slope: no branch to mispredict.
-                slopes[count] = rise / run;
-                samples[count] = seen - 1;
-                const int kept = int(seen >= 1 && run != 0.0);
-                skipped += int(seen >= 1) - kept;
-                count += kept;
-                a0 = a1;
-                s0 = s1;
-                a1 = a[j];
-                s1 = s[j];
-                ++seen;
+            int flat = 0; // runs of zero: samples without a slope
+            for (int j = done; j < done + head; ++j) {
+                if (m_Seen >= 1) {
+                    const double rise = m_Seen >= 2 ? s[j] - m_S0 : s[j] - m_S1;
+                    const double run = m_Seen >= 2 ? a[j] - m_A0 : a[j] - m_A1;
+                    headRuns[count] = run;
+                    slopes[count++] = rise / run;
+                    flat += int(run == 0.0);
+                }
+                m_A0 = m_A1;
+                m_S0 = m_S1;
+                m_A1 = a[j];
+                m_S1 = s[j];
+                ++m_Seen;
+            }
+            // The rest: central differences inside the block, every one
+            // written and none dropped on the way, so the loop carries
+            // nothing from one sample to the next.
+            const int headCount = count;
+            double* tail = slopes + count;
+            for (int j = done + 2; j < done + m; ++j) {
+                const double run = a[j] - a[j - 2];
+                tail[j - done - 2] = (s[j] - s[j - 2]) / run;
+                flat += int(run == 0.0);
+            }
+            if (m > 2) {
+                count += m - 2;
+                m_A0 = a[done + m - 2];
+                m_S0 = s[done + m - 2];
+                m_A1 = a[done + m - 1];
+                m_S1 = s[done + m - 1];
+                m_Seen += m - 2;
+            }
+            if (flat > 0) {
+                // Rare: an abscissa that does not change gives no slope; the others close up.
+                int kept = 0;
+                for (int k = 0; k < count; ++k) {
+                    const int j = done + 2 + (k - headCount);
+                    const double run = k < headCount ? headRuns[k] : a[j] - a[j - 2];
+                    if (run == 0.0)
+                        continue;
+                    slopes[kept] = slopes[k];
+                    samples[kept++] = first + k;
+                }
+                m_Skipped += count - kept;
+                count = kept;
+            } else if (Sink::Numbered) {
+                for (int k = 0; k < count; ++k)
+                    samples[k] = first + k;
             }
             if (count > 0)
                 sink(slopes, samples, count);
         }
-        m_A0 = a0, m_S0 = s0, m_A1 = a1, m_S1 = s1;
-        m_Seen = seen;
-        m_Skipped += skipped;
     }
     template <typename Sink> void Finish(Sink& sink)
     {

@@ -584,22 +584,39 @@ bool VisitCalculus(const CDataBranch& source, const SampleRange& range, bool ofT
     const Visit& visit)
 {
     const double dt = source.m_SampleInterval;
+    double first = 0.0;
+    double step = 0.0;
+    const bool implicit = source.GetXProgression(&first, &step);
+    // Times only where they are used; implicit X goes into them directly, by
+    // the series' own formula (X times dt, as CreateTimeArray makes them).
+    const bool timed = !axis || ofTime;
     bool present = true;
-    present = SeriesPieces::VisitPresentXY(
-        source, range.start, range.count, [&](const double* x, const double* y, int n, int position) {
-            double times[SeriesPieces::XBlock];
+    auto block = [&](const double* x, const double* y, int n, int position) {
+        double times[SeriesPieces::XBlock];
+        if (timed && x) {
             for (int j = 0; j < n; ++j)
                 times[j] = x[j] * dt;
-            const double* values = ofTime ? times : y;
-            if (!axis) {
-                visit(times, values, n, position);
-                return;
-            }
-            // The X-axis series' block of the same samples.
-            present = present
-                && SeriesPieces::VisitPresentY(*axis, range.start + position, n,
-                    [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); });
-        }) && present;
+        } else if (timed) {
+            const int at = range.start + position;
+            for (int j = 0; j < n; ++j)
+                times[j] = SeriesPieces::ProgressionAt(first, step, at + j) * dt;
+        }
+        const double* values = ofTime ? times : y;
+        if (!axis) {
+            visit(times, values, n, position);
+            return;
+        }
+        // The X-axis series' block of the same samples.
+        present = present
+            && SeriesPieces::VisitPresentY(*axis, range.start + position, n,
+                [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); });
+    };
+    if (implicit)
+        present = SeriesPieces::VisitPresentY(source, range.start, range.count,
+                      [&](const double* y, int n, int position) { block(nullptr, y, n, position); })
+            && present;
+    else
+        present = SeriesPieces::VisitPresentXY(source, range.start, range.count, block) && present;
     return present;
 }
 
@@ -626,9 +643,21 @@ public:
         : m_Writer(column)
         , m_Scan(scan)
     { }
+    // One slope per sample: which sample each belongs to is not needed.
+    static constexpr bool Numbered = false;
+    // Slopes are computed in the storage itself where the chunk holds them.
+    double* Room(int n)
+    {
+        m_Room = m_Writer.Room(n);
+        return m_Room;
+    }
     void operator()(const double* values, const int*, int n)
     {
-        m_Writer.Put(values, n);
+        if (values == m_Room)
+            m_Writer.Advance(n);
+        else
+            m_Writer.Put(values, n);
+        m_Room = nullptr;
         if (m_Scan)
             m_Scan->Feed(values, n);
     }
@@ -636,6 +665,7 @@ public:
 private:
     CColumnWriter m_Writer;
     AnalysisMath::MidPointScan* m_Scan;
+    double* m_Room = nullptr;
 };
 
 } // namespace

@@ -125,6 +125,16 @@ public:
             n -= length;
         }
     }
+    // Room for n values one after another in the current chunk, to be
+    // computed in place and then passed over with Advance(n); null where the
+    // chunk ends before (then Put them).
+    double* Room(int n)
+    {
+        if (m_At == m_End)
+            nextChunk();
+        return m_End - m_At >= n ? m_At : nullptr;
+    }
+    void Advance(int n) { m_At += n; }
     // The number of positions written to so far, counted from 0.
     int Position() const { return m_Next - int(m_End - m_At); }
 

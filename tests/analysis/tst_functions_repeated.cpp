@@ -58,6 +58,7 @@ private slots:
     void aShortRangeAfterALongOneHoldsOnlyItsOwnSamples();
     void aMissingSampleFarIntoTheRangeIsLeftOut_data();
     void aMissingSampleFarIntoTheRangeIsLeftOut();
+    void slopesOverARepeatedAbscissaAreLeftOut();
     void averagesOfLongSeriesEqualTheirWindowsMeans_data();
     void averagesOfLongSeriesEqualTheirWindowsMeans();
     void spectraOfAlternatingLengthsStayTheirOwn();
@@ -227,6 +228,39 @@ void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut()
     // size; differences and sums of two values agree to rounding.
     COMPARE_SAMPLES(result, numbers, expected, id == FunctionIdIntegral ? 1e-9 : 1e-12);
     QVERIFY(f.prompts.messages.isEmpty());
+}
+
+// Where the X-axis values on both sides of a sample are equal it has no
+// slope; the slopes are computed in blocks, so such samples are put at a
+// block's edges as well as inside one.
+void FunctionsRepeatedTest::slopesOverARepeatedAbscissaAreLeftOut()
+{
+    AnalysisFixture f;
+    const int n = 5000;
+    const QVector<double> y = Wave(n, 1.0, 300.0);
+    QVector<double> axis(n);
+    for (int i = 0; i < n; ++i)
+        axis[i] = 0.25 * i;
+    for (int i : {2, 511, 513, 514, 700, 1025, n - 1})
+        axis[i] = axis[i - 2];
+    CDataBranch* source = f.AddSeries(y);
+    CDataBranch* xSeries = f.AddSeries(axis);
+    QVector<double> x;
+    QVector<double> expected;
+    for (int k = 0; k < n; ++k) {
+        const int before = qMax(k - 1, 0);
+        const int after = qMin(k + 1, n - 1);
+        const double run = axis.at(after) - axis.at(before);
+        if (run == 0.0)
+            continue;
+        x.append(k);
+        expected.append((y.at(after) - y.at(before)) / run);
+    }
+    QCOMPARE(x.size(), n - 7);
+    CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->m_Key, false, -1, -1, -1, false,
+        xSeries->m_Key, 0, 0, 0, QStringLiteral("R"), {}, 2);
+    QVERIFY(result);
+    COMPARE_SAMPLES(result, x, expected, 1e-12);
 }
 
 void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans_data()
