@@ -50,19 +50,54 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
         // As below, every value present: one in and one out of the window
         // per mean, both read where they are stored.
         CColumnWriter writer(out.Y());
-        SeriesPieces::YReader entering(*series, int(reachLow));
-        SeriesPieces::YReader leaving(*series, int(reachLow));
         long double sum = 0.0L;
         int present = 0;
-        long from = reachLow;
+        long from = reachLow; // the window [from, to) of the last mean
         long to = reachLow;
-        for (long p = first; p <= last; ++p) {
-            for (const long end = qMin(stored - 1, p + ahead) + 1; to < end; ++to, ++present)
-                sum += entering.Get();
-            for (const long begin = qMax(0L, p - back); from < begin; ++from, --present)
-                sum -= leaving.Get();
-            writer.Put(double(sum) / present);
+        long p = first;
+        // The means up to until, each window moved sample by sample.
+        auto stepTo = [&](long until) {
+            SeriesPieces::YReader entering(*series, int(to));
+            SeriesPieces::YReader leaving(*series, int(from));
+            for (; p <= until; ++p) {
+                for (const long end = qMin(stored - 1, p + ahead) + 1; to < end; ++to, ++present)
+                    sum += entering.Get();
+                for (const long begin = qMax(0L, p - back); from < begin; ++from, --present)
+                    sum -= leaving.Get();
+                writer.Put(double(sum) / present);
+            }
+        };
+        // Between the ends, every window takes one sample in and lets one
+        // out: a loop over the stored pieces of both and of the result,
+        // with no call inside, so the sum stays in a register. The same
+        // additions in the same order as stepTo.
+        const long steadyFirst = qMax(first + 1, back + 1);
+        const long steadyLast = qMin(last, stored - 1 - ahead);
+        stepTo(qMin(last, steadyFirst - 1));
+        if (p <= steadyLast) {
+            long double running = sum;
+            const double width = present;
+            while (p <= steadyLast) {
+                int entering = 0;
+                int leaving = 0;
+                int room = 0;
+                const double* in = series->YSpan(int(p + ahead), &entering);
+                const double* gone = series->YSpan(int(p - back - 1), &leaving);
+                double* into = writer.Span(&room);
+                const int length = int(qMin<long>(qMin(qMin(entering, leaving), room), steadyLast - p + 1));
+                for (int k = 0; k < length; ++k) {
+                    running += in[k];
+                    running -= gone[k];
+                    into[k] = double(running) / width;
+                }
+                writer.Advance(length);
+                p += length;
+            }
+            sum = running;
+            from = p - 1 - back;
+            to = p + ahead;
         }
+        stepTo(last);
         if (!SeriesPieces::TakeSourceX(*series, int(first), made, &out)) {
             Report(AnalysisMath::Failure::NoMemory);
             return nullptr;

@@ -134,6 +134,15 @@ public:
             nextChunk();
         return m_End - m_At >= n ? m_At : nullptr;
     }
+    // The room left in the current chunk: its first position, and in
+    // *length how many follow it there.
+    double* Span(int* length)
+    {
+        if (m_At == m_End)
+            nextChunk();
+        *length = int(m_End - m_At);
+        return m_At;
+    }
     void Advance(int n) { m_At += n; }
     // The number of positions written to so far, counted from 0.
     int Position() const { return m_Next - int(m_End - m_At); }

@@ -268,10 +268,15 @@ void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("3, whole series") << 3 << -1 << -1;
-    QTest::newRow("40, inside the series") << 40 << 100000 << 450000;
-    QTest::newRow("1001, to the end") << 1001 << 500000 << Long - 1;
-    QTest::newRow("100001, cursors in reverse") << 100001 << 600000 << 20;
+    QTest::addColumn<bool>("gaps"); // samples missing here and there
+    QTest::newRow("3, whole series") << 3 << -1 << -1 << true;
+    QTest::newRow("40, inside the series") << 40 << 100000 << 450000 << true;
+    QTest::newRow("1001, to the end") << 1001 << 500000 << Long - 1 << true;
+    QTest::newRow("100001, cursors in reverse") << 100001 << 600000 << 20 << true;
+    QTest::newRow("3, whole series, none missing") << 3 << -1 << -1 << false;
+    QTest::newRow("40, inside the series, none missing") << 40 << 100000 << 450000 << false;
+    QTest::newRow("1001, from the start, none missing") << 1001 << 0 << 300000 << false;
+    QTest::newRow("100001, cursors in reverse, none missing") << 100001 << 600000 << 20 << false;
 }
 
 // The running sum of the window must equal a direct sum of it (stated
@@ -281,9 +286,10 @@ void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans()
     QFETCH(int, width);
     QFETCH(int, first);
     QFETCH(int, last);
+    QFETCH(bool, gaps);
     AnalysisFixture f;
     QVector<double> y = Wave(Long, 1e4, 3000.0);
-    for (int i = 7; i < Long; i += 9973)
+    for (int i = 7; gaps && i < Long; i += 9973)
         y[i] = Gap;
     CDataBranch* source = f.AddSeries(y);
     // A longer average first, so the next one runs on buffers already used.
