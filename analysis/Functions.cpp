@@ -633,6 +633,24 @@ SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, lo
     return range.count > 0 ? range : SampleRange();
 }
 
+// The running integral over a range read in place, computed into out.
+enum class InPlace { Computed, GeneralWay, NoMemory };
+InPlace AreaInPlace(const CDataBranch& source, const SampleRange& range, bool g1IsTime, const CDataBranch* xSeries,
+    double A, double B, CNewSamples* out)
+{
+    // Fewer than two samples, or a missing one among them, go the general way.
+    if (range.count < 2)
+        return InPlace::GeneralWay;
+    if (!out->Reserve(range.count, false))
+        return InPlace::NoMemory;
+    AnalysisMath::AreaStream stream(A, B);
+    CColumnWriter writer(out->Y());
+    auto sink = [&writer](int, double value) { writer.Put(value); };
+    const bool present = VisitCalculus(source, range, g1IsTime, xSeries,
+        [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+    return present ? InPlace::Computed : InPlace::GeneralWay;
+}
+
 // The values of a result written into its storage and, when scan is not
 // null, looked through for the derivative's mid-points a block at a time
 // while they are in the cache.
@@ -758,10 +776,20 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
         return nullptr;
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
-    CDataBranch* series = nullptr;
     const SampleRange range = PairedInPlace(*source, nullptr, start, end);
-    if (IntegralInPlace(*source, range.start, range.count, g1IsTime, nullptr, A, B, name, unit, &series))
-        return series;
+    CNewSamples out;
+    switch (AreaInPlace(*source, range, g1IsTime, nullptr, A, B, &out)) {
+    case InPlace::Computed: {
+        Result result;
+        result.count = range.count;
+        return StoreInPlace(result, &out, *source, range.start, name, unit, ResultPrefix(*source, g1IsTime));
+    }
+    case InPlace::NoMemory:
+        Report(Failure::NoMemory);
+        return nullptr;
+    case InPlace::GeneralWay:
+        break;
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -782,10 +810,20 @@ CDataBranch* CFunctions::FunctionIntegral(
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
     const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
-    CDataBranch* series = nullptr;
     const SampleRange range = PairedInPlace(*source, xSeries, start, end);
-    if (IntegralInPlace(*source, range.start, range.count, g1IsTime, xSeries, A, B, name, unit, &series))
-        return series;
+    CNewSamples out;
+    switch (AreaInPlace(*source, range, g1IsTime, xSeries, A, B, &out)) {
+    case InPlace::Computed: {
+        Result result;
+        result.count = range.count;
+        return StoreInPlace(result, &out, *source, range.start, name, unit, ResultPrefix(*source, g1IsTime));
+    }
+    case InPlace::NoMemory:
+        Report(Failure::NoMemory);
+        return nullptr;
+    case InPlace::GeneralWay:
+        break;
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     ReadRange(*source, start, end, &b.x, &b.y);
@@ -802,30 +840,6 @@ CDataBranch* CFunctions::FunctionIntegral(
     // its area back, as y dx does.
     const Result result = AnalysisMath::Integral(pairs.a, pairs.y, n, A, B, b.outY.data());
     return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
-}
-
-bool CFunctions::IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime,
-    const CDataBranch* xSeries, double A, double B, const QString& name, const QString& unit, CDataBranch** series)
-{
-    // Fewer than two samples (or none missing among them) are left to the general way.
-    if (count < 2)
-        return false;
-    CNewSamples out;
-    if (!out.Reserve(count, false)) {
-        Report(Failure::NoMemory);
-        *series = nullptr;
-        return true;
-    }
-    AnalysisMath::AreaStream stream(A, B);
-    CColumnWriter writer(out.Y());
-    auto sink = [&writer](int, double value) { writer.Put(value); };
-    if (!VisitCalculus(source, SampleRange {start, count}, g1IsTime, xSeries,
-            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); }))
-        return false;
-    AnalysisMath::Result result;
-    result.count = count;
-    *series = StoreInPlace(result, &out, source, start, name, unit, ResultPrefix(source, g1IsTime));
-    return true;
 }
 
 CDataBranch* CFunctions::FunctionEnvelope(

@@ -321,20 +321,10 @@ private:
     // Fits family over the source's time or, with an X-axis series, over its values.
     CDataBranch* CurveFit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count);
     CDataBranch* FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count);
-    // A fit over an X-axis series whose result does not depend on the order
-    // of its samples: the range paired with the X-axis series in sample
-    // order, in the kept buffers, and fitted without sorting.
-    CDataBranch* FitPairedInSampleOrder(
-        CurveFamily family, CDataBranch* source, const CDataBranch& xSeries, long start, long end, short count);
     CDataBranch* FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
         const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
-    // The integral over a range read in place (see FunctionIntegral) into
-    // *series; false when the range must go the general way (a missing
-    // sample, fewer than two samples).
-    bool IntegralInPlace(const CDataBranch& source, int start, int count, bool g1IsTime, const CDataBranch* xSeries,
-        double A, double B, const QString& name, const QString& unit, CDataBranch** series);
     // The same for a result computed into out, whose values belong to the
     // samples from start + result.first of source, one to one.
     CDataBranch* StoreInPlace(const AnalysisMath::Result& result, CNewSamples* out, const CDataBranch& source,
