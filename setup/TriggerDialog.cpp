@@ -7,6 +7,8 @@
 
 #include "ui_TriggerDialog.h"
 
+#include <QLayout>
+
 namespace {
 
 enum DelayUnit { Milliseconds = 0, Seconds = 1 };
@@ -45,6 +47,8 @@ void TriggerDialog::init()
     }
     m_ui->DelaySamplingEdit->setText(QStringLiteral("%1").arg(m_choice.delayMs));
     updateTriggerValues(m_channel, m_slot);
+    // 600 pixels wide, or wider where the texts of the language need it.
+    setFixedWidth(qMax(minimumWidth(), layout()->totalMinimumSize().width()));
 }
 
 void TriggerDialog::updateTriggerValues(int channel, int slot)

@@ -38,6 +38,10 @@ namespace TextFit {
 // A line's height counts the pixel row under the lowest descent, which no
 // letter inks: one pixel less still shows every letter whole.
 constexpr int HeightSlack = 1;
+// The style sizes a group box's title by whole pixels of a text whose advance
+// is fractional, so the title's room can fall a pixel short of its measured
+// width; that pixel is the last letter's side bearing, not ink.
+constexpr int TitleWidthSlack = 1;
 
 inline QString Name(const QWidget* w)
 {
@@ -281,7 +285,8 @@ inline QStringList TextFaults(QWidget* top)
             const QRect title = GroupTitleRect(group);
             if (!group->title().isEmpty()
                 && (title.left() < 0 || title.right() > group->width() - 1
-                    || title.width() < PlainSize(QFontMetrics(group->font()), Shown(group->title())).width()))
+                    || title.width() + TitleWidthSlack
+                        < PlainSize(QFontMetrics(group->font()), Shown(group->title())).width()))
                 faults << QStringLiteral("%1: group title \"%2\" does not fit %3").arg(where, group->title()).arg(group->width());
         } else if (const auto* bar = qobject_cast<QTabBar*>(w)) {
             CheckTabs(bar, where, &faults);

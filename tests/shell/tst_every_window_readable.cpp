@@ -158,8 +158,12 @@ QStringList Inspect(QWidget& window, const QString& row)
     };
     if (!QTest::qWaitFor([&] { return !busy(); }, 5000))
         qWarning("%s is still busy", qPrintable(row));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // Layouts done and the work they start (a table's header stretches its
+    // last section on a zero timer) done too, however slow the machine.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
     const QImage picture = window.grab().toImage();
     const QString folder = qEnvironmentVariable("VELMO_PICTURES");
     if (!folder.isEmpty())
