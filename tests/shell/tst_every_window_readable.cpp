@@ -166,19 +166,28 @@ QStringList Inspect(QWidget& window, const QString& row)
         qWarning("%s is still busy", qPrintable(row));
     // Layouts done and the work they start (a table's header stretches its
     // last section on a zero timer) done too, however slow the machine.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    // Rows that the logger's late reports rebuild are laid out on the events
+    // that follow: a fault that lasts is one, a passing one is not.
+    QStringList faults = TextFit::TextFaults(&window);
+    QTest::qWaitFor(
+        [&] {
+            settle();
+            faults = TextFit::TextFaults(&window);
+            return faults.isEmpty();
+        },
+        3000);
     const QImage picture = window.grab().toImage();
     const QString folder = qEnvironmentVariable("VELMO_PICTURES");
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(row + QStringLiteral(".png")));
-    // Live readings keep changing texts: the layouts they asked for are done
-    // before the texts are measured (nested layouts one after the other).
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    return TextFit::TextFaults(&window);
+    return faults;
 }
 
 // Opens one window or dialog. A window is returned to be inspected; a modal
