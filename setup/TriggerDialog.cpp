@@ -40,6 +40,9 @@ void TriggerDialog::init()
         m_choice.type = TriggerChoice::None;
         m_ui->TriggerTypeCombo->addItems({tr("None"), tr("Above level"), tr("Below level")});
         m_ui->DelayUnitCombo->addItems({tr("millisecond"), tr("second")});
+        // At least 135 pixels, and never narrower than their longest choice.
+        for (QComboBox* combo : {m_ui->TriggerTypeCombo, m_ui->DelayUnitCombo})
+            combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->minimumSizeHint().width()));
         connect(m_ui->OkButton, &QPushButton::clicked, this, &TriggerDialog::onOk);
         connect(m_ui->CancelButton, &QPushButton::clicked, this, &TriggerDialog::onCancel);
         connect(m_ui->DelayRadioButton, &QRadioButton::toggled, this, &TriggerDialog::onTimeDelayRadioButton);

@@ -1,9 +1,9 @@
 #pragma once
 
 // Whether a window's texts can be read: every label, button, tab, header
-// section and group-box title of a shown window has room for its text in the
-// widget's own font, and no two sibling widgets that show text lie over each
-// other. TextFaults lists what does not hold, one line per fault, naming the
+// section, group-box title and chosen entry of a shown window has room for its
+// text in the widget's own font, and no two sibling widgets that show text lie
+// over each other. TextFaults lists what does not hold, one line per fault, naming the
 // widget by its object name (or class) and the text.
 //
 // The widths are those the style and the fonts give on this machine, so the
@@ -255,6 +255,25 @@ inline void CheckTabs(const QTabBar* bar, const QString& where, QStringList* fau
     }
 }
 
+// The choice a chooser shows is whole, unless the user types into it (a typed
+// text scrolls). The other choices show in its list, as wide as the widest.
+inline void CheckCombo(const QComboBox* combo, const QString& where, QStringList* faults)
+{
+    const QString text = combo->currentText();
+    if (combo->isEditable() || text.isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.frame = combo->hasFrame();
+    const int room
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+    int need = QFontMetrics(combo->font()).horizontalAdvance(text);
+    if (!combo->itemIcon(combo->currentIndex()).isNull())
+        need += combo->iconSize().width() + 4;
+    if (need > room)
+        *faults << QStringLiteral("%1: choice \"%2\" needs %3, has %4").arg(where, text).arg(need).arg(room);
+}
+
 // Every fault of the window `top` (shown, its layouts done).
 inline QStringList TextFaults(QWidget* top)
 {
@@ -288,6 +307,8 @@ inline QStringList TextFaults(QWidget* top)
                     || title.width() + TitleWidthSlack
                         < PlainSize(QFontMetrics(group->font()), Shown(group->title())).width()))
                 faults << QStringLiteral("%1: group title \"%2\" does not fit %3").arg(where, group->title()).arg(group->width());
+        } else if (const auto* combo = qobject_cast<QComboBox*>(w)) {
+            CheckCombo(combo, where, &faults);
         } else if (const auto* bar = qobject_cast<QTabBar*>(w)) {
             CheckTabs(bar, where, &faults);
         } else if (const auto* header = qobject_cast<QHeaderView*>(w)) {
