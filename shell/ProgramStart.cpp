@@ -48,9 +48,14 @@ CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgra
 
 CProgramStart::~CProgramStart()
 {
-    // The main window first: it shuts the logger layer down and uses the
-    // language selection and the translations until it goes.
-    m_pWindow.reset();
+    // The program first: its logger layer, then its main window, which uses
+    // the language selection and the translations until it goes.
+    m_pParts.reset();
+}
+
+MainWindow* CProgramStart::Window() const
+{
+    return m_pParts ? &m_pParts->Window() : nullptr;
 }
 
 CProgramStart::Instance CProgramStart::ClaimInstance(QSharedMemory& segment, const QString& key)
@@ -116,7 +121,9 @@ bool CProgramStart::Start()
         qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
             qPrintable(m_Segment.errorString()));
 
-    m_pWindow = std::make_unique<MainWindow>(CShellParts {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader});
+    m_pParts = std::make_unique<CProgramParts>(
+        CProgramServices {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader, m_Options.timings});
+    MainWindow& window = m_pParts->Window();
     m_App.setWindowIcon(ApplicationIcon());
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());
@@ -126,14 +133,14 @@ bool CProgramStart::Start()
              Qt::UI_FadeTooltip})
         QApplication::setEffectEnabled(effect, true);
 
-    m_pWindow->setWindowTitle(m_pWindow->TitleText());
-    m_pWindow->init();
-    m_pWindow->show();
-    QObject::connect(&m_App, &CPradovalApp::openFileRequested, &m_pWindow->WindowsManager(),
-        &CWindowsManager::openFile);
+    window.setWindowTitle(window.TitleText());
+    // The main window's second phase, then the logger layer and its detection.
+    m_pParts->Start();
+    window.show();
+    QObject::connect(&m_App, &CPradovalApp::openFileRequested, &window.WindowsManager(), &CWindowsManager::openFile);
     if (m_Arguments.size() > 1) {
-        m_pWindow->SetFileToOpen(m_Arguments.last());
-        QTimer::singleShot(1000, m_pWindow.get(), &MainWindow::openFileDelayed);
+        window.SetFileToOpen(m_Arguments.last());
+        QTimer::singleShot(1000, &window, &MainWindow::openFileDelayed);
     }
     return true;
 }

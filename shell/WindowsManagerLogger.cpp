@@ -10,7 +10,7 @@
 #include "sharing/KelvoraDialog.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/MainWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/aboutDialog.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
@@ -35,17 +35,14 @@ void CWindowsManager::loggerDetected(bool detected)
 {
     m_bDetecting = false;
     m_bLoggerDetected = detected;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    m_pLoggerProtectionTimer->stop();
-    run->SetRunState(RunIdle);
-    run->Stop();
-    if (m_pSetupWindow)
-        m_pSetupWindow->loggerConnected(detected);
+    m_Runs.LoggerDetected();
+    if (CSetupWindow* setup = SetupController())
+        setup->loggerConnected(detected);
     CLogicManager* logic = LogicManager();
     if (detected && logic) {
         m_loggerType = logic->GetConnectedLoggerType();
         m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
-        m_MainWindow.HideModallesMsgBox();
+        emit loggerFound();
     } else {
         m_loggerType = 0.0;
         m_bBluetoothConnection = false;
@@ -82,14 +79,9 @@ void CWindowsManager::loggerDisconnected()
     m_loggerType = 0.0;
     m_bBluetoothConnection = false;
     m_bLoggerDetected = false;
-    m_bRunRequested = false;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    m_pLoggerProtectionTimer->stop();
-    run->SetRunState(RunIdle);
-    run->Stop();
-    run->setEnabled(false);
-    if (m_pSetupWindow)
-        m_pSetupWindow->loggerConnected(false);
+    m_Runs.LoggerLost();
+    if (CSetupWindow* setup = SetupController())
+        setup->loggerConnected(false);
     if (CLogicManager* logic = LogicManager())
         logic->OnLineFunctions().SetCount(0);
     // A download the lost logger was sending never finishes: its progress,
@@ -248,19 +240,19 @@ QList<QextPortInfo> CWindowsManager::getAvailableLoggersList() const
 
 void CWindowsManager::onEnableKelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    XMLRPC* sharing = m_Loggers.Upload();
     if (!sharing)
         return;
     KelvoraDialog::Open(*sharing, m_Prompts, this);
     // The command's check, toggled by the click, says whether the user is
     // logged in, also after a dialog closed without an answer.
-    m_MainWindow.SetCheckedMenuItem(sharing->IsLoggedIn(), KeyLogin);
+    emit menuItemChecked(sharing->IsLoggedIn(), KeyLogin);
 }
 
 void CWindowsManager::onUpload2Kelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
-    if (!sharing || m_MainWindow.CurrentRunMode() == 1)
+    XMLRPC* sharing = m_Loggers.Upload();
+    if (!sharing || m_Runs.CurrentRunMode() == 1)
         return;
     // The series of the current graph, in its order.
     const IGraphView* graph = CurrentGraph();
@@ -274,18 +266,18 @@ void CWindowsManager::onUpload2Kelvora()
 
 void CWindowsManager::onStopUpload2Kelvora()
 {
-    if (XMLRPC* sharing = m_MainWindow.UploadEngine())
+    if (XMLRPC* sharing = m_Loggers.Upload())
         sharing->StopUploading();
 }
 
 void CWindowsManager::onOnlineUpload2Kelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    XMLRPC* sharing = m_Loggers.Upload();
     if (!sharing)
         return;
     if (sharing->IsLoggedIn())
         sharing->SetOnlineUpload(!sharing->IsOnlineUpload());
-    m_MainWindow.SetCheckedMenuItem(sharing->IsOnlineUpload(), KeyOnlineUpload);
+    emit menuItemChecked(sharing->IsOnlineUpload(), KeyOnlineUpload);
 }
 
 // ---------------------------------------------------------------- help
