@@ -75,6 +75,21 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
     }
 
+    // What the first picture does not need waits for its first use: OpenCV's
+    // video input (some 240 libraries behind it) loads with the first video.
+    void theProgramStartsWithoutTheVideoInput()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("lean"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QVERIFY(QTest::qWaitForWindowExposed(start.Window()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libopencv_videoio"));
+        QVERIFY(!mapped.contains("velmo_videoio"));
+    }
+
     // The window's title, its message boxes' title and its tool bars' titles are
     // made when it is built: the translations must be in place by then.
     void theTranslationsAreInstalledBeforeTheWindowIsBuilt()
