@@ -3,6 +3,7 @@
 
 #include "shell/MainWindow.h"
 
+#include "drawing/DeferredIcon.h"
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
@@ -27,13 +28,11 @@ const QString WorkSpaceFolder = QStringLiteral(":/images/WorkingSpaceBar/");
 const QString AnalysisFolder = QStringLiteral(":/images/AnalysisBar/");
 
 // A picture that shows its drawn disabled form when its button is disabled,
-// rather than a second greying of itself.
+// rather than a second greying of itself; read when first shown (most of the
+// pressed and hover forms never are).
 QIcon ToolIcon(const QString& file, const QString& disabledFile)
 {
-    QIcon icon;
-    icon.addFile(file, QSize(), QIcon::Normal);
-    icon.addFile(disabledFile, QSize(), QIcon::Disabled);
-    return icon;
+    return DeferredIcon({{file, QIcon::Normal}, {disabledFile, QIcon::Disabled}});
 }
 
 bool InRange(MultiActionKeyType key, int first, int last)

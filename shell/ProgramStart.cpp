@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "drawing/DeferredIcon.h"
 #include "images/VelmoImages.h"
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
@@ -21,10 +22,10 @@ constexpr int SegmentBytes = 512;
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
+    QList<CIconFile> files;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/AppIcon/velmo_%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.append({QStringLiteral(":/images/AppIcon/velmo_%1.png").arg(size), QIcon::Normal, QIcon::Off, QSize(size, size)});
+    return DeferredIcon(files);
 }
 
 } // namespace
