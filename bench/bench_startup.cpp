@@ -20,7 +20,8 @@
 namespace {
 
 struct StartFigures {
-    double shownMs = -1.0;
+    double shownMs = -1.0; // from the process's start
+    double fromMainMs = -1.0; // from its main: without loading the program and its libraries
     long rssKb = -1;
 };
 
@@ -41,9 +42,12 @@ StartFigures StartChild(const QString& kind)
         if (out.contains("rss ") && out.endsWith('\n'))
             break;
     }
-    for (const QByteArray& line : out.split('\n'))
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.startsWith("shown "))
+            figures.fromMainMs = line.mid(6).toDouble();
         if (line.startsWith("rss "))
             figures.rssKb = line.mid(4).toLong();
+    }
     if (!child.waitForFinished(30000)) {
         child.kill();
         child.waitForFinished();
@@ -71,7 +75,7 @@ int main(int argc, char** argv)
     // Once each untimed: the system's file cache then holds both.
     StartChild(QStringLiteral("plain"));
     StartChild(QStringLiteral("velmo"));
-    std::vector<double> plainTimes, velmoTimes, plainRss, velmoRss;
+    std::vector<double> plainTimes, velmoTimes, plainFromMain, velmoFromMain, plainRss, velmoRss;
     for (int i = 0; i < starts; ++i) {
         const StartFigures plain = StartChild(QStringLiteral("plain"));
         const StartFigures velmo = StartChild(QStringLiteral("velmo"));
@@ -81,6 +85,8 @@ int main(int argc, char** argv)
         }
         plainTimes.push_back(plain.shownMs);
         velmoTimes.push_back(velmo.shownMs);
+        plainFromMain.push_back(plain.fromMainMs);
+        velmoFromMain.push_back(velmo.fromMainMs);
         plainRss.push_back(double(plain.rssKb));
         velmoRss.push_back(double(velmo.rssKb));
     }
@@ -89,6 +95,12 @@ int main(int argc, char** argv)
     std::printf("%-16s%30s   %s\n", "", "median (fastest - slowest)", "resident after idling");
     PrintRow("plain Qt window", plainTimes, plainRss);
     PrintRow("Velmo", velmoTimes, velmoRss);
+    std::printf("of that, from main on (the rest loads the program and its libraries):\n");
+    std::printf("%-16s", "plain Qt window");
+    PrintFigures(FiguresOf(plainFromMain));
+    std::printf("\n%-16s", "Velmo");
+    PrintFigures(FiguresOf(velmoFromMain));
+    std::printf("\n");
     const double ratio = FiguresOf(velmoTimes).median / FiguresOf(plainTimes).median;
     std::printf("Velmo / plain: %.2f x the time, %.2f x the memory (goal: within 2.5 x the time)\n", ratio,
         FiguresOf(velmoRss).median / FiguresOf(plainRss).median);
