@@ -32,6 +32,7 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_Runs(CRunControllerParts {
           parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows, *this, parts.runTimings})
     , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.hub, parts.titleText})
+    , m_Progress(*this, parts.loggers, parts.setup)
 {
     // The one history window lives as long as the area; the user only hides it.
     if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
@@ -93,7 +94,6 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
     connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
 
-    CreateProgressDialog();
     QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
     connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
 }
@@ -106,7 +106,7 @@ void CWindowsManager::StopSetupTimers(bool stop)
 
 bool CWindowsManager::LoggerBusy() const
 {
-    if (RunInProgress() || m_bDetecting || m_bDownloading)
+    if (RunInProgress() || m_bDetecting || m_Progress.Downloading())
         return true;
     CLogicManager* logic = LogicManager();
     if (!logic)

@@ -5,6 +5,7 @@
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "shell/Desktop.h"
 #include "shell/FileCommands.h"
+#include "shell/LoggerProgress.h"
 #include "shell/RunController.h"
 #include "shell/WindowFactory.h"
 #include "windowbase/MultiAction.h"
@@ -28,8 +29,6 @@ class CustomRunButton;
 class IGraphView;
 class MultiLanguage;
 class QDialog;
-class QProgressDialog;
-class QTimer;
 struct PortOpenFailure;
 
 // What the application hands the window manager; each part outlives it.
@@ -63,7 +62,6 @@ class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspa
 
 public:
     static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
-    static constexpr int DownloadProgressMs = 100;
 
     // The main window is its parent.
     CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts);
@@ -138,7 +136,8 @@ public:
     // button, or reported by the logger layer.
     bool RunInProgress() const { return m_Runs.RunInProgress(); }
     bool DetectionInProgress() const { return m_bDetecting; }
-    bool DownloadInProgress() const { return m_bDownloading; }
+    bool DownloadInProgress() const { return m_Progress.Downloading(); }
+    CLoggerProgress& Progress() { return m_Progress; }
     // A run, a download, a detection or a firmware update is under way: the
     // logger must not be looked for anew meanwhile.
     bool LoggerBusy() const;
@@ -196,8 +195,6 @@ public:
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
     QPointer<QDialog> m_pExperimentModeDialog; // while it is open
-    // The download and firmware-update progress (made by init).
-    QProgressDialog* m_pProgressDialog = nullptr;
 
 signals:
     // A logger was found: the message that none was goes.
@@ -288,11 +285,8 @@ public slots:
 
 private slots:
     void loggerDetectionStarted();
-    void UpdateDownloadProgress();
 
 private:
-    void CreateProgressDialog();
-    void EndDownloadProgress();
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
@@ -320,7 +314,6 @@ private:
     const int m_FirstArrangementMs;
     CRunController m_Runs;
     CFileCommands m_Files;
-    QTimer* m_pDownloadProgressTimer = nullptr;
+    CLoggerProgress m_Progress;
     bool m_bDetecting = false;
-    bool m_bDownloading = false;
 };

@@ -20,9 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProgressDialog>
-#include <QThread>
-#include <QTimer>
 
 // ---------------------------------------------------------------- the logger
 
@@ -86,73 +83,18 @@ void CWindowsManager::loggerDisconnected()
         logic->OnLineFunctions().SetCount(0);
     // A download the lost logger was sending never finishes: its progress,
     // which holds the main window, goes.
-    if (m_bDownloading)
-        EndDownloadProgress();
+    if (m_Progress.Downloading())
+        m_Progress.DownloadEnded();
     // The connection centre shows no connected logger.
     m_Signals.SignalLoggerConnected(QString());
 }
 
-// ---------------------------------------------------------------- progress of downloads and firmware updates
-
-void CWindowsManager::CreateProgressDialog()
-{
-    m_pProgressDialog = new QProgressDialog(tr("Downloading...", "Download"), QString(), 0, 0, this);
-    m_pProgressDialog->setFixedHeight(100);
-    m_pProgressDialog->setFixedWidth(600);
-    m_pProgressDialog->setModal(false);
-    m_pProgressDialog->setWindowModality(Qt::WindowModal);
-    m_pProgressDialog->setWindowFlags(
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
-    // Shown and hidden here only, never by reaching its end.
-    m_pProgressDialog->setAutoClose(false);
-    m_pProgressDialog->setAutoReset(false);
-    m_pProgressDialog->hide();
-    // The dialog would show itself a few seconds after construction otherwise.
-    m_pProgressDialog->cancel();
-    m_pDownloadProgressTimer = new QTimer(this);
-    m_pDownloadProgressTimer->setInterval(DownloadProgressMs);
-    connect(m_pDownloadProgressTimer, &QTimer::timeout, this, &CWindowsManager::UpdateDownloadProgress);
-}
+// ---------------------------------------------------------------- downloads and firmware updates
 
 void CWindowsManager::LoggerDownloadStarted()
 {
-    m_bDownloading = true;
     StopSetupTimers(true);
-    if (!m_pProgressDialog)
-        return;
-    m_pProgressDialog->setLabelText(tr("Downloading...", "Download"));
-    // A busy indicator until the samples arrive; then how many have.
-    m_pProgressDialog->setRange(0, 0);
-    m_pProgressDialog->show();
-    UpdateDownloadProgress();
-    m_pDownloadProgressTimer->start();
-}
-
-void CWindowsManager::UpdateDownloadProgress()
-{
-    CLogicManager* logic = LogicManager();
-    const int expected = m_SetupInfo.m_DownloadSampleCount;
-    if (!logic || !m_pProgressDialog || expected <= 0)
-        return;
-    // The download stores into the newest run, series by series in step.
-    CDataManager& store = logic->DataManager();
-    const CDataFolder* run = store.GetLastDataFolder();
-    const CDataBranch* series
-        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
-    if (!series)
-        return;
-    if (m_pProgressDialog->maximum() != expected)
-        m_pProgressDialog->setRange(0, expected);
-    m_pProgressDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
-}
-
-void CWindowsManager::EndDownloadProgress()
-{
-    m_bDownloading = false;
-    if (m_pDownloadProgressTimer)
-        m_pDownloadProgressTimer->stop();
-    if (m_pProgressDialog)
-        m_pProgressDialog->hide();
+    m_Progress.DownloadStarted();
 }
 
 void CWindowsManager::LoggerDownloadFinshed(bool)
@@ -160,7 +102,7 @@ void CWindowsManager::LoggerDownloadFinshed(bool)
     CLogicManager* logic = LogicManager();
     if (!m_bLoggerDetected && logic)
         logic->StartLoggersDetection();
-    EndDownloadProgress();
+    m_Progress.DownloadEnded();
     StopSetupTimers(false);
 }
 
@@ -172,27 +114,16 @@ void CWindowsManager::LoggerEnteredBootLoaderMode()
 
 void CWindowsManager::LoggerBootLoaderProgUpdate(int iPrecent, QString StatString)
 {
-    if (!m_pProgressDialog)
-        return;
-    m_pProgressDialog->setLabelText(StatString);
-    m_pProgressDialog->setRange(0, 100);
-    m_pProgressDialog->setValue(qBound(0, iPrecent, 100));
-    if (iPrecent < 100) {
-        m_pProgressDialog->show();
-        return;
-    }
-    QThread::msleep(100);
-    // The progress goes before the message that follows it.
-    m_pProgressDialog->hide();
-    m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+    if (!m_Progress.FirmwareProgress(iPrecent, StatString))
+        m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
 }
 
 void CWindowsManager::LoggerBootLoaderFinshed(int iBtRv)
 {
     // A written image waits for the restarted logger, which completes it at
     // 100 percent; a failed update ends here, its reason shown by the logger layer.
-    if (iBtRv == 0 && m_pProgressDialog)
-        m_pProgressDialog->hide();
+    if (iBtRv == 0)
+        m_Progress.FirmwareWritten();
 }
 
 // ---------------------------------------------------------------- Logger menu

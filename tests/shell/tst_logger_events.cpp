@@ -28,7 +28,7 @@ namespace {
 
 QProgressDialog* Progress(ShellFixture& f)
 {
-    return f.wm().m_pProgressDialog;
+    return &f.wm().Progress().Dialog();
 }
 
 QString ModelessText(ShellFixture& f)
