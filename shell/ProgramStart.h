@@ -27,7 +27,7 @@ struct CProgramStartOptions {
     // The command line; empty for the application's own arguments.
     QStringList arguments;
     // The program's delays; the real ones unless a test or a benchmark shortens them.
-    CProgramTimings timings;
+    CProgramTimings timings = {};
 
     static QString DefaultInstanceKey();
 };
