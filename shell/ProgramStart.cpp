@@ -122,10 +122,11 @@ bool CProgramStart::Start()
         qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
             qPrintable(m_Segment.errorString()));
 
+    // Before any window: setting it later tells every widget made so far.
+    m_App.setWindowIcon(ApplicationIcon());
     m_pParts = std::make_unique<CProgramParts>(
         CProgramServices {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader, m_Options.timings});
     MainWindow& window = m_pParts->Window();
-    m_App.setWindowIcon(ApplicationIcon());
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
