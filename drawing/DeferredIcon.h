@@ -6,7 +6,9 @@
 // session never shows (pressed and hover forms, the run animation), and
 // decoding them was a good part of the program's start. A deferred icon is an
 // icon with the same files added (QIcon::addFile) from the moment it is first
-// used, so it draws the same pixels.
+// used, so it draws the same pixels. Where the files name their sizes, a size
+// asked for reads only the file Qt would draw it from (a window's small icon
+// does not decode the 256-pixel picture).
 
 #include <QIcon>
 #include <QList>

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A picture of one colour with a mark in one corner, so that scaling shows.
@@ -66,6 +68,55 @@ private slots:
         QCOMPARE(deferred.pixmap(size, iconMode).toImage(), eager.pixmap(size, iconMode).toImage());
         QCOMPARE(Painted(deferred, size, iconMode), Painted(eager, size, iconMode));
         QCOMPARE(deferred.availableSizes(iconMode), eager.availableSizes(iconMode));
+    }
+
+    // Files that name their sizes are read one at a time, as sizes are asked
+    // for; whatever is asked in whatever order, the answers are those of the
+    // icon with every file added.
+    void filesOfNamedSizesAnswerAsTheIconWithItsFilesAdded_data()
+    {
+        QTest::addColumn<QList<QSize>>("asked");
+        QTest::addColumn<int>("mode");
+        const QList<QSize> sizes {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 48), QSize(100, 100),
+            QSize(8, 8), QSize(64, 64), QSize(24, 24)};
+        QList<QSize> backwards = sizes;
+        std::reverse(backwards.begin(), backwards.end());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            QTest::addRow("growing, mode %d", int(mode)) << sizes << int(mode);
+            QTest::addRow("shrinking, mode %d", int(mode)) << backwards << int(mode);
+        }
+    }
+    void filesOfNamedSizesAnswerAsTheIconWithItsFilesAdded()
+    {
+        QFETCH(QList<QSize>, asked);
+        QFETCH(int, mode);
+        QTemporaryDir folder;
+        QList<CIconFile> files;
+        QIcon eager;
+        const auto add = [&](const QString& name, QSize size, QColor colour, QIcon::Mode fileMode) {
+            const QString path = WritePicture(folder, name, size, colour);
+            files.append({path, fileMode, QIcon::Off, size});
+            eager.addFile(path, size, fileMode);
+        };
+        add(QStringLiteral("16.png"), QSize(16, 16), Qt::red, QIcon::Normal);
+        add(QStringLiteral("32.png"), QSize(32, 32), Qt::green, QIcon::Normal);
+        // Two of one size: the later one is Qt's choice.
+        add(QStringLiteral("32b.png"), QSize(32, 32), Qt::cyan, QIcon::Normal);
+        add(QStringLiteral("64.png"), QSize(64, 64), Qt::blue, QIcon::Normal);
+        add(QStringLiteral("disabled.png"), QSize(24, 24), Qt::gray, QIcon::Disabled);
+        // A file named but missing: Qt chooses among the others.
+        const QString missing = folder.filePath(QStringLiteral("missing.png"));
+        files.append({missing, QIcon::Normal, QIcon::Off, QSize(20, 20)});
+        eager.addFile(missing, QSize(20, 20), QIcon::Normal);
+        const QIcon deferred = DeferredIcon(files);
+        const auto iconMode = QIcon::Mode(mode);
+        for (const QSize size : asked) {
+            QCOMPARE(deferred.actualSize(size, iconMode), eager.actualSize(size, iconMode));
+            QCOMPARE(deferred.pixmap(size, iconMode).toImage(), eager.pixmap(size, iconMode).toImage());
+            QCOMPARE(Painted(deferred, size, iconMode), Painted(eager, size, iconMode));
+        }
+        QCOMPARE(deferred.availableSizes(iconMode), eager.availableSizes(iconMode));
+        QCOMPARE(deferred.pixmap(QSize(40, 40), iconMode).toImage(), eager.pixmap(QSize(40, 40), iconMode).toImage());
     }
 
     void anIconOfNoFilesIsNullAndOneWithAMissingFileIsNot()
