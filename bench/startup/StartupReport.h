@@ -4,30 +4,17 @@
 // output: "shown <ms>" once its main window has its first picture (the time
 // counted from its main), then "rss <kB>" once it has idled a while.
 
+#include "../EventLoopWait.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
-#include <functional>
 
 namespace startup {
-
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // How long a started program idles before its resident memory is read: past
 // the first arrangement of the windows and the first logger detection.
