@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 
 #include <QProgressDialog>
 #include <QThread>

@@ -7,7 +7,7 @@
 #include "shell/ConnectionButton.h"
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/PromptService.h"
 
 #include <QAbstractButton>

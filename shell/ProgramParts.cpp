@@ -7,20 +7,6 @@
 #include "shell/ShellLogicHost.h"
 #include "shell/WindowFactory.h"
 
-CLoggerLayer::CLoggerLayer() = default;
-
-CLoggerLayer::~CLoggerLayer()
-{
-    ShutDown();
-}
-
-void CLoggerLayer::ShutDown()
-{
-    m_pSetupController.reset();
-    m_pUpload.reset();
-    m_pLogic.reset();
-}
-
 CProgramParts::CProgramParts(const CProgramServices& services)
     : m_Timings(services.timings)
 {

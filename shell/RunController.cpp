@@ -6,7 +6,7 @@
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "shell/WindowFactory.h"
 #include "windowbase/PromptService.h"
 

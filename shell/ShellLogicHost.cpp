@@ -3,7 +3,7 @@
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "shell/RunController.h"
 #include "windowbase/PromptService.h"
 

@@ -7,7 +7,7 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"

@@ -10,7 +10,7 @@
 #include "sharing/KelvoraDialog.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/ProgramParts.h"
+#include "shell/LoggerLayer.h"
 #include "shell/aboutDialog.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
