@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphAxesLayout.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
@@ -313,9 +314,10 @@ public:
     // The scales drawn by the full drawing.
     void DrawScales(QPainter* painter, QRect& area);
     void DrawYScales(QPainter* painter, QRect& area);
+    // Draws the scale of plot index (-1: the default grey scale) into scale, or
+    // with measureOnly returns the width its labels take.
     int DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly);
-    void DrawYOneTick(
-        QPainter* painter, qint16 y, float value, bool left, qint16 decimals, bool scientific, QRect& scale);
+    void DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale);
     void DrawXScale(QPainter* painter, QRect& area);
     void DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect);
 
@@ -407,8 +409,11 @@ private:
     void ForgetUnusedSummaries();
     // The drawing area of the window on screen.
     QRect DrawingArea();
+    // What the Y scale of plot index is laid out from.
+    GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
 
     CGraphWindowParts m_parts;
+    CGraphAxesLayout m_axes;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's state, shared by everything the graph does.
