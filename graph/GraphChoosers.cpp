@@ -208,7 +208,13 @@ void CGraphWindow::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int h = height();
     if (m_toolBar && m_toolBarToggleButton) {
-        if (MultiLanguage::isRTL()) {
+        // The buttons line up from the toggle button on. The language's side
+        // holds at once, the application's direction only from the next
+        // start: the tool bar takes its side, or its first buttons would
+        // lie outside the window until then.
+        const bool rightToLeft = MultiLanguage::isRTL();
+        m_toolBar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (rightToLeft) {
             m_toolBar->move(margins.left() - 41, h - 41);
             m_toolBarToggleButton->move(w - margins.right() - 41, h - 40);
         } else {
