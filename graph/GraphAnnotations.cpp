@@ -20,31 +20,31 @@ QPoint CGraphWindow::SamplePixel(int plotIndex, int index)
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_graphType == 2) {
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+    if (m_model.graphType == 2) {
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_xMin, m_xMax, m_plotRect),
+    return QPoint(RealXToPtX(float(x), m_model.xMin, m_model.xMax, m_plotRect),
         RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_plotRect));
 }
 
 void CGraphWindow::OnAddAnnotation()
 {
-    if (m_cursorPlot < 0 || m_cursorPlot >= m_plots.size())
+    if (m_model.cursorPlot < 0 || m_model.cursorPlot >= m_model.plots.size())
         return;
     CAddAnnotationDialog dialog(this);
     dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
     if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
         return;
     CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = m_cursorSample;
+    annotation.m_sampleIndex = m_model.cursorSample;
     annotation.m_text = dialog.m_annotationText;
     // Radians: the label sits up and to the right of its sample.
     annotation.m_angle = 45.0;
     annotation.m_distance = 60.0;
-    CGraphPlot plot = GetPlot(m_cursorPlot);
+    CGraphPlot plot = GetPlot(m_model.cursorPlot);
     plot.AddAnnotation(annotation);
-    UpdatePlot(plot, m_cursorPlot);
+    UpdatePlot(plot, m_model.cursorPlot);
     notifyHasNewDataToSave();
     update();
 }
@@ -115,18 +115,18 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
 void CGraphWindow::DrawAnnotations(QPainter* painter)
 {
     m_drawnAnnotationRects.clear();
-    for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        if (!m_model.plots.at(i).m_visible)
             continue;
-        for (int j = 0; j < m_plots.at(i).GetNumAnnotations(); ++j)
+        for (int j = 0; j < m_model.plots.at(i).GetNumAnnotations(); ++j)
             Draw1Annotation(painter, j, i, j == m_selectedAnnotation && i == m_selectedAnnotationPlot);
     }
 }
 
 int CGraphWindow::PtInAnnotation(QPoint point, int& annotation)
 {
-    for (int i = 0; i < m_plots.size(); ++i) {
-        const CGraphPlot& plot = m_plots.at(i);
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
         if (!plot.m_visible)
             continue;
         for (int j = 0; j < plot.GetNumAnnotations(); ++j) {

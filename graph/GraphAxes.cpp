@@ -79,7 +79,7 @@ QRect CGraphWindow::CalcInternalRect(QPainter* painter, QRect& area)
     m_plotRect = ProvisionalPlotArea(area, m_axes.Metrics(painter->device()));
     const int left = GetLeftMargin(painter);
     const int right = GetRightMargin(painter);
-    return PlotArea(m_plotRect, left, right, m_graphType == 2);
+    return PlotArea(m_plotRect, left, right, m_model.graphType == 2);
 }
 
 QRect CGraphWindow::DrawingArea()
@@ -104,10 +104,10 @@ void CGraphWindow::UpdateInternalrect()
 
 int CGraphWindow::GetLeftMargin(QPainter* painter)
 {
-    if (m_plotsChanging || m_leftScalePlot < 0 || m_plots.isEmpty())
+    if (m_plotsChanging || m_model.leftScalePlot < 0 || m_model.plots.isEmpty())
         return SmallestMargin;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_leftScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.leftScalePlot, true));
 }
 
 int CGraphWindow::GetRightMargin(QPainter* painter)
@@ -115,7 +115,7 @@ int CGraphWindow::GetRightMargin(QPainter* painter)
     if (GetNumVisiblePlots() < 2)
         return 0;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_rightScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_model.rightScalePlot, true));
 }
 
 // ---------------------------------------------------------------- the Y scales
@@ -134,10 +134,10 @@ void CGraphWindow::DrawYScales(QPainter* painter, QRect& area)
         DrawYScale(painter, left, true, -1, false);
         return;
     }
-    DrawYScale(painter, left, true, m_leftScalePlot, false);
+    DrawYScale(painter, left, true, m_model.leftScalePlot, false);
     if (visible >= 2) {
         QRect right(QPoint(area.right() - GetRightMargin(painter), area.top()), QPoint(area.right(), area.bottom()));
-        DrawYScale(painter, right, false, m_rightScalePlot, false);
+        DrawYScale(painter, right, false, m_model.rightScalePlot, false);
     }
 }
 
@@ -231,17 +231,17 @@ QString CGraphWindow::GetValueString(QTime, ExperimentInterval interval, float v
 void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
-    painter->fillRect(strip, m_xPlot.m_key == -1 ? xScaleColor : m_xPlot.m_color);
+    painter->fillRect(strip, m_model.xPlot.m_key == -1 ? xScaleColor : m_model.xPlot.m_color);
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
 
-    const bool xy = m_graphType == 2;
-    const bool bars = m_graphType == 3;
-    if (!m_plots.isEmpty()) {
+    const bool xy = m_model.graphType == 2;
+    const bool bars = m_model.graphType == 3;
+    if (!m_model.plots.isEmpty()) {
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key)) {
+        } else if (const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key)) {
             const int kind = xSeries->m_Kind;
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
@@ -255,26 +255,26 @@ void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
     }
 
     ScaleTickRange ticks;
-    if (m_plots.isEmpty()) {
-        m_xMin = 0.0f;
-        m_xMax = 10.0f;
+    if (m_model.plots.isEmpty()) {
+        m_model.xMin = 0.0f;
+        m_model.xMax = 10.0f;
         ticks = ScaleTickRange {0.0f, 10.0f, 1.0f, true};
     } else if (bars) {
-        ticks = ScaleTickRange {std::floor(m_xMin), std::floor(m_xMax), 1.0f, true};
+        ticks = ScaleTickRange {std::floor(m_model.xMin), std::floor(m_model.xMax), 1.0f, true};
     } else {
         const QString widest = xy
-            ? QString::asprintf("%5.2f", double(m_xMax))
-            : GetValueString(QTime(), GetCommonExpInterval(), std::trunc(m_xMax), 0, 1.0f, std::trunc(m_xMax));
+            ? QString::asprintf("%5.2f", double(m_model.xMax))
+            : GetValueString(QTime(), GetCommonExpInterval(), std::trunc(m_model.xMax), 0, 1.0f, std::trunc(m_model.xMax));
         const int labelWidth = StringWidth(painter, widest) + (xy ? 25 : 40);
         const int limit = (m_plotRect.right() - m_plotRect.left()) / (labelWidth + 10) + 1;
-        ticks = ScaleTicks(m_xMin, m_xMax, limit, false);
+        ticks = ScaleTicks(m_model.xMin, m_model.xMax, limit, false);
     }
 
     if (ticks.valid) {
         float value = ticks.first;
         for (int n = 0; value <= ticks.last && n < MaxTicks; ++n, value += ticks.step) {
-            const int x = RealXToPtX(value, m_xMin, m_xMax, m_plotRect);
-            const int dx = RealXToPtX(value + ticks.step, m_xMin, m_xMax, m_plotRect) - x;
+            const int x = RealXToPtX(value, m_model.xMin, m_model.xMax, m_plotRect);
+            const int dx = RealXToPtX(value + ticks.step, m_model.xMin, m_model.xMax, m_plotRect) - x;
             if (m_plotRect.left() <= x && x < m_plotRect.right()) {
                 qint16 stepWidth = qint16(qBound(-32768, dx, 32767));
                 DrawXOneTick(painter, qint16(x), value, &stepWidth, m_plotRect);
@@ -295,13 +295,13 @@ void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
         }
     }
 
-    if (m_plots.isEmpty())
+    if (m_model.plots.isEmpty())
         return;
     QString title;
     if (xy) {
-        title = m_xPlot.m_name;
-        if (!m_xPlot.m_unit.isEmpty())
-            title += QLatin1Char('(') + m_xPlot.m_unit + QLatin1Char(')');
+        title = m_model.xPlot.m_name;
+        if (!m_model.xPlot.m_unit.isEmpty())
+            title += QLatin1Char('(') + m_model.xPlot.m_unit + QLatin1Char(')');
     } else {
         title = GetCommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')') : tr("Samples");
     }
@@ -314,14 +314,14 @@ void CGraphWindow::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16
 {
     if (x > plotRect.right())
         return;
-    const bool bars = m_graphType == 3;
+    const bool bars = m_model.graphType == 3;
     painter->setFont(m_axes.Font());
     painter->setPen(xScaleTextColor);
     if (!bars)
         painter->drawLine(x, plotRect.bottom() + 2, x, plotRect.bottom() + 6);
     if (bars)
         value = std::floor(value);
-    const QString text = m_graphType == 2 ? Double2String(value, 3, false, false)
+    const QString text = m_model.graphType == 2 ? Double2String(value, 3, false, false)
                                           : GetValueString(QTime(), GetCommonExpInterval(), value, 0, 1.0f, value);
     const int width = StringWidth(painter, text);
     // A bar's label sits under the bar, three quarters of a step right of its tick.

@@ -67,7 +67,7 @@ void CGraphWindow::OnExportGraph()
     const QString name = CGraphCsv::WithCsvSuffix(typed);
 
     QList<CGraphCsv::Column> columns;
-    for (const CGraphPlot& plot : m_plots) {
+    for (const CGraphPlot& plot : m_model.plots) {
         CGraphCsv::Column column;
         column.series = m_dataManager->GetDataBranch(plot.m_key);
         column.scientific = plot.m_scientific;
@@ -124,7 +124,7 @@ void CGraphWindow::OnExportGraph()
         failed();
         return;
     }
-    if (m_plots.isEmpty())
+    if (m_model.plots.isEmpty())
         return;
     if (!m_parts.prompts.OpenWithDesktop(this, QUrl::fromLocalFile(name)))
         m_parts.prompts.Message(this, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
@@ -169,10 +169,10 @@ void CGraphWindow::on_print(QPrinter* printer)
 
 void CGraphWindow::OnCrop()
 {
-    const CGraphPlot source = GetPlot(m_cursorPlot);
+    const CGraphPlot source = GetPlot(m_model.cursorPlot);
     if (source.m_key == -1)
         return;
-    const int key = m_dataManager->CropDataBranch(source.m_key, m_cursorSample, m_cursor2Sample);
+    const int key = m_dataManager->CropDataBranch(source.m_key, m_model.cursorSample, m_model.cursor2Sample);
     const CDataBranch* crop = key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
     if (!crop)
         return;

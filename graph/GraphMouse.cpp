@@ -68,12 +68,12 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
     if (m_running)
         return;
 
-    if (!m_plots.isEmpty()) {
+    if (!m_model.plots.isEmpty()) {
         const int zone = CheckMouseInScale(point);
         if (zone == 1 || zone == 2) {
             m_draggedScale = zone;
             m_pressPoint = point;
-            m_draggedScalePlot = zone == 1 ? m_leftScalePlot : m_rightScalePlot;
+            m_draggedScalePlot = zone == 1 ? m_model.leftScalePlot : m_model.rightScalePlot;
             // Every plot this drag rescales starts from its present maximum.
             QSet<int> linked;
             LinkedScalePlots(m_draggedScalePlot, linked);
@@ -82,29 +82,29 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
                 plot.m_dragMax = plot.m_max;
                 UpdatePlot(plot, i);
             }
-            for (CPredictPlot& predict : m_predictPlots)
+            for (CPredictPlot& predict : m_model.predictPlots)
                 predict.m_plot.m_dragMax = predict.m_plot.m_max;
             return;
         }
         if (zone == -1) {
-            if (m_graphType == 3)
+            if (m_model.graphType == 3)
                 return;
-            m_dragXMax = m_xMax;
+            m_dragXMax = m_model.xMax;
             m_draggedScale = -1;
             m_pressPoint = point;
             return;
         }
     }
 
-    if (m_cursorPlot != -1) {
-        if (doubleClick && m_cursor2Plot == -1) {
+    if (m_model.cursorPlot != -1) {
+        if (doubleClick && m_model.cursor2Plot == -1) {
             OnCursor2();
             RepaintGraph(0);
         }
-        if (GetPlotRemoveButonRect(m_cursorPlot).contains(point)
+        if (GetPlotRemoveButonRect(m_model.cursorPlot).contains(point)
             && m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this plot?"))
                 == QMessageBox::Yes) {
-            const int removed = m_cursorPlot;
+            const int removed = m_model.cursorPlot;
             SelectCursor2Plot(nullptr, true);
             SelectCursorPlot(-1, false, nullptr);
             RemovePlot(removed);
@@ -134,18 +134,18 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
         PressOnAnnotation(point, doubleClick);
         break;
     case 0:
-        if (m_plotRect.contains(point) && m_cursorPlot == -1 && !m_plots.isEmpty()) {
+        if (m_plotRect.contains(point) && m_model.cursorPlot == -1 && !m_model.plots.isEmpty()) {
             SelectCursorPlot(-1, false, &point);
             RepaintGraph(0);
         }
         m_draggedCursor = 0;
-        if (m_cursorPlot != -1 && std::abs(point.x() - m_cursorPoint.x()) <= 5
+        if (m_model.cursorPlot != -1 && std::abs(point.x() - m_cursorPoint.x()) <= 5
             && std::abs(point.y() - m_cursorPoint.y()) <= 5) {
             m_draggedCursor = 1;
             m_pressPoint = point;
             SaveGraph();
         }
-        if (m_cursor2Plot != -1 && std::abs(point.x() - m_cursor2Point.x()) <= 5
+        if (m_model.cursor2Plot != -1 && std::abs(point.x() - m_cursor2Point.x()) <= 5
             && std::abs(point.y() - m_cursor2Point.y()) <= 5) {
             m_draggedCursor = 2;
             m_pressPoint = point;
@@ -167,11 +167,11 @@ void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
         QPoint(width() - 1 - margins.right(), height() - margins.bottom()));
     if (!inside.contains(point))
         return;
-    if (m_graphType == 3)
+    if (m_model.graphType == 3)
         ShowDataTooltip(point);
     if (m_running)
         return;
-    const int n = m_plots.size();
+    const int n = m_model.plots.size();
     switch (CheckMouseInScale(point)) {
     case 1:
         if (n > 0) {
@@ -188,7 +188,7 @@ void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
         }
         break;
     case -1:
-        if (n > 0 && m_graphType != 3) {
+        if (n > 0 && m_model.graphType != 3) {
             setCursor(Qt::SizeHorCursor);
             if (m_draggedScale == -1)
                 DoDragScale(point);
@@ -272,13 +272,13 @@ void CGraphWindow::DoZoom(QPoint)
     const int x2 = m_rubberBand.right();
     const int y2 = m_rubberBand.bottom();
     if (!m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
-        const float xa = XPtToRealX(x1, m_xMin, m_xMax, m_plotRect);
-        const float xb = XPtToRealX(x2, m_xMin, m_xMax, m_plotRect);
+        const float xa = XPtToRealX(x1, m_model.xMin, m_model.xMax, m_plotRect);
+        const float xb = XPtToRealX(x2, m_model.xMin, m_model.xMax, m_plotRect);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
-            SetAxisMinMax(-1, xa, xb, m_xPlot.m_autoScale);
-        for (int i = 0; i < m_plots.size(); ++i) {
-            const CGraphPlot plot = m_plots.at(i);
+            SetAxisMinMax(-1, xa, xb, m_model.xPlot.m_autoScale);
+        for (int i = 0; i < m_model.plots.size(); ++i) {
+            const CGraphPlot plot = m_model.plots.at(i);
             if (!plot.m_visible)
                 continue;
             const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_plotRect);
@@ -297,28 +297,28 @@ void CGraphWindow::DoDragPan(QPoint point)
     if (point == m_lastMousePoint || !m_panDragging)
         return;
     const float d
-        = XPtToRealX(point.x(), m_xMin, m_xMax, m_plotRect) - XPtToRealX(m_lastMousePoint.x(), m_xMin, m_xMax, m_plotRect);
-    if (m_graphType == 3) {
+        = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect) - XPtToRealX(m_lastMousePoint.x(), m_model.xMin, m_model.xMax, m_plotRect);
+    if (m_model.graphType == 3) {
         const CDataBranch* series = GetDataBranch(0);
         if (series) {
             const float count = float(series->GetSampleCount());
-            m_xMin -= d;
-            m_xMax -= d;
+            m_model.xMin -= d;
+            m_model.xMax -= d;
             // The bars stay within the series.
-            if (m_xMin < 0.0f) {
-                m_xMax -= m_xMin;
-                m_xMin = 0.0f;
+            if (m_model.xMin < 0.0f) {
+                m_model.xMax -= m_model.xMin;
+                m_model.xMin = 0.0f;
             }
-            if (m_xMax > count) {
-                m_xMin = count - (m_xMax - m_xMin);
-                m_xMax = count;
+            if (m_model.xMax > count) {
+                m_model.xMin = count - (m_model.xMax - m_model.xMin);
+                m_model.xMax = count;
             }
         }
     } else {
-        m_xMin -= d;
-        m_xMax -= d;
-        for (int i = 0; i < m_plots.size(); ++i) {
-            CGraphPlot plot = m_plots.at(i);
+        m_model.xMin -= d;
+        m_model.xMax -= d;
+        for (int i = 0; i < m_model.plots.size(); ++i) {
+            CGraphPlot plot = m_model.plots.at(i);
             const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_plotRect)
                 - YPtToRealY(m_lastMousePoint.y(), plot.m_min, plot.m_max, m_plotRect);
             plot.m_min -= e;
@@ -335,7 +335,7 @@ void CGraphWindow::DoDragPan(QPoint point)
 
 void CGraphWindow::LinkedScalePlots(int plotIndex, QSet<int>& plots)
 {
-    if (plotIndex < 0 || plotIndex >= m_plots.size() || plots.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_model.plots.size() || plots.contains(plotIndex))
         return;
     plots.insert(plotIndex);
     const CDataBranch* series = GetDataBranch(plotIndex);
@@ -343,13 +343,13 @@ void CGraphWindow::LinkedScalePlots(int plotIndex, QSet<int>& plots)
         return;
     // A fitted curve is rescaled through the series it was fitted to.
     if (series->m_ParentKey >= 0) {
-        for (int i = 0; i < m_plots.size(); ++i)
-            if (m_plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_model.plots.size(); ++i)
+            if (m_model.plots.at(i).m_key == series->m_ParentKey)
                 LinkedScalePlots(i, plots);
     }
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_plots.size(); ++j)
-            if (m_plots.at(j).m_key == key)
+        for (int j = 0; j < m_model.plots.size(); ++j)
+            if (m_model.plots.at(j).m_key == key)
                 LinkedScalePlots(j, plots);
 }
 
@@ -367,11 +367,11 @@ void CGraphWindow::DoDragScale(QPoint point)
             return;
         const float v = m_dragXMax / xr;
         m_pressPoint = point;
-        if (v > m_xMin) {
-            m_xMax = v;
+        if (v > m_model.xMin) {
+            m_model.xMax = v;
             m_dragXMax = v;
         } else {
-            m_dragXMax = m_xMax;
+            m_dragXMax = m_model.xMax;
         }
         update();
         return;
@@ -391,15 +391,15 @@ void CGraphWindow::DoDragScale(QPoint point)
         UpdatePlot(plot, p);
         SetAxisMinMax(short(p), plot.m_min, plot.m_max, plot.m_autoScale);
         for (int key : series->m_FitKeys.GetRange(0))
-            for (int j = 0; j < m_plots.size(); ++j)
-                if (m_plots.at(j).m_key == key)
+            for (int j = 0; j < m_model.plots.size(); ++j)
+                if (m_model.plots.at(j).m_key == key)
                     DragScaleFactor(j, yr, visited);
-        for (CPredictPlot& predict : m_predictPlots)
+        for (CPredictPlot& predict : m_model.predictPlots)
             if (!predict.m_xValues.isEmpty())
                 predict.m_plot.m_max = yr * predict.m_plot.m_dragMax;
     } else {
-        for (int i = 0; i < m_plots.size(); ++i)
-            if (m_plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_model.plots.size(); ++i)
+            if (m_model.plots.at(i).m_key == series->m_ParentKey)
                 DragScaleFactor(i, yr, visited);
     }
     update();
@@ -414,7 +414,7 @@ void CGraphWindow::DoDragScaleFactor(int plotIndex, float, float yRatio)
 
 void CGraphWindow::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited)
 {
-    if (plotIndex < 0 || plotIndex >= m_plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_model.plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
         return;
     visited.insert(plotIndex);
     CGraphPlot plot = GetPlot(plotIndex);
@@ -426,8 +426,8 @@ void CGraphWindow::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visit
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_plots.size(); ++j)
-            if (m_plots.at(j).m_key == key)
+        for (int j = 0; j < m_model.plots.size(); ++j)
+            if (m_model.plots.at(j).m_key == key)
                 DragScaleFactor(j, yRatio, visited);
 }
 

@@ -89,13 +89,13 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
     painter->fillRect(m_plotRect, Qt::white);
     DrawScales(painter, area);
     DrawLegend(painter);
-    if (m_graphType == 1 || m_graphType == 2) {
+    if (m_model.graphType == 1 || m_model.graphType == 2) {
         DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
         DrawAnnotations(painter);
         if (m_drawCursors)
             DrawCursors(painter);
-    } else if (m_graphType == 3)
+    } else if (m_model.graphType == 3)
         DrawBarGraph(painter, area);
 }
 
@@ -103,8 +103,8 @@ void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_lastSampleToDraw);
     DrawPredictPlots(painter);
-    if (m_graphType == 3 && !m_plots.isEmpty() && m_plots.first().m_key != -1) {
-        const CGraphPlot& plot = m_plots.first();
+    if (m_model.graphType == 3 && !m_model.plots.isEmpty() && m_model.plots.first().m_key != -1) {
+        const CGraphPlot& plot = m_model.plots.first();
         const int y = RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
         if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
             painter->setPen(QPen(Qt::black, 1));
@@ -118,15 +118,15 @@ void CGraphWindow::DrawLines(QPainter* painter, long first, long last)
     if (!m_paintPlotLines)
         return;
     painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        if (!m_model.plots.at(i).m_visible)
             continue;
-        if (m_graphType == 2)
+        if (m_model.graphType == 2)
             DrawPlotLine(painter, i, first, last);
         else
             DrawPlotLine_optimized2(painter, i, first, last);
         // A bar graph shows one series.
-        if (m_graphType == 3)
+        if (m_model.graphType == 3)
             break;
     }
     painter->setClipping(false);
@@ -155,13 +155,13 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     const int count = DrawnCount(last, summary->Count());
     PlotLineFrame frame;
     frame.rect = m_plotRect;
-    frame.xMin = m_xMin;
-    frame.xMax = m_xMax;
+    frame.xMin = m_model.xMin;
+    frame.xMax = m_model.xMax;
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = m_graphType == 3
+    const PlotLineRequests requests = m_model.graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
@@ -173,13 +173,13 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
 {
     const CGraphPlot plot = GetPlot(plotIndex);
     const CDataBranch* series = GetDataBranch(plotIndex);
-    const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+    const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
     if (!series || !xSeries)
         return;
     PlotLineFrame frame;
     frame.rect = m_plotRect;
-    frame.xMin = m_xMin;
-    frame.xMax = m_xMax;
+    frame.xMin = m_model.xMin;
+    frame.xMax = m_model.xMax;
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
@@ -201,8 +201,8 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(GetPlot(m_leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(GetPlot(m_rightScalePlot)) : QString();
+    QString left = PlotTitle(GetPlot(m_model.leftScalePlot));
+    QString right = visible > 1 ? PlotTitle(GetPlot(m_model.rightScalePlot)) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
@@ -245,8 +245,8 @@ QRect CGraphWindow::GetPlotRemoveButonRect(int plotIndex)
 
 void CGraphWindow::DrawPlotRemoveButon(QPainter* painter)
 {
-    const CGraphPlot plot = GetPlot(m_cursorPlot);
-    const QRect button = GetPlotRemoveButonRect(m_cursorPlot);
+    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    const QRect button = GetPlotRemoveButonRect(m_model.cursorPlot);
     painter->setPen(plot.m_color);
     painter->setBrush(plot.m_color);
     painter->drawEllipse(button);

@@ -32,9 +32,9 @@ void WidenEmpty(float& min, float& max)
 void CGraphWindow::SetAxisMinMax(short axis, float a, float b, bool autoscale)
 {
     if (axis == -1) {
-        m_xPlot.m_autoScale = autoscale;
-        m_xMin = std::min(a, b);
-        m_xMax = std::max(a, b);
+        m_model.xPlot.m_autoScale = autoscale;
+        m_model.xMin = std::min(a, b);
+        m_model.xMax = std::max(a, b);
         return;
     }
     CGraphPlot plot = GetPlot(axis);
@@ -50,13 +50,13 @@ void CGraphWindow::ResetScales()
 {
     m_yRescalePending = true;
     m_xRescalePending = false;
-    m_leftScalePlot = 0;
-    m_rightScalePlot = 1;
-    m_xPlotIndex = -1;
+    m_model.leftScalePlot = 0;
+    m_model.rightScalePlot = 1;
+    m_model.xPlotIndex = -1;
     const double seconds = GetFamilyExperimentInterval(short(GetCommonRate()), 1, 12).seconds;
-    m_xMin = 0.0f;
+    m_model.xMin = 0.0f;
     // A timer graph starts with ten seconds' worth of positions.
-    m_xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    m_model.xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
 }
 
 bool CGraphWindow::FindMinMaxValues(
@@ -122,25 +122,25 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
 {
     if (live) {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
-        if (m_plots.isEmpty()) {
+        if (m_model.plots.isEmpty()) {
             SetAxisMinMax(-1, 0.0f, 11.0f, true);
             return;
         }
-        if (m_graphType == 2) {
-            if (m_xPlot.m_key == -1)
+        if (m_model.graphType == 2) {
+            if (m_model.xPlot.m_key == -1)
                 return;
-            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
             if (!xSeries)
                 return;
             float min = SearchMin;
             float max = SearchMax;
             if (xSeries->GetSampleCount() > 1) {
-                const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+                const float factor = float(GetMultiplier(0, short(m_model.xPlot.m_dataUnitPrefix)));
                 if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
                     min = max = 0.0f;
             } else {
-                min = m_xPlot.m_min;
-                max = m_xPlot.m_max + 1.0f;
+                min = m_model.xPlot.m_min;
+                max = m_model.xPlot.m_max + 1.0f;
             }
             if (min == max) {
                 min *= 0.8f;
@@ -163,12 +163,12 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
             newest = std::max(m_lastSampleToDraw, window);
         else
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
-        if (m_graphType == 3)
+        if (m_model.graphType == 3)
             newest += 2;
         if (newest < window)
             SetAxisMinMax(-1, 0.0f, float(window), true);
         // Panned right past the newest sample: the user's range stays.
-        if (newest < m_xMin)
+        if (newest < m_model.xMin)
             return;
         if (m_timerGraph) {
             // A window of positions that slides along, ending one past the newest.
@@ -182,21 +182,21 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
         float max = 7.0f * float(newest);
         float min = 0.0f;
         WidenEmpty(min, max);
-        SetAxisMinMax(-1, min, max, m_xPlot.m_autoScale);
+        SetAxisMinMax(-1, min, max, m_model.xPlot.m_autoScale);
         return;
     }
 
-    if (m_graphType == 3 || m_plots.isEmpty())
+    if (m_model.graphType == 3 || m_model.plots.isEmpty())
         return;
     float min = SearchMin;
     float max = SearchMax;
-    if (m_xPlot.m_key != -1) {
-        if (!m_xPlot.m_autoScale)
+    if (m_model.xPlot.m_key != -1) {
+        if (!m_model.xPlot.m_autoScale)
             return;
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         if (!xSeries)
             return;
-        const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+        const float factor = float(GetMultiplier(0, short(m_model.xPlot.m_dataUnitPrefix)));
         if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
             min = max = 0.0f;
     } else {
@@ -218,10 +218,10 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
 
 void CGraphWindow::AutoScaleAllAxis(bool live)
 {
-    for (int i = 0; i < m_plots.size(); ++i)
-        if (m_plots.at(i).m_autoScale && m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.plots.size(); ++i)
+        if (m_model.plots.at(i).m_autoScale && m_model.plots.at(i).m_visible)
             AutoScaleYAxis(short(i), 0, 0, false, false);
-    if (m_xPlot.m_autoScale && !m_plots.isEmpty())
+    if (m_model.xPlot.m_autoScale && !m_model.plots.isEmpty())
         AutoScaleXAxis(live, 0);
 }
 

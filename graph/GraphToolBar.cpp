@@ -156,28 +156,28 @@ void CGraphWindow::UpdateButtons()
     if (m_toolBarActions.size() <= PosPrint)
         return;
     bool enabled[PosPrint] = {};
-    const bool idle = !m_running && !m_plots.isEmpty();
+    const bool idle = !m_running && !m_model.plots.isEmpty();
     for (bool& on : enabled)
         on = idle;
-    const bool notBar = m_graphType != 3;
+    const bool notBar = m_model.graphType != 3;
     bool annotations = false;
-    for (const CGraphPlot& plot : m_plots)
+    for (const CGraphPlot& plot : m_model.plots)
         annotations = annotations || plot.GetNumAnnotations() > 0;
 
     enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[PosCrop] = !m_running && m_cursorPlot != -1 && m_cursor2Plot != -1 && m_cursor2Sample > m_cursorSample;
+    enabled[PosCrop] = !m_running && m_model.cursorPlot != -1 && m_model.cursor2Plot != -1 && m_model.cursor2Sample > m_model.cursorSample;
     enabled[PosAutoscale] = notBar;
-    enabled[PosCursor] = !m_plots.isEmpty() && notBar;
-    enabled[PosCursor2] = m_cursorPlot != -1 && notBar;
-    enabled[PosAddAnnotation] = m_cursorPlot != -1;
+    enabled[PosCursor] = !m_model.plots.isEmpty() && notBar;
+    enabled[PosCursor2] = m_model.cursorPlot != -1 && notBar;
+    enabled[PosAddAnnotation] = m_model.cursorPlot != -1;
     enabled[PosMoveAnnotation] = annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = m_predictMode && !m_predictPlots.isEmpty() && notBar;
+    enabled[PosAddPredict] = m_predictMode && !m_model.predictPlots.isEmpty() && notBar;
     enabled[PosErasePredict] = m_predictMode && notBar;
 
-    const bool checked[PosPrint] = {m_mouseMode == 1, false, m_mouseMode == 4, false, m_cursorPlot != -1,
-        m_cursor2Plot != -1, false, m_mouseMode == 10, false, false, false, m_mouseMode == 8, false,
+    const bool checked[PosPrint] = {m_mouseMode == 1, false, m_mouseMode == 4, false, m_model.cursorPlot != -1,
+        m_model.cursor2Plot != -1, false, m_mouseMode == 10, false, false, false, m_mouseMode == 8, false,
         m_mouseMode == 9};
     for (int i = 0; i < PosPrint; ++i) {
         MultiAction* action = m_toolBarActions.at(i);

@@ -39,11 +39,11 @@ CGraphWindow::~CGraphWindow()
 void CGraphWindow::initWindow()
 {
     CPradovalWindow::initWindow();
-    m_graphType = 1;
-    m_xMin = 0.0f;
-    m_xMax = 10.0f;
-    m_leftScalePlot = 0;
-    m_rightScalePlot = 1;
+    m_model.graphType = 1;
+    m_model.xMin = 0.0f;
+    m_model.xMax = 10.0f;
+    m_model.leftScalePlot = 0;
+    m_model.rightScalePlot = 1;
     m_lastSampleToDraw = -1;
     m_mouseMode = 0;
     m_yRescalePending = false;
@@ -78,10 +78,10 @@ void CGraphWindow::initWindow()
     resize(600, 500);
     setMinimumSize(500, 300);
 
-    m_cursorPlot = -1;
-    m_cursor2Plot = -1;
-    m_cursorSample = -1;
-    m_cursor2Sample = -1;
+    m_model.cursorPlot = -1;
+    m_model.cursor2Plot = -1;
+    m_model.cursorSample = -1;
+    m_model.cursor2Sample = -1;
     m_cursorSampleDistance = 0;
     m_slopeMode = false;
     m_areaMode = false;
@@ -160,51 +160,43 @@ void CGraphWindow::changeEvent(QEvent* event)
 
 void CGraphWindow::AddPlot(const CGraphPlot& plot)
 {
-    m_plots.append(plot);
+    m_model.plots.append(plot);
 }
 
 void CGraphWindow::ClearAllPlots()
 {
-    m_graphType = 1;
-    m_cursorPlot = -1;
-    m_cursor2Plot = -1;
-    m_cursor2Sample = -1;
+    m_model.graphType = 1;
+    m_model.cursorPlot = -1;
+    m_model.cursor2Plot = -1;
+    m_model.cursor2Sample = -1;
     m_cursorSampleDistance = 0;
-    m_plots.clear();
+    m_model.plots.clear();
     m_areaMode = false;
 }
 
 CGraphPlot CGraphWindow::GetPlot(int index) const
 {
-    if (index >= 0 && index < m_plots.size())
-        return m_plots.at(index);
-    return CGraphPlot();
+    return m_model.Plot(index);
 }
 
 void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
 {
-    m_plots[index] = plot;
+    m_model.plots[index] = plot;
 }
 
 int CGraphWindow::GetPlotIndexByKey(int key) const
 {
-    for (int i = 0; i < m_plots.size(); ++i)
-        if (m_plots.at(i).m_key == key)
-            return i;
-    return -1;
+    return m_model.IndexOfKey(key);
 }
 
 int CGraphWindow::GetNumVisiblePlots() const
 {
-    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+    return m_model.NumVisiblePlots();
 }
 
 int CGraphWindow::PlotIndexToVisiblePlotIndex(int index) const
 {
-    int visible = 0;
-    for (int i = 0; i <= index && i < m_plots.size(); ++i)
-        visible += m_plots.at(i).m_visible ? 1 : 0;
-    return visible - 1;
+    return m_model.VisibleIndex(index);
 }
 
 CDataBranch* CGraphWindow::GetDataBranch(int index) const
@@ -217,8 +209,8 @@ CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
 {
     CDataBranch* longest = nullptr;
     int most = -1;
-    for (int i = m_plots.size() - 1; i >= 0; --i) {
-        const CGraphPlot& plot = m_plots.at(i);
+    for (int i = m_model.plots.size() - 1; i >= 0; --i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
         if (plot.m_key == -1 || !plot.m_visible)
             continue;
         CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
@@ -235,7 +227,7 @@ CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
 
 int CGraphWindow::GetCommonRate() const
 {
-    return m_plots.isEmpty() ? 6 : m_plots.first().m_rateCode;
+    return m_model.plots.isEmpty() ? 6 : m_model.plots.first().m_rateCode;
 }
 
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
@@ -253,12 +245,12 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 {
-    if (m_cursorPlot == -1)
+    if (m_model.cursorPlot == -1)
         return -1;
-    first = m_cursorSample;
-    second = m_cursor2Plot == -1 ? -1 : m_cursor2Sample;
-    third = m_xPlot.m_key;
-    return GetPlot(m_cursorPlot).m_key;
+    first = m_model.cursorSample;
+    second = m_model.cursor2Plot == -1 ? -1 : m_model.cursor2Sample;
+    third = m_model.xPlot.m_key;
+    return GetPlot(m_model.cursorPlot).m_key;
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
@@ -288,8 +280,8 @@ void CGraphWindow::ForgetUnusedSummaries()
 {
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == m_xPlot.m_key
-            || std::any_of(m_plots.cbegin(), m_plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+        const bool used = key == m_model.xPlot.m_key
+            || std::any_of(m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
         it = used ? std::next(it) : m_summaries.erase(it);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/GraphAxesLayout.h"
+#include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
@@ -74,7 +75,7 @@ public:
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
-    bool EnableFunctions() override { return m_graphType != 3; }
+    bool EnableFunctions() override { return m_model.graphType != 3; }
     bool SlopeMode() const override { return m_slopeMode; }
     void EnableSlopeMode(bool on) override;
     bool AreaMode() const override { return m_areaMode; }
@@ -88,8 +89,8 @@ public:
     bool TimerGraph() const { return m_timerGraph; }
     // A video of one of the shown runs is playing back.
     bool VideoPlayback() const { return m_videoPlayback; }
-    void SetGraphType(int type) { m_graphType = type; }
-    int GetGraphType() const { return m_graphType; }
+    void SetGraphType(int type) { m_model.graphType = type; }
+    int GetGraphType() const { return m_model.graphType; }
     // Disables (true) or enables the three scale choosers.
     void lockGraph(bool lock);
     // Null binds the application's store.
@@ -108,7 +109,7 @@ public:
     // index must be a plot index.
     void UpdatePlot(const CGraphPlot& plot, int index);
     int GetPlotIndexByKey(int key) const;
-    int GetNumPlots() const { return m_plots.size(); }
+    int GetNumPlots() const { return m_model.plots.size(); }
     int GetNumVisiblePlots() const;
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
@@ -120,7 +121,7 @@ public:
     int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const override { return m_xPlot.m_key; }
+    int GetXAxisKey() const override { return m_model.xPlot.m_key; }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
@@ -139,12 +140,12 @@ public:
     // Keeps the shown choosers at the corners of the plot area.
     void RepositionScaleCombos();
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
-    // the time axis. The graph kind, the X range and m_xPlotIndex are the caller's.
+    // the time axis. The graph kind, the X range and m_model.xPlotIndex are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
-    int LeftScalePlot() const { return m_leftScalePlot; }
-    int RightScalePlot() const { return m_rightScalePlot; }
-    int XPlotIndex() const { return m_xPlotIndex; }
-    const CGraphPlot& XPlot() const { return m_xPlot; }
+    int LeftScalePlot() const { return m_model.leftScalePlot; }
+    int RightScalePlot() const { return m_model.rightScalePlot; }
+    int XPlotIndex() const { return m_model.xPlotIndex; }
+    const CGraphPlot& XPlot() const { return m_model.xPlot; }
     QComboBox* LeftScaleCombo() const { return m_leftScaleCombo; }
     QComboBox* RightScaleCombo() const { return m_rightScaleCombo; }
     QComboBox* XScaleCombo() const { return m_xScaleCombo; }
@@ -178,14 +179,14 @@ public:
     void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
     void SelectCursor2Plot(QPoint* point, bool remove);
     void DoDragCursor(QPoint point);
-    int CursorPlot() const { return m_cursorPlot; }
-    int Cursor2Plot() const { return m_cursor2Plot; }
-    int CursorSample() const { return m_cursorSample; }
-    int Cursor2Sample() const { return m_cursor2Sample; }
-    float CursorX() const { return m_cursorX; }
-    float CursorY() const { return m_cursorY; }
-    float Cursor2X() const { return m_cursor2X; }
-    float Cursor2Y() const { return m_cursor2Y; }
+    int CursorPlot() const { return m_model.cursorPlot; }
+    int Cursor2Plot() const { return m_model.cursor2Plot; }
+    int CursorSample() const { return m_model.cursorSample; }
+    int Cursor2Sample() const { return m_model.cursor2Sample; }
+    float CursorX() const { return m_model.cursorX; }
+    float CursorY() const { return m_model.cursorY; }
+    float Cursor2X() const { return m_model.cursor2X; }
+    float Cursor2Y() const { return m_model.cursor2Y; }
     QPoint CursorPoint() const { return m_cursorPoint; }
     QPoint Cursor2Point() const { return m_cursor2Point; }
     // Puts the first cursor on a sample of a plot and the second (plot2Index
@@ -246,7 +247,7 @@ public:
     void DrawPredictPlots(QPainter* painter);
     void DrawPredict1Plot(QPainter* painter, int index);
     bool PredictMode() const { return m_predictMode; }
-    const QList<CPredictPlot>& PredictPlots() const { return m_predictPlots; }
+    const QList<CPredictPlot>& PredictPlots() const { return m_model.predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
 
     // --- Export, copy, print
@@ -276,8 +277,8 @@ public:
     // the position itself under manual sampling. Only interval and value count.
     QString GetValueString(QTime time, ExperimentInterval interval, float value, short, float, float) const;
     QRect PlotRect() const { return m_plotRect; }
-    float XMin() const { return m_xMin; }
-    float XMax() const { return m_xMax; }
+    float XMin() const { return m_model.xMin; }
+    float XMax() const { return m_model.xMax; }
 
     // --- Ranges and auto-scaling
     // Axis -1 is the X axis; any other value a plot index.
@@ -413,23 +414,16 @@ private:
     GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
 
     CGraphWindowParts m_parts;
+    CGraphModel m_model;
     CGraphAxesLayout m_axes;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's state, shared by everything the graph does.
     int m_paintMode = 0;
     bool m_paintPlotLines = true;
-    int m_graphType = 1;
     CDataManager* m_dataManager = nullptr;
     QRect m_plotRect;
-    int m_leftScalePlot = 0;
-    int m_rightScalePlot = 1;
-    int m_xPlotIndex = -1;
     int m_lastSampleToDraw = -1;
-    float m_xMin = 0.0f;
-    float m_xMax = 10.0f;
-    CGraphPlot m_xPlot;
-    QList<CGraphPlot> m_plots;
     bool m_yRescalePending = false;
     bool m_xRescalePending = false;
     bool m_running = false;
@@ -456,17 +450,9 @@ private:
     int m_draggedScalePlot = -1;
     float m_dragXMax = 0.0f;
     QList<CBarData> m_bars;
-    int m_cursorPlot = -1;
-    int m_cursor2Plot = -1;
     QPoint m_cursorPoint;
-    float m_cursorX = 0.0f;
-    float m_cursorY = 0.0f;
     QPoint m_cursor2Point;
-    float m_cursor2X = 0.0f;
-    float m_cursor2Y = 0.0f;
     qint16 m_draggedCursor = 0;
-    int m_cursorSample = -1;
-    int m_cursor2Sample = -1;
     int m_cursorSampleDistance = 0;
     bool m_slopeMode = false;
     bool m_areaMode = false;
@@ -476,7 +462,6 @@ private:
     int m_selectedAnnotationPlot = -1;
     bool m_annotationDragging = false;
     bool m_predictMode = false;
-    QList<CPredictPlot> m_predictPlots;
     bool m_videoPlayback = false;
 
     // The last area computed, with what it was computed from.

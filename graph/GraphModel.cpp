@@ -1,0 +1,131 @@
+#include "graph/GraphModel.h"
+
+#include "core/RecordStream.h"
+#include "windowbase/PradovalWindow.h"
+
+#include <QDataStream>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+enum GraphRecordTag : qint16 {
+    TagPlot = 1400,
+    TagXPlotKey = 1450,
+    TagLeftScalePlot = 1451,
+    TagRightScalePlot = 1452,
+    // The two cursors, as a text of decimal digits ("plot sample plot sample"):
+    // a reader that does not know the tag passes over its bytes as tags of no
+    // meaning, which digits and blanks can never be.
+    TagCursors = 1453,
+    TagGraphEnd = 1106,
+};
+
+} // namespace
+
+CGraphPlot CGraphModel::Plot(int index) const
+{
+    if (index >= 0 && index < plots.size())
+        return plots.at(index);
+    return CGraphPlot();
+}
+
+int CGraphModel::IndexOfKey(int key) const
+{
+    for (int i = 0; i < plots.size(); ++i)
+        if (plots.at(i).m_key == key)
+            return i;
+    return -1;
+}
+
+int CGraphModel::NumVisiblePlots() const
+{
+    return int(std::count_if(plots.cbegin(), plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+}
+
+int CGraphModel::VisibleIndex(int index) const
+{
+    int visible = 0;
+    for (int i = 0; i <= index && i < plots.size(); ++i)
+        visible += plots.at(i).m_visible ? 1 : 0;
+    return visible - 1;
+}
+
+void CGraphModel::Write(QDataStream& out) const
+{
+    for (const CGraphPlot& plot : plots)
+        plot.saveToFile(&out);
+    out << qint16(TagXPlotKey) << qint32(xPlot.m_key);
+    out << qint16(TagLeftScalePlot) << qint32(leftScalePlot);
+    out << qint16(TagRightScalePlot) << qint32(rightScalePlot);
+    if (cursorPlot != -1) {
+        out << qint16(TagCursors)
+            << QStringLiteral("%1 %2 %3 %4")
+                   .arg(cursorPlot)
+                   .arg(cursorSample)
+                   .arg(cursor2Plot)
+                   .arg(cursor2Plot == -1 ? -1 : cursor2Sample);
+    }
+    out << qint16(TagGraphEnd);
+}
+
+CGraphModel::Read CGraphModel::ReadBlock(QDataStream& in, const std::function<bool(QDataStream*)>& geometry,
+    int leftScalePlot, int rightScalePlot)
+{
+    Read read;
+    qint32 scalePlots[2] = {leftScalePlot, rightScalePlot};
+    qint32 xKey = -1;
+    for (qint16 tag = 0; !read.complete;) {
+        if (!ReadRecordTag(&in, &tag))
+            break;
+        switch (tag) {
+        case CPradovalWindow::TagGeometryStart:
+            // A geometry record of unknown items loses the place in the stream.
+            if (!geometry(&in))
+                in.setStatus(QDataStream::ReadCorruptData);
+            break;
+        case TagPlot: {
+            CGraphPlot plot;
+            const bool whole = plot.loadFromFile(&in) == CPradovalWindow::LoadOk;
+            read.plots << plot;
+            read.plotsWhole << whole;
+            if (!whole)
+                in.setStatus(QDataStream::ReadPastEnd);
+            break;
+        }
+        case TagXPlotKey:
+            in >> xKey;
+            break;
+        case TagLeftScalePlot:
+            in >> scalePlots[0];
+            break;
+        case TagRightScalePlot:
+            in >> scalePlots[1];
+            break;
+        case TagCursors: {
+            QString text;
+            ReadRecordText(&in, &text);
+            read.cursors.clear();
+            for (const QString& field : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int value = field.toInt(&ok);
+                read.cursors << (ok ? value : -1);
+            }
+            break;
+        }
+        case TagGraphEnd:
+            read.complete = true;
+            break;
+        default:
+            // Tag 0 and tags of other kinds: nothing more is read for them.
+            break;
+        }
+        if (in.status() != QDataStream::Ok)
+            break;
+    }
+    read.xKey = xKey;
+    read.leftScalePlot = scalePlots[0];
+    read.rightScalePlot = scalePlots[1];
+    return read;
+}
