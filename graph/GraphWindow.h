@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/GraphAxesLayout.h"
+#include "graph/GraphExporter.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
@@ -416,6 +417,7 @@ private:
     CGraphWindowParts m_parts;
     CGraphModel m_model;
     CGraphAxesLayout m_axes;
+    CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's state, shared by everything the graph does.
