@@ -51,7 +51,7 @@ void CGraphWindow::OnAddAnnotation()
 
 void CGraphWindow::OnMoveAnnotation()
 {
-    m_mouseMode = m_mouseMode != 10 ? 10 : 0;
+    m_interaction.mouseMode = m_interaction.mouseMode != 10 ? 10 : 0;
     UpdateButtons();
     RepaintGraph(0);
 }
@@ -81,14 +81,14 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     box.adjust(-2, -2, 2, 2);
     // A label placed over another one drawn before it stacks beside it; the
     // leader then runs to where the label is.
-    const QRect placed = MoveClearOf(box, QRect(), m_drawnAnnotationRects);
+    const QRect placed = MoveClearOf(box, QRect(), m_interaction.drawnAnnotationRects);
     painter->setPen(QPen(Qt::black, 1));
     if (placed == box)
         painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
     else
         painter->drawLine(anchor, placed.center());
     box = placed;
-    m_drawnAnnotationRects << box;
+    m_interaction.drawnAnnotationRects << box;
     painter->setBrush(QBrush(Qt::yellow, Qt::SolidPattern));
     painter->setPen(QPen(Qt::lightGray, 1));
     painter->drawRoundedRect(box, 1, 1, Qt::AbsoluteSize);
@@ -101,7 +101,7 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
         plot.m_annotations[j] = a;
         UpdatePlot(plot, i);
     }
-    if (m_mouseMode == 10) {
+    if (m_interaction.mouseMode == 10) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
@@ -114,12 +114,12 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
 
 void CGraphWindow::DrawAnnotations(QPainter* painter)
 {
-    m_drawnAnnotationRects.clear();
+    m_interaction.drawnAnnotationRects.clear();
     for (int i = 0; i < m_model.plots.size(); ++i) {
         if (!m_model.plots.at(i).m_visible)
             continue;
         for (int j = 0; j < m_model.plots.at(i).GetNumAnnotations(); ++j)
-            Draw1Annotation(painter, j, i, j == m_selectedAnnotation && i == m_selectedAnnotationPlot);
+            Draw1Annotation(painter, j, i, j == m_interaction.selectedAnnotation && i == m_interaction.selectedAnnotationPlot);
     }
 }
 
@@ -142,69 +142,69 @@ int CGraphWindow::PtInAnnotation(QPoint point, int& annotation)
 
 void CGraphWindow::PressOnAnnotation(QPoint point, bool doubleClick)
 {
-    m_selectedAnnotationPlot = PtInAnnotation(point, m_selectedAnnotation);
-    if (m_selectedAnnotationPlot == -1) {
-        m_pressPoint = m_lastMousePoint = point;
+    m_interaction.selectedAnnotationPlot = PtInAnnotation(point, m_interaction.selectedAnnotation);
+    if (m_interaction.selectedAnnotationPlot == -1) {
+        m_interaction.pressPoint = m_interaction.lastMousePoint = point;
         return;
     }
-    CGraphPlot plot = GetPlot(m_selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
+    CGraphPlot plot = GetPlot(m_interaction.selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
     if (doubleClick) {
         CAddAnnotationDialog dialog(this);
         dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
         dialog.SetEditText(a.m_text);
         if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
             a.m_text = dialog.m_annotationText;
-            plot.m_annotations[m_selectedAnnotation] = a;
-            UpdatePlot(plot, m_selectedAnnotationPlot);
+            plot.m_annotations[m_interaction.selectedAnnotation] = a;
+            UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
             notifyHasNewDataToSave();
         }
-        m_selectedAnnotationPlot = -1;
-        m_selectedAnnotation = -1;
+        m_interaction.selectedAnnotationPlot = -1;
+        m_interaction.selectedAnnotation = -1;
         return;
     }
     const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
     if (handle.contains(point)) {
         if (m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
             == QMessageBox::Yes) {
-            plot.RemoveAnnotation(m_selectedAnnotation);
-            UpdatePlot(plot, m_selectedAnnotationPlot);
+            plot.RemoveAnnotation(m_interaction.selectedAnnotation);
+            UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
             notifyHasNewDataToSave();
             RepaintGraph(0);
         }
         // No index is kept of a label that may be gone.
-        m_selectedAnnotationPlot = -1;
-        m_selectedAnnotation = -1;
-        m_annotationDragging = false;
+        m_interaction.selectedAnnotationPlot = -1;
+        m_interaction.selectedAnnotation = -1;
+        m_interaction.annotationDragging = false;
         return;
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_selectedAnnotation] = a;
-    UpdatePlot(plot, m_selectedAnnotationPlot);
-    m_annotationDragging = true;
-    m_pressPoint = m_lastMousePoint = point;
+    plot.m_annotations[m_interaction.selectedAnnotation] = a;
+    UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
+    m_interaction.annotationDragging = true;
+    m_interaction.pressPoint = m_interaction.lastMousePoint = point;
 }
 
 void CGraphWindow::DoDragAnnotation(QPoint point)
 {
-    if (point == m_lastMousePoint)
+    if (point == m_interaction.lastMousePoint)
         return;
-    m_lastMousePoint = point;
-    CGraphPlot plot = GetPlot(m_selectedAnnotationPlot);
-    if (m_selectedAnnotation < 0 || m_selectedAnnotation >= plot.GetNumAnnotations())
+    m_interaction.lastMousePoint = point;
+    CGraphPlot plot = GetPlot(m_interaction.selectedAnnotationPlot);
+    if (m_interaction.selectedAnnotation < 0 || m_interaction.selectedAnnotation >= plot.GetNumAnnotations())
         return;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_selectedAnnotationPlot, a.m_sampleIndex);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
+    const QPoint anchor = SamplePixel(m_interaction.selectedAnnotationPlot, a.m_sampleIndex);
     const int px = anchor.x();
     const int py = anchor.y();
     const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
     const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_pressPoint.y()) - py;
+    const int dx = lx + (point.x() - m_interaction.pressPoint.x()) - px;
+    const int dy = ly + (point.y() - m_interaction.pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_selectedAnnotation] = a;
-    UpdatePlot(plot, m_selectedAnnotationPlot);
+    plot.m_annotations[m_interaction.selectedAnnotation] = a;
+    UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
     RepaintGraph(0);
 }

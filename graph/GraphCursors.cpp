@@ -28,14 +28,6 @@ int Trunc(double value)
 
 } // namespace
 
-int CGraphWindow::ClampSample(const CDataBranch& series, long i)
-{
-    const int n = series.GetSampleCount();
-    if (n <= 0 || i < 0)
-        return 0;
-    return i >= n ? n - 1 : int(i);
-}
-
 // ---------------------------------------------------------------- point search
 
 float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
@@ -63,40 +55,12 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
 
 float CGraphWindow::FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
 {
-    const int n = series->GetSampleCount();
-    if (n == 0) {
-        index = 0;
-        return 0.0f;
-    }
-    const int first = std::max(0, Trunc(double(startX) - series->GetXSample(0)));
-    for (int i = std::min(first, n - 1); i < n; ++i) {
-        const float xi = float(series->GetXSample(i));
-        if (xi < x)
-            continue;
-        const float previous = i == 0 ? Missing : float(series->GetXSample(i - 1));
-        // Half-way goes to the later sample.
-        index = std::fabs(x - xi) > std::fabs(x - previous) ? i - 1 : i;
-        return float(series->GetYSample(index));
-    }
-    // Beyond the last X: the last sample.
-    index = n - 1;
-    return float(series->GetYSample(index));
+    return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
 }
 
 float CGraphWindow::FindNearestY(CDataBranch* series, float value, int& index)
 {
-    float best = 9999999.0f;
-    index = 0;
-    QVector<double> y;
-    series->CopySamples(0, -1, nullptr, &y);
-    for (int i = 0; i < y.size(); ++i) {
-        const float yi = float(y[i]);
-        if (std::fabs(value - yi) < std::fabs(value - best)) {
-            best = yi;
-            index = i;
-        }
-    }
-    return best;
+    return CGraphInteraction::FindNearestY(*series, value, index);
 }
 
 CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
@@ -181,12 +145,12 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
         // An empty series has no sample to carry a cursor.
         if (series && series->GetSampleCount() > 0 && m_model.plots.at(plotIndex).m_visible) {
             m_model.cursorPlot = plotIndex;
-            const int i = ClampSample(*series, series->GetSampleCount() / 2 + 1);
+            const int i = CGraphInteraction::ClampSample(*series, series->GetSampleCount() / 2 + 1);
             m_model.cursorSample = i;
             m_model.cursorX = xOf(series, i);
             m_model.cursorY = float(series->GetYSample(i));
         }
-        m_mouseMode = 0;
+        m_interaction.mouseMode = 0;
         return;
     }
     if (useLeftPlot) {
@@ -204,17 +168,17 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
                 const float x = m_model.xMin + (hi - m_model.xMin) * 0.5f + 1.0f;
                 i = Trunc(double(x) - series->GetXSample(0));
             }
-            i = ClampSample(*series, i);
+            i = CGraphInteraction::ClampSample(*series, i);
             m_model.cursorSample = i;
             m_model.cursorX = xOf(series, i);
             m_model.cursorY = float(series->GetYSample(i));
         }
-        m_mouseMode = 0;
+        m_interaction.mouseMode = 0;
         return;
     }
     if (!point) {
         m_model.cursorPlot = -1;
-        m_cursorSampleDistance = 0;
+        m_interaction.cursorSampleDistance = 0;
         return;
     }
     int found = -1;
@@ -225,7 +189,7 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
         if (series && series->GetSampleCount() > 0) {
             m_model.cursorPlot = found;
             if (m_model.graphType == 2) {
-                const int j = ClampSample(*series, sample);
+                const int j = CGraphInteraction::ClampSample(*series, sample);
                 m_model.cursorSample = j;
                 m_model.cursorX = xOf(series, j);
                 m_model.cursorY = float(series->GetYSample(j));
@@ -238,14 +202,14 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
                 const int start = std::max(Trunc(x) - 2, 1);
                 int j = 0;
                 FindMatchingTimeY(series, x, j, start);
-                j = ClampSample(*series, j);
+                j = CGraphInteraction::ClampSample(*series, j);
                 m_model.cursorSample = j;
                 m_model.cursorX = float(series->GetXSample(j));
                 m_model.cursorY = float(series->GetYSample(j));
             }
         }
     }
-    m_mouseMode = 0;
+    m_interaction.mouseMode = 0;
 }
 
 void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
@@ -255,7 +219,7 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
     CDataBranch* series = m_model.cursorPlot == -1 ? nullptr : GetDataBranch(m_model.cursorPlot);
     if (remove || m_model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
         m_model.cursor2Plot = -1;
-        m_cursorSampleDistance = 0;
+        m_interaction.cursorSampleDistance = 0;
         m_model.cursor2Sample = -1;
         return;
     }
@@ -265,14 +229,14 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
     if (m_model.graphType == 2) {
         const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
-        j = ClampSample(*series, m_model.cursorSample + (m_model.cursorSample < xCount - 1 ? 1 : 0));
+        j = CGraphInteraction::ClampSample(*series, m_model.cursorSample + (m_model.cursorSample < xCount - 1 ? 1 : 0));
         m_model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
         const int hi = Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
         const float lo = std::max(float(firstX), m_model.xMin);
-        const int kept = m_model.cursorSample + m_cursorSampleDistance;
-        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_cursorSampleDistance != 0 && kept >= 0 && kept < n) {
+        const int kept = m_model.cursorSample + m_interaction.cursorSampleDistance;
+        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0 && kept >= 0 && kept < n) {
             j = kept;
         } else {
             // Half-way between the first cursor (or the visible data's left
@@ -280,12 +244,12 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
             const int m = std::max(Trunc(lo), Trunc(firstX + m_model.cursorSample));
             j = Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
-        j = ClampSample(*series, j);
+        j = CGraphInteraction::ClampSample(*series, j);
         m_model.cursor2X = float(series->GetXSample(j));
     }
     m_model.cursor2Y = float(series->GetYSample(j));
     m_model.cursor2Sample = j;
-    m_cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
+    m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
 }
 
 void CGraphWindow::OnCursor()
@@ -321,7 +285,7 @@ void CGraphWindow::DoDragCursor(QPoint point)
     int sample = -1;
     const CGraphPlot nearest
         = m_model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_model.cursorPlot) {
+    if (m_interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_model.cursorPlot) {
         SelectCursorPlot(-1, false, &point);
         if (m_model.cursor2Plot != -1)
             SelectCursor2Plot(nullptr, false);
@@ -338,32 +302,32 @@ void CGraphWindow::DoDragCursor(QPoint point)
     if (m_model.graphType == 2) {
         if (sample < 0)
             return;
-        j = ClampSample(*series, sample);
+        j = CGraphInteraction::ClampSample(*series, sample);
         const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
             return;
         FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? Trunc(x - 3.0f) : 0);
-        j = ClampSample(*series, j);
+        j = CGraphInteraction::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
     const QPoint pixel(
         RealXToPtX(newX, m_model.xMin, m_model.xMax, m_plotRect), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotRect));
-    if (m_draggedCursor == 2) {
+    if (m_interaction.draggedCursor == 2) {
         m_model.cursor2X = newX;
         m_model.cursor2Y = newY;
         m_model.cursor2Sample = j;
-        m_cursor2Point = pixel;
+        m_interaction.cursor2Point = pixel;
     } else {
         m_model.cursorX = newX;
         m_model.cursorY = newY;
         m_model.cursorSample = j;
-        m_cursorPoint = pixel;
+        m_interaction.cursorPoint = pixel;
     }
-    m_drawCursors = false;
+    m_interaction.drawCursors = false;
     if (m_model.cursor2Plot != -1)
-        m_cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
+        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
     RepaintGraph(4);
 }

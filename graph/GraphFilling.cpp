@@ -120,7 +120,7 @@ void CGraphWindow::StartAfresh()
     }
     m_scaleComboPlots.clear();
     m_model.xPlot.init();
-    m_mouseMode = 0;
+    m_interaction.mouseMode = 0;
     m_model.xPlotIndex = -1;
 }
 
@@ -458,17 +458,17 @@ void CGraphWindow::RemovePlot(int index)
     follow(m_model.leftScalePlot);
     follow(m_model.rightScalePlot);
     follow(m_model.xPlotIndex);
-    follow(m_draggedScalePlot);
-    follow(m_selectedAnnotationPlot);
-    if (m_selectedAnnotationPlot == -1) {
-        m_selectedAnnotation = -1;
-        m_annotationDragging = false;
+    follow(m_interaction.draggedScalePlot);
+    follow(m_interaction.selectedAnnotationPlot);
+    if (m_interaction.selectedAnnotationPlot == -1) {
+        m_interaction.selectedAnnotation = -1;
+        m_interaction.annotationDragging = false;
     }
     const int cursorPlot = m_model.cursorPlot;
     follow(m_model.cursorPlot);
     follow(m_model.cursor2Plot);
     if (cursorPlot == index) {
-        m_cursorSampleDistance = 0;
+        m_interaction.cursorSampleDistance = 0;
         m_model.cursor2Plot = -1;
         m_model.cursor2Sample = -1;
     }

@@ -43,17 +43,17 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     switch (m_paintMode) {
     case 1:
-        m_drawCursors = false;
+        m_interaction.drawCursors = false;
         DrawGraphWindow(&painter, nullptr);
-        m_drawCursors = true;
+        m_interaction.drawCursors = true;
         break;
     case 4:
-        painter.drawPixmap(0, 0, m_graphPixmap);
+        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
         DrawCursors(&painter);
         break;
     case 5:
-        painter.drawPixmap(0, 0, m_graphPixmap);
-        painter.fillRect(m_rubberBand, QColor(128, 128, 164, 128));
+        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
+        painter.fillRect(m_interaction.rubberBand, QColor(128, 128, 164, 128));
         break;
     default:
         DrawGraphWindow(&painter, nullptr);
@@ -93,7 +93,7 @@ void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
         DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
         DrawAnnotations(painter);
-        if (m_drawCursors)
+        if (m_interaction.drawCursors)
             DrawCursors(painter);
     } else if (m_model.graphType == 3)
         DrawBarGraph(painter, area);
@@ -193,7 +193,7 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
 
 void CGraphWindow::DrawLegend(QPainter* painter)
 {
-    m_legendRects = LegendRects();
+    m_interaction.legendRects = LegendRects();
     const int visible = GetNumVisiblePlots();
     if (visible == 0)
         return;
@@ -226,11 +226,11 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     }
     const int top = baseline - metrics.ascent();
     painter->drawText(m_plotRect.left() + 20, baseline, left);
-    m_legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    m_interaction.legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
         const int x = m_plotRect.right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
-        m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
+        m_interaction.legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
 }
 

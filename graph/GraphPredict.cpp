@@ -19,21 +19,21 @@ void CGraphWindow::OnPredict()
 
 void CGraphWindow::OnErasePredict()
 {
-    m_mouseMode = m_mouseMode != 9 ? 9 : 0;
+    m_interaction.mouseMode = m_interaction.mouseMode != 9 ? 9 : 0;
     UpdateButtons();
 }
 
 void CGraphWindow::TogglePredictMode()
 {
-    if (m_predictMode) {
-        m_predictMode = false;
-        m_mouseMode = 0;
+    if (m_interaction.predictMode) {
+        m_interaction.predictMode = false;
+        m_interaction.mouseMode = 0;
         m_lastSampleToDraw = -1;
         RepaintGraph(2);
         return;
     }
-    m_predictMode = true;
-    m_mouseMode = 8;
+    m_interaction.predictMode = true;
+    m_interaction.mouseMode = 8;
     if (m_model.plots.isEmpty())
         m_lastSampleToDraw = -1;
     else if (const CDataBranch* series = GetDataBranch(0))

@@ -173,12 +173,12 @@ void CGraphWindow::UpdateButtons()
     enabled[PosAddAnnotation] = m_model.cursorPlot != -1;
     enabled[PosMoveAnnotation] = annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = m_predictMode && !m_model.predictPlots.isEmpty() && notBar;
-    enabled[PosErasePredict] = m_predictMode && notBar;
+    enabled[PosAddPredict] = m_interaction.predictMode && !m_model.predictPlots.isEmpty() && notBar;
+    enabled[PosErasePredict] = m_interaction.predictMode && notBar;
 
-    const bool checked[PosPrint] = {m_mouseMode == 1, false, m_mouseMode == 4, false, m_model.cursorPlot != -1,
-        m_model.cursor2Plot != -1, false, m_mouseMode == 10, false, false, false, m_mouseMode == 8, false,
-        m_mouseMode == 9};
+    const bool checked[PosPrint] = {m_interaction.mouseMode == 1, false, m_interaction.mouseMode == 4, false, m_model.cursorPlot != -1,
+        m_model.cursor2Plot != -1, false, m_interaction.mouseMode == 10, false, false, false, m_interaction.mouseMode == 8, false,
+        m_interaction.mouseMode == 9};
     for (int i = 0; i < PosPrint; ++i) {
         MultiAction* action = m_toolBarActions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])

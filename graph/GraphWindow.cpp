@@ -45,14 +45,14 @@ void CGraphWindow::initWindow()
     m_model.leftScalePlot = 0;
     m_model.rightScalePlot = 1;
     m_lastSampleToDraw = -1;
-    m_mouseMode = 0;
+    m_interaction.mouseMode = 0;
     m_yRescalePending = false;
     m_xRescalePending = false;
     m_running = false;
     m_timerGraph = false;
-    m_predictMode = false;
-    m_zoomDragging = false;
-    m_panDragging = false;
+    m_interaction.predictMode = false;
+    m_interaction.zoomDragging = false;
+    m_interaction.panDragging = false;
 
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
@@ -82,15 +82,15 @@ void CGraphWindow::initWindow()
     m_model.cursor2Plot = -1;
     m_model.cursorSample = -1;
     m_model.cursor2Sample = -1;
-    m_cursorSampleDistance = 0;
-    m_slopeMode = false;
-    m_areaMode = false;
-    m_drawCursors = true;
-    m_draggedCursor = 0;
+    m_interaction.cursorSampleDistance = 0;
+    m_interaction.slopeMode = false;
+    m_interaction.areaMode = false;
+    m_interaction.drawCursors = true;
+    m_interaction.draggedCursor = 0;
     SetDataManager(nullptr);
-    m_annotationDragging = false;
-    m_draggedScale = -2;
-    m_predictMode = false;
+    m_interaction.annotationDragging = false;
+    m_interaction.draggedScale = -2;
+    m_interaction.predictMode = false;
     m_plotsChanging = false;
     m_videoPlayback = false;
     m_locked = false;
@@ -169,9 +169,9 @@ void CGraphWindow::ClearAllPlots()
     m_model.cursorPlot = -1;
     m_model.cursor2Plot = -1;
     m_model.cursor2Sample = -1;
-    m_cursorSampleDistance = 0;
+    m_interaction.cursorSampleDistance = 0;
     m_model.plots.clear();
-    m_areaMode = false;
+    m_interaction.areaMode = false;
 }
 
 CGraphPlot CGraphWindow::GetPlot(int index) const
@@ -255,13 +255,13 @@ int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 
 void CGraphWindow::EnableSlopeMode(bool on)
 {
-    m_slopeMode = on;
+    m_interaction.slopeMode = on;
     RepaintGraph(0);
 }
 
 void CGraphWindow::EnableAreaMode(bool on)
 {
-    m_areaMode = on;
+    m_interaction.areaMode = on;
     RepaintGraph(0);
 }
 

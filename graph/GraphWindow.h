@@ -2,6 +2,7 @@
 
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphExporter.h"
+#include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
@@ -77,9 +78,9 @@ public:
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
     bool EnableFunctions() override { return m_model.graphType != 3; }
-    bool SlopeMode() const override { return m_slopeMode; }
+    bool SlopeMode() const override { return m_interaction.slopeMode; }
     void EnableSlopeMode(bool on) override;
-    bool AreaMode() const override { return m_areaMode; }
+    bool AreaMode() const override { return m_interaction.areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
     // The keys of the series plotted, in plot order.
@@ -164,12 +165,12 @@ public:
     void DoDragScale(QPoint point);
     void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
     void ShowDataTooltip(QPoint point);
-    int MouseMode() const { return m_mouseMode; }
-    QRect RubberBand() const { return m_rubberBand; }
-    int DraggedScale() const { return m_draggedScale; }
+    int MouseMode() const { return m_interaction.mouseMode; }
+    QRect RubberBand() const { return m_interaction.rubberBand; }
+    int DraggedScale() const { return m_interaction.draggedScale; }
     // Captures the picture that cursor and zoom drags are drawn over.
     void SaveGraph();
-    const QPixmap& GraphPixmap() const { return m_graphPixmap; }
+    const QPixmap& GraphPixmap() const { return m_interaction.graphPixmap; }
 
     // --- Cursors
     float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
@@ -188,8 +189,8 @@ public:
     float CursorY() const { return m_model.cursorY; }
     float Cursor2X() const { return m_model.cursor2X; }
     float Cursor2Y() const { return m_model.cursor2Y; }
-    QPoint CursorPoint() const { return m_cursorPoint; }
-    QPoint Cursor2Point() const { return m_cursor2Point; }
+    QPoint CursorPoint() const { return m_interaction.cursorPoint; }
+    QPoint Cursor2Point() const { return m_interaction.cursor2Point; }
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
@@ -209,21 +210,14 @@ public:
     // Marks the mid-points a derivative keeps on its source curve.
     void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
     // The texts of the read-outs as last drawn (empty when not drawn).
-    QString CursorText() const { return m_cursorText; }
-    QString Cursor2Text() const { return m_cursor2Text; }
-    QString AreaText() const { return m_areaText; }
+    QString CursorText() const { return m_interaction.cursorText; }
+    QString Cursor2Text() const { return m_interaction.cursor2Text; }
+    QString AreaText() const { return m_interaction.areaText; }
     // The boxes of the read-outs and the titles as last drawn (null when not drawn).
-    struct ReadoutBoxes {
-        QRect first; // the first cursor's, with its slope
-        QRect second;
-        QRect area;
-    };
-    ReadoutBoxes DrawnReadoutBoxes() const { return m_readoutBoxes; }
-    struct LegendRects {
-        QRect left;
-        QRect right;
-    };
-    LegendRects DrawnLegendRects() const { return m_legendRects; }
+    using ReadoutBoxes = CGraphInteraction::ReadoutBoxes;
+    ReadoutBoxes DrawnReadoutBoxes() const { return m_interaction.readoutBoxes; }
+    using LegendRects = CGraphInteraction::LegendRects;
+    LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
     // --- Annotations
     void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
@@ -232,8 +226,8 @@ public:
     // index in the plot), -1 for none.
     int PtInAnnotation(QPoint point, int& annotation);
     void DoDragAnnotation(QPoint point);
-    int SelectedAnnotation() const { return m_selectedAnnotation; }
-    int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
+    int SelectedAnnotation() const { return m_interaction.selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_interaction.selectedAnnotationPlot; }
 
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
@@ -247,7 +241,7 @@ public:
     void DoErasePredictPoint(QPoint point);
     void DrawPredictPlots(QPainter* painter);
     void DrawPredict1Plot(QPainter* painter, int index);
-    bool PredictMode() const { return m_predictMode; }
+    bool PredictMode() const { return m_interaction.predictMode; }
     const QList<CPredictPlot>& PredictPlots() const { return m_model.predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
 
@@ -403,8 +397,6 @@ private:
     void PressOnAnnotation(QPoint point, bool doubleClick);
     // The pixel of sample index of plot index on this graph's axes.
     QPoint SamplePixel(int plotIndex, int index);
-    // The sample index i of series clamped to its samples (0 for an empty one).
-    static int ClampSample(const CDataBranch& series, long i);
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
@@ -418,9 +410,10 @@ private:
     CGraphModel m_model;
     CGraphAxesLayout m_axes;
     CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
+    CGraphInteraction m_interaction;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
-    // The window's state, shared by everything the graph does.
+    // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
     bool m_paintPlotLines = true;
     CDataManager* m_dataManager = nullptr;
@@ -441,48 +434,9 @@ private:
     QComboBox* m_leftScaleCombo = nullptr;
     QComboBox* m_rightScaleCombo = nullptr;
     QComboBox* m_xScaleCombo = nullptr;
-    int m_mouseMode = 0;
-    QPoint m_lastMousePoint;
-    QPoint m_dragStartPoint;
-    QRect m_rubberBand;
-    bool m_zoomDragging = false;
-    bool m_panDragging = false;
-    QPixmap m_graphPixmap;
-    int m_draggedScale = -2;
-    int m_draggedScalePlot = -1;
-    float m_dragXMax = 0.0f;
     QList<CBarData> m_bars;
-    QPoint m_cursorPoint;
-    QPoint m_cursor2Point;
-    qint16 m_draggedCursor = 0;
-    int m_cursorSampleDistance = 0;
-    bool m_slopeMode = false;
-    bool m_areaMode = false;
-    bool m_drawCursors = true;
-    QPoint m_pressPoint;
-    int m_selectedAnnotation = -1;
-    int m_selectedAnnotationPlot = -1;
-    bool m_annotationDragging = false;
-    bool m_predictMode = false;
     bool m_videoPlayback = false;
 
-    // The last area computed, with what it was computed from.
-    struct AreaCache {
-        int key = -1;
-        long start = -1;
-        long end = -1;
-        int count = -1;
-        quint64 version = 0;
-        double interval = 0.0;
-        double area = 0.0;
-    } m_areaCache;
-    QString m_cursorText;
-    QString m_cursor2Text;
-    QString m_areaText;
-    ReadoutBoxes m_readoutBoxes;
-    QVector<QRect> m_drawnAnnotationRects; // in this paint, for the next label to keep clear of
-
-    LegendRects m_legendRects;
     // What a read-out box must keep clear of: the boxes drawn before it, the
     // titles and the annotations' labels.
     QVector<QRect> TakenBoxes() const;

@@ -92,16 +92,16 @@ void CGraphWindow::PlaceCursors(int plotIndex, int sample, int plot2Index, int s
         return float(series->GetXSample(i));
     };
     m_model.cursorPlot = plotIndex;
-    m_model.cursorSample = ClampSample(*series, sample);
+    m_model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
     m_model.cursorX = xOf(m_model.cursorSample);
     m_model.cursorY = float(series->GetYSample(m_model.cursorSample));
     // The second cursor always sits on the first cursor's plot.
     if (plot2Index == plotIndex && sample2 >= 0) {
         m_model.cursor2Plot = plotIndex;
-        m_model.cursor2Sample = ClampSample(*series, sample2);
+        m_model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
         m_model.cursor2X = xOf(m_model.cursor2Sample);
         m_model.cursor2Y = float(series->GetYSample(m_model.cursor2Sample));
-        m_cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
+        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
     }
     UpdateButtons();
     update();
