@@ -106,6 +106,61 @@ YScaleLayout LayOutYScale(const YScaleSettings& settings, const QFontMetrics& me
     return layout;
 }
 
+Range FittedYRange(bool found, float min, float max)
+{
+    if (!found || (min == 0.0f && max == 0.0f))
+        return {-1.3f, 1.3f};
+    Range range {min < 0.0f ? min * 1.3f : min * 0.7f, max < 0.0f ? max * 0.7f : max * 1.3f};
+    if (range.min > range.max)
+        std::swap(range.min, range.max);
+    return range;
+}
+
+Range FittedXRange(float min, float max, float spread)
+{
+    if (min == max) {
+        min *= 1.0f - spread;
+        max *= 1.0f + spread;
+    }
+    // A range of zero width has no scale.
+    if (min == max) {
+        min -= 1.0f;
+        max += 1.0f;
+    }
+    return {min, max};
+}
+
+LiveXRange LiveTimeXRange(const LiveTimeAxis& axis)
+{
+    LiveXRange live;
+    const int newest = axis.newest;
+    const int window = axis.window;
+    if (newest < window) {
+        live.firstWindow = true;
+        live.range = {0.0f, float(window)};
+    }
+    // Panned right past the newest sample: the user's range stays.
+    if (newest < (live.firstWindow ? live.range.min : axis.xMin))
+        return live;
+    live.set = true;
+    if (axis.timerGraph) {
+        // A window of positions that slides along, ending one past the newest.
+        live.range = newest > window ? Range {float(newest - 1 - window), float(newest - 1)}
+                                     : Range {0.0f, float(window)};
+        return live;
+    }
+    // The newest sample at a seventh of the width: at 70 % the drawing asks again.
+    float max = 7.0f * float(newest);
+    float min = 0.0f;
+    if (min == max) {
+        min -= 1.0f;
+        max += 1.0f;
+    }
+    live.range = {min, max};
+    live.keepsAutoscale = true;
+    return live;
+}
+
 } // namespace GraphAxes
 
 CGraphAxesLayout::CGraphAxesLayout()

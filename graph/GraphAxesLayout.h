@@ -75,6 +75,40 @@ struct YScaleLayout {
 
 YScaleLayout LayOutYScale(const YScaleSettings& settings, const QFontMetrics& metrics);
 
+// ---- Ranges fitted to data
+
+struct Range {
+    float min = 0.0f;
+    float max = 0.0f;
+};
+
+// The Y range that shows values from min to max with room around them: 30 %
+// beyond each end away from zero, -1.3 to 1.3 when there is no value to show
+// (found false, or both 0).
+Range FittedYRange(bool found, float min, float max);
+// The X range over values from min to max: a single value is spread by
+// spread (0.2: 0.8 x to 1.2 x), and a range still of no width is widened by
+// one on each side.
+Range FittedXRange(float min, float max, float spread);
+
+// What the X axis of a time or bar graph does while a run streams in.
+struct LiveTimeAxis {
+    int newest = 0; // the newest position (on a bar graph two beyond it)
+    int window = 10; // the positions shown at first
+    bool timerGraph = false;
+    float xMin = 0.0f; // the present range's start
+};
+struct LiveXRange {
+    // The range, when one is set before the rest is decided (the first window).
+    bool firstWindow = false;
+    // The range set in the end; none when the user panned past the newest sample.
+    bool set = false;
+    Range range;
+    // The range keeps the X axis' own autoscale flag (else it is set).
+    bool keepsAutoscale = false;
+};
+LiveXRange LiveTimeXRange(const LiveTimeAxis& axis);
+
 } // namespace GraphAxes
 
 class CGraphAxesLayout

@@ -5,6 +5,8 @@
 
 #include "graph/GraphWindow.h"
 
+#include "graph/GraphAxesLayout.h"
+
 #include "core/DataManager.h"
 #include "core/RateCodes.h"
 #include "core/Utilities.h"
@@ -17,15 +19,6 @@ namespace {
 // Where a search for the smallest and largest value starts.
 constexpr float SearchMin = 9999999.0f;
 constexpr float SearchMax = -9999999.0f;
-
-// A range of zero width has no scale: it is widened by one on each side.
-void WidenEmpty(float& min, float& max)
-{
-    if (min == max) {
-        min -= 1.0f;
-        max += 1.0f;
-    }
-}
 
 } // namespace
 
@@ -94,14 +87,9 @@ void CGraphWindow::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     // range around zero. The range stays in the stored unit, as the line is
     // drawn from it; the scale shows it in the plot's prefix.
     const bool found = summary->Count() > 0 && FindMinMaxValues(*series, false, first, end, min, max, 1.0f);
-    float lo = -1.3f;
-    float hi = 1.3f;
-    if (found && !(min == 0.0f && max == 0.0f)) {
-        lo = min < 0.0f ? min * 1.3f : min * 0.7f;
-        hi = max < 0.0f ? max * 0.7f : max * 1.3f;
-        if (lo > hi)
-            std::swap(lo, hi);
-    }
+    const GraphAxes::Range fitted = GraphAxes::FittedYRange(found, min, max);
+    const float lo = fitted.min;
+    const float hi = fitted.max;
     CGraphPlot scaled = plot;
     scaled.m_min = lo;
     scaled.m_max = hi;
@@ -142,12 +130,8 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
                 min = m_model.xPlot.m_min;
                 max = m_model.xPlot.m_max + 1.0f;
             }
-            if (min == max) {
-                min *= 0.8f;
-                max *= 1.2f;
-            }
-            WidenEmpty(min, max);
-            SetAxisMinMax(-1, min, max, true);
+            const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.2f);
+            SetAxisMinMax(-1, range.min, range.max, true);
             return;
         }
         // Plots, but no visible series to follow: the range stays.
@@ -165,24 +149,12 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
         if (m_model.graphType == 3)
             newest += 2;
-        if (newest < window)
+        const GraphAxes::LiveXRange live
+            = GraphAxes::LiveTimeXRange({newest, window, m_timerGraph, m_model.xMin});
+        if (live.firstWindow)
             SetAxisMinMax(-1, 0.0f, float(window), true);
-        // Panned right past the newest sample: the user's range stays.
-        if (newest < m_model.xMin)
-            return;
-        if (m_timerGraph) {
-            // A window of positions that slides along, ending one past the newest.
-            if (newest > window)
-                SetAxisMinMax(-1, float(newest - 1 - window), float(newest - 1), true);
-            else
-                SetAxisMinMax(-1, 0.0f, float(window), true);
-            return;
-        }
-        // The newest sample at a seventh of the width: at 70 % the drawing asks again.
-        float max = 7.0f * float(newest);
-        float min = 0.0f;
-        WidenEmpty(min, max);
-        SetAxisMinMax(-1, min, max, m_model.xPlot.m_autoScale);
+        if (live.set)
+            SetAxisMinMax(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.xPlot.m_autoScale : true);
         return;
     }
 
@@ -208,12 +180,8 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
         if (!FindMinMaxValues(*longest, true, 0, longest->GetSampleCount(), min, max, 1.0f))
             min = max = 0.0f;
     }
-    if (min == max) {
-        min *= 0.9f;
-        max *= 1.1f;
-    }
-    WidenEmpty(min, max);
-    SetAxisMinMax(-1, min, max, true);
+    const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.1f);
+    SetAxisMinMax(-1, range.min, range.max, true);
 }
 
 void CGraphWindow::AutoScaleAllAxis(bool live)
