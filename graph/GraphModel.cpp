@@ -1,12 +1,14 @@
 #include "graph/GraphModel.h"
 
 #include "core/RecordStream.h"
+#include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
 
 #include <QDataStream>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -50,6 +52,61 @@ int CGraphModel::VisibleIndex(int index) const
     for (int i = 0; i <= index && i < plots.size(); ++i)
         visible += plots.at(i).m_visible ? 1 : 0;
     return visible - 1;
+}
+
+void CGraphModel::AddPredictCurve(const QColor& colour)
+{
+    CPredictPlot curve;
+    curve.m_plot.m_color = colour;
+    curve.m_plot.m_autoScale = false;
+    const CGraphPlot first = Plot(0);
+    curve.m_plot.m_min = plots.isEmpty() ? 0.0f : first.m_min;
+    curve.m_plot.m_max = plots.isEmpty() ? 10.0f : first.m_max;
+    curve.m_plot.m_dragMax = curve.m_plot.m_max;
+    predictPlots.append(curve);
+}
+
+void CGraphModel::AddPredictPoint(double x, double y)
+{
+    if (x < 0.0 || predictPlots.isEmpty())
+        return;
+    // One entry per click, wherever it lies.
+    CPredictPlot& curve = predictPlots.last();
+    curve.m_xValues.append(float(x));
+    curve.m_yValues.append(float(y));
+}
+
+int CGraphModel::PredictCurveAt(QPoint point, const QRect& plotArea) const
+{
+    int bestX = 99999999;
+    int bestY = 99999999;
+    int hit = -1;
+    for (int i = 0; i < predictPlots.size(); ++i) {
+        const CPredictPlot& curve = predictPlots.at(i);
+        for (int j = 0; j < curve.m_xValues.size(); ++j) {
+            const int px = ValueMapping::RealXToPtX(curve.m_xValues.at(j), xMin, xMax, plotArea);
+            const int py
+                = ValueMapping::RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, plotArea);
+            const int dx = std::abs(px - point.x());
+            if (dx >= bestX || dx > 4)
+                continue;
+            const int dy = std::abs(py - point.y());
+            if (dy < bestY && dy <= 4) {
+                bestX = dx;
+                bestY = dy;
+                hit = i;
+            }
+        }
+    }
+    return hit;
+}
+
+void CGraphModel::ErasePredictCurve(int index)
+{
+    predictPlots[index].m_xValues.clear();
+    predictPlots[index].m_yValues.clear();
+    if (predictPlots.size() > 1)
+        predictPlots.removeAt(index);
 }
 
 void CGraphModel::Write(QDataStream& out) const

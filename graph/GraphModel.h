@@ -12,6 +12,8 @@
 #include "graph/GraphPlot.h"
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -48,6 +50,17 @@ public:
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
+
+    // A new, empty prediction curve in colour, on the first plot's range.
+    void AddPredictCurve(const QColor& colour);
+    // Appends (x, y) to the last curve; nothing left of X 0 or without a curve.
+    void AddPredictPoint(double x, double y);
+    // The curve with a point within 4 pixels of point on the plot area, -1 for
+    // none (of several, the one nearest across, then nearest up or down).
+    int PredictCurveAt(QPoint point, const QRect& plotArea) const;
+    // Empties the curve and takes it out, unless it is the last one left,
+    // which stays for the next points.
+    void ErasePredictCurve(int index);
 
     // The block's records after the window's geometry record: one per plot,
     // the X-axis key, the scale plots, the cursors (when placed), the end tag.

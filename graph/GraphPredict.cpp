@@ -44,14 +44,7 @@ void CGraphWindow::TogglePredictMode()
 
 void CGraphWindow::AddPredictPlot()
 {
-    CPredictPlot curve;
-    curve.m_plot.m_color = GetNextGlobalColor();
-    curve.m_plot.m_autoScale = false;
-    const CGraphPlot first = GetPlot(0);
-    curve.m_plot.m_min = m_model.plots.isEmpty() ? 0.0f : first.m_min;
-    curve.m_plot.m_max = m_model.plots.isEmpty() ? 10.0f : first.m_max;
-    curve.m_plot.m_dragMax = curve.m_plot.m_max;
-    m_model.predictPlots.append(curve);
+    m_model.AddPredictCurve(GetNextGlobalColor());
 }
 
 void CGraphWindow::DoAddPredictPoint(QPoint point, bool add)
@@ -67,42 +60,16 @@ void CGraphWindow::DoAddPredictPoint(QPoint point, bool add)
 
 void CGraphWindow::AddPredictPoint(double x, double y, bool add)
 {
-    if (!add || x < 0.0 || m_model.predictPlots.isEmpty())
-        return;
-    // One entry per click, wherever it lies.
-    CPredictPlot& curve = m_model.predictPlots.last();
-    curve.m_xValues.append(float(x));
-    curve.m_yValues.append(float(y));
+    if (add)
+        m_model.AddPredictPoint(x, y);
 }
 
 void CGraphWindow::DoErasePredictPoint(QPoint point)
 {
-    int bestX = 99999999;
-    int bestY = 99999999;
-    int hit = -1;
-    for (int i = 0; i < m_model.predictPlots.size(); ++i) {
-        const CPredictPlot& curve = m_model.predictPlots.at(i);
-        for (int j = 0; j < curve.m_xValues.size(); ++j) {
-            const int px = RealXToPtX(curve.m_xValues.at(j), m_model.xMin, m_model.xMax, m_plotRect);
-            const int py = RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_plotRect);
-            const int dx = std::abs(px - point.x());
-            if (dx >= bestX || dx > 4)
-                continue;
-            const int dy = std::abs(py - point.y());
-            if (dy < bestY && dy <= 4) {
-                bestX = dx;
-                bestY = dy;
-                hit = i;
-            }
-        }
-    }
+    const int hit = m_model.PredictCurveAt(point, m_plotRect);
     if (hit < 0)
         return;
-    m_model.predictPlots[hit].m_xValues.clear();
-    m_model.predictPlots[hit].m_yValues.clear();
-    // The last curve left stays, empty, for the next points.
-    if (m_model.predictPlots.size() > 1)
-        m_model.predictPlots.removeAt(hit);
+    m_model.ErasePredictCurve(hit);
     RepaintGraph(1);
 }
 
