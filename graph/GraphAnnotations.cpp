@@ -5,8 +5,8 @@
 
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
-#include "graph/BoxPlacement.h"
 #include "graph/AddAnnotationDialog.h"
+#include "graph/BoxPlacement.h"
 #include "windowbase/PromptService.h"
 
 #include <QPainter>
@@ -76,8 +76,8 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     const int w = StringWidth(painter, a.m_text) + 10;
     const int cx = int(std::trunc(px + a.m_distance * s));
     const int cy = int(std::trunc(py - a.m_distance * c));
-    QRect box = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter,
-        a.m_text);
+    QRect box
+        = painter->boundingRect(QRect(QPoint(cx - w / 2, cy - 12), QPoint(cx + w / 2, cy)), Qt::AlignCenter, a.m_text);
     box.adjust(-2, -2, 2, 2);
     // A label placed over another one drawn before it stacks beside it; the
     // leader then runs to where the label is.
@@ -119,25 +119,14 @@ void CGraphWindow::DrawAnnotations(QPainter* painter)
         if (!m_model.plots.at(i).m_visible)
             continue;
         for (int j = 0; j < m_model.plots.at(i).GetNumAnnotations(); ++j)
-            Draw1Annotation(painter, j, i, j == m_interaction.selectedAnnotation && i == m_interaction.selectedAnnotationPlot);
+            Draw1Annotation(
+                painter, j, i, j == m_interaction.selectedAnnotation && i == m_interaction.selectedAnnotationPlot);
     }
 }
 
 int CGraphWindow::PtInAnnotation(QPoint point, int& annotation)
 {
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        const CGraphPlot& plot = m_model.plots.at(i);
-        if (!plot.m_visible)
-            continue;
-        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
-            if (plot.m_annotations.at(j).m_textRect.contains(point)) {
-                annotation = j;
-                return i;
-            }
-        }
-    }
-    annotation = -1;
-    return -1;
+    return m_model.AnnotationAt(point, annotation);
 }
 
 void CGraphWindow::PressOnAnnotation(QPoint point, bool doubleClick)

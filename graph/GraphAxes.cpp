@@ -262,9 +262,9 @@ void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
     } else if (bars) {
         ticks = ScaleTickRange {std::floor(m_model.xMin), std::floor(m_model.xMax), 1.0f, true};
     } else {
-        const QString widest = xy
-            ? QString::asprintf("%5.2f", double(m_model.xMax))
-            : GetValueString(QTime(), GetCommonExpInterval(), std::trunc(m_model.xMax), 0, 1.0f, std::trunc(m_model.xMax));
+        const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.xMax))
+                                  : GetValueString(QTime(), GetCommonExpInterval(), std::trunc(m_model.xMax), 0, 1.0f,
+                                      std::trunc(m_model.xMax));
         const int labelWidth = StringWidth(painter, widest) + (xy ? 25 : 40);
         const int limit = (m_plotRect.right() - m_plotRect.left()) / (labelWidth + 10) + 1;
         ticks = ScaleTicks(m_model.xMin, m_model.xMax, limit, false);
@@ -321,8 +321,9 @@ void CGraphWindow::DrawXOneTick(QPainter* painter, qint16 x, float value, qint16
         painter->drawLine(x, plotRect.bottom() + 2, x, plotRect.bottom() + 6);
     if (bars)
         value = std::floor(value);
-    const QString text = m_model.graphType == 2 ? Double2String(value, 3, false, false)
-                                          : GetValueString(QTime(), GetCommonExpInterval(), value, 0, 1.0f, value);
+    const QString text = m_model.graphType == 2
+        ? Double2String(value, 3, false, false)
+        : GetValueString(QTime(), GetCommonExpInterval(), value, 0, 1.0f, value);
     const int width = StringWidth(painter, text);
     // A bar's label sits under the bar, three quarters of a step right of its tick.
     const int left = bars ? int(std::trunc(x + 0.75 * *stepWidth - width / 2.0)) : x - width / 2;

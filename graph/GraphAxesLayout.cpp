@@ -145,8 +145,8 @@ LiveXRange LiveTimeXRange(const LiveTimeAxis& axis)
     live.set = true;
     if (axis.timerGraph) {
         // A window of positions that slides along, ending one past the newest.
-        live.range = newest > window ? Range {float(newest - 1 - window), float(newest - 1)}
-                                     : Range {0.0f, float(window)};
+        live.range
+            = newest > window ? Range {float(newest - 1 - window), float(newest - 1)} : Range {0.0f, float(window)};
         return live;
     }
     // The newest sample at a seventh of the width: at 70 % the drawing asks again.
@@ -166,8 +166,7 @@ LiveXRange LiveTimeXRange(const LiveTimeAxis& axis)
 CGraphAxesLayout::CGraphAxesLayout()
     : m_font(GraphAxes::ScaleFont())
     , m_metrics(m_font)
-{
-}
+{ }
 
 const QFontMetrics& CGraphAxesLayout::Metrics(const QPaintDevice* device)
 {

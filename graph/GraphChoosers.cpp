@@ -51,10 +51,10 @@ void CGraphWindow::InitScaleCombos()
 void CGraphWindow::BuildScaleCombos()
 {
     // No slot sees a half-filled chooser.
-    disconnect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnLeftScaleComboChanged);
-    disconnect(m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnRightScaleComboChanged);
+    disconnect(
+        m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnLeftScaleComboChanged);
+    disconnect(
+        m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnRightScaleComboChanged);
     disconnect(m_xScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnXScaleComboChanged);
 
     const int n = m_model.plots.size();
@@ -78,10 +78,9 @@ void CGraphWindow::BuildScaleCombos()
     m_model.rightScalePlot = 1;
     m_xScaleCombo->setEnabled(m_model.graphType != 3 && !m_locked);
 
-    connect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnLeftScaleComboChanged);
-    connect(m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnRightScaleComboChanged);
+    connect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnLeftScaleComboChanged);
+    connect(
+        m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnRightScaleComboChanged);
     connect(m_xScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnXScaleComboChanged);
 }
 

@@ -183,7 +183,8 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
     }
     int found = -1;
     int sample = -1;
-    const CGraphPlot plot = m_model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
+    const CGraphPlot plot
+        = m_model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
         CDataBranch* series = GetDataBranch(found);
         if (series && series->GetSampleCount() > 0) {
@@ -236,7 +237,8 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
         const int hi = Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
         const float lo = std::max(float(firstX), m_model.xMin);
         const int kept = m_model.cursorSample + m_interaction.cursorSampleDistance;
-        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0 && kept >= 0 && kept < n) {
+        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0
+            && kept >= 0 && kept < n) {
             j = kept;
         } else {
             // Half-way between the first cursor (or the visible data's left

@@ -83,8 +83,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     }
     const CGraphCsv csv(columns, separator, point, tr("Samples"), tr("Time"));
 
-    auto failed
-        = [this] { m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed.")); };
+    auto failed = [this] { m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed.")); };
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
         failed();
@@ -132,8 +131,7 @@ CGraphExporter::CGraphExporter(QWidget& window, const CGraphModel& model, CPromp
     : m_window(window)
     , m_model(model)
     , m_prompts(prompts)
-{
-}
+{ }
 
 void CGraphExporter::Copy(const QPixmap& picture)
 {

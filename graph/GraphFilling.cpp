@@ -445,7 +445,8 @@ void CGraphWindow::RemovePlot(int index)
 {
     if (index < 0 || index >= m_model.plots.size())
         return;
-    const bool xAxis = index == m_model.xPlotIndex || (m_model.xPlot.m_key != -1 && m_model.plots.at(index).m_key == m_model.xPlot.m_key);
+    const bool xAxis = index == m_model.xPlotIndex
+        || (m_model.xPlot.m_key != -1 && m_model.plots.at(index).m_key == m_model.xPlot.m_key);
     m_model.plots.removeAt(index);
     // Indexes of plots after the removed one move down; those of the removed
     // plot name nothing any more.

@@ -109,6 +109,23 @@ void CGraphModel::ErasePredictCurve(int index)
         predictPlots.removeAt(index);
 }
 
+int CGraphModel::AnnotationAt(QPoint point, int& annotation) const
+{
+    for (int i = 0; i < plots.size(); ++i) {
+        const CGraphPlot& plot = plots.at(i);
+        if (!plot.m_visible)
+            continue;
+        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
+            if (plot.m_annotations.at(j).m_textRect.contains(point)) {
+                annotation = j;
+                return i;
+            }
+        }
+    }
+    annotation = -1;
+    return -1;
+}
+
 void CGraphModel::Write(QDataStream& out) const
 {
     for (const CGraphPlot& plot : plots)
@@ -127,8 +144,8 @@ void CGraphModel::Write(QDataStream& out) const
     out << qint16(TagGraphEnd);
 }
 
-CGraphModel::Read CGraphModel::ReadBlock(QDataStream& in, const std::function<bool(QDataStream*)>& geometry,
-    int leftScalePlot, int rightScalePlot)
+CGraphModel::Read CGraphModel::ReadBlock(
+    QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot)
 {
     Read read;
     qint32 scalePlots[2] = {leftScalePlot, rightScalePlot};

@@ -62,6 +62,10 @@ public:
     // which stays for the next points.
     void ErasePredictCurve(int index);
 
+    // The visible plot and its annotation whose label is drawn over point
+    // (the label's place as last drawn); plot -1 and annotation -1 for none.
+    int AnnotationAt(QPoint point, int& annotation) const;
+
     // The block's records after the window's geometry record: one per plot,
     // the X-axis key, the scale plots, the cursors (when placed), the end tag.
     void Write(QDataStream& out) const;
@@ -82,6 +86,6 @@ public:
     // Reads a block's records up to its end tag; geometry reads the window's
     // geometry record and tells whether it could. Reading stops at the first
     // damage, with what was read so far.
-    static Read ReadBlock(QDataStream& in, const std::function<bool(QDataStream*)>& geometry,
-        int leftScalePlot, int rightScalePlot);
+    static Read ReadBlock(
+        QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot);
 };

@@ -163,8 +163,8 @@ void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
     CPradovalWindow::mouseMoveEvent(event);
     const QPoint point = Rounded(event);
     const QMargins margins = contentsMargins();
-    const QRect inside(QPoint(margins.left(), margins.top()),
-        QPoint(width() - 1 - margins.right(), height() - margins.bottom()));
+    const QRect inside(
+        QPoint(margins.left(), margins.top()), QPoint(width() - 1 - margins.right(), height() - margins.bottom()));
     if (!inside.contains(point))
         return;
     if (m_model.graphType == 3)
@@ -296,8 +296,8 @@ void CGraphWindow::DoDragPan(QPoint point)
 {
     if (point == m_interaction.lastMousePoint || !m_interaction.panDragging)
         return;
-    const float d
-        = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect) - XPtToRealX(m_interaction.lastMousePoint.x(), m_model.xMin, m_model.xMax, m_plotRect);
+    const float d = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect)
+        - XPtToRealX(m_interaction.lastMousePoint.x(), m_model.xMin, m_model.xMax, m_plotRect);
     if (m_model.graphType == 3) {
         const CDataBranch* series = GetDataBranch(0);
         if (series) {

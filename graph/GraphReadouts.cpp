@@ -104,28 +104,34 @@ void CGraphWindow::DrawCursor(QPainter* painter)
             // The tangent's direction on screen: the central difference in pixels.
             const double h = m_plotRect.bottom() - m_plotRect.top();
             const double w = m_plotRect.right() - m_plotRect.left();
-            const double dy = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
-            const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_model.xMax - m_model.xMin) / w);
+            const double dy
+                = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
+            const double dx
+                = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_model.xMax - m_model.xMin) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_interaction.cursorPoint.x() - 70 * std::cos(a)), int(m_interaction.cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_interaction.cursorPoint.x() + 70 * std::cos(a)), int(m_interaction.cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(m_interaction.cursorPoint.x() - 70 * std::cos(a)),
+                                  int(m_interaction.cursorPoint.y() + 70 * std::sin(a))),
+                QPoint(int(m_interaction.cursorPoint.x() + 70 * std::cos(a)),
+                    int(m_interaction.cursorPoint.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
 
     painter->setFont(ReadoutFont());
-    const QString y = QStringLiteral("  y=") + Value(m_model.cursorY == float(NoSampleValue) ? NoSampleValue : m_model.cursorY * m, 2)
-        + unit + slopeText + QLatin1Char(' ') + series->m_Description;
+    const QString y = QStringLiteral("  y=")
+        + Value(m_model.cursorY == float(NoSampleValue) ? NoSampleValue : m_model.cursorY * m, 2) + unit + slopeText
+        + QLatin1Char(' ') + series->m_Description;
     if (m_model.graphType == 2)
-        m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
+        m_interaction.cursorText
+            = QStringLiteral("x=") + Value(m_model.cursorX, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
         m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX, 2) + y;
     // Clear of the titles and the annotations' labels.
-    const ReadoutPlacement place
-        = PlaceReadout(m_plotRect, m_interaction.cursorPoint, BoxSize(painter, m_interaction.cursorText), 0, TakenBoxes());
+    const ReadoutPlacement place = PlaceReadout(
+        m_plotRect, m_interaction.cursorPoint, BoxSize(painter, m_interaction.cursorText), 0, TakenBoxes());
     m_interaction.readoutBoxes.first = place.box;
     DrawBox(painter, m_interaction.cursorPoint, place, m_interaction.cursorText, plot.m_color);
     DrawPlotRemoveButon(painter);
@@ -155,7 +161,8 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         long start = m_model.cursorSample;
         long end = m_model.cursor2Sample;
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
-        const int zero = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
+        const int zero
+            = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
         QVector<double> x;
         QVector<double> yv;
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
@@ -174,21 +181,23 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
         const double area = GetArea(m_model.cursor2Plot, start, end) * m;
-        m_interaction.areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
-            + QLatin1Char(')');
+        m_interaction.areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*')
+            + tr("s") + QLatin1Char(')');
     }
 
     painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_model.graphType != 2 && t <= 0.0 ? Value(m_interaction.cursorSampleDistance, 2)
-                                                    : Value(m_interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
+    const QString dx = m_model.graphType != 2 && t <= 0.0
+        ? Value(m_interaction.cursorSampleDistance, 2)
+        : Value(m_interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
     const bool missing = m_model.cursorY == float(NoSampleValue) || m_model.cursor2Y == float(NoSampleValue);
     const QString dy = missing ? Value(NoSampleValue, 2) : Value((double(m_model.cursor2Y) - m_model.cursorY) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_model.cursor2Y * m, 2) + unit + tr(" dx=") + dx
-        + tr(" dy=") + dy + unit;
+        + Value(m_model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_model.cursor2Y * m, 2) + unit + tr(" dx=")
+        + dx + tr(" dy=") + dy + unit;
     if (m_model.graphType == 2)
-        m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
+        m_interaction.cursor2Text
+            = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
         m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X * t, 2) + tr("s") + y;
     else
@@ -212,8 +221,8 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
     }
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    const ReadoutPlacement place
-        = PlaceReadout(m_plotRect, m_interaction.cursor2Point, BoxSize(painter, m_interaction.cursor2Text), 25, TakenBoxes());
+    const ReadoutPlacement place = PlaceReadout(
+        m_plotRect, m_interaction.cursor2Point, BoxSize(painter, m_interaction.cursor2Text), 25, TakenBoxes());
     m_interaction.readoutBoxes.second = place.box;
     DrawBox(painter, m_interaction.cursor2Point, place, m_interaction.cursor2Text, plot.m_color);
 
@@ -230,7 +239,8 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
 
 QVector<QRect> CGraphWindow::TakenBoxes() const
 {
-    QVector<QRect> taken {m_interaction.readoutBoxes.first, m_interaction.readoutBoxes.area, m_interaction.legendRects.left, m_interaction.legendRects.right};
+    QVector<QRect> taken {m_interaction.readoutBoxes.first, m_interaction.readoutBoxes.area,
+        m_interaction.legendRects.left, m_interaction.legendRects.right};
     for (const CGraphPlot& plot : m_model.plots)
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
@@ -256,7 +266,8 @@ void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* 
         return;
     const CGraphPlot plot = GetPlot(plotIndex);
     const CDataBranch* source = m_dataManager->GetDataBranch(series->m_PeakSourceKey);
-    const CDataBranch* xSeries = m_model.xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
+    const CDataBranch* xSeries
+        = m_model.xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
     if (!source)
         return;
     int q = -1;

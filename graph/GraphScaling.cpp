@@ -149,8 +149,7 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
         if (m_model.graphType == 3)
             newest += 2;
-        const GraphAxes::LiveXRange live
-            = GraphAxes::LiveTimeXRange({newest, window, m_timerGraph, m_model.xMin});
+        const GraphAxes::LiveXRange live = GraphAxes::LiveTimeXRange({newest, window, m_timerGraph, m_model.xMin});
         if (live.firstWindow)
             SetAxisMinMax(-1, 0.0f, float(window), true);
         if (live.set)

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
     , m_parts(parts)
@@ -281,7 +280,8 @@ void CGraphWindow::ForgetUnusedSummaries()
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
         const bool used = key == m_model.xPlot.m_key
-            || std::any_of(m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+            || std::any_of(
+                m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
         it = used ? std::next(it) : m_summaries.erase(it);
     }
 }

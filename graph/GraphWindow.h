@@ -15,8 +15,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QSet>
 #include <QRect>
+#include <QSet>
 #include <QTime>
 #include <QVector>
 

@@ -25,8 +25,8 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     m_model.xPlotIndex = -1;
     m_timerGraph = false;
     const CGraphModel::Read read = CGraphModel::ReadBlock(
-        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
-        m_model.leftScalePlot, m_model.rightScalePlot);
+        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; }, m_model.leftScalePlot,
+        m_model.rightScalePlot);
     for (int i = 0; i < read.plots.size(); ++i) {
         CGraphPlot plot = read.plots.at(i);
         const CDataBranch* series = read.plotsWhole.at(i) ? m_dataManager->GetDataBranch(plot.m_key) : nullptr;
@@ -80,7 +80,8 @@ void CGraphWindow::PlaceCursors(int plotIndex, int sample, int plot2Index, int s
 {
     SelectCursorPlot(-1, false, nullptr);
     SelectCursor2Plot(nullptr, true);
-    if (m_model.graphType == 3 || plotIndex < 0 || plotIndex >= m_model.plots.size() || !m_model.plots.at(plotIndex).m_visible)
+    if (m_model.graphType == 3 || plotIndex < 0 || plotIndex >= m_model.plots.size()
+        || !m_model.plots.at(plotIndex).m_visible)
         return;
     const CDataBranch* series = GetDataBranch(plotIndex);
     if (!series || series->GetSampleCount() == 0)

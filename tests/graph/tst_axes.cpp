@@ -149,8 +149,8 @@ private slots:
         for (const RecordedItem& item : device.Items()) {
             if (item.kind != RecordedItem::Text || item.at.y() <= area.bottom())
                 continue;
-            const QRectF text(item.at.x(), item.at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text),
-                metrics.height());
+            const QRectF text(
+                item.at.x(), item.at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text), metrics.height());
             if (item.text == QLatin1String("Time (s)"))
                 title = text;
             else

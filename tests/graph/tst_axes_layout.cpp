@@ -73,8 +73,8 @@ private slots:
         QTest::addColumn<float>("hi");
         QTest::addColumn<bool>("keepsAutoscale");
         // The newest sample at a seventh of the width.
-        QTest::newRow("early: the first window, then seven times") << 4 << false << 0.0f << true << true << 0.0f
-                                                                   << 28.0f << true;
+        QTest::newRow("early: the first window, then seven times")
+            << 4 << false << 0.0f << true << true << 0.0f << 28.0f << true;
         QTest::newRow("later") << 30 << false << 0.0f << false << true << 0.0f << 210.0f << true;
         QTest::newRow("at the start: no width yet") << 0 << false << 0.0f << true << true << -1.0f << 1.0f << true;
         QTest::newRow("panned past the newest") << 30 << false << 40.0f << false << false << 0.0f << 0.0f << false;

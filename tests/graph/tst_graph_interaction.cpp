@@ -225,8 +225,8 @@ private slots:
         const int gap = rightToLeft ? toggle.x() - first.right() : first.left() - (toggle.x() + 40);
         QVERIFY2(gap >= 0 && gap < 16, qPrintable(QString::number(gap)));
         const QImage picture = GraphFixture::Render(graph);
-        SavePicture(picture,
-            QStringLiteral("graph-toolbar-%1-%2.png").arg(int(rightToLeft)).arg(int(applicationRightToLeft)));
+        SavePicture(
+            picture, QStringLiteral("graph-toolbar-%1-%2.png").arg(int(rightToLeft)).arg(int(applicationRightToLeft)));
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         f.shell.language->SelectLanguage(0);
 
@@ -262,8 +262,8 @@ private slots:
             graph->EnableSlopeMode(true);
             graph->EnableAreaMode(true);
             const QMargins m = graph->contentsMargins();
-            const QImage picture = GraphFixture::Render(graph).copy(
-                QRect(QPoint(m.left(), graph->GetTitleBarHeight()), QPoint(graph->width() - 1 - m.right(), graph->height() - 42)));
+            const QImage picture = GraphFixture::Render(graph).copy(QRect(QPoint(m.left(), graph->GetTitleBarHeight()),
+                QPoint(graph->width() - 1 - m.right(), graph->height() - 42)));
             SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-%1.png").arg(rightToLeft ? "rtl" : "ltr"));
             QGuiApplication::setLayoutDirection(Qt::LeftToRight);
             f.shell.language->SelectLanguage(0);
