@@ -6,6 +6,7 @@
 
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -159,6 +160,26 @@ LiveXRange LiveTimeXRange(const LiveTimeAxis& axis)
     live.range = {min, max};
     live.keepsAutoscale = true;
     return live;
+}
+
+Range PannedBarRange(Range range, float d, float count)
+{
+    range.min -= d;
+    range.max -= d;
+    if (range.min < 0.0f) {
+        range.max -= range.min;
+        range.min = 0.0f;
+    }
+    if (range.max > count) {
+        range.min = count - (range.max - range.min);
+        range.max = count;
+    }
+    return range;
+}
+
+float DraggedMax(float min, float maxAtPress, float ratio)
+{
+    return std::max(min + (maxAtPress - min) * ratio, min + 0.001f);
 }
 
 } // namespace GraphAxes

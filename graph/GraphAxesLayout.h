@@ -109,6 +109,15 @@ struct LiveXRange {
 };
 LiveXRange LiveTimeXRange(const LiveTimeAxis& axis);
 
+// ---- Ranges moved by hand
+
+// A bar graph's X range moved by d positions, kept within the count bars.
+Range PannedBarRange(Range range, float d, float count);
+// The top of a Y range whose scale is dragged by ratio (the pointer's
+// distance from the plot area's top over that at the press) from the top it
+// had at the press; never closer than 0.001 to the bottom.
+float DraggedMax(float min, float maxAtPress, float ratio);
+
 } // namespace GraphAxes
 
 class CGraphAxesLayout

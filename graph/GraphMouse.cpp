@@ -4,6 +4,8 @@
 
 #include "graph/GraphWindow.h"
 
+#include "graph/GraphAxesLayout.h"
+
 #include "core/DataManager.h"
 #include "core/Utilities.h"
 #include "windowbase/PromptService.h"
@@ -301,18 +303,11 @@ void CGraphWindow::DoDragPan(QPoint point)
     if (m_model.graphType == 3) {
         const CDataBranch* series = GetDataBranch(0);
         if (series) {
-            const float count = float(series->GetSampleCount());
-            m_model.xMin -= d;
-            m_model.xMax -= d;
             // The bars stay within the series.
-            if (m_model.xMin < 0.0f) {
-                m_model.xMax -= m_model.xMin;
-                m_model.xMin = 0.0f;
-            }
-            if (m_model.xMax > count) {
-                m_model.xMin = count - (m_model.xMax - m_model.xMin);
-                m_model.xMax = count;
-            }
+            const GraphAxes::Range range
+                = GraphAxes::PannedBarRange({m_model.xMin, m_model.xMax}, d, float(series->GetSampleCount()));
+            m_model.xMin = range.min;
+            m_model.xMax = range.max;
         }
     } else {
         m_model.xMin -= d;
@@ -387,7 +382,7 @@ void CGraphWindow::DoDragScale(QPoint point)
         const int p = m_interaction.draggedScalePlot;
         visited.insert(p);
         CGraphPlot plot = GetPlot(p);
-        plot.m_max = std::max(plot.m_min + (plot.m_dragMax - plot.m_min) * yr, plot.m_min + 0.001f);
+        plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yr);
         UpdatePlot(plot, p);
         SetAxisMinMax(short(p), plot.m_min, plot.m_max, plot.m_autoScale);
         for (int key : series->m_FitKeys.GetRange(0))
@@ -418,7 +413,7 @@ void CGraphWindow::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visit
         return;
     visited.insert(plotIndex);
     CGraphPlot plot = GetPlot(plotIndex);
-    plot.m_max = std::max(plot.m_min + (plot.m_dragMax - plot.m_min) * yRatio, plot.m_min + 0.001f);
+    plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yRatio);
     UpdatePlot(plot, plotIndex);
     // A linked plot no longer follows its data.
     SetAxisMinMax(short(plotIndex), plot.m_min, plot.m_max, false);

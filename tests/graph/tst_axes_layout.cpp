@@ -1,5 +1,6 @@
 // The axes' plain rules, by hand-worked cases: the ranges fitted to data after
-// the fact and while a run streams in, and a Y scale's ticks and margin.
+// the fact and while a run streams in, the ranges moved by hand, and a Y
+// scale's ticks and margin.
 
 #include "graph/GraphAxesLayout.h"
 
@@ -100,6 +101,34 @@ private slots:
             QCOMPARE(live.range.max, hi);
             QCOMPARE(live.keepsAutoscale, keepsAutoscale);
         }
+    }
+
+    void panningBarsKeepsThemWithinTheSeries_data()
+    {
+        QTest::addColumn<float>("d");
+        QTest::addColumn<float>("lo");
+        QTest::addColumn<float>("hi");
+        // Bars 2 to 7 shown of 10.
+        QTest::newRow("left by one") << 1.0f << 1.0f << 6.0f;
+        QTest::newRow("past the first bar") << 5.0f << 0.0f << 5.0f;
+        QTest::newRow("past the last bar") << -6.0f << 5.0f << 10.0f;
+    }
+    void panningBarsKeepsThemWithinTheSeries()
+    {
+        QFETCH(float, d);
+        QFETCH(float, lo);
+        QFETCH(float, hi);
+        const Range range = PannedBarRange({2.0f, 7.0f}, d, 10.0f);
+        QCOMPARE(range.min, lo);
+        QCOMPARE(range.max, hi);
+    }
+
+    void draggingAScaleStretchesItsTop()
+    {
+        QCOMPARE(DraggedMax(0.0f, 10.0f, 2.0f), 20.0f);
+        QCOMPARE(DraggedMax(-10.0f, 10.0f, 0.5f), 0.0f);
+        // Dragged onto the plot area's top: a range of 0.001 remains.
+        QCOMPARE(DraggedMax(5.0f, 10.0f, 0.0f), 5.001f);
     }
 
     // Ticks every unit from 0 to 10 over 400 rows (ten fit with any usual
