@@ -18,14 +18,6 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
-// A float truncated toward zero into an int, far values held at the int range.
-int Trunc(double value)
-{
-    if (!(value == value))
-        return 0;
-    return int(qBound(-2.0e9, std::trunc(value), 2.0e9));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- point search
@@ -68,7 +60,7 @@ CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
     const float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
     int c = 1;
     if (m_model.graphType == 1 || m_model.graphType == 3)
-        c = std::max(Trunc(x) - 2, 1);
+        c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
     const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_model.xMin, m_model.xMax, m_plotRect) - x);
     int best = 9999999;
     int found = -1;
@@ -79,7 +71,7 @@ CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
             continue;
         const float tolerance = m_model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
-        const float y = FindMatchingY(series, x, tolerance, next, Trunc(c - series->GetXSample(0)));
+        const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
         const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_plotRect);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
@@ -162,11 +154,11 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
                 if (xSeries)
                     FindNearestY(xSeries, (m_model.xMax + m_model.xMin) * 0.5f, i);
             } else {
-                const float last = float(Trunc(series->GetLastXSample()));
+                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 const float hi = std::min(m_model.xMax, last);
                 // The middle of the visible part of the data, counted from the first sample.
                 const float x = m_model.xMin + (hi - m_model.xMin) * 0.5f + 1.0f;
-                i = Trunc(double(x) - series->GetXSample(0));
+                i = CGraphInteraction::Trunc(double(x) - series->GetXSample(0));
             }
             i = CGraphInteraction::ClampSample(*series, i);
             m_model.cursorSample = i;
@@ -197,10 +189,10 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
             } else {
                 float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
                 // A click right of the data lands on the last sample.
-                const float last = float(Trunc(series->GetLastXSample()));
+                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 if (x > last)
                     x = last;
-                const int start = std::max(Trunc(x) - 2, 1);
+                const int start = std::max(CGraphInteraction::Trunc(x) - 2, 1);
                 int j = 0;
                 FindMatchingTimeY(series, x, j, start);
                 j = CGraphInteraction::ClampSample(*series, j);
@@ -234,7 +226,7 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
         m_model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
-        const int hi = Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
+        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
         const float lo = std::max(float(firstX), m_model.xMin);
         const int kept = m_model.cursorSample + m_interaction.cursorSampleDistance;
         if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0
@@ -243,8 +235,9 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
         } else {
             // Half-way between the first cursor (or the visible data's left
             // edge, whichever lies further right) and the visible data's right edge.
-            const int m = std::max(Trunc(lo), Trunc(firstX + m_model.cursorSample));
-            j = Trunc((double(m) + double(hi)) / 2.0 - firstX);
+            const int m
+                = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_model.cursorSample));
+            j = CGraphInteraction::Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
         j = CGraphInteraction::ClampSample(*series, j);
         m_model.cursor2X = float(series->GetXSample(j));
@@ -310,7 +303,7 @@ void CGraphWindow::DoDragCursor(QPoint point)
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
             return;
-        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? Trunc(x - 3.0f) : 0);
+        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
         j = CGraphInteraction::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }

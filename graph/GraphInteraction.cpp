@@ -14,15 +14,14 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
-// A float truncated toward zero into an int, far values held at the int range.
-int Trunc(double value)
+} // namespace
+
+int CGraphInteraction::Trunc(double value)
 {
     if (!(value == value))
         return 0;
     return int(qBound(-2.0e9, std::trunc(value), 2.0e9));
 }
-
-} // namespace
 
 int CGraphInteraction::ClampSample(const CDataBranch& series, long i)
 {

@@ -71,6 +71,9 @@ public:
     // Annotation labels drawn in this paint, for the next label to keep clear of.
     QVector<QRect> drawnAnnotationRects;
 
+    // A value truncated toward zero into an int, far values held at the int
+    // range and one that is not a number taken as 0.
+    static int Trunc(double value);
     // The sample index i of series clamped to its samples (0 for an empty one).
     static int ClampSample(const CDataBranch& series, long i);
     // The sample of a time series nearest X position x at or after position

@@ -14,51 +14,36 @@ class AxesLayoutTest : public QObject
     Q_OBJECT
 
 private slots:
-    void yRangesLeaveRoomAwayFromZero_data()
+    // Y ranges leave room away from zero; an X range spreads a single value.
+    void rangesFittedToData_data()
     {
+        QTest::addColumn<bool>("y");
         QTest::addColumn<bool>("found");
-        QTest::addColumn<float>("min");
-        QTest::addColumn<float>("max");
-        QTest::addColumn<float>("lo");
-        QTest::addColumn<float>("hi");
-        QTest::newRow("positive") << true << 10.0f << 20.0f << 7.0f << 26.0f;
-        QTest::newRow("negative") << true << -20.0f << -10.0f << -26.0f << -7.0f;
-        QTest::newRow("across zero") << true << -10.0f << 20.0f << -13.0f << 26.0f;
-        QTest::newRow("all zero") << true << 0.0f << 0.0f << -1.3f << 1.3f;
-        QTest::newRow("nothing found") << false << 5.0f << 6.0f << -1.3f << 1.3f;
-    }
-    void yRangesLeaveRoomAwayFromZero()
-    {
-        QFETCH(bool, found);
-        QFETCH(float, min);
-        QFETCH(float, max);
-        QFETCH(float, lo);
-        QFETCH(float, hi);
-        const Range range = FittedYRange(found, min, max);
-        QCOMPARE(range.min, lo);
-        QCOMPARE(range.max, hi);
-    }
-
-    void xRangesSpreadASingleValue_data()
-    {
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
         QTest::addColumn<float>("spread");
         QTest::addColumn<float>("lo");
         QTest::addColumn<float>("hi");
-        QTest::newRow("a range stays") << 2.0f << 8.0f << 0.2f << 2.0f << 8.0f;
-        QTest::newRow("one value, a fifth") << 10.0f << 10.0f << 0.2f << 8.0f << 12.0f;
-        QTest::newRow("one value, a tenth") << 10.0f << 10.0f << 0.1f << 9.0f << 11.0f;
-        QTest::newRow("zero: one on each side") << 0.0f << 0.0f << 0.2f << -1.0f << 1.0f;
+        QTest::newRow("Y positive") << true << true << 10.0f << 20.0f << 0.0f << 7.0f << 26.0f;
+        QTest::newRow("Y negative") << true << true << -20.0f << -10.0f << 0.0f << -26.0f << -7.0f;
+        QTest::newRow("Y across zero") << true << true << -10.0f << 20.0f << 0.0f << -13.0f << 26.0f;
+        QTest::newRow("Y all zero") << true << true << 0.0f << 0.0f << 0.0f << -1.3f << 1.3f;
+        QTest::newRow("Y nothing found") << true << false << 5.0f << 6.0f << 0.0f << -1.3f << 1.3f;
+        QTest::newRow("X range stays") << false << true << 2.0f << 8.0f << 0.2f << 2.0f << 8.0f;
+        QTest::newRow("X one value, a fifth") << false << true << 10.0f << 10.0f << 0.2f << 8.0f << 12.0f;
+        QTest::newRow("X one value, a tenth") << false << true << 10.0f << 10.0f << 0.1f << 9.0f << 11.0f;
+        QTest::newRow("X zero: one on each side") << false << true << 0.0f << 0.0f << 0.2f << -1.0f << 1.0f;
     }
-    void xRangesSpreadASingleValue()
+    void rangesFittedToData()
     {
+        QFETCH(bool, y);
+        QFETCH(bool, found);
         QFETCH(float, min);
         QFETCH(float, max);
         QFETCH(float, spread);
         QFETCH(float, lo);
         QFETCH(float, hi);
-        const Range range = FittedXRange(min, max, spread);
+        const Range range = y ? FittedYRange(found, min, max) : FittedXRange(min, max, spread);
         QCOMPARE(range.min, lo);
         QCOMPARE(range.max, hi);
     }
