@@ -1,3 +1,6 @@
+// The exporter's work: the CSV file behind its progress dialog, the picture
+// on the clipboard and on paper, and the crop.
+
 #include "graph/GraphExporter.h"
 
 #include "core/DataFolder.h"
