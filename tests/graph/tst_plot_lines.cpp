@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -25,6 +26,20 @@ struct Drawing {
 };
 
 enum class Method { BySample, ByColumn };
+
+// The items drawn, a segment drawn in parts (each in a clip of its own) told
+// once: the parts make the one line.
+QList<RecordedItem> Joined(const QList<RecordedItem>& items)
+{
+    QList<RecordedItem> joined;
+    for (const RecordedItem& item : items) {
+        const bool part = !joined.isEmpty() && item.kind == RecordedItem::Line && joined.last().kind == item.kind
+            && joined.last().line == item.line && joined.last().pen == item.pen;
+        if (!part)
+            joined.append(item);
+    }
+    return joined;
+}
 
 Drawing DrawTime(
     Method method, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
@@ -40,7 +55,7 @@ Drawing DrawTime(
             ? DrawTimePlotByColumn(painter, series, summary, count, frame, look)
             : DrawTimePlotBySample(painter, series, count, frame, look);
     }
-    drawing.items = device.Items();
+    drawing.items = Joined(device.Items());
     return drawing;
 }
 
@@ -134,23 +149,34 @@ QImage Picture(const QSize& size, const QRect& area, const std::function<void(QP
     return image;
 }
 
-// Empty when both pictures are the same, else where they first differ.
+// A segment drawn in a clip has each pixel's share of it found apart from the
+// whole line's by up to 3/255: the rasteriser cuts the outline at the clip.
+// Pixels within this much of each other, in every channel, are the same.
+constexpr int ClipShade = 4;
+
+// Empty when both pictures are the same (every pixel within ClipShade of the
+// other's), else where they first differ. A pixel the plot shades visibly in
+// one is shaded in the other, so every column's envelope stays.
 QString PictureDifference(const QImage& drawn, const QImage& expected)
 {
+    auto apart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+            std::abs(qAlpha(a) - qAlpha(b))});
+    };
     int differing = 0;
     QPoint first;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+            if (apart(drawn.pixel(x, y), expected.pixel(x, y)) > ClipShade && differing++ == 0)
                 first = QPoint(x, y);
-    if (differing == 0)
-        return QString();
-    return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
-        .arg(differing)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(drawn.pixel(first), 8, 16)
-        .arg(expected.pixel(first), 8, 16);
+    if (differing > 0)
+        return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
+            .arg(differing)
+            .arg(first.x())
+            .arg(first.y())
+            .arg(drawn.pixel(first), 8, 16)
+            .arg(expected.pixel(first), 8, 16);
+    return QString();
 }
 
 int Row(double y, const PlotLineFrame& frame)
@@ -612,7 +638,7 @@ private slots:
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
         const QRect window = frame.rect.adjusted(-4, -4, 4, 4);
         const Strokes expected = StrokesOf(bySample.Items(), everywhere, window);
-        const Strokes drawn = StrokesOf(filled.Items(), everywhere, window);
+        const Strokes drawn = StrokesOf(Joined(filled.Items()), everywhere, window);
         const QString gridDifference = drawn.GridDifference(expected);
         QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
         const QString unexpected = SubsequenceDifference(drawn.others, expected.others);
