@@ -89,9 +89,9 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
     };
     // While a run is followed, the timer's repaints take the frame the last
     // paint drew when nothing it shows has changed since. Any other paint (a
-    // rescale, the user's changes, a resize) draws it afresh.
-    const bool following = m_running || m_videoPlayback;
-    if (!printer && following && painter->device() == this) {
+    // rescale, the user's changes, a resize) draws it afresh. A video
+    // playback repaints in full at every sample: nothing to take there.
+    if (!printer && m_running && painter->device() == this) {
         const QRect whole(QPoint(left, top), QPoint(right, bottom));
         const QByteArray key = FrameKey(whole);
         if (m_paintMode != 3 || !m_frame.Holds(key)) {
@@ -108,7 +108,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         painter->setFont(ScaleFont());
         painter->setPen(Qt::black);
     } else {
-        if (!following)
+        if (!m_running)
             m_frame.Clear();
         drawFrame(painter);
     }
