@@ -436,6 +436,7 @@ int main(int argc, char** argv)
             qint64 longestNs = 0;
             qint64 mostCpuNs = 0;
             bool inside = false;
+            std::vector<double> cpuMs; // of every paint
             static qint64 CpuNs()
             {
                 timespec now {};
@@ -454,6 +455,7 @@ int main(int argc, char** argv)
                 QCoreApplication::sendEvent(watched, event);
                 longestNs = std::max(longestNs, timer.nsecsElapsed());
                 mostCpuNs = std::max(mostCpuNs, CpuNs() - cpu);
+                cpuMs.push_back((CpuNs() - cpu) / 1e6);
                 inside = false;
                 return true;
             }
@@ -463,7 +465,7 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
-                    "time)  notices  GUI worst latency\n");
+                    "time)  notices  GUI worst latency  GUI processor: a paint (median), per second of run\n");
         std::vector<qint64> worst;
         qint64 baseline = 0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -473,9 +475,12 @@ int main(int argc, char** argv)
             paints = 0;
             counter.longestNs = 0;
             counter.mostCpuNs = 0;
+            counter.cpuMs.clear();
             notices = 0;
             LatencyProbe probe;
+            const qint64 cpuBefore = PaintCounter::CpuNs();
             const LiveRunEnd end = RunUntilEnd(hub, probe);
+            const double guiCpuMs = (PaintCounter::CpuNs() - cpuBefore) / 1e6;
             ended = ended && end.ended;
             qint64 stored = 0;
             CDataFolder* run = store.GetLastDataFolder();
@@ -485,10 +490,11 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms\n",
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms          "
+                        "%5.1f ms, %5.0f ms/s\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
-                static_cast<long long>(probe.WorstMs()));
+                static_cast<long long>(probe.WorstMs()), FiguresOf(counter.cpuMs).median, guiCpuMs / end.seconds);
             if (r == 0)
                 baseline = probe.WorstMs();
             else
