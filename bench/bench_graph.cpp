@@ -7,7 +7,9 @@
 // each, measured in the same run as a baseline, the plot line alone drawn by
 // visiting every sample and drawing every stroke as a line: the drawing rule
 // as it reads (for XY plots the drawing they had before). Each figure is the
-// median of its repeats with their spread (fastest to slowest).
+// median of its repeats with their spread (fastest to slowest). Last, how
+// many pixels of the plot line as the window draws it differ from the
+// baseline's, and by how much at most: the same picture.
 //
 // Then a live run through the real logic manager: the simulated wireless
 // logger streams 4 series back to back (fast mode) into a graph that follows
@@ -248,7 +250,8 @@ int main(int argc, char** argv)
                     "slowest)\n",
             graph->width(), graph->height(), graph->PlotRect().width(), graph->PlotRect().height());
         std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
-                    "                baseline: plot line, every sample and stroke drawn as it reads\n");
+                    "                baseline: plot line, every sample and stroke drawn as it reads  pixels apart "
+                    "from the baseline's\n");
         enum Wave { Slow, Dense50Hz, Smooth, Noisy };
         struct Case {
             const char* name;
@@ -306,19 +309,49 @@ int main(int argc, char** argv)
                         painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
                 }
             });
+            auto drawLine = [&](QPainter& painter, bool bySample) {
+                const PlotLineLook look {Qt::red, 0};
+                const int count = series->GetSampleCount();
+                if (xy && bySample)
+                    DrawXYPlotBySample(painter, *series, *xSeries, count, frame, look);
+                else if (xy)
+                    DrawXYPlot(painter, *series, *xSeries, count, frame, look);
+                else if (bySample)
+                    DrawTimePlotBySample(painter, *series, count, frame, look);
+                else
+                    DrawTimePlotByColumn(painter, *series, summary, count, frame, look);
+            };
             const Timing everySample = Time(xy ? 5 : 3, [&] {
                 QPainter painter(&lineImage);
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setClipRect(frame.rect);
-                if (xy) {
-                    DrawXYPlotBySample(
-                        painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
-                } else {
-                    DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
-                }
+                drawLine(painter, true);
             });
-            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %s\n", c.name, static_cast<long long>(n), shown,
-                Spread(repaintTime).constData(), Spread(lineOnly).constData(), Spread(everySample).constData());
+            // The same picture: the plot line as the window draws it against
+            // the baseline's, pixel by pixel, on white.
+            QImage pictures[2];
+            for (int k = 0; k < 2; ++k) {
+                pictures[k] = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+                pictures[k].fill(Qt::white);
+                QPainter painter(&pictures[k]);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipRect(frame.rect);
+                drawLine(painter, k == 1);
+            }
+            int largest = 0;
+            qint64 differing = 0;
+            for (int y = 0; y < pictures[0].height(); ++y)
+                for (int x = 0; x < pictures[0].width(); ++x) {
+                    const QRgb a = pictures[0].pixel(x, y);
+                    const QRgb b = pictures[1].pixel(x, y);
+                    const int apart = std::max(
+                        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    largest = std::max(largest, apart);
+                    differing += apart > 0;
+                }
+            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %-30s  %lld px, at most %d/255\n", c.name,
+                static_cast<long long>(n), shown, Spread(repaintTime).constData(), Spread(lineOnly).constData(),
+                Spread(everySample).constData(), static_cast<long long>(differing), largest);
             if (n == 10000)
                 repaint[c.wave][0] = repaintTime.median;
             if (n == 10000000)
