@@ -428,17 +428,16 @@ int main(int argc, char** argv)
         std::printf("  baseline: Double2String(5 decimals) on 1,000,000 values %.0f ms (%.0f ms for 2 x 10,000,000; "
                     "%lld characters)\n",
             baselineMs, baselineMs * 20.0, static_cast<long long>(length));
-        const double copyMs = Time(3, [&] { graph->OnCopyGraph(); }).median;
-        std::printf("  copy to the clipboard %10.2f ms\n", copyMs);
-        const double printMs = Time(3, [&] {
+        const Timing copy = Time(3, [&] { graph->OnCopyGraph(); });
+        std::printf("  copy to the clipboard %s\n", Spread(copy).constData());
+        const Timing print = Time(3, [&] {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(out.filePath(QStringLiteral("graph.pdf")));
             graph->on_print(&printer);
-        }).median;
-        std::printf("  print to a PDF        %10.2f ms   (goal for all three: seconds, a progress dialog beyond a "
-                    "moment)\n",
-            printMs);
+        });
+        std::printf("  print to a PDF        %s   (goal for all three: seconds, a progress dialog beyond a moment)\n",
+            Spread(print).constData());
         graph->ClearAllPlots();
         store.DeleteDataBranch(first);
         store.DeleteDataBranch(second);

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QRect>
 
-class QBrush;
 class QPainter;
+class QWidget;
 
 // A graph's frame as last drawn: the strips, scales, grid lines and titles
 // under the plot lines. While a run is followed the graph repaints every
@@ -18,10 +18,11 @@ class CGraphFrameCache
 public:
     // True when the frame at hand was drawn from key.
     bool Holds(const QByteArray& key) const { return !m_Image.isNull() && key == m_Key; }
-    // The image to draw the frame for key into: size in the window's pixels,
-    // at its device pixel ratio, filled with the window's background. Until
-    // the next Start, what was drawn into it is the frame.
-    QImage& Start(const QByteArray& key, const QSize& size, qreal ratio, const QBrush& background);
+    // The image to draw the frame for key into, as window is drawn: of its
+    // size, device pixel ratio and logical resolution (which sizes the text),
+    // filled with its background. Until the next Start, what was drawn into
+    // it is the frame.
+    QImage& Start(const QByteArray& key, const QWidget& window);
     // Copies the part rect (in the window's pixels) of the frame onto painter.
     void DrawOn(QPainter& painter, const QRect& rect) const;
     // Lets the image go (when the run ends).

@@ -95,7 +95,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         const QRect whole(QPoint(left, top), QPoint(right, bottom));
         const QByteArray key = FrameKey(whole);
         if (m_paintMode != 3 || !m_frame.Holds(key)) {
-            QImage& image = m_frame.Start(key, size(), devicePixelRatioF(), palette().brush(backgroundRole()));
+            QImage& image = m_frame.Start(key, *this);
             QPainter framePainter(&image);
             framePainter.setRenderHints(painter->renderHints());
             framePainter.setLayoutDirection(painter->layoutDirection());
@@ -118,14 +118,15 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 
 QByteArray CGraphWindow::FrameKey(const QRect& whole) const
 {
-    // Everything the frame is drawn from: the window, the ranges and the
-    // plots' records (names, units, colours, ranges, label formats and the
-    // sensors their icons show).
+    // Everything the frame is drawn from: the window (its size, resolution,
+    // palette and language), the ranges and the plots' records (names, units,
+    // colours, ranges, label formats and the sensors their icons show).
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
-    out << whole << size() << devicePixelRatioF() << palette().cacheKey() << qint32(layoutDirection())
-        << qint32(m_graphType) << m_xMin << m_xMax << qint32(m_leftScalePlot) << qint32(m_rightScalePlot)
-        << m_plotsChanging << qint32(m_plots.size());
+    out << whole << size() << devicePixelRatioF() << qint32(logicalDpiX()) << qint32(logicalDpiY())
+        << palette().cacheKey() << qint32(layoutDirection()) << tr("Time") << tr("Samples") << qint32(m_graphType)
+        << m_xMin << m_xMax << qint32(m_leftScalePlot) << qint32(m_rightScalePlot) << m_plotsChanging
+        << qint32(m_plots.size());
     auto plotKey = [&](const CGraphPlot& plot) {
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)

@@ -278,10 +278,10 @@ private:
     // Each is drawn only where it can show: clipped to the rows of its reach
     // that are not all covered (and a few more). Antialiasing finds a pixel's
     // share of the line nearly the same whatever the clip (within 3/255), so
-    // the pixels outside the rectangles come out as if the whole line had been
-    // drawn; what the clip leaves out lies under the opaque rectangles. The rasteriser then walks a few rows at the
-    // ends of a long segment instead of all of them, which is most of the cost
-    // of a dense plot.
+    // the pixels outside the rectangles come out as if the whole line had
+    // been drawn; what the clip leaves out lies under the opaque rectangles.
+    // The rasteriser then walks a few rows at the ends of a long segment
+    // instead of all of them, which is most of the cost of a dense plot.
     void DrawSlanted()
     {
         for (const QRect& run : qAsConst(m_Runs))
