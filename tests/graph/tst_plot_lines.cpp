@@ -341,6 +341,44 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // In a dense plot the segments between columns run inside the columns'
+    // strokes: each is drawn only on the few rows at its ends that can show,
+    // not along its whole length, which is what a dense plot's repaint costs.
+    void aDenseWaveDrawsItsSegmentsOnlyWhereTheyShow()
+    {
+        QVector<double> dense(200000);
+        QRandomGenerator noise(12);
+        for (int i = 0; i < dense.size(); ++i)
+            dense[i] = std::sin(2.0 * M_PI * i / 8.0) + noise.bounded(0.2) - 0.1;
+        const CDataBranch& series = Series(dense);
+        CSeriesSummary summary;
+        summary.Update(series);
+        const PlotLineFrame frame = Frame(QRect(60, 40, 500, 300), 0.0f, 199999.0f, -1.5f, 1.5f);
+        RecordingDevice device(QSize(700, 400));
+        {
+            QPainter painter(&device);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(frame.rect);
+            DrawTimePlotByColumn(painter, series, summary, dense.size(), frame, PlotLineLook {Red, 0});
+        }
+        // The rows of each slanted segment, and those its drawing walks: the rows inside its clip.
+        qint64 rows = 0;
+        qint64 walked = 0;
+        for (const RecordedItem& item : device.Items()) {
+            if (item.kind != RecordedItem::Line || item.line.x1() == item.line.x2() || item.line.y1() == item.line.y2())
+                continue;
+            const QRect extent
+                = QRectF(item.line.p1(), item.line.p2()).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+            rows += extent.height();
+            walked += item.clipped ? (item.clip.boundingRect() & extent).height() : extent.height();
+        }
+        // Every column spans the wave, some 250 rows: a hundred segments and
+        // more can show at their ends.
+        const QString figures = QStringLiteral("%1 of %2 rows").arg(walked).arg(rows);
+        QVERIFY2(rows > 100 * 200, qPrintable(figures));
+        QVERIFY2(walked * 10 < rows, qPrintable(figures));
+    }
+
     void aColumnOfManySamplesIsTwoStrokesAndOneSegment()
     {
         const QVector<double> y = Wave(10000, 7);
