@@ -12,8 +12,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QSet>
+#include <QRect>
 #include <QTime>
 #include <QVector>
 
