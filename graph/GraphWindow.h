@@ -2,6 +2,7 @@
 
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphExporter.h"
+#include "graph/GraphFrameCache.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
@@ -294,6 +295,8 @@ public:
     // --- Painting
     void DrawGraphWindow(QPainter* painter, QPrinter* printer);
     void DrawGraph(QPainter* painter, QRect& area);
+    // What the frame under the plot lines is drawn from (see CGraphFrameCache).
+    QByteArray FrameKey(const QRect& whole) const;
     void DrawLineGraph(QPainter* painter, QRect& area);
     void DrawBarGraph(QPainter* painter, QRect& area) { DrawLineGraph(painter, area); }
     void DrawLines(QPainter* painter, long first, long last);
@@ -434,6 +437,8 @@ private:
     QComboBox* m_leftScaleCombo = nullptr;
     QComboBox* m_rightScaleCombo = nullptr;
     QComboBox* m_xScaleCombo = nullptr;
+    CGraphFrameCache m_frame; // while a run is followed
+    QRect m_framePlotRect; // the plot area the frame was drawn with
     QList<CBarData> m_bars;
     bool m_videoPlayback = false;
 
