@@ -405,8 +405,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         switch (inputKind) {
         case 4096:
             if (type == LoggerTypeCordax || (type == LoggerTypeSondrel && kindFlag)) {
-                value
-                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -414,8 +413,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         case 0:
         case 4:
             if (type == LoggerTypeSondrel) {
-                value
-                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }

@@ -1,10 +1,8 @@
-// The logic manager's side of the logger families: what their receive handlers
-// ask of the run data store.
+// The logic manager's side of the logger families' run data: what the receive
+// handlers of both families ask of the run data store.
 
 #include "loggers/LogicManager.h"
 
-#include "core/DataBranch.h"
-#include "core/DataFolder.h"
 
 void CLogicManager::StoreSnapshotReading(int position, int slot, double reading)
 {
@@ -33,10 +31,7 @@ void CLogicManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensor
 
 void CLogicManager::InitBeforRun(ILogger* logger)
 {
-    m_dataManager.m_DataConversion.InitBeforRun(logger);
-    // Every run's crossing-event trigger starts without a previous value, so a
-    // level left from the last run never counts as a crossing.
-    m_dataManager.m_TriggerPrevious = -1;
+    m_dataManager.InitBeforRun(logger);
 }
 
 double CLogicManager::CalculateTimingValue(
@@ -52,33 +47,15 @@ double CLogicManager::CalculateSondrelTimingValue(int gate, long time, int edgeF
 
 bool CLogicManager::AppendTimingValue(double x, double y)
 {
-    int key = -1;
-    {
-        QMutexLocker lock(&m_dataManager.m_Folders.m_Mutex);
-        if (!m_dataManager.m_Folders.m_List.isEmpty()) {
-            const CDataFolder* folder = m_dataManager.m_Folders.m_List.at(m_dataManager.m_Folders.m_List.size() - 1);
-            if (folder && folder->m_BranchKeys.GetSize() > 0)
-                key = folder->m_BranchKeys.GetAt(0);
-        }
-    }
-    if (key < 0)
-        return false;
-    QMutexLocker lock(&m_dataManager.m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_dataManager.m_Branches.m_List) {
-        if (branch && branch->m_Key == key) {
-            branch->AddSample(x, y);
-            return true;
-        }
-    }
-    return false;
+    return m_dataManager.AppendToFirstSeriesOfLastRun(x, y);
 }
 
 short CLogicManager::PreviousCrossingValue()
 {
-    return m_dataManager.m_TriggerPrevious;
+    return m_dataManager.PreviousCrossingValue();
 }
 
 void CLogicManager::SetPreviousCrossingValue(short value)
 {
-    m_dataManager.m_TriggerPrevious = value;
+    m_dataManager.SetPreviousCrossingValue(value);
 }
