@@ -101,15 +101,15 @@ void CLogicManager::InitLogicManager()
 {
     m_sensorsCalibration.init();
     if (!m_pSondrelManager) {
-        m_pSondrelManager = new CSondrelManager(*this);
+        m_pSondrelManager = new CSondrelManager(Ports());
         // The catalogue is loaded by now (the main window loads it first).
         CSondrelCatalogue catalogue;
         FillSondrelCatalogue(catalogue, m_sensorInfo);
         m_pSondrelManager->SetCatalogue(catalogue);
         if (m_sensorLinkFactory)
-            m_pSensorLinkFamily = m_sensorLinkFactory(*this);
+            m_pSensorLinkFamily = m_sensorLinkFactory(Ports());
         if (!m_pSensorLinkFamily) {
-            m_pCordaxManager = new CCordaxManager(*this);
+            m_pCordaxManager = new CCordaxManager(Ports());
             CCordaxCatalogue table;
             FillCordaxCatalogue(table, m_sensorInfo);
             m_pCordaxManager->SetCatalogue(table);
@@ -399,7 +399,7 @@ void CLogicManager::WaitHere(int ms)
 
 void CLogicManager::SetTables(ILogger* logger)
 {
-    m_dataManager.m_DataConversion.SetTables(logger);
+    m_dataManager.SetConversionTables(logger);
 }
 
 void CLogicManager::UpdateSenosrsInfo(ILogger* logger)

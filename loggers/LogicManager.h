@@ -10,7 +10,7 @@
 #include "core/OnLineFunctions.h"
 #include "core/RunDataParts.h"
 #include "core/Settings.h"
-#include "loggers/LoggerHost.h"
+#include "loggers/LoggerPorts.h"
 #include "loggers/LogicManagerHost.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
@@ -80,7 +80,11 @@ struct CLogicManagerParts {
     IRfcommAccess& rfcomm;
 };
 
-class CLogicManager : public QObject, public ILoggerHost, private IDataStoreHost
+class CLogicManager : public QObject,
+                      public ILoggerRunData,
+                      public ILoggerCommands,
+                      public ILoggerServices,
+                      private IDataStoreHost
 {
     Q_OBJECT
 
@@ -90,8 +94,8 @@ public:
     // whoever needs the logic manager is handed it.
     explicit CLogicManager(const CLogicManagerParts& parts, QObject* parent = nullptr);
     // Tests: a sensor-link family in place of the one InitLogicManager would
-    // create, built from the logic manager as its host and owned from then on.
-    using SensorLinkFactory = std::function<std::unique_ptr<ISensorLinkFamily>(ILoggerHost& host)>;
+    // create, built on the logic manager's ports and owned from then on.
+    using SensorLinkFactory = std::function<std::unique_ptr<ISensorLinkFamily>(const CLoggerPorts& ports)>;
     CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory sensorLink, QObject* parent = nullptr);
     ~CLogicManager() override;
 
@@ -100,7 +104,7 @@ public:
     CSensorInfo& SensorInfo() { return m_sensorInfo; }
     CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
     // The online functions, held by the store; the set-up clears them.
-    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.m_OnLineFunctions; }
+    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.OnLineFunctions(); }
     // Registers them (the functions dialog) and extends them during a run.
     CCalculateOnLineFunctions& OnLineCalculator() { return m_calculateOnLineFunctions; }
     CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }
@@ -163,11 +167,26 @@ public:
     // The checks and the confirmation of a firmware update, then the enter-boot-loader command.
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
 
-    // --- ILoggerHost (the logger families' calls)
+    // --- The logger families' ports
+    CLoggerPorts Ports() { return CLoggerPorts {*this, *this, *this}; }
+
+    // --- ILoggerServices
     CPradovalSignals& Hub() override { return m_parts.hub; }
     CSetupInfo& SetupInfo() override { return m_parts.setup; }
     CSettings& Settings() override { return m_settings; }
     IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
+    void ReportDeviceRemoved(const QextPortInfo& info) override;
+    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
+    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
+    // on a worker thread asleep, in both cases ending early at exit.
+    void WaitHere(int ms) override;
+    void StopSetupTimers(bool stop) override;
+    void StartFirmwareTimeout() override;
+    void StopFirmwareTimeout() override;
+    QString FirmwareFileName() override;
+    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
+
+    // --- ILoggerRunData
     void CreateDataEntries(ILogger* logger, unsigned char kind) override;
     void ConvertAndStore(ILogger* logger, const double* values, int samples, int count, const unsigned char* positions,
         bool download) override;
@@ -185,6 +204,8 @@ public:
     void NotifyNewData() override;
     void FlushNewDataNotice() override;
     void SetTables(ILogger* logger) override;
+
+    // --- ILoggerCommands
     void UpdateSenosrsInfo(ILogger* logger) override;
     void UpdateSetupInfoFromCore(ILogger* logger) override;
     int CurrentRunMode() override { return m_parts.host.CurrentRunMode(); }
@@ -196,17 +217,7 @@ public:
     bool IsRelayOn() override { return m_relayOn; }
     void SetRelayOn(bool on) override { m_relayOn = on; }
     void StoreSnapshotReading(int position, int slot, double reading) override;
-    void ReportDeviceRemoved(const QextPortInfo& info) override;
-    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
-    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
-    // on a worker thread asleep, in both cases ending early at exit.
-    void WaitHere(int ms) override;
-    void StopSetupTimers(bool stop) override;
-    void StartFirmwareTimeout() override;
-    void StopFirmwareTimeout() override;
     void KeepAliveReplyArrived() override;
-    QString FirmwareFileName() override;
-    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
 
     // Milliseconds the keep-alive timer waits between keep-alive commands, and
     // the longest silence it allows.

@@ -27,8 +27,8 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CCordaxManager::CCordaxManager(ILoggerHost& host)
-    : CCordaxProtocolHandler(host)
+CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
+    : CCordaxProtocolHandler(ports)
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
@@ -161,7 +161,7 @@ void CCordaxManager::ReportPortGone()
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
-    m_pHost->ReportDeviceRemoved(info);
+    m_services.ReportDeviceRemoved(info);
 }
 
 void CCordaxManager::ProcessDataLoop()
@@ -288,7 +288,7 @@ void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNo
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
 {
     Note("Usb >> AddSetupCmd");
-    m_ActiveCount = m_pHost->SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
+    m_ActiveCount = m_services.SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
     record.command = CMD_SETUP_PART1;
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
@@ -311,7 +311,7 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
     if (!m_Running) {
         SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.statusTickMs);
     } else if (m_LoggerRateCode == 0) {
-        m_pHost->SendManualSampleCmd(this, true);
+        m_commands.SendManualSampleCmd(this, true);
     }
 }
 
@@ -356,20 +356,20 @@ void CCordaxManager::CordaxPreCommandGuiUpdate()
 {
     switch (m_SendCmdExCode) {
     case CMD_SETUP:
-        m_pHost->SendSetupCmd(this, false);
+        m_commands.SendSetupCmd(this, false);
         StartTxEvent();
         break;
     case CMD_TIMING_RUN:
-        m_pHost->SendTimingRunCmd(this, false);
+        m_commands.SendTimingRunCmd(this, false);
         StartTxEvent();
         break;
     case CMD_RUN:
         if (m_Connected)
-            m_pHost->SendSetupCmd(this, true);
-        if (m_pHost->CurrentRunMode() == 1)
-            m_pHost->SendTimingRunCmd(this, true);
+            m_commands.SendSetupCmd(this, true);
+        if (m_commands.CurrentRunMode() == 1)
+            m_commands.SendTimingRunCmd(this, true);
         else
-            m_pHost->SendRunCmd(this, true);
+            m_commands.SendRunCmd(this, true);
         break;
     default:
         break;
@@ -458,7 +458,7 @@ void CCordaxManager::StopDetection()
 {
     m_DetectionActive = false;
     WakeTicks();
-    m_pHost->Hub().SignalLoggerEndDetection(false);
+    m_services.Hub().SignalLoggerEndDetection(false);
 }
 
 void CCordaxManager::ExecuteDextrionCmd(short code)

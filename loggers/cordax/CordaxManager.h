@@ -51,7 +51,7 @@ public:
     static constexpr int MaxResends = 3;
 
     // The host (the logic manager) outlives the manager.
-    explicit CCordaxManager(ILoggerHost& host);
+    explicit CCordaxManager(const CLoggerPorts& ports);
     ~CCordaxManager() override;
     CCordaxManager(const CCordaxManager&) = delete;
     CCordaxManager& operator=(const CCordaxManager&) = delete;

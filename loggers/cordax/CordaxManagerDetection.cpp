@@ -62,8 +62,8 @@ QList<QextPortInfo> CCordaxManager::CandidatePorts() const
 
 void CCordaxManager::StartDeviceDetection()
 {
-    m_pHost->Hub().SignalLoggerStartDetection();
-    m_pHost->ReportPortOpenFailure(PortOpenFailure());
+    m_services.Hub().SignalLoggerStartDetection();
+    m_services.ReportPortOpenFailure(PortOpenFailure());
     {
         QMutexLocker lock(&m_DetectionMutex);
         DeviceDetection();
@@ -99,7 +99,7 @@ void CCordaxManager::SearchDeviceComPorts()
         return;
     }
     m_DetectionState = DetectionNotFound;
-    m_pHost->Settings().SaveSettings();
+    m_services.Settings().SaveSettings();
 }
 
 void CCordaxManager::CheckDeviceOnComPort(const QString& name)
@@ -107,7 +107,7 @@ void CCordaxManager::CheckDeviceOnComPort(const QString& name)
     Note("CheckDeviceOnComPort");
     CloseLogger(false);
     m_DetectionAttempts = 0;
-    m_pHost->Settings().SetLastPort(name);
+    m_services.Settings().SetLastPort(name);
     {
         QMutexLocker lock(&m_PortsMutex);
         m_PortName = name;
@@ -127,7 +127,7 @@ bool CCordaxManager::StartRxEvent()
     if (!opened) {
         m_PortOpened = false;
         // The detection gives the port up at once; the user hears why when it ends.
-        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
     {
@@ -152,7 +152,7 @@ void CCordaxManager::AnnounceConnected(quint64 link)
         [this, link] {
             if (!m_Connected || m_LinkGeneration != link)
                 return;
-            m_pHost->Hub().SignalLoggerConnected(LoggerName());
+            m_services.Hub().SignalLoggerConnected(LoggerName());
         },
         Qt::QueuedConnection);
 }
@@ -204,8 +204,8 @@ void CCordaxManager::PoolDeviceDetection()
             Note("PoolDeviceDetection: the logger was closed after its handshake");
             break;
         }
-        m_pHost->UpdateSenosrsInfo(this);
-        m_pHost->Settings().SaveSettings();
+        m_commands.UpdateSenosrsInfo(this);
+        m_services.Settings().SaveSettings();
         AnnounceConnected(link);
         break;
     }
@@ -213,7 +213,7 @@ void CCordaxManager::PoolDeviceDetection()
         Note("PoolDeviceDetection Cordax Not Found");
         CloseLogger(false);
         m_DetectionActive = false;
-        m_pHost->Hub().SignalLoggerEndDetection(false);
+        m_services.Hub().SignalLoggerEndDetection(false);
         break;
     default:
         break;

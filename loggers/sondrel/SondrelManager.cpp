@@ -36,8 +36,9 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CSondrelManager::CSondrelManager(ILoggerHost& host)
-    : CSondrelProtocolHandler(host)
+CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
+    : CSondrelProtocolHandler(ports.services, ports.commands)
+    , m_runData(ports.runData)
 {
     m_pRunState = &m_runState;
     SetReplyHandler(this);
@@ -356,7 +357,7 @@ bool CSondrelManager::StartRxEvent()
                 || (refusal == PortOpenFailure::InUse && attempt >= m_timings.portBusyRetries))
                 break;
             if (OnGuiThread())
-                m_pHost->WaitHere(m_timings.portOpenRetryMs);
+                m_services.WaitHere(m_timings.portOpenRetryMs);
             else
                 WorkerWait(m_timings.portOpenRetryMs);
             if (m_exitRequested || m_stopDetection || m_exit)
@@ -369,7 +370,7 @@ bool CSondrelManager::StartRxEvent()
     }
     if (!opened) {
         Note("StartRxEvent ----FAILED");
-        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
     {
@@ -494,7 +495,7 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
     info.physName = portName;
     info.vendorID = CDeviceDetectionManager::SondrelVendor;
     info.productID = CDeviceDetectionManager::SondrelProduct;
-    m_pHost->ReportDeviceRemoved(info);
+    m_services.ReportDeviceRemoved(info);
 }
 
 QString CSondrelManager::OpenedPortPath() const
@@ -521,7 +522,7 @@ void CSondrelManager::StopDetection()
     // The poll stops where it is: the port stays as it is and no outcome but
     // this one is announced.
     m_detectionState = 0;
-    m_pHost->Hub().SignalLoggerEndDetection(false);
+    m_services.Hub().SignalLoggerEndDetection(false);
     m_stopDetection = true;
 }
 

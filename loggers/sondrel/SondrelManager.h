@@ -60,7 +60,7 @@ public:
     };
 
     // The host (the logic manager) outlives the manager.
-    explicit CSondrelManager(ILoggerHost& host);
+    explicit CSondrelManager(const CLoggerPorts& ports);
     ~CSondrelManager() override;
     CSondrelManager(const CSondrelManager&) = delete;
     CSondrelManager& operator=(const CSondrelManager&) = delete;
@@ -163,6 +163,8 @@ public:
     QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
 
 private:
+    ILoggerRunData& m_runData;
+
     static void RxThreadProc(void* self);
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);

@@ -53,7 +53,7 @@ bool CSondrelManager::DeviceDetectionComSearchList()
     }
     if (!usb) {
         // The paired loggers' RFCOMM terminals appear before the Bluetooth pass.
-        m_pHost->Rfcomm().PreparePorts();
+        m_services.Rfcomm().PreparePorts();
         for (const QextPortInfo& port : QextSerialEnumerator::getPorts())
             if (IsBluetoothCandidate(port))
                 candidates.append(port);
@@ -73,8 +73,8 @@ bool CSondrelManager::HasCandidatePorts() const
 
 void CSondrelManager::StartDeviceDetection()
 {
-    m_pHost->Hub().SignalLoggerStartDetection();
-    m_pHost->ReportPortOpenFailure(PortOpenFailure());
+    m_services.Hub().SignalLoggerStartDetection();
+    m_services.ReportPortOpenFailure(PortOpenFailure());
     m_stopDetection = false;
     {
         QMutexLocker step(&m_stepMutex);
@@ -93,7 +93,7 @@ void CSondrelManager::StartDeviceDetection()
 
 void CSondrelManager::DeviceDetection()
 {
-    const QString lastPort = m_pHost->Settings().LastPort();
+    const QString lastPort = m_services.Settings().LastPort();
     if (lastPort.isEmpty())
         return;
     DeviceDetectionComSearchList();
@@ -119,7 +119,7 @@ void CSondrelManager::SearchDeviceComPorts()
         }
     }
     if (taken) {
-        m_pHost->Settings().SetCurrentPortName(candidate.friendName);
+        m_services.Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
         m_connectedViaBluetooth = !IsUsbLogger(candidate);
         if (!candidate.portName.isEmpty()) {
@@ -128,12 +128,12 @@ void CSondrelManager::SearchDeviceComPorts()
         }
     }
     m_detectionState = DetectionNotFound;
-    m_pHost->Settings().SaveSettings();
+    m_services.Settings().SaveSettings();
 }
 
 void CSondrelManager::CheckDeviceOnComPort(const QString& portName)
 {
-    m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+    m_services.Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
         QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
             + QStringLiteral("    "),
         false, true);
@@ -213,12 +213,12 @@ void CSondrelManager::PoolDeviceDetection()
         m_firmwareBusy = false;
         m_portOpenIdle = true;
         {
-            m_pHost->UpdateSenosrsInfo(this);
+            m_commands.UpdateSenosrsInfo(this);
             // The device path, which the next detection tries first.
             const QString port = OpenedPortPath();
-            m_pHost->Settings().SetLastPort(port);
-            m_pHost->Settings().SaveSettings();
-            AnnounceOnLink(link, [this, port] { m_pHost->Hub().SignalLoggerConnected(port); });
+            m_services.Settings().SetLastPort(port);
+            m_services.Settings().SaveSettings();
+            AnnounceOnLink(link, [this, port] { m_services.Hub().SignalLoggerConnected(port); });
         }
         break;
     }
@@ -228,10 +228,10 @@ void CSondrelManager::PoolDeviceDetection()
             break;
         Note("PoolDeviceDetection Sondrel Not Found");
         CloseLogger(false);
-        m_pHost->Hub().SignalLoggerEndDetection(false);
-        m_pHost->Settings().SetLastPort(QString());
-        m_pHost->Settings().SaveSettings();
-        m_pHost->Hub().SignalLoggerConnected(QString());
+        m_services.Hub().SignalLoggerEndDetection(false);
+        m_services.Settings().SetLastPort(QString());
+        m_services.Settings().SaveSettings();
+        m_services.Hub().SignalLoggerConnected(QString());
         break;
     }
     case DetectionBootLoaderFound: {
@@ -240,7 +240,7 @@ void CSondrelManager::PoolDeviceDetection()
             break;
         Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
         m_firmwareBusy = true;
-        AnnounceOnLink(link, [this] { m_pHost->Hub().SignalLoggerEnteredBootLoaderMode(); });
+        AnnounceOnLink(link, [this] { m_services.Hub().SignalLoggerEnteredBootLoaderMode(); });
         break;
     }
     default:

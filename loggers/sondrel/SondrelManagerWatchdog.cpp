@@ -62,8 +62,8 @@ int CSondrelManager::KeepAlivePeriodMs() const
         return m_timings.watchdogIdlePeriodMs;
     int rateCode = 0;
     {
-        CSetupInfo::Locker lock(&m_pHost->SetupInfo());
-        rateCode = m_pHost->SetupInfo().m_RateCode;
+        CSetupInfo::Locker lock(&m_services.SetupInfo());
+        rateCode = m_services.SetupInfo().m_RateCode;
     }
     const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
     if (seconds < 1.0)
@@ -117,7 +117,7 @@ bool CSondrelManager::KeepAliveTimerFun()
 
 void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
 {
-    m_pHost->Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
 }
 
 void CSondrelManager::ArmFirmwareUpdate(const QString& imagePath)
@@ -151,10 +151,10 @@ void CSondrelManager::FailFirmwareUpdate(const QString& reason)
 {
     Note(QStringLiteral("firmware update failed: %1").arg(reason));
     ClearFirmwareUpdateFlags();
-    m_pHost->StopFirmwareTimeout();
+    m_services.StopFirmwareTimeout();
     // Every way an update fails ends it for the windows, which close its progress.
-    m_pHost->Hub().SignalLoggerBootLoaderFinshed(0);
-    m_pHost->Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
+    m_services.Hub().SignalLoggerBootLoaderFinshed(0);
+    m_services.Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
 }
 
 void CSondrelManager::EnterBootLoaderModeAckHandler()
@@ -163,11 +163,11 @@ void CSondrelManager::EnterBootLoaderModeAckHandler()
     StopKeepAliveTimer();
     m_firmwareBusy = true;
     FwProgTick(4, FirmwareText("Starting firmware update    "));
-    m_pHost->Hub().SignalLoggerEnteredBootLoaderMode();
+    m_services.Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
     if (!m_firmwareArmed)
         return;
-    m_pHost->StartFirmwareTimeout();
+    m_services.StartFirmwareTimeout();
     EnterBootloaderInfoModeReq();
 }
 
@@ -233,7 +233,7 @@ void CSondrelManager::BootLoaderEndtAckHandler()
     m_firmwareBusy = false;
     const bool succeeded = m_bootLeaveOk;
     if (succeeded && armed) {
-        m_pHost->Hub().SignalLoggerBootLoaderFinshed(1);
+        m_services.Hub().SignalLoggerBootLoaderFinshed(1);
         // The restarted logger is detected again; its answer completes the update.
         m_bootLoaderFinished = true;
         m_firmwareArmed = false;

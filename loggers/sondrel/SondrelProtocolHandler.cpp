@@ -33,8 +33,8 @@ bool IsAcknowledgement(unsigned char op)
 
 } // namespace
 
-CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerHost& host)
-    : CSondrelProtocol(host)
+CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerServices& services, ILoggerCommands& commands)
+    : CSondrelProtocol(services, commands)
 {
     ResetReceiveState();
 }
@@ -171,7 +171,7 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
     case Sondrel::OpExperimentEnded:
         Trace("the logger ended its experiment");
         ResetReceiveState();
-        m_pHost->Hub().SignalLoggerExperimentEnd();
+        m_services.Hub().SignalLoggerExperimentEnd();
         if (m_pReplyHandler)
             m_pReplyHandler->LoggerEndedExperiment();
         // Asked for directly, not through the command queue.
@@ -460,7 +460,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         ResetReceiveState();
         bool pressed = false;
         if (p && ParseButtonReport(p, 1, pressed) && pressed)
-            m_pHost->Hub().SignalSondButtonPressed();
+            m_services.Hub().SignalSondButtonPressed();
         return 1;
     }
     default:

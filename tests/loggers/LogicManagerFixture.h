@@ -191,7 +191,7 @@ public:
     explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
         const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
         : LogicManagerHarness(sensorLink ? CLogicManager::SensorLinkFactory(
-                                  [sensorLink](ILoggerHost&) { return std::unique_ptr<ISensorLinkFamily>(sensorLink); })
+                                  [sensorLink](const CLoggerPorts&) { return std::unique_ptr<ISensorLinkFamily>(sensorLink); })
                                          : CLogicManager::SensorLinkFactory())
     {
         manager()->SetTimings(QuickTimings());
