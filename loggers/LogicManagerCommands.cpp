@@ -3,6 +3,7 @@
 // timing and manual-sampling runs over Bluetooth, the set-up exchange, the
 // trigger levels and the checks of a firmware update.
 
+#include "loggers/LoggersLog.h"
 #include "loggers/LogicManager.h"
 
 #include "core/PradovalSignals.h"
@@ -300,7 +301,7 @@ void CLogicManager::timingRunSendKeepAlive()
 {
     const QTime now = QTime::currentTime();
     const qint64 silence = m_clock.elapsed() - m_lastKeepAliveReply.load();
-    qCritical() << "timingRunSendKeepAlive  " << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
+    qCDebug(lcLoggers) << "timingRunSendKeepAlive  " << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
     if (silence <= m_keepAliveSilenceMs) {
         SendKeepAliveCmd(m_pActiveLogger, true);
     } else {
@@ -312,7 +313,7 @@ void CLogicManager::timingRunSendKeepAlive()
         if (m_pDeviceDetectionManager)
             m_pDeviceDetectionManager->btDisconnectMessage();
     }
-    qCritical() << "timingRunSendKeepAlive  2" << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
+    qCDebug(lcLoggers) << "timingRunSendKeepAlive  2" << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
 }
 
 // ---------------------------------------------------------------- set-up exchange

@@ -3,7 +3,6 @@
 
 #include "loggers/LogicManager.h"
 
-
 void CLogicManager::StoreSnapshotReading(int position, int slot, double reading)
 {
     // The settings keep no per-position value arrays, so there is no array long

@@ -4,6 +4,7 @@
 // and the logger's shutdown. All of it runs on the process-data thread, except
 // the run preparation, which the transmit thread calls before a request.
 
+#include "loggers/LoggersLog.h"
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
@@ -63,13 +64,13 @@ constexpr double SpeedOfSound = 342.0;
 
 void CSondrelManager::PreRunReqHandler()
 {
-    qCritical("PreRunReqHandler");
+    qCDebug(lcLoggers, "PreRunReqHandler");
     m_snapshotPending = false;
     // The packet count of the new run starts when the logger acknowledges it
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
     if (m_connectedViaBluetooth) {
-        qCritical("m_KeepAliveTimerEx StopWork");
+        qCDebug(lcLoggers, "m_KeepAliveTimerEx StopWork");
         StopKeepAliveTimer();
     }
 }
@@ -100,7 +101,7 @@ void CSondrelManager::ExperimentStartedHandler(int kind)
 void CSondrelManager::CreateDataEntry(int unused, int kind)
 {
     Q_UNUSED(unused);
-    qCritical("CreateDataEntry");
+    qCDebug(lcLoggers, "CreateDataEntry");
     m_experimentType = kind;
     m_experimentKind = kind;
     m_runData.CreateDataEntries(this, static_cast<unsigned char>(kind));

@@ -1,4 +1,5 @@
 #include "loggers/sondrel/SondrelProtocol.h"
+#include "loggers/LoggersLog.h"
 
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
@@ -163,9 +164,9 @@ void CSondrelProtocol::TimingByTriggerAfterReq()
     plan.timed = false; // events, no sampled packets
     plan.activeChannelCount = timing.gateCount;
     PublishRunPlan(plan);
-    qCritical("TimingByTriggerAfterReq");
+    qCDebug(lcLoggers, "TimingByTriggerAfterReq");
     Send(timing.frame);
-    qCritical("TimingByTriggerAfterReq 2");
+    qCDebug(lcLoggers, "TimingByTriggerAfterReq 2");
 }
 
 void CSondrelProtocol::SetSensorRangeReq()
@@ -199,7 +200,7 @@ void CSondrelProtocol::SetBuzzerReq()
 
 void CSondrelProtocol::KeepAliveReq()
 {
-    qCritical("KeepAliveReq");
+    qCDebug(lcLoggers, "KeepAliveReq");
     Send(SondrelKeepAliveString);
 }
 

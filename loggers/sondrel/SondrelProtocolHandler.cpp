@@ -1,4 +1,5 @@
 #include "loggers/sondrel/SondrelProtocolHandler.h"
+#include "loggers/LoggersLog.h"
 
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
@@ -434,7 +435,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         // The payload carries nothing the host uses.
         if (m_payloadLength > 0 && !Read(m_payloadLength))
             return 0;
-        qCritical("Ack TimingByTriggerAfterReq");
+        qCDebug(lcLoggers, "Ack TimingByTriggerAfterReq");
         ResetReceiveState();
         m_ackTookRunPlan = TakeRequestedRunPlan();
         if (m_ackTookRunPlan)
@@ -448,7 +449,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         const unsigned char* p = Read(m_payloadLength);
         if (!p)
             return 0;
-        qCritical("SONDREL_STATE_TIMING_DATA");
+        qCDebug(lcLoggers, "SONDREL_STATE_TIMING_DATA");
         ResetReceiveState();
         SondrelTimingEvent event;
         if (ParseTimingEvent(p, m_payloadLength, event) && m_pReplyHandler)

@@ -81,8 +81,7 @@ public:
 };
 
 // All three ports of a double that implements them together.
-template<class Host>
-CLoggerPorts PortsOf(Host& host)
+template <class Host> CLoggerPorts PortsOf(Host& host)
 {
     return CLoggerPorts {host, host, host};
 }

@@ -5,9 +5,45 @@
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/QextSerialEnumerator_p.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 #include <thread>
+
+namespace {
+
+// Every message written while it lives, with its category, on any thread.
+class WrittenLines
+{
+public:
+    WrittenLines()
+    {
+        QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~WrittenLines() { qInstallMessageHandler(s_previous); }
+    WrittenLines(const WrittenLines&) = delete;
+    WrittenLines& operator=(const WrittenLines&) = delete;
+    QStringList Lines() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        QMutexLocker lock(&s_mutex);
+        s_lines.append(QStringLiteral("%1: %2").arg(QLatin1String(context.category), message));
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
 
 class TestSerialEnumerator : public QObject
 {
@@ -29,6 +65,7 @@ private slots:
     void setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected();
     void removalRaisedOnAWorkerThreadReachesTheGuiThread();
     void destroyingAnEnumeratorEndsTheBluetoothSerialConnection();
+    void enumerationWritesItsDiagnosticsOnlyWhenAskedTo();
 };
 
 void TestSerialEnumerator::usbIdsAreReadFromTheUdevPropertiesAsHexadecimal_data()
@@ -224,6 +261,23 @@ void TestSerialEnumerator::destroyingAnEnumeratorEndsTheBluetoothSerialConnectio
         QextSerialEnumerator withoutBluetooth;
     }
     QCOMPARE(bluetooth.releases.load(), 1);
+}
+
+// A terminal (and a test log) stays quiet while ports are listed; the
+// diagnostic lines are there for a field fault, under the loggers' category.
+void TestSerialEnumerator::enumerationWritesItsDiagnosticsOnlyWhenAskedTo()
+{
+    {
+        WrittenLines written;
+        QextSerialEnumerator::getPorts();
+        QCOMPARE(written.Lines(), QStringList());
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.debug=true"));
+    WrittenLines written;
+    QextSerialEnumerator::getPorts();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(written.Lines().contains(QStringLiteral("velmo.loggers: Start udev serial enumeration")),
+        qPrintable(written.Lines().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSerialEnumerator)
