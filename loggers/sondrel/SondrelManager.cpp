@@ -39,6 +39,8 @@ constexpr int WaitSliceMs = 50;
 CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     : CSondrelProtocolHandler(ports.services, ports.commands)
     , m_runData(ports.runData)
+    , m_watchdog(
+          m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
 {
     m_pRunState = &m_runState;
     SetReplyHandler(this);
@@ -51,7 +53,6 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     m_pdWorker.m_SingleCall = true;
     m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
     m_dtWorker.InitProc(&CSondrelManager::DtThreadProc, this);
-    m_KeepAliveTimerEx.InitProc(&CSondrelManager::KeepAliveTimerProc, this);
     m_txWorker.StartWork(0);
     m_pdWorker.StartWork(0);
 }
@@ -83,11 +84,6 @@ void CSondrelManager::ProcessDataThreadProc(void* self)
 void CSondrelManager::DtThreadProc(void* self)
 {
     static_cast<CSondrelManager*>(self)->PoolDeviceDetection();
-}
-
-void CSondrelManager::KeepAliveTimerProc(void* self)
-{
-    static_cast<CSondrelManager*>(self)->KeepAliveTimerFun();
 }
 
 void CSondrelManager::WakeProcessData()
@@ -451,7 +447,7 @@ void CSondrelManager::ExitManager()
         return;
     Note("ExitManager Enter");
     m_exit = true;
-    m_KeepAliveTimerEx.Exit();
+    m_watchdog.Exit();
     m_dtWorker.Exit();
     {
         QMutexLocker lock(&m_txMutex);
@@ -470,7 +466,7 @@ void CSondrelManager::ExitManager()
         m_waitCondition.wakeAll();
     }
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
-    m_KeepAliveTimerEx.wait();
+    m_watchdog.Wait();
     m_dtWorker.wait();
     m_pdWorker.wait();
     m_txWorker.wait();

@@ -7,11 +7,12 @@
 // transfer.
 
 #include "core/ThreadWorker.h"
-#include "loggers/SafeQueue.h"
 #include "loggerapi/ILogger.h"
+#include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
+#include "loggers/sondrel/SondrelWatchdog.h"
 
 #include <QFile>
 #include <QList>
@@ -135,12 +136,13 @@ public:
     bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
-    void KeepAliveStatusRecStamp();
-    void KeepAliveDataRecStamp();
-    void StartKeepAliveTimer();
-    void StopKeepAliveTimer();
+    void KeepAliveStatusRecStamp() { m_watchdog.Stamp(); }
+    void KeepAliveDataRecStamp() { m_watchdog.Stamp(); }
+    void StartKeepAliveTimer() { m_watchdog.Start(); }
+    void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
-    bool KeepAliveTimerFun();
+    bool KeepAliveTimerFun() { return m_watchdog.Tick(); }
+    // The watchdog's period: slower runs leave longer between receipts.
     int KeepAlivePeriodMs() const;
 
     // --- Firmware transfer
@@ -169,7 +171,6 @@ private:
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
     static void DtThreadProc(void* self);
-    static void KeepAliveTimerProc(void* self);
 
     void SondrelRx();
     void SondrelTx();
@@ -198,6 +199,8 @@ private:
     // Runs announce on the GUI thread if the link of that generation is still
     // connected then.
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
+    // Watchdog thread: the logger on the Bluetooth link went silent.
+    void WatchdogDeclaredLost();
 
     // --- ISondrelReplyHandler
     void HelloHandler() override;
@@ -230,6 +233,7 @@ private:
     void FailFirmwareUpdate(const QString& reason);
 
     SondrelTimings m_timings;
+    CSondrelWatchdog m_watchdog;
     LoggerRunState m_runState;
     // The raw values of the data packet being stored, instant after instant
     // (process-data thread; kept so its room is reused).
@@ -265,7 +269,6 @@ private:
     CThreadWorker m_txWorker;
     CThreadWorker m_pdWorker;
     CThreadWorker m_dtWorker;
-    CThreadWorker m_KeepAliveTimerEx;
 
     CommandParametersStruct m_currentCommand; // transmit thread only
     CSafeQueue<CommandParametersStruct> m_commandQueue;
@@ -297,12 +300,6 @@ private:
     std::atomic<double> m_reportedType {0.0};
     std::atomic<int> m_runRateCode {0};
     std::atomic<int> m_experimentKind {0};
-
-    // Watchdog: each counting receipt takes a new stamp; only equality matters.
-    std::atomic<qint32> m_KeepAliveDataTimeStamp {0};
-    qint32 m_KeepAliveTimeOldStamp = 0; // watchdog thread
-    int m_countWarn = 0; // watchdog thread
-    std::atomic<qint32> m_receiptCounter {0};
 
     // Firmware transfer (process-data thread).
     mutable QMutex m_firmwareMutex;

@@ -70,7 +70,7 @@ void CSondrelManager::PreRunReqHandler()
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
     if (m_connectedViaBluetooth) {
-        qCDebug(lcLoggers, "m_KeepAliveTimerEx StopWork");
+        qCDebug(lcLoggers, "keep-alive watchdog stopped");
         StopKeepAliveTimer();
     }
 }
@@ -122,7 +122,7 @@ void CSondrelManager::ExperimentEndedHandler()
 
 void CSondrelManager::RunAckHandler()
 {
-    m_KeepAliveDataTimeStamp = 0;
+    m_watchdog.ForgetReceipts();
     const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
     m_runRateCode = setup.rateCode;
     const SondrelRunPlan run = CurrentRunPlan();

@@ -33,29 +33,6 @@ constexpr int FirmwareBlockBytes = 1024;
 
 // ---------------------------------------------------------------- keep-alive watchdog
 
-void CSondrelManager::KeepAliveStatusRecStamp()
-{
-    // Each counting receipt takes a stamp of its own: only a change matters.
-    qint32 stamp = ++m_receiptCounter;
-    if (stamp == 0)
-        stamp = ++m_receiptCounter;
-    m_KeepAliveDataTimeStamp = stamp;
-    Note(QStringLiteral("KeepAliveStatusRecStamp = %1").arg(stamp));
-    if (!m_KeepAliveTimerEx.IsWorking())
-        StartKeepAliveTimer();
-}
-
-void CSondrelManager::KeepAliveDataRecStamp()
-{
-    qint32 stamp = ++m_receiptCounter;
-    if (stamp == 0)
-        stamp = ++m_receiptCounter;
-    m_KeepAliveDataTimeStamp = stamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1").arg(stamp));
-    if (!m_KeepAliveTimerEx.IsWorking())
-        StartKeepAliveTimer();
-}
-
 int CSondrelManager::KeepAlivePeriodMs() const
 {
     if (!m_running)
@@ -71,38 +48,8 @@ int CSondrelManager::KeepAlivePeriodMs() const
     return int((seconds * 1000.0 + 1000.0) / 4.0);
 }
 
-void CSondrelManager::StartKeepAliveTimer()
+void CSondrelManager::WatchdogDeclaredLost()
 {
-    m_KeepAliveTimerEx.StopWork();
-    const int period = KeepAlivePeriodMs();
-    Note(QStringLiteral("StartKeepAliveTimer with TimeSlice: %1").arg(period));
-    m_countWarn = 0;
-    m_KeepAliveTimerEx.StartWork(period);
-}
-
-void CSondrelManager::StopKeepAliveTimer()
-{
-    m_KeepAliveTimerEx.StopWork();
-}
-
-bool CSondrelManager::KeepAliveTimerFun()
-{
-    Note(QStringLiteral("KeepAliveTimerFun"));
-    const qint32 stamp = m_KeepAliveDataTimeStamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2")
-             .arg(stamp)
-             .arg(m_KeepAliveTimeOldStamp));
-    if (stamp == m_KeepAliveTimeOldStamp)
-        ++m_countWarn;
-    else
-        m_countWarn = 0;
-    Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_countWarn));
-    m_KeepAliveTimeOldStamp = stamp;
-    if (m_countWarn <= m_timings.watchdogSilentTicks)
-        return false;
-    Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
-    m_countWarn = 0;
-    m_KeepAliveTimerEx.StopWork();
     {
         QMutexLocker step(&m_stepMutex);
         ResetReceiveState();
@@ -110,7 +57,6 @@ bool CSondrelManager::KeepAliveTimerFun()
     // Handled on the GUI thread like an unplugged device, which closes the
     // logger and, for this name, shows the Bluetooth disconnect message.
     ReportDeviceRemoved(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection));
-    return true;
 }
 
 // ---------------------------------------------------------------- firmware transfer
