@@ -47,8 +47,6 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
     connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
-    m_newDataTimer.setSingleShot(true);
-    connect(&m_newDataTimer, &QTimer::timeout, this, &CLogicManager::DeliverNewData);
     m_keepAliveTimer.setInterval(m_keepAliveIntervalMs);
     m_exitTimer.setInterval(1000);
     m_dataManager.InitAverageRelatedArrays();
@@ -425,11 +423,7 @@ float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, 
 
 void CLogicManager::NotifyNewData()
 {
-    // One delivery is on its way: it will be seen after this sample.
-    if (m_newDataPending.exchange(true, std::memory_order_acq_rel))
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] { DeliverNewData(); }, Qt::QueuedConnection);
+    m_newDataNotice.Notify();
 }
 
 void CLogicManager::FlushNewDataNotice()
@@ -437,38 +431,7 @@ void CLogicManager::FlushNewDataNotice()
     // The run's samples are all in: the online functions take the points that
     // waited for a next sample, before the windows hear of the end.
     m_calculateOnLineFunctions.FinishOnLineFunctions();
-    if (!m_newDataPending.load(std::memory_order_acquire))
-        return;
-    // Posted now, so it is delivered before whatever the caller emits after it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_newDataPending.exchange(false, std::memory_order_acq_rel))
-                return;
-            m_newDataTimer.stop();
-            m_lastNewDataNotice.start();
-            m_parts.hub.SignalLoggerNewDataArrived();
-        },
-        Qt::QueuedConnection);
-}
-
-void CLogicManager::DeliverNewData()
-{
-    // Too soon after the last notice: this one goes out when the interval is
-    // over; meanwhile the pending flag stays set, so the data threads post nothing.
-    if (m_lastNewDataNotice.isValid()) {
-        const qint64 since = m_lastNewDataNotice.elapsed();
-        if (since < NewDataNoticeIntervalMs) {
-            if (!m_newDataTimer.isActive())
-                m_newDataTimer.start(int(NewDataNoticeIntervalMs - since));
-            return;
-        }
-    }
-    // Cleared before the notice goes out: a sample stored after this point
-    // posts a notice of its own, so the last one is never lost.
-    m_newDataPending.exchange(false, std::memory_order_acq_rel);
-    m_lastNewDataNotice.start();
-    m_parts.hub.SignalLoggerNewDataArrived();
+    m_newDataNotice.Flush();
 }
 
 void CLogicManager::KeepAliveReplyArrived()

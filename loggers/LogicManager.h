@@ -14,6 +14,7 @@
 #include "loggerapi/LoggerRecords.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/LogicManagerHost.h"
+#include "loggers/NewDataNotice.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
@@ -147,9 +148,8 @@ public:
 
     // --- Services for the windows
     float ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw);
-    // A run ends: a notice still held back goes out now, ahead of the end notice
-    // that the caller emits next.
-    static constexpr int NewDataNoticeIntervalMs = 20;
+    // The shortest time between two new-data notices, in ms.
+    static constexpr int NewDataNoticeIntervalMs = CNewDataNotice::IntervalMs;
 
     // --- Commands
     void SendStatusReqCmd(ILogger* logger, bool startNow);
@@ -252,7 +252,6 @@ private:
     int StartLoggerEnumeration();
     // The first entry of the logger table that is connected, or null.
     ILogger* FirstConnectedLogger() const;
-    void DeliverNewData();
     void RestartKeepAliveClock();
     // Closes every connected logger without a goodbye, ends its run for the
     // windows and empties the set-up's channel list; true when one was connected.
@@ -282,9 +281,7 @@ private:
     std::atomic<bool> m_enumerationCancelled {false};
     QElapsedTimer m_clock; // monotonic time base of the keep-alive clock
     std::atomic<qint64> m_lastKeepAliveReply {0};
-    std::atomic<bool> m_newDataPending {false};
-    QElapsedTimer m_lastNewDataNotice; // GUI thread
-    QTimer m_newDataTimer; // holds back a notice that would come too soon
+    CNewDataNotice m_newDataNotice {m_parts.hub};
     std::atomic<bool> m_exiting {false};
     bool m_exited = false;
     QMutex m_waitMutex;
