@@ -154,10 +154,7 @@ void CCordaxManager::CordaxRx()
 void CCordaxManager::ReportPortGone()
 {
     QextPortInfo info;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        info.portName = m_OpenedPort.path;
-    }
+    info.portName = m_Ports.OpenedPath();
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
@@ -597,12 +594,7 @@ LoggerTypeCode CCordaxManager::GetType()
 
 int CCordaxManager::GetPortNumber()
 {
-    QString name;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        name = m_PortName;
-    }
-    return PortNumberOfName(name);
+    return PortNumberOfName(m_Ports.Current());
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -635,8 +627,7 @@ int CCordaxManager::GetExpirmentType()
 
 bool CCordaxManager::IsOwnPort(const QString& path) const
 {
-    QMutexLocker lock(&m_PortsMutex);
-    return m_OpenedPort.Names(path);
+    return m_Ports.NamesOpened(path);
 }
 
 void CCordaxManager::RequestSetup()

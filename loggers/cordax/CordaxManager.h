@@ -7,10 +7,11 @@
 // detection of a logger on the USB ports.
 
 #include "core/ThreadWorker.h"
+#include "loggerapi/ILogger.h"
+#include "loggers/CandidatePorts.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
-#include "loggerapi/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
 #include <QList>
@@ -173,7 +174,7 @@ private:
     // Lock order of this family: m_DetectionMutex, then m_TickMutex,
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
-    // the ring's lock, m_ProcessDataMutex and m_PortsMutex. m_StepMutex, held
+    // the ring's lock, m_ProcessDataMutex and the candidate ports'. m_StepMutex, held
     // for each receive step and each sending of a command, comes before the
     // ring's, the port's write, the acknowledgement's and the set-up's and the
     // data store's locks. m_TxMutex comes before the command queue's lock. The
@@ -201,10 +202,7 @@ private:
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
     CSafeQueue<CommandParametersStruct> m_CommandQueue;
 
-    mutable QMutex m_PortsMutex;
-    QList<QextPortInfo> m_PortList;
-    QString m_PortName;
-    OpenedPortNames m_OpenedPort;
+    CCandidatePorts m_Ports;
 
     std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};

@@ -47,8 +47,7 @@ bool CCordaxManager::DeviceDetectionComSearchList()
         // The listing replaces the candidates rather than adding to them: the
         // enumeration and the detection start both list, and a port standing
         // twice would be probed twice (twice the wait for a silent device).
-        QMutexLocker lock(&m_PortsMutex);
-        m_PortList = {port};
+        m_Ports.Replace({port});
         return true;
     }
     return false;
@@ -56,8 +55,7 @@ bool CCordaxManager::DeviceDetectionComSearchList()
 
 QList<QextPortInfo> CCordaxManager::CandidatePorts() const
 {
-    QMutexLocker lock(&m_PortsMutex);
-    return m_PortList;
+    return m_Ports.List();
 }
 
 void CCordaxManager::StartDeviceDetection()
@@ -84,18 +82,9 @@ void CCordaxManager::DeviceDetection()
 void CCordaxManager::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
-    QString name;
-    bool taken = false;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        if (!m_PortList.isEmpty()) {
-            name = m_PortList.takeFirst().portName;
-            m_PortName = name;
-            taken = true;
-        }
-    }
-    if (taken) {
-        CheckDeviceOnComPort(name);
+    QextPortInfo candidate;
+    if (m_Ports.TakeNext(candidate)) {
+        CheckDeviceOnComPort(candidate.portName);
         return;
     }
     m_DetectionState = DetectionNotFound;
@@ -108,10 +97,7 @@ void CCordaxManager::CheckDeviceOnComPort(const QString& name)
     CloseLogger(false);
     m_DetectionAttempts = 0;
     m_services.Settings().SetLastPort(name);
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        m_PortName = name;
-    }
+    m_Ports.SetCurrent(name);
     m_portName = name;
     m_DetectionState = StartRxEvent() ? DetectionWaitHandshake : DetectionNextCandidate;
 }
@@ -130,10 +116,7 @@ bool CCordaxManager::StartRxEvent()
         m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        m_OpenedPort.Set(m_portName);
-    }
+    m_Ports.SetOpened(m_portName);
     m_PortLossReported = false;
     m_PortOpened = true;
     // The receive poll runs from the first open port to exit; it reads only

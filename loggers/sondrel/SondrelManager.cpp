@@ -369,10 +369,7 @@ bool CSondrelManager::StartRxEvent()
         m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
-    {
-        QMutexLocker lock(&m_portsMutex);
-        m_openedPort.Set(m_portName);
-    }
+    m_ports.SetOpened(m_portName);
     m_portLossReported = false;
     m_portOpened = true;
     m_rxWorker.StartWork(ReceivePollMs);
@@ -496,14 +493,12 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
 
 QString CSondrelManager::OpenedPortPath() const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_openedPort.path;
+    return m_ports.OpenedPath();
 }
 
 bool CSondrelManager::IsOwnPort(const QString& path) const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_openedPort.Names(path);
+    return m_ports.NamesOpened(path);
 }
 
 // ---------------------------------------------------------------- ILogger
@@ -656,12 +651,7 @@ LoggerTypeCode CSondrelManager::GetType()
 
 int CSondrelManager::GetPortNumber()
 {
-    QString name;
-    {
-        QMutexLocker lock(&m_portsMutex);
-        name = m_currentPortName;
-    }
-    return PortNumberOfName(name);
+    return PortNumberOfName(m_ports.Current());
 }
 
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)

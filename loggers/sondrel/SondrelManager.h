@@ -8,6 +8,7 @@
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
+#include "loggers/CandidatePorts.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
@@ -248,7 +249,7 @@ private:
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
-    // the acknowledgement's, the port's write, m_portsMutex, m_waitMutex,
+    // the acknowledgement's, the port's write, the candidate ports', m_waitMutex,
     // m_firmwareMutex and the set-up's and the data store's locks. m_txMutex is
     // held only to look at the command queue (its lock next). Every other lock
     // here, and those of the ring, the port, the run plans and the queue, is a
@@ -273,11 +274,7 @@ private:
     CommandParametersStruct m_currentCommand; // transmit thread only
     CSafeQueue<CommandParametersStruct> m_commandQueue;
 
-    mutable QMutex m_portsMutex; // candidates and the opened port's names
-    QList<QextPortInfo> m_candidatePorts;
-    bool m_hadCandidates = false;
-    QString m_currentPortName;
-    OpenedPortNames m_openedPort;
+    CCandidatePorts m_ports;
 
     std::atomic<int> m_detectionCounter {0};
     std::atomic<quint16> m_detectionState {0};

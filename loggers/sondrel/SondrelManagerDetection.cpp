@@ -58,17 +58,14 @@ bool CSondrelManager::DeviceDetectionComSearchList()
             if (IsBluetoothCandidate(port))
                 candidates.append(port);
     }
-    QMutexLocker lock(&m_portsMutex);
-    m_candidatePorts = candidates;
-    m_hadCandidates = !candidates.isEmpty();
+    m_ports.Replace(candidates);
     m_connectedViaBluetooth = !usb && !candidates.isEmpty();
     return usb;
 }
 
 bool CSondrelManager::HasCandidatePorts() const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_hadCandidates;
+    return m_ports.HadAny();
 }
 
 void CSondrelManager::StartDeviceDetection()
@@ -99,26 +96,14 @@ void CSondrelManager::DeviceDetection()
     DeviceDetectionComSearchList();
     // The port the last logger was found on is tried first. The port is opened
     // by the poll on the detection thread, not here on the caller's.
-    QMutexLocker lock(&m_portsMutex);
-    for (int i = 0; i < m_candidatePorts.size(); ++i)
-        if (m_candidatePorts.at(i).portName == lastPort)
-            m_candidatePorts.move(i, 0);
+    m_ports.MoveToFront(lastPort);
 }
 
 void CSondrelManager::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
     QextPortInfo candidate;
-    bool taken = false;
-    {
-        QMutexLocker lock(&m_portsMutex);
-        if (!m_candidatePorts.isEmpty()) {
-            candidate = m_candidatePorts.takeFirst();
-            m_currentPortName = candidate.portName;
-            taken = true;
-        }
-    }
-    if (taken) {
+    if (m_ports.TakeNext(candidate)) {
         m_services.Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
         m_connectedViaBluetooth = !IsUsbLogger(candidate);
