@@ -42,12 +42,9 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     , m_sensorLinkFactory(std::move(sensorLink))
     , m_dataManager(CRunDataParts {m_sensorInfo, m_sensorsCalibration, parts.setup, parts.hub}, *this)
 {
-    m_clock.start();
     ConnectHub();
     connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
-    connect(&m_keepAliveTimer, &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
     connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
-    m_keepAliveTimer.setInterval(m_keepAliveIntervalMs);
     m_exitTimer.setInterval(1000);
     m_dataManager.InitAverageRelatedArrays();
 }
@@ -136,7 +133,7 @@ void CLogicManager::ExitLogicManager()
     m_parts.rfcomm.Shutdown();
     m_enumerationWatcher.cancel();
     m_enumerationWatcher.waitForFinished();
-    m_keepAliveTimer.stop();
+    m_keepAlive.Stop();
     m_exitTimer.stop();
     if (m_pDeviceDetectionManager)
         m_pDeviceDetectionManager->StopFirmwareTimeout();
@@ -436,12 +433,7 @@ void CLogicManager::FlushNewDataNotice()
 
 void CLogicManager::KeepAliveReplyArrived()
 {
-    m_lastKeepAliveReply = m_clock.elapsed();
-}
-
-void CLogicManager::RestartKeepAliveClock()
-{
-    m_lastKeepAliveReply = m_clock.elapsed();
+    m_keepAlive.ReplyArrived();
 }
 
 QString CLogicManager::FirmwareFileName()
@@ -472,7 +464,7 @@ bool CLogicManager::CloseLostLoggers()
 
 void CLogicManager::OnLoggerLost()
 {
-    m_keepAliveTimer.stop();
+    m_keepAlive.Stop();
     CloseLostLoggers();
     if (m_pDeviceDetectionManager)
         m_pDeviceDetectionManager->SetLoggerDetected(false);

@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "loggerapi/ILogger.h"
 #include "loggerapi/LoggerRecords.h"
+#include "loggers/KeepAliveClock.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/LogicManagerHost.h"
 #include "loggers/NewDataNotice.h"
@@ -134,7 +135,8 @@ public:
     CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
     // The keep-alive of timing and manual-sampling runs over Bluetooth is going.
-    bool KeepAliveTimerActive() const { return m_keepAliveTimer.isActive(); }
+    bool KeepAliveTimerActive() const { return m_keepAlive.IsActive(); }
+    CKeepAliveClock& KeepAliveClock() { return m_keepAlive; }
     // DetectExitLogicManager asked for an exit that waits for detection to end.
     bool ExitPending() const { return m_exitTimer.isActive(); }
 
@@ -219,11 +221,6 @@ public:
     void StoreSnapshotReading(int position, int slot, double reading) override;
     void KeepAliveReplyArrived() override;
 
-    // Milliseconds the keep-alive timer waits between keep-alive commands, and
-    // the longest silence it allows.
-    int m_keepAliveIntervalMs = 1000;
-    int m_keepAliveSilenceMs = 3000;
-
 public slots:
     void UserStartedRun();
     void UserDetectionModeChanged();
@@ -252,7 +249,8 @@ private:
     int StartLoggerEnumeration();
     // The first entry of the logger table that is connected, or null.
     ILogger* FirstConnectedLogger() const;
-    void RestartKeepAliveClock();
+    // The keep-alive clock found the logger silent too long.
+    void KeepAliveSilenceLost();
     // Closes every connected logger without a goodbye, ends its run for the
     // windows and empties the set-up's channel list; true when one was connected.
     bool CloseLostLoggers();
@@ -274,13 +272,12 @@ private:
     ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
     ILogger* m_pActiveLogger = nullptr; // GUI thread
     std::atomic<bool> m_relayOn {false};
-    QTimer m_keepAliveTimer; // keep-alive of timing and manual-sampling runs over Bluetooth
+    CKeepAliveClock m_keepAlive {
+        [this] { SendKeepAliveCmd(m_pActiveLogger, true); }, [this] { KeepAliveSilenceLost(); }};
     QTimer m_exitTimer;
 
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
-    QElapsedTimer m_clock; // monotonic time base of the keep-alive clock
-    std::atomic<qint64> m_lastKeepAliveReply {0};
     CNewDataNotice m_newDataNotice {m_parts.hub};
     std::atomic<bool> m_exiting {false};
     bool m_exited = false;

@@ -95,12 +95,7 @@ void CLogicManager::SendStopCmd(ILogger* logger, bool startNow)
 {
     Trace("Cmd StopCmd");
     SendCode(logger, CMD_STOP, startNow);
-    // The blood-pressure conversion stops a run from the data thread; the
-    // timer belongs to the GUI thread.
-    if (QThread::currentThread() == thread())
-        m_keepAliveTimer.stop();
-    else
-        QMetaObject::invokeMethod(&m_keepAliveTimer, "stop", Qt::QueuedConnection);
+    m_keepAlive.Stop();
 }
 
 void CLogicManager::SendTimingRunCmd(ILogger* logger, bool startNow)
@@ -189,17 +184,14 @@ void CLogicManager::UserStartedRun()
             CSetupInfo::Locker lock(setup);
             rateCode = setup->m_RateCode;
         }
-        if (rateCode == 0 && IsConnectedViaBlueThooth()) {
-            RestartKeepAliveClock();
-            m_keepAliveTimer.start(m_keepAliveIntervalMs);
-        }
+        if (rateCode == 0 && IsConnectedViaBlueThooth())
+            m_keepAlive.Start();
     } else if (runMode == 1) {
         if (active->GetType() == LoggerTypeCordax) {
             ExecuteDextrionCmd(CMD_RUN);
         } else {
             ExecuteDextrionCmd(CMD_TIMING_RUN);
-            RestartKeepAliveClock();
-            m_keepAliveTimer.start(m_keepAliveIntervalMs);
+            m_keepAlive.Start();
         }
     }
 }
@@ -299,21 +291,17 @@ void CLogicManager::UserSetSondBuzzer()
 
 void CLogicManager::timingRunSendKeepAlive()
 {
-    const QTime now = QTime::currentTime();
-    const qint64 silence = m_clock.elapsed() - m_lastKeepAliveReply.load();
-    qCDebug(lcLoggers) << "timingRunSendKeepAlive  " << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
-    if (silence <= m_keepAliveSilenceMs) {
-        SendKeepAliveCmd(m_pActiveLogger, true);
-    } else {
-        m_keepAliveTimer.stop();
-        // The logic layer closes the silent logger before the windows hear of
-        // the loss, so the two never disagree.
-        CloseLostLoggers();
-        emit m_parts.hub.LoggerDisconnected();
-        if (m_pDeviceDetectionManager)
-            m_pDeviceDetectionManager->btDisconnectMessage();
-    }
-    qCDebug(lcLoggers) << "timingRunSendKeepAlive  2" << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
+    m_keepAlive.Tick();
+}
+
+void CLogicManager::KeepAliveSilenceLost()
+{
+    // The logic layer closes the silent logger before the windows hear of the
+    // loss, so the two never disagree.
+    CloseLostLoggers();
+    emit m_parts.hub.LoggerDisconnected();
+    if (m_pDeviceDetectionManager)
+        m_pDeviceDetectionManager->btDisconnectMessage();
 }
 
 // ---------------------------------------------------------------- set-up exchange
