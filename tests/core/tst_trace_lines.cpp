@@ -1,53 +1,13 @@
 // The trace hook: silent unless a library's debug lines are switched on, then
 // one line per call behind the module's prefix, under the library's category.
 
+#include "WrittenLines.h"
 #include "core/Trace.h"
 
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QtTest>
 
 #include <thread>
-
-namespace {
-
-// Every message written while it lives, as "category: text".
-class WrittenLines
-{
-public:
-    WrittenLines()
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&Handle);
-    }
-    ~WrittenLines()
-    {
-        qInstallMessageHandler(s_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    WrittenLines(const WrittenLines&) = delete;
-    WrittenLines& operator=(const WrittenLines&) = delete;
-    QStringList Lines() const
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.append(
-            QStringLiteral("%1%2: %3")
-                .arg(QLatin1String(context.category), type == QtDebugMsg ? QString() : QStringLiteral("!"), message));
-    }
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-} // namespace
 
 class TestTraceLines : public QObject
 {

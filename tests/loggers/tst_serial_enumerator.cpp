@@ -1,49 +1,15 @@
 // Port enumeration: the record built from udev properties, the mapping of udev
 // actions to notices, the VELMO_SERIAL_PORTS stand-in, and notice delivery.
 
+#include "WrittenLines.h"
 #include "loggers/RfcommDouble.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/QextSerialEnumerator_p.h"
 
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 #include <thread>
-
-namespace {
-
-// Every message written while it lives, with its category, on any thread.
-class WrittenLines
-{
-public:
-    WrittenLines()
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&Handle);
-    }
-    ~WrittenLines() { qInstallMessageHandler(s_previous); }
-    WrittenLines(const WrittenLines&) = delete;
-    WrittenLines& operator=(const WrittenLines&) = delete;
-    QStringList Lines() const
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void Handle(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.append(QStringLiteral("%1: %2").arg(QLatin1String(context.category), message));
-    }
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-} // namespace
 
 class TestSerialEnumerator : public QObject
 {
