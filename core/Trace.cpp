@@ -1,8 +1,8 @@
 #include "core/Trace.h"
 
-// Debug lines off by default. The loggers, sharing and graph libraries write
-// their own lines under the same names, so one rule switches a library's
-// traces and its diagnostics together.
+// Debug lines off by default. The loggers library writes its diagnostics under
+// the same name (LoggersLog.h), so one rule switches its traces and its
+// diagnostics together.
 Q_LOGGING_CATEGORY(lcCore, "velmo.core", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTraceLoggers, "velmo.loggers", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTraceSharing, "velmo.sharing", QtWarningMsg)
