@@ -1,7 +1,7 @@
 #include "loggers/sondrel/SondrelWatchdog.h"
 
 #include "core/Trace.h"
-#include "loggers/sondrel/SondrelManager.h"
+#include "loggers/sondrel/SondrelTimings.h"
 
 #include <QString>
 
