@@ -1,176 +1,114 @@
 #!/usr/bin/env python3
-"""How big the program's classes are: lines and members of each class.
+"""Lists the C++ classes that have grown too big to read in one sitting.
 
-A class's size is the lines of its declaration (from `class Name` to its closing
-brace) plus the lines of every member defined outside it (`Name::member(...)
-{...}` in any source file, from the line that names it to its closing brace).
-Its members are the declarations at the top level of its body: each method,
-each field statement, each nested type or alias (access labels, Q_OBJECT and
-friend lines do not count).
+A class's size is counted from Universal Ctags' tags (Debian: universal-ctags):
+  lines   = the lines of its declaration (class ... { ... };) plus the lines of
+            every member function defined outside it, in any file;
+  members = the distinct names declared in its body: functions, slots,
+            signals and fields (overloads count once; nested types, enums and
+            their values do not count).
+A class is listed when it passes either limit (800 lines, 60 members by
+default), or always when it is named with --class.
 
-    tools/classsize/classsize.py                    # classes over the limits
-    tools/classsize/classsize.py CLogicManager ...  # the named classes
-    tools/classsize/classsize.py --lines 800 --members 60 --folder loggers
-
-It reads the files as text (comments and strings stripped), so a macro that
-hides braces can mislead it; the figures are for comparing, not for judging.
+  tools/classsize/classsize.py                    # every folder of the program
+  tools/classsize/classsize.py graph views        # these folders
+  tools/classsize/classsize.py --class CGraphWindow --class CTableWindow
 """
 
 import argparse
+import json
 import os
-import re
+import subprocess
 import sys
+from collections import defaultdict
 
-SOURCE = (".h", ".cpp")
-SKIP = ("build", "tests", "bench", "tools", ".git")
-
-
-def strip(text):
-    """Text with comments and string/char literals blanked, lines kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append("\n" * text.count("\n", i, j))
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+# Folders that are not the program: tests, benchmarks, tools and build output.
+SKIPPED = {"tests", "bench", "tools", "build", "build-asan", ".git", "translations", "Help"}
+MEMBER_KINDS = {"function", "prototype", "member", "slot", "signal"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 
-def files(root, folder):
-    for base, dirs, names in os.walk(os.path.join(root, folder) if folder else root):
-        dirs[:] = [d for d in dirs if not d.startswith(SKIP)]
-        for name in names:
-            if name.endswith(SOURCE):
-                yield os.path.join(base, name)
+def source_files(root, folders):
+    tops = folders or sorted(d for d in os.listdir(root)
+                             if os.path.isdir(os.path.join(root, d)) and d not in SKIPPED)
+    for top in tops:
+        for base, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(base, name), root)
 
 
-def matching(text, start):
-    """Index just past the brace that closes the one at start."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return i + 1
-    return len(text)
+def read_tags(root, files):
+    command = ["ctags", "--output-format=json", "--languages=C++", "--language-force=C++",
+               "--c++-kinds=+p-l", "--fields=+neKSZ", "--extras=-q", "-o", "-"]
+    try:
+        out = subprocess.run(command + list(files), cwd=root, check=True,
+                             capture_output=True, text=True).stdout
+    except FileNotFoundError:
+        sys.exit("classsize: needs Universal Ctags (apt-get install universal-ctags)")
+    for line in out.splitlines():
+        tag = json.loads(line)
+        if tag.get("_type") == "tag":
+            yield tag
 
 
-CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:\w+\s+)*?(\w+)\s*(?:final\s*)?(?::[^;{]*)?\{", re.M)
-
-
-def members(body):
-    """Top-level declarations of a class body (without its braces)."""
-    count, depth, statement = 0, 0, ""
-    for c in body:
-        if c == "{":
-            depth += 1
-            statement += c
-        elif c == "}":
-            depth -= 1
-            statement += c
-            if depth == 0 and re.search(r"\)\s*(const)?\s*(noexcept)?\s*(override)?\s*(final)?\s*(->[^{]*)?\{", statement):
-                count += counts(statement)
-                statement = ""
-        elif c == ";" and depth == 0:
-            count += counts(statement)
-            statement = ""
-        else:
-            statement += c
-            if depth == 0 and c == ":" and re.search(r"(public|private|protected|signals|slots)\s*:$", statement):
-                statement = ""
-    return count
-
-
-def counts(statement):
-    s = statement.strip()
-    if not s or s.startswith(("friend", "Q_OBJECT", "Q_")) or s in ("Q_OBJECT",):
-        return 0
-    s = re.sub(r"^(Q_OBJECT|Q_DISABLE_COPY\([^)]*\))\s*", "", s)
-    return 1 if s else 0
-
-
-def scan(root, folder):
-    decls = {}  # name -> (file, lines, members)
-    texts = {}
-    for path in files(root, folder):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            texts[path] = strip(f.read())
-    for path, text in texts.items():
-        if not path.endswith(".h"):
-            continue
-        for m in CLASS.finditer(text):
-            end = matching(text, m.end() - 1)
-            lines = text.count("\n", m.start(), end) + 1
-            decls.setdefault(m.group(1), (path, lines, members(text[m.end():end - 1])))
+def measure(tags):
+    declarations = {}  # class name -> (path, first line, last line)
+    members = defaultdict(set)
+    definitions = defaultdict(list)  # class name -> [(path, first, last)]
+    for tag in tags:
+        kind = tag.get("kind")
+        if kind in ("class", "struct") and "scope" not in tag and "end" in tag:
+            name = tag["name"]
+            span = (tag["path"], tag["line"], tag["end"])
+            # A forward declaration has no body; keep the longest declaration.
+            if name not in declarations or span[2] - span[1] > declarations[name][2] - declarations[name][1]:
+                declarations[name] = span
+        owner = tag.get("scope")
+        if kind in MEMBER_KINDS and owner and tag.get("scopeKind") in ("class", "struct"):
+            members[owner].add(tag["name"])
+            if kind == "function" and "end" in tag:
+                definitions[owner].append((tag["path"], tag["line"], tag["end"]))
     sizes = {}
-    for name, (path, lines, count) in decls.items():
-        sizes[name] = {"lines": lines, "members": count, "files": {os.path.relpath(path, root)}}
-    definition = re.compile(r"\b(\w+)::~?(\w+|operator\S+)\s*\(")
-    for path, text in texts.items():
-        if not path.endswith(".cpp"):
-            continue
-        i, depth = 0, 0
-        while i < len(text):
-            c = text[i]
-            if c == "{":
-                depth += 1
-            elif c == "}":
-                depth -= 1
-            elif depth == 0:
-                m = definition.match(text, i)
-                if m and m.group(1) in sizes and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-                    brace = text.find("{", m.end())
-                    semi = text.find(";", m.end())
-                    if brace >= 0 and (semi < 0 or brace < semi or ":" in text[m.end():brace]):
-                        start = text.rfind("\n", 0, i) + 1
-                        end = matching(text, brace)
-                        entry = sizes[m.group(1)]
-                        entry["lines"] += text.count("\n", start, end) + 1
-                        entry["files"].add(os.path.relpath(path, root))
-                        i = end
-                        continue
-            i += 1
+    for name, (path, first, last) in declarations.items():
+        lines = last - first + 1
+        for dpath, dfirst, dlast in definitions[name]:
+            inside = dpath == path and first <= dfirst <= last
+            if not inside:
+                lines += dlast - dfirst + 1
+        files = {path} | {d[0] for d in definitions[name]}
+        sizes[name] = (lines, len(members[name]), len(files))
     return sizes
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("classes", nargs="*")
-    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    parser.add_argument("--folder", default="")
+    parser.add_argument("folders", nargs="*", help="top folders to read (default: all of the program)")
+    parser.add_argument("--class", dest="classes", action="append", default=[],
+                        help="always list this class")
     parser.add_argument("--lines", type=int, default=800)
     parser.add_argument("--members", type=int, default=60)
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     args = parser.parse_args()
-    root = os.path.normpath(args.root)
-    sizes = scan(root, args.folder)
-    names = args.classes or sorted(
-        (n for n, s in sizes.items() if s["lines"] > args.lines or s["members"] > args.members),
-        key=lambda n: -sizes[n]["lines"])
-    for name in names:
+
+    root = os.path.abspath(args.root)
+    sizes = measure(read_tags(root, source_files(root, args.folders)))
+    listed = sorted((n for n, (lines, count, _) in sizes.items()
+                     if n in args.classes or lines > args.lines or count > args.members),
+                    key=lambda n: (-sizes[n][0], n))
+    over = 0
+    print(f"{'class':32} {'lines':>6} {'members':>8} {'files':>6}")
+    for name in listed:
+        lines, count, files = sizes[name]
+        big = lines > args.lines or count > args.members
+        over += big
+        print(f"{name:32} {lines:6} {count:8} {files:6}{'  over' if big else ''}")
+    for name in args.classes:
         if name not in sizes:
-            print(f"{name}: not found", file=sys.stderr)
-            continue
-        s = sizes[name]
-        print(f"{name:32} {s['lines']:6} lines {s['members']:4} members {len(s['files']):3} files")
-    return 0
+            print(f"{name:32} not found")
+    print(f"{over} classes over {args.lines} lines or {args.members} members")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()
