@@ -250,7 +250,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         return true;
     case CMD_UPLOAD_FIRMWARE:
         // Only an update the user confirmed enters the boot loader.
-        if (!m_firmwareArmed) {
+        if (!m_firmware.IsArmed()) {
             Note("CMD_UPLOAD_FIRMWARE without a confirmed update - not sent");
             return false;
         }
@@ -468,11 +468,7 @@ void CSondrelManager::ExitManager()
     m_pdWorker.wait();
     m_txWorker.wait();
     m_rxWorker.wait();
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        if (m_firmwareFile.isOpen())
-            m_firmwareFile.close();
-    }
+    m_firmware.Close();
     Note("ExitManager Leave");
 }
 

@@ -11,12 +11,12 @@
 #include "loggers/CandidatePorts.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
+#include "loggers/sondrel/SondrelFirmwareImage.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
 #include "loggers/sondrel/SondrelTimings.h"
 #include "loggers/sondrel/SondrelWatchdog.h"
 
-#include <QFile>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -131,7 +131,7 @@ public:
     void ArmFirmwareUpdate(const QString& imagePath);
     QString FirmwareImagePath() const;
     // The update ended well and the logger is to report again.
-    bool FirmwareUpdateFinished() const { return m_bootLoaderFinished; }
+    bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
     void ClearFirmwareUpdateFlags();
 
     // --- Run handlers that other threads call
@@ -228,7 +228,7 @@ private:
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
     // the acknowledgement's, the port's write, the candidate ports', m_waitMutex,
-    // m_firmwareMutex and the set-up's and the data store's locks. m_txMutex is
+    // the firmware image's and the set-up's and the data store's locks. m_txMutex is
     // held only to look at the command queue (its lock next). Every other lock
     // here, and those of the ring, the port, the run plans and the queue, is a
     // leaf: nothing is locked while one of them is held, and none is held
@@ -270,14 +270,9 @@ private:
     std::atomic<bool> m_connected {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_firmwareBusy {false};
-    std::atomic<bool> m_bootLoaderFinished {false};
-    std::atomic<bool> m_firmwareArmed {false};
     std::atomic<double> m_reportedType {0.0};
     std::atomic<int> m_runRateCode {0};
     std::atomic<int> m_experimentKind {0};
 
-    // Firmware transfer (process-data thread).
-    mutable QMutex m_firmwareMutex;
-    QString m_firmwareImagePath;
-    QFile m_firmwareFile;
+    CSondrelFirmwareImage m_firmware;
 };

@@ -180,7 +180,7 @@ void CSondrelManager::PoolDeviceDetection()
         WorkerWait(m_timings.helloIntervalMs);
         const int sent = ++m_detectionCounter;
         // After an update the restarted logger may take long: the port is kept.
-        if (!m_bootLoaderFinished && sent > m_timings.helloLimit) {
+        if (!m_firmware.Taken() && sent > m_timings.helloLimit) {
             quint16 expected = DetectionHello;
             // The answer may have come meanwhile; only a port still unanswered is given up.
             if (m_detectionState.compare_exchange_strong(expected, DetectionSearch)) {

@@ -68,29 +68,18 @@ void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
 
 void CSondrelManager::ArmFirmwareUpdate(const QString& imagePath)
 {
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        m_firmwareImagePath = imagePath;
-    }
-    m_bootLoaderFinished = false;
-    m_firmwareArmed = true;
+    m_firmware.Arm(imagePath);
 }
 
 QString CSondrelManager::FirmwareImagePath() const
 {
-    QMutexLocker lock(&m_firmwareMutex);
-    return m_firmwareArmed ? m_firmwareImagePath : QString();
+    return m_firmware.Path();
 }
 
 void CSondrelManager::ClearFirmwareUpdateFlags()
 {
     m_firmwareBusy = false;
-    m_bootLoaderFinished = false;
-    m_firmwareArmed = false;
-    QMutexLocker lock(&m_firmwareMutex);
-    m_firmwareImagePath.clear();
-    if (m_firmwareFile.isOpen())
-        m_firmwareFile.close();
+    m_firmware.Clear();
 }
 
 void CSondrelManager::FailFirmwareUpdate(const QString& reason)
@@ -111,7 +100,7 @@ void CSondrelManager::EnterBootLoaderModeAckHandler()
     FwProgTick(4, FirmwareText("Starting firmware update    "));
     m_services.Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
-    if (!m_firmwareArmed)
+    if (!m_firmware.IsArmed())
         return;
     m_services.StartFirmwareTimeout();
     EnterBootloaderInfoModeReq();
@@ -120,17 +109,9 @@ void CSondrelManager::EnterBootLoaderModeAckHandler()
 void CSondrelManager::EnterBootLoaderModeInfoAckHandler()
 {
     Note(QStringLiteral("EnterBootLoaderModeInfoAckHandler"));
-    if (!m_firmwareArmed)
+    if (!m_firmware.IsArmed())
         return;
-    bool opened = false;
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        if (m_firmwareFile.isOpen())
-            m_firmwareFile.close();
-        m_firmwareFile.setFileName(m_firmwareImagePath);
-        opened = m_firmwareBlocks > 0 && m_firmwareFile.open(QIODevice::ReadOnly);
-    }
-    if (!opened) {
+    if (m_firmwareBlocks <= 0 || !m_firmware.Open()) {
         FailFirmwareUpdate(FirmwareText("The firmware file cannot be read. The update did not start."));
         return;
     }
@@ -140,13 +121,12 @@ void CSondrelManager::EnterBootLoaderModeInfoAckHandler()
 
 void CSondrelManager::BootLoaderInfoPacketAckHandler()
 {
-    if (!m_firmwareArmed || m_firmwareBlocks <= 0)
+    if (!m_firmware.IsArmed() || m_firmwareBlocks <= 0)
         return;
     if (int(m_bootBlock) >= m_firmwareBlocks - 1) {
         // Every packet has gone: the image's check value ends the transfer.
         LeaveBootloaderModeReq();
-        QMutexLocker lock(&m_firmwareMutex);
-        m_firmwareFile.close();
+        m_firmware.Close();
         return;
     }
     FwProgTick(30 + int(60.0 * m_bootBlock / m_firmwareBlocks), FirmwareText("Firmware file transfer..."));
@@ -157,11 +137,7 @@ void CSondrelManager::BootLoaderInfoPacketAckHandler()
 void CSondrelManager::SendBootloaderDataPacket()
 {
     char block[FirmwareBlockBytes];
-    qint64 read = 0;
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        read = m_firmwareFile.isOpen() ? m_firmwareFile.read(block, FirmwareBlockBytes) : -1;
-    }
+    const qint64 read = m_firmware.ReadBlock(block, FirmwareBlockBytes);
     if (read <= 0) {
         // The image changed or vanished under the transfer.
         FailFirmwareUpdate(FirmwareText("The firmware file could not be read to the end. The update failed."));
@@ -173,7 +149,7 @@ void CSondrelManager::SendBootloaderDataPacket()
 void CSondrelManager::BootLoaderEndtAckHandler()
 {
     Note(QStringLiteral("BootLoaderEndtAckHandler"));
-    const bool armed = m_firmwareArmed;
+    const bool armed = m_firmware.IsArmed();
     m_portOpened = false;
     ClosePort();
     m_firmwareBusy = false;
@@ -181,8 +157,7 @@ void CSondrelManager::BootLoaderEndtAckHandler()
     if (succeeded && armed) {
         m_services.Hub().SignalLoggerBootLoaderFinshed(1);
         // The restarted logger is detected again; its answer completes the update.
-        m_bootLoaderFinished = true;
-        m_firmwareArmed = false;
+        m_firmware.MarkTaken();
     } else {
         FailFirmwareUpdate(FirmwareText("The logger did not accept the new firmware. The update failed."));
     }
