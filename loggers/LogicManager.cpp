@@ -392,11 +392,6 @@ void CLogicManager::WaitHere(int ms)
     }
 }
 
-void CLogicManager::SetTables(ILogger* logger)
-{
-    m_dataManager.SetConversionTables(logger);
-}
-
 void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
 {
     Q_UNUSED(logger);
@@ -418,17 +413,13 @@ float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, 
         double(raw), 0, scratch, static_cast<short>(measurement), false, true));
 }
 
-void CLogicManager::NotifyNewData()
+void CLogicManager::StoreSnapshotReading(int position, int slot, double reading)
 {
-    m_newDataNotice.Notify();
-}
-
-void CLogicManager::FlushNewDataNotice()
-{
-    // The run's samples are all in: the online functions take the points that
-    // waited for a next sample, before the windows hear of the end.
-    m_calculateOnLineFunctions.FinishOnLineFunctions();
-    m_newDataNotice.Flush();
+    // The settings keep no per-position value arrays, so there is no array long
+    // enough to take the reading; the set-up model's snapshot list has it.
+    Q_UNUSED(position);
+    Q_UNUSED(slot);
+    Q_UNUSED(reading);
 }
 
 void CLogicManager::KeepAliveReplyArrived()

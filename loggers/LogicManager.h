@@ -14,8 +14,8 @@
 #include "loggerapi/LoggerRecords.h"
 #include "loggers/KeepAliveClock.h"
 #include "loggers/LoggerPorts.h"
+#include "loggers/LoggerRunDataSink.h"
 #include "loggers/LogicManagerHost.h"
-#include "loggers/NewDataNotice.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
@@ -83,7 +83,6 @@ struct CLogicManagerParts {
 };
 
 class CLogicManager : public QObject,
-                      public ILoggerRunData,
                       public ILoggerCommands,
                       public ILoggerServices,
                       private IDataStoreHost
@@ -170,7 +169,7 @@ public:
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
 
     // --- The logger families' ports
-    CLoggerPorts Ports() { return CLoggerPorts {*this, *this, *this}; }
+    CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, *this, *this}; }
 
     // --- ILoggerServices
     CPradovalSignals& Hub() override { return m_parts.hub; }
@@ -187,25 +186,6 @@ public:
     void StopFirmwareTimeout() override;
     QString FirmwareFileName() override;
     QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
-
-    // --- ILoggerRunData
-    void CreateDataEntries(ILogger* logger, unsigned char kind) override;
-    void ConvertAndStore(ILogger* logger, const double* values, int samples, int count, const unsigned char* positions,
-        bool download) override;
-    void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override;
-    void InitBeforRun(ILogger* logger) override;
-    double CalculateTimingValue(
-        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) override;
-    double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid) override;
-    bool AppendTimingValue(double x, double y) override;
-    short PreviousCrossingValue() override;
-    void SetPreviousCrossingValue(short value) override;
-    // A sample of a live run was stored. The hub hears of new data at most once
-    // per NewDataNoticeIntervalMs, however fast samples come, and always after
-    // the last one.
-    void NotifyNewData() override;
-    void FlushNewDataNotice() override;
-    void SetTables(ILogger* logger) override;
 
     // --- ILoggerCommands
     void UpdateSenosrsInfo(ILogger* logger) override;
@@ -264,6 +244,7 @@ private:
     CSensorsCalibration m_sensorsCalibration;
     CDataManager m_dataManager;
     CCalculateOnLineFunctions m_calculateOnLineFunctions {m_dataManager};
+    CLoggerRunDataSink m_runDataSink {m_dataManager, m_calculateOnLineFunctions, m_parts.hub};
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
     CSondrelManager* m_pSondrelManager = nullptr;
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;
@@ -278,7 +259,6 @@ private:
 
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
-    CNewDataNotice m_newDataNotice {m_parts.hub};
     std::atomic<bool> m_exiting {false};
     bool m_exited = false;
     QMutex m_waitMutex;
