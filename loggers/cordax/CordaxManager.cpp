@@ -34,19 +34,15 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     m_pLogger = this;
 
     m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
-    // The other four loop by themselves until exit, waiting on their conditions,
+    // The other two loop by themselves until exit, waiting on their conditions,
     // so a start or a wake given while one of them is busy is never lost: each is
     // started once, here.
-    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread, &m_DetectionThread, &m_SendCmdExThread})
+    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread})
         worker->m_SingleCall = true;
     m_TxThread.InitProc(&CCordaxManager::TxThreadProc, this);
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
-    m_DetectionThread.InitProc(&CCordaxManager::DtThreadProc, this);
-    m_SendCmdExThread.InitProc(&CCordaxManager::SendCmdExThreadProc, this);
     m_TxThread.StartWork(0);
     m_ProcessDataThread.StartWork(0);
-    m_DetectionThread.StartWork(0);
-    m_SendCmdExThread.StartWork(0);
 
     InitializeRateInfoArray();
 }
@@ -73,50 +69,6 @@ void CCordaxManager::TxThreadProc(void* self)
 void CCordaxManager::ProcessDataThreadProc(void* self)
 {
     static_cast<CCordaxManager*>(self)->ProcessDataLoop();
-}
-
-void CCordaxManager::DtThreadProc(void* self)
-{
-    auto* manager = static_cast<CCordaxManager*>(self);
-    manager->TickLoop(manager->m_DetectionActive, manager->m_DetectionPeriodMs, &CCordaxManager::PoolDeviceDetection);
-}
-
-void CCordaxManager::SendCmdExThreadProc(void* self)
-{
-    auto* manager = static_cast<CCordaxManager*>(self);
-    manager->TickLoop(manager->m_SendCmdExActive, manager->m_SendCmdExPeriodMs, &CCordaxManager::SendCmdExTimer);
-}
-
-void CCordaxManager::TickLoop(
-    std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)())
-{
-    for (;;) {
-        {
-            QMutexLocker lock(&m_TickMutex);
-            while (!m_ExitThreads && !active)
-                m_TickCondition.wait(&m_TickMutex);
-        }
-        if (m_ExitThreads)
-            return;
-        (this->*tick)();
-        // The period after each tick; it ends early at exit, and when the ticks
-        // were stopped (a new start then ticks at once).
-        QElapsedTimer waited;
-        waited.start();
-        QMutexLocker lock(&m_TickMutex);
-        while (!m_ExitThreads && active) {
-            const qint64 left = periodMs - waited.elapsed();
-            if (left <= 0)
-                break;
-            m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
-        }
-    }
-}
-
-void CCordaxManager::WakeTicks()
-{
-    QMutexLocker lock(&m_TickMutex);
-    m_TickCondition.wakeAll();
 }
 
 void CCordaxManager::WakeProcessData()
@@ -261,12 +213,12 @@ void CCordaxManager::WorkerWait(int ms)
     const quint64 generation = m_LinkGeneration;
     QElapsedTimer waited;
     waited.start();
-    QMutexLocker lock(&m_TickMutex);
+    QMutexLocker lock(&m_WaitMutex);
     while (!m_ExitThreads && generation == m_LinkGeneration) {
         const qint64 left = ms - waited.elapsed();
         if (left <= 0)
             break;
-        m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
+        m_WaitCondition.wait(&m_WaitMutex, static_cast<unsigned long>(left));
     }
 }
 
@@ -324,11 +276,7 @@ void CCordaxManager::SendCmdEx(unsigned char code, int ms)
 void CCordaxManager::StartSendCmdEx(int ms)
 {
     // Ticks already running keep their period; the new code rides on them.
-    if (m_SendCmdExActive)
-        return;
-    m_SendCmdExPeriodMs = ms;
-    m_SendCmdExActive = true;
-    WakeTicks();
+    m_StatusTicks.StartIfStopped(ms);
 }
 
 void CCordaxManager::SendCmdExTimer()
@@ -337,7 +285,7 @@ void CCordaxManager::SendCmdExTimer()
     const int ticks = ++m_SendCmdExTicks;
     if (m_StatusSeen) {
         m_StatusSeen = false;
-        m_SendCmdExActive = false;
+        m_StatusTicks.Stop();
         CordaxPreCommandGuiUpdate();
         return;
     }
@@ -345,7 +293,7 @@ void CCordaxManager::SendCmdExTimer()
         StatusReq();
         return;
     }
-    m_SendCmdExActive = false;
+    m_StatusTicks.Stop();
     Note("Cordax Stuck Not Responding !!!!!!!!!!!!!!!!!");
 }
 
@@ -389,9 +337,9 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         GoodbyeReq();
     // Waits and resends of the transmit thread for this link end now.
     {
-        QMutexLocker lock(&m_TickMutex);
+        QMutexLocker lock(&m_WaitMutex);
         ++m_LinkGeneration;
-        m_TickCondition.wakeAll();
+        m_WaitCondition.wakeAll();
     }
     ClosePortNow();
     // A closed logger runs no experiment; the windows were told by whoever closed it.
@@ -413,7 +361,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         ClearCyclicCBuffer();
     }
     if (detectionFound)
-        m_DetectionActive = false;
+        m_DetectionTicks.Stop();
     m_CommandQueue.Clear();
 }
 
@@ -422,10 +370,13 @@ void CCordaxManager::ExitManager()
     if (m_Exited.exchange(true))
         return;
     Note("ExitManager Enter");
-    m_SendCmdExActive = false;
-    m_DetectionActive = false;
     m_ExitThreads = true;
-    WakeTicks();
+    m_StatusTicks.Exit();
+    m_DetectionTicks.Exit();
+    {
+        QMutexLocker lock(&m_WaitMutex);
+        m_WaitCondition.wakeAll();
+    }
     {
         QMutexLocker lock(&m_TxMutex);
         m_TxCondition.wakeAll();
@@ -434,10 +385,12 @@ void CCordaxManager::ExitManager()
         QMutexLocker lock(&m_ProcessDataMutex);
         m_ProcessDataCondition.wakeAll();
     }
-    CThreadWorker* workers[] = {&m_SendCmdExThread, &m_DetectionThread, &m_ProcessDataThread, &m_TxThread, &m_RxThread};
+    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_TxThread, &m_RxThread};
     for (CThreadWorker* worker : workers)
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
+    m_StatusTicks.Wait();
+    m_DetectionTicks.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
     Note("ExitManager Leave");
@@ -453,8 +406,7 @@ void CCordaxManager::StartDetection()
 
 void CCordaxManager::StopDetection()
 {
-    m_DetectionActive = false;
-    WakeTicks();
+    m_DetectionTicks.Stop();
     m_services.Hub().SignalLoggerEndDetection(false);
 }
 

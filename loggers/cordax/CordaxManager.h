@@ -11,6 +11,7 @@
 #include "loggers/CandidatePorts.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
+#include "loggers/TickLoop.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
@@ -131,7 +132,7 @@ public:
     bool StartRxEvent();
     // One step of the detection states (detection thread).
     void PoolDeviceDetection();
-    bool IsDetecting() const { return m_DetectionActive; }
+    bool IsDetecting() const { return m_DetectionTicks.IsActive(); }
     QList<QextPortInfo> CandidatePorts() const;
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
@@ -140,16 +141,11 @@ private:
     static void RxThreadProc(void* self);
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
-    static void DtThreadProc(void* self);
-    static void SendCmdExThreadProc(void* self);
 
     void CordaxRx();
     void CordaxTx();
     void TransmitLoop();
     void ProcessDataLoop();
-    // Runs tick every period ms while active is set; waits while it is clear.
-    void TickLoop(std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)());
-    void WakeTicks();
     void WakeProcessData();
     // Sends the current command under the receive-step lock, so the handler's
     // state is never changed by the two threads at once.
@@ -169,9 +165,7 @@ private:
     CThreadWorker m_RxThread;
     CThreadWorker m_TxThread;
     CThreadWorker m_ProcessDataThread;
-    CThreadWorker m_DetectionThread;
-    CThreadWorker m_SendCmdExThread;
-    // Lock order of this family: m_DetectionMutex, then m_TickMutex,
+    // Lock order of this family: m_DetectionMutex, then m_WaitMutex,
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
     // the ring's lock, m_ProcessDataMutex and the candidate ports'. m_StepMutex, held
@@ -191,13 +185,9 @@ private:
     QMutex m_RxMutex;
     // Detection start and poll never run at once.
     QMutex m_DetectionMutex;
-    // The two tick loops and the worker waits sleep here.
-    QMutex m_TickMutex;
-    QWaitCondition m_TickCondition;
-    std::atomic<bool> m_DetectionActive {false};
-    std::atomic<bool> m_SendCmdExActive {false};
-    std::atomic<int> m_DetectionPeriodMs {350};
-    std::atomic<int> m_SendCmdExPeriodMs {250};
+    // The worker waits sleep here.
+    QMutex m_WaitMutex;
+    QWaitCondition m_WaitCondition;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
     CSafeQueue<CommandParametersStruct> m_CommandQueue;
@@ -210,4 +200,9 @@ private:
     std::atomic<bool> m_PortLossReported {false};
     // Grows at every close of the link: waits and resends of an earlier link end.
     std::atomic<quint64> m_LinkGeneration {0};
+
+    // The detection poll and the status ticks before a command, each on its
+    // own thread; last, so that they start when everything they use is built.
+    CTickLoop m_DetectionTicks {[this] { PoolDeviceDetection(); }};
+    CTickLoop m_StatusTicks {[this] { SendCmdExTimer(); }};
 };

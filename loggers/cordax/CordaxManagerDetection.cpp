@@ -67,9 +67,7 @@ void CCordaxManager::StartDeviceDetection()
         DeviceDetection();
         m_DetectionState = m_PortOpened ? DetectionWaitHandshake : DetectionNextCandidate;
     }
-    m_DetectionPeriodMs = m_Timings.detectionPeriodMs;
-    m_DetectionActive = true;
-    WakeTicks();
+    m_DetectionTicks.Start(m_Timings.detectionPeriodMs);
 }
 
 void CCordaxManager::DeviceDetection()
@@ -182,7 +180,7 @@ void CCordaxManager::PoolDeviceDetection()
                 link = m_LinkGeneration;
             }
         }
-        m_DetectionActive = false;
+        m_DetectionTicks.Stop();
         if (!open) {
             Note("PoolDeviceDetection: the logger was closed after its handshake");
             break;
@@ -195,7 +193,7 @@ void CCordaxManager::PoolDeviceDetection()
     case DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         CloseLogger(false);
-        m_DetectionActive = false;
+        m_DetectionTicks.Stop();
         m_services.Hub().SignalLoggerEndDetection(false);
         break;
     default:
