@@ -163,7 +163,7 @@ bool CCordaxManager::WaitForAck(int ms, quint64 generation)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!m_ExitThreads && generation == m_LinkGeneration) {
+    while (!m_ExitThreads && generation == m_Link.Current()) {
         const qint64 left = ms - waited.elapsed();
         if (left <= 0)
             return false;
@@ -180,7 +180,7 @@ void CCordaxManager::CordaxTx()
     while (!m_ExitThreads && m_CommandQueue.TakeFirst(record)) {
         // A command outlives no close of the link: a resend never reaches a
         // logger connected after the one it was meant for.
-        const quint64 generation = m_LinkGeneration;
+        const quint64 generation = m_Link.Current();
         {
             QMutexLocker step(&m_StepMutex);
             m_CurrentCommand = record;
@@ -195,7 +195,7 @@ void CCordaxManager::CordaxTx()
                 break;
             }
             // A stop is written once; nor is anything resent to a closed link.
-            if (record.command == CMD_STOP || generation != m_LinkGeneration)
+            if (record.command == CMD_STOP || generation != m_Link.Current())
                 break;
             Note("<< << ***CMD RESEND*** >>  >>");
             SendCurrentCommand(resend);
@@ -208,18 +208,7 @@ void CCordaxManager::CordaxTx()
 
 void CCordaxManager::WorkerWait(int ms)
 {
-    if (ms <= 0)
-        return;
-    const quint64 generation = m_LinkGeneration;
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_WaitMutex);
-    while (!m_ExitThreads && generation == m_LinkGeneration) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_WaitCondition.wait(&m_WaitMutex, static_cast<unsigned long>(left));
-    }
+    m_Link.Wait(ms);
 }
 
 // ---------------------------------------------------------------- commands
@@ -336,11 +325,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     if (!noGoodbye && m_Connected && m_PortOpened)
         GoodbyeReq();
     // Waits and resends of the transmit thread for this link end now.
-    {
-        QMutexLocker lock(&m_WaitMutex);
-        ++m_LinkGeneration;
-        m_WaitCondition.wakeAll();
-    }
+    m_Link.Close();
     ClosePortNow();
     // A closed logger runs no experiment; the windows were told by whoever closed it.
     m_Running = false;
@@ -373,10 +358,7 @@ void CCordaxManager::ExitManager()
     m_ExitThreads = true;
     m_StatusTicks.Exit();
     m_DetectionTicks.Exit();
-    {
-        QMutexLocker lock(&m_WaitMutex);
-        m_WaitCondition.wakeAll();
-    }
+    m_Link.WakeAll();
     {
         QMutexLocker lock(&m_TxMutex);
         m_TxCondition.wakeAll();

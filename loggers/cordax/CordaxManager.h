@@ -9,6 +9,7 @@
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
 #include "loggers/CandidatePorts.h"
+#include "loggers/LinkWaits.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/TickLoop.h"
@@ -165,7 +166,7 @@ private:
     CThreadWorker m_RxThread;
     CThreadWorker m_TxThread;
     CThreadWorker m_ProcessDataThread;
-    // Lock order of this family: m_DetectionMutex, then m_WaitMutex,
+    // Lock order of this family: m_DetectionMutex, then the link waits',
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
     // the ring's lock, m_ProcessDataMutex and the candidate ports'. m_StepMutex, held
@@ -185,9 +186,6 @@ private:
     QMutex m_RxMutex;
     // Detection start and poll never run at once.
     QMutex m_DetectionMutex;
-    // The worker waits sleep here.
-    QMutex m_WaitMutex;
-    QWaitCondition m_WaitCondition;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
     CSafeQueue<CommandParametersStruct> m_CommandQueue;
@@ -198,8 +196,8 @@ private:
     std::atomic<bool> m_ExitThreads {false};
     std::atomic<bool> m_Exited {false};
     std::atomic<bool> m_PortLossReported {false};
-    // Grows at every close of the link: waits and resends of an earlier link end.
-    std::atomic<quint64> m_LinkGeneration {0};
+    // Every close of the port ends a link: waits and resends of an earlier link end.
+    CLinkWaits m_Link {m_ExitThreads};
 
     // The detection poll and the status ticks before a command, each on its
     // own thread; last, so that they start when everything they use is built.

@@ -131,7 +131,7 @@ void CCordaxManager::AnnounceConnected(quint64 link)
     QMetaObject::invokeMethod(
         this,
         [this, link] {
-            if (!m_Connected || m_LinkGeneration != link)
+            if (!m_Connected || m_Link.Current() != link)
                 return;
             m_services.Hub().SignalLoggerConnected(LoggerName());
         },
@@ -177,7 +177,7 @@ void CCordaxManager::PoolDeviceDetection()
             open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
             if (open) {
                 m_Connected = true;
-                link = m_LinkGeneration;
+                link = m_Link.Current();
             }
         }
         m_DetectionTicks.Stop();

@@ -155,7 +155,7 @@ void CSondrelManager::SondrelTx()
         m_currentCommand = record;
         // A command outlives no close of the link: a resend never reaches a
         // logger connected after the one it was meant for.
-        const quint64 generation = m_linkGeneration;
+        const quint64 generation = m_link.Current();
         ResetCmdRecivedEvent(Sondrel::AckOpForCommand(record.command));
         unsigned char unused = 0;
         SendCommandHandler(m_currentCommand, unused);
@@ -172,12 +172,12 @@ void CSondrelManager::SondrelTx()
                 Note("<< << CMD ACK  >>  >>");
                 break;
             }
-            if (m_exit || generation != m_linkGeneration)
+            if (m_exit || generation != m_link.Current())
                 break;
             SendCommandHandler(m_currentCommand, unused);
             Note("<< << ***CMD RESEND*** >>  >>");
         }
-        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_linkGeneration)
+        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
             GiveUpUnansweredStop(waitMs, generation);
         WorkerWait(m_timings.afterCommandMs);
     }
@@ -187,7 +187,7 @@ bool CSondrelManager::WaitForAck(int ms, quint64 generation)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!m_exit && generation == m_linkGeneration && waited.elapsed() < ms) {
+    while (!m_exit && generation == m_link.Current() && waited.elapsed() < ms) {
         const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
         if (WaitforCmdRecivedEvent(qMax(slice, 0)))
             return true;
@@ -205,7 +205,7 @@ void CSondrelManager::GiveUpUnansweredStop(int waitMs, quint64 generation)
         Note("<< << CMD ACK  >>  >>");
         return;
     }
-    if (m_exit || generation != m_linkGeneration)
+    if (m_exit || generation != m_link.Current())
         return;
     const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
     if (std::any_of(
@@ -287,18 +287,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
 
 void CSondrelManager::WorkerWait(int ms)
 {
-    if (ms <= 0)
-        return;
-    const quint64 generation = m_linkGeneration;
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_waitMutex);
-    while (!m_exit && generation == m_linkGeneration) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
-    }
+    m_link.Wait(ms);
 }
 
 // ---------------------------------------------------------------- commands
@@ -404,11 +393,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
 
     // Waits of the worker threads for this link end now.
-    {
-        QMutexLocker lock(&m_waitMutex);
-        ++m_linkGeneration;
-        m_waitCondition.wakeAll();
-    }
+    m_link.Close();
     // The receive thread reads no more; what it already put into the ring is
     // handled (the samples of a run kept) before the ring is emptied.
     const bool wasOpen = m_portOpened.exchange(false);
@@ -458,10 +443,7 @@ void CSondrelManager::ExitManager()
         m_pdWake = true;
         m_pdCondition.wakeAll();
     }
-    {
-        QMutexLocker lock(&m_waitMutex);
-        m_waitCondition.wakeAll();
-    }
+    m_link.WakeAll();
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
     m_watchdog.Wait();
     m_dtWorker.wait();

@@ -9,6 +9,7 @@
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
 #include "loggers/CandidatePorts.h"
+#include "loggers/LinkWaits.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelFirmwareImage.h"
@@ -227,7 +228,7 @@ private:
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
-    // the acknowledgement's, the port's write, the candidate ports', m_waitMutex,
+    // the acknowledgement's, the port's write, the candidate ports', the link waits',
     // the firmware image's and the set-up's and the data store's locks. m_txMutex is
     // held only to look at the command queue (its lock next). Every other lock
     // here, and those of the ring, the port, the run plans and the queue, is a
@@ -241,8 +242,6 @@ private:
     // Held for each receive step, and by whoever resets the receive state from
     // another thread, so a step never sees the ring emptied under it.
     QMutex m_stepMutex;
-    QMutex m_waitMutex; // for WorkerWait
-    QWaitCondition m_waitCondition;
 
     CThreadWorker m_rxWorker;
     CThreadWorker m_txWorker;
@@ -263,8 +262,8 @@ private:
     std::atomic<bool> m_stopDetection {false};
     std::atomic<bool> m_portOpened {false};
     std::atomic<bool> m_portLossReported {false};
-    // Grows at every close of the link; waits and resends of an earlier link end.
-    std::atomic<quint64> m_linkGeneration {0};
+    // Every close of the port ends a link; waits and resends of an earlier link end.
+    CLinkWaits m_link {m_exit};
 
     // Run and connection flags, written by the worker threads, read anywhere.
     std::atomic<bool> m_connected {false};

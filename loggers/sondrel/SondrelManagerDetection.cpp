@@ -146,7 +146,7 @@ bool CSondrelManager::ClaimFoundLogger(quint16 found, quint64& link)
         return false;
     }
     SetConnected(true);
-    link = m_linkGeneration;
+    link = m_link.Current();
     return true;
 }
 
@@ -158,7 +158,7 @@ void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announc
     QMetaObject::invokeMethod(
         this,
         [this, link, announce] {
-            if (m_connected && m_linkGeneration == link)
+            if (m_connected && m_link.Current() == link)
                 announce();
         },
         Qt::QueuedConnection);
