@@ -158,6 +158,9 @@ public:
     // none), kept from packet to packet on the process-data thread.
     short PreviousCrossingValue() const { return m_TriggerPrevious; }
     void SetPreviousCrossingValue(short value) { m_TriggerPrevious = value; }
+    // The low-rate model streams all the time: in manual sampling the next
+    // frame it sends is stored, and the frames after it again are not.
+    void RequestManualSample() { m_ManualSampleRequest = true; }
 
     // The online functions; a run binds them to its series when it starts.
     COnLineFunctionTable& OnLineFunctions() { return m_OnLineFunctions; }
@@ -181,10 +184,10 @@ public:
     COnLineFunctionTable m_OnLineFunctions;
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
-    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
-    std::atomic<bool> m_ManualSampleRequest {false};
 
 private:
+    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
+    std::atomic<bool> m_ManualSampleRequest {false};
     std::atomic<short> m_TriggerPrevious {0}; // the sensor-link logger's trigger detection
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;

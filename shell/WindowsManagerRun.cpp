@@ -268,7 +268,7 @@ void CWindowsManager::OnManual()
     if (m_SetupInfo.m_LowRateModel) {
         // The low-rate model streams all the time: the conversion keeps the
         // next sample.
-        logic->DataManager().m_ManualSampleRequest = true;
+        logic->DataManager().RequestManualSample();
     } else {
         logic->SendManualSampleCmd(logic->ActiveLogger(), true);
     }
