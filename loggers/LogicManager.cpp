@@ -332,20 +332,7 @@ void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
 
 void CLogicManager::ReportPortOpenFailure(const PortOpenFailure& failure)
 {
-    QMutexLocker lock(&m_portFailureMutex);
-    // A refusal the user can act on outweighs a later failure of another kind
-    // on another candidate port of the same detection.
-    const bool actionable
-        = m_portFailure.kind == PortOpenFailure::PermissionDenied || m_portFailure.kind == PortOpenFailure::InUse;
-    if (failure.kind == PortOpenFailure::Other && actionable)
-        return;
-    m_portFailure = failure;
-}
-
-PortOpenFailure CLogicManager::LastPortOpenFailure() const
-{
-    QMutexLocker lock(&m_portFailureMutex);
-    return m_portFailure;
+    m_portFailures.Report(failure);
 }
 
 void CLogicManager::StartFirmwareTimeout()

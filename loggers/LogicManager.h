@@ -143,7 +143,7 @@ public:
     void StartLoggersDetection();
     // Why the last detection could not open a logger's port; of kind None when
     // every port it tried opened.
-    PortOpenFailure LastPortOpenFailure() const;
+    PortOpenFailure LastPortOpenFailure() const { return m_portFailures.Last(); }
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
 
@@ -263,6 +263,5 @@ private:
     bool m_exited = false;
     QMutex m_waitMutex;
     QWaitCondition m_waitCondition;
-    mutable QMutex m_portFailureMutex;
-    PortOpenFailure m_portFailure; // guarded by m_portFailureMutex
+    CPortOpenFailureRecord m_portFailures;
 };
