@@ -73,9 +73,7 @@ void CCordaxManager::ProcessDataThreadProc(void* self)
 
 void CCordaxManager::WakeProcessData()
 {
-    QMutexLocker lock(&m_ProcessDataMutex);
-    m_ProcessDataWake = true;
-    m_ProcessDataCondition.wakeOne();
+    m_ProcessDataWake.Wake();
 }
 
 void CCordaxManager::CordaxRx()
@@ -116,13 +114,7 @@ void CCordaxManager::ReportPortGone()
 void CCordaxManager::ProcessDataLoop()
 {
     for (;;) {
-        {
-            QMutexLocker lock(&m_ProcessDataMutex);
-            while (!m_ExitThreads && !m_ProcessDataWake)
-                m_ProcessDataCondition.wait(&m_ProcessDataMutex);
-            m_ProcessDataWake = false;
-        }
-        if (m_ExitThreads)
+        if (!m_ProcessDataWake.Wait())
             return;
         for (;;) {
             if (m_ExitThreads)
@@ -363,10 +355,7 @@ void CCordaxManager::ExitManager()
         QMutexLocker lock(&m_TxMutex);
         m_TxCondition.wakeAll();
     }
-    {
-        QMutexLocker lock(&m_ProcessDataMutex);
-        m_ProcessDataCondition.wakeAll();
-    }
+    m_ProcessDataWake.WakeForExit();
     CThreadWorker* workers[] = {&m_ProcessDataThread, &m_TxThread, &m_RxThread};
     for (CThreadWorker* worker : workers)
         worker->Exit();

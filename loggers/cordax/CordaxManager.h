@@ -13,6 +13,7 @@
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/TickLoop.h"
+#include "loggers/WakeFlag.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
@@ -169,16 +170,14 @@ private:
     // Lock order of this family: m_DetectionMutex, then the link waits',
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
-    // the ring's lock, m_ProcessDataMutex and the candidate ports'. m_StepMutex, held
+    // the ring's lock, the process-data wake's and the candidate ports'. m_StepMutex, held
     // for each receive step and each sending of a command, comes before the
     // ring's, the port's write, the acknowledgement's and the set-up's and the
     // data store's locks. m_TxMutex comes before the command queue's lock. The
     // others are leaves: nothing is locked while one of them is held.
     QMutex m_TxMutex;
     QWaitCondition m_TxCondition;
-    QMutex m_ProcessDataMutex;
-    QWaitCondition m_ProcessDataCondition;
-    bool m_ProcessDataWake = false; // guarded by m_ProcessDataMutex
+    CWakeFlag m_ProcessDataWake {m_ExitThreads};
     // Held for each receive step, each sending of a command and each reset of
     // the receive state from another thread.
     QMutex m_StepMutex;

@@ -88,9 +88,7 @@ void CSondrelManager::DtThreadProc(void* self)
 
 void CSondrelManager::WakeProcessData()
 {
-    QMutexLocker lock(&m_pdMutex);
-    m_pdWake = true;
-    m_pdCondition.wakeOne();
+    m_pdWake.Wake();
 }
 
 void CSondrelManager::SondrelRx()
@@ -110,13 +108,7 @@ void CSondrelManager::SondrelRx()
 void CSondrelManager::ProcessDataLoop()
 {
     for (;;) {
-        {
-            QMutexLocker lock(&m_pdMutex);
-            while (!m_exit && !m_pdWake)
-                m_pdCondition.wait(&m_pdMutex);
-            m_pdWake = false;
-        }
-        if (m_exit)
+        if (!m_pdWake.Wait())
             return;
         // Every step that the ring holds the bytes for, and those that need none.
         for (;;) {
@@ -438,11 +430,7 @@ void CSondrelManager::ExitManager()
     m_pdWorker.Exit();
     m_txWorker.Exit();
     m_rxWorker.Exit();
-    {
-        QMutexLocker lock(&m_pdMutex);
-        m_pdWake = true;
-        m_pdCondition.wakeAll();
-    }
+    m_pdWake.WakeForExit();
     m_link.WakeAll();
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
     m_watchdog.Wait();

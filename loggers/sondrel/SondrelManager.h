@@ -11,6 +11,7 @@
 #include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/SafeQueue.h"
+#include "loggers/WakeFlag.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelFirmwareImage.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
@@ -236,9 +237,7 @@ private:
     // across a call into the logic manager or the hub.
     QMutex m_txMutex;
     QWaitCondition m_txCondition;
-    QMutex m_pdMutex;
-    QWaitCondition m_pdCondition;
-    bool m_pdWake = false; // guarded by m_pdMutex
+    CWakeFlag m_pdWake {m_exit};
     // Held for each receive step, and by whoever resets the receive state from
     // another thread, so a step never sees the ring emptied under it.
     QMutex m_stepMutex;
