@@ -9,6 +9,7 @@
 #include "drawing/Drawing.h"
 #include "graph/PlotLines.h"
 
+#include <QDataStream>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -76,19 +77,73 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         top = 0;
         left = 0;
     }
-    painter->fillRect(QRect(QPoint(left, bottom - 39), QPoint(right, bottom)), toolbarBackColor);
     QRect area(QPoint(left, top), QPoint(right, bottom - 40));
-    m_plotRect = CalcInternalRect(painter, area);
-    painter->fillRect(QRect(QPoint(m_plotRect.left(), top), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
+    // The frame: everything under the plot lines.
+    auto drawFrame = [&](QPainter* on) {
+        on->fillRect(QRect(QPoint(left, bottom - 39), QPoint(right, bottom)), toolbarBackColor);
+        m_plotRect = CalcInternalRect(on, area);
+        on->fillRect(QRect(QPoint(m_plotRect.left(), top), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
+        on->fillRect(m_plotRect, Qt::white);
+        DrawScales(on, area);
+        DrawLegend(on);
+    };
+    // While a run is followed, the timer's repaints take the frame the last
+    // paint drew when nothing it shows has changed since. Any other paint (a
+    // rescale, the user's changes, a resize) draws it afresh. A video
+    // playback repaints in full at every sample: nothing to take there.
+    if (!printer && m_running && painter->device() == this) {
+        const QRect whole(QPoint(left, top), QPoint(right, bottom));
+        const QByteArray key = FrameKey(whole);
+        if (m_paintMode != 3 || !m_frame.Holds(key)) {
+            QImage& image = m_frame.Start(key, *this);
+            QPainter framePainter(&image);
+            framePainter.setRenderHints(painter->renderHints());
+            framePainter.setLayoutDirection(painter->layoutDirection());
+            drawFrame(&framePainter);
+            m_framePlotRect = m_plotRect;
+        }
+        m_frame.DrawOn(*painter, whole);
+        m_plotRect = m_framePlotRect;
+        // The painter as drawing the frame leaves it, for what comes on top.
+        painter->setFont(ScaleFont());
+        painter->setPen(Qt::black);
+    } else {
+        if (!m_running)
+            m_frame.Clear();
+        drawFrame(painter);
+    }
     DrawGraph(painter, area);
     ForgetUnusedSummaries();
 }
 
+QByteArray CGraphWindow::FrameKey(const QRect& whole) const
+{
+    // Everything the frame is drawn from: the window (its size, resolution,
+    // palette and language), the ranges and the plots' records (names, units,
+    // colours, ranges, label formats and the sensors their icons show).
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << whole << size() << devicePixelRatioF() << qint32(logicalDpiX()) << qint32(logicalDpiY())
+        << palette().cacheKey() << qint32(layoutDirection()) << tr("Time") << tr("Samples") << qint32(m_graphType)
+        << m_xMin << m_xMax << qint32(m_leftScalePlot) << qint32(m_rightScalePlot) << m_plotsChanging
+        << qint32(m_plots.size());
+    auto plotKey = [&](const CGraphPlot& plot) {
+        out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
+            << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
+            << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
+        const CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
+        out << (series != nullptr);
+        if (series)
+            out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
+    };
+    plotKey(m_xPlot);
+    for (const CGraphPlot& plot : m_plots)
+        plotKey(plot);
+    return key;
+}
+
 void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
 {
-    painter->fillRect(m_plotRect, Qt::white);
-    DrawScales(painter, area);
-    DrawLegend(painter);
     if (m_graphType == 1 || m_graphType == 2) {
         DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphFrameCache.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
@@ -297,6 +298,8 @@ public:
     // --- Painting
     void DrawGraphWindow(QPainter* painter, QPrinter* printer);
     void DrawGraph(QPainter* painter, QRect& area);
+    // What the frame under the plot lines is drawn from (see CGraphFrameCache).
+    QByteArray FrameKey(const QRect& whole) const;
     void DrawLineGraph(QPainter* painter, QRect& area);
     void DrawBarGraph(QPainter* painter, QRect& area) { DrawLineGraph(painter, area); }
     void DrawLines(QPainter* painter, long first, long last);
@@ -447,6 +450,8 @@ private:
     bool m_zoomDragging = false;
     bool m_panDragging = false;
     QPixmap m_graphPixmap;
+    CGraphFrameCache m_frame; // while a run is followed
+    QRect m_framePlotRect; // the plot area the frame was drawn with
     int m_draggedScale = -2;
     int m_draggedScalePlot = -1;
     float m_dragXMax = 0.0f;

@@ -92,7 +92,7 @@ struct Walk {
     {
         shell.window->resize(1600, 1000);
         shell.window->show();
-        if (!QTest::qWaitForWindowExposed(shell.window.get()))
+        if (!QTest::qWaitForWindowExposed(shell.window))
             qWarning("the main window was not shown");
     }
 
@@ -219,7 +219,7 @@ template <typename Column> bool ClickInRow(CFullSetupWindow* full, int rowOfSens
 const QList<Row>& Rows()
 {
     static const QList<Row> rows {
-        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window.get(); }},
+        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }},
         {"graph window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
