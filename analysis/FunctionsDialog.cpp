@@ -633,7 +633,7 @@ bool FunctionsDialog::RegisterOnline(bool g1IsTime, bool g2IsTime, double A, dou
             tr("This function cannot be computed during a run: apply it to the stored run."), QMessageBox::Ok);
         return false;
     }
-    if (m_Parts.store.m_OnLineFunctions.Count() >= MaxOnLineFunctions) {
+    if (m_Parts.store.OnLineFunctions().Count() >= MaxOnLineFunctions) {
         m_Parts.prompts.Message(this, QMessageBox::Critical, title,
             tr("You are already displaying the maximum allowable amount of 10 online functions!"), QMessageBox::Ok);
         return false;
@@ -694,7 +694,7 @@ void FunctionsDialog::onReset()
     if (m_Parts.host.RunInProgress())
         return;
     functionComboChanged(0);
-    m_Parts.store.m_OnLineFunctions.SetCount(0);
+    m_Parts.store.OnLineFunctions().SetCount(0);
     m_ui->A_Edit->setText(QStringLiteral("1"));
     m_ui->B_Edit->setText(QStringLiteral("1"));
     m_ui->C_Edit->setText(QStringLiteral("0"));

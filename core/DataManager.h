@@ -141,6 +141,33 @@ public:
     // a value is produced (see CTimingValueCalc).
     double CalculateTimingValue(unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger);
     double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid);
+    // Appends (x, y) to the first series of the run opened last; false when
+    // there is no such series. Held under the series list's lock, so a deletion
+    // on the GUI thread cannot free the series in between.
+    bool AppendToFirstSeriesOfLastRun(double x, double y);
+
+    // The conversion's side of a logger: its tables follow the logger's version
+    // once it identified itself, and every run starts from reset conversion
+    // state with no previous crossing-event value.
+    void SetConversionTables(ILogger* logger);
+    void InitBeforRun(ILogger* logger);
+    // One raw reading through the conversion of the catalogue slot, as a run
+    // would convert it at this set-up list position (trigger level tables).
+    double ConvertBySensorType(ILogger* logger, int position, int slot, double raw);
+    // The previous value of the sensor-link crossing-event trigger (negative:
+    // none), kept from packet to packet on the process-data thread.
+    short PreviousCrossingValue() const { return m_TriggerPrevious; }
+    void SetPreviousCrossingValue(short value) { m_TriggerPrevious = value; }
+    // The low-rate model streams all the time: in manual sampling the next
+    // frame it sends is stored, and the frames after it again are not.
+    void RequestManualSample() { m_ManualSampleRequest = true; }
+
+    // The online functions; a run binds them to its series when it starts.
+    COnLineFunctionTable& OnLineFunctions() { return m_OnLineFunctions; }
+    // Every series, every run, in order of creation: a copy of the list taken
+    // under its lock.
+    QVector<CDataBranch*> AllBranches() const { return m_Branches.GetRange(0); }
+    QVector<CDataFolder*> AllFolders() const { return m_Folders.GetRange(0); }
 
     // Locks, in the one order they are taken: the run list or the series list
     // (never both), then one key list or sample array; the run targets' lock,
@@ -155,13 +182,13 @@ public:
     CSetupInfo* const m_pSetupInfo; // never null
     // The online functions; a run binds them to its series when it starts.
     COnLineFunctionTable m_OnLineFunctions;
-    short m_TriggerPrevious = 0; // kept for the sensor-link logger's trigger detection
     short m_TimingRunNumber = 0;
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
-    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
-    std::atomic<bool> m_ManualSampleRequest {false};
 
 private:
+    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
+    std::atomic<bool> m_ManualSampleRequest {false};
+    std::atomic<short> m_TriggerPrevious {0}; // the sensor-link logger's trigger detection
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;
     // Lives on the GUI thread; work queued to it from the data thread runs there,

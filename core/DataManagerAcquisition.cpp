@@ -678,3 +678,44 @@ double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFl
     return m_Timing.CalculateSondrelTimingValue(
         gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(m_pSetupInfo));
 }
+
+bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
+{
+    int key = -1;
+    {
+        QMutexLocker lock(&m_Folders.m_Mutex);
+        if (!m_Folders.m_List.isEmpty()) {
+            const CDataFolder* folder = m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+            if (folder && folder->m_BranchKeys.GetSize() > 0)
+                key = folder->m_BranchKeys.GetAt(0);
+        }
+    }
+    if (key < 0)
+        return false;
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    for (CDataBranch* branch : m_Branches.m_List) {
+        if (branch && branch->m_Key == key) {
+            branch->AddSample(x, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDataManager::SetConversionTables(ILogger* logger)
+{
+    m_DataConversion.SetTables(logger);
+}
+
+void CDataManager::InitBeforRun(ILogger* logger)
+{
+    m_DataConversion.InitBeforRun(logger);
+    // Every run's crossing-event trigger starts without a previous value, so a
+    // level left from the last run never counts as a crossing.
+    m_TriggerPrevious = -1;
+}
+
+double CDataManager::ConvertBySensorType(ILogger* logger, int position, int slot, double raw)
+{
+    return m_DataConversion.ConvertBySensorType(logger, position, position, slot, raw);
+}

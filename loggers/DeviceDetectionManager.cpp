@@ -1,4 +1,5 @@
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/LoggersLog.h"
 
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
@@ -152,7 +153,7 @@ void CDeviceDetectionManager::StopFirmwareTimeout()
 
 void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
 {
-    qCritical("%s", qPrintable(Describe("Device Pluged: %1", info, "@pid:", "vid:")));
+    qCDebug(lcLoggers, "%s", qPrintable(Describe("Device Pluged: %1", info, "@pid:", "vid:")));
     if (m_pLogicManager->IsLoggerConnected())
         return;
     if (IsSensorLinkDevice(info)) {
@@ -161,7 +162,7 @@ void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
             family->Logger()->StartDetection();
         }
     }
-    qCritical("%s", qPrintable(Describe("Device Pluged2: %1", info, "@pid:", "vid:")));
+    qCDebug(lcLoggers, "%s", qPrintable(Describe("Device Pluged2: %1", info, "@pid:", "vid:")));
     if (IsSondrelUsbDevice(info)) {
         m_pLogicManager->Settings().SetLastPort(info.portName);
     } else if (!(info.enumName == QLatin1String("BTHENUM") || info.enumName.contains(QLatin1String("Sondrel"))
@@ -179,7 +180,7 @@ void CDeviceDetectionManager::DevicePluged(const QextPortInfo& info)
 void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
 {
     MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
-    qCritical("%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
+    qCDebug(lcLoggers, "%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
     CPradovalSignals& hub = m_pLogicManager->Hub();
     hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
     hub.SignalBatteryLevelUpdate(-1);

@@ -42,14 +42,9 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     , m_sensorLinkFactory(std::move(sensorLink))
     , m_dataManager(CRunDataParts {m_sensorInfo, m_sensorsCalibration, parts.setup, parts.hub}, *this)
 {
-    m_clock.start();
     ConnectHub();
     connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
-    connect(&m_keepAliveTimer, &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
     connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
-    m_newDataTimer.setSingleShot(true);
-    connect(&m_newDataTimer, &QTimer::timeout, this, &CLogicManager::DeliverNewData);
-    m_keepAliveTimer.setInterval(m_keepAliveIntervalMs);
     m_exitTimer.setInterval(1000);
     m_dataManager.InitAverageRelatedArrays();
 }
@@ -101,15 +96,15 @@ void CLogicManager::InitLogicManager()
 {
     m_sensorsCalibration.init();
     if (!m_pSondrelManager) {
-        m_pSondrelManager = new CSondrelManager(*this);
+        m_pSondrelManager = new CSondrelManager(Ports());
         // The catalogue is loaded by now (the main window loads it first).
         CSondrelCatalogue catalogue;
         FillSondrelCatalogue(catalogue, m_sensorInfo);
         m_pSondrelManager->SetCatalogue(catalogue);
         if (m_sensorLinkFactory)
-            m_pSensorLinkFamily = m_sensorLinkFactory(*this);
+            m_pSensorLinkFamily = m_sensorLinkFactory(Ports());
         if (!m_pSensorLinkFamily) {
-            m_pCordaxManager = new CCordaxManager(*this);
+            m_pCordaxManager = new CCordaxManager(Ports());
             CCordaxCatalogue table;
             FillCordaxCatalogue(table, m_sensorInfo);
             m_pCordaxManager->SetCatalogue(table);
@@ -138,7 +133,7 @@ void CLogicManager::ExitLogicManager()
     m_parts.rfcomm.Shutdown();
     m_enumerationWatcher.cancel();
     m_enumerationWatcher.waitForFinished();
-    m_keepAliveTimer.stop();
+    m_keepAlive.Stop();
     m_exitTimer.stop();
     if (m_pDeviceDetectionManager)
         m_pDeviceDetectionManager->StopFirmwareTimeout();
@@ -337,20 +332,7 @@ void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
 
 void CLogicManager::ReportPortOpenFailure(const PortOpenFailure& failure)
 {
-    QMutexLocker lock(&m_portFailureMutex);
-    // A refusal the user can act on outweighs a later failure of another kind
-    // on another candidate port of the same detection.
-    const bool actionable
-        = m_portFailure.kind == PortOpenFailure::PermissionDenied || m_portFailure.kind == PortOpenFailure::InUse;
-    if (failure.kind == PortOpenFailure::Other && actionable)
-        return;
-    m_portFailure = failure;
-}
-
-PortOpenFailure CLogicManager::LastPortOpenFailure() const
-{
-    QMutexLocker lock(&m_portFailureMutex);
-    return m_portFailure;
+    m_portFailures.Report(failure);
 }
 
 void CLogicManager::StartFirmwareTimeout()
@@ -397,11 +379,6 @@ void CLogicManager::WaitHere(int ms)
     }
 }
 
-void CLogicManager::SetTables(ILogger* logger)
-{
-    m_dataManager.m_DataConversion.SetTables(logger);
-}
-
 void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
 {
     Q_UNUSED(logger);
@@ -423,62 +400,18 @@ float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, 
         double(raw), 0, scratch, static_cast<short>(measurement), false, true));
 }
 
-void CLogicManager::NotifyNewData()
+void CLogicManager::StoreSnapshotReading(int position, int slot, double reading)
 {
-    // One delivery is on its way: it will be seen after this sample.
-    if (m_newDataPending.exchange(true, std::memory_order_acq_rel))
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] { DeliverNewData(); }, Qt::QueuedConnection);
-}
-
-void CLogicManager::FlushNewDataNotice()
-{
-    // The run's samples are all in: the online functions take the points that
-    // waited for a next sample, before the windows hear of the end.
-    m_calculateOnLineFunctions.FinishOnLineFunctions();
-    if (!m_newDataPending.load(std::memory_order_acquire))
-        return;
-    // Posted now, so it is delivered before whatever the caller emits after it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_newDataPending.exchange(false, std::memory_order_acq_rel))
-                return;
-            m_newDataTimer.stop();
-            m_lastNewDataNotice.start();
-            m_parts.hub.SignalLoggerNewDataArrived();
-        },
-        Qt::QueuedConnection);
-}
-
-void CLogicManager::DeliverNewData()
-{
-    // Too soon after the last notice: this one goes out when the interval is
-    // over; meanwhile the pending flag stays set, so the data threads post nothing.
-    if (m_lastNewDataNotice.isValid()) {
-        const qint64 since = m_lastNewDataNotice.elapsed();
-        if (since < NewDataNoticeIntervalMs) {
-            if (!m_newDataTimer.isActive())
-                m_newDataTimer.start(int(NewDataNoticeIntervalMs - since));
-            return;
-        }
-    }
-    // Cleared before the notice goes out: a sample stored after this point
-    // posts a notice of its own, so the last one is never lost.
-    m_newDataPending.exchange(false, std::memory_order_acq_rel);
-    m_lastNewDataNotice.start();
-    m_parts.hub.SignalLoggerNewDataArrived();
+    // The settings keep no per-position value arrays, so there is no array long
+    // enough to take the reading; the set-up model's snapshot list has it.
+    Q_UNUSED(position);
+    Q_UNUSED(slot);
+    Q_UNUSED(reading);
 }
 
 void CLogicManager::KeepAliveReplyArrived()
 {
-    m_lastKeepAliveReply = m_clock.elapsed();
-}
-
-void CLogicManager::RestartKeepAliveClock()
-{
-    m_lastKeepAliveReply = m_clock.elapsed();
+    m_keepAlive.ReplyArrived();
 }
 
 QString CLogicManager::FirmwareFileName()
@@ -509,7 +442,7 @@ bool CLogicManager::CloseLostLoggers()
 
 void CLogicManager::OnLoggerLost()
 {
-    m_keepAliveTimer.stop();
+    m_keepAlive.Stop();
     CloseLostLoggers();
     if (m_pDeviceDetectionManager)
         m_pDeviceDetectionManager->SetLoggerDetected(false);

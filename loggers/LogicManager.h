@@ -10,12 +10,14 @@
 #include "core/OnLineFunctions.h"
 #include "core/RunDataParts.h"
 #include "core/Settings.h"
-#include "loggers/LoggerHost.h"
+#include "loggerapi/ILogger.h"
+#include "loggerapi/LoggerRecords.h"
+#include "loggers/KeepAliveClock.h"
+#include "loggers/LoggerPorts.h"
+#include "loggers/LoggerRunDataSink.h"
 #include "loggers/LogicManagerHost.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
-#include "loggerapi/ILogger.h"
-#include "loggerapi/LoggerRecords.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
@@ -80,7 +82,10 @@ struct CLogicManagerParts {
     IRfcommAccess& rfcomm;
 };
 
-class CLogicManager : public QObject, public ILoggerHost, private IDataStoreHost
+class CLogicManager : public QObject,
+                      public ILoggerCommands,
+                      public ILoggerServices,
+                      private IDataStoreHost
 {
     Q_OBJECT
 
@@ -90,8 +95,8 @@ public:
     // whoever needs the logic manager is handed it.
     explicit CLogicManager(const CLogicManagerParts& parts, QObject* parent = nullptr);
     // Tests: a sensor-link family in place of the one InitLogicManager would
-    // create, built from the logic manager as its host and owned from then on.
-    using SensorLinkFactory = std::function<std::unique_ptr<ISensorLinkFamily>(ILoggerHost& host)>;
+    // create, built on the logic manager's ports and owned from then on.
+    using SensorLinkFactory = std::function<std::unique_ptr<ISensorLinkFamily>(const CLoggerPorts& ports)>;
     CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory sensorLink, QObject* parent = nullptr);
     ~CLogicManager() override;
 
@@ -100,7 +105,7 @@ public:
     CSensorInfo& SensorInfo() { return m_sensorInfo; }
     CSensorsCalibration& SensorsCalibration() { return m_sensorsCalibration; }
     // The online functions, held by the store; the set-up clears them.
-    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.m_OnLineFunctions; }
+    COnLineFunctionTable& OnLineFunctions() { return m_dataManager.OnLineFunctions(); }
     // Registers them (the functions dialog) and extends them during a run.
     CCalculateOnLineFunctions& OnLineCalculator() { return m_calculateOnLineFunctions; }
     CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }
@@ -129,7 +134,8 @@ public:
     CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
     // The keep-alive of timing and manual-sampling runs over Bluetooth is going.
-    bool KeepAliveTimerActive() const { return m_keepAliveTimer.isActive(); }
+    bool KeepAliveTimerActive() const { return m_keepAlive.IsActive(); }
+    CKeepAliveClock& KeepAliveClock() { return m_keepAlive; }
     // DetectExitLogicManager asked for an exit that waits for detection to end.
     bool ExitPending() const { return m_exitTimer.isActive(); }
 
@@ -137,15 +143,14 @@ public:
     void StartLoggersDetection();
     // Why the last detection could not open a logger's port; of kind None when
     // every port it tried opened.
-    PortOpenFailure LastPortOpenFailure() const;
+    PortOpenFailure LastPortOpenFailure() const { return m_portFailures.Last(); }
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
 
     // --- Services for the windows
     float ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw);
-    // A run ends: a notice still held back goes out now, ahead of the end notice
-    // that the caller emits next.
-    static constexpr int NewDataNoticeIntervalMs = 20;
+    // The shortest time between two new-data notices, in ms.
+    static constexpr int NewDataNoticeIntervalMs = CNewDataNotice::IntervalMs;
 
     // --- Commands
     void SendStatusReqCmd(ILogger* logger, bool startNow);
@@ -163,28 +168,26 @@ public:
     // The checks and the confirmation of a firmware update, then the enter-boot-loader command.
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
 
-    // --- ILoggerHost (the logger families' calls)
+    // --- The logger families' ports
+    CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, *this, *this}; }
+
+    // --- ILoggerServices
     CPradovalSignals& Hub() override { return m_parts.hub; }
     CSetupInfo& SetupInfo() override { return m_parts.setup; }
     CSettings& Settings() override { return m_settings; }
     IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
-    void CreateDataEntries(ILogger* logger, unsigned char kind) override;
-    void ConvertAndStore(ILogger* logger, const double* values, int samples, int count, const unsigned char* positions,
-        bool download) override;
-    void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) override;
-    void InitBeforRun(ILogger* logger) override;
-    double CalculateTimingValue(
-        unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger) override;
-    double CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid) override;
-    bool AppendTimingValue(double x, double y) override;
-    short PreviousCrossingValue() override;
-    void SetPreviousCrossingValue(short value) override;
-    // A sample of a live run was stored. The hub hears of new data at most once
-    // per NewDataNoticeIntervalMs, however fast samples come, and always after
-    // the last one.
-    void NotifyNewData() override;
-    void FlushNewDataNotice() override;
-    void SetTables(ILogger* logger) override;
+    void ReportDeviceRemoved(const QextPortInfo& info) override;
+    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
+    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
+    // on a worker thread asleep, in both cases ending early at exit.
+    void WaitHere(int ms) override;
+    void StopSetupTimers(bool stop) override;
+    void StartFirmwareTimeout() override;
+    void StopFirmwareTimeout() override;
+    QString FirmwareFileName() override;
+    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
+
+    // --- ILoggerCommands
     void UpdateSenosrsInfo(ILogger* logger) override;
     void UpdateSetupInfoFromCore(ILogger* logger) override;
     int CurrentRunMode() override { return m_parts.host.CurrentRunMode(); }
@@ -196,22 +199,7 @@ public:
     bool IsRelayOn() override { return m_relayOn; }
     void SetRelayOn(bool on) override { m_relayOn = on; }
     void StoreSnapshotReading(int position, int slot, double reading) override;
-    void ReportDeviceRemoved(const QextPortInfo& info) override;
-    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
-    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
-    // on a worker thread asleep, in both cases ending early at exit.
-    void WaitHere(int ms) override;
-    void StopSetupTimers(bool stop) override;
-    void StartFirmwareTimeout() override;
-    void StopFirmwareTimeout() override;
     void KeepAliveReplyArrived() override;
-    QString FirmwareFileName() override;
-    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
-
-    // Milliseconds the keep-alive timer waits between keep-alive commands, and
-    // the longest silence it allows.
-    int m_keepAliveIntervalMs = 1000;
-    int m_keepAliveSilenceMs = 3000;
 
 public slots:
     void UserStartedRun();
@@ -241,8 +229,8 @@ private:
     int StartLoggerEnumeration();
     // The first entry of the logger table that is connected, or null.
     ILogger* FirstConnectedLogger() const;
-    void DeliverNewData();
-    void RestartKeepAliveClock();
+    // The keep-alive clock found the logger silent too long.
+    void KeepAliveSilenceLost();
     // Closes every connected logger without a goodbye, ends its run for the
     // windows and empties the set-up's channel list; true when one was connected.
     bool CloseLostLoggers();
@@ -256,6 +244,7 @@ private:
     CSensorsCalibration m_sensorsCalibration;
     CDataManager m_dataManager;
     CCalculateOnLineFunctions m_calculateOnLineFunctions {m_dataManager};
+    CLoggerRunDataSink m_runDataSink {m_dataManager, m_calculateOnLineFunctions, m_parts.hub};
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
     CSondrelManager* m_pSondrelManager = nullptr;
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;
@@ -264,20 +253,15 @@ private:
     ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
     ILogger* m_pActiveLogger = nullptr; // GUI thread
     std::atomic<bool> m_relayOn {false};
-    QTimer m_keepAliveTimer; // keep-alive of timing and manual-sampling runs over Bluetooth
+    CKeepAliveClock m_keepAlive {
+        [this] { SendKeepAliveCmd(m_pActiveLogger, true); }, [this] { KeepAliveSilenceLost(); }};
     QTimer m_exitTimer;
 
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
-    QElapsedTimer m_clock; // monotonic time base of the keep-alive clock
-    std::atomic<qint64> m_lastKeepAliveReply {0};
-    std::atomic<bool> m_newDataPending {false};
-    QElapsedTimer m_lastNewDataNotice; // GUI thread
-    QTimer m_newDataTimer; // holds back a notice that would come too soon
     std::atomic<bool> m_exiting {false};
     bool m_exited = false;
     QMutex m_waitMutex;
     QWaitCondition m_waitCondition;
-    mutable QMutex m_portFailureMutex;
-    PortOpenFailure m_portFailure; // guarded by m_portFailureMutex
+    CPortOpenFailureRecord m_portFailures;
 };

@@ -3,6 +3,7 @@
 // timing and manual-sampling runs over Bluetooth, the set-up exchange, the
 // trigger levels and the checks of a firmware update.
 
+#include "loggers/LoggersLog.h"
 #include "loggers/LogicManager.h"
 
 #include "core/PradovalSignals.h"
@@ -94,12 +95,7 @@ void CLogicManager::SendStopCmd(ILogger* logger, bool startNow)
 {
     Trace("Cmd StopCmd");
     SendCode(logger, CMD_STOP, startNow);
-    // The blood-pressure conversion stops a run from the data thread; the
-    // timer belongs to the GUI thread.
-    if (QThread::currentThread() == thread())
-        m_keepAliveTimer.stop();
-    else
-        QMetaObject::invokeMethod(&m_keepAliveTimer, "stop", Qt::QueuedConnection);
+    m_keepAlive.Stop();
 }
 
 void CLogicManager::SendTimingRunCmd(ILogger* logger, bool startNow)
@@ -188,17 +184,14 @@ void CLogicManager::UserStartedRun()
             CSetupInfo::Locker lock(setup);
             rateCode = setup->m_RateCode;
         }
-        if (rateCode == 0 && IsConnectedViaBlueThooth()) {
-            RestartKeepAliveClock();
-            m_keepAliveTimer.start(m_keepAliveIntervalMs);
-        }
+        if (rateCode == 0 && IsConnectedViaBlueThooth())
+            m_keepAlive.Start();
     } else if (runMode == 1) {
         if (active->GetType() == LoggerTypeCordax) {
             ExecuteDextrionCmd(CMD_RUN);
         } else {
             ExecuteDextrionCmd(CMD_TIMING_RUN);
-            RestartKeepAliveClock();
-            m_keepAliveTimer.start(m_keepAliveIntervalMs);
+            m_keepAlive.Start();
         }
     }
 }
@@ -298,21 +291,17 @@ void CLogicManager::UserSetSondBuzzer()
 
 void CLogicManager::timingRunSendKeepAlive()
 {
-    const QTime now = QTime::currentTime();
-    const qint64 silence = m_clock.elapsed() - m_lastKeepAliveReply.load();
-    qCritical() << "timingRunSendKeepAlive  " << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
-    if (silence <= m_keepAliveSilenceMs) {
-        SendKeepAliveCmd(m_pActiveLogger, true);
-    } else {
-        m_keepAliveTimer.stop();
-        // The logic layer closes the silent logger before the windows hear of
-        // the loss, so the two never disagree.
-        CloseLostLoggers();
-        emit m_parts.hub.LoggerDisconnected();
-        if (m_pDeviceDetectionManager)
-            m_pDeviceDetectionManager->btDisconnectMessage();
-    }
-    qCritical() << "timingRunSendKeepAlive  2" << now.toString(QStringLiteral("hh:mm:ss.zzz")) << silence;
+    m_keepAlive.Tick();
+}
+
+void CLogicManager::KeepAliveSilenceLost()
+{
+    // The logic layer closes the silent logger before the windows hear of the
+    // loss, so the two never disagree.
+    CloseLostLoggers();
+    emit m_parts.hub.LoggerDisconnected();
+    if (m_pDeviceDetectionManager)
+        m_pDeviceDetectionManager->btDisconnectMessage();
 }
 
 // ---------------------------------------------------------------- set-up exchange
@@ -405,8 +394,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         switch (inputKind) {
         case 4096:
             if (type == LoggerTypeCordax || (type == LoggerTypeSondrel && kindFlag)) {
-                value
-                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -414,8 +402,7 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         case 0:
         case 4:
             if (type == LoggerTypeSondrel) {
-                value
-                    = float(m_dataManager.m_DataConversion.ConvertBySensorType(active, position, position, slot, raw));
+                value = float(m_dataManager.ConvertBySensorType(active, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }

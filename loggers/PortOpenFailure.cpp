@@ -1,6 +1,7 @@
 #include "loggers/PortOpenFailure.h"
 
 #include <QByteArray>
+#include <QMutexLocker>
 
 #include <cerrno>
 #include <grp.h>
@@ -90,4 +91,19 @@ PortOpenFailure DescribePortOpenFailure(const QString& port, int error)
         failure.user = UserName(::geteuid());
     }
     return failure;
+}
+
+void CPortOpenFailureRecord::Report(const PortOpenFailure& failure)
+{
+    QMutexLocker lock(&m_mutex);
+    const bool actionable = m_last.kind == PortOpenFailure::PermissionDenied || m_last.kind == PortOpenFailure::InUse;
+    if (failure.kind == PortOpenFailure::Other && actionable)
+        return;
+    m_last = failure;
+}
+
+PortOpenFailure CPortOpenFailureRecord::Last() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_last;
 }

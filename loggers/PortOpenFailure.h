@@ -4,6 +4,7 @@
 // port, the kind of refusal, and for a refused permission the user the program
 // runs as and the group that owns the device (whom to add to which group).
 
+#include <QMutex>
 #include <QString>
 
 struct PortOpenFailure {
@@ -30,3 +31,19 @@ PortOpenFailure::Kind KindOfOpenError(int error);
 // The failure of opening `port` with the system's error number `error`; a
 // record of kind None for error 0.
 PortOpenFailure DescribePortOpenFailure(const QString& port, int error);
+
+// Why the last detection could not open a logger's port: the detection
+// threads report, the GUI thread reads.
+class CPortOpenFailureRecord
+{
+public:
+    // A failure of kind None starts a new detection's record. A refusal the
+    // user can act on outweighs a later failure of another kind on another
+    // candidate port of the same detection.
+    void Report(const PortOpenFailure& failure);
+    PortOpenFailure Last() const;
+
+private:
+    mutable QMutex m_mutex; // a leaf lock
+    PortOpenFailure m_last;
+};

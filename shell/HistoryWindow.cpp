@@ -286,8 +286,8 @@ int CHistoryWindow::Restore(bool deleteEnabled)
     }
     m_PressedDelete = QPersistentModelIndex();
     m_pDelegate->SetPressed(nullptr);
-    const QVector<CDataFolder*> runs = store->m_Folders.GetRange(0);
-    const QVector<CDataBranch*> all = store->m_Branches.GetRange(0);
+    const QVector<CDataFolder*> runs = store->AllFolders();
+    const QVector<CDataBranch*> all = store->AllBranches();
     // The store's lookups walk its lists: the rebuild looks series up here,
     // so that it takes time in proportion to the rows.
     QHash<int, const CDataBranch*> byKey;

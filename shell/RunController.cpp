@@ -323,7 +323,7 @@ void CRunController::OnManual()
     if (m_Setup.m_LowRateModel) {
         // The low-rate model streams all the time: the conversion keeps the
         // next sample.
-        logic->DataManager().m_ManualSampleRequest = true;
+        logic->DataManager().RequestManualSample();
     } else {
         logic->SendManualSampleCmd(logic->ActiveLogger(), true);
     }

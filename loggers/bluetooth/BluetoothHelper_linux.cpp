@@ -21,9 +21,9 @@ const char* const CBluetoothHelper_linux::LoggerFamilyName = "Sondrel";
 
 namespace {
 
-void critical(const QString& text)
+void diagnostic(const QString& text)
 {
-    qCCritical(lcBluetooth, "%s", qPrintable(text));
+    qCDebug(lcBluetooth, "%s", qPrintable(text));
 }
 
 QString ErrorText(int error)
@@ -145,7 +145,7 @@ bool CBluetoothHelper_linux::SetUp()
     CloseControlSocket();
     const int control = m_system->Socket(SOCK_RAW);
     if (control < 0)
-        critical(QStringLiteral("Can't open RFCOMM control socket"));
+        diagnostic(QStringLiteral("Can't open RFCOMM control socket"));
     {
         QMutexLocker lock(&m_mutex);
         m_connected = false;
@@ -180,7 +180,7 @@ bool CBluetoothHelper_linux::pairedRemoteDevices()
         = ViewOfReply(QDBusConnection::systemBus().call(ManagedObjectsCall()), QLatin1String(LoggerFamilyName));
     NoteState(view.state);
     for (const RemoteDeviceProperties& device : view.loggers)
-        critical(QStringLiteral("Paired device name: (%1) , Address(%2)\n").arg(device.name, device.address));
+        diagnostic(QStringLiteral("Paired device name: (%1) , Address(%2)\n").arg(device.name, device.address));
 
     QMutexLocker lock(&m_mutex);
     m_paired = view.loggers;
@@ -282,7 +282,7 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
         connected = m_connected;
     }
     if (paired.isEmpty() || connected) {
-        critical(QStringLiteral("bluetooth_linux not initialized\n"));
+        diagnostic(QStringLiteral("bluetooth_linux not initialized\n"));
         return;
     }
     EndPendingConnection();
@@ -314,7 +314,8 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
             device = entry;
             break;
         }
-        critical(QStringLiteral("Can't bind RFCOMM socket to device: %1 error: %2").arg(entry.name, ErrorText(errno)));
+        diagnostic(
+            QStringLiteral("Can't bind RFCOMM socket to device: %1 error: %2").arg(entry.name, ErrorText(errno)));
         CloseSocket(sk);
         sk = -1;
     }
@@ -351,32 +352,32 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
             result = 0;
             break;
         }
-        critical(QStringLiteral("attempt %1 to connect device %2 socket").arg(counter).arg(device.name));
+        diagnostic(QStringLiteral("attempt %1 to connect device %2 socket").arg(counter).arg(device.name));
         switch (error) {
         case EBUSY:
-            critical(QStringLiteral("Device is busy. attempt %1 to connect socket").arg(counter));
+            diagnostic(QStringLiteral("Device is busy. attempt %1 to connect socket").arg(counter));
             Pause(m_timings.busyPauseMs);
             break;
         case EINPROGRESS:
             // The connection completes later: the terminal device is created
             // when the socket becomes writable.
-            critical(QStringLiteral("EINPROGRESS"));
+            diagnostic(QStringLiteral("EINPROGRESS"));
             WatchConnection(sk);
             return;
         case EHOSTDOWN:
         case EHOSTUNREACH:
-            critical(QStringLiteral("host is down"));
+            diagnostic(QStringLiteral("host is down"));
             Q_FALLTHROUGH();
         default:
-            critical(QStringLiteral("Can't connect RFCOMM socket to device: %1 error: %2")
-                         .arg(device.name, ErrorText(error)));
+            diagnostic(QStringLiteral("Can't connect RFCOMM socket to device: %1 error: %2")
+                           .arg(device.name, ErrorText(error)));
             WaitHere(m_timings.connectRetryMs);
             break;
         }
     }
 
     if (!ShuttingDown()) {
-        critical(QStringLiteral("_try: %1").arg(result));
+        diagnostic(QStringLiteral("_try: %1").arg(result));
         // After attempts that all failed the socket is not connected, and the
         // terminal request fails and says so.
         Create_RFCOMM_TTY_device(sk);
@@ -386,10 +387,10 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
 
 bool CBluetoothHelper_linux::Create_RFCOMM_TTY_device(int sk)
 {
-    critical(QStringLiteral("Create_RFCOMM_TTY_device"));
+    diagnostic(QStringLiteral("Create_RFCOMM_TTY_device"));
     sockaddr_rc local {};
     if (m_system->GetSockName(sk, local) < 0) {
-        critical(QStringLiteral("Can't get RFCOMM socket name of device: %1").arg(ErrorText(errno)));
+        diagnostic(QStringLiteral("Can't get RFCOMM socket name of device: %1").arg(ErrorText(errno)));
         return false;
     }
     rfcomm_dev_req request {};
@@ -411,7 +412,7 @@ bool CBluetoothHelper_linux::Create_RFCOMM_TTY_device(int sk)
     m_deviceNumber = device;
     if (device < 0) {
         lock.unlock();
-        critical(QStringLiteral("Can't create RFCOMM TTY device error: %1").arg(ErrorText(error)));
+        diagnostic(QStringLiteral("Can't create RFCOMM TTY device error: %1").arg(ErrorText(error)));
         return false;
     }
     m_connected = true;
@@ -424,9 +425,9 @@ bool CBluetoothHelper_linux::Create_RFCOMM_TTY_device(int sk)
     lock.unlock();
     char address[18] = {};
     ba2str(&request.dst, address);
-    critical(QStringLiteral("Connected %1 to %2 on channel %3\n")
-                 .arg(QStringLiteral("/dev/rfcomm%1").arg(device), QString::fromLatin1(address))
-                 .arg(int(request.channel)));
+    diagnostic(QStringLiteral("Connected %1 to %2 on channel %3\n")
+                   .arg(QStringLiteral("/dev/rfcomm%1").arg(device), QString::fromLatin1(address))
+                   .arg(int(request.channel)));
     return true;
 }
 
@@ -504,7 +505,7 @@ void CBluetoothHelper_linux::OnOwnThread(std::function<void()> fn)
 void CBluetoothHelper_linux::CloseSocket(int sk)
 {
     if (sk >= 0 && m_system->Close(sk) < 0)
-        critical(QStringLiteral("Error closing socket: %1").arg(ErrorText(errno)));
+        diagnostic(QStringLiteral("Error closing socket: %1").arg(ErrorText(errno)));
 }
 
 void CBluetoothHelper_linux::CloseControlSocket()
@@ -551,11 +552,11 @@ int CBluetoothHelper_linux::open_rfcomm_sys(const char* path)
             return fd;
         }
         if (attempt >= m_timings.terminalOpenAttempts) {
-            critical(QStringLiteral("Can't open RFCOMM fd retires ended"));
+            diagnostic(QStringLiteral("Can't open RFCOMM fd retires ended"));
             release();
             return -1;
         }
-        critical(QStringLiteral("Can't open RFCOMM fd device: %1").arg(ErrorText(error)));
+        diagnostic(QStringLiteral("Can't open RFCOMM fd device: %1").arg(ErrorText(error)));
         if (error == EIO || error == EACCES) {
             release();
             return -1;
@@ -588,7 +589,7 @@ void CBluetoothHelper_linux::release()
     m_controlSocket = -1;
     lock.unlock();
     if (control >= 0 && m_system->ReleaseDevice(control, request) < 0)
-        critical(QStringLiteral("Can't release RFCOMM TTY device error: %1").arg(ErrorText(errno)));
+        diagnostic(QStringLiteral("Can't release RFCOMM TTY device error: %1").arg(ErrorText(errno)));
     CloseSocket(control);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The Bluetooth layer's diagnostics. Its failures keep going to the critical
-// output; what it notices about the Bluetooth service (not running, no
-// adapter, adapter off, no paired logger) is one info line, off unless
-// QT_LOGGING_RULES="velmo.loggers.bluetooth.info=true" asks for it.
+// The Bluetooth layer's diagnostics, off by default. What it notices about the
+// Bluetooth service (not running, no adapter, adapter off, no paired logger) is
+// one info line, written when QT_LOGGING_RULES="velmo.loggers.bluetooth.info=true"
+// asks for it; its socket and device steps and failures are debug lines
+// (velmo.loggers.bluetooth.debug=true).
 
 #include <QLoggingCategory>
 

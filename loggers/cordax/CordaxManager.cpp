@@ -27,26 +27,22 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CCordaxManager::CCordaxManager(ILoggerHost& host)
-    : CCordaxProtocolHandler(host)
+CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
+    : CCordaxProtocolHandler(ports)
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
 
     m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
-    // The other four loop by themselves until exit, waiting on their conditions,
+    // The other two loop by themselves until exit, waiting on their conditions,
     // so a start or a wake given while one of them is busy is never lost: each is
     // started once, here.
-    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread, &m_DetectionThread, &m_SendCmdExThread})
+    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread})
         worker->m_SingleCall = true;
     m_TxThread.InitProc(&CCordaxManager::TxThreadProc, this);
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
-    m_DetectionThread.InitProc(&CCordaxManager::DtThreadProc, this);
-    m_SendCmdExThread.InitProc(&CCordaxManager::SendCmdExThreadProc, this);
     m_TxThread.StartWork(0);
     m_ProcessDataThread.StartWork(0);
-    m_DetectionThread.StartWork(0);
-    m_SendCmdExThread.StartWork(0);
 
     InitializeRateInfoArray();
 }
@@ -75,55 +71,9 @@ void CCordaxManager::ProcessDataThreadProc(void* self)
     static_cast<CCordaxManager*>(self)->ProcessDataLoop();
 }
 
-void CCordaxManager::DtThreadProc(void* self)
-{
-    auto* manager = static_cast<CCordaxManager*>(self);
-    manager->TickLoop(manager->m_DetectionActive, manager->m_DetectionPeriodMs, &CCordaxManager::PoolDeviceDetection);
-}
-
-void CCordaxManager::SendCmdExThreadProc(void* self)
-{
-    auto* manager = static_cast<CCordaxManager*>(self);
-    manager->TickLoop(manager->m_SendCmdExActive, manager->m_SendCmdExPeriodMs, &CCordaxManager::SendCmdExTimer);
-}
-
-void CCordaxManager::TickLoop(
-    std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)())
-{
-    for (;;) {
-        {
-            QMutexLocker lock(&m_TickMutex);
-            while (!m_ExitThreads && !active)
-                m_TickCondition.wait(&m_TickMutex);
-        }
-        if (m_ExitThreads)
-            return;
-        (this->*tick)();
-        // The period after each tick; it ends early at exit, and when the ticks
-        // were stopped (a new start then ticks at once).
-        QElapsedTimer waited;
-        waited.start();
-        QMutexLocker lock(&m_TickMutex);
-        while (!m_ExitThreads && active) {
-            const qint64 left = periodMs - waited.elapsed();
-            if (left <= 0)
-                break;
-            m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
-        }
-    }
-}
-
-void CCordaxManager::WakeTicks()
-{
-    QMutexLocker lock(&m_TickMutex);
-    m_TickCondition.wakeAll();
-}
-
 void CCordaxManager::WakeProcessData()
 {
-    QMutexLocker lock(&m_ProcessDataMutex);
-    m_ProcessDataWake = true;
-    m_ProcessDataCondition.wakeOne();
+    m_ProcessDataWake.Wake();
 }
 
 void CCordaxManager::CordaxRx()
@@ -154,26 +104,17 @@ void CCordaxManager::CordaxRx()
 void CCordaxManager::ReportPortGone()
 {
     QextPortInfo info;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        info.portName = m_OpenedPort.path;
-    }
+    info.portName = m_Ports.OpenedPath();
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
-    m_pHost->ReportDeviceRemoved(info);
+    m_services.ReportDeviceRemoved(info);
 }
 
 void CCordaxManager::ProcessDataLoop()
 {
     for (;;) {
-        {
-            QMutexLocker lock(&m_ProcessDataMutex);
-            while (!m_ExitThreads && !m_ProcessDataWake)
-                m_ProcessDataCondition.wait(&m_ProcessDataMutex);
-            m_ProcessDataWake = false;
-        }
-        if (m_ExitThreads)
+        if (!m_ProcessDataWake.Wait())
             return;
         for (;;) {
             if (m_ExitThreads)
@@ -214,7 +155,7 @@ bool CCordaxManager::WaitForAck(int ms, quint64 generation)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!m_ExitThreads && generation == m_LinkGeneration) {
+    while (!m_ExitThreads && generation == m_Link.Current()) {
         const qint64 left = ms - waited.elapsed();
         if (left <= 0)
             return false;
@@ -231,7 +172,7 @@ void CCordaxManager::CordaxTx()
     while (!m_ExitThreads && m_CommandQueue.TakeFirst(record)) {
         // A command outlives no close of the link: a resend never reaches a
         // logger connected after the one it was meant for.
-        const quint64 generation = m_LinkGeneration;
+        const quint64 generation = m_Link.Current();
         {
             QMutexLocker step(&m_StepMutex);
             m_CurrentCommand = record;
@@ -246,7 +187,7 @@ void CCordaxManager::CordaxTx()
                 break;
             }
             // A stop is written once; nor is anything resent to a closed link.
-            if (record.command == CMD_STOP || generation != m_LinkGeneration)
+            if (record.command == CMD_STOP || generation != m_Link.Current())
                 break;
             Note("<< << ***CMD RESEND*** >>  >>");
             SendCurrentCommand(resend);
@@ -259,18 +200,7 @@ void CCordaxManager::CordaxTx()
 
 void CCordaxManager::WorkerWait(int ms)
 {
-    if (ms <= 0)
-        return;
-    const quint64 generation = m_LinkGeneration;
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_TickMutex);
-    while (!m_ExitThreads && generation == m_LinkGeneration) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_TickCondition.wait(&m_TickMutex, static_cast<unsigned long>(left));
-    }
+    m_Link.Wait(ms);
 }
 
 // ---------------------------------------------------------------- commands
@@ -288,7 +218,7 @@ void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNo
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
 {
     Note("Usb >> AddSetupCmd");
-    m_ActiveCount = m_pHost->SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
+    m_ActiveCount = m_services.SetupInfo().GetSensorListIndex(m_ActiveIndex, int(sizeof m_ActiveIndex));
     record.command = CMD_SETUP_PART1;
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
@@ -311,7 +241,7 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
     if (!m_Running) {
         SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.statusTickMs);
     } else if (m_LoggerRateCode == 0) {
-        m_pHost->SendManualSampleCmd(this, true);
+        m_commands.SendManualSampleCmd(this, true);
     }
 }
 
@@ -327,11 +257,7 @@ void CCordaxManager::SendCmdEx(unsigned char code, int ms)
 void CCordaxManager::StartSendCmdEx(int ms)
 {
     // Ticks already running keep their period; the new code rides on them.
-    if (m_SendCmdExActive)
-        return;
-    m_SendCmdExPeriodMs = ms;
-    m_SendCmdExActive = true;
-    WakeTicks();
+    m_StatusTicks.StartIfStopped(ms);
 }
 
 void CCordaxManager::SendCmdExTimer()
@@ -340,7 +266,7 @@ void CCordaxManager::SendCmdExTimer()
     const int ticks = ++m_SendCmdExTicks;
     if (m_StatusSeen) {
         m_StatusSeen = false;
-        m_SendCmdExActive = false;
+        m_StatusTicks.Stop();
         CordaxPreCommandGuiUpdate();
         return;
     }
@@ -348,7 +274,7 @@ void CCordaxManager::SendCmdExTimer()
         StatusReq();
         return;
     }
-    m_SendCmdExActive = false;
+    m_StatusTicks.Stop();
     Note("Cordax Stuck Not Responding !!!!!!!!!!!!!!!!!");
 }
 
@@ -356,20 +282,20 @@ void CCordaxManager::CordaxPreCommandGuiUpdate()
 {
     switch (m_SendCmdExCode) {
     case CMD_SETUP:
-        m_pHost->SendSetupCmd(this, false);
+        m_commands.SendSetupCmd(this, false);
         StartTxEvent();
         break;
     case CMD_TIMING_RUN:
-        m_pHost->SendTimingRunCmd(this, false);
+        m_commands.SendTimingRunCmd(this, false);
         StartTxEvent();
         break;
     case CMD_RUN:
         if (m_Connected)
-            m_pHost->SendSetupCmd(this, true);
-        if (m_pHost->CurrentRunMode() == 1)
-            m_pHost->SendTimingRunCmd(this, true);
+            m_commands.SendSetupCmd(this, true);
+        if (m_commands.CurrentRunMode() == 1)
+            m_commands.SendTimingRunCmd(this, true);
         else
-            m_pHost->SendRunCmd(this, true);
+            m_commands.SendRunCmd(this, true);
         break;
     default:
         break;
@@ -391,11 +317,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     if (!noGoodbye && m_Connected && m_PortOpened)
         GoodbyeReq();
     // Waits and resends of the transmit thread for this link end now.
-    {
-        QMutexLocker lock(&m_TickMutex);
-        ++m_LinkGeneration;
-        m_TickCondition.wakeAll();
-    }
+    m_Link.Close();
     ClosePortNow();
     // A closed logger runs no experiment; the windows were told by whoever closed it.
     m_Running = false;
@@ -416,7 +338,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         ClearCyclicCBuffer();
     }
     if (detectionFound)
-        m_DetectionActive = false;
+        m_DetectionTicks.Stop();
     m_CommandQueue.Clear();
 }
 
@@ -425,22 +347,21 @@ void CCordaxManager::ExitManager()
     if (m_Exited.exchange(true))
         return;
     Note("ExitManager Enter");
-    m_SendCmdExActive = false;
-    m_DetectionActive = false;
     m_ExitThreads = true;
-    WakeTicks();
+    m_StatusTicks.Exit();
+    m_DetectionTicks.Exit();
+    m_Link.WakeAll();
     {
         QMutexLocker lock(&m_TxMutex);
         m_TxCondition.wakeAll();
     }
-    {
-        QMutexLocker lock(&m_ProcessDataMutex);
-        m_ProcessDataCondition.wakeAll();
-    }
-    CThreadWorker* workers[] = {&m_SendCmdExThread, &m_DetectionThread, &m_ProcessDataThread, &m_TxThread, &m_RxThread};
+    m_ProcessDataWake.WakeForExit();
+    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_TxThread, &m_RxThread};
     for (CThreadWorker* worker : workers)
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
+    m_StatusTicks.Wait();
+    m_DetectionTicks.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
     Note("ExitManager Leave");
@@ -456,9 +377,8 @@ void CCordaxManager::StartDetection()
 
 void CCordaxManager::StopDetection()
 {
-    m_DetectionActive = false;
-    WakeTicks();
-    m_pHost->Hub().SignalLoggerEndDetection(false);
+    m_DetectionTicks.Stop();
+    m_services.Hub().SignalLoggerEndDetection(false);
 }
 
 void CCordaxManager::ExecuteDextrionCmd(short code)
@@ -597,12 +517,7 @@ LoggerTypeCode CCordaxManager::GetType()
 
 int CCordaxManager::GetPortNumber()
 {
-    QString name;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        name = m_PortName;
-    }
-    return PortNumberOfName(name);
+    return PortNumberOfName(m_Ports.Current());
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -635,8 +550,7 @@ int CCordaxManager::GetExpirmentType()
 
 bool CCordaxManager::IsOwnPort(const QString& path) const
 {
-    QMutexLocker lock(&m_PortsMutex);
-    return m_OpenedPort.Names(path);
+    return m_Ports.NamesOpened(path);
 }
 
 void CCordaxManager::RequestSetup()

@@ -7,10 +7,14 @@
 // detection of a logger on the USB ports.
 
 #include "core/ThreadWorker.h"
+#include "loggerapi/ILogger.h"
+#include "loggers/CandidatePorts.h"
+#include "loggers/LinkWaits.h"
 #include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
+#include "loggers/TickLoop.h"
+#include "loggers/WakeFlag.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
-#include "loggerapi/ILogger.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
 #include <QList>
@@ -51,7 +55,7 @@ public:
     static constexpr int MaxResends = 3;
 
     // The host (the logic manager) outlives the manager.
-    explicit CCordaxManager(ILoggerHost& host);
+    explicit CCordaxManager(const CLoggerPorts& ports);
     ~CCordaxManager() override;
     CCordaxManager(const CCordaxManager&) = delete;
     CCordaxManager& operator=(const CCordaxManager&) = delete;
@@ -130,7 +134,7 @@ public:
     bool StartRxEvent();
     // One step of the detection states (detection thread).
     void PoolDeviceDetection();
-    bool IsDetecting() const { return m_DetectionActive; }
+    bool IsDetecting() const { return m_DetectionTicks.IsActive(); }
     QList<QextPortInfo> CandidatePorts() const;
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
@@ -139,16 +143,11 @@ private:
     static void RxThreadProc(void* self);
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
-    static void DtThreadProc(void* self);
-    static void SendCmdExThreadProc(void* self);
 
     void CordaxRx();
     void CordaxTx();
     void TransmitLoop();
     void ProcessDataLoop();
-    // Runs tick every period ms while active is set; waits while it is clear.
-    void TickLoop(std::atomic<bool>& active, const std::atomic<int>& periodMs, void (CCordaxManager::*tick)());
-    void WakeTicks();
     void WakeProcessData();
     // Sends the current command under the receive-step lock, so the handler's
     // state is never changed by the two threads at once.
@@ -168,21 +167,17 @@ private:
     CThreadWorker m_RxThread;
     CThreadWorker m_TxThread;
     CThreadWorker m_ProcessDataThread;
-    CThreadWorker m_DetectionThread;
-    CThreadWorker m_SendCmdExThread;
-    // Lock order of this family: m_DetectionMutex, then m_TickMutex,
+    // Lock order of this family: m_DetectionMutex, then the link waits',
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
-    // the ring's lock, m_ProcessDataMutex and m_PortsMutex. m_StepMutex, held
+    // the ring's lock, the process-data wake's and the candidate ports'. m_StepMutex, held
     // for each receive step and each sending of a command, comes before the
     // ring's, the port's write, the acknowledgement's and the set-up's and the
     // data store's locks. m_TxMutex comes before the command queue's lock. The
     // others are leaves: nothing is locked while one of them is held.
     QMutex m_TxMutex;
     QWaitCondition m_TxCondition;
-    QMutex m_ProcessDataMutex;
-    QWaitCondition m_ProcessDataCondition;
-    bool m_ProcessDataWake = false; // guarded by m_ProcessDataMutex
+    CWakeFlag m_ProcessDataWake {m_ExitThreads};
     // Held for each receive step, each sending of a command and each reset of
     // the receive state from another thread.
     QMutex m_StepMutex;
@@ -190,26 +185,21 @@ private:
     QMutex m_RxMutex;
     // Detection start and poll never run at once.
     QMutex m_DetectionMutex;
-    // The two tick loops and the worker waits sleep here.
-    QMutex m_TickMutex;
-    QWaitCondition m_TickCondition;
-    std::atomic<bool> m_DetectionActive {false};
-    std::atomic<bool> m_SendCmdExActive {false};
-    std::atomic<int> m_DetectionPeriodMs {350};
-    std::atomic<int> m_SendCmdExPeriodMs {250};
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
     CSafeQueue<CommandParametersStruct> m_CommandQueue;
 
-    mutable QMutex m_PortsMutex;
-    QList<QextPortInfo> m_PortList;
-    QString m_PortName;
-    OpenedPortNames m_OpenedPort;
+    CCandidatePorts m_Ports;
 
     std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};
     std::atomic<bool> m_Exited {false};
     std::atomic<bool> m_PortLossReported {false};
-    // Grows at every close of the link: waits and resends of an earlier link end.
-    std::atomic<quint64> m_LinkGeneration {0};
+    // Every close of the port ends a link: waits and resends of an earlier link end.
+    CLinkWaits m_Link {m_ExitThreads};
+
+    // The detection poll and the status ticks before a command, each on its
+    // own thread; last, so that they start when everything they use is built.
+    CTickLoop m_DetectionTicks {[this] { PoolDeviceDetection(); }};
+    CTickLoop m_StatusTicks {[this] { SendCmdExTimer(); }};
 };

@@ -47,8 +47,7 @@ bool CCordaxManager::DeviceDetectionComSearchList()
         // The listing replaces the candidates rather than adding to them: the
         // enumeration and the detection start both list, and a port standing
         // twice would be probed twice (twice the wait for a silent device).
-        QMutexLocker lock(&m_PortsMutex);
-        m_PortList = {port};
+        m_Ports.Replace({port});
         return true;
     }
     return false;
@@ -56,22 +55,19 @@ bool CCordaxManager::DeviceDetectionComSearchList()
 
 QList<QextPortInfo> CCordaxManager::CandidatePorts() const
 {
-    QMutexLocker lock(&m_PortsMutex);
-    return m_PortList;
+    return m_Ports.List();
 }
 
 void CCordaxManager::StartDeviceDetection()
 {
-    m_pHost->Hub().SignalLoggerStartDetection();
-    m_pHost->ReportPortOpenFailure(PortOpenFailure());
+    m_services.Hub().SignalLoggerStartDetection();
+    m_services.ReportPortOpenFailure(PortOpenFailure());
     {
         QMutexLocker lock(&m_DetectionMutex);
         DeviceDetection();
         m_DetectionState = m_PortOpened ? DetectionWaitHandshake : DetectionNextCandidate;
     }
-    m_DetectionPeriodMs = m_Timings.detectionPeriodMs;
-    m_DetectionActive = true;
-    WakeTicks();
+    m_DetectionTicks.Start(m_Timings.detectionPeriodMs);
 }
 
 void CCordaxManager::DeviceDetection()
@@ -84,22 +80,13 @@ void CCordaxManager::DeviceDetection()
 void CCordaxManager::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
-    QString name;
-    bool taken = false;
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        if (!m_PortList.isEmpty()) {
-            name = m_PortList.takeFirst().portName;
-            m_PortName = name;
-            taken = true;
-        }
-    }
-    if (taken) {
-        CheckDeviceOnComPort(name);
+    QextPortInfo candidate;
+    if (m_Ports.TakeNext(candidate)) {
+        CheckDeviceOnComPort(candidate.portName);
         return;
     }
     m_DetectionState = DetectionNotFound;
-    m_pHost->Settings().SaveSettings();
+    m_services.Settings().SaveSettings();
 }
 
 void CCordaxManager::CheckDeviceOnComPort(const QString& name)
@@ -107,11 +94,8 @@ void CCordaxManager::CheckDeviceOnComPort(const QString& name)
     Note("CheckDeviceOnComPort");
     CloseLogger(false);
     m_DetectionAttempts = 0;
-    m_pHost->Settings().SetLastPort(name);
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        m_PortName = name;
-    }
+    m_services.Settings().SetLastPort(name);
+    m_Ports.SetCurrent(name);
     m_portName = name;
     m_DetectionState = StartRxEvent() ? DetectionWaitHandshake : DetectionNextCandidate;
 }
@@ -127,13 +111,10 @@ bool CCordaxManager::StartRxEvent()
     if (!opened) {
         m_PortOpened = false;
         // The detection gives the port up at once; the user hears why when it ends.
-        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
-    {
-        QMutexLocker lock(&m_PortsMutex);
-        m_OpenedPort.Set(m_portName);
-    }
+    m_Ports.SetOpened(m_portName);
     m_PortLossReported = false;
     m_PortOpened = true;
     // The receive poll runs from the first open port to exit; it reads only
@@ -150,9 +131,9 @@ void CCordaxManager::AnnounceConnected(quint64 link)
     QMetaObject::invokeMethod(
         this,
         [this, link] {
-            if (!m_Connected || m_LinkGeneration != link)
+            if (!m_Connected || m_Link.Current() != link)
                 return;
-            m_pHost->Hub().SignalLoggerConnected(LoggerName());
+            m_services.Hub().SignalLoggerConnected(LoggerName());
         },
         Qt::QueuedConnection);
 }
@@ -196,24 +177,24 @@ void CCordaxManager::PoolDeviceDetection()
             open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
             if (open) {
                 m_Connected = true;
-                link = m_LinkGeneration;
+                link = m_Link.Current();
             }
         }
-        m_DetectionActive = false;
+        m_DetectionTicks.Stop();
         if (!open) {
             Note("PoolDeviceDetection: the logger was closed after its handshake");
             break;
         }
-        m_pHost->UpdateSenosrsInfo(this);
-        m_pHost->Settings().SaveSettings();
+        m_commands.UpdateSenosrsInfo(this);
+        m_services.Settings().SaveSettings();
         AnnounceConnected(link);
         break;
     }
     case DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         CloseLogger(false);
-        m_DetectionActive = false;
-        m_pHost->Hub().SignalLoggerEndDetection(false);
+        m_DetectionTicks.Stop();
+        m_services.Hub().SignalLoggerEndDetection(false);
         break;
     default:
         break;

@@ -25,9 +25,9 @@ QString LoggerName()
 
 } // namespace
 
-CCordaxProtocol::CCordaxProtocol(ILoggerHost& host)
-    : CSerialPort(host.Rfcomm())
-    , m_pHost(&host)
+CCordaxProtocol::CCordaxProtocol(ILoggerServices& services)
+    : CSerialPort(services.Rfcomm())
+    , m_services(services)
 { }
 
 CCordaxProtocol::~CCordaxProtocol() = default;
@@ -45,7 +45,7 @@ void CCordaxProtocol::Send(const unsigned char (&frame)[4])
 
 CordaxRequestSetup CCordaxProtocol::CurrentRequestSetup() const
 {
-    return ReadCordaxRequestSetup(m_pHost->SetupInfo());
+    return ReadCordaxRequestSetup(m_services.SetupInfo());
 }
 
 void CCordaxProtocol::StopReq()
@@ -147,10 +147,10 @@ bool CCordaxProtocol::HandShakeRes(const unsigned char* record, int length)
     m_AdcOffset = handshake.adcOffset;
     m_LoggerRateCode = 6; // 25 per second until a status says otherwise
     m_RunStartMarker = -1;
-    m_pHost->Hub().SignalLoggerNameUpdate(LoggerName());
-    m_pHost->Hub().SignalLoggerConnected(LoggerName());
-    m_pHost->Settings().SetLastPort(LoggerName());
-    m_pHost->Settings().SaveSettings();
+    m_services.Hub().SignalLoggerNameUpdate(LoggerName());
+    m_services.Hub().SignalLoggerConnected(LoggerName());
+    m_services.Settings().SetLastPort(LoggerName());
+    m_services.Settings().SaveSettings();
     return true;
 }
 

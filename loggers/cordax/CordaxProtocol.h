@@ -7,7 +7,7 @@
 // set-up model and keeps what the replies report.
 
 #include "loggers/CyclicBuffer.h"
-#include "loggers/LoggerHost.h"
+#include "loggers/LoggerPorts.h"
 #include "loggers/SerialPort.h"
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxFrames.h"
@@ -23,8 +23,8 @@ public:
     // The stop request waits this long before it is written, in ms.
     static constexpr int StopRequestDelayMs = 100;
 
-    // The host outlives the protocol.
-    explicit CCordaxProtocol(ILoggerHost& host);
+    // The services outlive the protocol.
+    explicit CCordaxProtocol(ILoggerServices& services);
     ~CCordaxProtocol() override;
 
     // The catalogue facts the requests and the status read; the owner sets them
@@ -59,7 +59,7 @@ public:
     // The set-up as the requests read it (empty without a set-up model).
     CordaxRequestSetup CurrentRequestSetup() const;
 
-    ILoggerHost* const m_pHost;
+    ILoggerServices& m_services;
     CCordaxCatalogue m_Catalogue;
 
     // Logger state, written on the process-data thread (the set-up part also on

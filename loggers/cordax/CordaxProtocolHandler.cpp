@@ -39,8 +39,10 @@ constexpr unsigned char ResetTimingKind = 255;
 
 } // namespace
 
-CCordaxProtocolHandler::CCordaxProtocolHandler(ILoggerHost& host)
-    : CCordaxProtocol(host)
+CCordaxProtocolHandler::CCordaxProtocolHandler(const CLoggerPorts& ports)
+    : CCordaxProtocol(ports.services)
+    , m_runData(ports.runData)
+    , m_commands(ports.commands)
 {
     ResetReceiveState();
 }
@@ -192,14 +194,14 @@ void CCordaxProtocolHandler::OnTimingData(const CordaxReply& reply)
 {
     CordaxTimingEvent event;
     // Timing values belong to a timing run's own series, never to a sampling run's.
-    if (reply.kind == CordaxReply::TimingData && m_pHost && m_ExperimentType == TimingExperiment
+    if (reply.kind == CordaxReply::TimingData && m_ExperimentType == TimingExperiment
         && ParseCordaxTimingData(reply.payload, reply.length, m_GateCount, event)) {
         const double value
-            = m_pHost->CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
-        if (value >= NoTimingValue && m_pHost->AppendTimingValue(TimingCount(), value))
+            = m_runData.CalculateTimingValue(m_TimingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
+        if (value >= NoTimingValue && m_runData.AppendTimingValue(TimingCount(), value))
             ++TimingCount();
     }
-    m_pHost->NotifyNewData();
+    m_runData.NotifyNewData();
 }
 
 void CCordaxProtocolHandler::OnFirmwareStep(unsigned char op, CommandParametersStruct& current)
@@ -322,14 +324,14 @@ void CCordaxProtocolHandler::CreateTimingData()
     m_EndAnnounced = false;
     CreateDataEntry(1, TimingExperiment);
     PreRunResetVaribles();
-    m_pHost->CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
+    m_runData.CalculateTimingValue(ResetTimingKind, 0, 0, 0, 0, 0, m_pLogger);
 }
 
 void CCordaxProtocolHandler::ExperimentEndHandler()
 {
     Trace("ExperimentEndHandler");
     m_SinceLastRunEnd.restart();
-    m_pHost->ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
+    m_runData.ConvertAndStoreLastOnlineSamples(m_pLogger, m_NumberOfSensors);
 }
 
 void CCordaxProtocolHandler::EndExperiment()
@@ -338,8 +340,8 @@ void CCordaxProtocolHandler::EndExperiment()
     if (m_EndAnnounced.exchange(true))
         return;
     ExperimentEndHandler();
-    m_pHost->FlushNewDataNotice();
-    m_pHost->Hub().SignalLoggerExperimentEnd();
+    m_runData.FlushNewDataNotice();
+    m_services.Hub().SignalLoggerExperimentEnd();
 }
 
 bool CCordaxProtocolHandler::EndOverdueRun(int graceIntervals, int minGraceMs)
@@ -371,7 +373,7 @@ void CCordaxProtocolHandler::PreRunResetVaribles()
     TimingCount() = 0;
     std::fill(std::begin(m_RunState.inputPosition), std::end(m_RunState.inputPosition), 0);
     m_ReceivedCount = 0;
-    m_pHost->InitBeforRun(m_pLogger);
+    m_runData.InitBeforRun(m_pLogger);
 }
 
 void CCordaxProtocolHandler::HandShakeHandler()
@@ -381,9 +383,9 @@ void CCordaxProtocolHandler::HandShakeHandler()
     m_Connected = true;
     m_DetectionState = DetectionFound;
     m_LoggerType = LoggerTypeCordax;
-    m_pHost->SetTables(m_pLogger);
+    m_runData.SetTables(m_pLogger);
     if (previous != DetectionFound) {
-        m_pHost->Hub().SignalLoggerEndDetection(true);
+        m_services.Hub().SignalLoggerEndDetection(true);
     }
 }
 
@@ -393,14 +395,14 @@ void CCordaxProtocolHandler::BootLoaderHandShake()
     m_DetectionState = DetectionBootLoader;
     m_LoggerType = LoggerTypeCordax;
     m_Connected = true;
-    m_pHost->SendUploadFirmwareCmd(m_pLogger, true);
+    m_commands.SendUploadFirmwareCmd(m_pLogger, true);
 }
 
 void CCordaxProtocolHandler::StatusResHandler(int commandCode, const unsigned char* payload)
 {
     if (!m_StatusSeen.exchange(true) && !m_AutoDetectMode)
         return; // it only tells the status ticks that the logger answers
-    CPradovalSignals& hub = m_pHost->Hub();
+    CPradovalSignals& hub = m_services.Hub();
     switch (commandCode) {
     case CMD_SETUP_PART1:
     case CMD_RUN:
@@ -412,7 +414,7 @@ void CCordaxProtocolHandler::StatusResHandler(int commandCode, const unsigned ch
         return;
     default:
         StatusRes(payload);
-        m_pHost->UpdateSetupInfoFromCore(m_pLogger);
+        m_commands.UpdateSetupInfoFromCore(m_pLogger);
         hub.SignalLoggerStatusArrived(1);
         SignalCmdRecivedEvent();
         return;
@@ -446,15 +448,15 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
             if (decoded[i].present & (1u << j))
                 Values()[j] = decoded[i].values[j];
 
-        if (m_TriggerType == Cordax::TriggerRelay && m_TriggerChannel <= 3 && m_pHost) {
-            switch (CordaxRelayControl(m_pHost->IsRelayOn(), Values()[m_TriggerChannel], m_TriggerLevel)) {
+        if (m_TriggerType == Cordax::TriggerRelay && m_TriggerChannel <= 3) {
+            switch (CordaxRelayControl(m_commands.IsRelayOn(), Values()[m_TriggerChannel], m_TriggerLevel)) {
             case CordaxRelayAction::TurnOff:
                 TurnOffControlRelayReq();
-                m_pHost->SetRelayOn(false);
+                m_commands.SetRelayOn(false);
                 break;
             case CordaxRelayAction::TurnOn:
                 TurnOnControlRelayReq();
-                m_pHost->SetRelayOn(true);
+                m_commands.SetRelayOn(true);
                 break;
             case CordaxRelayAction::None:
                 break;
@@ -469,8 +471,8 @@ void CCordaxProtocolHandler::ConvertLoggerDataSample(const unsigned char* payloa
     }
     // The packet's samples go to the store in one step.
     if (stored > 0) {
-        m_pHost->ConvertAndStore(m_pLogger, rows, stored, activeCount, m_ActiveIndex, false);
-        m_pHost->NotifyNewData();
+        m_runData.ConvertAndStore(m_pLogger, rows, stored, activeCount, m_ActiveIndex, false);
+        m_runData.NotifyNewData();
     }
 }
 
@@ -486,7 +488,7 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
                 return;
         }
         // The run starts with this packet.
-        m_pHost->SetRelayOn(false);
+        m_commands.SetRelayOn(false);
         m_Running = true;
         m_EndAnnounced = false;
         m_StorageClosed = false;
@@ -507,7 +509,7 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
 void CCordaxProtocolHandler::TriggerHandler(bool& waitForTrigger, const unsigned char*)
 {
     {
-        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(m_pHost->SetupInfo());
+        const CordaxSetupTrigger trigger = ReadCordaxSetupTrigger(m_services.SetupInfo());
         // A set-up without a trigger sensor on an input has no trigger to wait
         // for; its position must never index the values.
         if (trigger.sensor < 0 || trigger.sensor >= Cordax::PortCount) {
@@ -522,13 +524,13 @@ void CCordaxProtocolHandler::TriggerHandler(bool& waitForTrigger, const unsigned
         return;
     }
     const double value = Values()[m_TriggerChannel];
-    const short previous = m_pHost->PreviousCrossingValue();
+    const short previous = m_runData.PreviousCrossingValue();
     const CordaxTriggerCheck check = CheckCordaxTrigger(m_TriggerType, m_TriggerLevel, value, previous);
     waitForTrigger = check.keepWaiting;
     if (m_TriggerType == Cordax::TriggerCrossing) {
         if (check.crossing && m_NumberOfSamples <= 0)
             StopReq();
-        m_pHost->SetPreviousCrossingValue(check.previous);
+        m_runData.SetPreviousCrossingValue(check.previous);
     }
 }
 
@@ -542,18 +544,18 @@ void CCordaxProtocolHandler::SnapShotDataPackHandler(const unsigned char* payloa
     for (int i = 0; i < sensors; ++i) {
         const int reading = CordaxAnalogValue(Values()[i], 1.0, 0.0);
         m_SnapshotReading[i] = reading;
-        m_pHost->StoreSnapshotReading(i, m_SensorSlot[i], reading);
+        m_commands.StoreSnapshotReading(i, m_SensorSlot[i], reading);
         readings.append(reading);
     }
-    m_pHost->SetupInfo().SetSnapshotValues(readings);
-    m_pHost->Settings().SaveSettings();
-    m_pHost->Hub().SingnalLoggerSnapShotArrived();
+    m_services.SetupInfo().SetSnapshotValues(readings);
+    m_services.Settings().SaveSettings();
+    m_services.Hub().SingnalLoggerSnapShotArrived();
 }
 
 void CCordaxProtocolHandler::CreateDataEntry(int, int experimentType)
 {
     m_ExperimentType = experimentType;
-    m_pHost->CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
+    m_runData.CreateDataEntries(m_pLogger, static_cast<unsigned char>(experimentType));
 }
 
 void CCordaxProtocolHandler::UploadFirmware(CommandParametersStruct& record)

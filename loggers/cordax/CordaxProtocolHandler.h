@@ -33,7 +33,7 @@ public:
     // Stop requests the completion check sends at most, per run.
     static constexpr int MaxStopRequests = 9;
 
-    explicit CCordaxProtocolHandler(ILoggerHost& host);
+    explicit CCordaxProtocolHandler(const CLoggerPorts& ports);
     ~CCordaxProtocolHandler() override;
 
     // One step of the receive state machine with the command the transmit
@@ -108,6 +108,10 @@ public:
     int m_ReceivedCount = 0; // process-data thread
 
 protected:
+    // The ports the handler and its manager call besides the services.
+    ILoggerRunData& m_runData;
+    ILoggerCommands& m_commands;
+
     // Parts of the run state the handler names.
     double* Values() { return m_RunState.values; } // converted value per identified sensor
     RunCounter& TimingCount() { return m_RunState.runStarted; } // X of the next timing value

@@ -1,4 +1,5 @@
 #include "loggers/serialport/QextSerialEnumerator.h"
+#include "loggers/LoggersLog.h"
 #include "loggers/serialport/QextSerialEnumerator_p.h"
 #include "loggers/serialport/RfcommAccess.h"
 
@@ -39,7 +40,7 @@ QextSerialEnumeratorPrivate::QextSerialEnumeratorPrivate(QextSerialEnumerator* q
 {
     udevContext = udev_new();
     if (!udevContext)
-        qCritical("Unable to initialize udev notifications");
+        qCDebug(lcLoggers, "Unable to initialize udev notifications");
 }
 
 QextSerialEnumeratorPrivate::~QextSerialEnumeratorPrivate()
@@ -88,8 +89,8 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::portsFromEnvironment(const QByt
         int product = 0;
         if (path.isEmpty() || ids.size() != 2 || !parseEntryId(ids[0].trimmed(), vendor)
             || !parseEntryId(ids[1].trimmed(), product)) {
-            qWarning(
-                "VELMO_SERIAL_PORTS: ignoring malformed entry \"%s\" (expected path=vvvv:pppp)", entry.constData());
+            qCWarning(lcLoggers, "VELMO_SERIAL_PORTS: ignoring malformed entry \"%s\" (expected path=vvvv:pppp)",
+                entry.constData());
             continue;
         }
         QextPortInfo info;
@@ -107,9 +108,9 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
     QList<QextPortInfo> ports;
     udev* context = udev_new();
     if (!context) {
-        qCritical("Unable to enumerate ports because udev is not initialized.");
+        qCDebug(lcLoggers, "Unable to enumerate ports because udev is not initialized.");
     } else {
-        qCritical("Start udev serial enumeration");
+        qCDebug(lcLoggers, "Start udev serial enumeration");
         udev_enumerate* enumerate = udev_enumerate_new(context);
         if (enumerate) {
             udev_enumerate_add_match_subsystem(enumerate, "tty");
@@ -134,7 +135,7 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
 bool QextSerialEnumeratorPrivate::setUpNotifications_sys()
 {
     if (!udevContext) {
-        qCritical("Unable to initialize notifications because udev is not initialized.");
+        qCDebug(lcLoggers, "Unable to initialize notifications because udev is not initialized.");
         return false;
     }
     if (monitor) // already monitoring; a second monitor would only leak
@@ -146,7 +147,7 @@ bool QextSerialEnumeratorPrivate::setUpNotifications_sys()
     monitor = udev_monitor_new_from_netlink(udevContext, "udev");
     if (!monitor) {
         // Without a monitor there is nothing to watch: no notifier, and set-up fails.
-        qCritical("monitor error");
+        qCDebug(lcLoggers, "monitor error");
         return false;
     }
     udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr);
@@ -172,7 +173,7 @@ void QextSerialEnumeratorPrivate::_q_deviceEvent()
 {
     udev_device* device = monitor ? udev_monitor_receive_device(monitor) : nullptr;
     if (!device) {
-        qCritical("udev_monitor_receive_device failed");
+        qCDebug(lcLoggers, "udev_monitor_receive_device failed");
         return;
     }
     const QextPortInfo info = portInfoFromDevice(device);
@@ -209,7 +210,7 @@ QList<QextPortInfo> QextSerialEnumerator::getPorts()
 void QextSerialEnumerator::setUpNotifications()
 {
     if (!d_ptr->setUpNotifications_sys())
-        qWarning("Setup Notification Failed...");
+        qCWarning(lcLoggers, "Setup Notification Failed...");
     if (d_ptr->rfcomm)
         d_ptr->rfcomm->AnnouncePairedLoggers(*this);
 }

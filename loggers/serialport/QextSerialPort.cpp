@@ -1,4 +1,5 @@
 #include "loggers/serialport/QextSerialPort.h"
+#include "loggers/LoggersLog.h"
 #include "loggers/serialport/QextSerialPort_p.h"
 #include "loggers/serialport/RfcommAccess.h"
 
@@ -20,9 +21,9 @@ namespace {
 
 const PortSettings defaultSettings = {BAUD9600, DATA_8, PAR_NONE, STOP_1, FLOW_OFF, 10};
 
-void critical(const QString& text)
+void diagnostic(const QString& text)
 {
-    qCritical("%s", qPrintable(text));
+    qCDebug(lcLoggers, "%s", qPrintable(text));
 }
 
 speed_t speedConstant(BaudRateType rate)
@@ -211,10 +212,10 @@ void QextSerialPortPrivate::setBaudRate(BaudRateType rate, bool update)
     case BAUD3000000:
     case BAUD3500000:
     case BAUD4000000:
-        qWarning("QextSerialPort Portability Warning: Windows does not support baudRate: %d", int(rate));
+        qCWarning(lcLoggers, "QextSerialPort Portability Warning: Windows does not support baudRate: %d", int(rate));
         break;
     default:
-        qWarning("QextSerialPort does not support baudRate: %d", int(rate));
+        qCWarning(lcLoggers, "QextSerialPort does not support baudRate: %d", int(rate));
         return;
     }
     settingsDirtyFlags |= DFE_BaudRate;
@@ -226,9 +227,9 @@ void QextSerialPortPrivate::setBaudRate(BaudRateType rate, bool update)
 void QextSerialPortPrivate::setParity(ParityType parity, bool update)
 {
     if (parity == PAR_SPACE && settings.DataBits == DATA_8)
-        qWarning("Space parity with 8 data bits is not supported by POSIX systems.");
+        qCWarning(lcLoggers, "Space parity with 8 data bits is not supported by POSIX systems.");
     else if (parity < PAR_NONE || parity > PAR_SPACE)
-        qWarning("QextSerialPort does not support Parity: %d", int(parity));
+        qCWarning(lcLoggers, "QextSerialPort does not support Parity: %d", int(parity));
     settingsDirtyFlags |= DFE_Parity;
     settings.Parity = parity;
     if (update && q_ptr->isOpen())
@@ -240,7 +241,7 @@ void QextSerialPortPrivate::setDataBits(DataBitsType bits, bool update)
     switch (bits) {
     case DATA_5:
         if (settings.StopBits == STOP_2) {
-            qWarning("QextSerialPort: 5 Data bits cannot be used with 2 stop bits.");
+            qCWarning(lcLoggers, "QextSerialPort: 5 Data bits cannot be used with 2 stop bits.");
             return;
         }
         break;
@@ -249,7 +250,7 @@ void QextSerialPortPrivate::setDataBits(DataBitsType bits, bool update)
     case DATA_8:
         break;
     default:
-        qWarning("QextSerialPort does not support Data bits: %d", int(bits));
+        qCWarning(lcLoggers, "QextSerialPort does not support Data bits: %d", int(bits));
         return;
     }
     settingsDirtyFlags |= DFE_DataBits;
@@ -265,12 +266,12 @@ void QextSerialPortPrivate::setStopBits(StopBitsType bits, bool update)
         break;
     case STOP_2:
         if (settings.DataBits == DATA_5) {
-            qWarning("QextSerialPort: 2 stop bits cannot be used with 5 data bits");
+            qCWarning(lcLoggers, "QextSerialPort: 2 stop bits cannot be used with 5 data bits");
             return;
         }
         break;
     default:
-        qWarning("QextSerialPort does not support stop bits: %d", int(bits));
+        qCWarning(lcLoggers, "QextSerialPort does not support stop bits: %d", int(bits));
         return;
     }
     settingsDirtyFlags |= DFE_StopBits;
@@ -307,7 +308,7 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
 {
     const QString full = fullPortName(port);
     const QByteArray path = full.toLatin1();
-    critical(QStringLiteral("Openning port: %1").arg(full));
+    diagnostic(QStringLiteral("Openning port: %1").arg(full));
 
     const bool viaBluetooth = path.contains("rfcomm") && rfcomm;
     // No O_TRUNC: it does nothing to a terminal and would empty a regular file
@@ -334,12 +335,12 @@ bool QextSerialPortPrivate::open_sys(QIODevice::OpenMode mode)
     if (fd == -1) {
         openError = error;
         translateError(unsigned(error));
-        critical(QStringLiteral("Failed open port: %1 Error: %2").arg(full, qt_error_string(error)));
+        diagnostic(QStringLiteral("Failed open port: %1 Error: %2").arg(full, qt_error_string(error)));
         return false;
     }
     openError = 0;
     openedThroughRfcomm = viaBluetooth;
-    critical(QStringLiteral("Port : %1 opened").arg(full));
+    diagnostic(QStringLiteral("Port : %1 opened").arg(full));
 
     // Unbuffered: the port has its own receive buffer, and QIODevice's would be
     // touched by the receive thread while another thread closes the port.
@@ -384,7 +385,7 @@ bool QextSerialPortPrivate::close_sys()
     // The descriptor is closed on every path, the Bluetooth one included, so no
     // close leaks it.
     if (::close(fd) == -1) {
-        critical(QStringLiteral("Error closing fd: %1").arg(qt_error_string(errno)));
+        diagnostic(QStringLiteral("Error closing fd: %1").arg(qt_error_string(errno)));
         closed = false;
     }
     fd = -1;
@@ -409,7 +410,7 @@ qint64 QextSerialPortPrivate::bytesAvailable_sys() const
 {
     int pending = 0;
     if (ioctl(fd, FIONREAD, &pending) == -1) {
-        critical(QStringLiteral("bytesAvailable_sys error: %1").arg(qt_error_string(errno)));
+        diagnostic(QStringLiteral("bytesAvailable_sys error: %1").arg(qt_error_string(errno)));
         return -1;
     }
     return pending;
@@ -442,7 +443,7 @@ qint64 QextSerialPortPrivate::writeData_sys(const char* data, qint64 maxSize)
 {
     const ssize_t n = ::write(fd, data, size_t(maxSize));
     if (n == -1) {
-        critical(QStringLiteral("writeData_sys error: %1 %2").arg(qt_error_string(errno)).arg(fd));
+        diagnostic(QStringLiteral("writeData_sys error: %1 %2").arg(qt_error_string(errno)).arg(fd));
         lastErr = E_WRITE_FAILED;
     }
     return n;

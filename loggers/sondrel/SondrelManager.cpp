@@ -36,8 +36,11 @@ constexpr int WaitSliceMs = 50;
 
 } // namespace
 
-CSondrelManager::CSondrelManager(ILoggerHost& host)
-    : CSondrelProtocolHandler(host)
+CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
+    : CSondrelProtocolHandler(ports.services, ports.commands)
+    , m_runData(ports.runData)
+    , m_watchdog(
+          m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
 {
     m_pRunState = &m_runState;
     SetReplyHandler(this);
@@ -50,7 +53,6 @@ CSondrelManager::CSondrelManager(ILoggerHost& host)
     m_pdWorker.m_SingleCall = true;
     m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
     m_dtWorker.InitProc(&CSondrelManager::DtThreadProc, this);
-    m_KeepAliveTimerEx.InitProc(&CSondrelManager::KeepAliveTimerProc, this);
     m_txWorker.StartWork(0);
     m_pdWorker.StartWork(0);
 }
@@ -84,16 +86,9 @@ void CSondrelManager::DtThreadProc(void* self)
     static_cast<CSondrelManager*>(self)->PoolDeviceDetection();
 }
 
-void CSondrelManager::KeepAliveTimerProc(void* self)
-{
-    static_cast<CSondrelManager*>(self)->KeepAliveTimerFun();
-}
-
 void CSondrelManager::WakeProcessData()
 {
-    QMutexLocker lock(&m_pdMutex);
-    m_pdWake = true;
-    m_pdCondition.wakeOne();
+    m_pdWake.Wake();
 }
 
 void CSondrelManager::SondrelRx()
@@ -113,13 +108,7 @@ void CSondrelManager::SondrelRx()
 void CSondrelManager::ProcessDataLoop()
 {
     for (;;) {
-        {
-            QMutexLocker lock(&m_pdMutex);
-            while (!m_exit && !m_pdWake)
-                m_pdCondition.wait(&m_pdMutex);
-            m_pdWake = false;
-        }
-        if (m_exit)
+        if (!m_pdWake.Wait())
             return;
         // Every step that the ring holds the bytes for, and those that need none.
         for (;;) {
@@ -158,7 +147,7 @@ void CSondrelManager::SondrelTx()
         m_currentCommand = record;
         // A command outlives no close of the link: a resend never reaches a
         // logger connected after the one it was meant for.
-        const quint64 generation = m_linkGeneration;
+        const quint64 generation = m_link.Current();
         ResetCmdRecivedEvent(Sondrel::AckOpForCommand(record.command));
         unsigned char unused = 0;
         SendCommandHandler(m_currentCommand, unused);
@@ -175,12 +164,12 @@ void CSondrelManager::SondrelTx()
                 Note("<< << CMD ACK  >>  >>");
                 break;
             }
-            if (m_exit || generation != m_linkGeneration)
+            if (m_exit || generation != m_link.Current())
                 break;
             SendCommandHandler(m_currentCommand, unused);
             Note("<< << ***CMD RESEND*** >>  >>");
         }
-        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_linkGeneration)
+        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
             GiveUpUnansweredStop(waitMs, generation);
         WorkerWait(m_timings.afterCommandMs);
     }
@@ -190,7 +179,7 @@ bool CSondrelManager::WaitForAck(int ms, quint64 generation)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!m_exit && generation == m_linkGeneration && waited.elapsed() < ms) {
+    while (!m_exit && generation == m_link.Current() && waited.elapsed() < ms) {
         const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
         if (WaitforCmdRecivedEvent(qMax(slice, 0)))
             return true;
@@ -208,7 +197,7 @@ void CSondrelManager::GiveUpUnansweredStop(int waitMs, quint64 generation)
         Note("<< << CMD ACK  >>  >>");
         return;
     }
-    if (m_exit || generation != m_linkGeneration)
+    if (m_exit || generation != m_link.Current())
         return;
     const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
     if (std::any_of(
@@ -253,7 +242,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         return true;
     case CMD_UPLOAD_FIRMWARE:
         // Only an update the user confirmed enters the boot loader.
-        if (!m_firmwareArmed) {
+        if (!m_firmware.IsArmed()) {
             Note("CMD_UPLOAD_FIRMWARE without a confirmed update - not sent");
             return false;
         }
@@ -290,18 +279,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
 
 void CSondrelManager::WorkerWait(int ms)
 {
-    if (ms <= 0)
-        return;
-    const quint64 generation = m_linkGeneration;
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_waitMutex);
-    while (!m_exit && generation == m_linkGeneration) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
-    }
+    m_link.Wait(ms);
 }
 
 // ---------------------------------------------------------------- commands
@@ -356,7 +334,7 @@ bool CSondrelManager::StartRxEvent()
                 || (refusal == PortOpenFailure::InUse && attempt >= m_timings.portBusyRetries))
                 break;
             if (OnGuiThread())
-                m_pHost->WaitHere(m_timings.portOpenRetryMs);
+                m_services.WaitHere(m_timings.portOpenRetryMs);
             else
                 WorkerWait(m_timings.portOpenRetryMs);
             if (m_exitRequested || m_stopDetection || m_exit)
@@ -369,13 +347,10 @@ bool CSondrelManager::StartRxEvent()
     }
     if (!opened) {
         Note("StartRxEvent ----FAILED");
-        m_pHost->ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
-    {
-        QMutexLocker lock(&m_portsMutex);
-        m_openedPort.Set(m_portName);
-    }
+    m_ports.SetOpened(m_portName);
     m_portLossReported = false;
     m_portOpened = true;
     m_rxWorker.StartWork(ReceivePollMs);
@@ -410,11 +385,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
 
     // Waits of the worker threads for this link end now.
-    {
-        QMutexLocker lock(&m_waitMutex);
-        ++m_linkGeneration;
-        m_waitCondition.wakeAll();
-    }
+    m_link.Close();
     // The receive thread reads no more; what it already put into the ring is
     // handled (the samples of a run kept) before the ring is emptied.
     const bool wasOpen = m_portOpened.exchange(false);
@@ -450,7 +421,7 @@ void CSondrelManager::ExitManager()
         return;
     Note("ExitManager Enter");
     m_exit = true;
-    m_KeepAliveTimerEx.Exit();
+    m_watchdog.Exit();
     m_dtWorker.Exit();
     {
         QMutexLocker lock(&m_txMutex);
@@ -459,26 +430,15 @@ void CSondrelManager::ExitManager()
     m_pdWorker.Exit();
     m_txWorker.Exit();
     m_rxWorker.Exit();
-    {
-        QMutexLocker lock(&m_pdMutex);
-        m_pdWake = true;
-        m_pdCondition.wakeAll();
-    }
-    {
-        QMutexLocker lock(&m_waitMutex);
-        m_waitCondition.wakeAll();
-    }
+    m_pdWake.WakeForExit();
+    m_link.WakeAll();
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
-    m_KeepAliveTimerEx.wait();
+    m_watchdog.Wait();
     m_dtWorker.wait();
     m_pdWorker.wait();
     m_txWorker.wait();
     m_rxWorker.wait();
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        if (m_firmwareFile.isOpen())
-            m_firmwareFile.close();
-    }
+    m_firmware.Close();
     Note("ExitManager Leave");
 }
 
@@ -494,19 +454,17 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
     info.physName = portName;
     info.vendorID = CDeviceDetectionManager::SondrelVendor;
     info.productID = CDeviceDetectionManager::SondrelProduct;
-    m_pHost->ReportDeviceRemoved(info);
+    m_services.ReportDeviceRemoved(info);
 }
 
 QString CSondrelManager::OpenedPortPath() const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_openedPort.path;
+    return m_ports.OpenedPath();
 }
 
 bool CSondrelManager::IsOwnPort(const QString& path) const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_openedPort.Names(path);
+    return m_ports.NamesOpened(path);
 }
 
 // ---------------------------------------------------------------- ILogger
@@ -521,7 +479,7 @@ void CSondrelManager::StopDetection()
     // The poll stops where it is: the port stays as it is and no outcome but
     // this one is announced.
     m_detectionState = 0;
-    m_pHost->Hub().SignalLoggerEndDetection(false);
+    m_services.Hub().SignalLoggerEndDetection(false);
     m_stopDetection = true;
 }
 
@@ -659,12 +617,7 @@ LoggerTypeCode CSondrelManager::GetType()
 
 int CSondrelManager::GetPortNumber()
 {
-    QString name;
-    {
-        QMutexLocker lock(&m_portsMutex);
-        name = m_currentPortName;
-    }
-    return PortNumberOfName(name);
+    return PortNumberOfName(m_ports.Current());
 }
 
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)

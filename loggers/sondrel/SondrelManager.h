@@ -7,13 +7,18 @@
 // transfer.
 
 #include "core/ThreadWorker.h"
-#include "loggers/SafeQueue.h"
 #include "loggerapi/ILogger.h"
+#include "loggers/CandidatePorts.h"
+#include "loggers/LinkWaits.h"
+#include "loggers/SafeQueue.h"
+#include "loggers/WakeFlag.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
+#include "loggers/sondrel/SondrelFirmwareImage.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
+#include "loggers/sondrel/SondrelTimings.h"
+#include "loggers/sondrel/SondrelWatchdog.h"
 
-#include <QFile>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -23,29 +28,6 @@
 #include <atomic>
 #include <functional>
 #include <vector>
-
-// The pace of the family, in milliseconds; the defaults are the logger's own.
-// Tests shorten them to keep runs of the real threads quick.
-struct SondrelTimings {
-    int detectionPeriodMs = 250; // detection thread period
-    int helloIntervalMs = 1500; // pause after each hello request, on top of the period
-    int helloLimit = 50; // a port is given up once more hellos than this went unanswered
-    int portSettleMs = 150; // before opening a candidate
-    int portOpenRetries = 40; // further open attempts of a port that does not open
-    int portBusyRetries = 5; // of those, the attempts on a port another program holds
-    int portOpenRetryMs = 1000;
-    int runAckWaitMs = 1800; // acknowledgement wait of a run request
-    int ackWaitMs = 350; // acknowledgement wait of every other request
-    int resends = 3; // sends of an unacknowledged request after the first
-    int afterCommandMs = 100; // pause after each command
-    int afterFirmwareCommandMs = 200;
-    int goodbyeSettleMs = 50; // after the goodbye request, before the port closes
-    int experimentEndedWaitMs = 3000; // before the download of a run the logger ended
-    int drainMs = 500; // longest wait for received frames to be handled before a close
-    int watchdogIdlePeriodMs = 1000; // watchdog period while no run is under way
-    int watchdogFastRunPeriodMs = 500; // during a run sampling faster than once a second
-    int watchdogSilentTicks = 6; // the logger is lost when more ticks than this bring no receipt
-};
 
 class CSondrelManager : public CSondrelProtocolHandler, public ILogger, private ISondrelReplyHandler
 {
@@ -60,7 +42,7 @@ public:
     };
 
     // The host (the logic manager) outlives the manager.
-    explicit CSondrelManager(ILoggerHost& host);
+    explicit CSondrelManager(const CLoggerPorts& ports);
     ~CSondrelManager() override;
     CSondrelManager(const CSondrelManager&) = delete;
     CSondrelManager& operator=(const CSondrelManager&) = delete;
@@ -135,12 +117,13 @@ public:
     bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
-    void KeepAliveStatusRecStamp();
-    void KeepAliveDataRecStamp();
-    void StartKeepAliveTimer();
-    void StopKeepAliveTimer();
+    void KeepAliveStatusRecStamp() { m_watchdog.Stamp(); }
+    void KeepAliveDataRecStamp() { m_watchdog.Stamp(); }
+    void StartKeepAliveTimer() { m_watchdog.Start(); }
+    void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
-    bool KeepAliveTimerFun();
+    bool KeepAliveTimerFun() { return m_watchdog.Tick(); }
+    // The watchdog's period: slower runs leave longer between receipts.
     int KeepAlivePeriodMs() const;
 
     // --- Firmware transfer
@@ -150,7 +133,7 @@ public:
     void ArmFirmwareUpdate(const QString& imagePath);
     QString FirmwareImagePath() const;
     // The update ended well and the logger is to report again.
-    bool FirmwareUpdateFinished() const { return m_bootLoaderFinished; }
+    bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
     void ClearFirmwareUpdateFlags();
 
     // --- Run handlers that other threads call
@@ -163,11 +146,12 @@ public:
     QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
 
 private:
+    ILoggerRunData& m_runData;
+
     static void RxThreadProc(void* self);
     static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
     static void DtThreadProc(void* self);
-    static void KeepAliveTimerProc(void* self);
 
     void SondrelRx();
     void SondrelTx();
@@ -196,6 +180,8 @@ private:
     // Runs announce on the GUI thread if the link of that generation is still
     // connected then.
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
+    // Watchdog thread: the logger on the Bluetooth link went silent.
+    void WatchdogDeclaredLost();
 
     // --- ISondrelReplyHandler
     void HelloHandler() override;
@@ -228,6 +214,7 @@ private:
     void FailFirmwareUpdate(const QString& reason);
 
     SondrelTimings m_timings;
+    CSondrelWatchdog m_watchdog;
     LoggerRunState m_runState;
     // The raw values of the data packet being stored, instant after instant
     // (process-data thread; kept so its room is reused).
@@ -242,37 +229,28 @@ private:
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
-    // the acknowledgement's, the port's write, m_portsMutex, m_waitMutex,
-    // m_firmwareMutex and the set-up's and the data store's locks. m_txMutex is
+    // the acknowledgement's, the port's write, the candidate ports', the link waits',
+    // the firmware image's and the set-up's and the data store's locks. m_txMutex is
     // held only to look at the command queue (its lock next). Every other lock
     // here, and those of the ring, the port, the run plans and the queue, is a
     // leaf: nothing is locked while one of them is held, and none is held
     // across a call into the logic manager or the hub.
     QMutex m_txMutex;
     QWaitCondition m_txCondition;
-    QMutex m_pdMutex;
-    QWaitCondition m_pdCondition;
-    bool m_pdWake = false; // guarded by m_pdMutex
+    CWakeFlag m_pdWake {m_exit};
     // Held for each receive step, and by whoever resets the receive state from
     // another thread, so a step never sees the ring emptied under it.
     QMutex m_stepMutex;
-    QMutex m_waitMutex; // for WorkerWait
-    QWaitCondition m_waitCondition;
 
     CThreadWorker m_rxWorker;
     CThreadWorker m_txWorker;
     CThreadWorker m_pdWorker;
     CThreadWorker m_dtWorker;
-    CThreadWorker m_KeepAliveTimerEx;
 
     CommandParametersStruct m_currentCommand; // transmit thread only
     CSafeQueue<CommandParametersStruct> m_commandQueue;
 
-    mutable QMutex m_portsMutex; // candidates and the opened port's names
-    QList<QextPortInfo> m_candidatePorts;
-    bool m_hadCandidates = false;
-    QString m_currentPortName;
-    OpenedPortNames m_openedPort;
+    CCandidatePorts m_ports;
 
     std::atomic<int> m_detectionCounter {0};
     std::atomic<quint16> m_detectionState {0};
@@ -283,27 +261,16 @@ private:
     std::atomic<bool> m_stopDetection {false};
     std::atomic<bool> m_portOpened {false};
     std::atomic<bool> m_portLossReported {false};
-    // Grows at every close of the link; waits and resends of an earlier link end.
-    std::atomic<quint64> m_linkGeneration {0};
+    // Every close of the port ends a link; waits and resends of an earlier link end.
+    CLinkWaits m_link {m_exit};
 
     // Run and connection flags, written by the worker threads, read anywhere.
     std::atomic<bool> m_connected {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_firmwareBusy {false};
-    std::atomic<bool> m_bootLoaderFinished {false};
-    std::atomic<bool> m_firmwareArmed {false};
     std::atomic<double> m_reportedType {0.0};
     std::atomic<int> m_runRateCode {0};
     std::atomic<int> m_experimentKind {0};
 
-    // Watchdog: each counting receipt takes a new stamp; only equality matters.
-    std::atomic<qint32> m_KeepAliveDataTimeStamp {0};
-    qint32 m_KeepAliveTimeOldStamp = 0; // watchdog thread
-    int m_countWarn = 0; // watchdog thread
-    std::atomic<qint32> m_receiptCounter {0};
-
-    // Firmware transfer (process-data thread).
-    mutable QMutex m_firmwareMutex;
-    QString m_firmwareImagePath;
-    QFile m_firmwareFile;
+    CSondrelFirmwareImage m_firmware;
 };

@@ -53,28 +53,25 @@ bool CSondrelManager::DeviceDetectionComSearchList()
     }
     if (!usb) {
         // The paired loggers' RFCOMM terminals appear before the Bluetooth pass.
-        m_pHost->Rfcomm().PreparePorts();
+        m_services.Rfcomm().PreparePorts();
         for (const QextPortInfo& port : QextSerialEnumerator::getPorts())
             if (IsBluetoothCandidate(port))
                 candidates.append(port);
     }
-    QMutexLocker lock(&m_portsMutex);
-    m_candidatePorts = candidates;
-    m_hadCandidates = !candidates.isEmpty();
+    m_ports.Replace(candidates);
     m_connectedViaBluetooth = !usb && !candidates.isEmpty();
     return usb;
 }
 
 bool CSondrelManager::HasCandidatePorts() const
 {
-    QMutexLocker lock(&m_portsMutex);
-    return m_hadCandidates;
+    return m_ports.HadAny();
 }
 
 void CSondrelManager::StartDeviceDetection()
 {
-    m_pHost->Hub().SignalLoggerStartDetection();
-    m_pHost->ReportPortOpenFailure(PortOpenFailure());
+    m_services.Hub().SignalLoggerStartDetection();
+    m_services.ReportPortOpenFailure(PortOpenFailure());
     m_stopDetection = false;
     {
         QMutexLocker step(&m_stepMutex);
@@ -93,33 +90,21 @@ void CSondrelManager::StartDeviceDetection()
 
 void CSondrelManager::DeviceDetection()
 {
-    const QString lastPort = m_pHost->Settings().LastPort();
+    const QString lastPort = m_services.Settings().LastPort();
     if (lastPort.isEmpty())
         return;
     DeviceDetectionComSearchList();
     // The port the last logger was found on is tried first. The port is opened
     // by the poll on the detection thread, not here on the caller's.
-    QMutexLocker lock(&m_portsMutex);
-    for (int i = 0; i < m_candidatePorts.size(); ++i)
-        if (m_candidatePorts.at(i).portName == lastPort)
-            m_candidatePorts.move(i, 0);
+    m_ports.MoveToFront(lastPort);
 }
 
 void CSondrelManager::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
     QextPortInfo candidate;
-    bool taken = false;
-    {
-        QMutexLocker lock(&m_portsMutex);
-        if (!m_candidatePorts.isEmpty()) {
-            candidate = m_candidatePorts.takeFirst();
-            m_currentPortName = candidate.portName;
-            taken = true;
-        }
-    }
-    if (taken) {
-        m_pHost->Settings().SetCurrentPortName(candidate.friendName);
+    if (m_ports.TakeNext(candidate)) {
+        m_services.Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
         m_connectedViaBluetooth = !IsUsbLogger(candidate);
         if (!candidate.portName.isEmpty()) {
@@ -128,12 +113,12 @@ void CSondrelManager::SearchDeviceComPorts()
         }
     }
     m_detectionState = DetectionNotFound;
-    m_pHost->Settings().SaveSettings();
+    m_services.Settings().SaveSettings();
 }
 
 void CSondrelManager::CheckDeviceOnComPort(const QString& portName)
 {
-    m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+    m_services.Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
         QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
             + QStringLiteral("    "),
         false, true);
@@ -161,7 +146,7 @@ bool CSondrelManager::ClaimFoundLogger(quint16 found, quint64& link)
         return false;
     }
     SetConnected(true);
-    link = m_linkGeneration;
+    link = m_link.Current();
     return true;
 }
 
@@ -173,7 +158,7 @@ void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announc
     QMetaObject::invokeMethod(
         this,
         [this, link, announce] {
-            if (m_connected && m_linkGeneration == link)
+            if (m_connected && m_link.Current() == link)
                 announce();
         },
         Qt::QueuedConnection);
@@ -195,7 +180,7 @@ void CSondrelManager::PoolDeviceDetection()
         WorkerWait(m_timings.helloIntervalMs);
         const int sent = ++m_detectionCounter;
         // After an update the restarted logger may take long: the port is kept.
-        if (!m_bootLoaderFinished && sent > m_timings.helloLimit) {
+        if (!m_firmware.Taken() && sent > m_timings.helloLimit) {
             quint16 expected = DetectionHello;
             // The answer may have come meanwhile; only a port still unanswered is given up.
             if (m_detectionState.compare_exchange_strong(expected, DetectionSearch)) {
@@ -213,12 +198,12 @@ void CSondrelManager::PoolDeviceDetection()
         m_firmwareBusy = false;
         m_portOpenIdle = true;
         {
-            m_pHost->UpdateSenosrsInfo(this);
+            m_commands.UpdateSenosrsInfo(this);
             // The device path, which the next detection tries first.
             const QString port = OpenedPortPath();
-            m_pHost->Settings().SetLastPort(port);
-            m_pHost->Settings().SaveSettings();
-            AnnounceOnLink(link, [this, port] { m_pHost->Hub().SignalLoggerConnected(port); });
+            m_services.Settings().SetLastPort(port);
+            m_services.Settings().SaveSettings();
+            AnnounceOnLink(link, [this, port] { m_services.Hub().SignalLoggerConnected(port); });
         }
         break;
     }
@@ -228,10 +213,10 @@ void CSondrelManager::PoolDeviceDetection()
             break;
         Note("PoolDeviceDetection Sondrel Not Found");
         CloseLogger(false);
-        m_pHost->Hub().SignalLoggerEndDetection(false);
-        m_pHost->Settings().SetLastPort(QString());
-        m_pHost->Settings().SaveSettings();
-        m_pHost->Hub().SignalLoggerConnected(QString());
+        m_services.Hub().SignalLoggerEndDetection(false);
+        m_services.Settings().SetLastPort(QString());
+        m_services.Settings().SaveSettings();
+        m_services.Hub().SignalLoggerConnected(QString());
         break;
     }
     case DetectionBootLoaderFound: {
@@ -240,7 +225,7 @@ void CSondrelManager::PoolDeviceDetection()
             break;
         Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
         m_firmwareBusy = true;
-        AnnounceOnLink(link, [this] { m_pHost->Hub().SignalLoggerEnteredBootLoaderMode(); });
+        AnnounceOnLink(link, [this] { m_services.Hub().SignalLoggerEnteredBootLoaderMode(); });
         break;
     }
     default:

@@ -4,6 +4,7 @@
 // and the logger's shutdown. All of it runs on the process-data thread, except
 // the run preparation, which the transmit thread calls before a request.
 
+#include "loggers/LoggersLog.h"
 #include "loggers/sondrel/SondrelManager.h"
 
 #include "core/PradovalSignals.h"
@@ -63,13 +64,13 @@ constexpr double SpeedOfSound = 342.0;
 
 void CSondrelManager::PreRunReqHandler()
 {
-    qCritical("PreRunReqHandler");
+    qCDebug(lcLoggers, "PreRunReqHandler");
     m_snapshotPending = false;
     // The packet count of the new run starts when the logger acknowledges it
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
     if (m_connectedViaBluetooth) {
-        qCritical("m_KeepAliveTimerEx StopWork");
+        qCDebug(lcLoggers, "keep-alive watchdog stopped");
         StopKeepAliveTimer();
     }
 }
@@ -82,7 +83,7 @@ void CSondrelManager::PreRunResetVaribles()
     m_runState.runStarted = 0;
     std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
     m_runState.framesLost = 0;
-    m_pHost->InitBeforRun(this);
+    m_runData.InitBeforRun(this);
 }
 
 void CSondrelManager::ExperimentStartedHandler(int kind)
@@ -93,17 +94,17 @@ void CSondrelManager::ExperimentStartedHandler(int kind)
     if (kind != 4 && !m_running)
         CreateDataEntry(0, kind);
     m_running = true;
-    m_pHost->SetRelayOn(false);
+    m_commands.SetRelayOn(false);
     PreRunResetVaribles();
 }
 
 void CSondrelManager::CreateDataEntry(int unused, int kind)
 {
     Q_UNUSED(unused);
-    qCritical("CreateDataEntry");
+    qCDebug(lcLoggers, "CreateDataEntry");
     m_experimentType = kind;
     m_experimentKind = kind;
-    m_pHost->CreateDataEntries(this, static_cast<unsigned char>(kind));
+    m_runData.CreateDataEntries(this, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
 }
 
@@ -115,14 +116,14 @@ void CSondrelManager::ExperimentEndedHandler()
     m_packetsReceived = 0;
     m_sequenceActive = false;
     m_running = false;
-    m_pHost->FlushNewDataNotice();
-    m_pHost->Hub().SignalLoggerExperimentEnd();
+    m_runData.FlushNewDataNotice();
+    m_services.Hub().SignalLoggerExperimentEnd();
 }
 
 void CSondrelManager::RunAckHandler()
 {
-    m_KeepAliveDataTimeStamp = 0;
-    const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
+    m_watchdog.ForgetReceipts();
+    const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
     m_runRateCode = setup.rateCode;
     const SondrelRunPlan run = CurrentRunPlan();
     // A timed run's packets are counted from its acknowledgement; a manual
@@ -164,7 +165,7 @@ void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
         ++m_packetsReceived;
     } else {
         if (!m_downloading) {
-            const RunSetup setup = ReadRunSetup(&m_pHost->SetupInfo());
+            const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
             // The first packet of a level-triggered run is the trigger.
             if (IsLevelTrigger(setup.triggerType))
                 ExperimentStartedHandler(1);
@@ -241,7 +242,7 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
             // gain flag; its values are two bytes.
             if (!selectedRead) {
                 {
-                    CSetupInfo* setup = &m_pHost->SetupInfo();
+                    CSetupInfo* setup = &m_services.SetupInfo();
                     CSetupInfo::Locker lock(setup);
                     for (const CSesnorProperties* selected : setup->m_SelectedSensorList)
                         selectedSlots.append(selected ? selected->m_SensorSlot : 0);
@@ -299,10 +300,10 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
     if (snapshot)
         return true;
     if (download) {
-        m_pHost->ConvertAndStore(this, m_packetValues.data(), samples, channels, nullptr, true);
+        m_runData.ConvertAndStore(this, m_packetValues.data(), samples, channels, nullptr, true);
     } else {
-        m_pHost->ConvertAndStore(this, m_packetValues.data(), samples, channels, m_activeListIndex, false);
-        m_pHost->NotifyNewData();
+        m_runData.ConvertAndStore(this, m_packetValues.data(), samples, channels, m_activeListIndex, false);
+        m_runData.NotifyNewData();
     }
     return true;
 }
@@ -326,8 +327,8 @@ void CSondrelManager::SnapShotHandler(const unsigned char* bytes, int length)
             readings.append(m_snapshotValues[j]);
         }
     }
-    m_pHost->SetupInfo().SetSnapshotValues(readings);
-    m_pHost->Hub().SingnalLoggerSnapShotArrived();
+    m_services.SetupInfo().SetSnapshotValues(readings);
+    m_services.Hub().SingnalLoggerSnapShotArrived();
     m_snapshotPending = false;
 }
 
@@ -341,7 +342,7 @@ void CSondrelManager::DownloadAckHandler()
     ExperimentStartedHandler(m_offlineRun ? 4 : 2);
     m_sequenceActive = true;
     m_sequence.Start(m_downloadSampleCount);
-    m_pHost->Hub().SignalLoggerDownloadStarted();
+    m_services.Hub().SignalLoggerDownloadStarted();
 }
 
 void CSondrelManager::DownloadReplyUnreadable()
@@ -350,7 +351,7 @@ void CSondrelManager::DownloadReplyUnreadable()
     // A run the logger recorded by itself waited for this download to end.
     if (m_running)
         ExperimentEndedHandler();
-    m_pHost->Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
+    m_services.Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
         QCoreApplication::translate("CSondrelManager",
             "The data stored in the logger could not be read, and nothing was downloaded. "
             "Try the download again."),
@@ -361,7 +362,7 @@ void CSondrelManager::DownloadFinshed()
 {
     Note("DownloadFinshed");
     ExperimentEndedHandler();
-    m_pHost->Hub().SignalLoggerDownloadFinshed(m_offlineRun);
+    m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
 }
 
 void CSondrelManager::LoggerEndedExperiment()
@@ -377,8 +378,8 @@ void CSondrelManager::LoggerEndedExperiment()
 
 void CSondrelManager::StatusHandler()
 {
-    m_pHost->UpdateSetupInfoFromCore(this);
-    m_pHost->Hub().SignalLoggerStatusArrived(1);
+    m_commands.UpdateSetupInfoFromCore(this);
+    m_services.Hub().SignalLoggerStatusArrived(1);
     if (m_connectedViaBluetooth && !m_downloading)
         KeepAliveStatusRecStamp();
 }
@@ -398,8 +399,8 @@ void CSondrelManager::HelloHandler()
     SetConnected(true);
     if (m_bootLoaderMode)
         return;
-    m_pHost->SetTables(this);
-    m_pHost->Hub().SignalLoggerEndDetection(true);
+    m_runData.SetTables(this);
+    m_services.Hub().SignalLoggerEndDetection(true);
 }
 
 // ---------------------------------------------------------------- timing runs
@@ -414,7 +415,7 @@ void CSondrelManager::CreateTimingData()
     CreateDataEntry(1, 3);
     PreRunResetVaribles();
     bool valid = false;
-    m_pHost->CalculateSondrelTimingValue(-1, 0, 0, this, valid);
+    m_runData.CalculateSondrelTimingValue(-1, 0, 0, this, valid);
 }
 
 void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
@@ -423,10 +424,10 @@ void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
     // The logger counts 24 MHz ticks; the timing values take microseconds.
     const long microseconds = long(event.ticks / 24);
     const double value
-        = m_pHost->CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
-    if (valid && m_pHost->AppendTimingValue(m_runState.runStarted, value))
+        = m_runData.CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
+    if (valid && m_runData.AppendTimingValue(m_runState.runStarted, value))
         ++m_runState.runStarted;
-    m_pHost->NotifyNewData();
+    m_runData.NotifyNewData();
 }
 
 // ---------------------------------------------------------------- other replies
@@ -438,12 +439,12 @@ void CSondrelManager::ShutDownAckHAndler()
         StopKeepAliveTimer();
         ReportDeviceRemoved(QString());
     }
-    m_pHost->StopSetupTimers(true);
-    m_pHost->Hub().SignalLoggerShutDown();
+    m_services.StopSetupTimers(true);
+    m_services.Hub().SignalLoggerShutDown();
 }
 
 void CSondrelManager::SetRangeAckHandler()
 {
     Note("SetRangeAckHandler");
-    m_pHost->Hub().SignalLoggerSetRangeFinished();
+    m_services.Hub().SignalLoggerSetRangeFinished();
 }

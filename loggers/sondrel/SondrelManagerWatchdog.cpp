@@ -33,37 +33,14 @@ constexpr int FirmwareBlockBytes = 1024;
 
 // ---------------------------------------------------------------- keep-alive watchdog
 
-void CSondrelManager::KeepAliveStatusRecStamp()
-{
-    // Each counting receipt takes a stamp of its own: only a change matters.
-    qint32 stamp = ++m_receiptCounter;
-    if (stamp == 0)
-        stamp = ++m_receiptCounter;
-    m_KeepAliveDataTimeStamp = stamp;
-    Note(QStringLiteral("KeepAliveStatusRecStamp = %1").arg(stamp));
-    if (!m_KeepAliveTimerEx.IsWorking())
-        StartKeepAliveTimer();
-}
-
-void CSondrelManager::KeepAliveDataRecStamp()
-{
-    qint32 stamp = ++m_receiptCounter;
-    if (stamp == 0)
-        stamp = ++m_receiptCounter;
-    m_KeepAliveDataTimeStamp = stamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1").arg(stamp));
-    if (!m_KeepAliveTimerEx.IsWorking())
-        StartKeepAliveTimer();
-}
-
 int CSondrelManager::KeepAlivePeriodMs() const
 {
     if (!m_running)
         return m_timings.watchdogIdlePeriodMs;
     int rateCode = 0;
     {
-        CSetupInfo::Locker lock(&m_pHost->SetupInfo());
-        rateCode = m_pHost->SetupInfo().m_RateCode;
+        CSetupInfo::Locker lock(&m_services.SetupInfo());
+        rateCode = m_services.SetupInfo().m_RateCode;
     }
     const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
     if (seconds < 1.0)
@@ -71,38 +48,8 @@ int CSondrelManager::KeepAlivePeriodMs() const
     return int((seconds * 1000.0 + 1000.0) / 4.0);
 }
 
-void CSondrelManager::StartKeepAliveTimer()
+void CSondrelManager::WatchdogDeclaredLost()
 {
-    m_KeepAliveTimerEx.StopWork();
-    const int period = KeepAlivePeriodMs();
-    Note(QStringLiteral("StartKeepAliveTimer with TimeSlice: %1").arg(period));
-    m_countWarn = 0;
-    m_KeepAliveTimerEx.StartWork(period);
-}
-
-void CSondrelManager::StopKeepAliveTimer()
-{
-    m_KeepAliveTimerEx.StopWork();
-}
-
-bool CSondrelManager::KeepAliveTimerFun()
-{
-    Note(QStringLiteral("KeepAliveTimerFun"));
-    const qint32 stamp = m_KeepAliveDataTimeStamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2")
-             .arg(stamp)
-             .arg(m_KeepAliveTimeOldStamp));
-    if (stamp == m_KeepAliveTimeOldStamp)
-        ++m_countWarn;
-    else
-        m_countWarn = 0;
-    Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_countWarn));
-    m_KeepAliveTimeOldStamp = stamp;
-    if (m_countWarn <= m_timings.watchdogSilentTicks)
-        return false;
-    Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
-    m_countWarn = 0;
-    m_KeepAliveTimerEx.StopWork();
     {
         QMutexLocker step(&m_stepMutex);
         ResetReceiveState();
@@ -110,51 +57,39 @@ bool CSondrelManager::KeepAliveTimerFun()
     // Handled on the GUI thread like an unplugged device, which closes the
     // logger and, for this name, shows the Bluetooth disconnect message.
     ReportDeviceRemoved(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection));
-    return true;
 }
 
 // ---------------------------------------------------------------- firmware transfer
 
 void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
 {
-    m_pHost->Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
 }
 
 void CSondrelManager::ArmFirmwareUpdate(const QString& imagePath)
 {
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        m_firmwareImagePath = imagePath;
-    }
-    m_bootLoaderFinished = false;
-    m_firmwareArmed = true;
+    m_firmware.Arm(imagePath);
 }
 
 QString CSondrelManager::FirmwareImagePath() const
 {
-    QMutexLocker lock(&m_firmwareMutex);
-    return m_firmwareArmed ? m_firmwareImagePath : QString();
+    return m_firmware.Path();
 }
 
 void CSondrelManager::ClearFirmwareUpdateFlags()
 {
     m_firmwareBusy = false;
-    m_bootLoaderFinished = false;
-    m_firmwareArmed = false;
-    QMutexLocker lock(&m_firmwareMutex);
-    m_firmwareImagePath.clear();
-    if (m_firmwareFile.isOpen())
-        m_firmwareFile.close();
+    m_firmware.Clear();
 }
 
 void CSondrelManager::FailFirmwareUpdate(const QString& reason)
 {
     Note(QStringLiteral("firmware update failed: %1").arg(reason));
     ClearFirmwareUpdateFlags();
-    m_pHost->StopFirmwareTimeout();
+    m_services.StopFirmwareTimeout();
     // Every way an update fails ends it for the windows, which close its progress.
-    m_pHost->Hub().SignalLoggerBootLoaderFinshed(0);
-    m_pHost->Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
+    m_services.Hub().SignalLoggerBootLoaderFinshed(0);
+    m_services.Hub().SignalGuiModallessMsg(FirmwareText("Firmware update"), reason, true, false);
 }
 
 void CSondrelManager::EnterBootLoaderModeAckHandler()
@@ -163,28 +98,20 @@ void CSondrelManager::EnterBootLoaderModeAckHandler()
     StopKeepAliveTimer();
     m_firmwareBusy = true;
     FwProgTick(4, FirmwareText("Starting firmware update    "));
-    m_pHost->Hub().SignalLoggerEnteredBootLoaderMode();
+    m_services.Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
-    if (!m_firmwareArmed)
+    if (!m_firmware.IsArmed())
         return;
-    m_pHost->StartFirmwareTimeout();
+    m_services.StartFirmwareTimeout();
     EnterBootloaderInfoModeReq();
 }
 
 void CSondrelManager::EnterBootLoaderModeInfoAckHandler()
 {
     Note(QStringLiteral("EnterBootLoaderModeInfoAckHandler"));
-    if (!m_firmwareArmed)
+    if (!m_firmware.IsArmed())
         return;
-    bool opened = false;
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        if (m_firmwareFile.isOpen())
-            m_firmwareFile.close();
-        m_firmwareFile.setFileName(m_firmwareImagePath);
-        opened = m_firmwareBlocks > 0 && m_firmwareFile.open(QIODevice::ReadOnly);
-    }
-    if (!opened) {
+    if (m_firmwareBlocks <= 0 || !m_firmware.Open()) {
         FailFirmwareUpdate(FirmwareText("The firmware file cannot be read. The update did not start."));
         return;
     }
@@ -194,13 +121,12 @@ void CSondrelManager::EnterBootLoaderModeInfoAckHandler()
 
 void CSondrelManager::BootLoaderInfoPacketAckHandler()
 {
-    if (!m_firmwareArmed || m_firmwareBlocks <= 0)
+    if (!m_firmware.IsArmed() || m_firmwareBlocks <= 0)
         return;
     if (int(m_bootBlock) >= m_firmwareBlocks - 1) {
         // Every packet has gone: the image's check value ends the transfer.
         LeaveBootloaderModeReq();
-        QMutexLocker lock(&m_firmwareMutex);
-        m_firmwareFile.close();
+        m_firmware.Close();
         return;
     }
     FwProgTick(30 + int(60.0 * m_bootBlock / m_firmwareBlocks), FirmwareText("Firmware file transfer..."));
@@ -211,11 +137,7 @@ void CSondrelManager::BootLoaderInfoPacketAckHandler()
 void CSondrelManager::SendBootloaderDataPacket()
 {
     char block[FirmwareBlockBytes];
-    qint64 read = 0;
-    {
-        QMutexLocker lock(&m_firmwareMutex);
-        read = m_firmwareFile.isOpen() ? m_firmwareFile.read(block, FirmwareBlockBytes) : -1;
-    }
+    const qint64 read = m_firmware.ReadBlock(block, FirmwareBlockBytes);
     if (read <= 0) {
         // The image changed or vanished under the transfer.
         FailFirmwareUpdate(FirmwareText("The firmware file could not be read to the end. The update failed."));
@@ -227,16 +149,15 @@ void CSondrelManager::SendBootloaderDataPacket()
 void CSondrelManager::BootLoaderEndtAckHandler()
 {
     Note(QStringLiteral("BootLoaderEndtAckHandler"));
-    const bool armed = m_firmwareArmed;
+    const bool armed = m_firmware.IsArmed();
     m_portOpened = false;
     ClosePort();
     m_firmwareBusy = false;
     const bool succeeded = m_bootLeaveOk;
     if (succeeded && armed) {
-        m_pHost->Hub().SignalLoggerBootLoaderFinshed(1);
+        m_services.Hub().SignalLoggerBootLoaderFinshed(1);
         // The restarted logger is detected again; its answer completes the update.
-        m_bootLoaderFinished = true;
-        m_firmwareArmed = false;
+        m_firmware.MarkTaken();
     } else {
         FailFirmwareUpdate(FirmwareText("The logger did not accept the new firmware. The update failed."));
     }

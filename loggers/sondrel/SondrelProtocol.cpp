@@ -1,4 +1,5 @@
 #include "loggers/sondrel/SondrelProtocol.h"
+#include "loggers/LoggersLog.h"
 
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
@@ -20,9 +21,10 @@ void Trace(const QString& text)
 
 } // namespace
 
-CSondrelProtocol::CSondrelProtocol(ILoggerHost& host)
-    : CSerialPort(host.Rfcomm())
-    , m_pHost(&host)
+CSondrelProtocol::CSondrelProtocol(ILoggerServices& services, ILoggerCommands& commands)
+    : CSerialPort(services.Rfcomm())
+    , m_services(services)
+    , m_commands(commands)
 {
     ResetLoggerInfo();
 }
@@ -46,7 +48,7 @@ void CSondrelProtocol::Send(const unsigned char (&frame)[4])
 
 SondrelRequestSetup CSondrelProtocol::CurrentRequestSetup() const
 {
-    return ReadSondrelRequestSetup(m_pHost->SetupInfo());
+    return ReadSondrelRequestSetup(m_services.SetupInfo());
 }
 
 void CSondrelProtocol::PublishRunPlan(const SondrelRunPlan& plan)
@@ -162,9 +164,9 @@ void CSondrelProtocol::TimingByTriggerAfterReq()
     plan.timed = false; // events, no sampled packets
     plan.activeChannelCount = timing.gateCount;
     PublishRunPlan(plan);
-    qCritical("TimingByTriggerAfterReq");
+    qCDebug(lcLoggers, "TimingByTriggerAfterReq");
     Send(timing.frame);
-    qCritical("TimingByTriggerAfterReq 2");
+    qCDebug(lcLoggers, "TimingByTriggerAfterReq 2");
 }
 
 void CSondrelProtocol::SetSensorRangeReq()
@@ -198,7 +200,7 @@ void CSondrelProtocol::SetBuzzerReq()
 
 void CSondrelProtocol::KeepAliveReq()
 {
-    qCritical("KeepAliveReq");
+    qCDebug(lcLoggers, "KeepAliveReq");
     Send(SondrelKeepAliveString);
 }
 
@@ -216,7 +218,7 @@ void CSondrelProtocol::EnterBootloaderModeReq()
 void CSondrelProtocol::EnterBootloaderInfoModeReq()
 {
     Trace(QStringLiteral("EnterBootloaderInfoModeReq"));
-    const QString file = m_pHost->FirmwareFileName();
+    const QString file = m_services.FirmwareFileName();
     const qint64 size = file.isEmpty() ? 0 : QFileInfo(file).size();
     m_firmwareSize = size > 0x7FFFFFFF ? 0x7FFFFFFF : qint32(size);
     m_firmwareBlocks = FirmwareBlockCount(m_firmwareSize);
@@ -340,9 +342,9 @@ bool CSondrelProtocol::HelloRes(const unsigned char* payload, int length)
     m_helloValue1 = reply.value1;
     m_helloValue2 = reply.value2;
     m_lowRateModel = reply.IsLowRateModel();
-    ApplySondrelHello(m_pHost->SetupInfo(), m_lowRateModel);
-    const QString name = SondrelLoggerName(reply, m_pHost->PortFriendlyName());
-    m_pHost->Hub().SignalLoggerNameUpdate(name);
+    ApplySondrelHello(m_services.SetupInfo(), m_lowRateModel);
+    const QString name = SondrelLoggerName(reply, m_services.PortFriendlyName());
+    m_services.Hub().SignalLoggerNameUpdate(name);
     return true;
 }
 
@@ -357,11 +359,11 @@ bool CSondrelProtocol::StatusRes(const unsigned char* payload, int length)
     m_rateCount = reply.rateCount;
     m_numberOfSamples = reply.numberOfSamples;
     m_battery = reply.battery;
-    m_pHost->Hub().SignalBatteryLevelUpdate(m_battery);
+    m_services.Hub().SignalBatteryLevelUpdate(m_battery);
     std::fill(std::begin(m_sensorEntries), std::end(m_sensorEntries), SondrelSensorEntry());
     std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
     m_sensorEntryCount = reply.entries.size();
-    ApplySondrelStatus(m_pHost->SetupInfo(), reply.calibrations);
+    ApplySondrelStatus(m_services.SetupInfo(), reply.calibrations);
     return true;
 }
 
@@ -384,7 +386,7 @@ bool CSondrelProtocol::DownloadDataRes(const unsigned char* payload, int length)
     std::copy(reply.entries.cbegin(), reply.entries.cend(), std::begin(m_sensorEntries));
     m_sensorEntryCount = reply.entries.size();
     m_downloadChannelCount = reply.entries.size();
-    ApplySondrelDownload(m_pHost->SetupInfo(), m_numberOfSamples);
+    ApplySondrelDownload(m_services.SetupInfo(), m_numberOfSamples);
     return true;
 }
 
@@ -395,7 +397,7 @@ bool CSondrelProtocol::KeepAliveRes(const unsigned char* payload, int length)
     if (!ParseKeepAliveReply(payload, length, battery))
         return false;
     m_battery = battery;
-    m_pHost->KeepAliveReplyArrived();
+    m_commands.KeepAliveReplyArrived();
     return true;
 }
 

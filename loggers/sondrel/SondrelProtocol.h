@@ -7,7 +7,7 @@
 // set-up model and keeps what the replies report.
 
 #include "loggers/CyclicBuffer.h"
-#include "loggers/LoggerHost.h"
+#include "loggers/LoggerPorts.h"
 #include "loggers/SerialPort.h"
 #include "loggers/sondrel/SondrelCatalogue.h"
 #include "loggers/sondrel/SondrelFrames.h"
@@ -73,7 +73,7 @@ class CSondrelProtocol : public CSondrelProtocolTables, public CCyclicBuffer, pu
 {
 public:
     // The host outlives the protocol.
-    explicit CSondrelProtocol(ILoggerHost& host);
+    CSondrelProtocol(ILoggerServices& services, ILoggerCommands& commands);
     ~CSondrelProtocol() override;
 
     // The catalogue facts the requests and replies read; the owner sets them
@@ -146,7 +146,8 @@ public:
     // No acknowledgement after this takes a plan built before it (a close).
     void ForgetRequestedRunPlan();
 
-    ILoggerHost* const m_pHost;
+    ILoggerServices& m_services;
+    ILoggerCommands& m_commands;
     CSondrelCatalogue m_catalogue;
 
     bool m_bootLoaderMode = false;

@@ -1,4 +1,5 @@
 #include "loggers/sondrel/SondrelProtocolHandler.h"
+#include "loggers/LoggersLog.h"
 
 #include "core/PradovalSignals.h"
 #include "core/Trace.h"
@@ -33,8 +34,8 @@ bool IsAcknowledgement(unsigned char op)
 
 } // namespace
 
-CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerHost& host)
-    : CSondrelProtocol(host)
+CSondrelProtocolHandler::CSondrelProtocolHandler(ILoggerServices& services, ILoggerCommands& commands)
+    : CSondrelProtocol(services, commands)
 {
     ResetReceiveState();
 }
@@ -171,7 +172,7 @@ void CSondrelProtocolHandler::OnOpcode(int length, unsigned char op)
     case Sondrel::OpExperimentEnded:
         Trace("the logger ended its experiment");
         ResetReceiveState();
-        m_pHost->Hub().SignalLoggerExperimentEnd();
+        m_services.Hub().SignalLoggerExperimentEnd();
         if (m_pReplyHandler)
             m_pReplyHandler->LoggerEndedExperiment();
         // Asked for directly, not through the command queue.
@@ -434,7 +435,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         // The payload carries nothing the host uses.
         if (m_payloadLength > 0 && !Read(m_payloadLength))
             return 0;
-        qCritical("Ack TimingByTriggerAfterReq");
+        qCDebug(lcLoggers, "Ack TimingByTriggerAfterReq");
         ResetReceiveState();
         m_ackTookRunPlan = TakeRequestedRunPlan();
         if (m_ackTookRunPlan)
@@ -448,7 +449,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         const unsigned char* p = Read(m_payloadLength);
         if (!p)
             return 0;
-        qCritical("SONDREL_STATE_TIMING_DATA");
+        qCDebug(lcLoggers, "SONDREL_STATE_TIMING_DATA");
         ResetReceiveState();
         SondrelTimingEvent event;
         if (ParseTimingEvent(p, m_payloadLength, event) && m_pReplyHandler)
@@ -460,7 +461,7 @@ int CSondrelProtocolHandler::DataReceivedHandler()
         ResetReceiveState();
         bool pressed = false;
         if (p && ParseButtonReport(p, 1, pressed) && pressed)
-            m_pHost->Hub().SignalSondButtonPressed();
+            m_services.Hub().SignalSondButtonPressed();
         return 1;
     }
     default:

@@ -55,7 +55,7 @@ public:
     // any request asks for (100000 per second shared by 25 packets a second).
     static constexpr int MaxSamplesPerPacket = 4000;
 
-    explicit CSondrelProtocolHandler(ILoggerHost& host);
+    CSondrelProtocolHandler(ILoggerServices& services, ILoggerCommands& commands);
     ~CSondrelProtocolHandler() override;
 
     void SetReplyHandler(ISondrelReplyHandler* handler) { m_pReplyHandler = handler; }

@@ -303,7 +303,7 @@ bool SkipVideoAnalysisBlock(QDataStream& in)
 // samples, whatever interval they were given (the records keep no rate code).
 void MarkHandSampledRuns(CDataManager& store)
 {
-    const QVector<CDataBranch*> series = store.m_Branches.GetRange(0);
+    const QVector<CDataBranch*> series = store.AllBranches();
     QSet<int> runs;
     for (const CDataBranch* s : series)
         if (s && s->m_Kind == SpecialSensorManualX)

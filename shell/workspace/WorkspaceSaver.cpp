@@ -30,7 +30,7 @@ qint64 ExpectedBytes(CDataManager* store)
     qint64 bytes = WorkspaceFile::HeaderBytes;
     if (!store)
         return bytes;
-    for (const CDataBranch* series : store->m_Branches.GetRange(0))
+    for (const CDataBranch* series : store->AllBranches())
         bytes += 256 + qint64(series->GetSampleCount()) * 16;
     return bytes;
 }

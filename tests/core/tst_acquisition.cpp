@@ -388,12 +388,14 @@ private slots:
         QCOMPARE(m_Logic->onlineCalls.load(), 0);
         QCOMPARE(m_Logger.runState.frameCount, 0);
 
-        m_Store->m_ManualSampleRequest = true;
+        m_Store->RequestManualSample();
         Frames({{2548.0}, {2048.0}});
         QCOMPARE(Xs(SeriesAt(0)), QVector<double>({0}));
         QCOMPARE(Ys(SeriesAt(0)), QVector<double>({g(0.012211f) * 500}));
-        QVERIFY(!m_Store->m_ManualSampleRequest);
         QCOMPARE(m_Logic->onlineCalls.load(), 1);
+        // The request was taken with the frame it let through.
+        Frames({{2548.0}});
+        QCOMPARE(Xs(SeriesAt(0)).size(), 1);
     }
 
     void manualXSeriesGetsEnteredValues()

@@ -49,10 +49,10 @@ struct RunWithSeries {
 QSet<int> allKeysListed(const CDataManager& store)
 {
     QSet<int> keys;
-    for (CDataFolder* f : store.m_Folders.GetRange(0))
+    for (CDataFolder* f : store.AllFolders())
         for (int k : f->m_BranchKeys.GetRange(0))
             keys.insert(k);
-    for (CDataBranch* b : store.m_Branches.GetRange(0)) {
+    for (CDataBranch* b : store.AllBranches()) {
         keys.insert(b->m_Key);
         for (int k : b->m_ChildKeys.GetRange(0))
             keys.insert(k);
@@ -281,7 +281,7 @@ private slots:
         for (int i = 0; i < orphan + 2; ++i)
             s.store.CreateDataBranch(-1, 1.0, 0, 0, run->m_Key);
         QSet<int> keys;
-        for (CDataBranch* b : s.store.m_Branches.GetRange(0))
+        for (CDataBranch* b : s.store.AllBranches())
             keys.insert(b->m_Key);
         QCOMPARE(keys.size(), s.store.GetNumDataBranches());
     }
@@ -450,12 +450,40 @@ private slots:
         create();
         other.join();
         QSet<int> keys;
-        for (CDataBranch* b : store.m_Branches.GetRange(0))
+        for (CDataBranch* b : store.AllBranches())
             keys.insert(b->m_Key);
-        for (CDataFolder* f : store.m_Folders.GetRange(0))
+        for (CDataFolder* f : store.AllFolders())
             keys.insert(f->m_Key);
         QCOMPARE(keys.size(), 6000);
         QCOMPARE(store.m_NextKey.load(), 6000);
+    }
+
+    // Photogate timing values of the sensor-link family go into the first
+    // series of the newest run, and nowhere when that run has no series.
+    void timingValueGoesToTheFirstSeriesOfTheNewestRun()
+    {
+        RunWithSeries s;
+        QVERIFY(s.store.AppendToFirstSeriesOfLastRun(0.5, 1.25));
+        QCOMPARE(s.store.GetDataBranch(s.series)->GetSampleCount(), 11);
+        QCOMPARE(s.store.GetDataBranch(s.series)->GetXSample(10), 0.5);
+        QCOMPARE(s.store.GetDataBranch(s.series)->GetYSample(10), 1.25);
+
+        s.store.CreateDataFolder();
+        QVERIFY(!s.store.AppendToFirstSeriesOfLastRun(0.75, 2.0));
+        QCOMPARE(s.store.GetDataBranch(s.series)->GetSampleCount(), 11);
+
+        TestStore empty;
+        QVERIFY(!empty.store.AppendToFirstSeriesOfLastRun(0.5, 1.0));
+    }
+
+    // A crossing level kept from the last run never counts in the next one.
+    void runStartForgetsThePreviousCrossingValue()
+    {
+        TestStore storeParts;
+        storeParts.store.SetPreviousCrossingValue(812);
+        QCOMPARE(storeParts.store.PreviousCrossingValue(), short(812));
+        storeParts.store.InitBeforRun(nullptr);
+        QCOMPARE(storeParts.store.PreviousCrossingValue(), short(-1));
     }
 
     void closestFrameMember_data()

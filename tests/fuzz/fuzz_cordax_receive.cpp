@@ -17,7 +17,7 @@
 #include "core/RateCodes.h"
 #include "core/SetupInfo.h"
 #include "loggers/CordaxTestCatalogue.h"
-#include "loggers/TestLoggerHost.h"
+#include "loggers/TestLoggerPorts.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
@@ -39,7 +39,7 @@ constexpr int SetupSensors = 8;
 // The logic manager's part: checks what the handler hands on (every count and
 // index the store relies on) and passes it to the real store, with a logger
 // that answers the conversion's questions from the handler's state.
-class StoringHost : public TestLoggerHost
+class StoringHost : public TestLoggerServices, public TestLoggerCommands, public TestLoggerRunData
 {
 public:
     explicit StoringHost(const CSensorInfo& catalogue)
@@ -71,7 +71,7 @@ public:
     {
         store.ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
     }
-    void InitBeforRun(ILogger*) override { store.m_DataConversion.InitBeforRun(&logger); }
+    void InitBeforRun(ILogger*) override { store.InitBeforRun(&logger); }
     void StoreSnapshotReading(int position, int slot, double reading) override
     {
         if (position < 0 || position >= 32 || !CCordaxCatalogue::IsValidSlot(slot) || !std::isfinite(reading))
@@ -105,7 +105,7 @@ struct Fixture {
         catalogue.LoadSensorInfo();
         host = new StoringHost(catalogue);
         host->calibration.RestoreDefaults();
-        handler = new CCordaxProtocolHandler(*host);
+        handler = new CCordaxProtocolHandler(PortsOf(*host));
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
         // The conversion asks the logger for the zero the status reported.

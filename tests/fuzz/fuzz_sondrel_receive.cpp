@@ -19,7 +19,7 @@ namespace {
 
 struct Fixture {
     SondrelRecorder recorder;
-    CSondrelProtocolHandler* handler = new CSondrelProtocolHandler(recorder);
+    CSondrelProtocolHandler* handler = new CSondrelProtocolHandler(recorder, recorder);
     CSondrelCatalogue catalogue = SondrelTestCatalogue();
 
     Fixture()

@@ -34,8 +34,8 @@ inline StandInDevice PairedLogger(
     return device;
 }
 
-// Collects, while it lives, the critical messages written on any thread and
-// the Bluetooth layer's info lines (which it switches on).
+// Collects, while it lives, the Bluetooth layer's debug lines (its steps and
+// failures) and info lines, written on any thread; it switches both on.
 class LoggedMessages
 {
 public:
@@ -44,7 +44,8 @@ public:
         QMutexLocker lock(&Mutex());
         Current() = this;
         m_previous = qInstallMessageHandler(&Handle);
-        QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.bluetooth.info=true"));
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("velmo.loggers.bluetooth.info=true\nvelmo.loggers.bluetooth.debug=true"));
     }
     ~LoggedMessages()
     {
@@ -56,7 +57,7 @@ public:
     LoggedMessages(const LoggedMessages&) = delete;
     LoggedMessages& operator=(const LoggedMessages&) = delete;
 
-    // The critical messages.
+    // The debug lines.
     QStringList All() const
     {
         QMutexLocker lock(&Mutex());
@@ -99,9 +100,11 @@ private:
         QMutexLocker lock(&Mutex());
         if (!Current())
             return;
-        if (type == QtCriticalMsg)
+        if (qstrcmp(context.category, "velmo.loggers.bluetooth") != 0)
+            return;
+        if (type == QtDebugMsg)
             Current()->m_messages.append(message);
-        else if (type == QtInfoMsg && qstrcmp(context.category, "velmo.loggers.bluetooth") == 0)
+        else if (type == QtInfoMsg)
             Current()->m_info.append(message);
     }
 

@@ -21,7 +21,7 @@ public:
     // Makes the handler and opens `port` at the logger's rate (see `opened`).
     void Open(const QString& port)
     {
-        handler = std::make_unique<CCordaxProtocolHandler>(host);
+        handler = std::make_unique<CCordaxProtocolHandler>(host.Ports());
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
         handler->m_portName = port;

@@ -4,16 +4,18 @@
 // sensor-link family talks to: it keeps every run it is asked to create with
 // what was stored into it, so tests can check what a run received.
 
-#include "loggers/TestLoggerHost.h"
+#include "loggers/TestLoggerPorts.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
 #include <functional>
 
-class CordaxTestHost : public TestLoggerHost
+class CordaxTestHost : public TestLoggerServices, public TestLoggerCommands, public TestLoggerRunData
 {
 public:
+    CLoggerPorts Ports() { return PortsOf(*this); }
+
     struct Run {
         int kind = 0; // 1 live run, 3 timing run
         QVector<QVector<double>> samples; // values of the stored sampling instants

@@ -157,8 +157,9 @@ public:
     // sensorLink: a sensor-link family to install (owned from then on), or null.
     explicit LogicManagerFixture(const QString& linkName = QStringLiteral("velmo-logger0"),
         const QString& ids = QStringLiteral("0483:5740"), ISensorLinkFamily* sensorLink = nullptr)
-        : LogicManagerHarness(sensorLink ? CLogicManager::SensorLinkFactory(
-                                  [sensorLink](ILoggerHost&) { return std::unique_ptr<ISensorLinkFamily>(sensorLink); })
+        : LogicManagerHarness(sensorLink ? CLogicManager::SensorLinkFactory([sensorLink](const CLoggerPorts&) {
+            return std::unique_ptr<ISensorLinkFamily>(sensorLink);
+        })
                                          : CLogicManager::SensorLinkFactory())
     {
         manager()->SetTimings(QuickTimings());

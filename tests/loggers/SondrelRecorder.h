@@ -3,14 +3,14 @@
 // Stands in for the wireless manager's run handlers and for the logic manager
 // in protocol tests: records what the receive state machine hands on, in order.
 
-#include "loggers/TestLoggerHost.h"
+#include "loggers/TestLoggerPorts.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
 
-class SondrelRecorder : public ISondrelReplyHandler, public TestLoggerHost
+class SondrelRecorder : public ISondrelReplyHandler, public TestLoggerServices, public TestLoggerCommands
 {
 public:
     QStringList Events() const
@@ -30,10 +30,11 @@ public:
         return m_packets;
     }
 
-    // ILoggerHost
+    // ILoggerServices
     QString PortFriendlyName() override { return m_friendlyName; }
-    void KeepAliveReplyArrived() override { Add(QStringLiteral("KeepAliveReply")); }
     QString FirmwareFileName() override { return m_firmwareFile; }
+    // ILoggerCommands
+    void KeepAliveReplyArrived() override { Add(QStringLiteral("KeepAliveReply")); }
 
     // ISondrelReplyHandler
     void HelloHandler() override { Add(QStringLiteral("Hello")); }

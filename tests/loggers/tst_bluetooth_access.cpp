@@ -146,7 +146,7 @@ private slots:
             r.messages.Count(QStringLiteral("Paired device name: (Sondrel 42) , Address(00:11:22:33:44:55)\n")), 1);
     }
 
-    // Each is a state, not a fault: the set-up ends without a critical line,
+    // Each is a state, not a fault: the set-up ends without a line of failure,
     // says which state it found once, and asks nothing of the kernel.
     void withoutAReachableLoggerTheSetUpEndsQuietly_data()
     {

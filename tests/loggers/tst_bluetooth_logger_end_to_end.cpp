@@ -239,7 +239,7 @@ private slots:
         }
         QVERIFY(!f.manager()->IsConnected());
         QVERIFY(f.kernel.Calls().isEmpty());
-        // Said once over both detections, and nothing critical of Bluetooth.
+        // Said once over both detections, and no line of Bluetooth.
         QCOMPARE(messages.Info(), QStringList {said});
         for (const QString& line : messages.All())
             QVERIFY2(!line.contains(QLatin1String("Bluetooth")) && !line.contains(QLatin1String("RFCOMM")),

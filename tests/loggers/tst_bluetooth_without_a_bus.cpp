@@ -26,7 +26,7 @@ private slots:
 
         QVERIFY(!helper.pairedRemoteDevices());
         QVERIFY(!helper.init());
-        // A state, said once, not a critical line on every listing.
+        // A state, said once, not a line of failure on every listing.
         QCOMPARE(messages.Info(), QStringList {QStringLiteral("Bluetooth service is not running")});
         QVERIFY(messages.All().isEmpty());
         QVERIFY(!helper.IsConnected2Serial());

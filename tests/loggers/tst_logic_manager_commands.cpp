@@ -55,8 +55,8 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
         f.host.runMode = 1;
-        f.logic->m_keepAliveIntervalMs = 100;
-        f.logic->m_keepAliveSilenceMs = 300;
+        f.logic->KeepAliveClock().intervalMs = 100;
+        f.logic->KeepAliveClock().silenceMs = 300;
         QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 

@@ -1,10 +1,12 @@
 // Port enumeration: the record built from udev properties, the mapping of udev
 // actions to notices, the VELMO_SERIAL_PORTS stand-in, and notice delivery.
 
+#include "WrittenLines.h"
 #include "loggers/RfcommDouble.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/QextSerialEnumerator_p.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 #include <thread>
@@ -29,6 +31,7 @@ private slots:
     void setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected();
     void removalRaisedOnAWorkerThreadReachesTheGuiThread();
     void destroyingAnEnumeratorEndsTheBluetoothSerialConnection();
+    void enumerationWritesItsDiagnosticsOnlyWhenAskedTo();
 };
 
 void TestSerialEnumerator::usbIdsAreReadFromTheUdevPropertiesAsHexadecimal_data()
@@ -224,6 +227,23 @@ void TestSerialEnumerator::destroyingAnEnumeratorEndsTheBluetoothSerialConnectio
         QextSerialEnumerator withoutBluetooth;
     }
     QCOMPARE(bluetooth.releases.load(), 1);
+}
+
+// A terminal (and a test log) stays quiet while ports are listed; the
+// diagnostic lines are there for a field fault, under the loggers' category.
+void TestSerialEnumerator::enumerationWritesItsDiagnosticsOnlyWhenAskedTo()
+{
+    {
+        WrittenLines written;
+        QextSerialEnumerator::getPorts();
+        QCOMPARE(written.Lines(), QStringList());
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.debug=true"));
+    WrittenLines written;
+    QextSerialEnumerator::getPorts();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(written.Lines().contains(QStringLiteral("velmo.loggers: Start udev serial enumeration")),
+        qPrintable(written.Lines().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSerialEnumerator)

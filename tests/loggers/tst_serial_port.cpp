@@ -9,6 +9,7 @@
 #include "loggers/serialport/QextSerialPort.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,8 +36,8 @@ speed_t speedOf(int rate)
 
 void expectOpenMessages(const QString& fullName)
 {
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Openning port: %1").arg(fullName)));
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Port : %1 opened").arg(fullName)));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Openning port: %1").arg(fullName)));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Port : %1 opened").arg(fullName)));
 }
 } // namespace
 
@@ -47,6 +48,9 @@ class TestSerialPort : public QObject
     CNoRfcommAccess m_NoBluetooth;
 
 private slots:
+    // The port's diagnostic lines, off by default, are what some cases check.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.debug=true")); }
+    void cleanupTestCase() { QLoggingCategory::setFilterRules(QString()); }
     void openingSetsRawEightNoneOneAtTheRequestedSpeed_data();
     void openingSetsRawEightNoneOneAtTheRequestedSpeed();
     void readWithNothingPendingReturnsAtOnce();
@@ -170,9 +174,9 @@ void TestSerialPort::missingDeviceFailsWithItsMessageAndStaysClosed()
     const QString missing = dir.path() + "/no-logger-here";
     CSerialPort port(m_NoBluetooth);
     port.m_portName = missing;
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable("Openning port: " + missing));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable("Openning port: " + missing));
     QTest::ignoreMessage(
-        QtCriticalMsg, qPrintable(QString("Failed open port: %1 Error: No such file or directory").arg(missing)));
+        QtDebugMsg, qPrintable(QString("Failed open port: %1 Error: No such file or directory").arg(missing)));
     QVERIFY(!port.OpenPort(115200));
     QVERIFY(!port.isOpen());
     // ENOENT is not among the translated errors: the last error stays as it was.
@@ -192,9 +196,9 @@ void TestSerialPort::fileThatIsNoTerminalIsRefusedAndLeftIntact()
     }
     const int descriptorsBefore = OpenDescriptorCount();
     QextSerialPort port(path, QextSerialPort::Polling);
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable("Openning port: " + path));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable("Openning port: " + path));
     QTest::ignoreMessage(
-        QtCriticalMsg, qPrintable(QString("Failed open port: %1 Error: Inappropriate ioctl for device").arg(path)));
+        QtDebugMsg, qPrintable(QString("Failed open port: %1 Error: Inappropriate ioctl for device").arg(path)));
     QVERIFY(!port.open(QIODevice::ReadWrite));
     QCOMPARE(port.errorString(), QString("Invalid file descriptor (port was not opened correctly)"));
     QCOMPARE(QFileInfo(path).size(), qint64(22)); // not truncated
@@ -365,7 +369,7 @@ void TestSerialPort::unpluggedDeviceReportsReadAndWriteFailuresAndCloseStillClos
         QCOMPARE(port.Read(buffer, sizeof buffer), qint64(-1));
         QCOMPARE(port.errorString(), QString("General read operation failure"));
 
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^writeData_sys error: .+ \\d+$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^writeData_sys error: .+ \\d+$"));
         const uchar hello[4] = {0xBC, 0x9E, 0x01, 0x04};
         QCOMPARE(port.SendToMulti(hello), -1);
         QCOMPARE(port.errorString(), QString("General write operation failure"));

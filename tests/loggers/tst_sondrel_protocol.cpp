@@ -32,7 +32,7 @@ struct Fixture {
     std::unique_ptr<CSondrelProtocolHandler> protocol;
 
     Fixture()
-        : protocol(new CSondrelProtocolHandler(recorder))
+        : protocol(new CSondrelProtocolHandler(recorder, recorder))
     {
         protocol->SetCatalogue(SondrelTestCatalogue());
         protocol->m_portName = pty.slavePath();

@@ -30,7 +30,7 @@ struct Machine {
     std::unique_ptr<CSondrelProtocolHandler> handler;
 
     explicit Machine(Situation situation = LiveRun)
-        : handler(new CSondrelProtocolHandler(recorder))
+        : handler(new CSondrelProtocolHandler(recorder, recorder))
     {
         handler->SetCatalogue(SondrelTestCatalogue());
         handler->SetReplyHandler(&recorder);

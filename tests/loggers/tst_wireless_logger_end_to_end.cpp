@@ -45,7 +45,8 @@ QVector<qint64> FrameTimes(const CSondrelSimulator& sim, unsigned char op)
 }
 
 // Counts the serial port's attempts to open one path, by the diagnostic line
-// each attempt writes (from whichever thread opens), and passes every message on.
+// each attempt writes (from whichever thread opens; the lines are switched on
+// while it lives), and passes every message on.
 class OpenAttempts
 {
 public:
@@ -54,8 +55,13 @@ public:
         s_line = QStringLiteral("Openning port: %1").arg(path);
         s_count = 0;
         s_previous = qInstallMessageHandler(&Handle);
+        QLoggingCategory::setFilterRules(QStringLiteral("velmo.loggers.debug=true"));
     }
-    ~OpenAttempts() { qInstallMessageHandler(s_previous); }
+    ~OpenAttempts()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+    }
     OpenAttempts(const OpenAttempts&) = delete;
     OpenAttempts& operator=(const OpenAttempts&) = delete;
     int Count() const { return s_count; }

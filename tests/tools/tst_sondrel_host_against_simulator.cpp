@@ -34,7 +34,7 @@ struct Host {
     std::atomic<bool> portFailed {false};
 
     explicit Host(const QString& port)
-        : protocol(new CSondrelProtocolHandler(recorder))
+        : protocol(new CSondrelProtocolHandler(recorder, recorder))
     {
         protocol->SetCatalogue(SondrelTestCatalogue());
         protocol->SetReplyHandler(&recorder);

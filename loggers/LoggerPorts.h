@@ -1,11 +1,11 @@
 #pragma once
 
-// What a logger family needs of the program around it: the hub, the set-up
-// model and the settings, the run data store, the logic manager's commands and
-// services, and the Bluetooth layer. Both families (their frame layers, receive
-// handlers and managers) reach everything outside themselves through it. The
-// logic manager implements it and hands itself to the families it builds;
-// protocol tests hand over a small host of their own.
+// What a logger family needs of the program around it, in three ports: the run
+// data sink its receive handlers store into, the logic manager's commands and
+// answers to what the logger reports, and the program's services. Each layer of
+// a family (frame layer, receive handler, manager) takes only the ports it
+// calls. The logic manager implements all three and hands them to the families
+// it builds; protocol tests hand over small doubles of the ports they need.
 
 #include <QString>
 
@@ -17,16 +17,10 @@ class IRfcommAccess;
 struct PortOpenFailure;
 struct QextPortInfo;
 
-class ILoggerHost
+// The run data store and its conversion, on the family's process-data thread.
+class ILoggerRunData
 {
 public:
-    // --- Program-wide parts, alive as long as the family
-    virtual CPradovalSignals& Hub() = 0;
-    virtual CSetupInfo& SetupInfo() = 0;
-    virtual CSettings& Settings() = 0;
-    virtual IRfcommAccess& Rfcomm() = 0;
-
-    // --- Run data store, on the family's process-data thread
     // A new run folder with its series for the logger's active channels (kind 1
     // live run, 2 download, 3 timing run); emits hub LoggerStartedRun.
     virtual void CreateDataEntries(ILogger* logger, unsigned char kind) = 0;
@@ -39,6 +33,8 @@ public:
         = 0;
     // At a sensor-link run's end: stores the samples the conversion still holds.
     virtual void ConvertAndStoreLastOnlineSamples(ILogger* logger, int sensors) = 0;
+    // The logger identified itself: the conversion takes its version.
+    virtual void SetTables(ILogger* logger) = 0;
     // Resets the conversion before a run.
     virtual void InitBeforRun(ILogger* logger) = 0;
     // Photogate timing values. Sensor-link: one timing report (kind 255 resets);
@@ -52,20 +48,23 @@ public:
     // is no such series.
     virtual bool AppendTimingValue(double x, double y) = 0;
     // The previous value of the sensor-link crossing-event trigger (negative:
-    // none), kept from run to run.
+    // none), kept from packet to packet.
     virtual short PreviousCrossingValue() = 0;
     virtual void SetPreviousCrossingValue(short value) = 0;
-    // New samples were stored; the host tells the windows, coalescing notices.
+    // New samples were stored; the windows are told, notices coalesced.
     virtual void NotifyNewData() = 0;
     // The run ends: a notice still held back goes out ahead of the end notice.
     virtual void FlushNewDataNotice() = 0;
 
-    // --- Logic manager
-    // The logger identified itself: the conversion takes its version.
-    virtual void SetTables(ILogger* logger) = 0;
-    virtual void UpdateSenosrsInfo(ILogger* logger) = 0;
-    // The set-up model takes over the logger's sensors and settings.
-    virtual void UpdateSetupInfoFromCore(ILogger* logger) = 0;
+protected:
+    ~ILoggerRunData() = default;
+};
+
+// The logic manager's commands to the logger and its answers to what the
+// logger reports.
+class ILoggerCommands
+{
+public:
     // The main window's run mode (0 auto sampling, 1 event-based time measuring).
     virtual int CurrentRunMode() = 0;
     // Commands queued through the logic manager.
@@ -80,6 +79,25 @@ public:
     // A sensor-link snapshot reading of identified sensor position, at the index
     // of its catalogue slot.
     virtual void StoreSnapshotReading(int position, int slot, double reading) = 0;
+    // The logger reported its sensors: the logic manager takes them over.
+    virtual void UpdateSenosrsInfo(ILogger* logger) = 0;
+    // The set-up model takes over the logger's sensors and settings.
+    virtual void UpdateSetupInfoFromCore(ILogger* logger) = 0;
+    // The wireless logger answered a keep-alive request.
+    virtual void KeepAliveReplyArrived() = 0;
+
+protected:
+    ~ILoggerCommands() = default;
+};
+
+// The program's parts and services, alive as long as the family.
+class ILoggerServices
+{
+public:
+    virtual CPradovalSignals& Hub() = 0;
+    virtual CSetupInfo& SetupInfo() = 0;
+    virtual CSettings& Settings() = 0;
+    virtual IRfcommAccess& Rfcomm() = 0;
     // The family's device went away (lost link, silent logger, shutdown);
     // handled on the GUI thread like an unplugged device.
     virtual void ReportDeviceRemoved(const QextPortInfo& info) = 0;
@@ -94,13 +112,19 @@ public:
     // The firmware update's time-out of the hot-plug manager; any thread may ask.
     virtual void StartFirmwareTimeout() = 0;
     virtual void StopFirmwareTimeout() = 0;
-    // The wireless logger answered a keep-alive request.
-    virtual void KeepAliveReplyArrived() = 0;
     // The firmware image a firmware update sends.
     virtual QString FirmwareFileName() = 0;
     // Friendly name of the port the detection is trying (the low-rate model's name).
     virtual QString PortFriendlyName() = 0;
 
 protected:
-    ~ILoggerHost() = default;
+    ~ILoggerServices() = default;
+};
+
+// The three ports together, for a family's manager, which hands each of its
+// layers the ones that layer calls.
+struct CLoggerPorts {
+    ILoggerRunData& runData;
+    ILoggerCommands& commands;
+    ILoggerServices& services;
 };

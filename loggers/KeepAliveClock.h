@@ -1,0 +1,42 @@
+#pragma once
+
+// The keep-alive of timing and manual-sampling runs of a wireless logger over
+// Bluetooth, which send nothing for long stretches: a keep-alive request every
+// intervalMs while the logger answered within silenceMs, and the logger lost
+// once it did not. Lives on the GUI thread.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+
+class CKeepAliveClock : public QObject
+{
+public:
+    // send: one keep-alive request; lost: the logger stayed silent too long
+    // (the clock has stopped). Both are called on the GUI thread.
+    CKeepAliveClock(std::function<void()> send, std::function<void()> lost, QObject* parent = nullptr);
+
+    // Milliseconds between keep-alive requests, and the longest silence allowed.
+    int intervalMs = 1000;
+    int silenceMs = 3000;
+
+    // Starts the requests with a fresh allowance. GUI thread.
+    void Start();
+    // Any thread; from another thread the stop is queued to the GUI thread.
+    void Stop();
+    bool IsActive() const { return m_timer.isActive(); }
+    // The logger answered a keep-alive request; any thread.
+    void ReplyArrived() { m_lastReply = m_clock.elapsed(); }
+    // One period: a request, or the loss after too long a silence.
+    void Tick();
+
+private:
+    const std::function<void()> m_send;
+    const std::function<void()> m_lost;
+    QTimer m_timer;
+    QElapsedTimer m_clock; // monotonic time base of the replies
+    std::atomic<qint64> m_lastReply {0};
+};

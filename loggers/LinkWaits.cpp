@@ -1,0 +1,33 @@
+#include "loggers/LinkWaits.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+
+void CLinkWaits::Close()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_link;
+    m_condition.wakeAll();
+}
+
+void CLinkWaits::WakeAll()
+{
+    QMutexLocker lock(&m_mutex);
+    m_condition.wakeAll();
+}
+
+void CLinkWaits::Wait(int ms)
+{
+    if (ms <= 0)
+        return;
+    const quint64 link = m_link;
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&m_mutex);
+    while (!m_exit && link == m_link) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_condition.wait(&m_mutex, static_cast<unsigned long>(left));
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The keep-alive watchdog of a wireless logger on a Bluetooth link, which
+// sends nothing when the link drops: every receipt that counts takes a new
+// stamp, and a tick on the watchdog's own thread compares it with the stamp of
+// the tick before. More silent ticks in a row than the timings allow mean the
+// logger is lost; the watchdog then stops and tells its owner.
+
+#include "core/ThreadWorker.h"
+
+#include <atomic>
+#include <functional>
+
+struct SondrelTimings;
+
+class CSondrelWatchdog
+{
+public:
+    // period: the tick period to start with, asked at each start (it follows
+    // the run's rate). lost: called on the watchdog thread once the logger is
+    // declared lost. timings outlives the watchdog.
+    CSondrelWatchdog(const SondrelTimings& timings, std::function<int()> period, std::function<void()> lost);
+    CSondrelWatchdog(const CSondrelWatchdog&) = delete;
+    CSondrelWatchdog& operator=(const CSondrelWatchdog&) = delete;
+
+    // A receipt that counts; starts the ticks when they are not going.
+    void Stamp();
+    // The receipts so far no longer count (a run was acknowledged).
+    void ForgetReceipts() { m_stamp = 0; }
+    // (Re)starts the ticks with a fresh silence count.
+    void Start();
+    void Stop() { m_worker.StopWork(); }
+    // One tick: true when it declared the logger lost.
+    bool Tick();
+    // Ends the thread; Wait joins it. Once, at the owner's exit.
+    void Exit() { m_worker.Exit(); }
+    void Wait() { m_worker.wait(); }
+
+private:
+    const SondrelTimings& m_timings;
+    const std::function<int()> m_period;
+    const std::function<void()> m_lost;
+    CThreadWorker m_worker;
+    // Each counting receipt takes a new stamp; only equality matters.
+    std::atomic<qint32> m_stamp {0};
+    std::atomic<qint32> m_receiptCounter {0};
+    qint32 m_lastTickStamp = 0; // watchdog thread
+    int m_silentTicks = 0; // watchdog thread
+};
