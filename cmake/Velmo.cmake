@@ -64,10 +64,12 @@ set(VELMO_TEST_FONTS dejavu nimbus liberation)
 
 # velmo_tests(DEPS <targets>...)
 # Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
-# one CTest test, run without a screen. A program that draws or measures texts
-# (renders, grabs or records a painting, or asks for font metrics) runs under
-# each font family: as <folder>/<test> under the first, and as
-# <folder>/<test>@<family> (labelled "fonts") under each of the others.
+# one CTest test, run without a screen. A program whose pictures or layout
+# depend on the font (its source has a line starting "// Font-dependent:", with
+# the reason) runs under each font family: as <folder>/<test> under the first,
+# and as <folder>/<test>@<family> (labelled "fonts") under each of the others.
+# A test that only draws to have something painted gains nothing from the other
+# families but their run time, so the marker, not a drawing call, decides.
 function(velmo_tests)
   cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -99,7 +101,7 @@ function(velmo_tests)
     endif()
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
-    if(code MATCHES "QFontMetrics|fontMetrics\\(|TextFont\\(|RecordingDevice|Render\\(|render\\(|grab\\(")
+    if(code MATCHES "(^|\n)// Font-dependent: ")
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES

@@ -10,6 +10,8 @@
 // interface font 10 points of its sans-serif face. A
 // translation is walked too when VELMO_WALK_QM names a compiled catalogue.
 // VELMO_PICTURES, when set, names a folder that gets a picture of each window.
+//
+// Font-dependent: every text must fit the widget that shows it.
 
 #include "ShellFixture.h"
 #include "TextFit.h"

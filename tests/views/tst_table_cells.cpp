@@ -3,6 +3,8 @@
 // hold data, which cells may be edited, edits written into the series with the
 // unsaved-data and repaint notices, and column sizes and colours where the
 // catalogue or the set-up have nothing for a series.
+//
+// Font-dependent: column widths and cell heights follow the font.
 
 #include "TableFixture.h"
 
