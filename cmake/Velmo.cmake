@@ -45,6 +45,18 @@ if(VELMO_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The debug information stays beside each object (.dwo) instead of being copied
+# into every program: the libraries' share made most of each test program's
+# link. Not in the sanitizer build, whose reports are symbolised from the
+# programs themselves.
+if(NOT VELMO_SANITIZE)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gsplit-dwarf VELMO_HAVE_SPLIT_DWARF)
+  if(VELMO_HAVE_SPLIT_DWARF)
+    add_compile_options($<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-gsplit-dwarf>)
+  endif()
+endif()
+
 # The Qt modules every test program links, the same for all so that they share
 # one precompiled header (tests/CMakeLists.txt): the modules' macros decide
 # which parts of Qt Test the header holds.
@@ -54,8 +66,10 @@ if(TARGET Qt5::Multimedia)
   list(APPEND VELMO_TEST_QT Qt5::Multimedia)
 endif()
 # The test programs' own code is compiled without optimisation, which halves
-# its compile time; the code under test comes optimised from the libraries.
-set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0)
+# its compile time, and with line tables only (a quarter less): a failure's
+# stack still names the test's files and lines. The code under test comes
+# optimised, with its full debug information, from the libraries.
+set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0 $<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-g1>)
 
 # The fontconfig set-ups (tests/fonts) under which the test programs that draw
 # run: every family a Debian desktop may show the program's "Helvetica" and
