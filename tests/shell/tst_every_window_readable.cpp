@@ -366,6 +366,11 @@ class EveryWindowReadableTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTranslator> m_Translator;
+    // The rows with a logger share one program and logger: its detection and
+    // first status poll take seconds, and each row opens its window from
+    // there as the user would, one after the other.
+    std::unique_ptr<WalkLogger> m_Logger;
+    std::unique_ptr<Walk> m_LoggerWalk;
 
 private slots:
     void initTestCase()
@@ -392,14 +397,16 @@ private slots:
     {
         QFETCH(int, row);
         const Row& r = Rows().at(row);
-        std::unique_ptr<WalkLogger> logger;
-        if (r.needsLogger) {
-            logger = std::make_unique<WalkLogger>();
-            QVERIFY(logger->IsOpen());
+        std::unique_ptr<Walk> own;
+        if (r.needsLogger && !m_LoggerWalk) {
+            m_Logger = std::make_unique<WalkLogger>();
+            QVERIFY(m_Logger->IsOpen());
+            m_LoggerWalk = std::make_unique<Walk>();
+            QVERIFY(m_LoggerWalk->LoggerFound());
+        } else if (!r.needsLogger) {
+            own = std::make_unique<Walk>();
         }
-        Walk w;
-        if (r.needsLogger)
-            QVERIFY(w.LoggerFound());
+        Walk& w = r.needsLogger ? *m_LoggerWalk : *own;
 
         QStringList faults;
         QStringList dialogs;
@@ -412,6 +419,11 @@ private slots:
         };
         w.prompts.dialogHandler = inspect;
         w.shell.prompts.dialogHandler = inspect;
+        // The shared program outlives this row's handler and what it fills.
+        struct Unhook {
+            Walk& w;
+            ~Unhook() { w.prompts.dialogHandler = w.shell.prompts.dialogHandler = nullptr; }
+        } unhook {w};
 
         QWidget* window = r.open(w);
         if (window)
@@ -419,6 +431,13 @@ private slots:
         else
             QVERIFY2(!dialogs.isEmpty(), "no window or dialog opened");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        // The program goes before its logger, which hears its goodbye.
+        m_LoggerWalk.reset();
+        m_Logger.reset();
     }
 };
 
