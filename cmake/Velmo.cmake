@@ -34,6 +34,42 @@ function(velmo_library name)
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
+  velmo_library_headers(velmo_${name} "${sources}" "${ARG_DEPS}")
+endfunction()
+
+# The Qt headers most sources of a library include, precompiled once per
+# library: reading them is most of a source's compile time. A short list, by
+# the widest Qt module the library reaches: a header of every Qt class takes
+# longer to load than it saves.
+set(VELMO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QVector> <QMap> <QHash> <QMutex>
+  <QDataStream> <QFile> <QTimer> <QDebug> <functional> <memory> <vector>)
+set(VELMO_PCH_GUI ${VELMO_PCH_CORE} <QColor> <QFont> <QImage> <QPainter>)
+set(VELMO_PCH_WIDGETS ${VELMO_PCH_GUI} <QWidget> <QDialog> <QPushButton> <QLabel> <QComboBox> <QMenu>
+  <QMdiSubWindow>)
+# Below this many sources a library's own precompiled header costs more than it saves.
+set(VELMO_PCH_MIN_SOURCES 5)
+
+function(velmo_library_headers target sources deps)
+  set(level CORE)
+  foreach(dep ${deps})
+    set(dep_level "")
+    if(dep STREQUAL "Qt5::Widgets")
+      set(dep_level WIDGETS)
+    elseif(dep STREQUAL "Qt5::Gui")
+      set(dep_level GUI)
+    elseif(dep MATCHES "^velmo_" AND TARGET ${dep})
+      get_target_property(dep_level ${dep} VELMO_QT_LEVEL)
+    endif()
+    if(dep_level STREQUAL "WIDGETS" OR (dep_level STREQUAL "GUI" AND level STREQUAL "CORE"))
+      set(level ${dep_level})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES VELMO_QT_LEVEL ${level})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE ${VELMO_PCH_${level}})
+  endif()
 endfunction()
 
 # Linking with lld where the machine has it: several times faster than the
