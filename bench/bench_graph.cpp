@@ -1,13 +1,21 @@
 // The graph window's speed. First the full repaint (everything a paint event
 // draws: strips, scales, grids, titles and the plot) of a window whose time
-// plot is 1000 pixels wide, holding 10,000, 1,000,000 and 10,000,000 samples,
-// and of an XY plot of 1,000,000 samples; beside each, the plot line alone
-// drawn by visiting every sample, the drawing rule as it reads, measured in
-// the same run as a baseline. Then a live run through the real logic manager:
-// the simulated wireless logger streams 4 series back to back (fast mode) into
-// a graph that follows the run, and the GUI thread's worst event-loop latency
-// is measured with a 1 ms timer, as bench_wireless_ingest does. The followed
-// run is saved as graph-live-run.png in the working folder.
+// plot is 1000 pixels wide, holding 10,000, 1,000,000 and 10,000,000 samples
+// of a slow wave with noise on it and 10,000 and 10,000,000 samples of a
+// dense one (50 Hz sampled at 10 kHz, with noise: every column spans the
+// whole wave), and of XY plots of 1,000,000 samples, smooth and noisy. Beside
+// each, measured in the same run as a baseline, the plot line alone drawn by
+// visiting every sample and drawing every stroke as a line: the drawing rule
+// as it reads (for XY plots the drawing they had before). Each figure is the
+// median of its repeats with their spread (fastest to slowest).
+//
+// Then a live run through the real logic manager: the simulated wireless
+// logger streams 4 series back to back (fast mode) into a graph that follows
+// the run, and the GUI thread's worst event-loop latency is measured with a
+// 1 ms timer, as bench_wireless_ingest does; first once with no graph
+// following the run (the baseline: what the rest of the program costs the
+// GUI thread), then the given number of runs with the graph. The last
+// followed run is saved as graph-live-run.png in the working folder.
 //
 // Then export to CSV, copy and print of a graph of two plots holding 10,000,000
 // samples each: the time of each, and for the export the longest stretch the
@@ -15,11 +23,13 @@
 // beside the number formatter the export used to use (Double2String with five
 // decimals) on the same values as a baseline.
 //
-// Goals: the 10,000,000-sample repaint within 2x the 10,000-sample one and
-// under 16 ms on one core; the worst GUI latency of the live run under 50 ms
-// with every series at 100,000 samples per second or more.
+// Goals: the 10,000,000-sample repaints within 2x the 10,000-sample ones of
+// the same wave; the noisy XY repaint under 30 ms; the worst GUI latency of
+// every live run under 20 ms with every series at 100,000 samples per second
+// or more.
 //
 // Usage: bench_graph [instants per channel of the live run, default 10000000]
+//                    [live runs, default 3] [parts: repaint, live, export or all]
 
 #include "bench/SimulatedLogger.h"
 #include "core/DataManager.h"
@@ -34,10 +44,10 @@
 #include "loggers/serialport/RfcommAccess.h"
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
-#include "windowbase/PromptService.h"
-#include "windowbase/WindowsManagerInterface.h"
 #include "tests/loggers/TestLogicManagerHost.h"
 #include "tools/loggersim/SondrelSimulator.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,6 +66,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -96,6 +107,19 @@ double Signal(qint64 i, qint64 n)
     return 3.0 * std::sin(2.0 * M_PI * 3.0 * t) + 0.5 * std::sin(double(i) * 0.37) + 0.2 * std::sin(double(i) * 2.9);
 }
 
+// 50 Hz sampled at 10 kHz with noise of a tenth of its amplitude: a long
+// series fills every column from the wave's bottom to its top.
+double Dense(qint64 i)
+{
+    // A fixed pseudo-random sequence (a 64-bit mix of the index), so every run draws the same.
+    quint64 z = quint64(i) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const double noise = double(z >> 11) / double(1ull << 53) - 0.5;
+    return std::sin(2.0 * M_PI * 50.0 * double(i) / 10000.0) + 0.2 * noise;
+}
+
 int AddSeries(CDataManager& store, qint64 n, const std::function<double(qint64)>& value)
 {
     const int key = store.CreateDataBranch(SpecialSensorFunction, 0.001, -1, -1, -1);
@@ -116,6 +140,7 @@ int AddSeries(CDataManager& store, qint64 n, const std::function<double(qint64)>
 
 struct Timing {
     double median = 0.0;
+    double best = 0.0;
     double worst = 0.0;
 };
 
@@ -129,7 +154,14 @@ Timing Time(int repeats, const std::function<void()>& work)
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return Timing {ms[ms.size() / 2], ms.back()};
+    return Timing {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+// "median (fastest - slowest)" of a timing, in milliseconds.
+QByteArray Spread(const Timing& t)
+{
+    return QByteArray::number(t.median, 'f', 2) + " ms (" + QByteArray::number(t.best, 'f', 2) + " - "
+        + QByteArray::number(t.worst, 'f', 2) + ")";
 }
 
 // Widens the window until its plot area is `width` pixels wide.
@@ -179,10 +211,15 @@ int main(int argc, char** argv)
     BenchEnvironment environment;
     QApplication app(argc, argv);
     const int instants = argc > 1 ? QByteArray(argv[1]).toInt() : 10000000;
-    if (instants <= 0 || instants > 0xFFFFFF) {
-        std::fprintf(stderr, "usage: bench_graph [instants per channel, 1 to 16777215]\n");
+    const int liveRuns = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
+    const QByteArray parts = argc > 3 ? QByteArray(argv[3]) : QByteArray("all");
+    if (instants <= 0 || instants > 0xFFFFFF || liveRuns <= 0
+        || !QList<QByteArray> {"all", "repaint", "live", "export"}.contains(parts)) {
+        std::fprintf(
+            stderr, "usage: bench_graph [instants per channel, 1 to 16777215] [live runs] [repaint|live|export|all]\n");
         return 2;
     }
+    const bool all = parts == "all";
 
     CPradovalSignals hub;
     CSetupInfo setup;
@@ -206,72 +243,106 @@ int main(int argc, char** argv)
     QImage image(graph->size(), QImage::Format_ARGB32_Premultiplied);
 
     // --- Repaints
-    std::printf("graph repaint: window %d x %d, plot area %d x %d pixels\n", graph->width(), graph->height(),
-        graph->PlotRect().width(), graph->PlotRect().height());
-    std::printf(
-        "  plot                  samples   shown and fitted   repaint median    worst   every sample (line only)\n");
-    double repaint10k = 0.0;
-    double repaint10M = 0.0;
-    struct Case {
-        const char* name;
-        qint64 samples;
-        bool xy;
-        bool noisy; // XY: every sample lands on a pixel of its own
-    };
-    const Case cases[] = {{"time", 10000, false, false}, {"time", 1000000, false, false},
-        {"time", 10000000, false, false}, {"XY", 1000000, true, false}, {"XY noisy", 1000000, true, true}};
-    for (const Case& c : cases) {
-        const qint64 n = c.samples;
-        const int key = c.xy ? AddSeries(store, n,
-                            [n, &c](qint64 i) {
-                                return 3.0 * std::sin(2.0 * M_PI * 2.0 * double(i) / n)
-                                    + (c.noisy ? 0.5 * std::sin(double(i) * 0.37) : 0.0);
-                            })
-                             : AddSeries(store, n, [n](qint64 i) { return Signal(i, n); });
-        int xKey = -1;
-        if (c.xy)
-            xKey = AddSeries(store, n, [n](qint64 i) { return 3.0 * std::cos(2.0 * M_PI * 3.0 * double(i) / n); });
-        // Showing the series reads it whole once, into its summary, to fit the ranges.
-        const double shown = Time(1, [&] { ShowOnly(graph, key, c.xy, xKey); }).median;
-        image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-        Repaint(graph, image);
-        const Timing repaint = Time(c.samples >= 10000000 ? 30 : 50, [&] { Repaint(graph, image); });
-        // The baseline: the plot line alone, visiting every sample.
-        const CDataBranch* series = store.GetDataBranch(key);
-        PlotLineFrame frame;
-        frame.rect = graph->PlotRect();
-        frame.xMin = graph->XMin();
-        frame.xMax = graph->XMax();
-        frame.yMin = graph->GetPlot(0).m_min;
-        frame.yMax = graph->GetPlot(0).m_max;
-        QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-        const Timing everySample = c.xy ? Timing {} : Time(3, [&] {
-            QPainter painter(&lineImage);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setClipRect(frame.rect);
-            DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
-        });
-        std::printf("  %-9s %16lld   %12.2f ms   %11.2f ms  %7.2f ms", c.name, static_cast<long long>(n), shown,
-            repaint.median, repaint.worst);
-        if (c.xy)
-            std::printf("     -\n");
-        else
-            std::printf("  %10.2f ms\n", everySample.median);
-        if (!c.xy && n == 10000)
-            repaint10k = repaint.median;
-        if (!c.xy && n == 10000000)
-            repaint10M = repaint.median;
-        graph->ClearAllPlots();
-        store.DeleteDataBranch(key);
-        if (xKey >= 0)
-            store.DeleteDataBranch(xKey);
-        graph->RepaintGraph(0);
+    if (all || parts == "repaint") {
+        std::printf("graph repaint: window %d x %d, plot area %d x %d pixels; median of the repeats (fastest - "
+                    "slowest)\n",
+            graph->width(), graph->height(), graph->PlotRect().width(), graph->PlotRect().height());
+        std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
+                    "                baseline: plot line, every sample and stroke drawn as it reads\n");
+        enum Wave { Slow, Dense50Hz, Smooth, Noisy };
+        struct Case {
+            const char* name;
+            qint64 samples;
+            Wave wave;
+        };
+        const Case cases[] = {{"time", 10000, Slow}, {"time", 1000000, Slow}, {"time", 10000000, Slow},
+            {"time 50 Hz", 10000, Dense50Hz}, {"time 50 Hz", 10000000, Dense50Hz}, {"XY", 1000000, Smooth},
+            {"XY noisy", 1000000, Noisy}};
+        double repaint[4][2] = {}; // median repaint by wave, of 10,000 and 10,000,000 samples
+        Timing xyNoisy;
+        Timing xyNoisyBefore;
+        for (const Case& c : cases) {
+            const qint64 n = c.samples;
+            const bool xy = c.wave == Smooth || c.wave == Noisy;
+            int key = -1;
+            if (c.wave == Slow)
+                key = AddSeries(store, n, [n](qint64 i) { return Signal(i, n); });
+            else if (c.wave == Dense50Hz)
+                key = AddSeries(store, n, Dense);
+            else
+                key = AddSeries(store, n, [n, &c](qint64 i) {
+                    return 3.0 * std::sin(2.0 * M_PI * 2.0 * double(i) / n)
+                        + (c.wave == Noisy ? 0.5 * std::sin(double(i) * 0.37) : 0.0);
+                });
+            int xKey = -1;
+            if (xy)
+                xKey = AddSeries(store, n, [n](qint64 i) { return 3.0 * std::cos(2.0 * M_PI * 3.0 * double(i) / n); });
+            // Showing the series reads it whole once, into its summary, to fit the ranges.
+            const double shown = Time(1, [&] { ShowOnly(graph, key, xy, xKey); }).median;
+            image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+            Repaint(graph, image);
+            const Timing repaintTime = Time(n >= 10000000 ? 30 : 50, [&] { Repaint(graph, image); });
+            // The baseline: the plot line alone, visiting every sample.
+            const CDataBranch* series = store.GetDataBranch(key);
+            const CDataBranch* xSeries = store.GetDataBranch(xKey);
+            PlotLineFrame frame;
+            frame.rect = graph->PlotRect();
+            frame.xMin = graph->XMin();
+            frame.xMax = graph->XMax();
+            frame.yMin = graph->GetPlot(0).m_min;
+            frame.yMax = graph->GetPlot(0).m_max;
+            QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+            // The plot line alone as the window draws it, for comparison.
+            CSeriesSummary summary;
+            summary.Update(*series);
+            const Timing lineOnly = Time(n >= 10000000 ? 30 : 50, [&] {
+                QPainter painter(&lineImage);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipRect(frame.rect);
+                if (xy) {
+                    DrawXYPlot(painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                } else {
+                    DrawTimePlotByColumn(
+                        painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                }
+            });
+            const Timing everySample = Time(xy ? 5 : 3, [&] {
+                QPainter painter(&lineImage);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipRect(frame.rect);
+                if (xy) {
+                    DrawXYPlotBySample(
+                        painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                } else {
+                    DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
+                }
+            });
+            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %s\n", c.name, static_cast<long long>(n), shown,
+                Spread(repaintTime).constData(), Spread(lineOnly).constData(), Spread(everySample).constData());
+            if (n == 10000)
+                repaint[c.wave][0] = repaintTime.median;
+            if (n == 10000000)
+                repaint[c.wave][1] = repaintTime.median;
+            if (c.wave == Noisy) {
+                xyNoisy = repaintTime;
+                xyNoisyBefore = everySample;
+            }
+            graph->ClearAllPlots();
+            store.DeleteDataBranch(key);
+            if (xKey >= 0)
+                store.DeleteDataBranch(xKey);
+            graph->RepaintGraph(0);
+        }
+        std::printf("  10,000,000 / 10,000 samples, slow wave:  %.2f x   (goal: <= 2 x)\n",
+            repaint[Slow][1] / repaint[Slow][0]);
+        std::printf("  10,000,000 / 10,000 samples, 50 Hz:      %.2f x   (goal: <= 2 x)\n",
+            repaint[Dense50Hz][1] / repaint[Dense50Hz][0]);
+        std::printf("  XY noisy repaint %.2f ms, the drawing as before %.2f ms: %.1f x faster   (goal: < 30 ms)\n",
+            xyNoisy.median, xyNoisyBefore.median, xyNoisyBefore.median / xyNoisy.median);
     }
-    std::printf("  10,000,000 / 10,000 samples: %.2f x   (goals: <= 2 x, and 10,000,000 under 16 ms)\n",
-        repaint10M / repaint10k);
 
     // --- Export, copy and print of 10,000,000 samples a plot
-    {
+    if (all || parts == "export") {
         constexpr qint64 n = 10000000;
         QTemporaryDir out;
         const int first = AddSeries(store, n, [](qint64 i) { return Signal(i, n); });
@@ -341,55 +412,109 @@ int main(int argc, char** argv)
         graph->RepaintGraph(0);
     }
 
-    // --- A live run through the logic manager
-    CSondrelSimulator sim;
-    SimulateSensors(sim, *logic, Slots);
-    sim.SetValueSource([instants](int channel, quint32 sample) { return WaveValue(instants, channel, sample); });
-    QTemporaryDir dir;
-    if (!ConnectSimulator(sim, *logic, hub, dir.path()))
-        return 1;
-    SelectSensors(setup, Slots, FullRateCode, instants);
+    // --- Live runs through the logic manager
+    bool ended = true;
+    if (all || parts == "live") {
+        CSondrelSimulator sim;
+        SimulateSensors(sim, *logic, Slots);
+        sim.SetValueSource([instants](int channel, quint32 sample) { return WaveValue(instants, channel, sample); });
+        QTemporaryDir dir;
+        if (!ConnectSimulator(sim, *logic, hub, dir.path()))
+            return 1;
+        SelectSensors(setup, Slots, FullRateCode, instants);
 
-    qint64 notices = 0;
-    int paints = 0;
-    QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] { ++notices; });
-    struct PaintCounter : QObject {
-        int* count;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
+        qint64 notices = 0;
+        int paints = 0;
+        QObject::connect(&hub, &CPradovalSignals::LoggerNewDataArrived, &hub, [&] { ++notices; });
+        // Counts the graph's paints and times the longest: the filter hands
+        // the paint on itself, inside the widget's paint, and notes how long
+        // the window took to draw it.
+        // The GUI thread's processor time as well: what a paint costs, apart
+        // from the time the thread waited for a processor.
+        struct PaintCounter : QObject {
+            int* count = nullptr;
+            qint64 longestNs = 0;
+            qint64 mostCpuNs = 0;
+            bool inside = false;
+            static qint64 CpuNs()
+            {
+                timespec now {};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            }
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() != QEvent::Paint || inside)
+                    return false;
                 ++*count;
-            return false;
+                inside = true;
+                QElapsedTimer timer;
+                timer.start();
+                const qint64 cpu = CpuNs();
+                QCoreApplication::sendEvent(watched, event);
+                longestNs = std::max(longestNs, timer.nsecsElapsed());
+                mostCpuNs = std::max(mostCpuNs, CpuNs() - cpu);
+                inside = false;
+                return true;
+            }
+        } counter;
+        counter.count = &paints;
+        graph->installEventFilter(&counter);
+
+        std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
+        std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
+                    "time)  notices  GUI worst latency\n");
+        std::vector<qint64> worst;
+        qint64 baseline = 0;
+        for (int r = 0; r <= liveRuns; ++r) {
+            // Run 0 is the baseline: no graph follows it.
+            area.SetCurrentGraphWindow(r == 0 ? nullptr : graph);
+            graph->ClearAllPlots();
+            paints = 0;
+            counter.longestNs = 0;
+            counter.mostCpuNs = 0;
+            notices = 0;
+            LatencyProbe probe;
+            const LiveRunEnd end = RunUntilEnd(hub, probe);
+            ended = ended && end.ended;
+            qint64 stored = 0;
+            CDataFolder* run = store.GetLastDataFolder();
+            if (run)
+                for (int key : run->m_BranchKeys.GetRange(0))
+                    if (const CDataBranch* series = store.GetDataBranch(key))
+                        stored += series->GetSampleCount();
+            const QByteArray name
+                = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms\n",
+                name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
+                counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
+                static_cast<long long>(probe.WorstMs()));
+            if (r == 0)
+                baseline = probe.WorstMs();
+            else
+                worst.push_back(probe.WorstMs());
+            if (r == liveRuns) {
+                image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+                Repaint(graph, image);
+                image.save(QStringLiteral("graph-live-run.png"));
+            }
+            // The next run starts from an empty store, as the first did.
+            graph->ClearAllPlots();
+            if (run)
+                store.DeleteDataFolder(run->m_Key);
         }
-    } counter;
-    counter.count = &paints;
-    graph->installEventFilter(&counter);
-    LatencyProbe probe;
-    const LiveRunEnd end = RunUntilEnd(hub, probe);
-    const bool ended = end.ended;
-    const double seconds = end.seconds;
-    const qint64 worstLatencyMs = probe.WorstMs();
-
-    qint64 stored = 0;
-    if (CDataFolder* run = store.GetLastDataFolder())
-        for (int key : run->m_BranchKeys.GetRange(0))
-            if (const CDataBranch* series = store.GetDataBranch(key))
-                stored += series->GetSampleCount();
-    std::printf("\nlive run: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
-    std::printf("  ended %s after %.2f s; %lld samples stored, %.0f per second per series\n", ended ? "yes" : "NO",
-        seconds, static_cast<long long>(stored), stored / seconds / Channels);
-    std::printf("  graph: %d plots, %d paints, %lld new-data notices; GUI worst latency %lld ms   (goal: < 50 ms at "
-                ">= 100000 samples/s per series)\n",
-        graph->GetNumPlots(), paints, static_cast<long long>(notices), static_cast<long long>(worstLatencyMs));
-
-    image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
-    Repaint(graph, image);
-    image.save(QStringLiteral("graph-live-run.png"));
-    std::printf("  the followed run: graph-live-run.png\n");
-
-    graph->removeEventFilter(&counter);
-    logic->ExitLogicManager();
+        std::sort(worst.begin(), worst.end());
+        std::printf("  GUI worst latency with the graph: median %lld ms, worst %lld ms; baseline %lld ms   (goal: < 20 "
+                    "ms every run, at >= 100000 samples/s per series)\n",
+            static_cast<long long>(worst[worst.size() / 2]), static_cast<long long>(worst.back()),
+            static_cast<long long>(baseline));
+        std::printf("  the last followed run: graph-live-run.png\n");
+        graph->removeEventFilter(&counter);
+        logic->ExitLogicManager();
+        sim.Close();
+    } else {
+        logic->ExitLogicManager();
+    }
     delete logic;
-    sim.Close();
     return ended ? 0 : 1;
 }

@@ -6,9 +6,10 @@
 // samples lost against what the simulator reports it sent, stored values that
 // differ from the simulator's data pattern, and the GUI thread's worst
 // event-loop latency while a live reader copies the new samples of every series
-// on each new-data notice and, 200 ms into the run and once a second from then
-// on, a whole series on a pool thread (into buffers it keeps, as a live window
-// does).
+// on each new-data notice (into buffers it keeps, their room taken before the
+// run) and, 200 ms into the run and once a second from then on, a whole series
+// on a pool thread (into buffers it keeps, as a live window does). Below the
+// runs, the median and spread of their worst latencies and notice reads.
 //
 // Goal: at least 4,000,000 stored samples per second, none lost, no value
 // wrong, worst latency under 20 ms, over 3 runs.
@@ -36,8 +37,10 @@
 #include <QHash>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,10 @@ bool SameValue(double stored, double reference)
 {
     return qAbs(stored - reference) <= 1e-6 * qMax(1.0, qAbs(reference));
 }
+
+// Samples a series can gain between two new-data notices at the fastest
+// rate, with room to spare.
+constexpr int NoticeRoom = 1 << 21;
 
 struct RunFigures {
     bool ended = false;
@@ -115,12 +122,23 @@ int main(int argc, char** argv)
     std::printf("  run  ended  stored/s     simulator sent/s  ratio  lost  wrong  GUI worst  notice read  last whole "
                 "copy (pool)\n");
     bool allGood = true;
+    std::vector<qint64> latencies;
+    std::vector<qint64> noticeReads;
     for (int r = 0; r < runs; ++r) {
         RunFigures f;
         // The live reader: on each notice it copies what is new in every series
         // of the run, and now and then one whole series. Buffers are kept from
         // copy to copy, as a live window keeps its plot arrays.
         QVector<double> newX[Channels], newY[Channels], wholeX, wholeY;
+        // Room for a notice's worth of samples, its pages touched before the
+        // run: a buffer grown during the run would fault in fresh memory on
+        // the GUI thread, the very stall this measures.
+        for (int c = 0; c < Channels; ++c)
+            for (QVector<double>* buffer : {&newX[c], &newY[c]}) {
+                buffer->reserve(NoticeRoom);
+                buffer->resize(NoticeRoom);
+                buffer->resize(0);
+            }
         QFuture<qint64> wholeCopy;
         int seen[Channels] = {};
         QElapsedTimer sinceWholeCopy;
@@ -216,8 +234,17 @@ int main(int argc, char** argv)
             (f.stored / f.seconds) / (f.sent / f.sendSeconds), static_cast<long long>(lost),
             static_cast<long long>(f.wrongValues + f.wrongX), static_cast<long long>(f.worstLatencyMs),
             static_cast<long long>(f.worstNoticeReadUs), static_cast<long long>(f.worstWholeCopyUs));
+        latencies.push_back(f.worstLatencyMs);
+        noticeReads.push_back(f.worstNoticeReadUs);
         // The next run stores into a new run of the same workspace.
     }
+    std::sort(latencies.begin(), latencies.end());
+    std::sort(noticeReads.begin(), noticeReads.end());
+    std::printf("  GUI worst latency over the runs: median %lld ms (%lld - %lld); notice read median %lld us (%lld - "
+                "%lld)\n",
+        static_cast<long long>(latencies[latencies.size() / 2]), static_cast<long long>(latencies.front()),
+        static_cast<long long>(latencies.back()), static_cast<long long>(noticeReads[noticeReads.size() / 2]),
+        static_cast<long long>(noticeReads.front()), static_cast<long long>(noticeReads.back()));
     std::printf("  goals: stored/s >= 4000000, lost 0, wrong 0, GUI worst < 20 ms\n");
     std::printf("  ring bytes dropped      %lld\n", static_cast<long long>(logic->SondrelManager()->DroppedBytes()));
 

@@ -103,6 +103,10 @@ public:
     // on while the values are copied.
     int CopySamples(int first, int count, QVector<double>* x, QVector<double>* y) const;
 
+    // Reads the samples so far without a lock per value: for drawings and
+    // searches that look at many single samples (see CSamplesReader).
+    CSamplesReader Reader() const { return m_Samples.Reader(); }
+
     // Edits of one stored value (the table window). False when i lies outside
     // the series, or when an X edit cannot get the memory to store X.
     bool SetXSample(int i, double x) { return m_Samples.SetX(i, x); }

@@ -457,6 +457,23 @@ int CSeriesSamples::Copy(int first, int count, QVector<double>* x, QVector<doubl
     return n;
 }
 
+CSamplesReader CSeriesSamples::Reader() const
+{
+    CSamplesReader reader;
+    // The edit lock makes the count, the kind of X and the progression one
+    // instant's; appends after it only add samples beyond the count.
+    QReadLocker edits(&m_EditLock);
+    reader.m_Count = Count();
+    reader.m_Y = &m_Y;
+    if (m_ExplicitX.load(std::memory_order_acquire)) {
+        reader.m_X = &m_X;
+    } else {
+        reader.m_FirstX = m_FirstX;
+        reader.m_StepX = reader.m_Count > 1 ? m_StepX : 0.0;
+    }
+    return reader;
+}
+
 bool CSeriesSamples::writeOutX(int count)
 {
     if (!m_X.reserve(count)) {

@@ -91,6 +91,61 @@ private:
     int m_Capacity = 0; // positions they hold
 };
 
+// The samples of a series below the count it was made at, read without a lock
+// per value: the X progression or column and the Y column, taken under one
+// lock. Appends never touch what it reads, so it may be kept while a run goes
+// on. Edits in place come from the GUI thread (the table window): a reader on
+// that thread sees the values of the moment it reads them; elsewhere a reader
+// made after the last edit sees them all. It must not outlive its series.
+class CSamplesReader
+{
+public:
+    CSamplesReader() = default;
+
+    int Count() const { return m_Count; }
+    // True while X is a first value and a step (see CSeriesSamples).
+    bool ImplicitX() const { return !m_X; }
+    // The value at i, or 0.0 outside the samples read.
+    double X(int i) const
+    {
+        if (i < 0 || i >= m_Count)
+            return 0.0;
+        if (m_X)
+            return m_X->value(i);
+        return i == 0 ? m_FirstX : m_FirstX + double(i) * m_StepX;
+    }
+    double Y(int i) const { return i < 0 || i >= m_Count ? 0.0 : m_Y->value(i); }
+    // Calls visit(values, length, position) for the Y values of
+    // first ... first + n - 1 (clipped to the samples read), a piece of the
+    // storage at a time, in order, without copying them.
+    template <typename Visit> void VisitY(int first, int n, const Visit& visit) const
+    {
+        clip(&first, &n);
+        if (n > 0)
+            m_Y->visitChunks(first, n, visit);
+    }
+    // The X values the same way; while X is a progression they are made into
+    // buffer, a piece at a time.
+    template <typename Visit> void VisitX(int first, int n, QVector<double>* buffer, const Visit& visit) const;
+
+private:
+    friend class CSeriesSamples;
+    void clip(int* first, int* n) const
+    {
+        if (*first < 0) {
+            *n += *first;
+            *first = 0;
+        }
+        *n = qMin(*n, m_Count - *first);
+    }
+
+    int m_Count = 0;
+    double m_FirstX = 0.0;
+    double m_StepX = 0.0;
+    const CSampleColumn* m_X = nullptr; // null while X is a progression
+    const CSampleColumn* m_Y = nullptr;
+};
+
 // The samples of one series: Y values, and X values that are stored only when
 // they carry information.
 //
@@ -139,6 +194,8 @@ public:
     // negative) at one instant into x and y (either may be null); returns the
     // number copied. The copies are sized before any lock is taken.
     int Copy(int first, int count, QVector<double>* x, QVector<double>* y) const;
+    // A reader of the samples so far (see CSamplesReader).
+    CSamplesReader Reader() const;
 
     // Edits of one stored value; false when i lies outside the series or an X
     // edit cannot get the memory to store X explicitly.
@@ -185,3 +242,26 @@ private:
     mutable QMutex m_WriteMutex; // appends and edits
     mutable QReadWriteLock m_EditLock; // readers shared; edits in place exclusive
 };
+
+template <typename Visit>
+void CSamplesReader::VisitX(int first, int n, QVector<double>* buffer, const Visit& visit) const
+{
+    clip(&first, &n);
+    if (n <= 0)
+        return;
+    if (m_X) {
+        m_X->visitChunks(first, n, visit);
+        return;
+    }
+    constexpr int Piece = 4096;
+    if (buffer->size() < qMin(n, Piece))
+        buffer->resize(qMin(n, Piece));
+    double* out = buffer->data();
+    for (int done = 0; done < n;) {
+        const int length = qMin(Piece, n - done);
+        for (int j = 0; j < length; ++j)
+            out[j] = X(first + done + j);
+        visit(static_cast<const double*>(out), length, first + done);
+        done += length;
+    }
+}

@@ -228,6 +228,10 @@ void CGraphWindow::UpdateNewData()
 {
     if (!m_running && !m_videoPlayback)
         return;
+    // The new samples are summarised a notice's worth at a time, between the
+    // live repaints: the repaint then finds little left to read.
+    for (int i = 0; i < m_plots.size(); ++i)
+        Summary(GetDataBranch(i));
     if (m_yRescalePending) {
         for (int i = 0; i < m_plots.size(); ++i)
             if (m_plots.at(i).m_autoScale)

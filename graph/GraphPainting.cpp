@@ -10,9 +10,9 @@
 #include "graph/PlotLines.h"
 
 #include <QPaintEvent>
-#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolBar>
 
 namespace {
 
@@ -149,6 +149,8 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     if (!series)
         return;
     m_bars.clear();
+    // While a run is followed the new-data notices (UpdateNewData) keep the
+    // summary nearly up to date: what is left to read here is what arrived since.
     const CSeriesSummary* summary = Summary(series);
     const int count = DrawnCount(last, summary->Count());
     PlotLineFrame frame;

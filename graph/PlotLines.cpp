@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 using ValueMapping::PixelLimit;
 
@@ -27,27 +28,125 @@ bool Missing(double y)
     return y == NoSampleValue;
 }
 
+// The pixels that filled rectangles cover, column by column: which slanted
+// segments they hide wholly.
+class CCoveredPixels
+{
+public:
+    CCoveredPixels(int firstColumn, int columns)
+        : m_First(firstColumn)
+        , m_Rows(size_t(std::max(columns, 0)))
+    { }
+
+    void Add(const QRect& rect)
+    {
+        const int left = std::max(rect.left(), m_First);
+        const int right = std::min(rect.right(), m_First + int(m_Rows.size()) - 1);
+        for (int x = left; x <= right; ++x)
+            m_Rows[size_t(x - m_First)].push_back({rect.top(), rect.bottom()});
+    }
+
+    // Joins each column's row ranges that overlap or touch; before any Covers.
+    void Merge()
+    {
+        for (std::vector<Range>& ranges : m_Rows) {
+            if (ranges.size() < 2)
+                continue;
+            std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.top < b.top; });
+            size_t kept = 0;
+            for (size_t i = 1; i < ranges.size(); ++i) {
+                if (ranges[i].top <= ranges[kept].bottom + 1)
+                    ranges[kept].bottom = std::max(ranges[kept].bottom, ranges[i].bottom);
+                else
+                    ranges[++kept] = ranges[i];
+            }
+            ranges.resize(kept + 1);
+        }
+    }
+
+    // Every pixel of columns left ... right and rows top ... bottom is covered.
+    bool Covers(int left, int right, int top, int bottom) const
+    {
+        if (left < m_First || right >= m_First + int(m_Rows.size()))
+            return false;
+        for (int x = left; x <= right; ++x) {
+            const std::vector<Range>& ranges = m_Rows[size_t(x - m_First)];
+            const auto after = std::upper_bound(
+                ranges.begin(), ranges.end(), top, [](int row, const Range& range) { return row < range.top; });
+            if (after == ranges.begin() || std::prev(after)->bottom < bottom)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Range {
+        int top;
+        int bottom;
+    };
+    int m_First;
+    std::vector<std::vector<Range>> m_Rows;
+};
+
+// How strokes along the pixel grid are drawn.
+enum class GridStrokes {
+    Lines, // as the lines they are: the drawing rule as it reads
+    Filled, // as the rectangles those lines cover, in one batch at the end
+};
+
 // Draws the segments, dots and column strokes of one plot and watches the
 // points it draws for the rescale requests.
+//
+// A solid line of width 2 from one whole pixel position to another along a row
+// or a column covers whole pixels only: the rectangle from one pixel before
+// its start to one after its end (the square cap), two pixels across. So such
+// a stroke is filled as that rectangle, without antialiasing, which costs a
+// fraction of a long antialiased line. An opaque pixel that a rectangle covers
+// takes the plot's colour whatever was drawn on it before or after, so the
+// rectangles are gathered and filled together at the end, and strokes that
+// continue one another on the same row or column as one rectangle. Dashed
+// lines, colours that let the background through and painters that scale or
+// shift by part of a pixel draw every stroke as a line.
+//
+// For the same reason a slanted segment that lies wholly on pixels the
+// rectangles cover changes nothing and is left out: in a dense plot most
+// segments run inside the strokes of the columns around them, and each would
+// cost an antialiased line. The pixels a segment may touch are taken
+// generously (its width and square caps, and a little more), so any segment
+// that could show is drawn, in its place among the others. Without dots, the
+// slanted segments wait until the rectangles are known; with dots, which
+// come between them, they are drawn at once.
 class CStroker
 {
 public:
-    CStroker(QPainter& painter, const PlotLineFrame& frame, const PlotLineLook& look, bool dashed, double xTrigger)
+    CStroker(QPainter& painter, const PlotLineFrame& frame, const PlotLineLook& look, bool dashed, double xTrigger,
+        GridStrokes grid)
         : m_Painter(painter)
         , m_Frame(frame)
+        , m_Color(look.color)
         , m_SegmentPen(look.color, 2, dashed ? Qt::DashLine : Qt::SolidLine)
         , m_DotPen(look.color, 1, Qt::SolidLine)
         , m_Lines(look.lineStyle != 3)
         , m_Dots(look.lineStyle == 2 || look.lineStyle == 3)
+        , m_Filled(grid == GridStrokes::Filled && !dashed && look.color.alpha() == 255 && WholePixels(painter))
         , m_XTrigger(frame.rect.left() + xTrigger * (frame.rect.right() - frame.rect.left()))
+        , m_Covered(frame.rect.left() - OffAreaMargin, m_Filled && !m_Dots ? frame.rect.width() + 2 * OffAreaMargin : 0)
     {
         m_Painter.setBrush(look.color);
         UsePen(m_SegmentPen, SegmentPen);
     }
+    ~CStroker() { FillRuns(); }
+    CStroker(const CStroker&) = delete;
+    CStroker& operator=(const CStroker&) = delete;
 
     // The two vertical strokes of a closed column, at x.
     void Strokes(int x, int from, int columnMin, int columnMax)
     {
+        if (m_Filled) {
+            Run(x, from, x, columnMin);
+            Run(x, columnMin, x, columnMax);
+            return;
+        }
         UsePen(m_SegmentPen, SegmentPen);
         m_Painter.drawLine(x, from, x, columnMin);
         m_Painter.drawLine(x, columnMin, x, columnMax);
@@ -57,8 +156,14 @@ public:
     void Segment(int fromX, int fromY, int x, int y)
     {
         if (m_Lines) {
-            UsePen(m_SegmentPen, SegmentPen);
-            m_Painter.drawLine(fromX, fromY, x, y);
+            if (m_Filled && (fromX == x || fromY == y)) {
+                Run(fromX, fromY, x, y);
+            } else if (m_Filled && !m_Dots) {
+                m_Slanted.append(QLine(fromX, fromY, x, y));
+            } else {
+                UsePen(m_SegmentPen, SegmentPen);
+                m_Painter.drawLine(fromX, fromY, x, y);
+            }
         }
         if (m_Dots) {
             UsePen(m_DotPen, DotPen);
@@ -93,14 +198,93 @@ private:
         }
     }
 
+    // Integer positions fall on pixel corners, whole pixels wide.
+    static bool WholePixels(const QPainter& painter)
+    {
+        const QTransform& t = painter.deviceTransform();
+        return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    }
+
+    // A stroke along a row or a column, from (x0, y0) to (x1, y1): joined to
+    // the run before when it goes on from its end along the same line.
+    void Run(int x0, int y0, int x1, int y1)
+    {
+        const bool vertical = x0 == x1;
+        const bool continues = m_RunOpen && x0 == m_RunEndX && y0 == m_RunEndY
+            && ((vertical && m_Run.left() == x0 - 1 && m_Run.width() == 2)
+                || (y0 == y1 && m_Run.top() == y0 - 1 && m_Run.height() == 2));
+        const QRect covered(
+            QPoint(std::min(x0, x1) - 1, std::min(y0, y1) - 1), QPoint(std::max(x0, x1), std::max(y0, y1)));
+        if (continues) {
+            m_Run = m_Run.united(covered);
+        } else {
+            if (m_RunOpen)
+                m_Runs.append(m_Run);
+            m_Run = covered;
+            m_RunOpen = true;
+        }
+        m_RunEndX = x1;
+        m_RunEndY = y1;
+    }
+
+    // True when the pixels a 2-pixel line with square caps could touch are all covered.
+    bool Hidden(const QLine& line) const
+    {
+        const double dx = std::abs(line.dx());
+        const double dy = std::abs(line.dy());
+        // Half the width across the line plus the cap along it, in either
+        // direction, and a margin for the rasteriser's rounding.
+        const double reach = (dx + dy) / std::sqrt(dx * dx + dy * dy) + 0.05;
+        const int left = int(std::floor(std::min(line.x1(), line.x2()) - reach));
+        const int right = int(std::ceil(std::max(line.x1(), line.x2()) + reach)) - 1;
+        const int top = int(std::floor(std::min(line.y1(), line.y2()) - reach));
+        const int bottom = int(std::ceil(std::max(line.y1(), line.y2()) + reach)) - 1;
+        return m_Covered.Covers(left, right, top, bottom);
+    }
+
+    void FillRuns()
+    {
+        if (m_RunOpen)
+            m_Runs.append(m_Run);
+        m_RunOpen = false;
+        if (!m_Slanted.isEmpty()) {
+            for (const QRect& run : qAsConst(m_Runs))
+                m_Covered.Add(run);
+            m_Covered.Merge();
+            UsePen(m_SegmentPen, SegmentPen);
+            for (const QLine& line : qAsConst(m_Slanted))
+                if (!Hidden(line))
+                    m_Painter.drawLine(line);
+            m_Slanted.clear();
+        }
+        if (m_Runs.isEmpty())
+            return;
+        m_Painter.save();
+        m_Painter.setRenderHint(QPainter::Antialiasing, false);
+        m_Painter.setPen(Qt::NoPen);
+        m_Painter.setBrush(m_Color);
+        m_Painter.drawRects(m_Runs.constData(), m_Runs.size());
+        m_Painter.restore();
+        m_Runs.clear();
+    }
+
     QPainter& m_Painter;
     const PlotLineFrame& m_Frame;
+    const QColor m_Color;
     const QPen m_SegmentPen;
     const QPen m_DotPen;
     const bool m_Lines;
     const bool m_Dots;
+    const bool m_Filled;
     const double m_XTrigger;
     PenInUse m_InUse = NoPen;
+    CCoveredPixels m_Covered;
+    QVector<QRect> m_Runs;
+    QVector<QLine> m_Slanted;
+    QRect m_Run;
+    bool m_RunOpen = false;
+    int m_RunEndX = 0;
+    int m_RunEndY = 0;
 };
 
 // Time plots ask for a wider X range once the newest sample passes 70 % of the
@@ -152,10 +336,12 @@ bool RowsLeaveArea(const CSeriesSummary::YFigures& figures, const CFrameMapping&
 
 } // namespace
 
-PlotLineRequests DrawTimePlotBySample(
-    QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
+namespace {
+
+PlotLineRequests DrawTimeBySample(QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame,
+    const PlotLineLook& look, GridStrokes grid)
 {
-    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, grid);
     const CFrameMapping map(frame);
     const int n = std::min(count, series.GetSampleCount());
     QVector<double> xs;
@@ -198,24 +384,42 @@ PlotLineRequests DrawTimePlotBySample(
     return stroker.requests;
 }
 
+} // namespace
+
+PlotLineRequests DrawTimePlotBySample(
+    QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    return DrawTimeBySample(painter, series, count, frame, look, GridStrokes::Lines);
+}
+
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
     int count, const PlotLineFrame& frame, const PlotLineLook& look)
 {
     const int n = std::min(count, summary.Count());
     if (!summary.XAscending())
-        return DrawTimePlotBySample(painter, series, n, frame, look);
-    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger);
+        return DrawTimeBySample(painter, series, n, frame, look, GridStrokes::Filled);
+    CStroker stroker(painter, frame, look, look.lineStyle == 1, TimeXTrigger, GridStrokes::Filled);
     const CFrameMapping map(frame);
-    const int f = summary.FirstValid(series, 0, n);
+    // The many single samples the column search looks at are read without a
+    // lock each; the reader holds at least the n samples summarised.
+    const CSamplesReader samples = series.Reader();
+    const int f = summary.FirstValid(samples, 0, n);
     if (f < 0)
         return stroker.requests;
-    if (series.GetSampleCount() < 4)
+    if (samples.Count() < 4)
         stroker.requests.y = true;
 
-    auto columnOf = [&](int i) { return map.Column(series.GetXSample(i)); };
+    auto columnOf = [&](int i) { return map.Column(samples.X(i)); };
     // The first index of from ... to - 1 whose column lies beyond c (to for
     // none), given that from's does not: columns never fall with the index.
-    auto columnEnd = [&](int from, int to, int c) {
+    // A column mostly holds as many samples as the one before (width): that
+    // guess, when two reads confirm it, spares the search.
+    auto columnEnd = [&](int from, int to, int c, int width) {
+        if (width > 0) {
+            const qint64 guess = qint64(from) + width;
+            if (guess < to && columnOf(int(guess) - 1) <= c && columnOf(int(guess)) > c)
+                return int(guess);
+        }
         int low = from;
         int high = to;
         for (qint64 step = 1;; step *= 2) {
@@ -249,7 +453,7 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         return from;
     };
 
-    const int lastValid = summary.LastValid(series, f, n);
+    const int lastValid = summary.LastValid(samples, f, n);
     // The last sample of the range, when it is there, is drawn on its own even
     // in the column it shares.
     const bool finalApart = lastValid == n - 1;
@@ -259,7 +463,7 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     // Start with the last column that has a sample left of everything that can
     // show: what is drawn from there on depends on that column alone.
     const int firstShown = columnStart(f, n, leftLimit);
-    const int before = firstShown > f ? summary.LastValid(series, f, firstShown) : -1;
+    const int before = firstShown > f ? summary.LastValid(samples, f, firstShown) : -1;
     int i = before >= 0 ? columnStart(f, before + 1, columnOf(before)) : f;
 
     bool entered = false;
@@ -269,15 +473,17 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     int columnMin = 0;
     int columnMax = 0;
     int stoppedAt = n;
+    int width = 0; // samples in the column before
     while (i < n) {
         const int c = columnOf(i);
-        const int end = columnEnd(i, n, c);
-        const int first = summary.FirstValid(series, i, end);
+        const int end = columnEnd(i, n, c, width);
+        width = end - i;
+        const int first = summary.FirstValid(samples, i, end);
         if (first < 0) {
             i = end;
             continue;
         }
-        const int y = map.Row(series.GetYSample(first));
+        const int y = map.Row(samples.Y(first));
         if (!entered) {
             entered = true;
             entryEnd = end;
@@ -297,9 +503,9 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         const bool holdsFinal = finalApart && end == n && first < n - 1;
         const int gathered = holdsFinal ? n - 1 : end;
         if (gathered > first + 1)
-            WidenRows(summary.Y(series, first + 1, gathered), map, &columnMin, &columnMax);
+            WidenRows(summary.Y(samples, first + 1, gathered), map, &columnMin, &columnMax);
         if (holdsFinal) {
-            const int yLast = map.Row(series.GetYSample(n - 1));
+            const int yLast = map.Row(samples.Y(n - 1));
             if (columnMin != columnMax) {
                 stroker.Strokes(c, lastY, columnMin, columnMax);
                 lastY = columnMax;
@@ -319,14 +525,14 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
         // both ends, their Y (for any sample of theirs, which may ask a little
         // sooner than every sample would) from the summary.
         const int c0 = columnOf(f);
-        const int second = summary.FirstValid(series, columnEnd(f, n, c0), n);
+        const int second = summary.FirstValid(samples, columnEnd(f, n, c0, 0), n);
         if (second >= 0 || finalApart) {
             stroker.WatchX(second >= 0 ? columnOf(second) : c0);
             stroker.WatchX(columnOf(lastValid));
         }
-        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(series, second, entryEnd), map, frame))
+        if (second >= 0 && second < entryEnd && RowsLeaveArea(summary.Y(samples, second, entryEnd), map, frame))
             stroker.requests.y = true;
-        if (stoppedAt < n && RowsLeaveArea(summary.Y(series, stoppedAt, n), map, frame))
+        if (stoppedAt < n && RowsLeaveArea(summary.Y(samples, stoppedAt, n), map, frame))
             stroker.requests.y = true;
     }
     return stroker.requests;
@@ -403,20 +609,25 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
     return requests;
 }
 
-PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look)
+namespace {
+
+PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid)
 {
     // An XY plot is never dashed.
-    CStroker stroker(painter, frame, look, false, TimeXTrigger);
+    CStroker stroker(painter, frame, look, false, TimeXTrigger, grid);
     const CFrameMapping map(frame);
-    const int n = std::min(count, series.GetSampleCount());
-    const int xCount = xSeries.GetSampleCount();
+    // Every sample is looked at: read in place, without a lock or a copy each.
+    const CSamplesReader samples = series.Reader();
+    const CSamplesReader xSamples = xSeries.Reader();
+    const int n = std::min(count, samples.Count());
+    const int xCount = xSamples.Count();
     if (n <= 0 || xCount <= 0)
         return stroker.requests;
     // Sample i takes the X series' value at i + X[0] of its own series; past the
     // X series' end, its last value.
-    const double offset = series.GetXSample(0);
-    const double lastXValue = xSeries.GetYSample(xCount - 1);
+    const double offset = samples.X(0);
+    const double lastXValue = xSamples.Y(xCount - 1);
     // Mostly the series starts at X 0, and sample i takes X value i.
     const bool whole = offset == std::trunc(offset) && std::fabs(offset) < 1e9;
     auto xIndex = [&](int i) {
@@ -426,19 +637,10 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
         return at < 0 ? qint64(-1) : (at > double(INT_MAX) ? qint64(INT_MAX) : qint64(at));
     };
 
-    QVector<double> ys;
-    QVector<double> xValues;
     bool started = false;
     int lastX = 0;
     int lastY = 0;
-    for (int first = 0; first < n; first += ReadChunk) {
-        const int length = series.CopySamples(first, std::min(ReadChunk, n - first), nullptr, &ys);
-        // The X values of this chunk lie together, from the first sample's index.
-        const qint64 xFirst = std::max<qint64>(0, xIndex(first));
-        const qint64 xLast = std::min<qint64>(xCount - 1, xIndex(first + length - 1));
-        int xRead = 0;
-        if (xLast >= xFirst)
-            xRead = xSeries.CopySamples(int(xFirst), int(xLast - xFirst + 1), nullptr, &xValues);
+    samples.VisitY(0, n, [&](const double* ys, int length, int first) {
         for (int j = 0; j < length; ++j) {
             if (Missing(ys[j]))
                 continue;
@@ -447,7 +649,7 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
             if (i < xCount) {
                 const qint64 at = xIndex(i);
                 // Outside the X series a value reads as 0, as a single read does.
-                xValue = (at >= xFirst && at < xFirst + xRead) ? xValues[int(at - xFirst)] : 0.0;
+                xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
             }
             if (Missing(xValue))
                 continue;
@@ -457,7 +659,7 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
                 started = true;
                 lastX = x;
                 lastY = y;
-                if (series.GetSampleCount() < 4)
+                if (samples.Count() < 4)
                     stroker.requests.y = true;
             } else if (x == lastX && y == lastY) {
                 // On the pixel just drawn: nothing would change.
@@ -467,6 +669,20 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
             lastX = x;
             lastY = y;
         }
-    }
+    });
     return stroker.requests;
+}
+
+} // namespace
+
+PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled);
+}
+
+PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look)
+{
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines);
 }

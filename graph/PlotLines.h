@@ -19,6 +19,15 @@ class QPainter;
 // the one before, leaving out those that land on the pixel just drawn. A bar
 // plot draws one bar per sample.
 //
+// The drawings for the screen fill the strokes that run along a pixel row or
+// column (a column's strokes, a level stretch) as the rectangles those 2-pixel
+// lines cover, gathered into one batch, and a run of them that continues along
+// one line as one rectangle: the same pixels as the lines, at a fraction of the
+// cost of antialiasing them, and leave out the slanted segments that lie
+// wholly on pixels those rectangles cover. The sample-by-sample drawings draw every stroke
+// as a line, the drawing rule as it reads, and are the reference the others
+// are checked against.
+//
 // While the graph follows a run (or a video playback) the drawing also notes
 // when the newest samples leave the visible ranges: the rescale requests.
 
@@ -62,4 +71,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 
 // The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
+    const PlotLineFrame& frame, const PlotLineLook& look);
+// The same picture, every segment drawn as a line.
+PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);

@@ -9,34 +9,12 @@
 
 namespace {
 
-// Samples read at a time while summarising: a bounded buffer, and appends on
-// the acquisition thread never wait behind one long copy.
-constexpr int ReadChunk = 1 << 16;
-
 bool Missing(double y)
 {
     return y == NoSampleValue;
 }
 
 } // namespace
-
-void CSeriesSummary::YFigures::Add(const YFigures& other)
-{
-    if (other.finite > 0) {
-        if (finite == 0) {
-            min = other.min;
-            max = other.max;
-        } else {
-            min = std::min(min, other.min);
-            max = std::max(max, other.max);
-        }
-    }
-    valid += other.valid;
-    finite += other.finite;
-    nan = nan || other.nan;
-    plusInfinity = plusInfinity || other.plusInfinity;
-    minusInfinity = minusInfinity || other.minusInfinity;
-}
 
 bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
 {
@@ -48,10 +26,77 @@ bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
     return true;
 }
 
+CSeriesSummary::CLevel& CSeriesSummary::CLevel::operator=(const CLevel& other)
+{
+    if (this == &other)
+        return *this;
+    std::vector<std::unique_ptr<Block[]>> chunks;
+    chunks.reserve(other.m_Chunks.size());
+    for (const std::unique_ptr<Block[]>& chunk : other.m_Chunks) {
+        chunks.emplace_back(new Block[ChunkSize]);
+        std::copy(chunk.get(), chunk.get() + ChunkSize, chunks.back().get());
+    }
+    m_Chunks = std::move(chunks);
+    m_Size = other.m_Size;
+    return *this;
+}
+
+void CSeriesSummary::CLevel::Grow(int size)
+{
+    while (qint64(m_Chunks.size()) << ChunkShift < size)
+        m_Chunks.emplace_back(new Block[ChunkSize]);
+    m_Size = std::max(m_Size, size);
+}
+
+void CSeriesSummary::CLevel::Clear()
+{
+    m_Chunks.clear();
+    m_Size = 0;
+}
+
+namespace {
+
+// Adds n values that are not known to be there: a run of ordinary values (the
+// most of any series) is taken whole, anything else one value at a time.
+// Single precision keeps the order of doubles, so the smallest and largest
+// double give the smallest and largest float; a value beyond single
+// precision's largest (or not a number) sends the run the long way.
+void AddValues(CSeriesSummary::YFigures& figures, const double* __restrict y, int n)
+{
+    if (n <= 0)
+        return;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    bool plain = true;
+    for (int j = 0; j < n; ++j) {
+        const double v = y[j];
+        plain = plain & (v != NoSampleValue) & (std::fabs(v) <= double(std::numeric_limits<float>::max()));
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    if (!plain) {
+        for (int j = 0; j < n; ++j)
+            if (!Missing(y[j]))
+                figures.Add(y[j]);
+        return;
+    }
+    if (figures.finite == 0) {
+        figures.min = float(low);
+        figures.max = float(high);
+    } else {
+        figures.min = std::min(figures.min, float(low));
+        figures.max = std::max(figures.max, float(high));
+    }
+    figures.valid += n;
+    figures.finite += n;
+}
+
+} // namespace
+
 void CSeriesSummary::Reset()
 {
-    for (std::vector<Block>& level : m_Blocks)
-        level.clear();
+    for (CLevel& level : m_Blocks)
+        level.Clear();
     m_AllY = YFigures();
     m_AllX = YFigures();
     m_Count = 0;
@@ -59,10 +104,10 @@ void CSeriesSummary::Reset()
     m_LastX = 0.0;
 }
 
-void CSeriesSummary::AddX(double value)
+void CSeriesSummary::AddX(double value, bool follows)
 {
     const float f = float(value);
-    if (!std::isfinite(f) || (m_Count > 0 && f < float(m_LastX)))
+    if (!std::isfinite(f) || (follows && f < float(m_LastX)))
         m_XAscending = false;
     m_LastX = f;
     if (!Missing(value))
@@ -79,73 +124,64 @@ void CSeriesSummary::Update(const CDataBranch& series)
         Reset();
         m_Version = version;
     }
-    const int n = series.GetSampleCount();
+    const CSamplesReader samples = series.Reader();
+    const int n = samples.Count();
     if (n <= m_Count)
         return;
-    // Asked after the count: while X is implicit, every X below n is a value of
-    // one progression, which rises or falls evenly between its ends.
-    const bool implicitX = series.HasImplicitX();
-    std::vector<Block>& blocks = m_Blocks[0];
-    blocks.resize(size_t((n + Fan - 1) >> Shift));
-    while (m_Count < n) {
-        const int first = m_Count;
-        const int length = std::min(ReadChunk, n - first);
-        series.CopySamples(first, length, nullptr, &m_Buffer);
-        const double* y = m_Buffer.constData();
+    const int first = m_Count;
 
-        const double x0 = series.GetXSample(first);
-        const double x1 = series.GetXSample(first + length - 1);
-        if (implicitX && !Missing(x0) && !Missing(x1)) {
-            AddX(x0);
-            m_Count = first + 1; // so that the last X is compared with the first
-            AddX(x1);
-        } else {
-            series.CopySamples(first, length, &m_XBuffer, nullptr);
+    // While X is implicit, every X below n is a value of one progression,
+    // which rises or falls evenly between its ends.
+    const double x0 = samples.X(first);
+    const double x1 = samples.X(n - 1);
+    if (samples.ImplicitX() && !Missing(x0) && !Missing(x1)) {
+        AddX(x0, first > 0);
+        if (n - 1 > first)
+            AddX(x1, true);
+    } else {
+        bool follows = first > 0;
+        samples.VisitX(first, n - first, &m_XBuffer, [&](const double* x, int length, int) {
             for (int j = 0; j < length; ++j) {
-                AddX(m_XBuffer[j]);
-                m_Count = first + j + 1;
+                AddX(x[j], follows);
+                follows = true;
             }
-        }
-
-        for (int j = 0; j < length;) {
-            const int i = first + j;
-            const int blockEnd = std::min(length, j + (Fan - (i & (Fan - 1))));
-            YFigures& figures = blocks[size_t(i >> Shift)].figures;
-            for (; j < blockEnd; ++j)
-                if (!Missing(y[j]))
-                    figures.Add(y[j]);
-        }
-        Propagate(first >> Shift, (first + length - 1) >> Shift);
-        m_Count = first + length;
+        });
     }
+
+    CLevel& blocks = m_Blocks[0];
+    blocks.Grow((n + Fan - 1) >> Shift);
+    samples.VisitY(first, n - first, [&](const double* y, int length, int position) {
+        for (int j = 0; j < length;) {
+            const int i = position + j;
+            const int piece = std::min(length - j, Fan - (i & (Fan - 1)));
+            AddValues(blocks[i >> Shift].figures, y + j, piece);
+            j += piece;
+        }
+    });
+    Propagate(first >> Shift, (n - 1) >> Shift);
+    m_Count = n;
     m_AllY = YFigures();
-    for (const Block& top : m_Blocks[Levels - 1])
-        m_AllY.Add(top.figures);
+    const CLevel& top = m_Blocks[Levels - 1];
+    for (int b = 0; b < top.Size(); ++b)
+        m_AllY.Add(top[b].figures);
 }
 
 void CSeriesSummary::Propagate(int lo, int hi)
 {
     for (int level = 1; level < Levels; ++level) {
-        const std::vector<Block>& children = m_Blocks[level - 1];
-        std::vector<Block>& parents = m_Blocks[level];
+        const CLevel& children = m_Blocks[level - 1];
+        CLevel& parents = m_Blocks[level];
         lo >>= Shift;
         hi >>= Shift;
-        if (parents.size() <= size_t(hi))
-            parents.resize(size_t(hi) + 1);
+        parents.Grow(hi + 1);
         for (int p = lo; p <= hi; ++p) {
             YFigures figures;
-            const size_t end = std::min(children.size(), size_t(p + 1) << Shift);
-            for (size_t c = size_t(p) << Shift; c < end; ++c)
+            const int end = std::min(children.Size(), (p + 1) << Shift);
+            for (int c = p << Shift; c < end; ++c)
                 figures.Add(children[c].figures);
-            parents[size_t(p)].figures = figures;
+            parents[p].figures = figures;
         }
     }
-}
-
-const double* CSeriesSummary::ReadY(const CDataBranch& series, int a, int b) const
-{
-    series.CopySamples(a, b - a, nullptr, &m_Buffer);
-    return m_Buffer.constData();
 }
 
 namespace {
@@ -166,7 +202,7 @@ template <int Shift, int Levels> int FittingLevel(int i, int end)
 
 } // namespace
 
-CSeriesSummary::YFigures CSeriesSummary::Y(const CDataBranch& series, int first, int end) const
+CSeriesSummary::YFigures CSeriesSummary::Y(const CSamplesReader& samples, int first, int end) const
 {
     YFigures figures;
     first = std::max(first, 0);
@@ -177,21 +213,18 @@ CSeriesSummary::YFigures CSeriesSummary::Y(const CDataBranch& series, int first,
         if (level < 0) {
             // Up to the next block boundary, or to the end, sample by sample.
             const int stop = std::min(end, (i | (Fan - 1)) + 1);
-            const double* y = ReadY(series, i, stop);
-            for (int j = 0; j < stop - i; ++j)
-                if (!Missing(y[j]))
-                    figures.Add(y[j]);
+            samples.VisitY(i, stop - i, [&](const double* y, int length, int) { AddValues(figures, y, length); });
             i = stop;
             continue;
         }
         const int shift = Shift * (level + 1);
-        figures.Add(m_Blocks[level][size_t(i >> shift)].figures);
+        figures.Add(m_Blocks[level][i >> shift].figures);
         i += 1 << shift;
     }
     return figures;
 }
 
-int CSeriesSummary::FirstValid(const CDataBranch& series, int first, int end) const
+int CSeriesSummary::FirstValid(const CSamplesReader& samples, int first, int end) const
 {
     first = std::max(first, 0);
     end = std::min(end, m_Count);
@@ -200,14 +233,12 @@ int CSeriesSummary::FirstValid(const CDataBranch& series, int first, int end) co
         int level = FittingLevel<Shift, Levels>(i, end);
         if (level < 0) {
             const int stop = std::min(end, (i | (Fan - 1)) + 1);
-            const double* y = ReadY(series, i, stop);
-            for (int j = 0; j < stop - i; ++j)
-                if (!Missing(y[j]))
-                    return i + j;
-            i = stop;
+            for (; i < stop; ++i)
+                if (!Missing(samples.Y(i)))
+                    return i;
             continue;
         }
-        if (m_Blocks[level][size_t(i >> (Shift * (level + 1)))].figures.valid == 0) {
+        if (m_Blocks[level][i >> (Shift * (level + 1))].figures.valid == 0) {
             i += 1 << (Shift * (level + 1));
             continue;
         }
@@ -215,19 +246,18 @@ int CSeriesSummary::FirstValid(const CDataBranch& series, int first, int end) co
         while (level > 0) {
             --level;
             const int shift = Shift * (level + 1);
-            while (m_Blocks[level][size_t(i >> shift)].figures.valid == 0)
+            while (m_Blocks[level][i >> shift].figures.valid == 0)
                 i += 1 << shift;
         }
-        const double* y = ReadY(series, i, i + Fan);
-        for (int j = 0; j < Fan; ++j)
-            if (!Missing(y[j]))
-                return i + j;
+        for (const int stop = i + Fan; i < stop; ++i)
+            if (!Missing(samples.Y(i)))
+                return i;
         return -1; // not reached: the block counted a valid sample
     }
     return -1;
 }
 
-int CSeriesSummary::LastValid(const CDataBranch& series, int first, int end) const
+int CSeriesSummary::LastValid(const CSamplesReader& samples, int first, int end) const
 {
     first = std::max(first, 0);
     end = std::min(end, m_Count);
@@ -243,28 +273,26 @@ int CSeriesSummary::LastValid(const CDataBranch& series, int first, int end) con
         }
         if (level < 0) {
             const int start = std::max(first, (i - 1) & ~(Fan - 1));
-            const double* y = ReadY(series, start, i);
-            for (int j = i - start - 1; j >= 0; --j)
-                if (!Missing(y[j]))
-                    return start + j;
+            for (int j = i - 1; j >= start; --j)
+                if (!Missing(samples.Y(j)))
+                    return j;
             i = start;
             continue;
         }
         int shift = Shift * (level + 1);
-        if (m_Blocks[level][size_t((i - 1) >> shift)].figures.valid == 0) {
+        if (m_Blocks[level][(i - 1) >> shift].figures.valid == 0) {
             i -= 1 << shift;
             continue;
         }
         while (level > 0) {
             --level;
             shift = Shift * (level + 1);
-            while (m_Blocks[level][size_t((i - 1) >> shift)].figures.valid == 0)
+            while (m_Blocks[level][(i - 1) >> shift].figures.valid == 0)
                 i -= 1 << shift;
         }
-        const double* y = ReadY(series, i - Fan, i);
-        for (int j = Fan - 1; j >= 0; --j)
-            if (!Missing(y[j]))
-                return i - Fan + j;
+        for (int j = i - 1; j >= i - Fan; --j)
+            if (!Missing(samples.Y(j)))
+                return j;
         return -1;
     }
     return -1;

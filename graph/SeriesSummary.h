@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/DataBranch.h"
+
 #include <QVector>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
-
-class CDataBranch;
 
 // What a graph keeps of one series so that neither a redraw nor a rescale has to
 // read the whole series again: the smallest and largest Y value of every block
@@ -20,8 +21,14 @@ class CDataBranch;
 // nowhere. An edit of a stored value (the table window), or another series
 // met under the same key, makes the next update read the series from the start.
 //
-// GUI thread only; reads the series through its copies, never holding a lock
-// between two calls.
+// The blocks lie in chunks that stay where they are as a series grows: an
+// update during a fast run writes the new blocks and touches no block it
+// wrote before, and never copies a level to a larger place. New samples are
+// read where the series keeps them, without a copy.
+//
+// GUI thread only; reads the series through a reader (CSamplesReader), never
+// holding a lock between two calls. The figures of samples take a reader
+// made at or after the last update.
 class CSeriesSummary
 {
 public:
@@ -56,7 +63,23 @@ public:
                 minusInfinity = true;
             }
         }
-        void Add(const YFigures& other);
+        void Add(const YFigures& other)
+        {
+            if (other.finite > 0) {
+                if (finite == 0) {
+                    min = other.min;
+                    max = other.max;
+                } else {
+                    min = other.min < min ? other.min : min;
+                    max = other.max > max ? other.max : max;
+                }
+            }
+            valid += other.valid;
+            finite += other.finite;
+            nan = nan || other.nan;
+            plusInfinity = plusInfinity || other.plusInfinity;
+            minusInfinity = minusInfinity || other.minusInfinity;
+        }
         bool AnyNonFinite() const { return nan || plusInfinity || minusInfinity; }
     };
 
@@ -71,11 +94,20 @@ public:
     int Count() const { return m_Count; }
 
     // Figures of samples first ... end - 1 (clipped to Count()).
-    YFigures Y(const CDataBranch& series, int first, int end) const;
+    YFigures Y(const CSamplesReader& samples, int first, int end) const;
+    YFigures Y(const CDataBranch& series, int first, int end) const { return Y(series.Reader(), first, end); }
     const YFigures& AllY() const { return m_AllY; }
     // The first (last) sample of first ... end - 1 whose Y is not missing; -1 for none.
-    int FirstValid(const CDataBranch& series, int first, int end) const;
-    int LastValid(const CDataBranch& series, int first, int end) const;
+    int FirstValid(const CSamplesReader& samples, int first, int end) const;
+    int LastValid(const CSamplesReader& samples, int first, int end) const;
+    int FirstValid(const CDataBranch& series, int first, int end) const
+    {
+        return FirstValid(series.Reader(), first, end);
+    }
+    int LastValid(const CDataBranch& series, int first, int end) const
+    {
+        return LastValid(series.Reader(), first, end);
+    }
 
     // Every X so far finite in single precision and none below the one before:
     // pixel columns then follow the sample order.
@@ -92,20 +124,41 @@ private:
         YFigures figures;
     };
 
+    // The blocks of one level, in chunks of fixed size that never move.
+    class CLevel
+    {
+    public:
+        CLevel() = default;
+        CLevel(const CLevel& other) { *this = other; }
+        CLevel& operator=(const CLevel& other);
+        CLevel(CLevel&&) noexcept = default;
+        CLevel& operator=(CLevel&&) noexcept = default;
+
+        int Size() const { return m_Size; }
+        Block& operator[](int i) { return m_Chunks[size_t(i >> ChunkShift)][i & (ChunkSize - 1)]; }
+        const Block& operator[](int i) const { return m_Chunks[size_t(i >> ChunkShift)][i & (ChunkSize - 1)]; }
+        // Makes blocks up to size - 1 exist, new ones empty.
+        void Grow(int size);
+        void Clear();
+
+    private:
+        static constexpr int ChunkShift = 8; // 256 blocks, 5 KiB
+        static constexpr int ChunkSize = 1 << ChunkShift;
+        std::vector<std::unique_ptr<Block[]>> m_Chunks;
+        int m_Size = 0;
+    };
+
     void Reset();
-    void AddX(double value);
-    // Samples a ... b - 1 read into the buffer.
-    const double* ReadY(const CDataBranch& series, int a, int b) const;
+    void AddX(double value, bool follows);
     // Level-0 blocks lo ... hi changed: their parents follow.
     void Propagate(int lo, int hi);
 
-    std::vector<Block> m_Blocks[Levels];
+    CLevel m_Blocks[Levels];
     YFigures m_AllY;
     YFigures m_AllX;
     int m_Count = 0;
     quint64 m_Version = 0; // of the series summarised
     bool m_XAscending = true;
     double m_LastX = 0.0;
-    mutable QVector<double> m_Buffer;
     QVector<double> m_XBuffer;
 };

@@ -1,7 +1,3 @@
-// The full set-up window itself: its form, showing and closing, the detection,
-// sampling, rate and duration choosers, the X-axis chooser and the manual X
-// fields. The sensor table's rows are in FullSetupWindowRows.cpp.
-
 #include "setup/FullSetupWindow.h"
 
 #include "core/PradovalSignals.h"
@@ -14,7 +10,6 @@
 
 #include "ui_CFullSetupWindow.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHeaderView>
 
@@ -54,18 +49,14 @@ CFullSetupWindow::CFullSetupWindow(
     CSetupWindow& controller, IWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags)
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CFullSetupWindow)
-    , m_triggerGroup(new QButtonGroup)
-    , m_oddRowColor(227, 227, 227)
-    , m_evenRowColor(255, 255, 255)
-    , m_highlightColor(179, 203, 227)
     , m_setupWindow(controller)
     , m_prompts(prompts)
 {
-    m_triggerGroup->setExclusive(true);
-    // The form is there from the start, so that the controller may refresh
-    // the window before it is first initialised and shown.
+    // The form and its rows are there from the start, so that the controller
+    // may refresh the window before it is first initialised and shown.
     m_centralWidget = new QWidget(this);
     m_ui->setupUi(m_centralWidget);
+    m_rows = std::make_unique<CFullSetupRows>(*m_ui->SensorsTable, controller, manager.Hub(), prompts, *this);
 }
 
 CFullSetupWindow::~CFullSetupWindow() = default;
@@ -80,16 +71,6 @@ CLogicManager& CFullSetupWindow::Logic() const
     return m_setupWindow.LogicManager();
 }
 
-const CSensorInfo& CFullSetupWindow::Catalogue() const
-{
-    return Logic().SensorInfo();
-}
-
-int CFullSetupWindow::ConnectedLoggerType() const
-{
-    ILogger* logger = Logic().GetActiveLogger();
-    return logger ? int(logger->GetType()) : 0;
-}
 
 // ---------------------------------------------------------------- window
 
@@ -306,7 +287,7 @@ void CFullSetupWindow::updateXAxisCombo()
 
     combo->addItem(setup.m_RateCode != 0 ? tr("Time") : tr("Sample"));
     choices.append(XAxisInfo());
-    const CSensorInfo& catalogue = Catalogue();
+    const CSensorInfo& catalogue = Logic().SensorInfo();
     const QList<CSesnorProperties*>& sensors = setup.m_SelectedSensorList;
     for (int i = 0; i < sensors.size(); ++i) {
         const CSesnorProperties* sensor = sensors[i];
@@ -362,4 +343,105 @@ void CFullSetupWindow::on_manualUnitEditted(const QString& text)
 {
     CSetupInfo::Locker lock(&Setup());
     Setup().m_ManualXUnit = text;
+}
+
+// ---------------------------------------------------------------- rows
+
+void CFullSetupWindow::autoDetect()
+{
+    QTableWidget* table = m_ui->SensorsTable;
+    // One repaint for the whole rebuild.
+    table->setUpdatesEnabled(false);
+    m_rows->removeAllRows();
+    m_ui->DetectionModeCombo->setCurrentIndex(0);
+    initDetectionType();
+    m_rows->BuildReportedChannels();
+    table->setUpdatesEnabled(true);
+
+    emit WindowsManager().Hub().sensorListHasChanged();
+    const double type = Logic().GetConnectedLoggerType();
+    m_setupWindow.createRateList(type);
+    m_setupWindow.createDurationList(type);
+    initRateAndDuration();
+    updateXAxisCombo();
+}
+
+void CFullSetupWindow::manualDetect()
+{
+    QTableWidget* table = m_ui->SensorsTable;
+    table->setUpdatesEnabled(false);
+    m_ui->DetectionModeCombo->setCurrentIndex(1);
+    m_rows->BuildManualChannels();
+    table->setUpdatesEnabled(true);
+}
+
+void CFullSetupWindow::removeAllRows()
+{
+    m_rows->removeAllRows();
+}
+
+QWidget* CFullSetupWindow::cellAt(int channel, int column) const
+{
+    return m_rows->cellAt(channel, column);
+}
+
+void CFullSetupWindow::setRangeColumn(int channel)
+{
+    m_rows->setRangeColumn(channel);
+}
+
+void CFullSetupWindow::setMeasurementColumn(int channel)
+{
+    m_rows->setMeasurementColumn(channel);
+}
+
+void CFullSetupWindow::setColorColumn(int channel)
+{
+    m_rows->setColorColumn(channel);
+}
+
+void CFullSetupWindow::setPlotColumn(int channel)
+{
+    m_rows->setPlotColumn(channel);
+}
+
+void CFullSetupWindow::setScaleColumn(int channel)
+{
+    m_rows->setScaleColumn(channel);
+}
+
+void CFullSetupWindow::setCalibrateColumn(int channel)
+{
+    m_rows->setCalibrateColumn(channel);
+}
+
+void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
+{
+    m_rows->setTriggerCellEnabled(channel, enabled);
+}
+
+int CFullSetupWindow::getPlotTypeAtSourceChannel(int channel) const
+{
+    return m_rows->getPlotTypeAtSourceChannel(channel);
+}
+
+QColor CFullSetupWindow::getColorAtSourceChannel(int channel) const
+{
+    return m_rows->getColorAtSourceChannel(channel);
+}
+
+void CFullSetupWindow::snapshotHasArrived()
+{
+    // The controller has freed its request queue already; here only the readings.
+    m_rows->ShowSnapshot();
+}
+
+void CFullSetupWindow::highlightMeasurementInfo(int channel, int measurement)
+{
+    m_rows->highlightMeasurementInfo(channel, measurement);
+}
+
+void CFullSetupWindow::updateFullSetupWindow(int slot, int channel)
+{
+    m_rows->updateFullSetupWindow(slot, channel);
 }

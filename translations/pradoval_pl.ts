@@ -6,62 +6,62 @@
     <message>
         <location filename="../forms/AverageDialog.ui" line="8"/>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednianie</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="14"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="18"/>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalne</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="19"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="20"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="21"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="25"/>
         <source>Points per side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty z każdej strony:</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="32"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../forms/AverageDialog.ui" line="33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../analysis/AverageDialog.cpp" line="39"/>
         <source>Averaging - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśrednianie - %1</translation>
     </message>
     <message>
         <location filename="../analysis/AverageDialog.cpp" line="41"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../analysis/AverageDialog.cpp" line="44"/>
         <source>Custom  (%1 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne  (%1 - %2)</translation>
     </message>
 </context>
 <context>
@@ -69,12 +69,12 @@
     <message>
         <location filename="../forms/CAddAnnotationDialog.ui" line="13"/>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacja</translation>
     </message>
     <message>
         <location filename="../forms/CAddAnnotationDialog.ui" line="34"/>
         <source>Annotation Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst adnotacji</translation>
     </message>
 </context>
 <context>
@@ -82,225 +82,225 @@
     <message>
         <location filename="../forms/CCalculator.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="81"/>
         <location filename="../views/Calculator.cpp" line="51"/>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="97"/>
         <location filename="../views/Calculator.cpp" line="52"/>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiany</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="125"/>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnij</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="150"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="175"/>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="200"/>
         <source>e^x</source>
-        <translation type="unfinished"></translation>
+        <translation>e^x</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="225"/>
         <source>int</source>
-        <translation type="unfinished"></translation>
+        <translation>int</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="250"/>
         <source>(</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="275"/>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="300"/>
         <source>^</source>
-        <translation type="unfinished"></translation>
+        <translation>^</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="325"/>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="344"/>
         <source>sin</source>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="363"/>
         <source>cos</source>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="382"/>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="407"/>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="432"/>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="457"/>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="482"/>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="507"/>
         <source>ln</source>
-        <translation type="unfinished"></translation>
+        <translation>ln</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="526"/>
         <source>arcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSin</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="545"/>
         <source>arcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCos</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="564"/>
         <source>arcTan</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTan</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="589"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="614"/>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="639"/>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="664"/>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="689"/>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="708"/>
         <source>sinh</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="727"/>
         <source>cosh</source>
-        <translation type="unfinished"></translation>
+        <translation>cosh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="746"/>
         <source>tanh</source>
-        <translation type="unfinished"></translation>
+        <translation>tanh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="771"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="796"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="821"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="846"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="871"/>
         <source>1/x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/x</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="890"/>
         <source>arcSinh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcSinh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="909"/>
         <source>arcCosh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcCosh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="928"/>
         <source>arcTanh</source>
-        <translation type="unfinished"></translation>
+        <translation>arcTanh</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="941"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="966"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="991"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../forms/CCalculator.ui" line="1016"/>
         <location filename="../views/Calculator.cpp" line="42"/>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
     <message>
         <location filename="../views/Calculator.cpp" line="30"/>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalkulator</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     <message>
         <location filename="../shell/ConnectionButton.cpp" line="27"/>
         <source>Connection Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrum połączeń</translation>
     </message>
 </context>
 <context>
@@ -316,37 +316,37 @@
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="53"/>
         <source>Bluetooth loggers cannot be reached: the Bluetooth service is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestratory Bluetooth są nieosiągalne: usługa Bluetooth nie działa.</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="55"/>
         <source>No Bluetooth adapter: insert one to reach Bluetooth loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak adaptera Bluetooth: podłącz adapter, aby łączyć się z rejestratorami Bluetooth.</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="57"/>
         <source>The Bluetooth adapter is off: switch Bluetooth on to reach paired loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter Bluetooth jest wyłączony: włącz Bluetooth, aby łączyć się ze sparowanymi rejestratorami.</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="59"/>
         <source>No logger is paired over Bluetooth: pair one in the system&apos;s Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden rejestrator nie jest sparowany przez Bluetooth: sparuj go w ustawieniach Bluetooth systemu.</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="64"/>
         <source>Paired over Bluetooth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparowane przez Bluetooth: %1</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     <message>
         <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
         <source>TESKLink</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKLink</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@
     <message>
         <location filename="../loggers/cordax/CordaxProtocol.cpp" line="23"/>
         <source>TESKLink</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKLink</translation>
     </message>
 </context>
 <context>
@@ -370,57 +370,57 @@
     <message>
         <location filename="../core/DataManager.cpp" line="386"/>
         <source>crop of </source>
-        <translation type="unfinished"></translation>
+        <translation>wycinek </translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyty %1 (wejście %2) są poza zakresem czujnika: nie da się ich przeliczyć i dopóki tam pozostają, nic nie jest dla niego rejestrowane.</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
         <source>Readings out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyty poza zakresem</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
         <source>Check the sensor and its connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź czujnik i jego podłączenie.</translation>
     </message>
     <message>
         <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1</translation>
     </message>
 </context>
 <context>
@@ -428,63 +428,63 @@
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator jest rozłączony. Sprawdź, czy jest włączony i w zasięgu. Dane pomiaru są zapisane w pamięci rejestratora; możesz je później pobrać poleceniem Pobierz.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
         <source>No samples had arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dotarła żadna próbka.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
         <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki zachowane w „%1”: %2.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator na porcie %1 nie odpowiedział na polecenie zatrzymania pomiaru, więc Velmo go rozłączył.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy rejestrator jest włączony, a kabel podłączony, a potem wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
         <source>The logger on %1 was disconnected during the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator na porcie %1 został odłączony podczas pomiaru.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
         <source>Plug the logger in again to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby kontynuować, podłącz rejestrator ponownie.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
         <source>Firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware&apos;u.</translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas aktualizacji wystąpił problem. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zaświeci na czerwono. Następnie puść go i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -492,87 +492,87 @@
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="14"/>
         <source>Sampling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pomiaru</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="113"/>
         <source>Auto Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie automatyczne</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="136"/>
         <source>Event Based Time Measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar czasu zdarzeń</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="289"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../forms/CExperimentModeDialog.ui" line="296"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>At one gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna bramka</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Between gates</source>
-        <translation type="unfinished"></translation>
+        <translation>Między bramkami</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
         <source>Pendulum (one gate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahadło (jedna bramka)</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
         <source>Paramter cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość nie może być ujemna.</translation>
     </message>
 </context>
 <context>
@@ -580,23 +580,23 @@
     <message>
         <location filename="../sharing/FileDownLoader.cpp" line="24"/>
         <source>not an http or https address</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest adres http ani https</translation>
     </message>
     <message>
         <location filename="../sharing/FileDownLoader.cpp" line="43"/>
         <source>redirected to an address that is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>przekierowano na niedozwolony adres</translation>
     </message>
     <message>
         <location filename="../sharing/FileDownLoader.cpp" line="47"/>
         <location filename="../sharing/FileDownLoader.cpp" line="78"/>
         <source>larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż %1 bajtów</translation>
     </message>
     <message>
         <location filename="../sharing/FileDownLoader.cpp" line="52"/>
         <source>no answer within the time-out</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi w wyznaczonym czasie</translation>
     </message>
 </context>
 <context>
@@ -604,170 +604,170 @@
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="83"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujniki</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="97"/>
         <source> Auto Detection</source>
-        <translation type="unfinished"></translation>
+        <translation> Autowykrywanie</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
         <location filename="../setup/FullSetupWindow.cpp" line="217"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
         <location filename="../setup/FullSetupWindow.cpp" line="122"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
         <location filename="../setup/FullSetupWindow.cpp" line="122"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
         <location filename="../setup/FullSetupWindow.cpp" line="122"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
         <location filename="../setup/FullSetupWindow.cpp" line="122"/>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
         <location filename="../setup/FullSetupWindow.cpp" line="122"/>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkości</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Current Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący odczyt</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalacz</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
         <location filename="../setup/FullSetupWindow.cpp" line="123"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="308"/>
         <source>Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="338"/>
         <source>Manual Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości ręczne</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="351"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="381"/>
         <source>X Axis Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł osi X</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="404"/>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba próbek</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="434"/>
         <source>Set Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="451"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="498"/>
         <source>X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś X</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
         <location filename="../setup/FullSetupWindow.cpp" line="125"/>
         <source>&lt;&lt; Minimal Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Skrócone</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentLength.cpp" line="10"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentLength.cpp" line="11"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentLength.cpp" line="12"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>godz.</translation>
     </message>
     <message>
         <location filename="../setup/ExperimentLength.cpp" line="13"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="112"/>
         <source>Full Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne ustawienia</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="218"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="307"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupWindow.cpp" line="307"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr próbki</translation>
     </message>
 </context>
 <context>
@@ -775,215 +775,215 @@
     <message>
         <location filename="../analysis/Functions.cpp" line="229"/>
         <source>Too few samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało próbek.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="232"/>
         <source>Invalid values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe wartości.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="235"/>
         <location filename="../analysis/Functions.cpp" line="247"/>
         <source>Invalid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe wartości</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="238"/>
         <source>Out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza zakresem.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="241"/>
         <source>ArcCos defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus jest określony na [-1 , 1]</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="244"/>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus jest określony na [-1 , 1]</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="250"/>
         <source>Power Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja potęgowa</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="251"/>
         <source>The data must be greater and not equal to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości muszą być większe od zera</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="254"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie wykładnicze jest określone na (0 , Inf) </translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="257"/>
         <source>Values must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości muszą być większe od 0</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="260"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te próbki nie wyznaczają krzywej: wybierz niższy stopień albo szerszy zakres.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="263"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te próbki wpisano ręcznie, bez odstępu próbkowania, więc nie mają widma częstotliwości.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="266"/>
         <source>Not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci.</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="483"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="483"/>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="484"/>
         <location filename="../analysis/Functions.cpp" line="512"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../analysis/Functions.cpp" line="511"/>
         <location filename="../analysis/Functions.cpp" line="538"/>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Całka</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
         <source>Improper blood pressure measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy pomiar ciśnienia krwi.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
         <source>Systolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie skurczowe</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
         <source>mmHg</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
         <source>Diastolic Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie rozkurczowe</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
         <source>MAP (Mean Arterial Pressure)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP (średnie ciśnienie tętnicze)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
         <source>Pulse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tętno:</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
         <source>bpm</source>
-        <translation type="unfinished"></translation>
+        <translation>bpm</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="166"/>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="181"/>
         <source>Polynomial-Curve(%1)(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomian(%1)(%2)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="192"/>
         <source>Power-Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potęgowa(%1)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="202"/>
         <source>Exponential-Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykładnicza</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="206"/>
         <source>f(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f(x) =</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFits.cpp" line="206"/>
         <source>RI =</source>
-        <translation type="unfinished"></translation>
+        <translation>RI =</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>dla</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy wyświetlane dane pasują do wybranej wielkości lub metody</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bramka została zasłonięta i odsłonięta w zerowym czasie: nie da się obliczyć wartości. Sprawdź częstotliwość próbkowania danych.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
         <source>m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -994,77 +994,77 @@
         <location filename="../graph/GraphProperties.cpp" line="134"/>
         <location filename="../graph/GraphProperties.cpp" line="142"/>
         <source>Graph Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości wykresu</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="31"/>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="45"/>
         <source>Auto scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalowanie</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="61"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="72"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="99"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="115"/>
         <source>Plot Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl krzywej</translation>
     </message>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="123"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="64"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="64"/>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="64"/>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="64"/>
         <source>micro</source>
-        <translation type="unfinished"></translation>
+        <translation>mikro</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="123"/>
         <source>The minimum is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum nie jest liczbą.</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="134"/>
         <source>The maximum is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum nie jest liczbą.</translation>
     </message>
     <message>
         <location filename="../graph/GraphProperties.cpp" line="142"/>
         <source>The minimum must be below the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum musi być mniejsze od maksimum.</translation>
     </message>
 </context>
 <context>
@@ -1075,19 +1075,19 @@
         <location filename="../graph/GraphExport.cpp" line="130"/>
         <location filename="../graph/GraphMouse.cpp" line="105"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../graph/GraphAnnotations.cpp" line="168"/>
         <source>Are you sure you want to remove this annotation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć tę adnotację?</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="365"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
         <location filename="../graph/GraphExport.cpp" line="86"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="365"/>
@@ -1095,140 +1095,140 @@
         <location filename="../graph/GraphReadouts.cpp" line="177"/>
         <location filename="../graph/GraphReadouts.cpp" line="193"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="365"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
         <location filename="../graph/GraphExport.cpp" line="86"/>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr próbki</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="89"/>
         <source>Saving file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="104"/>
         <source>Exporting the graph ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie wykresu ...</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="104"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="130"/>
         <source>Cannot launch spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="150"/>
         <location filename="../graph/GraphToolBar.cpp" line="80"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <location filename="../graph/GraphMouse.cpp" line="105"/>
         <source>Are you sure you want to remove this plot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć tę krzywą?</translation>
     </message>
     <message>
         <location filename="../graph/GraphReadouts.cpp" line="113"/>
         <source> Slope = </source>
-        <translation type="unfinished"></translation>
+        <translation> Nachylenie = </translation>
     </message>
     <message>
         <location filename="../graph/GraphReadouts.cpp" line="177"/>
         <source>Area = </source>
-        <translation type="unfinished"></translation>
+        <translation>Pole = </translation>
     </message>
     <message>
         <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source> dx=</source>
-        <translation type="unfinished"></translation>
+        <translation> dx=</translation>
     </message>
     <message>
         <location filename="../graph/GraphReadouts.cpp" line="189"/>
         <source> dy=</source>
-        <translation type="unfinished"></translation>
+        <translation> dy=</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalowanie</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Second Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kursor</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Add Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj adnotację</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Move Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń adnotację</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wykres</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="76"/>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywanie</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="77"/>
         <source>Add Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przewidywanie</translation>
     </message>
     <message>
         <location filename="../graph/GraphToolBar.cpp" line="78"/>
         <source>Erase Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przewidywanie</translation>
     </message>
     <message>
         <location filename="../graph/GraphWindow.cpp" line="27"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
 </context>
 <context>
@@ -1237,17 +1237,17 @@
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
         <location filename="../shell/HistoryWindow.cpp" line="87"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <location filename="../shell/HistoryWindow.cpp" line="622"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/HistoryWindow.cpp" line="622"/>
         <source>Are you sure you want to delete this data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć te dane?</translation>
     </message>
 </context>
 <context>
@@ -1255,52 +1255,52 @@
     <message>
         <location filename="../loggers/LogicManager.cpp" line="255"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManager.cpp" line="255"/>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie...</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManager.cpp" line="316"/>
         <source>TESKLink</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKLink</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManager.cpp" line="320"/>
         <source>Sondrel (USB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondrel (USB)</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="252"/>
         <source>Connect the logger by USB before updating its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed aktualizacją firmware&apos;u podłącz rejestrator przez USB.</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="255"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware można zaktualizować tylko przez USB. Podłącz rejestrator przez USB i spróbuj ponownie.</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="258"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator jest zajęty. Zatrzymaj pomiar i spróbuj ponownie.</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="261"/>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku firmware&apos;u.</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="264"/>
         <source>This firmware file is not meant for this logger model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik firmware&apos;u nie jest przeznaczony dla tego modelu rejestratora.</translation>
     </message>
     <message>
         <location filename="../loggers/LogicManagerCommands.cpp" line="267"/>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware&apos;u</translation>
     </message>
 </context>
 <context>
@@ -1309,13 +1309,13 @@
         <location filename="../setup/ManualXValueDialog.cpp" line="27"/>
         <source>Enter next</source>
         <comment>part of string &apos;Enter next value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość:</translation>
     </message>
     <message>
         <location filename="../setup/ManualXValueDialog.cpp" line="28"/>
         <source>value</source>
         <comment>part of string &apos;Enter next value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>— wpisz następną wartość</translation>
     </message>
 </context>
 <context>
@@ -1323,12 +1323,12 @@
     <message>
         <location filename="../forms/CMetersWindow.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../views/MetersWindow.cpp" line="49"/>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierniki</translation>
     </message>
 </context>
 <context>
@@ -1336,32 +1336,32 @@
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="17"/>
         <source>Current Setup Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące ustawienia</translation>
     </message>
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="134"/>
         <source>Sampling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="141"/>
         <source>&amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Częstotliwość</translation>
     </message>
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="153"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="160"/>
         <source>&amp;Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas &amp;trwania</translation>
     </message>
     <message>
         <location filename="../forms/CMinimalSetupWindow.ui" line="212"/>
         <source>Full Setup &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne ustawienia &gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -1371,1662 +1371,1662 @@
         <location filename="sensor_catalogue_texts.h" line="396"/>
         <source>ISE Amplifier</source>
         <comment>ISE sensor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacniacz ISE</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="6"/>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="7"/>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="8"/>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="9"/>
         <source>±25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="10"/>
         <source>0 - 5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="11"/>
         <source>±2.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="12"/>
         <source>±50mV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50mV</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="13"/>
         <source>Light</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="14"/>
         <source>lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="15"/>
         <source>0 - 130Klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 130Klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="16"/>
         <source>W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>W/m²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="17"/>
         <source>0 - 190W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 190W/m²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="18"/>
         <source>0 - 6.6lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.6lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="19"/>
         <source>0 - 0.01W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.01W/m²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="20"/>
         <source>Microphone</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="21"/>
         <source>Acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="22"/>
         <source>g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="23"/>
         <source>±5g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="24"/>
         <source>m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="25"/>
         <source>±50m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="26"/>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="27"/>
         <source>Current</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie prądu</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="28"/>
         <source>A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="29"/>
         <source>±250mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±250mA</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="30"/>
         <source>±2.5A</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2.5A</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="31"/>
         <source>0 - 20mA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mA</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="32"/>
         <source>pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="33"/>
         <source>0 - 14pH</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14pH</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="34"/>
         <source>Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="35"/>
         <source>°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="36"/>
         <source>-25 - 125°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-25 - 125°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="37"/>
         <source>°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="38"/>
         <source>-13 - 257°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-13 - 257°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="39"/>
         <source>-40 - 140°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 140°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="40"/>
         <source>-40 - 284°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 284°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="41"/>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="42"/>
         <source>-5 - 110°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-5 - 110°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="43"/>
         <source>23 - 230°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>23 - 230°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="44"/>
         <source>-200 - 400°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-200 - 400°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="45"/>
         <source>-328 - 752°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-328 - 752°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="46"/>
         <source>0 - 750°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 750°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="47"/>
         <source>32 - 1382°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 1382°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="48"/>
         <source>0 - 1200°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1200°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="49"/>
         <source>32 - 2192°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>32 - 2192°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="50"/>
         <source>Heart rate (Exercise)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno (wysiłek)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="51"/>
         <source>bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bpm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="52"/>
         <source>0 - 200bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200bpm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="53"/>
         <source>Flow</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="54"/>
         <source>m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="55"/>
         <source>0 - 4m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 4m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="56"/>
         <source>Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="57"/>
         <source>bar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="58"/>
         <source>150 - 1150mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>150 - 1150mbar</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="59"/>
         <source>atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="60"/>
         <source>0.148 - 1.135atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.148 - 1.135atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="61"/>
         <source>Pa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="62"/>
         <source>15 - 115kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>15 - 115kPa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="63"/>
         <source>ECG/EKG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="64"/>
         <source>Distance</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="65"/>
         <source>m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="66"/>
         <source>0.2 - 10m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.2 - 10m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="67"/>
         <source>Velocity (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (od czujnika)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="68"/>
         <source>±10m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="69"/>
         <source>Acceleration (Outgoing)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie (od czujnika)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="70"/>
         <source>±12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±12m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="71"/>
         <source>Velocity (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (do czujnika)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="72"/>
         <source>Acceleration (Incoming)</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie (do czujnika)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="73"/>
         <source>Humidity 5%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność 5%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="74"/>
         <source>Humidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="75"/>
         <source>%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="76"/>
         <source>0 - 100%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="77"/>
         <source>EEG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EEG</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="78"/>
         <source>Oxygen DO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen DO2</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="79"/>
         <source>Heart rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="80"/>
         <source>Conductivity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przewodność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="81"/>
         <source>S</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="82"/>
         <source>0 - 20mS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 20mS</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="83"/>
         <source>Spirometer</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spirometr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="84"/>
         <source>L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/min</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="85"/>
         <source>±315L/min</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±315L/min</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="86"/>
         <source>L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L/sec</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="87"/>
         <source>±5.25L/sec</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±5.25L/sec</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="88"/>
         <source>GM counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licznik Geigera</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="89"/>
         <source>Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bq</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="90"/>
         <source>0 - 1023Bq</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023Bq</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="91"/>
         <source>Drop Counter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Licznik kropli</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="92"/>
         <source>Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objętość</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="93"/>
         <source>l</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="94"/>
         <source>0 - 1023 * Drop Volume</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1023 * Objętość kropli</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="95"/>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość wiatru</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="96"/>
         <source>kph</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>kph</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="97"/>
         <source>0 - 200kph</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200kph</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="103"/>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wiatru</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="104"/>
         <source>deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>deg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="105"/>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 360deg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="106"/>
         <source>Smart pulley</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloczek pomiarowy</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="107"/>
         <source>Velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="108"/>
         <source>0 - 6m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="109"/>
         <source>infinite</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bez ograniczeń</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="110"/>
         <source>0 - 12m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="111"/>
         <source>Colorimeter</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolorymetr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="112"/>
         <source>20 - 90%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 90%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="113"/>
         <source>Force</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="114"/>
         <source>Force, Pull - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła, ciągnięcie - dodatnia</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="115"/>
         <source>N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="116"/>
         <source>±10N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="117"/>
         <source>Force, Push - positive</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła, pchanie - dodatnia</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="118"/>
         <source>Kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="119"/>
         <source>0 - 1.02Kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1.02Kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="120"/>
         <source>gr</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="121"/>
         <source>0 - 1020gr</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1020gr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="122"/>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="123"/>
         <source>Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="124"/>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="125"/>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="126"/>
         <source>gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>gauss</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="127"/>
         <source>±100gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100gauss</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="128"/>
         <source>Humidity 2%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność 2%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="129"/>
         <source>0 - 700kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 700kPa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="130"/>
         <source>0 - 7000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 7000mbar</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="131"/>
         <source>0 - 6.9atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.9atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="132"/>
         <source>±50N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±50N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="133"/>
         <source>0 - 5.1Kg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5.1Kg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="134"/>
         <source>0 - 5100gr</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5100gr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="135"/>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="136"/>
         <source>±2gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2gauss</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="137"/>
         <source>0 - 300lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 300lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="138"/>
         <source>0 - 0.44W/m²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.44W/m²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="139"/>
         <source>g/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="140"/>
         <source>0 - 14mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14mg/L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="141"/>
         <source>Oxygen O2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen O2</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="142"/>
         <source>0 - 12.5mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 12.5mg/L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="143"/>
         <source>0 - 25%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 25%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="144"/>
         <source>Rain</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opady</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="145"/>
         <source>mm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="146"/>
         <source>0 - 204mm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 204mm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="147"/>
         <source>Rotary motion</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch obrotowy</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="148"/>
         <source>Angle</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="149"/>
         <source>0-360°</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-360°</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="150"/>
         <source>rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="151"/>
         <source>0 - 6.28rad</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6.28rad</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="152"/>
         <source>±1000m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="153"/>
         <source>Angular velocity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość kątowa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="154"/>
         <source>rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="155"/>
         <source>±1000rad/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="156"/>
         <source>Angular acceleration</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie kątowe</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="157"/>
         <source>rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>rad/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="158"/>
         <source>±1000rad/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000rad/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="159"/>
         <source>±1000m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="160"/>
         <source>±1000m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1000m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="161"/>
         <source>0 - 10kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10kPa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="162"/>
         <source>0 - 100mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100mbar</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="163"/>
         <source>0 - 0.1atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="164"/>
         <source>cm H2O</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm H2O</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="165"/>
         <source>0 - 100cm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="166"/>
         <source>L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="167"/>
         <source>0 - 0.0785 * Diameter²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.0785 * Średnica²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="168"/>
         <source>±2000gauss</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±2000gauss</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="169"/>
         <source>±0.2T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2T</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="170"/>
         <source>Sound</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="171"/>
         <source>dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="172"/>
         <source>40 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>40 - 110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="173"/>
         <source>CO2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="174"/>
         <source>ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="175"/>
         <source>0 - 5000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5000ppm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="176"/>
         <source>Charge</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="177"/>
         <source>Charge ±0.25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek ±0.25</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="178"/>
         <source>C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="179"/>
         <source>±0.25μC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.25μC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="180"/>
         <source>Light-150K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-150K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="181"/>
         <source>0 - 150klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 150klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="182"/>
         <source>Light-6000</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-6000</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="183"/>
         <source>0 - 6000lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 6000lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="184"/>
         <source>Light-600</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Światło-600</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="185"/>
         <source>0 - 600lx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 600lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="186"/>
         <source>Turbidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mętność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="187"/>
         <source>NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>NTU</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="188"/>
         <source>0 - 200NTU</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200NTU</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="189"/>
         <source>ISE</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISE</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="190"/>
         <source>0-5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-5V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="191"/>
         <source>Soil moisture</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność gleby</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="192"/>
         <source>CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="193"/>
         <source>0 - 200CB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200CB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="194"/>
         <source>Charge ±0.025</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek ±0.025</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="195"/>
         <source>±0.025μC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.025μC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="196"/>
         <source>Blood Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="197"/>
         <source>Cuff Pressure</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie w mankiecie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="198"/>
         <source>mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="199"/>
         <source>0 - 250 mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250 mmHg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="200"/>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 2 osie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="201"/>
         <source>±40mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±40mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="202"/>
         <source>±100mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±100mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="203"/>
         <source>UVA</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVA</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="204"/>
         <source>0 - 200[W/m²]</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="205"/>
         <source>0 - 10[W/m²]</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="206"/>
         <source>0 - 1[W/m²]</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="207"/>
         <source>UVB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UVB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="208"/>
         <source>0 - 0.1[W/m²]</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="209"/>
         <source>20 - 400kPa</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 400kPa</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="210"/>
         <source>200 - 4000mbar</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>200 - 4000mbar</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="211"/>
         <source>0 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3.95atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="212"/>
         <source>-30 - 50°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-30 - 50°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="213"/>
         <source>-22 - 122°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-22 - 122°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>243.15 - 323.15°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
         <source>UV</source>
         <comment>Sensors List internal UV</comment>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="217"/>
         <source>UV</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="218"/>
         <source>0.19 - 3.95atm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.19 - 3.95atm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="219"/>
         <source>Sound 45-80db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk 45-80db</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="220"/>
         <source>45 - 80dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>45 - 80dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="221"/>
         <source>±1.5V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1.5V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="222"/>
         <source>Oxygen</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="223"/>
         <source>0 - 250mmHg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250mmHg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="224"/>
         <source>Sound 65-110db</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk 65-110db</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="225"/>
         <source>65 - 110dB</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>65 - 110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="226"/>
         <source>Surface Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura powierzchni</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>233.15 - 413.15°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
         <source>350-10000ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>350-10000ppm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>73 - 673°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
         <source>Acceleration X</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie X</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="231"/>
         <source>±6g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±6g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="232"/>
         <source>Acceleration Y</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="233"/>
         <source>0 - 1000m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1000m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="234"/>
         <source>PhotoGate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bramka optyczna</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="235"/>
         <source>0 - 5</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="242"/>
         <source>Voltage ±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±30V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="243"/>
         <source>±30V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±30V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="244"/>
         <source>TRMS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRMS</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="245"/>
         <source>0-20V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-20V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="256"/>
         <source>±10m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="330"/>
         <source>Total Counts</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia łącznie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="331"/>
         <source>0 - 1000000000</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1000000000</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="332"/>
         <source>Counts Per Minute</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia na minutę</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="333"/>
         <source>CPM</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPM</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="334"/>
         <source>0 - 350000CPM</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 350000CPM</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="335"/>
         <source>Counts Per Second</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia na sekundę</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="336"/>
         <source>CPS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>CPS</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="337"/>
         <source>0 - 3500CPS</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3500CPS</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="343"/>
         <source>0 - 1000000mm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1000000mm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>273.15 - 1473.15°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
         <source>Force ±10N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła ±10N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="346"/>
         <source>Force ±50N</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siła ±50N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="358"/>
         <source>-40 - 125°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 125°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="361"/>
         <source>0 - 11[W/m²]</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 11[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="362"/>
         <source>0 - 128000klx</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 128000klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="363"/>
         <source>0-150klx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-150klx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="364"/>
         <source>0-6000lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-6000lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="365"/>
         <source>0-600lx</source>
         <comment>Light Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0-600lx</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="366"/>
         <source>0 - 10[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="367"/>
         <source>0 - 200[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="368"/>
         <source>65-110dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>65-110dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="369"/>
         <source>45-80dB</source>
         <comment>Sound range</comment>
-        <translation type="unfinished"></translation>
+        <translation>45-80dB</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="370"/>
         <source>Normal</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="371"/>
         <source>Sensitive</source>
         <comment>Microphone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czuły</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="372"/>
         <source>± 50N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 50N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="373"/>
         <source>± 10N</source>
         <comment>force range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10N</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="374"/>
         <source>0 - 1[W/m²]</source>
         <comment>UVA Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="375"/>
         <source>0 - 10[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 10[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="376"/>
         <source>0 - 1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="377"/>
         <source>0 - 0.1[W/m²]</source>
         <comment>UVB Sensor range</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 0.1[W/m²]</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="378"/>
         <source>± 25V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 25V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="379"/>
         <source>± 10V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 10V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="380"/>
         <source>± 1V</source>
         <comment>Voltage Multi-Range</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 1V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="381"/>
         <source>ISE0</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE0</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="382"/>
         <source>ISE1</source>
-        <translation type="unfinished"></translation>
+        <translation>ISE1</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="383"/>
         <source>±250nC</source>
-        <translation type="unfinished"></translation>
+        <translation>±250nC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="384"/>
         <source>±25nC</source>
-        <translation type="unfinished"></translation>
+        <translation>±25nC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="385"/>
         <source>Tripple Axis Magnetic</source>
         <comment>Magnetic range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 3 osie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="386"/>
         <source>Dual Axis Magnetic</source>
         <comment>Magnetic range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 2 osie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="387"/>
         <source>Ammonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Amon</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="388"/>
         <source>Bromide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromek</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="389"/>
         <source>Calcium</source>
-        <translation type="unfinished"></translation>
+        <translation>Wapń</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="390"/>
         <source>Chloride</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlorek</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="391"/>
         <source>Fluoride</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorek</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="392"/>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ołów</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="393"/>
         <source>Nitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Azotan</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="394"/>
         <source>Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Potas</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="395"/>
         <source>Sodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Sód</translation>
     </message>
 </context>
 <context>
@@ -3034,17 +3034,17 @@
     <message>
         <location filename="../forms/CSetupSummaryMeasurement.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="276"/>
         <source>Trigger Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik wyzwalający</translation>
     </message>
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="278"/>
         <source>Zero Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzerowano</translation>
     </message>
 </context>
 <context>
@@ -3052,23 +3052,23 @@
     <message>
         <location filename="../forms/CSetupSummaryRow.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="104"/>
         <source>Sensor Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port czujnika</translation>
     </message>
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <location filename="../setup/SetupSummaryRow.cpp" line="149"/>
         <source>Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer portu</translation>
     </message>
     <message>
         <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibrowany</translation>
     </message>
 </context>
 <context>
@@ -3076,77 +3076,77 @@
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="16"/>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Co godzinę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="17"/>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 30 minut</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="18"/>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 10 minut</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="19"/>
         <source>Every minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Co minutę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="20"/>
         <source>Every 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Co 10 sekund</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="21"/>
         <source>Every second</source>
-        <translation type="unfinished"></translation>
+        <translation>Co sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="22"/>
         <source>10 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="23"/>
         <source>25 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>25 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="24"/>
         <source>50 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>50 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="25"/>
         <source>100 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="26"/>
         <source>500 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>500 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="27"/>
         <source>1000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="28"/>
         <source>10000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>10000 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="29"/>
         <source>100000 samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>100000 próbek na sekundę</translation>
     </message>
     <message>
         <location filename="../setup/SetupWindowRates.cpp" line="90"/>
         <source>samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>próbek na sekundę</translation>
     </message>
 </context>
 <context>
@@ -3155,17 +3155,17 @@
         <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
         <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie...</translation>
     </message>
     <message>
         <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać danych z rejestratora i nic nie pobrano. Spróbuj pobrać ponownie.</translation>
     </message>
 </context>
 <context>
@@ -3173,12 +3173,12 @@
     <message>
         <location filename="../views/TableDelegate.cpp" line="67"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../views/TableDelegate.cpp" line="293"/>
         <source>Only real numbers can be inserted to table</source>
-        <translation type="unfinished"></translation>
+        <translation>W tabeli można wpisywać tylko liczby rzeczywiste</translation>
     </message>
 </context>
 <context>
@@ -3186,7 +3186,7 @@
     <message>
         <location filename="../views/TableModel.cpp" line="29"/>
         <source>Time (mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (mm:ss)</translation>
     </message>
 </context>
 <context>
@@ -3194,64 +3194,64 @@
     <message>
         <location filename="../forms/CTableWindow.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/CTableWindow.ui" line="158"/>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole wyboru</translation>
     </message>
     <message>
         <location filename="../views/TablePrinting.cpp" line="58"/>
         <location filename="../views/TableWindow.cpp" line="229"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <location filename="../views/TablePrinting.cpp" line="132"/>
         <source>Page </source>
-        <translation type="unfinished"></translation>
+        <translation>Strona </translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="54"/>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="198"/>
         <source>Track Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź dane</translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="228"/>
         <source>Font Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="387"/>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr próbki</translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="387"/>
         <location filename="../views/TableWindowColumns.cpp" line="227"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="573"/>
         <source>Remove column?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć kolumnę?</translation>
     </message>
     <message>
         <location filename="../views/TableWindowColumns.cpp" line="110"/>
         <source>Change Column Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień czcionkę kolumny</translation>
     </message>
     <message>
         <location filename="../views/TableWindowColumns.cpp" line="111"/>
         <source>Remove Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kolumnę</translation>
     </message>
 </context>
 <context>
@@ -3263,127 +3263,127 @@
         <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
         <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="193"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Move Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń osie</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
         <source>Show Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż osie</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
         <source>Set Axis Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt osi</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
         <source>Set Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obiekt</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
         <source>Start Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij śledzenie</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="206"/>
         <source>Tracking Mode Auto/Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie: auto/ręczne</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia klatka</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="211"/>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna klatka</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="226"/>
         <source>Track Object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzony obiekt:</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik wideo</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wideo</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="272"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa otwieranego pliku zawiera niedozwolone znaki. Zmień nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
         <source>Loading video file failed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku wideo...</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
         <source>Video file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku wideo.</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="343"/>
         <source>Loading video file failed </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku wideo </translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="344"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku wideo. Zainstaluj odpowiednie kodeki dla tego pliku.</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="345"/>
         <source>Video Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza wideo</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="908"/>
         <source>Video Analysis </source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza wideo </translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="916"/>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie X</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="918"/>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie Y</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
         <source>The video could not be copied beside the workspace file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować wideo obok pliku obszaru roboczego: %1</translation>
     </message>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
         <source>The workspace names a video that cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy wskazuje wideo, którego nie można otworzyć: %1</translation>
     </message>
 </context>
 <context>
@@ -3391,63 +3391,63 @@
     <message>
         <location filename="../forms/CVideoWindow.ui" line="48"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <location filename="../forms/CVideoWindow.ui" line="88"/>
         <source>start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>zacznij nagrywanie</translation>
     </message>
     <message>
         <location filename="../forms/CVideoWindow.ui" line="94"/>
         <source>Run Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij pomiar</translation>
     </message>
     <message>
         <location filename="../forms/CVideoWindow.ui" line="100"/>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwórz</translation>
     </message>
     <message>
         <location filename="../forms/CVideoWindow.ui" line="111"/>
         <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="52"/>
         <source>Synced Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo zsynchronizowane</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="86"/>
         <source>camera unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera niedostępna</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="183"/>
         <location filename="../video/VideoWindow.cpp" line="238"/>
         <source>Recording error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd nagrywania</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="183"/>
         <source>The video cannot be recorded in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nagrać wideo w %1.</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="188"/>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="194"/>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij nagrywanie</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="232"/>
         <source>Camera error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kamery</translation>
     </message>
 </context>
 <context>
@@ -3459,7 +3459,7 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
         <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="47"/>
@@ -3467,22 +3467,22 @@
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz krzywą.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
         <source>Please place two cursors on a plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść dwa kursory na krzywej.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerAnalysis.cpp" line="111"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z Twoich danych powstanie teraz wykres transformaty Fouriera. Dane pierwotne zobaczysz, przeciągając pierwotny pomiar na nowy wykres.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerFiles.cpp" line="232"/>
         <source>%1 can be opened once the run has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 można otworzyć po zakończeniu pomiaru.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
@@ -3491,73 +3491,80 @@
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
     sudo usermod -a -G %3 %2
 then log out and log in again, and choose Connect in the Logger menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo nie ma dostępu do portu rejestratora %1 (odmowa dostępu).
+
+Aby to naprawić, dodaj swoje konto „%2” do grupy „%3”, do której należy port, na przykład w terminalu poleceniem:
+    sudo usermod -a -G %3 %2
+następnie wyloguj się, zaloguj ponownie i wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port rejestratora %1 jest używany przez inny program, więc Velmo nie może go otworzyć.
+
+Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a potem wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
         <source>Logger has not been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto rejestratora</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
         <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
         <source>Downloading...</source>
         <comment>Download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
         <source>Update successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
         <source>No plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak krzywych</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
         <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono stron pomocy. Velmo szuka ich w folderze „%1”; zainstaluj Velmo ponownie, aby je przywrócić.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić programu do wyświetlenia pomocy. Otwórz „%1” w przeglądarce.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerRun.cpp" line="88"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerRun.cpp" line="89"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie rozpoczął pomiaru. Połącz rejestrator ponownie.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="431"/>
         <source>Sorry, this file is not supported by your version of Velmo.<byte value="xd"/>
  Try upgrading to the most recent version of Velmo and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety Twoja wersja Velmo nie obsługuje tego pliku.<byte value="xd"/>
+ Zaktualizuj Velmo do najnowszej wersji i spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -3565,116 +3572,117 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="109"/>
         <source>The file holds more than %1 runs; only the first %1 were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera więcej niż %1 pomiarów; zaimportowano tylko pierwsze %1.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="121"/>
         <source>A series outside any run was passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto serię danych spoza pomiarów.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="125"/>
         <source>The file holds more than %1 series; only the first %1 were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera więcej niż %1 serii danych; zaimportowano tylko pierwsze %1.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="142"/>
         <source>Values outside any series were passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto wartości spoza serii danych.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="151"/>
         <source>A series holds fewer values than the file claims; those present were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria danych ma mniej wartości, niż podaje plik; zaimportowano te, które są.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="423"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="427"/>
         <source>It is not a data file of the older Velmo format.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik danych w starszym formacie Velmo.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="514"/>
         <source>A record at byte %1 has a length that does not move on (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord na bajcie %1 ma nieprawidłową długość (%2).</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="554"/>
         <source>This file cannot be opened: it was written by an early version of Velmo in a form this version does not read. Please contact Velmo support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć tego pliku: zapisała go wczesna wersja Velmo w postaci, której ta wersja nie odczytuje. Skontaktuj się z pomocą techniczną Velmo.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="575"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="385"/>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć %1: %2</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="587"/>
         <source>The open workspace was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarty obszar roboczy pozostał bez zmian.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest większy niż %2 MB, więcej, niż może pomieścić plik danych w starszym formacie Velmo. %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="409"/>
         <source>Opening %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie %1 ...</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="611"/>
         <source>%1 could not be read: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać %1: %2 %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
         <source>%1 was not imported. %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano %1. %2
+%3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
         <source>%1 is damaged. What could be read has been imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzony. To, co dało się odczytać, zaimportowano:</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="476"/>
         <source>The runs and series could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć pomiarów i serii danych.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="673"/>
         <source>A series holds more X than Y values, or the reverse; the values without a partner were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria danych ma więcej wartości X niż Y albo odwrotnie; wartości bez pary pominięto.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="682"/>
         <source>A series holds X values without Y values; they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria danych ma wartości X bez wartości Y; pominięto je.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="685"/>
         <source>There was not enough memory for every value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabrakło pamięci na wszystkie wartości.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem obszaru roboczego Velmo. Otwarty obszar roboczy pozostał bez zmian.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
         <source>%1 is damaged. What could be read has been opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzony. To, co dało się odczytać, otwarto:</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
@@ -3682,48 +3690,48 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="525"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="546"/>
         <source>The file ends inside a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik kończy się w środku rekordu.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="468"/>
         <source>The file holds records of another format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera rekordy innego formatu.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="485"/>
         <source>A run whose keys clash with others was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto pomiar, którego klucze pokrywają się z innymi.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="486"/>
         <source>A series whose keys clash with others was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto serię danych, której klucze pokrywają się z innymi.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A run could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w całości odczytać pomiaru.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="490"/>
         <source>A series could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w całości odczytać serii danych.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="497"/>
         <source>The file holds more than %1 windows; only the first %1 were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera więcej niż %1 okien; otwarto tylko pierwsze %1.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="503"/>
         <source>The file holds a window of a kind this version of Velmo cannot open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera okno rodzaju, którego ta wersja Velmo nie potrafi otworzyć.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="508"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="518"/>
         <source>A window could not be read completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w całości odczytać okna.</translation>
     </message>
 </context>
 <context>
@@ -3731,27 +3739,27 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="97"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie istnieje.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="102"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="107"/>
         <source>Part of the workspace could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać części obszaru roboczego.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="115"/>
         <source>%1 could not be written completely: the disk may be full or failing. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w całości zapisać %1: dysk może być pełny lub uszkodzony. Dotychczasowy plik pozostał bez zmian.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="126"/>
         <source>Saving %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie %1 ...</translation>
     </message>
 </context>
 <context>
@@ -3759,88 +3767,88 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="26"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="58"/>
         <source>Choose measurement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wielkość:</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="69"/>
         <source>Wheel Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień koła</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="80"/>
         <source>Real Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość rzeczywista</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="87"/>
         <source>Measured Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość zmierzona</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="94"/>
         <source>Point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 1:</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="172"/>
         <source>Point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 2:</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="253"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="263"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../forms/CalibrationDialog.ui" line="280"/>
         <location filename="../setup/CalibrationDialog.cpp" line="286"/>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="178"/>
         <source>5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>5 mm</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="179"/>
         <source>15 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>15 mm</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="180"/>
         <source>25 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>25 mm</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="183"/>
         <source>23.8mm (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>23.8mm (zielony)</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="184"/>
         <source>31.8mm (Black)</source>
-        <translation type="unfinished"></translation>
+        <translation>31.8mm (czarny)</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="211"/>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="278"/>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibrowany</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
@@ -3850,47 +3858,47 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../setup/CalibrationDialog.cpp" line="547"/>
         <location filename="../setup/CalibrationDialog.cpp" line="617"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <source>Please enter a real value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wartość rzeczywistą</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="478"/>
         <source>The value is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość jest poza zakresem</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="478"/>
         <source>Sensor Range is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czujnika:</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="479"/>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="536"/>
         <source>Illegal values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedozwolone wartości.</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="541"/>
         <source>The measured values cannot be the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzone wartości nie mogą być równe.</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="547"/>
         <source>The real values cannot be negative for this sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego czujnika wartości rzeczywiste nie mogą być ujemne.</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby skalibrować inną wielkość, kalibracja czujnika zostanie usunięta. Kontynuować?</translation>
     </message>
 </context>
 <context>
@@ -3898,92 +3906,92 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="14"/>
         <source>Curve Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="32"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="45"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="74"/>
         <source>Curve fit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie:</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="88"/>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="93"/>
         <source>Polynomial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomian</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="98"/>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potęgowa</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="103"/>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykładnicza</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="122"/>
         <source>Order :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień:</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="136"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="141"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="146"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="151"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="156"/>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <location filename="../forms/CurveFitDialog.ui" line="161"/>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <location filename="../analysis/CurveFitDialog.cpp" line="34"/>
         <source>Curve Fit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej - %1</translation>
     </message>
     <message>
         <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location filename="../analysis/CurveFitDialog.cpp" line="53"/>
         <source>Please select plot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz krzywą.</translation>
     </message>
 </context>
 <context>
@@ -3991,7 +3999,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/CustomRunButton.cpp" line="49"/>
         <source>Take a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestruj próbkę</translation>
     </message>
 </context>
 <context>
@@ -3999,7 +4007,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/DataBranchEditor.ui" line="51"/>
         <source>sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>czujnik</translation>
     </message>
 </context>
 <context>
@@ -4007,70 +4015,70 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/Dialog_printTable.ui" line="26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <location filename="../forms/Dialog_printTable.ui" line="38"/>
         <source>GroupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <location filename="../forms/Dialog_printTable.ui" line="50"/>
         <location filename="../forms/Dialog_printTable.ui" line="63"/>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk opcji</translation>
     </message>
     <message>
         <location filename="../forms/Dialog_printTable.ui" line="94"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <location filename="../forms/Dialog_printTable.ui" line="133"/>
         <location filename="../forms/Dialog_printTable.ui" line="140"/>
         <location filename="../forms/Dialog_printTable.ui" line="147"/>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="12"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="23"/>
         <source>Print Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wydruku</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="24"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="25"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="26"/>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="32"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="33"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <location filename="../views/TablePrintDialog.cpp" line="34"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -4078,42 +4086,42 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="26"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="38"/>
         <source>Drop Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość kropli</translation>
     </message>
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="50"/>
         <source>Drop Volume (mL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość kropli (mL):</translation>
     </message>
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="74"/>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="90"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../forms/DropCounterCalibration.ui" line="106"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane</translation>
     </message>
 </context>
 <context>
@@ -4121,12 +4129,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/FullSetupCalibrateColumn.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupCalibrateColumn.ui" line="92"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
@@ -4134,12 +4142,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/FullSetupMeasurementsColumn.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="61"/>
         <source>Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej &gt;</translation>
     </message>
 </context>
 <context>
@@ -4147,7 +4155,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/FullSetupSensorNameColumn.cpp" line="84"/>
         <source>ISE amplifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacniacz ISE</translation>
     </message>
 </context>
 <context>
@@ -4155,12 +4163,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie potwierdził nowego zakresu. Sprawdź połączenie z rejestratorem i wybierz zakres ponownie.</translation>
     </message>
 </context>
 <context>
@@ -4168,7 +4176,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyjęto: wpisz liczby, dolna granica mniejsza od górnej</translation>
     </message>
 </context>
 <context>
@@ -4176,34 +4184,34 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
         <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
         <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
 </context>
 <context>
@@ -4211,12 +4219,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/FullSetupTriggerColumn.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupTriggerColumn.ui" line="86"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
@@ -4224,510 +4232,510 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="6"/>
         <source>Math Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja matematyczna</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="11"/>
         <source>Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="13"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="15"/>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="26"/>
         <source>(A*G1) + (B*G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*G1) + (B*G2)</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>G1:</source>
-        <translation type="unfinished"></translation>
+        <translation>G1:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>G2:</source>
-        <translation type="unfinished"></translation>
+        <translation>G2:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>B:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="35"/>
         <source>C:</source>
-        <translation type="unfinished"></translation>
+        <translation>C:</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="40"/>
         <source>Reset online functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj funkcje online</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="41"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../forms/FunctionsDialog.ui" line="42"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość bezwzględna</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>A * abs(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * abs(B * G1)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
         <source>(A * G1) + (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>Arccosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus cosinus</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * Arccosine(B * G1), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>Arcsine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcus sinus</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * Arcsine(B * G1), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * cosine(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrost Y</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>G1 minus first sampling point value</source>
-        <translation type="unfinished"></translation>
+        <translation>G1 minus pierwsza wartość próbki</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochodna</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>d(G1)/dt</source>
-        <translation type="unfinished"></translation>
+        <translation>d(G1)/dt</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzielenie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>(A * G1) / (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>Envelope (lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwiednia (dolna)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
         <source>Envelope (upper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwiednia (górna)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
         <source>Exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykładnicza</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>A * exp(B * G1) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>Fourier Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformata Fouriera</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>District Fourier Transform of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyskretna transformata Fouriera G1</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz częstotliwość G1 (co najmniej A wartości na okres)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Całka</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>A + (B * Sum of G1 * dt)</source>
-        <translation type="unfinished"></translation>
+        <translation>A + (B * suma G1 * dt)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>Kinetic Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia kinetyczna</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>0.5*A*G1²</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5*A*G1²</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * G1 + B</source>
-        <translation type="unfinished"></translation>
+        <translation>A * G1 + B</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
         <source>Ln</source>
-        <translation type="unfinished"></translation>
+        <translation>Ln</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * ln(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * ln(B * G1)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
         <source>Log10</source>
-        <translation type="unfinished"></translation>
+        <translation>Log10</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>A * log10(B * G1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * log10(B * G1)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożenie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>(A * G1) * (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadratowa (y=Ax²+Bx+C)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>A*G1²+B*G1+C</source>
-        <translation type="unfinished"></translation>
+        <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Reciprocal (1/X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrotność (1/X)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>A / (G1 + B) + C</source>
-        <translation type="unfinished"></translation>
+        <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sine(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>Square (X²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat (X²)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>A * (B * G1)²</source>
-        <translation type="unfinished"></translation>
+        <translation>A * (B * G1)²</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>A * sqrt(B * G1 + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>(A * G1) - (B * G2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>A * tan(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>Blood Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz: ciśnienie skurczowe, rozkurczowe, MAP i tętno z G1</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
         <source>input</source>
-        <translation type="unfinished"></translation>
+        <translation>wejście</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input:</source>
-        <translation type="unfinished"></translation>
+        <translation>wejście:</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone &apos;0&apos;-&apos;9&apos;, &apos;.&apos; i &apos;-&apos;</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
         <source>²</source>
-        <translation type="unfinished"></translation>
+        <translation>²</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
         <source>abs</source>
-        <translation type="unfinished"></translation>
+        <translation>abs</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
         <source>ArcCos</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcCos</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
         <source>ArcSin</source>
-        <translation type="unfinished"></translation>
+        <translation>ArcSin</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
         <source>DeltaY</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaY</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
         <source>dx</source>
-        <translation type="unfinished"></translation>
+        <translation>dx</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
         <source>dt</source>
-        <translation type="unfinished"></translation>
+        <translation>dt</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
         <source>Div</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziel</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
         <source>LowerEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>DolnaObwiednia</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
         <source>UpperEnvelope</source>
-        <translation type="unfinished"></translation>
+        <translation>GórnaObwiednia</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
         <source>e^</source>
-        <translation type="unfinished"></translation>
+        <translation>e^</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
         <source>FFT</source>
-        <translation type="unfinished"></translation>
+        <translation>FFT</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
         <source>Mul</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnóż</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>Sin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
         <source>sqrt</source>
-        <translation type="unfinished"></translation>
+        <translation>sqrt</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejm</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>tan</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
         <source>Blood pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie krwi</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
         <source>Online function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja online</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
         <source>Online functions cannot be added while a run is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas pomiaru nie można dodawać funkcji online.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja online bierze wszystkie źródła z wejść: wybierz wejście dla każdego źródła.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej funkcji nie da się obliczać podczas pomiaru: zastosuj ją do zapisanego pomiaru.</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlasz już największą dozwoloną liczbę 10 funkcji online!</translation>
     </message>
 </context>
 <context>
@@ -4735,59 +4743,59 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="29"/>
         <source>Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="43"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="75"/>
         <source>Login name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Login:</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="85"/>
         <source>Login password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
         <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
         <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
         <source>Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj...</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci.</translation>
     </message>
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie powiodło się.</translation>
     </message>
 </context>
 <context>
@@ -4795,7 +4803,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../sharing/MaiaObject.cpp" line="347"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd analizy: nieprawidłowa odpowiedź XML-RPC, niezgodna z formatem XML-RPC.</translation>
     </message>
 </context>
 <context>
@@ -4803,22 +4811,22 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="122"/>
         <source>transport error: no http or https address for the service</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd transmisji: brak adresu http lub https usługi</translation>
     </message>
     <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="129"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowe parametry metody: nie można wysłać wartości typu %1</translation>
     </message>
     <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="178"/>
         <source>transport error: answer larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd transmisji: odpowiedź większa niż %1 bajtów</translation>
     </message>
     <message>
         <location filename="../sharing/MaiaXmlRpcClient.cpp" line="182"/>
         <source>transport error: no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd transmisji: brak odpowiedzi w ciągu %1 ms</translation>
     </message>
 </context>
 <context>
@@ -4829,292 +4837,293 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../shell/ProgramStart.cpp" line="111"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="37"/>
         <location filename="../shell/MainWindow.cpp" line="179"/>
         <source>Basic Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="38"/>
         <location filename="../shell/MainWindow.cpp" line="180"/>
         <source>Work Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="39"/>
         <location filename="../shell/MainWindow.cpp" line="181"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="45"/>
         <location filename="../shell/MainWindowActions.cpp" line="279"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="125"/>
         <source>Experiment Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pomiaru</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="78"/>
         <location filename="../shell/MainWindowActions.cpp" line="90"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="81"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="85"/>
         <location filename="../shell/MainWindowActions.cpp" line="93"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="96"/>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="107"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="108"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="109"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="110"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="111"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="120"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="123"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="126"/>
         <source>Sondrel Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj Sondrel</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="130"/>
         <location filename="../shell/MainWindowActions.cpp" line="253"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="132"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="138"/>
         <source>History Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno historii</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="142"/>
         <source>Setup Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno ustawień</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="153"/>
         <source>Graph Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno wykresu</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="154"/>
         <source>Table Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="155"/>
         <source>Meter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno mierników</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="156"/>
         <source>Calculator Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno kalkulatora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="158"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notatki</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="166"/>
         <source>Align to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do siatki</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="180"/>
         <source>Curve fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="181"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyka</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="182"/>
         <source>Math functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje matematyczne</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="183"/>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="184"/>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="185"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="186"/>
         <source>Photogate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bramka optyczna</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="197"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="200"/>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="205"/>
         <source>Login to Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj do Kelvora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="209"/>
         <source>Upload to Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do Kelvora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="212"/>
         <source>Stop uploading to Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj wysyłanie do Kelvora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="218"/>
         <source>Online Upload to Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj do Kelvora na bieżąco</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="250"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="251"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="252"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="258"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="263"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowActions.cpp" line="273"/>
         <location filename="../shell/MainWindowActions.cpp" line="300"/>
         <source>Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowExit.cpp" line="34"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowExit.cpp" line="71"/>
         <source>Logger is running, do you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator mierzy. Zatrzymać pomiar?</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowExit.cpp" line="80"/>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany?</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowExit.cpp" line="116"/>
         <source>Video tracking is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa śledzenie obiektu na wideo.</translation>
     </message>
     <message>
         <location filename="../shell/ProgramStart.cpp" line="112"/>
         <source>Velmo is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo jest już uruchomione.</translation>
     </message>
     <message>
         <location filename="../shell/ShellLogicHost.cpp" line="35"/>
         <location filename="../shell/ShellLogicHost.cpp" line="79"/>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
         <location filename="../shell/ShellLogicHost.cpp" line="36"/>
         <source>Firmware images (*.bin *.img);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy firmware&apos;u (*.bin *.img);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location filename="../shell/ShellLogicHost.cpp" line="72"/>
         <source>The logger has firmware %1.%2. Write firmware %3.%4 into it?
 Keep the logger plugged in until the update has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator ma firmware %1.%2. Wgrać do niego firmware %3.%4?
+Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translation>
     </message>
     <message>
         <location filename="../shell/WindowsManagerFiles.cpp" line="214"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie powiódł się</translation>
     </message>
 </context>
 <context>
@@ -5122,7 +5131,7 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/MinimalSetupColorColumn.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -5130,87 +5139,87 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietuvių</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="22"/>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeština</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="23"/>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>עברית</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Українська</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="24"/>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
         <source>Velmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo</translation>
     </message>
     <message>
         <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
         <source>Changes will take effect after restarting Velmo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany zaczną działać po ponownym uruchomieniu Velmo.</translation>
     </message>
 </context>
 <context>
@@ -5219,800 +5228,800 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../core/DataManager.cpp" line="99"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <location filename="../core/Utilities.cpp" line="95"/>
         <source>k</source>
         <comment>kilo unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <location filename="../core/Utilities.cpp" line="97"/>
         <source>m</source>
         <comment>mili unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="47"/>
         <source>Unknown Error</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="48"/>
         <source>Invalid opperand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy argument</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="49"/>
         <source>Unknown Operator</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany operator</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="50"/>
         <source>Unknown Function</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana funkcja</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="51"/>
         <source>Missing Bracket</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak nawiasu</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="52"/>
         <source>Unclosed Bracket</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niezamknięty nawias</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="53"/>
         <location filename="../views/FormulaParser.cpp" line="56"/>
         <source>Missing Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak argumentu</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="54"/>
         <source>Missing Opperand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak argumentu</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="55"/>
         <source>Missing Operation</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak działania</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="57"/>
         <source>Function Missing Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja bez argumentu</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="58"/>
         <source>Function Missing Bracket</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak nawiasu funkcji</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="59"/>
         <source>Factorial Invalid Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zły argument silni</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="60"/>
         <source>SQRT Invalid Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zły argument pierwiastka</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="61"/>
         <source>LN Invalid Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zły argument ln</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="62"/>
         <source>LOG Invalid Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zły argument log</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="63"/>
         <source>INVERSE Invalid Operand</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zły argument odwrotności</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="64"/>
         <source>Overflow</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przepełnienie</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="65"/>
         <source>NaN</source>
         <comment>Calculator Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>To nie liczba</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="98"/>
         <source>Wind speed</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość wiatru</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="99"/>
         <source>mph</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="100"/>
         <source>0 - 200mph</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 200mph</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="101"/>
         <source>knots</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>knots</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 173knots</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
         <source>Magnetic field</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="237"/>
         <source>Magnetic ±10</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne ±10</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="238"/>
         <source>T</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="239"/>
         <source>±10mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="240"/>
         <source>Magnetic ±0.2</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne ±0.2</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="241"/>
         <source>±0.2mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.2mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="246"/>
         <source>Empty</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="247"/>
         <source>Voltage</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="248"/>
         <source>Voltage ±25</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±25</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="249"/>
         <source>V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="250"/>
         <source>± 25V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>± 25V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="251"/>
         <source>Voltage ±10</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±10</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="252"/>
         <source>±10V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="253"/>
         <source>Voltage ±1</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie ±1</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="254"/>
         <source>±1V</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±1V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="255"/>
         <source>Rotary</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch obrotowy</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="257"/>
         <source>Exercise Heart Rate</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tętno wysiłkowe</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="258"/>
         <source>bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>bpm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="259"/>
         <source>0 - 250bpm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 250bpm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="260"/>
         <source>ISE Amplifier</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacniacz ISE</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="261"/>
         <source>ISE Amplifier</source>
         <comment>ensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacniacz ISE</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="262"/>
         <source>ppm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="263"/>
         <source>ISE Amplifier</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wzmacniacz ISE</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="264"/>
         <source>Electrostatic Charge</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek elektrostatyczny</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="265"/>
         <source>Electrostatic Charge</source>
         <comment>ensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek elektrostatyczny</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="266"/>
         <source>nC</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>nC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="267"/>
         <source>±250nC</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±250nC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="268"/>
         <source>Electrostatic Charge</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ładunek elektrostatyczny</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="269"/>
         <source>±25nC</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±25nC</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="270"/>
         <source>Dissolved Oxygen</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen rozpuszczony</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="271"/>
         <source>Dissolved Oxygen</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tlen rozpuszczony</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="272"/>
         <source>mg/L</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="273"/>
         <source>0 - 14mg/L</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 14mg/L</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="274"/>
         <source>Dissolved Oxygen Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (tlen rozpuszczony)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="275"/>
         <source>Dissolved Oxygen Temperature</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (tlen rozpuszczony)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="276"/>
         <source>°C</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="277"/>
         <source>-40 - 140°C</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 140°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="278"/>
         <source>Conductivity </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przewodność </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="279"/>
         <source>Conductivity</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przewodność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="280"/>
         <source>mS/cm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mS/cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="281"/>
         <source>0.05 - 80mS/cm</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.05 - 80mS/cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="282"/>
         <source>Conductivity Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (przewodność)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="283"/>
         <source>Conductivity Temperature</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (przewodność)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="284"/>
         <source>EKG</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="285"/>
         <source>EKG</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>EKG</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="286"/>
         <source>0 - 3V</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 3V</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="287"/>
         <source>Accelerometer X axis </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś X </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="288"/>
         <source>Accelerometer X axis</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś X</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="289"/>
         <source>g</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="290"/>
         <source>±6g</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±6g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="291"/>
         <source>Accelerometer Y axis </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś Y </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="292"/>
         <source>Accelerometer Y axis</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="293"/>
         <source>Accelerometer Z axis </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś Z </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="294"/>
         <source>Accelerometer Z axis</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akcelerometr, oś Z</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="295"/>
         <source>Distance</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="296"/>
         <source>Distance m</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odległość m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="297"/>
         <source>m</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="298"/>
         <source>0.2 - 10m</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0.2 - 10m</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="299"/>
         <source>Distance cm</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odległość cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="300"/>
         <source>cm</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="301"/>
         <source>20 - 1000cm</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>20 - 1000cm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="302"/>
         <source>Velocity</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="303"/>
         <source>m/s</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="304"/>
         <source>-15 - 15m/s</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-15 - 15m/s</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="305"/>
         <source>Acceleration</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="306"/>
         <source>m/s²</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="307"/>
         <source>-24 - 24m/s²</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-24 - 24m/s²</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="308"/>
         <source>Humidity</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="309"/>
         <source>Humidity</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="310"/>
         <source>%</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="311"/>
         <source>0 - 100%</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 100%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="312"/>
         <source>Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="313"/>
         <source>Temperature</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="314"/>
         <source>-40 - 125°C</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 125°C</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="315"/>
         <source>°F</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="316"/>
         <source>-40 - 257°F</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>-40 - 257°F</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>233.15 - 398.15°K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
         <source>Salinity </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zasolenie </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="320"/>
         <source>Salinity</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zasolenie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="321"/>
         <source>24 - 52000ppm</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>24 - 52000ppm</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="322"/>
         <source>Salinity Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (zasolenie)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="323"/>
         <source>Salinity Temperature</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (zasolenie)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="324"/>
         <source>Anemometer</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anemometr</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="325"/>
         <source>kph</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>kph</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="326"/>
         <source>Speed 4 - 280km/h</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość 4 - 280km/h</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="327"/>
         <source>Wind direction</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wiatru</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="328"/>
         <source>deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>deg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="329"/>
         <source>0 - 360deg</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 360deg</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="338"/>
         <source>Ethanol </source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etanol </translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="339"/>
         <source>Ethanol</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etanol</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="340"/>
         <source>0 - 4%</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 - 4%</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="341"/>
         <source>Ethanol Temperature</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (etanol)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="342"/>
         <source>Ethanol Temperature</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (etanol)</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="347"/>
         <source>Dual Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 2 osie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="348"/>
         <source>Dual Axis Magnetic X</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 2 osie, X</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="349"/>
         <source>mT</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="350"/>
         <source>±10mT</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±10mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="351"/>
         <source>Dual Axis Magnetic Y</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 2 osie, Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="352"/>
         <source>±20mT</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±20mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="353"/>
         <source>Tripple Axis Magnetic</source>
         <comment>Sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 3 osie</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="354"/>
         <source>Tripple Axis Magnetic X</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 3 osie, X</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="355"/>
         <source>±0.4mT</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±0.4mT</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="356"/>
         <source>Tripple Axis Magnetic Y</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 3 osie, Y</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="357"/>
         <source>Tripple Axis Magnetic Z</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pole magnetyczne, 3 osie, Z</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="359"/>
         <source>±8g</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±8g</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="360"/>
         <source>±16mT</source>
         <comment>sensors List</comment>
-        <translation type="unfinished"></translation>
+        <translation>±16mT</translation>
     </message>
 </context>
 <context>
@@ -6020,47 +6029,47 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../graph/GraphExport.cpp" line="41"/>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="52"/>
         <source>Velmo Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Velmo</translation>
     </message>
     <message>
         <location filename="../graph/GraphExport.cpp" line="64"/>
         <source>Save CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik CSV</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="255"/>
         <source>Open Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wideo</translation>
     </message>
     <message>
         <location filename="../video/VideoWindow.cpp" line="256"/>
         <source>video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wideo</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="345"/>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="350"/>
         <source>Velmo files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Velmo</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="57"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceSaver.cpp" line="62"/>
         <source>pvw Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki pvw</translation>
     </message>
 </context>
 <context>
@@ -6068,17 +6077,17 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/SensorScaleSetupColumn.ui" line="32"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/SensorScaleSetupColumn.ui" line="47"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location filename="../forms/SensorScaleSetupColumn.ui" line="52"/>
         <source>From - to</source>
-        <translation type="unfinished"></translation>
+        <translation>Od - do</translation>
     </message>
 </context>
 <context>
@@ -6087,12 +6096,12 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
         <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyka</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="30"/>
         <source>Average :</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="44"/>
@@ -6105,72 +6114,72 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../forms/StatisticsDialog.ui" line="240"/>
         <location filename="../forms/StatisticsDialog.ui" line="268"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="58"/>
         <source>Median :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="86"/>
         <source>StDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="114"/>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="142"/>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="170"/>
         <source>Sum :</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="198"/>
         <source>Area :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="226"/>
         <source>Samples :</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="254"/>
         <source>Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="288"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
         <source>Statistics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyka - %1</translation>
     </message>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
         <source>%1 (population: divided by n)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (populacja: dzielone przez n)</translation>
     </message>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>Samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki na sekundę</translation>
     </message>
 </context>
 <context>
@@ -6180,97 +6189,97 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="../analysis/TimingWizard.cpp" line="70"/>
         <location filename="../analysis/TimingWizard.cpp" line="114"/>
         <source>Timing Wizard: Step 1 of 2 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator pomiaru czasu: krok 1 z 2 - Wielkość</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="14"/>
         <source>What do you want to messure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co chcesz zmierzyć?</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="16"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="17"/>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="18"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>At one gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna bramka</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Between gates</source>
-        <translation type="unfinished"></translation>
+        <translation>Między bramkami</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Pendulum (one gate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahadło (jedna bramka)</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Collission (two gates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zderzenie (dwie bramki)</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="29"/>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość:</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="31"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="77"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="78"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="79"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="80"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="100"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="100"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="105"/>
         <source>Timing Wizard : Step 2 of 2 - Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator pomiaru czasu: krok 2 z 2 - Metoda</translation>
     </message>
     <message>
         <location filename="../analysis/TimingWizard.cpp" line="178"/>
         <source>No suitable plot !</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedniej krzywej!</translation>
     </message>
 </context>
 <context>
@@ -6278,57 +6287,57 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="32"/>
         <source>Triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalanie</translation>
     </message>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="41"/>
         <source>Delay sampling for</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnij próbkowanie o</translation>
     </message>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="48"/>
         <source>99999</source>
-        <translation type="unfinished"></translation>
+        <translation>99999</translation>
     </message>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="68"/>
         <source>Start sampling when</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij próbkowanie, gdy</translation>
     </message>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="90"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../forms/TriggerDialog.ui" line="97"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="39"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="39"/>
         <source>Above level</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej poziomu</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="39"/>
         <source>Below level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej poziomu</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="40"/>
         <source>millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>milisekund</translation>
     </message>
     <message>
         <location filename="../setup/TriggerDialog.cpp" line="40"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekund</translation>
     </message>
 </context>
 <context>
@@ -6336,7 +6345,7 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/VerticalLayoutWidget.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -6344,105 +6353,105 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="132"/>
         <source>The connection to Kelvora has been closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z Kelvora zostało zamknięte.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="134"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono adresu usługi Kelvora, więc udostępnianie jest wyłączone.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="136"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa wysyłanie do Kelvora. Zaloguj się ponownie, gdy się zakończy.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="185"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora odpowiedziała na logowanie inaczej niż oczekiwano (%1: %2).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="228"/>
         <source>There are no series to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak serii danych do wysłania.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="232"/>
         <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>At most %1 series can be uploaded together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz można wysłać najwyżej %1 serii danych.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="236"/>
         <location filename="../sharing/XMLRPC.cpp" line="455"/>
         <source>Unsupported rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana częstotliwość</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="245"/>
         <source>A series to upload no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria danych do wysłania już nie istnieje.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="251"/>
         <location filename="../sharing/XMLRPC.cpp" line="467"/>
         <source>Unsupported sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany czujnik</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="503"/>
         <source>Kelvora gave no number for the new experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora nie nadała numeru nowemu eksperymentowi.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="519"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora odpowiedziała na próbki czymś innym niż kod wyniku.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="523"/>
         <source>Kelvora refused the samples (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora odrzuciła próbki (błąd %1).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="543"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora odpowiedziała na zakończenie eksperymentu czymś innym niż kod wyniku.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="553"/>
         <source>Kelvora could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z Kelvora: %1</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="554"/>
         <source>Kelvora reported a fault (%1: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora zgłosiła usterkę (%1: %2).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora zgłosiła błąd %1.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="680"/>
         <source>Uploading to Kelvora in progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa wysyłanie do Kelvora: </translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="683"/>
         <source>Upload to Kelvora completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie do Kelvora zakończone.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="685"/>
         <source>Uploading to Kelvora stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie do Kelvora zatrzymane.</translation>
     </message>
 </context>
 <context>
@@ -6450,32 +6459,32 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/aboutDialog.ui" line="29"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location filename="../forms/aboutDialog.ui" line="83"/>
         <source>v4.01.02</source>
-        <translation type="unfinished"></translation>
+        <translation>v4.01.02</translation>
     </message>
     <message>
         <location filename="../forms/aboutDialog.ui" line="102"/>
         <source>&lt;span style=&quot;font-weight:600;&quot;&gt;© Quorvane Ltd. 2024&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-weight:600;&quot;&gt;© Quorvane Ltd. 2024&lt;/span&gt;</translation>
     </message>
     <message>
         <location filename="../forms/aboutDialog.ui" line="172"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../shell/aboutDialog.cpp" line="16"/>
         <source>Firmware Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware&apos;u: </translation>
     </message>
     <message>
         <location filename="../shell/aboutDialog.cpp" line="18"/>
         <source>Boot-Loader Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu rozruchowego: </translation>
     </message>
 </context>
 <context>
@@ -6483,32 +6492,32 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../forms/cnoteswindow.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <location filename="../forms/cnoteswindow.ui" line="284"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../forms/cnoteswindow.ui" line="311"/>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location filename="../forms/cnoteswindow.ui" line="338"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location filename="../shell/NotesWindow.cpp" line="43"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki</translation>
     </message>
     <message>
         <location filename="../shell/NotesWindow.cpp" line="276"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
 </context>
 </TS>

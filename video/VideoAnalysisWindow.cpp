@@ -37,20 +37,6 @@
 
 int CVideoAnlysisWindow::videoWindowsCounter = 0;
 int CVideoAnlysisWindow::currentVideoWindowsCounter = 0;
-int CVideoAnlysisWindow::trackingRunCounter = 0;
-
-namespace {
-
-const QString Pictures = QStringLiteral(":/images/Video/");
-
-QString VideoPicture(const char* name)
-{
-    return Pictures + QLatin1String(name);
-}
-
-const char* const ToolBarStyle = "border-style: none; border:none; margin: 0px;  spacing: 0px";
-
-} // namespace
 
 CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
@@ -58,6 +44,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Prompts(parts.prompts)
     , m_Files(parts.files)
     , m_Timings(parts.timings)
+    , m_trackingRun(parts.data)
 {
     m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,116 +124,26 @@ void CVideoAnlysisWindow::initWindow()
     m_objectSelected = false;
     m_stepPending = false;
     m_seekPending = false;
-    m_trackingFolderKey = m_xPositionKey = m_yPositionKey = -1;
     m_loggerRunning = false;
     m_videoRunKey = -1;
     UpdateButtons();
 }
 
-MultiAction* CVideoAnlysisWindow::MakeAction(const QString& text, const QString& normal, const QString& pressed,
-    const QString& hover, const QString& disabled, bool checkable)
-{
-    auto* action = new MultiAction(QIcon(normal), text, this);
-    action->setToolTip(text);
-    action->setNormalIcon(QIcon(normal));
-    action->setPressedIcon(QIcon(pressed));
-    action->setHoverIcon(QIcon(hover));
-    action->setDisabledIcon(QIcon(disabled));
-    action->setCheckable(checkable);
-    action->RefreshNormal();
-    return action;
-}
-
-void CVideoAnlysisWindow::PutOnToolBar(QToolBar* bar, MultiAction* action)
-{
-    bar->addAction(action);
-    if (QWidget* button = bar->widgetForAction(action)) {
-        action->setAssociatedWidget(button);
-        button->installEventFilter(action);
-    }
-}
-
 void CVideoAnlysisWindow::InitToolBar()
 {
-    auto makeBar = [this](const char* style, QSize size, QPoint at, QSize icons, bool fill) {
-        auto* bar = new QToolBar(this);
-        bar->setMovable(false);
-        bar->setStyleSheet(QLatin1String(style));
-        bar->resize(size);
-        bar->move(at);
-        bar->setIconSize(icons);
-        bar->setAutoFillBackground(fill);
-        return bar;
-    };
-    m_pPlaybackToolBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30),
-        QPoint(10, 0), QSize(23, 34), false);
-    m_pTrackingToolBar = makeBar(ToolBarStyle, QSize(200, 30), QPoint(0, 40), QSize(38, 38), true);
-    m_pNextFrameToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
-    m_pStartTrackToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
-
-    auto set = [&](const char* word, const char* normal, const char* pressed, const char* hover, const char* disabled,
-                   const QString& text, bool checkable) {
-        const QString w = QLatin1String(word);
-        return MakeAction(text, Pictures + w + QLatin1String(normal), Pictures + w + QLatin1String(pressed),
-            Pictures + w + QLatin1String(hover), Pictures + w + QLatin1String(disabled), checkable);
-    };
-    m_pOpenAction = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Open"), false);
-    m_pPlayAction = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Play"), true);
-    m_pMoveAxisAction
-        = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Move Axis"), true);
-    m_pShowAxesAction
-        = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Show Axes"), true);
-    m_pSetAxisAngleAction
-        = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png", tr("Set Axis Angle"), true);
-    m_pSetObjectAction
-        = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Set Object"), true);
-    m_pTrackButton
-        = MakeAction(tr("Start Tracking"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
-            VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"), true);
-    m_pTrackModeAction = MakeAction(tr("Tracking Mode Auto/Manual"), VideoPicture("Auto_Normal.png"),
-        VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), true);
-    m_pPrevFrameAction
-        = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Previous Frame"), false);
-    m_pNextFrameAction
-        = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png", tr("Next Frame"), false);
-    connect(m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
-    connect(m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
-    connect(m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(m_pSetAxisAngleAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
-    connect(m_pSetObjectAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
-    connect(m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
-    connect(m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
-    connect(m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
-
-    PutOnToolBar(m_pPlaybackToolBar, m_pOpenAction);
-    PutOnToolBar(m_pPlaybackToolBar, m_pPlayAction);
-    PutOnToolBar(m_pPlaybackToolBar, m_pPrevFrameAction);
-    m_pTrackObjectLabel = new QLabel(tr("Track Object:"), this);
-    m_pTrackObjectLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
-    m_pTrackingToolBar->addWidget(m_pTrackObjectLabel);
-    PutOnToolBar(m_pTrackingToolBar, m_pShowAxesAction);
-    PutOnToolBar(m_pTrackingToolBar, m_pTrackModeAction);
-    m_pTrackModeAction->setChecked(true);
-    PutOnToolBar(m_pTrackingToolBar, m_pSetObjectAction);
-    PutOnToolBar(m_pNextFrameToolBar, m_pNextFrameAction);
-    PutOnToolBar(m_pStartTrackToolBar, m_pTrackButton);
-
-    m_pPositionSlider = new QSlider(Qt::Horizontal, this);
-    m_pPositionSlider->setRange(0, SliderRange);
-    connect(m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
-    m_pPositionSlider->setStyleSheet(QStringLiteral(
-        "QSlider::handle:horizontal {image: url(%1Slider-dot_normal.png); margin: -5px 0;}"
-        "QSlider::groove:horizontal {border: none; background: #999999; height: 2px; border-radius: 2px;}"
-        "QSlider::handle:horizontal:disabled {image: url(%1Slider-dot_disable.png); margin: -5px 0;}"
-        "QSlider::groove:horizontal:disabled {border: none; background: #aaa; height: 2px; border-radius: 2px;}")
-                                         .arg(Pictures));
-    m_pTimeLabel = new QLabel(QStringLiteral("00:00:00"), this);
-    // As high as the font's line, so the digits keep their feet.
-    m_pTimeLabel->resize(100, qMax(15, m_pTimeLabel->fontMetrics().height()));
-    m_pTimeLabel->setAlignment(Qt::AlignHCenter);
-    m_pTimeLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+    m_controls = std::make_unique<CVideoAnalysisControls>(*this);
+    const CVideoAnalysisControls& c = *m_controls;
+    connect(c.open, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
+    connect(c.play, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
+    connect(c.moveAxis, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
+    connect(c.showAxes, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
+    connect(c.setAxisAngle, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
+    connect(c.setObject, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
+    connect(c.trackMode, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
+    connect(c.prevFrame, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
+    connect(c.nextFrame, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
+    connect(c.track, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
+    connect(c.positionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
 
 // ---------------------------------------------------------------- opening
@@ -316,7 +213,7 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
     m_objectSelected = false;
     m_objectTemplate = QImage();
     if (!m_keepAnalysisOnOpen)
-        m_trackPoints.clear();
+        m_trackingRun.SetTrail({});
     // The first picture is frame 0 of the file. The player plays silently
     // only until it has shown that it can (its first frame), and its
     // pictures are not shown meanwhile: it may run on for a while after it
@@ -415,7 +312,7 @@ void CVideoAnlysisWindow::ShowClock(qint64 frame)
     const double ms = m_framesPerSecond > 0 ? double(frame) * 1000.0 / m_framesPerSecond
         : m_frameCount > 0                  ? double(frame) / m_frameCount * m_durationMs
                                             : 0.0;
-    m_pTimeLabel->setText(
+    m_controls->timeLabel->setText(
         QTime(0, 0).addMSecs(int(qBound(0.0, ms, double(INT_MAX)))).toString(QStringLiteral("hh:mm:ss")));
 }
 
@@ -449,7 +346,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
     // An automatic tracking moves through the frames by itself.
     if (m_durationMs <= 0 || m_frameCount <= 0 || m_pTrackingWorker)
         return;
-    const double f = double(m_pPositionSlider->value()) / SliderRange;
+    const double f = double(m_controls->positionSlider->value()) / SliderRange;
     // The slider's end is the last frame, not one past it.
     const qint64 target = qMin(qint64(f * m_frameCount), m_frameCount - 1);
     if (target == m_pPlayerSurface->frameIndex)
@@ -473,10 +370,10 @@ void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
     // One frame or none: the slider stays at the start.
     if (m_frameCount <= 1) {
-        m_pPositionSlider->setValue(0);
+        m_controls->positionSlider->setValue(0);
         return;
     }
-    m_pPositionSlider->setValue(int(double(frame) / (m_frameCount - 1) * SliderRange));
+    m_controls->positionSlider->setValue(int(double(frame) / (m_frameCount - 1) * SliderRange));
 }
 
 void CVideoAnlysisWindow::mediaPlayerPositionChanged(qint64 position)
@@ -664,12 +561,12 @@ void CVideoAnlysisWindow::DrawObjectSelection(QImage* image)
 
 void CVideoAnlysisWindow::DrawTrackingTrail(QImage* image)
 {
-    if (m_trackPoints.isEmpty())
+    if (m_trackingRun.Trail().isEmpty())
         return;
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 220, 0, 255), 2));
-    for (const QPoint& point : m_trackPoints) {
+    for (const QPoint& point : m_trackingRun.Trail()) {
         const QPoint v = PointToVideoView(point);
         p.drawEllipse(QRect(QPoint(v.x() - 1, v.y() - 1), QPoint(v.x(), v.y())));
     }
@@ -793,22 +690,13 @@ void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- tracking
 
-void CVideoAnlysisWindow::SetTrackButtonIcons(const QString& normal, const QString& disabled)
-{
-    m_pTrackButton->setNormalIcon(QIcon(normal));
-    m_pTrackButton->setPressedIcon(QIcon(normal));
-    m_pTrackButton->setHoverIcon(QIcon(normal));
-    m_pTrackButton->setDisabledIcon(QIcon(disabled));
-    m_pTrackButton->RefreshNormal();
-}
-
 void CVideoAnlysisWindow::OnStartTrack()
 {
     m_editMode = EditNone;
     if (m_isTracking) {
         StopTrackingWorker();
         StopTracking();
-        SetTrackButtonIcons(VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Disable.png"));
+        m_controls->ShowTracking(false);
         return;
     }
     if (!m_pMediaPlayer->isVideoAvailable() || (m_trackMode == 0 && !m_objectSelected))
@@ -818,9 +706,9 @@ void CVideoAnlysisWindow::OnStartTrack()
     m_isTracking = true;
     m_matchPosition = QPoint(-1000, -1000);
     m_objectFound = false;
-    SetTrackButtonIcons(VideoPicture("TrackPause_Normal.png"), VideoPicture("TrackPause_Normal.png"));
+    m_controls->ShowTracking(true);
     InitTrackingData();
-    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingFolderKey);
+    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingRun.FolderKey());
     if (m_trackMode == 1) {
         // The first frame waits for the first click.
         ShowFrame(0);
@@ -875,7 +763,7 @@ void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
     };
     for (const CTrackedFrame& frame : batch.frames) {
         take(frame);
-        m_nextSampleX = double(frame.index);
+        m_trackingRun.SetNextX(double(frame.index));
         AddTrackingData();
     }
     if (!batch.picture.isNull()) {
@@ -896,49 +784,19 @@ void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
 
 void CVideoAnlysisWindow::InitTrackingData()
 {
-    CDataFolder* run = m_Data.CreateDataFolder();
-    m_trackingFolderKey = run->m_Key;
-    // Runs made earlier, also those read from a workspace, keep their numbers.
-    int made = 0;
-    for (int i = 0; i < m_Data.GetNumDataFolders(); ++i) {
-        const CDataFolder* other = m_Data.GetDataFolderByIndex(i);
-        made += other && other->m_IsVideoAnalysis ? 1 : 0;
-    }
-    trackingRunCounter = qMax(trackingRunCounter, made) + 1;
-    run->m_Name = tr("Video Analysis ") + Double2String(trackingRunCounter, 0);
-    // A sample per frame: the series' time is the video's.
-    const double interval = m_framesPerSecond > 0 ? 1.0 / m_framesPerSecond : 1.0;
-    m_xPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
-    m_yPositionKey = m_Data.CreateDataBranch(SpecialSensorVideoTrack, interval, 0, 0, m_trackingFolderKey);
-    run->AddBranchKey(m_xPositionKey);
-    run->AddBranchKey(m_yPositionKey);
-    if (CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey))
-        x->m_Name = tr("X Position");
-    if (CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey))
-        y->m_Name = tr("Y Position");
-    run->m_IsVideoAnalysis = true;
-    m_trackPoints.clear();
-    m_nextSampleX = 0;
+    m_trackingRun.Begin(m_framesPerSecond);
     // The history shows the new run.
-    emit WindowsManager().Hub().runSeriesChanged(m_trackingFolderKey);
+    emit WindowsManager().Hub().runSeriesChanged(m_trackingRun.FolderKey());
 }
 
 void CVideoAnlysisWindow::AddTrackingData()
 {
     // A frame without the object keeps its place in the series as a missing sample.
     const bool found = m_trackMode == 1 || m_objectFound;
-    CDataBranch* x = m_Data.GetDataBranch(m_xPositionKey);
-    CDataBranch* y = m_Data.GetDataBranch(m_yPositionKey);
-    if (x)
-        x->AddSample(m_nextSampleX, found ? m_trackedPoint.x() : NoSampleValue);
-    if (y)
-        y->AddSample(m_nextSampleX, found ? m_trackedPoint.y() : NoSampleValue);
-    m_nextSampleX += 1;
-    if (found) {
-        m_trackPoints.append(m_trackMode == 0
-                ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
-                : m_matchPosition);
-    }
+    const QPoint trailPoint = m_trackMode == 0
+        ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
+        : m_matchPosition;
+    m_trackingRun.Add(found, m_trackedPoint, trailPoint);
 }
 
 void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
@@ -947,7 +805,7 @@ void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
     const qint64 n = m_pPlayerSurface->frameIndex;
     m_matchPosition = point;
     m_trackedPoint = PointToAxisPoint(point);
-    m_nextSampleX = double(n);
+    m_trackingRun.SetNextX(double(n));
     AddTrackingData();
     emit WindowsManager().Hub().LoggerNewDataArrived();
     // A click on the last frame ends the tracking; any other shows the next frame.
@@ -980,13 +838,8 @@ void CVideoAnlysisWindow::OnToggleAxis()
 
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
-    const QIcon icon(VideoPicture(m_pTrackModeAction->isChecked() ? "Auto_Normal.png" : "Manual_Normal.png"));
-    m_trackMode = m_pTrackModeAction->isChecked() ? 0 : 1;
-    m_pTrackModeAction->setNormalIcon(icon);
-    m_pTrackModeAction->setPressedIcon(icon);
-    m_pTrackModeAction->setHoverIcon(icon);
-    m_pTrackModeAction->setDisabledIcon(icon);
-    m_pTrackModeAction->RefreshNormal();
+    m_trackMode = m_controls->trackMode->isChecked() ? 0 : 1;
+    m_controls->ShowTrackMode();
 }
 
 void CVideoAnlysisWindow::StopTracking()
@@ -1008,40 +861,16 @@ void CVideoAnlysisWindow::EndRunning()
 
 void CVideoAnlysisWindow::UpdateButtons()
 {
-    m_pMoveAxisAction->setChecked(false);
-    m_pSetAxisAngleAction->setChecked(false);
-    m_pSetObjectAction->setChecked(false);
-    m_pShowAxesAction->setChecked(m_axisVisible);
-    if (m_editMode == EditMoveAxis)
-        m_pMoveAxisAction->setChecked(true);
-    else if (m_editMode == EditAxisAngle)
-        m_pSetAxisAngleAction->setChecked(true);
-    else if (m_editMode == EditObject)
-        m_pSetObjectAction->setChecked(true);
-
-    const bool playing = m_playerPhase == PhasePlaying;
-    if (m_pMediaPlayer->isVideoAvailable()) {
-        m_pTrackButton->setEnabled((m_objectSelected || m_trackMode == 1) && !m_loggerRunning);
-        m_pTrackButton->setChecked(m_isTracking);
-        m_pPlayAction->setChecked(playing);
-        for (MultiAction* action : {m_pMoveAxisAction, m_pSetAxisAngleAction, m_pOpenAction, m_pPlayAction,
-                 m_pTrackModeAction, m_pNextFrameAction, m_pPrevFrameAction})
-            action->setEnabled(!m_isTracking);
-        m_pSetObjectAction->setEnabled(!m_isTracking && m_trackMode == 0);
-        m_pPositionSlider->setEnabled(true);
-    } else {
-        for (MultiAction* action : {m_pPlayAction, m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction,
-                 m_pSetObjectAction, m_pNextFrameAction, m_pPrevFrameAction})
-            action->setEnabled(false);
-        m_pPositionSlider->setEnabled(false);
-    }
-    m_pTrackModeAction->setChecked(m_trackMode == 0);
-    if (playing) {
-        for (MultiAction* action : {m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction, m_pSetObjectAction,
-                 m_pOpenAction, m_pTrackModeAction})
-            action->setEnabled(false);
-    }
-    m_pOpenAction->setEnabled(true);
+    CVideoControlState state;
+    state.videoAvailable = m_pMediaPlayer->isVideoAvailable();
+    state.playing = m_playerPhase == PhasePlaying;
+    state.tracking = m_isTracking;
+    state.automatic = m_trackMode == 0;
+    state.objectSelected = m_objectSelected;
+    state.loggerRunning = m_loggerRunning;
+    state.axisVisible = m_axisVisible;
+    state.editMode = m_editMode;
+    m_controls->Update(state);
 }
 
 // ---------------------------------------------------------------- layout
@@ -1080,23 +909,7 @@ void CVideoAnlysisWindow::LayOut(bool rtl)
     const int yb = h - BottomBarHeight;
     m_pVideoLabel->move(l, t);
     m_pVideoLabel->setFixedSize(qMax(0, lw), qMax(0, lh));
-    if (!rtl) {
-        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw, 36);
-        m_pPositionSlider->setFixedSize(qMax(0, lw - 145), 12);
-        m_pPositionSlider->move(l + 105, yb + 11);
-        m_pNextFrameToolBar->setGeometry(w - r - 31, yb, 100, 36);
-        m_pStartTrackToolBar->setGeometry(w - r - 36, yb + 40, 100, 36);
-        m_pTrackingToolBar->setGeometry(l + 13, yb + 40, lw, 36);
-        m_pTimeLabel->move(l + 105 + m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
-    } else {
-        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw - 20, 36);
-        m_pPositionSlider->setFixedSize(qMax(0, lw - 160), 12);
-        m_pPositionSlider->move(0, yb + 11);
-        m_pNextFrameToolBar->setGeometry(10, yb, 36, 36);
-        m_pStartTrackToolBar->setGeometry(15, yb + 40, 36, 36);
-        m_pTrackingToolBar->setGeometry(l, yb + 40, lw - 15, 36);
-        m_pTimeLabel->move(m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
-    }
+    m_controls->LayOut(l, lw, yb, w, r, rtl);
 }
 
 void CVideoAnlysisWindow::FitWindowToMovie()
@@ -1261,11 +1074,12 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
             out << qint16(TagAxisOriginWide) << qint32(m_axisOrigin[0]) << qint32(m_axisOrigin[1]);
         out << qint16(TagAxisAngle) << m_axisAngle;
         out << qint16(TagTrailStart);
-        if (m_trackPoints.size() <= SHRT_MAX)
-            out << qint16(TagTrailCount) << qint16(m_trackPoints.size());
+        const QList<QPoint>& trail = m_trackingRun.Trail();
+        if (trail.size() <= SHRT_MAX)
+            out << qint16(TagTrailCount) << qint16(trail.size());
         else
-            out << qint16(TagTrailCountWide) << qint32(m_trackPoints.size());
-        for (const QPoint& point : m_trackPoints) {
+            out << qint16(TagTrailCountWide) << qint32(trail.size());
+        for (const QPoint& point : trail) {
             if (fits(point.x()) && fits(point.y()))
                 out << qint16(TagTrailPoint) << qint16(point.x()) << qint16(point.y());
             else
@@ -1355,7 +1169,7 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
         if (failed())
             return LoadCutShort;
     }
-    m_trackPoints = trail;
+    m_trackingRun.SetTrail(trail);
     const QString name = AcceptedVideoName(stored);
     const QString workspace = m_Files.WorkspaceBeingRead();
     if (named && !name.isEmpty() && !workspace.isEmpty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "video/VideoAnalysisControls.h"
 #include "video/VideoFrameReader.h"
+#include "video/VideoTrackingRun.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -10,6 +12,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include <memory>
+
 class CDataFolder;
 class CDataManager;
 class CPromptService;
@@ -17,11 +21,7 @@ class CVideoImageLabel;
 class CVideoSurface_Player;
 class CVideoTrackingWorker;
 struct CTrackingBatch;
-class MultiAction;
-class QLabel;
-class QSlider;
 class QTimer;
-class QToolBar;
 
 // The delays of a video-analysis window, in milliseconds; tests shorten or
 // lengthen them instead of waiting them out.
@@ -57,7 +57,7 @@ public:
     // m_playerPhase's values.
     enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
     enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
-    static constexpr int SliderRange = 200;
+    static constexpr int SliderRange = CVideoAnalysisControls::SliderRange;
     static constexpr int ButtonsPeriodMs = 300;
     // A tracking's results are taken and shown at most this often: the views
     // are told of a batch of samples, never of each.
@@ -120,7 +120,7 @@ public:
     // their time is the video's. A frame without the object is a missing sample.
     void InitTrackingData();
     // Appends the tracked place (missing when the object was not found) at
-    // X = m_nextSampleX, the frame's index.
+    // the tracking run's next X, the frame's index.
     void AddTrackingData();
     // point: the click in video pixels.
     void AddManualTrackingPoint(QPoint point);
@@ -135,22 +135,8 @@ public:
     QMediaPlayer* Player() const { return m_pMediaPlayer; }
     CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
     CVideoImageLabel* VideoLabel() const { return m_pVideoLabel; }
-    QSlider* PositionSlider() const { return m_pPositionSlider; }
-    QLabel* TimeLabel() const { return m_pTimeLabel; }
-    QToolBar* PlaybackToolBar() const { return m_pPlaybackToolBar; }
-    QToolBar* TrackingToolBar() const { return m_pTrackingToolBar; }
-    QToolBar* NextFrameToolBar() const { return m_pNextFrameToolBar; }
-    QToolBar* StartTrackToolBar() const { return m_pStartTrackToolBar; }
-    MultiAction* OpenAction() const { return m_pOpenAction; }
-    MultiAction* PlayAction() const { return m_pPlayAction; }
-    MultiAction* PrevFrameAction() const { return m_pPrevFrameAction; }
-    MultiAction* NextFrameAction() const { return m_pNextFrameAction; }
-    MultiAction* MoveAxisAction() const { return m_pMoveAxisAction; }
-    MultiAction* SetAxisAngleAction() const { return m_pSetAxisAngleAction; }
-    MultiAction* TrackModeAction() const { return m_pTrackModeAction; }
-    MultiAction* SetObjectAction() const { return m_pSetObjectAction; }
-    MultiAction* TrackButton() const { return m_pTrackButton; }
-    MultiAction* ShowAxesAction() const { return m_pShowAxesAction; }
+    // The controls under the picture.
+    const CVideoAnalysisControls& Controls() const { return *m_controls; }
     int PlayerPhaseValue() const { return m_playerPhase; }
     int EditModeValue() const { return m_editMode; }
     int TrackMode() const { return m_trackMode; }
@@ -165,13 +151,11 @@ public:
     const QImage& CurrentFrame() const { return m_currentFrame; }
     int WindowNumber() const { return m_windowNumber; }
     void SetVideoRunKey(int key) { m_videoRunKey = key; }
-    int TrackingFolderKey() const { return m_trackingFolderKey; }
-    int XPositionKey() const { return m_xPositionKey; }
-    int YPositionKey() const { return m_yPositionKey; }
+    // The run the last tracking filled, and its trail.
+    const CVideoTrackingRun& TrackingRun() const { return m_trackingRun; }
     QRect ObjectRect() const { return m_objectRect; }
     bool ObjectSelected() const { return m_objectSelected; }
     const QImage& ObjectTemplate() const { return m_objectTemplate; }
-    const QList<QPoint>& TrackPoints() const { return m_trackPoints; }
     QPointF TrackedPoint() const { return m_trackedPoint; }
     // Where the picture's pixel p (picture coordinates) is in window coordinates.
     QPoint PictureToWindow(QPoint p) const;
@@ -219,11 +203,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Builds the controls and connects their entries.
     void InitToolBar();
     void OpenMedia(const QString& file, qint64 frames, double fps);
-    MultiAction* MakeAction(const QString& text, const QString& normal, const QString& pressed, const QString& hover,
-        const QString& disabled, bool checkable);
-    void PutOnToolBar(QToolBar* bar, MultiAction* action);
     void LayOut(bool rightToLeft);
     void SeekTo(qint64 ms);
     // The run whose recorded video a series drag names, or null.
@@ -238,7 +220,6 @@ private:
     void DrawTracking(QImage* image);
     void DrawObjectSelection(QImage* image);
     void DrawTrackingTrail(QImage* image);
-    void SetTrackButtonIcons(const QString& normal, const QString& disabled);
     void ShowClock(qint64 frame);
     // Records a batch of the worker's frames; the picture, when it has one.
     void ApplyTrackedFrames(const CTrackingBatch& batch);
@@ -248,6 +229,7 @@ private:
     CPromptService& m_Prompts;
     const IWorkspaceFiles& m_Files;
     const CVideoAnalysisTimings m_Timings;
+    CVideoTrackingRun m_trackingRun;
     CVideoFrameReader m_frameReader; // the pictures shown at rest
     CVideoTrackingWorker* m_pTrackingWorker = nullptr; // while an automatic tracking runs
     QTimer* m_pTrackingRefresh = nullptr; // takes the worker's results
@@ -261,13 +243,7 @@ private:
     QMediaPlayer* m_pMediaPlayer = nullptr;
     CVideoSurface_Player* m_pPlayerSurface = nullptr;
     int m_playerPhase = PhaseStopped;
-    QToolBar* m_pPlaybackToolBar = nullptr;
-    QToolBar* m_pTrackingToolBar = nullptr;
-    QToolBar* m_pNextFrameToolBar = nullptr;
-    QToolBar* m_pStartTrackToolBar = nullptr;
-    QSlider* m_pPositionSlider = nullptr;
-    QLabel* m_pTrackObjectLabel = nullptr;
-    QLabel* m_pTimeLabel = nullptr;
+    std::unique_ptr<CVideoAnalysisControls> m_controls; // made by initWindow
     QString m_videoFilePath;
     qint64 m_durationMs = 0;
     qint64 m_positionMs = 0;
@@ -291,27 +267,11 @@ private:
     bool m_loggerRunning = false;
     bool m_axisVisible = true;
     bool m_isTracking = false;
-    MultiAction* m_pOpenAction = nullptr;
-    MultiAction* m_pPlayAction = nullptr;
-    MultiAction* m_pPrevFrameAction = nullptr;
-    MultiAction* m_pNextFrameAction = nullptr;
-    MultiAction* m_pMoveAxisAction = nullptr;
-    MultiAction* m_pSetAxisAngleAction = nullptr;
-    MultiAction* m_pTrackModeAction = nullptr;
-    MultiAction* m_pSetObjectAction = nullptr;
-    MultiAction* m_pTrackButton = nullptr;
-    MultiAction* m_pShowAxesAction = nullptr;
-    int m_trackingFolderKey = -1;
-    int m_xPositionKey = -1;
-    int m_yPositionKey = -1;
     int m_videoRunKey = -1;
     int m_lastPlaybackFrame = 0;
     bool m_videoOpened = false;
-    QList<QPoint> m_trackPoints; // video pixels
-    double m_nextSampleX = 0;
     bool m_objectFound = false; // the last automatic match found the object
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;
-    static int trackingRunCounter;
 };

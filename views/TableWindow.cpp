@@ -15,12 +15,15 @@
 #include "views/TableDelegate.h"
 #include "views/TableModel.h"
 #include "views/TablePrintDialog.h"
+#include "views/TablePrinter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -76,11 +79,6 @@ CTableWindow::~CTableWindow()
     // The sub-window reports its deactivation while it is taken down, when
     // this window is gone already.
     disconnect(this, &QMdiSubWindow::windowStateChanged, this, &CTableWindow::onTableWindowStateChanged);
-    if (m_pHeaderDelegate) {
-        QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-        while (!columns.isEmpty())
-            delete columns.takeLast();
-    }
     delete ui;
 }
 
@@ -165,6 +163,8 @@ void CTableWindow::initWindow()
     connect(data, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableDataContextMenuRequested);
 
     m_pDataDelegate->shareColumns(*m_pHeaderDelegate);
+    m_pColumns = std::make_unique<CTableColumns>(*m_pHeaderDelegate, *m_pDataDelegate, m_Store, m_Catalogue);
+    m_pPrinter = std::make_unique<CTablePrinter>(*m_pColumns, *m_pDataDelegate, *m_pPrintDialog);
     m_pHeaderDelegate->timeColumn()->m_Icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
     // An edit changes the series in place: the workspace has unsaved data and
     // the graphs drawing the series repaint.
@@ -475,7 +475,7 @@ void CTableWindow::StopVideoAnalysisRun()
 void CTableWindow::OnVideoPlaybackStart(int folderKey)
 {
     m_bPlaybackFollow = false;
-    const QList<CTableColumn*>& columns = m_pHeaderDelegate ? m_pHeaderDelegate->columns() : QList<CTableColumn*>();
+    const QList<CTableColumn*>& columns = m_pColumns ? m_pColumns->Data() : QList<CTableColumn*>();
     for (int i = columns.size() - 1; i >= 0; --i) {
         CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->m_Key);
         if (series && series->m_OwnerKey == folderKey) {
@@ -517,49 +517,28 @@ void CTableWindow::OnVideoPlaybackStop()
 
 void CTableWindow::addColumn(CTableColumn* column)
 {
-    m_pHeaderDelegate->columns().append(column);
+    m_pColumns->Add(column);
 }
 
 bool CTableWindow::addColumnByKey(int key, const QColor* colour)
 {
-    CDataBranch* series = m_Store.GetDataBranch(key);
-    if (!series)
-        return false;
-    CDataFolder* run = m_Store.GetDataFolderByBranch(key);
-    auto* column = new CTableColumn;
-    column->m_Key = key;
-    column->m_Name = series->m_Name;
-    column->m_FolderName = run ? run->m_Name : QLatin1String("");
-    column->m_Unit = series->m_Unit;
-    column->m_Icon = series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
-                                                          : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
-    column->m_Color = colour && colour->isValid() ? *colour : series->m_Color;
-    column->setColumnFont(m_pDataDelegate->getDefaultFont());
-    addColumn(column);
-    return true;
+    return m_pColumns->AddSeries(key, colour);
 }
 
 void CTableWindow::insertAllFolderBranches(int folderKey)
 {
-    if (!m_Store.GetDataFolder(folderKey))
-        return;
-    QList<int> keys;
-    m_Store.GetAllFolderAssociatedKeys(folderKey, keys);
-    for (int key : keys)
-        addColumnByKey(key);
+    m_pColumns->AddRun(folderKey);
 }
 
 bool CTableWindow::isKeyExistOnTable(int key) const
 {
-    return m_pDataDelegate->getColumnIndexByKey(key) >= 0;
+    return m_pColumns->Shows(key);
 }
 
 void CTableWindow::removeColumnByKey(int key)
 {
-    const int position = m_pDataDelegate->getColumnIndexByKey(key);
-    if (position < 0)
+    if (!m_pColumns->RemoveSeries(key))
         return;
-    delete m_pHeaderDelegate->columns().takeAt(position);
     updateTable();
     notifyHasNewDataToSave();
 }
@@ -572,21 +551,15 @@ void CTableWindow::removeColumnFromTable(int column)
     const QString title = QCoreApplication::translate("MainWindow", "Velmo");
     const QMessageBox::StandardButton answer = m_Prompts.Question(nullptr, title, tr("Remove column?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !m_pColumns->RemoveAt(column))
         return;
-    QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-    if (column - 2 >= columns.size())
-        return;
-    delete columns.takeAt(column - 2);
     updateTable();
     notifyHasNewDataToSave();
 }
 
 void CTableWindow::clearTable(bool repaint)
 {
-    QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-    while (!columns.isEmpty())
-        delete columns.takeLast();
+    m_pColumns->Clear();
     if (repaint)
         updateTable();
 }
@@ -598,13 +571,8 @@ void CTableWindow::onClearTable()
 
 void CTableWindow::onSwitchTableColumns(int columnIndex1, int columnIndex2)
 {
-    QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-    const int a = columnIndex1 - 2;
-    const int b = columnIndex2 - 2;
-    if (a < 0 || b < 0 || a >= columns.size() || b >= columns.size() || a == b)
-        return;
-    columns.swapItemsAt(a, b);
-    updateTable();
+    if (m_pColumns->Swap(columnIndex1, columnIndex2))
+        updateTable();
 }
 
 void CTableWindow::setTableSizeAccordingToData(int columns, int rows)
@@ -637,10 +605,7 @@ int CTableWindow::getCurrentVisibleRowsCount() const
 
 void CTableWindow::changeAllTableColumnsDefaultSize(int width, int height)
 {
-    QList<CTableColumn*> all = m_pHeaderDelegate->columns();
-    all.prepend(m_pHeaderDelegate->timeColumn());
-    all.prepend(m_pHeaderDelegate->indexColumn());
-    for (CTableColumn* column : all) {
+    for (CTableColumn* column : m_pColumns->Grid()) {
         if (width > 0)
             column->m_DefaultWidth = width;
         if (height > 0)
@@ -661,35 +626,42 @@ void CTableWindow::changeTableDefaultTextCellSize(int width, int height)
 
 QPair<int, int> CTableWindow::calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const
 {
-    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-    if (column < 0 || column > columns.size() + 1)
-        return qMakePair(0, 0);
-    const int height = 2 * metrics.height();
-    if (column == 0)
-        return qMakePair(metrics.horizontalAdvance(QString::number(m_pDataDelegate->getMaxSizeDataColumn())), height);
-    if (column == 1) {
-        const CTableColumn* time = m_pHeaderDelegate->timeColumn();
-        return qMakePair(
-            qMax(metrics.horizontalAdvance(time->m_Name), metrics.horizontalAdvance(time->m_FolderName)), height);
-    }
-    const CTableColumn* c = columns.at(column - 2);
-    // The value part comes from the catalogue range of the series' kind; a
-    // series that is gone, or of a kind outside the catalogue, has none and
-    // gets the width of a new column.
-    int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
-    const CDataBranch* series = m_Store.GetDataBranch(c->m_Key);
-    if (series && series->m_Kind >= 0 && series->m_Kind < SensorSlotCount) {
-        const CSensorMeasuremntInfo& first = m_Catalogue.m_Sensors[series->m_Kind].m_Measurements[0];
-        auto whole = [](double v) {
-            return QString::number(qint64(qBound(-9.0e15, v, 9.0e15)));
-        };
-        const QString low = whole(first.m_Min);
-        const QString high = whole(first.m_Max);
-        const QString text = (metrics.horizontalAdvance(low) > metrics.horizontalAdvance(high) ? low : high)
-            + QLatin1Char('.') + QString(qBound(0, c->m_Decimals, 20), QLatin1Char('0'));
-        valueWidth = metrics.horizontalAdvance(text);
-    }
-    const int width = qMax(
-        valueWidth, qMax(metrics.horizontalAdvance(c->m_Name), metrics.horizontalAdvance(c->m_FolderName)));
-    return qMakePair(width, height);
+    return m_pColumns->CellSize(metrics, column);
+}
+
+// ---------------------------------------------------------------- printing
+
+void CTableWindow::on_btn_print_clicked()
+{
+    const int rows = m_pDataDelegate->getMaxSizeDataColumn();
+    if (rows > 0)
+        m_pPrintDialog->setPrintLineValidatorLimits(1, rows);
+    else
+        m_pPrintDialog->setPrintLineValidatorLimits(0, 0);
+    m_pPrintDialog->show();
+}
+
+void CTableWindow::onFilePrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CTableWindow::on_print);
+    m_Prompts.Exec(preview);
+}
+
+void CTableWindow::onFilePrinterSetupDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (m_Prompts.Print(this, &printer, tr("Print")))
+        on_print(&printer);
+}
+
+void CTableWindow::on_print(QPrinter* printer)
+{
+    m_pPrinter->Print(printer);
+}
+
+int CTableWindow::getMaxFontPointSize() const
+{
+    return m_pPrinter->MaxFontPointSize();
 }

@@ -3,11 +3,14 @@
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowViews.h"
 #include "windowbase/WorkspaceBlock.h"
+#include "views/TableColumns.h"
 
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
 #include <QVector>
+
+#include <memory>
 
 class CDataFolder;
 class CDataManager;
@@ -18,12 +21,11 @@ class CTableColumn;
 class CTableDelegate;
 class CTableDelegate_Header;
 class CTableModel;
+class CTablePrinter;
 class Dialog_printTable;
 class MultiAction;
 class QColor;
-class QDrag;
 class QFontMetrics;
-class QPainter;
 class QPrinter;
 class QScrollBar;
 class QTimer;
@@ -64,7 +66,7 @@ public:
         TagTimeColumn = 16,
         TagTableEnd = 1108,
     };
-    static constexpr int WidthMargin = 30; // pixels added to every width computed from a font
+    static constexpr int WidthMargin = CTableColumns::WidthMargin;
     static constexpr int MinColumns = 50;
     static constexpr int MinRows = 100;
     static constexpr int RefreshMs = 100; // live repaint period while a run streams in
@@ -108,10 +110,6 @@ public:
 
     // --- Printing
     int getMaxFontPointSize() const;
-    static QFont getRestrictedFont(const QFont& font);
-    void paintPageTopText(QPainter& painter, const QRect& rect, int page, int unused);
-    void paintTableHeader(QPainter&, int, int, int, int) { }
-    void paintTableRow(QPainter& painter, int x, int y, int width, int height, int row);
     Dialog_printTable* printDialog() const { return m_pPrintDialog; }
 
     // --- State, for the tool bar's owner and the tests
@@ -178,12 +176,6 @@ private:
     // The live repaint: rows grown to the data and, when following, the newest
     // row brought into view.
     void RefreshLiveRows();
-    // Whether a dragged series may join: same kind family and sample interval
-    // as the first data column's.
-    bool MatchesFirstColumn(int key) const;
-    // The series keys of a drag text ("name,key,key..."): the later parts that
-    // are whole numbers of 0 or more.
-    static QList<int> DraggedKeys(const QString& text);
     // The column of a dragged-out header is removed when the drag went elsewhere.
     void ColumnDraggedOut(int column, QObject* target);
     // A new column's font sizes: the resizes that follow a font choice.
@@ -202,6 +194,10 @@ private:
     CSetupInfo& m_Setup;
     CPromptService& m_Prompts;
     bool m_bRunning = false;
+    // Made with the delegates in initWindow; the columns go before the
+    // delegates that hold their list.
+    std::unique_ptr<CTableColumns> m_pColumns;
+    std::unique_ptr<CTablePrinter> m_pPrinter;
     CTableDelegate* m_pDataDelegate = nullptr;
     CTableDelegate_Header* m_pHeaderDelegate = nullptr;
     CTableModel* m_pDataModel = nullptr;

@@ -35,9 +35,7 @@ void CTableWindow::on_btn_font_clicked()
 void CTableWindow::changeAllColumnsFont(const QFont& font)
 {
     m_pDataDelegate->setDefaultFont(font);
-    QList<CTableColumn*> all = m_pHeaderDelegate->columns();
-    all.prepend(m_pHeaderDelegate->timeColumn());
-    all.prepend(m_pHeaderDelegate->indexColumn());
+    const QList<CTableColumn*> all = m_pColumns->Grid();
     for (CTableColumn* column : all)
         column->setColumnFont(font);
     const QFontMetrics metrics(font);
@@ -86,14 +84,14 @@ void CTableWindow::ApplyColumnHeight(int, int height)
 
 void CTableWindow::onTableHeaderContextMenuRequested(const QPoint& point)
 {
-    if (m_pHeaderDelegate->columns().isEmpty())
+    if (m_pColumns->Data().isEmpty())
         return;
     onTableContextMenuRequested(ui->tableView_header->indexAt(point));
 }
 
 void CTableWindow::onTableDataContextMenuRequested(const QPoint& point)
 {
-    if (m_pHeaderDelegate->columns().isEmpty())
+    if (m_pColumns->Data().isEmpty())
         return;
     onTableContextMenuRequested(ui->tableView_data->indexAt(point));
 }
@@ -104,7 +102,7 @@ void CTableWindow::onTableContextMenuRequested(QModelIndex clickedIndex)
     if (!clickedIndex.isValid())
         return;
     const int column = clickedIndex.column();
-    if (column - 1 > m_pHeaderDelegate->columns().size())
+    if (column - 1 > m_pColumns->Data().size())
         return;
     QMenu menu;
     QAction* fontEntry = menu.addAction(tr("Change Column Font"));
@@ -127,9 +125,9 @@ void CTableWindow::onTableHeaderPressed(QModelIndex index)
 {
     const int column = index.column();
     if (QGuiApplication::mouseButtons() == Qt::RightButton || column < 2
-        || column - 1 > m_pHeaderDelegate->columns().size())
+        || column - 1 > m_pColumns->Data().size())
         return;
-    const CTableColumn* c = m_pHeaderDelegate->columns().at(column - 2);
+    const CTableColumn* c = m_pColumns->Data().at(column - 2);
     // Name and run name, no key: dropped on a table it adds nothing.
     auto* mime = new QMimeData;
     mime->setText(c->m_Name + QLatin1Char(',') + c->m_FolderName);
@@ -153,40 +151,13 @@ void CTableWindow::ColumnDraggedOut(int column, QObject* target)
 
 // ---------------------------------------------------------------- dropping series in
 
-QList<int> CTableWindow::DraggedKeys(const QString& text)
-{
-    QList<int> keys;
-    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    for (int i = 1; i < parts.size(); ++i) {
-        bool ok = false;
-        const int key = parts.at(i).toInt(&ok, 10);
-        if (ok && key >= 0)
-            keys.append(key);
-    }
-    return keys;
-}
-
-bool CTableWindow::MatchesFirstColumn(int key) const
-{
-    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
-    const CDataBranch* first = m_Store.GetDataBranch(columns.first()->m_Key);
-    const CDataBranch* series = m_Store.GetDataBranch(key);
-    // Nothing to compare: a key that names no series adds nothing when dropped,
-    // and a first column whose series is gone asks nothing of the others.
-    if (!first || !series)
-        return true;
-    const bool kinds = series->m_Kind == first->m_Kind
-        || (series->m_Kind <= SpecialSensorFittedCurve && first->m_Kind <= SpecialSensorFittedCurve);
-    return kinds && series->m_SampleInterval == first->m_SampleInterval;
-}
-
 void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!event->mimeData()->hasFormat(QStringLiteral("text/plain")) || m_bRunning)
         return;
-    if (!m_pHeaderDelegate->columns().isEmpty()) {
-        for (int key : DraggedKeys(event->mimeData()->text()))
-            if (!MatchesFirstColumn(key))
+    if (!m_pColumns->Data().isEmpty()) {
+        for (int key : CTableColumns::DraggedKeys(event->mimeData()->text()))
+            if (!m_pColumns->MatchesFirst(key))
                 return;
     }
     event->acceptProposedAction();
@@ -200,7 +171,7 @@ void CTableWindow::dragMoveEvent(QDragMoveEvent* event)
 void CTableWindow::dropEvent(QDropEvent* event)
 {
     bool added = false;
-    for (int key : DraggedKeys(event->mimeData()->text())) {
+    for (int key : CTableColumns::DraggedKeys(event->mimeData()->text())) {
         if (isKeyExistOnTable(key))
             continue;
         event->acceptProposedAction();
@@ -218,7 +189,7 @@ void CTableWindow::dropEvent(QDropEvent* event)
 void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
 {
     const int column = index.column();
-    const QList<CTableColumn*>& columns = m_pHeaderDelegate->columns();
+    const QList<CTableColumn*>& columns = m_pColumns->Data();
     if (column == 0 || column - 1 > columns.size()) {
         QToolTip::showText(QCursor::pos(), QString());
         return;

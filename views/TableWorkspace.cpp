@@ -25,7 +25,7 @@ int CTableWindow::saveToFile(QDataStream* stream)
     m_pHeaderDelegate->indexColumn()->saveToFile(stream);
     out << qint16(TagTimeColumn);
     m_pHeaderDelegate->timeColumn()->saveToFile(stream);
-    for (const CTableColumn* column : m_pHeaderDelegate->columns()) {
+    for (const CTableColumn* column : m_pColumns->Data()) {
         out << qint16(TagDataColumn);
         column->saveToFile(stream);
     }

@@ -8,11 +8,13 @@
 #include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -47,6 +49,108 @@ QString Describe(const RecordedItem& item)
     QString text;
     QDebug(&text) << item.kind << item.line << item.rect << item.pen.color() << item.pen.widthF() << item.pen.style();
     return text;
+}
+
+// A drawing told by what it leaves on the screen: the pixels inside window
+// that its strokes along the pixel grid cover (a solid 2-pixel line along a row
+// or column, or a filled rectangle), and everything else it draws, in order.
+struct Strokes {
+    QRect window;
+    QVector<bool> grid; // row by row
+    QStringList others;
+
+    void Cover(const QRect& rect)
+    {
+        const QRect part = rect & window;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                grid[(y - window.top()) * window.width() + x - window.left()] = true;
+    }
+    // Empty when both cover the same pixels, else the first that differs.
+    QString GridDifference(const Strokes& expected) const
+    {
+        for (int i = 0; i < grid.size(); ++i)
+            if (grid[i] != expected.grid[i])
+                return QStringLiteral("(%1, %2) %3")
+                    .arg(window.left() + i % window.width())
+                    .arg(window.top() + i / window.width())
+                    .arg(grid[i] ? QStringLiteral("covered") : QStringLiteral("not covered"));
+        return QString();
+    }
+};
+
+Strokes StrokesOf(const QList<RecordedItem>& items, const QRectF& shown, const QRect& window)
+{
+    Strokes strokes;
+    strokes.window = window;
+    strokes.grid.fill(false, window.width() * window.height());
+    for (const RecordedItem& item : items) {
+        const QRectF extent
+            = item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+        if (extent.right() < shown.left() || extent.left() > shown.right())
+            continue;
+        const bool alongGrid = item.kind == RecordedItem::Line && item.pen.style() == Qt::SolidLine
+            && item.pen.widthF() == 2.0 && (item.line.x1() == item.line.x2() || item.line.y1() == item.line.y2());
+        if (alongGrid) {
+            // The square cap reaches one pixel past each end.
+            const QPoint a = item.line.p1().toPoint();
+            const QPoint b = item.line.p2().toPoint();
+            strokes.Cover(QRect(QPoint(qMin(a.x(), b.x()) - 1, qMin(a.y(), b.y()) - 1),
+                QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y()))));
+        } else if (item.kind == RecordedItem::Rect && item.pen.style() == Qt::NoPen) {
+            strokes.Cover(item.rect.toRect());
+        } else {
+            strokes.others << Describe(item);
+        }
+    }
+    return strokes;
+}
+
+// Whether the items of drawn are those of expected in order, some left out
+// (segments the filled strokes hide wholly); empty when so, else the first
+// item that is not.
+QString SubsequenceDifference(const QStringList& drawn, const QStringList& expected)
+{
+    int e = 0;
+    for (const QString& item : drawn) {
+        while (e < expected.size() && expected[e] != item)
+            ++e;
+        if (e == expected.size())
+            return item;
+        ++e;
+    }
+    return QString();
+}
+
+// The picture a drawing makes on a white image, clipped to the plot area.
+QImage Picture(const QSize& size, const QRect& area, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(area);
+    draw(painter);
+    return image;
+}
+
+// Empty when both pictures are the same, else where they first differ.
+QString PictureDifference(const QImage& drawn, const QImage& expected)
+{
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return QString();
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
+        .arg(differing)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(drawn.pixel(first), 8, 16)
+        .arg(expected.pixel(first), 8, 16);
 }
 
 int Row(double y, const PlotLineFrame& frame)
@@ -133,6 +237,11 @@ private slots:
         edges.last() = NoSampleValue;
         QVector<double> flat(4000, 2.5);
         QVector<double> big = Wave(1000000, 5);
+        // 50 cycles a column, with noise: every column full from the bottom to the top.
+        QVector<double> dense(200000);
+        QRandomGenerator denseNoise(12);
+        for (int i = 0; i < dense.size(); ++i)
+            dense[i] = std::sin(2.0 * M_PI * i / 8.0) + denseNoise.bounded(0.2) - 0.1;
         QVector<double> lastApart = Wave(10000, 6);
         lastApart.last() = 100.0;
 
@@ -150,6 +259,7 @@ private slots:
         QTest::newRow("data right of the range") << wave << 0.0 << QRectF(-30000, -20000, -5, 5) << 0 << false << -1;
         QTest::newRow("X starting at 10") << wave << 10.0 << QRectF(0, 10009, -5, 5) << 0 << false << -1;
         QTest::newRow("a million samples") << big << 0.0 << QRectF(0, 999999, -5, 5) << 0 << false << -1;
+        QTest::newRow("a dense wave") << dense << 0.0 << QRectF(0, 199999, -1.5, 1.5) << 0 << false << -1;
         QTest::newRow("a million samples zoomed") << big << 0.0 << QRectF(400000, 400500, -5, 5) << 0 << false << -1;
         QTest::newRow("dashed") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 1 << false << -1;
         QTest::newRow("dots on the line") << wave << 0.0 << QRectF(0, 9999, -5, 5) << 2 << false << -1;
@@ -185,25 +295,24 @@ private slots:
         // Only what can show is compared: what the column drawing leaves out
         // lies wholly outside the plot area.
         const QRectF shown = QRectF(frame.rect).adjusted(-4, -100000, 4, 100000);
-        QList<RecordedItem> expected;
-        for (const RecordedItem& item : bySample.items) {
-            const QRectF extent
-                = item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
-            if (extent.right() >= shown.left() && extent.left() <= shown.right())
-                expected.append(item);
-        }
-        QList<RecordedItem> drawn;
-        for (const RecordedItem& item : byColumn.items) {
-            const QRectF extent
-                = item.kind == RecordedItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
-            if (extent.right() >= shown.left() && extent.left() <= shown.right())
-                drawn.append(item);
-        }
-        QCOMPARE(drawn.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(Describe(drawn[i]), Describe(expected[i]));
+        const QRect window = frame.rect.adjusted(-4, -4, 4, 4);
+        const Strokes expected = StrokesOf(bySample.items, shown, window);
+        const Strokes drawn = StrokesOf(byColumn.items, shown, window);
+        const QString gridDifference = drawn.GridDifference(expected);
+        QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
+        const QString unexpected = SubsequenceDifference(drawn.others, expected.others);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QCOMPARE(byColumn.requests.x, bySample.requests.x);
         QCOMPARE(byColumn.requests.y, bySample.requests.y);
+
+        // And the very pixels: the filled strokes cover what the lines did.
+        const QSize size(700, 400);
+        const QImage reference = Picture(
+            size, frame.rect, [&](QPainter& painter) { DrawTimePlotBySample(painter, series, n, frame, look); });
+        const QImage picture = Picture(size, frame.rect,
+            [&](QPainter& painter) { DrawTimePlotByColumn(painter, series, summary, n, frame, look); });
+        const QString difference = PictureDifference(picture, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void aColumnOfManySamplesIsTwoStrokesAndOneSegment()
@@ -224,26 +333,28 @@ private slots:
         }
         QCOMPARE(rows.size(), 100);
 
+        // A column's two strokes are one filled rectangle two pixels wide,
+        // ending at the column's pixel; a segment is a line, or a rectangle two
+        // pixels high when it keeps its row.
         QMap<int, int> strokes;
         QMap<int, int> segments;
         QMap<int, QPair<int, int>> covered;
         for (const RecordedItem& item : drawing.items) {
-            QCOMPARE(item.kind, RecordedItem::Line);
-            const int x = int(item.line.x2());
-            // Strokes stand in their column (one may have no length); segments
-            // come from the column before.
-            if (item.line.x1() == item.line.x2()) {
-                ++strokes[x];
-                const int top = int(qMin(item.line.y1(), item.line.y2()));
-                const int bottom = int(qMax(item.line.y1(), item.line.y2()));
-                const QPair<int, int> before = covered.value(x, qMakePair(top, bottom));
-                covered.insert(x, qMakePair(qMin(before.first, top), qMax(before.second, bottom)));
+            const QRect rect = item.rect.toRect();
+            if (item.kind == RecordedItem::Rect && rect.width() == 2) {
+                ++strokes[rect.right()];
+                covered.insert(rect.right(), qMakePair(rect.top() + 1, rect.bottom()));
+            } else if (item.kind == RecordedItem::Rect) {
+                QCOMPARE(rect.height(), 2);
+                ++segments[rect.right()];
             } else {
-                ++segments[x];
+                QCOMPARE(item.kind, RecordedItem::Line);
+                QVERIFY(item.line.x1() != item.line.x2());
+                ++segments[int(item.line.x2())];
             }
         }
         for (auto it = strokes.cbegin(); it != strokes.cend(); ++it)
-            QVERIFY2(it.value() <= 2, qPrintable(QStringLiteral("column %1").arg(it.key())));
+            QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("column %1").arg(it.key())));
         for (auto it = segments.cbegin(); it != segments.cend(); ++it)
             QVERIFY2(it.value() <= 1, qPrintable(QStringLiteral("column %1").arg(it.key())));
         // A column's strokes are drawn where the next column starts and cover
@@ -389,9 +500,11 @@ private slots:
             QPainter painter(&device);
             DrawXYPlot(painter, series, xSeries, 4, frame, PlotLineLook {Red, 1});
         }
+        // The first point (a line of no length) and three segments; one along
+        // the grid may be a filled rectangle, never a dashed line.
         QCOMPARE(device.Items().size(), 4);
         for (const RecordedItem& item : device.Items())
-            QCOMPARE(item.pen.style(), Qt::SolidLine);
+            QCOMPARE(item.pen.style(), item.kind == RecordedItem::Line ? Qt::SolidLine : Qt::NoPen);
     }
 
     void anXYPlotSkipsSamplesOnThePixelJustDrawn()
@@ -410,7 +523,7 @@ private slots:
         RecordingDevice device(QSize(300, 300));
         {
             QPainter painter(&device);
-            DrawXYPlot(painter, series, xSeries, n, frame, PlotLineLook {Red, 0});
+            DrawXYPlotBySample(painter, series, xSeries, n, frame, PlotLineLook {Red, 0});
         }
         // One segment per change of pixel, each from the pixel before.
         QList<QLineF> expected;
@@ -426,6 +539,99 @@ private slots:
         QCOMPARE(device.Lines(Red), expected);
     }
 
+    // The XY plot for the screen fills the segments along the pixel grid, and
+    // runs of them, as rectangles: the picture stays the one that drawing
+    // every segment as a line makes.
+    void xyPlotsDrawWhatSegmentsDraw_data()
+    {
+        QTest::addColumn<QVector<double>>("xs");
+        QTest::addColumn<QVector<double>>("ys");
+        QTest::addColumn<double>("firstX");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("watch");
+
+        const int n = 60000;
+        QVector<double> circleX(n), circleY(n), bandX(n), bandY(n), steps(n);
+        QRandomGenerator random(11);
+        for (int i = 0; i < n; ++i) {
+            circleX[i] = std::cos(i * 2 * M_PI / n);
+            circleY[i] = std::sin(i * 2 * M_PI / n);
+            // X creeps along while Y jumps about: every sample a pixel of its own.
+            bandX[i] = 3.0 * std::cos(2.0 * M_PI * 3.0 * i / n);
+            bandY[i] = 3.0 * std::sin(2.0 * M_PI * 2.0 * i / n) + 0.5 * std::sin(i * 0.37);
+            // Level stretches and upright steps one after another.
+            steps[i] = std::floor(i / 1500.0) * 0.1 - 2.0 + (i % 7 == 0 ? 0.3 : 0.0);
+        }
+        QVector<double> holes = bandY;
+        QVector<double> holesX = bandX;
+        for (int i = 0; i < n; i += 101)
+            holes[i] = NoSampleValue;
+        for (int i = 50; i < n; i += 997)
+            holesX[i] = NoSampleValue;
+        QVector<double> stairsX(n);
+        for (int i = 0; i < n; ++i)
+            stairsX[i] = (i % 1500) / 300.0 - 2.5;
+
+        QTest::newRow("slow circle") << circleX << circleY << 0.0 << 0 << false;
+        QTest::newRow("noisy band") << bandX << bandY << 0.0 << 0 << false;
+        QTest::newRow("noisy band while running") << bandX << bandY << 0.0 << 0 << true;
+        QTest::newRow("level stretches and steps") << stairsX << steps << 0.0 << 0 << false;
+        QTest::newRow("gaps in Y and in X") << holesX << holes << 0.0 << 0 << false;
+        QTest::newRow("X offset by part of a sample") << bandX << bandY << 0.5 << 0 << false;
+        QTest::newRow("dashed style draws solid") << bandX << bandY << 0.0 << 1 << false;
+        QTest::newRow("dots on the line") << circleX << circleY << 0.0 << 2 << false;
+        QTest::newRow("dots only") << bandX << bandY << 0.0 << 3 << false;
+    }
+    void xyPlotsDrawWhatSegmentsDraw()
+    {
+        QFETCH(QVector<double>, xs);
+        QFETCH(QVector<double>, ys);
+        QFETCH(double, firstX);
+        QFETCH(int, style);
+        QFETCH(bool, watch);
+        const CDataBranch& series = Series(ys, firstX);
+        const CDataBranch& xSeries = Series(xs);
+        const PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f, watch);
+        const PlotLineLook look {Red, style};
+        const int n = ys.size();
+
+        RecordingDevice bySample(QSize(700, 400));
+        RecordingDevice filled(QSize(700, 400));
+        PlotLineRequests expectedRequests;
+        PlotLineRequests requests;
+        {
+            QPainter painter(&bySample);
+            painter.setRenderHint(QPainter::Antialiasing);
+            expectedRequests = DrawXYPlotBySample(painter, series, xSeries, n, frame, look);
+        }
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing);
+            requests = DrawXYPlot(painter, series, xSeries, n, frame, look);
+        }
+        const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+        const QRect window = frame.rect.adjusted(-4, -4, 4, 4);
+        const Strokes expected = StrokesOf(bySample.Items(), everywhere, window);
+        const Strokes drawn = StrokesOf(filled.Items(), everywhere, window);
+        const QString gridDifference = drawn.GridDifference(expected);
+        QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
+        const QString unexpected = SubsequenceDifference(drawn.others, expected.others);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+        QCOMPARE(requests.x, expectedRequests.x);
+        QCOMPARE(requests.y, expectedRequests.y);
+        // Far fewer things to draw where samples pile up along a column.
+        if (style == 0)
+            QVERIFY(filled.Items().size() < bySample.Items().size());
+
+        const QSize size(700, 400);
+        const QImage reference = Picture(
+            size, frame.rect, [&](QPainter& painter) { DrawXYPlotBySample(painter, series, xSeries, n, frame, look); });
+        const QImage picture = Picture(
+            size, frame.rect, [&](QPainter& painter) { DrawXYPlot(painter, series, xSeries, n, frame, look); });
+        const QString difference = PictureDifference(picture, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void anXYPlotPastItsXSeriesUsesTheLastX()
     {
         const CDataBranch& series = Series(QVector<double> {1, 2, 3, 4});
@@ -434,13 +640,116 @@ private slots:
         RecordingDevice device(QSize(200, 200));
         {
             QPainter painter(&device);
-            DrawXYPlot(painter, series, xSeries, 4, frame, PlotLineLook {Red, 0});
+            DrawXYPlotBySample(painter, series, xSeries, 4, frame, PlotLineLook {Red, 0});
         }
         // Sample 2's X is missing: left out; sample 3 lies past the X series
         // and takes its last value (missing too).
         const QPoint a(Column(0, frame), Row(1, frame));
         const QPoint b(Column(5, frame), Row(2, frame));
         QCOMPARE(device.Lines(Red), (QList<QLineF> {QLineF(a, a), QLineF(a, b)}));
+    }
+
+    // The figures of any range, its first and last sample that is there, and
+    // X's range and order, are those of the samples themselves, while the
+    // series grows by appends of every size (across the storage's pieces and
+    // the summary's blocks and chunks) with missing, odd and huge values.
+    void aSummaryAgreesWithItsSamplesAsTheSeriesGrows_data()
+    {
+        QTest::addColumn<bool>("explicitX");
+        QTest::newRow("X a progression") << false;
+        QTest::newRow("X stored") << true;
+    }
+    void aSummaryAgreesWithItsSamplesAsTheSeriesGrows()
+    {
+        QFETCH(bool, explicitX);
+        const int key = m_Store.store.CreateDataBranch(SpecialSensorFunction, 0.1, -1, -1, -1);
+        CDataBranch& series = *m_Store.store.GetDataBranch(key);
+        QRandomGenerator random(21);
+        QVector<double> all;
+        auto value = [&](int i) {
+            switch (random.bounded(400)) {
+            case 0:
+                return NoSampleValue;
+            case 1:
+                return std::numeric_limits<double>::quiet_NaN();
+            case 2:
+                return i % 2 ? std::numeric_limits<double>::infinity() : -1e39;
+            case 3:
+                return -0.0;
+            default:
+                return std::sin(i * 0.01) * 100.0 + random.bounded(1.0);
+            }
+        };
+        // Whole stretches missing now and then.
+        auto stretch = [&](QVector<double>& y) {
+            if (y.size() > 2000 && random.bounded(3) == 0)
+                std::fill(y.begin() + 100, y.begin() + 1900, NoSampleValue);
+        };
+        CSeriesSummary summary;
+        const int sizes[] = {1, 7, 8, 31, 33, 64, 1000, 8191, 8193, 70000, 262144, 3, 300000};
+        for (int size : sizes) {
+            QVector<double> y(size);
+            for (int j = 0; j < size; ++j)
+                y[j] = value(all.size() + j);
+            stretch(y);
+            if (explicitX) {
+                QVector<double> x(size);
+                for (int j = 0; j < size; ++j)
+                    x[j] = (all.size() + j) * 0.5 + (j == 0 && all.size() == 8 ? -10.0 : 0.0);
+                series.AppendSamples(x.constData(), y.constData(), size);
+            } else {
+                series.AppendSamples(all.size(), 1.0, y.constData(), size);
+            }
+            all += y;
+            summary.Update(series);
+            QCOMPARE(summary.Count(), all.size());
+        }
+        QCOMPARE(series.HasImplicitX(), !explicitX);
+        // One X below the one before it (sample 8) when X is stored.
+        QCOMPARE(summary.XAscending(), !explicitX);
+
+        auto figuresOf = [&](int first, int end) {
+            CSeriesSummary::YFigures figures;
+            for (int i = first; i < end; ++i)
+                if (all[i] != NoSampleValue)
+                    figures.Add(all[i]);
+            return figures;
+        };
+        auto describe = [](const CSeriesSummary::YFigures& f) {
+            return QStringLiteral("%1 %2 %3 %4 %5%6%7")
+                .arg(f.valid)
+                .arg(f.finite)
+                .arg(double(f.min))
+                .arg(double(f.max))
+                .arg(f.nan)
+                .arg(f.plusInfinity)
+                .arg(f.minusInfinity);
+        };
+        QCOMPARE(describe(summary.AllY()), describe(figuresOf(0, all.size())));
+        const int n = all.size();
+        QVector<QPair<int, int>> ranges {{0, n}, {0, 1}, {5, 6}, {31, 33}, {100, 1900}, {1000, 9000}, {8192, 8192 * 3},
+            {n - 40, n}, {n - 1, n}, {12345, n - 4321}};
+        for (int r = 0; r < 200; ++r) {
+            const int a = random.bounded(n);
+            ranges.append({a, a + random.bounded(n - a) + 1});
+        }
+        for (const QPair<int, int>& range : qAsConst(ranges)) {
+            const QString drawn = describe(summary.Y(series, range.first, range.second));
+            const QString expected = describe(figuresOf(range.first, range.second));
+            QVERIFY2(drawn == expected,
+                qPrintable(
+                    QStringLiteral("%1 ... %2: %3, not %4").arg(range.first).arg(range.second).arg(drawn, expected)));
+            int first = -1;
+            int last = -1;
+            for (int i = range.first; i < range.second; ++i)
+                if (all[i] != NoSampleValue) {
+                    if (first < 0)
+                        first = i;
+                    last = i;
+                }
+            QCOMPARE(summary.FirstValid(series, range.first, range.second), first);
+            QCOMPARE(summary.LastValid(series, range.first, range.second), last);
+        }
     }
 
     void aSummaryFollowsNewSamplesEditsAndAnotherSeries()

@@ -51,8 +51,8 @@ template <typename F> FullSetupPortColumn* Port(F& f, int channel)
 template <typename F> QList<int> RowChannels(F& f)
 {
     QList<int> channels;
-    for (int row = 0; row < f.set.full().getRowsCount(); ++row)
-        channels.append(f.set.full().rowChannel(row));
+    for (int row = 0; row < f.set.full().Rows().getRowsCount(); ++row)
+        channels.append(f.set.full().Rows().rowChannel(row));
     return channels;
 }
 
@@ -77,7 +77,7 @@ private slots:
         f.sim.SetValueSource([](int channel, quint32) { return RawOf(channel); });
         QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}, {8, Light}, {10, Humidity}}));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().getRowsCount(), 4);
+        QCOMPARE(f.set.full().Rows().getRowsCount(), 4);
 
         // The controller asked for a snapshot after the status reply.
         QVERIFY(WaitUntil([&] {
@@ -112,7 +112,7 @@ private slots:
 
         // The middle row loses its reading cell; the last row still follows its channel.
         auto* table = Find<QTableWidget>(&f.set.full(), "SensorsTable");
-        table->removeCellWidget(f.set.full().findTableRow(1), CFullSetupWindow::ReadingColumn);
+        table->removeCellWidget(f.set.full().Rows().findTableRow(1), CFullSetupWindow::ReadingColumn);
         offset = 200;
         QVERIFY(f.Poll());
         QVERIFY(WaitUntil([&] { return Reading(f, 2)->readingText() != before; }));
@@ -132,13 +132,13 @@ private slots:
         QCOMPARE(channels[1].sensor, OxygenTemperature);
 
         QCOMPARE(RowChannels(f), (QList<int> {0, 2}));
-        QCOMPARE(f.set.full().findTableRow(1), -1);
+        QCOMPARE(f.set.full().Rows().findTableRow(1), -1);
         // Row colours follow the channel: both even, both white.
         for (int channel : {0, 2})
             for (int column : {int(CFullSetupWindow::PortColumn), int(CFullSetupWindow::MeasurementsColumn)})
-                QCOMPARE(f.set.full().itemAt(channel, column)->background().color(), QColor(255, 255, 255));
-        QCOMPARE(f.set.full().getSensorNameAtSourceChannel(2), f.controller().sensorNames()[Temperature]);
-        QVERIFY(f.set.full().compareSensorAtSourceChannel(0, DissolvedOxygen));
+                QCOMPARE(f.set.full().Rows().itemAt(channel, column)->background().color(), QColor(255, 255, 255));
+        QCOMPARE(f.set.full().Rows().getSensorNameAtSourceChannel(2), f.controller().sensorNames()[Temperature]);
+        QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(0, DissolvedOxygen));
         QVERIFY(!Port(f, 0)->paired()); // ports 6 and 8 are two connectors
         QCOMPARE(Port(f, 2)->BadgeText(), QStringLiteral("2"));
 
@@ -155,40 +155,40 @@ private slots:
         QVERIFY(f.Connect({{6, Voltage}, {8, Temperature}}));
         QVERIFY(Shown(f));
         CFullSetupWindow& w = f.set.full();
-        QCOMPARE(w.findTableRow(0), 0);
-        QCOMPARE(w.findTableRow(1), 1);
-        QCOMPARE(w.findTableRow(5), -1);
-        QCOMPARE(w.getSensorIdAtSourceChannel(5), 0);
+        QCOMPARE(w.Rows().findTableRow(0), 0);
+        QCOMPARE(w.Rows().findTableRow(1), 1);
+        QCOMPARE(w.Rows().findTableRow(5), -1);
+        QCOMPARE(w.Rows().getSensorIdAtSourceChannel(5), 0);
 
         // Nothing for a channel without a row reaches another channel's row.
         QWidget* lastCells[3] = {w.cellAt(1, CFullSetupWindow::MeasurementsColumn),
             w.cellAt(1, CFullSetupWindow::ScaleColumn), w.cellAt(1, CFullSetupWindow::ReadingColumn)};
-        const QString name = w.getSensorNameAtSourceChannel(1);
+        const QString name = w.Rows().getSensorNameAtSourceChannel(1);
         w.updateFullSetupWindow(Voltage, 5);
         w.highlightMeasurementInfo(5, 0);
         w.setMeasurementColumn(5);
         w.setScaleColumn(5);
-        w.setZeroColumn(5);
-        w.UpdateMeasurements(5, Voltage, false);
+        w.Rows().setZeroColumn(5);
+        w.Rows().UpdateMeasurements(5, Voltage, false);
         QCOMPARE(w.cellAt(1, CFullSetupWindow::MeasurementsColumn), lastCells[0]);
         QCOMPARE(w.cellAt(1, CFullSetupWindow::ScaleColumn), lastCells[1]);
         QCOMPARE(w.cellAt(1, CFullSetupWindow::ReadingColumn), lastCells[2]);
-        QCOMPARE(w.getSensorNameAtSourceChannel(1), name);
-        QCOMPARE(w.getMeasurementsAtSourceChannel(1).size(), 3);
-        QCOMPARE(w.getMeasurementsAtSourceChannel(5), QList<bool>());
-        QCOMPARE(w.getScaleTypeAtSourceChannel(5), 0);
-        QCOMPARE(w.getMinScaleAtAtSourceChannel(5), 0.0);
-        QVERIFY(!w.compareSensorAtSourceChannel(5, 0));
-        QCOMPARE(w.getSensorNameAtSourceChannel(5), QString());
+        QCOMPARE(w.Rows().getSensorNameAtSourceChannel(1), name);
+        QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(1).size(), 3);
+        QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(5), QList<bool>());
+        QCOMPARE(w.Rows().getScaleTypeAtSourceChannel(5), 0);
+        QCOMPARE(w.Rows().getMinScaleAtAtSourceChannel(5), 0.0);
+        QVERIFY(!w.Rows().compareSensorAtSourceChannel(5, 0));
+        QCOMPARE(w.Rows().getSensorNameAtSourceChannel(5), QString());
         QCOMPARE(f.setup.m_AdaptersSelectionList[1], 0);
 
         // An empty table: every reader its default.
         w.removeAllRows();
-        QCOMPARE(w.getRowsCount(), 0);
-        QCOMPARE(w.findTableRow(0), -1);
+        QCOMPARE(w.Rows().getRowsCount(), 0);
+        QCOMPARE(w.Rows().findTableRow(0), -1);
         QCOMPARE(w.getPlotTypeAtSourceChannel(0), 0);
         QCOMPARE(w.getColorAtSourceChannel(0), QColor(Qt::black));
-        QCOMPARE(w.getMaxScaleAtSourceChannel(0), 0.0);
+        QCOMPARE(w.Rows().getMaxScaleAtSourceChannel(0), 0.0);
     }
 
     void aReportLongerThanTheSensorListBuildsOnlyTheChannelsBothHold()
@@ -213,7 +213,7 @@ private slots:
             QVERIFY(f.Connect({}));
             f.controller().stopTimers(true);
             f.controller().displaySetupWindow(CSetupWindow::FullWindow);
-            QCOMPARE(f.set.full().getRowsCount(), 0);
+            QCOMPARE(f.set.full().Rows().getRowsCount(), 0);
             f.set.full().manualDetect();
             QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7}));
             for (int channel = 0; channel < 8; ++channel)
@@ -233,12 +233,12 @@ private slots:
         QCOMPARE(f.setup.m_AdaptersSelectionList[0], LinkVoltage);
         QCOMPARE(f.setup.m_AdaptersSelectionList[1], LinkLight);
         QCOMPARE(f.setup.m_AdaptersSelectionList[5], 0);
-        QVERIFY(f.set.full().compareSensorAtSourceChannel(1, LinkLight));
+        QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(1, LinkLight));
 
         // Eight rows: only the names turn to the user's choice; no row is built again.
         QWidget* lastCell = f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn);
         f.set.full().manualDetect();
-        QCOMPARE(f.set.full().getRowsCount(), 8);
+        QCOMPARE(f.set.full().Rows().getRowsCount(), 8);
         QCOMPARE(f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn), lastCell);
     }
 
@@ -252,7 +252,7 @@ private slots:
         // Channel 2 keeps its one row; the companion's channel gets one of its own.
         QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(f.setup.m_AdaptersSelectionList[2], Temperature);
-        QVERIFY(f.set.full().compareSensorAtSourceChannel(2, Temperature));
+        QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(2, Temperature));
     }
 
     void aSensorsMeasurementsGiveItsRowAndPickingOneShowsItsSettings()
@@ -300,11 +300,11 @@ private slots:
             QString::number(f.logic->ConvertDataSample(0, 0, Temperature, 2, raw), 'f', 3) + QStringLiteral(" (°K)"));
 
         // The minimal window switches the whole sensor off, then on again.
-        f.set.full().UpdateMeasurements(0, Temperature, false);
+        f.set.full().Rows().UpdateMeasurements(0, Temperature, false);
         QCOMPARE(cell->getSelectedMeasurementsList(), (QList<bool> {false, false, false}));
-        f.set.full().UpdateMeasurements(0, Temperature, true);
+        f.set.full().Rows().UpdateMeasurements(0, Temperature, true);
         QCOMPARE(cell->getSelectedMeasurementsList(), (QList<bool> {true, false, false}));
-        f.set.full().UpdateMeasurementCheck(0, 2, true);
+        f.set.full().Rows().UpdateMeasurementCheck(0, 2, true);
         QVERIFY(cell->checkBox(2)->isChecked());
     }
 
@@ -332,7 +332,7 @@ private slots:
             sensors.append({port, Voltage});
         QVERIFY(f.Connect(sensors, hello));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().getRowsCount(), ports.size());
+        QCOMPARE(f.set.full().Rows().getRowsCount(), ports.size());
         for (int channel = 0; channel < ports.size(); ++channel) {
             QCOMPARE(Port(f, channel)->number(), ports[channel]);
             QCOMPARE(Port(f, channel)->ShowsBadge(), !badges[channel].isEmpty());
@@ -346,7 +346,7 @@ private slots:
         SensorLinkWindows f;
         QVERIFY(f.Connect({LinkVoltage, LinkLight, LinkVoltage}));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().getRowsCount(), 3);
+        QCOMPARE(f.set.full().Rows().getRowsCount(), 3);
         for (int channel = 0; channel < 3; ++channel) {
             QCOMPARE(Port(f, channel)->loggerType(), 12);
             QCOMPARE(Port(f, channel)->BadgeText(), QString::number(channel + 1));
@@ -394,7 +394,7 @@ private slots:
         const int handled = f.set.statusesHandled;
         f.logic->UserStatusRequest(0);
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > handled; }));
-        QCOMPARE(f.set.full().getRowsCount(), 8);
+        QCOMPARE(f.set.full().Rows().getRowsCount(), 8);
 
         // The user's choices in the rows.
         auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(f.set.full().cellAt(0, CFullSetupWindow::ScaleColumn));
@@ -429,14 +429,14 @@ private slots:
         f.logic->Settings().SetMeasurementActive(1, 1, true);
         f.controller().sensorChanged(Temperature, 1);
         CFullSetupWindow& w = f.set.full();
-        QVERIFY(w.compareSensorAtSourceChannel(1, Temperature));
+        QVERIFY(w.Rows().compareSensorAtSourceChannel(1, Temperature));
         QCOMPARE(f.setup.m_AdaptersSelectionList[1], Temperature);
         // The checks show what the run records.
-        QCOMPARE(w.getMeasurementsAtSourceChannel(1), f.ActiveFlags(1));
+        QCOMPARE(w.Rows().getMeasurementsAtSourceChannel(1), f.ActiveFlags(1));
         auto* icon = w.cellAt(1, CFullSetupWindow::IconColumn);
         QVERIFY(icon);
         QCOMPARE(Find<QTableWidget>(&w, "SensorsTable")->rowHeight(1), 3 * 37);
-        QVERIFY(w.compareSensorAtSourceChannel(0, Voltage));
+        QVERIFY(w.Rows().compareSensorAtSourceChannel(0, Voltage));
     }
 };
 

@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(name->ionCombo()->count(), 9);
 
         // A name cell built again shows the ion chosen.
-        f.set.full().setNameColumn(0, true);
+        f.set.full().Rows().setNameColumn(0, true);
         QCOMPARE(NameCell(f, 0)->ionCombo()->currentText(), QStringLiteral("Calcium"));
         QCOMPARE(NameCell(f, 0)->ionCombo()->count(), 9);
     }

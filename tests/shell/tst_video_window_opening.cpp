@@ -65,7 +65,7 @@ private slots:
         auto* analysis = qobject_cast<CVideoAnlysisWindow*>(f.wm().OpenWindowForBlock(VideoAnalysisBlockTag));
         QVERIFY(analysis);
         prompts.fileNames.enqueue(source);
-        analysis->OpenAction()->trigger();
+        analysis->Controls().open->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(analysis->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped), 10000);
         analysis->SetAxis(QPoint(12, 80), 22.5);
 

@@ -85,14 +85,6 @@ QStringList Faults(const TsFile& ts)
     return faults;
 }
 
-bool Begun(const TsFile& ts)
-{
-    for (const TsMessage& m : ts.messages)
-        if (m.Live() && m.type.isEmpty())
-            return true;
-    return false;
-}
-
 // The translation the catalogue gives a text of the main window.
 QString Translated(const TsFile& ts, const QString& context, const QString& source)
 {
@@ -145,10 +137,6 @@ private slots:
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
         QCOMPARE(ts.language, code);
         QVERIFY(!ts.messages.isEmpty());
-        // A language nobody has begun yet is reported, not failed; one that is
-        // begun must be finished.
-        if (!Begun(ts))
-            QSKIP(qPrintable(QStringLiteral("%1: no entry translated yet").arg(code)));
         const QStringList faults = Faults(ts);
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("%1 entries of pradoval_%2.ts:\n").arg(faults.size()).arg(code)
@@ -172,8 +160,6 @@ private slots:
         QFETCH(QStringList, menus);
         const TsFile ts = TsFile::Read(CataloguePath(code));
         if (menus.isEmpty()) {
-            if (!Begun(ts))
-                QSKIP(qPrintable(QStringLiteral("%1: no entry translated yet").arg(code)));
             for (const char* source : {"File", "Edit", "Logger", "Help"})
                 menus << Translated(ts, QStringLiteral("MainWindow"), QLatin1String(source));
         }

@@ -66,7 +66,7 @@ struct AnalysisFixture {
         if (!video.Write(path))
             return false;
         prompts.fileNames.enqueue(path);
-        window->OpenAction()->trigger();
+        window->Controls().open->trigger();
         return WaitFor([&] {
             return !window->CurrentFrame().isNull() && window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped
                 && window->DurationMs() > 0 && window->Player()->state() == QMediaPlayer::StoppedState;
@@ -127,22 +127,22 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Video"));
         QCOMPARE(w->AxisOrigin(), QPoint(30, 400));
         QCOMPARE(w->AxisAngle(), 0.0);
-        QCOMPARE(w->PlaybackToolBar()->actions(),
-            (QList<QAction*> {w->OpenAction(), w->PlayAction(), w->PrevFrameAction()}));
-        QCOMPARE(w->TrackingToolBar()->actions().mid(1),
-            (QList<QAction*> {w->ShowAxesAction(), w->TrackModeAction(), w->SetObjectAction()}));
-        QCOMPARE(w->NextFrameToolBar()->actions(), QList<QAction*> {w->NextFrameAction()});
-        QCOMPARE(w->StartTrackToolBar()->actions(), QList<QAction*> {w->TrackButton()});
-        QCOMPARE(w->PositionSlider()->maximum(), 200);
-        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().playbackBar->actions(),
+            (QList<QAction*> {w->Controls().open, w->Controls().play, w->Controls().prevFrame}));
+        QCOMPARE(w->Controls().trackingBar->actions().mid(1),
+            (QList<QAction*> {w->Controls().showAxes, w->Controls().trackMode, w->Controls().setObject}));
+        QCOMPARE(w->Controls().nextFrameBar->actions(), QList<QAction*> {w->Controls().nextFrame});
+        QCOMPARE(w->Controls().startTrackBar->actions(), QList<QAction*> {w->Controls().track});
+        QCOMPARE(w->Controls().positionSlider->maximum(), 200);
+        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:00"));
         w->UpdateButtons();
-        QVERIFY(w->OpenAction()->isEnabled());
-        for (QAction* a : {w->PlayAction(), w->PrevFrameAction(), w->NextFrameAction(), w->MoveAxisAction(),
-                 w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackButton()})
+        QVERIFY(w->Controls().open->isEnabled());
+        for (QAction* a : {w->Controls().play, w->Controls().prevFrame, w->Controls().nextFrame, w->Controls().moveAxis,
+                 w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().track})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->PositionSlider()->isEnabled());
-        QVERIFY(w->TrackModeAction()->isChecked()); // automatic
-        QVERIFY(w->ShowAxesAction()->isChecked());
+        QVERIFY(!w->Controls().positionSlider->isEnabled());
+        QVERIFY(w->Controls().trackMode->isChecked()); // automatic
+        QVERIFY(w->Controls().showAxes->isChecked());
         // Nothing to step or seek: no frame count to divide by.
         w->OnNextFrame();
         w->OnPrevFrame();
@@ -173,21 +173,21 @@ private slots:
         QVERIFY(!w->VideoLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         w->UpdateButtons();
-        for (QAction* a : {w->OpenAction(), w->PlayAction(), w->PrevFrameAction(), w->NextFrameAction(),
-                 w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackModeAction()})
+        for (QAction* a : {w->Controls().open, w->Controls().play, w->Controls().prevFrame, w->Controls().nextFrame,
+                 w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->TrackButton()->isEnabled()); // no object chosen yet
-        QVERIFY(w->PositionSlider()->isEnabled());
+        QVERIFY(!w->Controls().track->isEnabled()); // no object chosen yet
+        QVERIFY(w->Controls().positionSlider->isEnabled());
         // In manual mode tracking needs no object, and Set Object is off.
-        w->TrackModeAction()->trigger();
+        w->Controls().trackMode->trigger();
         QCOMPARE(w->TrackMode(), 1);
         w->UpdateButtons();
-        QVERIFY(w->TrackButton()->isEnabled());
-        QVERIFY(!w->SetObjectAction()->isEnabled());
+        QVERIFY(w->Controls().track->isEnabled());
+        QVERIFY(!w->Controls().setObject->isEnabled());
         // ... but not while a logger run is under way.
         emit f.data.hub.LoggerStartedRun();
         w->UpdateButtons();
-        QVERIFY(!w->TrackButton()->isEnabled());
+        QVERIFY(!w->Controls().track->isEnabled());
     }
 
     void theFirstPictureIsFrameZeroAndStays_data()
@@ -214,10 +214,10 @@ private slots:
             QCOMPARE(f.SquareX(), f.video.SquareX(0));
         }
         QCOMPARE(w->Surface()->frameIndex, qint64(0));
-        QCOMPARE(w->PositionSlider()->value(), 0);
-        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().positionSlider->value(), 0);
+        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:00"));
         // The next frame is frame 1.
-        w->NextFrameAction()->trigger();
+        w->Controls().nextFrame->trigger();
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
     }
 
@@ -234,7 +234,7 @@ private slots:
         const QString path = f.dir.filePath(name);
         QVERIFY(f.video.Write(path));
         f.prompts.fileNames.enqueue(path);
-        f.window->OpenAction()->trigger();
+        f.window->Controls().open->trigger();
         QCOMPARE(f.prompts.texts(),
             QStringList {QStringLiteral("The name of the file you are trying to open includes illegal characters. "
                                         "Please rename file and try again.")});
@@ -251,7 +251,7 @@ private slots:
         file.write("not a video");
         file.close();
         f.prompts.fileNames.enqueue(path);
-        f.window->OpenAction()->trigger();
+        f.window->Controls().open->trigger();
         QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Loading video file failed...")});
         QVERIFY(f.window->Player()->media().isNull());
         QVERIFY(!f.window->LoadVideoFile(f.dir.filePath(QStringLiteral("gone.avi"))));
@@ -272,19 +272,19 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         // Each step shows its frame at once, read from the file.
         for (int n = 1; n <= 3; ++n) {
-            w->NextFrameAction()->trigger();
+            w->Controls().nextFrame->trigger();
             QCOMPARE(w->Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
         // Back goes two frames before the one shown last.
-        w->PrevFrameAction()->trigger();
+        w->Controls().prevFrame->trigger();
         QCOMPARE(w->Surface()->frameIndex, qint64(1));
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
-        w->PrevFrameAction()->trigger(); // frame 1: nothing before it to go to
+        w->Controls().prevFrame->trigger(); // frame 1: nothing before it to go to
         QCOMPARE(w->Surface()->frameIndex, qint64(1));
         // At the last frame there is no next one.
         w->Surface()->frameIndex = f.video.frames - 1;
-        w->NextFrameAction()->trigger();
+        w->Controls().nextFrame->trigger();
         QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
         QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
     }
@@ -306,11 +306,11 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->PositionSlider()->setValue(value);
+        w->Controls().positionSlider->setValue(value);
         w->OnSliderChanged();
         QCOMPARE(w->Surface()->frameIndex, qint64(frame));
         QCOMPARE(f.SquareX(), f.video.SquareX(frame));
-        QCOMPARE(w->TimeLabel()->text(), clock);
+        QCOMPARE(w->Controls().timeLabel->text(), clock);
         QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
         // Released on the frame shown: nothing moves.
         const qint64 position = w->Player()->position();
@@ -329,19 +329,19 @@ private slots:
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         w->Surface()->frameIndex = 7;
-        w->PlayAction()->trigger();
+        w->Controls().play->trigger();
         QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhasePlaying));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
         QCOMPARE(w->Surface()->frameIndex, qint64(0));
         w->UpdateButtons();
-        QVERIFY(w->PlayAction()->isChecked());
-        for (QAction* a : {w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction(), w->TrackModeAction()})
+        QVERIFY(w->Controls().play->isChecked());
+        for (QAction* a : {w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w->OpenAction()->isEnabled());
+        QVERIFY(w->Controls().open->isEnabled());
         // The slider follows the frames while it plays.
-        QTRY_VERIFY_WITH_TIMEOUT(w->PositionSlider()->value() > 0, 60000);
-        w->PlayAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().positionSlider->value() > 0, 60000);
+        w->Controls().play->trigger();
         QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
     }
@@ -358,17 +358,24 @@ private slots:
         QFETCH(int, tool);
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
-        QAction* actions[] = {nullptr, w->MoveAxisAction(), w->SetAxisAngleAction(), w->SetObjectAction()};
-        void (CVideoAnlysisWindow::*toggles[])() = {nullptr, &CVideoAnlysisWindow::OnMoveAxis,
-            &CVideoAnlysisWindow::OnSetAxisAngle, &CVideoAnlysisWindow::OnSetObject};
-        (w->*toggles[tool])();
+        QAction* actions[] = {nullptr, w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject};
+        // A switch, not an array of member pointers: GCC's bounds sanitizer
+        // misreads indexing such an array of a class with several bases.
+        const auto toggle = [w, tool] {
+            switch (tool) {
+            case 1: w->OnMoveAxis(); break;
+            case 2: w->OnSetAxisAngle(); break;
+            default: w->OnSetObject(); break;
+            }
+        };
+        toggle();
         QCOMPARE(w->EditModeValue(), tool);
         w->UpdateButtons();
         for (int other = 1; other <= 3; ++other)
             QCOMPARE(actions[other]->isChecked(), other == tool);
-        (w->*toggles[tool])();
+        toggle();
         QCOMPARE(w->EditModeValue(), 0);
-        w->ShowAxesAction()->trigger();
+        w->Controls().showAxes->trigger();
         QVERIFY(!w->AxisVisible());
     }
 
@@ -396,13 +403,13 @@ private slots:
         const int t = w->GetTitleBarHeight();
         QCOMPARE(w->VideoLabel()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
         if (!rightToLeft) {
-            QCOMPARE(w->NextFrameToolBar()->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
-            QCOMPARE(w->StartTrackToolBar()->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
-            QCOMPARE(w->PositionSlider()->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
+            QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
+            QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
+            QCOMPARE(w->Controls().positionSlider->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
         } else {
-            QCOMPARE(w->NextFrameToolBar()->geometry(), QRect(10, yb, 36, 36));
-            QCOMPARE(w->StartTrackToolBar()->pos(), QPoint(15, yb + 40));
-            QCOMPARE(w->PositionSlider()->geometry(), QRect(0, yb + 11, lw - 160, 12));
+            QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(10, yb, 36, 36));
+            QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(15, yb + 40));
+            QCOMPARE(w->Controls().positionSlider->geometry(), QRect(0, yb + 11, lw - 160, 12));
         }
         // Laying out is no change to the workspace.
         QCOMPARE(unsaved.size(), 0);
@@ -428,27 +435,27 @@ private slots:
         QCOMPARE(w->ObjectTemplate().size(), object.size());
         w->SetAxis(QPoint(20, 100), 30.0);
         w->UpdateButtons();
-        QVERIFY(w->TrackButton()->isEnabled());
+        QVERIFY(w->Controls().track->isEnabled());
 
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QVERIFY(w->IsTracking());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingFolderKey());
+        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingRun().FolderKey());
         w->UpdateButtons();
-        QVERIFY(!w->NextFrameAction()->isEnabled());
+        QVERIFY(!w->Controls().nextFrame->isEnabled());
         // The end of the video ends the tracking.
         QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
         QVERIFY(!stopped.isEmpty());
 
-        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingFolderKey());
+        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingRun().FolderKey());
         QVERIFY(run);
         QVERIFY(run->m_IsVideoAnalysis);
         QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
         QCOMPARE(run->GetNumberBranches(), 2);
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         QVERIFY(x && y);
         QCOMPARE(x->m_Name, QStringLiteral("X Position"));
         QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
@@ -466,14 +473,14 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QCOMPARE(y->GetXSample(k), double(k));
             const QPoint centre = centre0 + QPoint(f.video.speed * k, 0);
-            QCOMPARE(w->TrackPoints().value(k), centre);
+            QCOMPARE(w->TrackingRun().Trail().value(k), centre);
             const QPointF expected = PointToAxisPoint(centre, QPoint(20, 100), 30.0);
             QCOMPARE(x->GetYSample(k), expected.x());
             QCOMPARE(y->GetYSample(k), expected.y());
             time << x->GetXSample(k) * x->m_SampleInterval;
             along << x->GetYSample(k);
         }
-        QCOMPARE(w->TrackPoints().size(), f.video.frames);
+        QCOMPARE(w->TrackingRun().Trail().size(), f.video.frames);
         // Time in seconds, and the speed in pixels a second: the square's 2
         // pixels a frame at 25 frames a second, seen along the turned X axis.
         QCOMPARE(time.last(), (f.video.frames - 1) / f.video.fps);
@@ -489,8 +496,8 @@ private slots:
         // The picture and the controls end on the last frame.
         QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
         QCOMPARE(f.SquareX(), f.video.SquareX(f.video.frames - 1));
-        QCOMPARE(w->PositionSlider()->value(), 200);
-        QCOMPARE(w->TimeLabel()->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(w->Controls().positionSlider->value(), 200);
+        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:01"));
     }
 
     void aSquareThatLeavesGivesMissingSamples()
@@ -501,10 +508,10 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         QVERIFY(w->ObjectSelected());
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         // Every frame keeps its place: the frames without the square are missing samples.
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         for (int k = 0; k < f.video.frames; ++k) {
@@ -513,7 +520,7 @@ private slots:
             QCOMPARE(x->GetYSample(k) == NoSampleValue, gone);
             QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
         }
-        QCOMPARE(w->TrackPoints().size(), f.video.vanishAt);
+        QCOMPARE(w->TrackingRun().Trail().size(), f.video.vanishAt);
     }
 
     void stoppingATrackingKeepsWhatItFound()
@@ -525,11 +532,11 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         QSignalSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
         const int n = x->GetSampleCount();
         QVERIFY(n >= 1 && n <= f.video.frames);
         // Frames 0 to n - 1, each once, all found.
@@ -537,7 +544,7 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QVERIFY(x->GetYSample(k) != NoSampleValue);
         }
-        QCOMPARE(w->TrackPoints().size(), n);
+        QCOMPARE(w->TrackingRun().Trail().size(), n);
     }
 
     void manualTrackingStoresEachClick()
@@ -545,9 +552,9 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->TrackModeAction()->trigger();
+        w->Controls().trackMode->trigger();
         QCOMPARE(w->TrackMode(), 1);
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QVERIFY(w->IsTracking());
         QCOMPARE(w->Surface()->frameIndex, qint64(0));
         const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
@@ -556,8 +563,8 @@ private slots:
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
             QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
         }
-        CDataBranch* x = f.Series(w->XPositionKey());
-        CDataBranch* y = f.Series(w->YPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        CDataBranch* y = f.Series(w->TrackingRun().YKey());
         QCOMPARE(x->GetSampleCount(), 3);
         QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
         for (int i = 0; i < clicks.size(); ++i) {
@@ -568,12 +575,12 @@ private slots:
             QVERIFY(std::abs(x->GetYSample(i) - expected.x()) <= 1.5);
             QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
         }
-        QCOMPARE(w->TrackPoints().size(), 3);
+        QCOMPARE(w->TrackingRun().Trail().size(), 3);
         // A window that is tracking is not closed.
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->TrackButton()->trigger();
+        w->Controls().track->trigger();
         QVERIFY(!w->IsTracking());
         QVERIFY(!stopped.isEmpty());
         QPointer<CVideoAnlysisWindow> closing(w);
@@ -587,14 +594,14 @@ private slots:
         f.video.frames = 3;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->TrackModeAction()->trigger();
-        w->TrackButton()->trigger();
+        w->Controls().trackMode->trigger();
+        w->Controls().track->trigger();
         for (int i = 0; i < f.video.frames; ++i) {
             QVERIFY(w->IsTracking());
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
         }
         QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->XPositionKey());
+        CDataBranch* x = f.Series(w->TrackingRun().XKey());
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         QCOMPARE(x->GetXSample(f.video.frames - 1), double(f.video.frames - 1));
     }
@@ -636,12 +643,12 @@ private slots:
         CDataFolder* run = f.data.store.CreateDataFolder();
         w->SetVideoRunKey(run->m_Key);
         // A short manual trail, then the axis where the user put it.
-        w->TrackModeAction()->trigger();
-        w->TrackButton()->trigger();
+        w->Controls().trackMode->trigger();
+        w->Controls().track->trigger();
         for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
-        w->TrackButton()->trigger();
-        const QList<QPoint> trail = w->TrackPoints();
+        w->Controls().track->trigger();
+        const QList<QPoint> trail = w->TrackingRun().Trail();
         QCOMPARE(trail.size(), 2);
         w->SetAxis(QPoint(25, 90), 17.5);
 
@@ -675,7 +682,7 @@ private slots:
         QVERIFY(in.atEnd());
         QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
         QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackPoints(), trail);
+        QCOMPARE(g.window->TrackingRun().Trail(), trail);
         // The video comes back a moment later, the axis as it was kept.
         QVERIFY(g.WaitFor([&] {
             return g.window->VideoFilePath() == copy && !g.window->CurrentFrame().isNull()
@@ -683,9 +690,9 @@ private slots:
         }));
         QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
         QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackPoints(), trail);
+        QCOMPARE(g.window->TrackingRun().Trail(), trail);
         QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        g.window->PlayAction()->trigger();
+        g.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
     }
@@ -781,8 +788,8 @@ private slots:
         wide << qint16(1705) << qint16(1112);
         QDataStream read(block);
         QCOMPARE(g.window->loadFromFile(&read), 0);
-        QCOMPARE(g.window->TrackPoints().size(), 40000);
-        QCOMPARE(g.window->TrackPoints().last(), QPoint(39999, 70000));
+        QCOMPARE(g.window->TrackingRun().Trail().size(), 40000);
+        QCOMPARE(g.window->TrackingRun().Trail().last(), QPoint(39999, 70000));
         // Cut short: -4.
         QDataStream cut(block.left(block.size() - 3));
         QCOMPARE(g.window->loadFromFile(&cut), -4);
@@ -818,7 +825,7 @@ private slots:
         QVERIFY(f.WaitFor([&] { return !f.window->CurrentFrame().isNull(); }));
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QVERIFY(f.WaitFor([&] { return f.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped; }));
-        f.window->PlayAction()->trigger();
+        f.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);
     }

@@ -1,18 +1,15 @@
-// Printing a table window's rows: all lines or a range, one printed row per
-// table row in boxes sized from each column's font and texts.
+#include "views/TablePrinter.h"
 
-#include "views/TableWindow.h"
-
-#include "windowbase/PromptService.h"
 #include "views/TableColumn.h"
+#include "views/TableColumns.h"
 #include "views/TableDelegate.h"
 #include "views/TablePrintDialog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -34,43 +31,22 @@ constexpr int MaxPrintPoints = 36;
 
 } // namespace
 
-void CTableWindow::on_btn_print_clicked()
+CTablePrinter::CTablePrinter(const CTableColumns& columns, const CTableDelegate& cells, const Dialog_printTable& choice)
+    : m_Columns(columns)
+    , m_Cells(cells)
+    , m_Choice(choice)
 {
-    const int rows = m_pDataDelegate->getMaxSizeDataColumn();
-    if (rows > 0)
-        m_pPrintDialog->setPrintLineValidatorLimits(1, rows);
-    else
-        m_pPrintDialog->setPrintLineValidatorLimits(0, 0);
-    m_pPrintDialog->show();
 }
 
-void CTableWindow::onFilePrintPreview()
+int CTablePrinter::MaxFontPointSize() const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CTableWindow::on_print);
-    m_Prompts.Exec(preview);
-}
-
-void CTableWindow::onFilePrinterSetupDialog()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (m_Prompts.Print(this, &printer, tr("Print")))
-        on_print(&printer);
-}
-
-int CTableWindow::getMaxFontPointSize() const
-{
-    QList<CTableColumn*> all = m_pHeaderDelegate->columns();
-    all.prepend(m_pHeaderDelegate->timeColumn());
-    all.prepend(m_pHeaderDelegate->indexColumn());
     int largest = 0;
-    for (const CTableColumn* column : all)
+    for (const CTableColumn* column : m_Columns.Grid())
         largest = qMax(largest, qRound(PointsOf(column->getColumnFont())));
     return largest;
 }
 
-QFont CTableWindow::getRestrictedFont(const QFont& font)
+QFont CTablePrinter::RestrictedFont(const QFont& font)
 {
     QFont restricted = font;
     const qreal points = PointsOf(font);
@@ -81,7 +57,7 @@ QFont CTableWindow::getRestrictedFont(const QFont& font)
     return restricted;
 }
 
-void CTableWindow::on_print(QPrinter* printer)
+void CTablePrinter::Print(QPrinter* printer) const
 {
     QPainter painter;
     if (!painter.begin(printer))
@@ -93,61 +69,61 @@ void CTableWindow::on_print(QPrinter* printer)
     const int bottom = int(page.height() * 0.95);
 
     QFont printFont = painter.font();
-    printFont.setPointSize(qMax(1, getMaxFontPointSize()));
+    printFont.setPointSize(qMax(1, MaxFontPointSize()));
     printFont.setWeight(QFont::Bold);
-    printFont = getRestrictedFont(printFont);
+    printFont = RestrictedFont(printFont);
     painter.setFont(printFont);
     const int rowHeight = QFontMetrics(printFont, printer).height();
 
-    const int from = m_pPrintDialog->getFromLineToPrint();
-    const int to = m_pPrintDialog->getToLineToPrint();
+    const int from = m_Choice.getFromLineToPrint();
+    const int to = m_Choice.getToLineToPrint();
     if (to < from || to < 1) {
         painter.end();
         return;
     }
     int pageNumber = 1;
     painter.setFont(printFont);
-    paintPageTopText(painter, page, pageNumber, 1);
-    paintTableHeader(painter, left, top, page.width(), rowHeight);
+    PaintPageTopText(painter, page, pageNumber);
+    // No column titles: the first rows start two lines under the top margin.
     int y = top + 2 * rowHeight;
     for (int row = qMax(0, from - 1); row <= to - 1; ++row) {
         if (y >= bottom) {
             printer->newPage();
             painter.setFont(printFont);
             ++pageNumber;
-            paintPageTopText(painter, page, pageNumber, 1);
+            PaintPageTopText(painter, page, pageNumber);
             y = top;
         }
-        paintTableRow(painter, left, y, page.width(), rowHeight, row);
+        PaintRow(painter, left, y, rowHeight, row);
         painter.setFont(printFont);
         y += rowHeight;
     }
     painter.end();
 }
 
-void CTableWindow::paintPageTopText(QPainter& painter, const QRect& rect, int page, int)
+void CTablePrinter::PaintPageTopText(QPainter& painter, const QRect& rect, int page)
 {
     painter.drawText(
         rect, Qt::AlignLeft | Qt::AlignTop, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-    painter.drawText(rect, Qt::AlignRight | Qt::AlignTop, tr("Page ") + QString::number(page));
+    painter.drawText(rect, Qt::AlignRight | Qt::AlignTop,
+        QCoreApplication::translate("CTableWindow", "Page ") + QString::number(page));
 }
 
-void CTableWindow::paintTableRow(QPainter& painter, int x, int y, int, int height, int row)
+void CTablePrinter::PaintRow(QPainter& painter, int x, int y, int height, int row) const
 {
-    const int columns = m_pHeaderDelegate->columns().size() + 2;
+    const QList<CTableColumn*> columns = m_Columns.Grid();
     int left = x;
     int right = x;
-    for (int column = 0; column < columns; ++column) {
-        const CTableColumn* c = m_pHeaderDelegate->gridColumn(column);
-        painter.setFont(getRestrictedFont(c->getColumnFont()));
-        const int width = calcColumnCellSizeByFontAndTextLength(painter.fontMetrics(), column).first;
+    for (int column = 0; column < columns.size(); ++column) {
+        painter.setFont(RestrictedFont(columns.at(column)->getColumnFont()));
+        const int width = m_Columns.CellSize(painter.fontMetrics(), column).first;
         QString text;
         if (column == 0)
-            text = m_pDataDelegate->getIndexColumnTextByRow(row);
+            text = m_Cells.getIndexColumnTextByRow(row);
         else if (column == 1)
-            text = m_pDataDelegate->getTimeColumnTextByRow(row);
+            text = m_Cells.getTimeColumnTextByRow(row);
         else
-            text = m_pDataDelegate->getDataText(row, column - 2);
+            text = m_Cells.getDataText(row, column - 2);
         // 1.3 in single precision, so that a width of 10 gives 12, not 13.
         right = left + int(width * double(1.3f));
         painter.drawLine(left, y, left, y + height);

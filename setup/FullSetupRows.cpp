@@ -1,8 +1,4 @@
-// The sensor table of the full set-up window: one row per logger channel, its
-// cells built, refreshed and read, the rebuild from the logger's report in
-// automatic and manual detection, and the live readings of a snapshot.
-
-#include "setup/FullSetupWindow.h"
+#include "setup/FullSetupRows.h"
 
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
@@ -23,25 +19,22 @@
 #include "setup/FullSetupTriggerColumn.h"
 #include "setup/SetupPorts.h"
 #include "setup/SetupWindow.h"
-#include "windowbase/WindowsManagerInterface.h"
-
-#include "ui_CFullSetupWindow.h"
 
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace {
 
 // Width of each column as its cell is placed.
-constexpr int ColumnWidths[CFullSetupWindow::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
+constexpr int ColumnWidths[CFullSetupRows::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
 
 // Kept with a row's Port item: the channel the row serves.
 constexpr int ChannelRole = Qt::UserRole + 1;
 
 constexpr int RowHeight = 70;
 constexpr int MeasurementHeight = 37;
-
-
 
 QString Label(const QString& name, const QString& unit)
 {
@@ -50,22 +43,57 @@ QString Label(const QString& name, const QString& unit)
 
 } // namespace
 
-// ---------------------------------------------------------------- rows
-
-template <class Cell> Cell* CFullSetupWindow::CellOf(int channel, int column) const
+CFullSetupRows::CFullSetupRows(
+    QTableWidget& table, CSetupWindow& controller, CPradovalSignals& hub, CPromptService& prompts, QObject& owner)
+    : m_table(table)
+    , m_setupWindow(controller)
+    , m_hub(hub)
+    , m_prompts(prompts)
+    , m_owner(owner)
+    , m_triggerGroup(new QButtonGroup)
 {
-    const int row = findTableRow(channel);
-    return row < 0 ? nullptr : qobject_cast<Cell*>(m_ui->SensorsTable->cellWidget(row, column));
+    m_triggerGroup->setExclusive(true);
 }
 
-QColor CFullSetupWindow::rowColor(int channel) const
+CFullSetupRows::~CFullSetupRows() = default;
+
+CSetupInfo& CFullSetupRows::Setup() const
+{
+    return *m_setupWindow.getSetupInfo();
+}
+
+CLogicManager& CFullSetupRows::Logic() const
+{
+    return m_setupWindow.LogicManager();
+}
+
+const CSensorInfo& CFullSetupRows::Catalogue() const
+{
+    return Logic().SensorInfo();
+}
+
+int CFullSetupRows::ConnectedLoggerType() const
+{
+    ILogger* logger = Logic().GetActiveLogger();
+    return logger ? int(logger->GetType()) : 0;
+}
+
+// ---------------------------------------------------------------- rows
+
+template <class Cell> Cell* CFullSetupRows::CellOf(int channel, int column) const
+{
+    const int row = findTableRow(channel);
+    return row < 0 ? nullptr : qobject_cast<Cell*>(m_table.cellWidget(row, column));
+}
+
+QColor CFullSetupRows::rowColor(int channel) const
 {
     return channel % 2 ? m_oddRowColor : m_evenRowColor;
 }
 
-void CFullSetupWindow::insertSourceChannel(int channel)
+void CFullSetupRows::insertSourceChannel(int channel)
 {
-    QTableWidget* table = m_ui->SensorsTable;
+    QTableWidget* table = &m_table;
     // Rows stand in channel order.
     int row = table->rowCount();
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -85,7 +113,7 @@ void CFullSetupWindow::insertSourceChannel(int channel)
     m_lastInsertedRow = row;
 }
 
-void CFullSetupWindow::RetireCell(QWidget* cell)
+void CFullSetupRows::RetireCell(QWidget* cell)
 {
     if (!cell)
         return;
@@ -94,13 +122,13 @@ void CFullSetupWindow::RetireCell(QWidget* cell)
     // where it would take part in the next cell's selection.
     if (auto* trigger = qobject_cast<FullSetupTriggerColumn*>(cell))
         m_triggerGroup->removeButton(trigger->getTriggerRadioButton());
-    disconnect(cell, nullptr, &m_setupWindow, nullptr);
-    disconnect(cell, nullptr, this, nullptr);
+    QObject::disconnect(cell, nullptr, &m_setupWindow, nullptr);
+    QObject::disconnect(cell, nullptr, &m_owner, nullptr);
 }
 
-void CFullSetupWindow::removeAllRows()
+void CFullSetupRows::removeAllRows()
 {
-    QTableWidget* table = m_ui->SensorsTable;
+    QTableWidget* table = &m_table;
     for (int row = table->rowCount() - 1; row >= 0; --row) {
         for (int column = 0; column < ColumnCount; ++column)
             RetireCell(table->cellWidget(row, column));
@@ -109,80 +137,80 @@ void CFullSetupWindow::removeAllRows()
     m_lastInsertedRow = -1;
 }
 
-int CFullSetupWindow::getRowsCount() const
+int CFullSetupRows::getRowsCount() const
 {
-    return m_ui->SensorsTable->rowCount();
+    return m_table.rowCount();
 }
 
-int CFullSetupWindow::rowChannel(int row) const
+int CFullSetupRows::rowChannel(int row) const
 {
-    const QTableWidgetItem* item = m_ui->SensorsTable->item(row, PortColumn);
+    const QTableWidgetItem* item = m_table.item(row, PortColumn);
     return item ? item->data(ChannelRole).toInt() : -1;
 }
 
-int CFullSetupWindow::findTableRow(int channel) const
+int CFullSetupRows::findTableRow(int channel) const
 {
     // Exactly the channel's row: a lookup that fell back on another row would
     // show or change another channel's sensor.
-    for (int row = 0; row < m_ui->SensorsTable->rowCount(); ++row) {
+    for (int row = 0; row < m_table.rowCount(); ++row) {
         if (rowChannel(row) == channel)
             return row;
     }
     return -1;
 }
 
-QWidget* CFullSetupWindow::cellAt(int channel, int column) const
+QWidget* CFullSetupRows::cellAt(int channel, int column) const
 {
     const int row = findTableRow(channel);
-    return row < 0 ? nullptr : m_ui->SensorsTable->cellWidget(row, column);
+    return row < 0 ? nullptr : m_table.cellWidget(row, column);
 }
 
-QTableWidgetItem* CFullSetupWindow::itemAt(int channel, int column) const
+QTableWidgetItem* CFullSetupRows::itemAt(int channel, int column) const
 {
     const int row = findTableRow(channel);
-    return row < 0 ? nullptr : m_ui->SensorsTable->item(row, column);
+    return row < 0 ? nullptr : m_table.item(row, column);
 }
 
-int CFullSetupWindow::getSensorIdAtSourceChannel(int channel) const
+int CFullSetupRows::getSensorIdAtSourceChannel(int channel) const
 {
     const QList<CLoggerChannel> channels = Setup().GetLoggerStatus().m_Channels;
     return channel >= 0 && channel < channels.size() ? CSensorInfo::boundedSlot(channels[channel].sensor) : 0;
 }
 
-int CFullSetupWindow::SlotOfChannel(int channel) const
+int CFullSetupRows::SlotOfChannel(int channel) const
 {
     if (const CSesnorProperties* entry = Setup().GetSelectedSensor(channel))
         return CSensorInfo::boundedSlot(entry->m_SensorSlot);
     return getSensorIdAtSourceChannel(channel);
 }
 
-int CFullSetupWindow::IonOfChannel(int channel) const
+int CFullSetupRows::IonOfChannel(int channel) const
 {
     return channel >= 0 && channel < CSetupInfo::IsePositions ? Setup().m_IseSubSensor[channel] : 0;
 }
 
-void CFullSetupWindow::PlaceCell(int row, int column, QWidget* cell, int width)
+void CFullSetupRows::PlaceCell(int row, int column, QWidget* cell, int width)
 {
-    RetireCell(m_ui->SensorsTable->cellWidget(row, column));
-    m_ui->SensorsTable->setCellWidget(row, column, cell);
+    RetireCell(m_table.cellWidget(row, column));
+    m_table.setCellWidget(row, column, cell);
     // Never narrower than the column's title in the header's font.
-    m_ui->SensorsTable->setColumnWidth(
-        column, qMax(width, m_ui->SensorsTable->horizontalHeader()->sectionSizeHint(column)));
+    m_table.setColumnWidth(
+        column, qMax(width, m_table.horizontalHeader()->sectionSizeHint(column)));
 }
 
-void CFullSetupWindow::SetItemBackground(int row, int column, const QColor& color)
+void CFullSetupRows::SetItemBackground(int row, int column, const QColor& color)
 {
-    if (QTableWidgetItem* item = m_ui->SensorsTable->item(row, column))
+    if (QTableWidgetItem* item = m_table.item(row, column))
         item->setBackground(color);
 }
 
-void CFullSetupWindow::SetRowHeight(int row, int slot)
+void CFullSetupRows::SetRowHeight(int row, int slot)
 {
     const int height = MeasurementHeight * Catalogue().m_Sensors[slot].m_NumMeasurements;
-    m_ui->SensorsTable->setRowHeight(row, height > RowHeight - 1 ? height : RowHeight);
+    m_table.setRowHeight(row, height > RowHeight - 1 ? height : RowHeight);
 }
 
-void CFullSetupWindow::BuildRowCells(int channel, bool automatic)
+void CFullSetupRows::BuildRowCells(int channel, bool automatic)
 {
     setNameColumn(channel, automatic);
     setRangeColumn(channel);
@@ -196,15 +224,8 @@ void CFullSetupWindow::BuildRowCells(int channel, bool automatic)
     setCalibrateColumn(channel);
 }
 
-void CFullSetupWindow::autoDetect()
+void CFullSetupRows::BuildReportedChannels()
 {
-    QTableWidget* table = m_ui->SensorsTable;
-    // One repaint for the whole rebuild.
-    table->setUpdatesEnabled(false);
-    removeAllRows();
-    m_ui->DetectionModeCombo->setCurrentIndex(0);
-    initDetectionType();
-
     // The controller built the sensor list from the report it read; the logger
     // may have replaced the report since, so only channels both know are built.
     const int reported = Setup().GetLoggerStatus().m_Channels.size();
@@ -221,22 +242,11 @@ void CFullSetupWindow::autoDetect()
         // The user names a sensor whose identity the logger can write.
         BuildRowCells(channel, catalogue.m_Sensors[slot].m_InputKind != AdapterInput);
     }
-    table->setUpdatesEnabled(true);
-
-    emit WindowsManager().Hub().sensorListHasChanged();
-    const double type = Logic().GetConnectedLoggerType();
-    m_setupWindow.createRateList(type);
-    m_setupWindow.createDurationList(type);
-    initRateAndDuration();
-    updateXAxisCombo();
 }
 
-void CFullSetupWindow::manualDetect()
+void CFullSetupRows::BuildManualChannels()
 {
-    QTableWidget* table = m_ui->SensorsTable;
-    table->setUpdatesEnabled(false);
-    m_ui->DetectionModeCombo->setCurrentIndex(1);
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < m_table.rowCount(); ++row) {
         const int channel = rowChannel(row);
         updateNameColumn(channel, SlotOfChannel(channel), false);
     }
@@ -248,12 +258,11 @@ void CFullSetupWindow::manualDetect()
         setPortColumn(channel);
         BuildRowCells(channel, false);
     }
-    table->setUpdatesEnabled(true);
 }
 
 // ---------------------------------------------------------------- building cells
 
-void CFullSetupWindow::setPortColumn(int port)
+void CFullSetupRows::setPortColumn(int port)
 {
     const int row = m_lastInsertedRow;
     if (row < 0 || row >= getRowsCount())
@@ -265,11 +274,11 @@ void CFullSetupWindow::setPortColumn(int port)
     PlaceCell(row, PortColumn, cell, ColumnWidths[PortColumn]);
 }
 
-void CFullSetupWindow::PairPortWithRowAbove(int row)
+void CFullSetupRows::PairPortWithRowAbove(int row)
 {
     if (row <= 0)
         return;
-    QTableWidget* table = m_ui->SensorsTable;
+    QTableWidget* table = &m_table;
     auto* below = qobject_cast<FullSetupPortColumn*>(table->cellWidget(row, PortColumn));
     auto* above = qobject_cast<FullSetupPortColumn*>(table->cellWidget(row - 1, PortColumn));
     if (!below || !above || below->loggerType() != int(LoggerTypeSondrel))
@@ -284,7 +293,7 @@ void CFullSetupWindow::PairPortWithRowAbove(int row)
     below->update();
 }
 
-void CFullSetupWindow::setNameColumn(int channel, bool automatic)
+void CFullSetupRows::setNameColumn(int channel, bool automatic)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -310,27 +319,27 @@ void CFullSetupWindow::setNameColumn(int channel, bool automatic)
             cell->setManual(named ? slot : 0);
         else
             cell->setManual(slot);
-        m_ui->SensorsTable->setRowHeight(row, RowHeight);
+        m_table.setRowHeight(row, RowHeight);
     }
-    connect(cell, &FullSetupSensorNameColumn::sensorModified, &m_setupWindow, &CSetupWindow::sensorChanged);
-    connect(cell, &FullSetupSensorNameColumn::subSensorModified, &m_setupWindow, &CSetupWindow::subSensorChanged);
+    QObject::connect(cell, &FullSetupSensorNameColumn::sensorModified, &m_setupWindow, &CSetupWindow::sensorChanged);
+    QObject::connect(cell, &FullSetupSensorNameColumn::subSensorModified, &m_setupWindow, &CSetupWindow::subSensorChanged);
     PlaceCell(row, NameColumn, cell, ColumnWidths[NameColumn]);
 }
 
-void CFullSetupWindow::setRangeColumn(int channel)
+void CFullSetupRows::setRangeColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
         return;
     const int slot = SlotOfChannel(channel);
-    auto* cell = new FullSetupSensorRangeColumn(channel, slot, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    auto* cell = new FullSetupSensorRangeColumn(channel, slot, m_setupWindow, m_hub, m_prompts);
     cell->init();
     cell->setEnabled(slot != 0);
-    connect(cell, &FullSetupSensorRangeColumn::sensorRangeModified, &m_setupWindow, &CSetupWindow::rangeChanged);
+    QObject::connect(cell, &FullSetupSensorRangeColumn::sensorRangeModified, &m_setupWindow, &CSetupWindow::rangeChanged);
     PlaceCell(row, RangeColumn, cell, ColumnWidths[RangeColumn]);
 }
 
-void CFullSetupWindow::setIconColumn(int channel)
+void CFullSetupRows::setIconColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -340,7 +349,7 @@ void CFullSetupWindow::setIconColumn(int channel)
     PlaceCell(row, IconColumn, cell, ColumnWidths[IconColumn]);
 }
 
-QString CFullSetupWindow::SetupLabel(int channel, int slot, int measurement) const
+QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
 {
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
     const CMeasurementSetup* m = entry && entry->m_SensorSlot == slot ? entry->GetMeasurement(measurement) : nullptr;
@@ -350,13 +359,13 @@ QString CFullSetupWindow::SetupLabel(int channel, int slot, int measurement) con
     return Label(name, m->unit);
 }
 
-QString CFullSetupWindow::CatalogueLabel(int slot, int measurement) const
+QString CFullSetupRows::CatalogueLabel(int slot, int measurement) const
 {
     const CSensorMeasuremntInfo& info = Catalogue().m_Sensors[slot].m_Measurements[measurement];
     return Label(info.m_Name, GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit);
 }
 
-void CFullSetupWindow::FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup)
+void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup)
 {
     const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
     if (slot == 0 || sensor.m_InputKind == AdapterInput)
@@ -373,7 +382,7 @@ void CFullSetupWindow::FillMeasurements(FullSetupMeasurementsColumn* cell, int c
     cell->addSeperators();
 }
 
-void CFullSetupWindow::setMeasurementColumn(int channel)
+void CFullSetupRows::setMeasurementColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -381,38 +390,38 @@ void CFullSetupWindow::setMeasurementColumn(int channel)
     auto* cell = new FullSetupMeasurementsColumn(channel);
     FillMeasurements(cell, channel, SlotOfChannel(channel), true);
     cell->setStyleSheet(QStringLiteral("background-color: %1").arg(rowColor(channel).name()));
-    connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow, &CSetupWindow::measurementChanged);
-    connect(
-        cell, &FullSetupMeasurementsColumn::configureMeasurement, this, &CFullSetupWindow::highlightMeasurementInfo);
+    QObject::connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow, &CSetupWindow::measurementChanged);
+    QObject::connect(cell, &FullSetupMeasurementsColumn::configureMeasurement, &m_owner,
+        [this](int row, int measurement) { highlightMeasurementInfo(row, measurement); });
     PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
     FitMeasurementsColumn();
 }
 
-void CFullSetupWindow::FitMeasurementsColumn()
+void CFullSetupRows::FitMeasurementsColumn()
 {
     // As wide as the widest row's labels and buttons need.
     int width = qMax(ColumnWidths[MeasurementsColumn],
-        m_ui->SensorsTable->horizontalHeader()->sectionSizeHint(MeasurementsColumn));
-    for (int row = 0; row < m_ui->SensorsTable->rowCount(); ++row)
+        m_table.horizontalHeader()->sectionSizeHint(MeasurementsColumn));
+    for (int row = 0; row < m_table.rowCount(); ++row)
         if (auto* cell
-            = qobject_cast<FullSetupMeasurementsColumn*>(m_ui->SensorsTable->cellWidget(row, MeasurementsColumn)))
+            = qobject_cast<FullSetupMeasurementsColumn*>(m_table.cellWidget(row, MeasurementsColumn)))
             width = qMax(width, cell->NeededWidth());
-    m_ui->SensorsTable->setColumnWidth(MeasurementsColumn, width);
+    m_table.setColumnWidth(MeasurementsColumn, width);
 }
 
-const CMeasurementSetup* CFullSetupWindow::ShownMeasurement(int channel, int measurement) const
+const CMeasurementSetup* CFullSetupRows::ShownMeasurement(int channel, int measurement) const
 {
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
     return entry ? entry->GetMeasurement(measurement) : nullptr;
 }
 
-bool CFullSetupWindow::MeasurementCellsUsable(int channel, int slot) const
+bool CFullSetupRows::MeasurementCellsUsable(int channel, int slot) const
 {
     // An ion electrode measures nothing until its ion is chosen.
     return slot != 0 && !(CSensorInfo::isIonAmplifier(slot) && IonOfChannel(channel) == 0);
 }
 
-void CFullSetupWindow::setColorColumn(int channel)
+void CFullSetupRows::setColorColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -425,11 +434,11 @@ void CFullSetupWindow::setColorColumn(int channel)
     cell->setDisabled(!usable);
     cell->setMeasurementIndex(0);
     SetItemBackground(row, ColorColumn, usable ? m_highlightColor : rowColor(channel));
-    connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
+    QObject::connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
     PlaceCell(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
 }
 
-void CFullSetupWindow::setPlotColumn(int channel)
+void CFullSetupRows::setPlotColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -442,11 +451,11 @@ void CFullSetupWindow::setPlotColumn(int channel)
     if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
         cell->setPlotStyle(m->plotStyle);
     SetItemBackground(row, PlotColumn, usable ? m_highlightColor : rowColor(channel));
-    connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
+    QObject::connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
     PlaceCell(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
 }
 
-void CFullSetupWindow::setScaleColumn(int channel)
+void CFullSetupRows::setScaleColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -479,12 +488,12 @@ void CFullSetupWindow::setScaleColumn(int channel)
             cell->setScale(m->scaleMin, m->scaleMax);
         }
     }
-    connect(cell, &FullSetupSensorScaleColumn::sensorScaleModified, &m_setupWindow, &CSetupWindow::scaleChanged);
-    connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow, &CSetupWindow::scaleTypeChanged);
+    QObject::connect(cell, &FullSetupSensorScaleColumn::sensorScaleModified, &m_setupWindow, &CSetupWindow::scaleChanged);
+    QObject::connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow, &CSetupWindow::scaleTypeChanged);
     PlaceCell(row, ScaleColumn, cell, ColumnWidths[ScaleColumn]);
 }
 
-void CFullSetupWindow::setZeroColumn(int channel)
+void CFullSetupRows::setZeroColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
@@ -503,23 +512,23 @@ void CFullSetupWindow::setZeroColumn(int channel)
     // The sensor-link family gives no live readings.
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();
-    connect(cell, &FullSetupSetZeroColumn::zeroModified, &m_setupWindow, &CSetupWindow::zeroChanged);
+    QObject::connect(cell, &FullSetupSetZeroColumn::zeroModified, &m_setupWindow, &CSetupWindow::zeroChanged);
     PlaceCell(row, ReadingColumn, cell, ColumnWidths[ReadingColumn]);
 }
 
-bool CFullSetupWindow::TriggerAllowed(int channel, int slot) const
+bool CFullSetupRows::TriggerAllowed(int channel, int slot) const
 {
     return slot != 0 && Catalogue().m_Sensors[slot].m_TriggerSupported
         && Setup().GetNumActiveChannelMeasurements(channel, slot) > 0;
 }
 
-void CFullSetupWindow::setTriggerColumn(int channel)
+void CFullSetupRows::setTriggerColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
         return;
     // The cell it replaces leaves the group before the new one joins it.
-    RetireCell(m_ui->SensorsTable->cellWidget(row, TriggerColumn));
+    RetireCell(m_table.cellWidget(row, TriggerColumn));
     const int slot = SlotOfChannel(channel);
     auto* cell = new FullSetupTriggerColumn(channel, slot, m_setupWindow, m_prompts);
     const bool allowed = TriggerAllowed(channel, slot);
@@ -538,16 +547,16 @@ void CFullSetupWindow::setTriggerColumn(int channel)
         cell->showTrigger(held);
     }
     m_triggerGroup->addButton(cell->getTriggerRadioButton());
-    connect(cell, &FullSetupTriggerColumn::sensorTriggerModified, &m_setupWindow, &CSetupWindow::triggerChanged);
+    QObject::connect(cell, &FullSetupTriggerColumn::sensorTriggerModified, &m_setupWindow, &CSetupWindow::triggerChanged);
     PlaceCell(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
 }
 
-void CFullSetupWindow::setCalibrateColumn(int channel)
+void CFullSetupRows::setCalibrateColumn(int channel)
 {
     const int row = findTableRow(channel);
     if (row < 0)
         return;
-    auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, WindowsManager().Hub(), m_prompts);
+    auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, m_hub, m_prompts);
     cell->init();
     const int slot = SlotOfChannel(channel);
     const int ion = IonOfChannel(channel);
@@ -560,14 +569,14 @@ void CFullSetupWindow::setCalibrateColumn(int channel)
         cell->setSensorID(slot, 0);
     }
     cell->setDisabled(!enabled);
-    connect(cell, &FullSetupCalibrateColumn::calibrationChanged, &m_setupWindow, &CSetupWindow::calibrationChanged);
-    connect(
+    QObject::connect(cell, &FullSetupCalibrateColumn::calibrationChanged, &m_setupWindow, &CSetupWindow::calibrationChanged);
+    QObject::connect(
         cell, &FullSetupCalibrateColumn::UseCalibrationChanged, &m_setupWindow, &CSetupWindow::UseCalibrationChanged);
     // The zero goes with the calibration, and comes back when it stays.
     if (auto* zero = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn)) {
-        connect(
+        QObject::connect(
             cell, &FullSetupCalibrateColumn::UseCalibrationChanged, zero, &FullSetupSetZeroColumn::UsingCalibration);
-        connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
+        QObject::connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
             &FullSetupSetZeroColumn::RestoreReleasedZero);
     }
     PlaceCell(row, CalibrateColumn, cell, ColumnWidths[CalibrateColumn]);
@@ -575,7 +584,7 @@ void CFullSetupWindow::setCalibrateColumn(int channel)
 
 // ---------------------------------------------------------------- refreshing cells
 
-void CFullSetupWindow::updateNameColumn(int channel, int slot, bool automatic)
+void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
 {
     const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
@@ -594,7 +603,7 @@ void CFullSetupWindow::updateNameColumn(int channel, int slot, bool automatic)
     SetRowHeight(row, slot);
 }
 
-void CFullSetupWindow::updateRangeColumn(int channel, int slot)
+void CFullSetupRows::updateRangeColumn(int channel, int slot)
 {
     auto* cell = CellOf<FullSetupSensorRangeColumn>(channel, RangeColumn);
     if (!cell)
@@ -604,13 +613,13 @@ void CFullSetupWindow::updateRangeColumn(int channel, int slot)
     cell->update(slot);
 }
 
-void CFullSetupWindow::updateIconColumn(int channel, int slot)
+void CFullSetupRows::updateIconColumn(int channel, int slot)
 {
     if (auto* cell = CellOf<FullSetupIconColumn>(channel, IconColumn))
         cell->setPixmap(Catalogue().m_Sensors[CSensorInfo::boundedSlot(slot)].m_Icon);
 }
 
-void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
+void CFullSetupRows::updateMeasurementColumn(int channel, int slot)
 {
     auto* cell = CellOf<FullSetupMeasurementsColumn>(channel, MeasurementsColumn);
     if (!cell)
@@ -620,7 +629,7 @@ void CFullSetupWindow::updateMeasurementColumn(int channel, int slot)
     FitMeasurementsColumn();
 }
 
-void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
+void CFullSetupRows::updateColorColumn(int channel, int slot, int measurement)
 {
     const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
@@ -636,7 +645,7 @@ void CFullSetupWindow::updateColorColumn(int channel, int slot, int measurement)
         cell->setColor(m->color);
 }
 
-void CFullSetupWindow::updatePlotColumn(int channel, int slot, int measurement)
+void CFullSetupRows::updatePlotColumn(int channel, int slot, int measurement)
 {
     const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
@@ -652,7 +661,7 @@ void CFullSetupWindow::updatePlotColumn(int channel, int slot, int measurement)
         cell->setPlotStyle(m->plotStyle);
 }
 
-void CFullSetupWindow::updateScaleColumn(int channel, int slot, int measurement)
+void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
 {
     const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
@@ -676,7 +685,7 @@ void CFullSetupWindow::updateScaleColumn(int channel, int slot, int measurement)
         cell->setUnit(Catalogue().m_Sensors[slot].m_Measurements[measurement].m_Unit);
 }
 
-void CFullSetupWindow::updateZeroColumn(int channel, int slot, int measurement)
+void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
 {
     const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn);
@@ -691,7 +700,7 @@ void CFullSetupWindow::updateZeroColumn(int channel, int slot, int measurement)
         cell->UnsupportShowReading();
 }
 
-void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
+void CFullSetupRows::updateTriggerColumn(int channel, int slot)
 {
     auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn);
     if (!cell)
@@ -701,7 +710,7 @@ void CFullSetupWindow::updateTriggerColumn(int channel, int slot)
     cell->setDisabled(!TriggerAllowed(channel, slot));
 }
 
-void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
+void CFullSetupRows::updateCalibrateColumn(int channel, int slot)
 {
     auto* cell = CellOf<FullSetupCalibrateColumn>(channel, CalibrateColumn);
     if (!cell)
@@ -716,7 +725,7 @@ void CFullSetupWindow::updateCalibrateColumn(int channel, int slot)
     cell->setDisabled(!calibrates);
 }
 
-void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
+void CFullSetupRows::setTriggerCellEnabled(int channel, bool enabled)
 {
     if (auto* cell = CellOf<FullSetupTriggerColumn>(channel, TriggerColumn))
         cell->setDisabled(!enabled);
@@ -724,7 +733,7 @@ void CFullSetupWindow::setTriggerCellEnabled(int channel, bool enabled)
 
 // ---------------------------------------------------------------- composite operations
 
-void CFullSetupWindow::updateFullSetupWindow(int slot, int channel)
+void CFullSetupRows::updateFullSetupWindow(int slot, int channel)
 {
     updateNameColumn(channel, slot, false);
     updateRangeColumn(channel, slot);
@@ -736,10 +745,10 @@ void CFullSetupWindow::updateFullSetupWindow(int slot, int channel)
     updateZeroColumn(channel, slot, 0);
     updateTriggerColumn(channel, slot);
     updateCalibrateColumn(channel, slot);
-    m_ui->SensorsTable->resizeColumnsToContents();
+    m_table.resizeColumnsToContents();
 }
 
-void CFullSetupWindow::highlightMeasurementInfo(int channel, int measurement)
+void CFullSetupRows::highlightMeasurementInfo(int channel, int measurement)
 {
     const int slot = SlotOfChannel(channel);
     updateColorColumn(channel, slot, measurement);
@@ -748,7 +757,7 @@ void CFullSetupWindow::highlightMeasurementInfo(int channel, int measurement)
     updateZeroColumn(channel, slot, measurement);
 }
 
-void CFullSetupWindow::UpdateMeasurements(int channel, int slot, bool active)
+void CFullSetupRows::UpdateMeasurements(int channel, int slot, bool active)
 {
     auto* cell = CellOf<FullSetupMeasurementsColumn>(channel, MeasurementsColumn);
     if (!cell)
@@ -771,7 +780,7 @@ void CFullSetupWindow::UpdateMeasurements(int channel, int slot, bool active)
     setCalibrateColumn(channel);
 }
 
-void CFullSetupWindow::UpdateMeasurementCheck(int channel, int measurement, bool checked)
+void CFullSetupRows::UpdateMeasurementCheck(int channel, int measurement, bool checked)
 {
     if (auto* cell = CellOf<FullSetupMeasurementsColumn>(channel, MeasurementsColumn)) {
         cell->setMeasurement(measurement, checked);
@@ -779,13 +788,12 @@ void CFullSetupWindow::UpdateMeasurementCheck(int channel, int measurement, bool
     }
 }
 
-void CFullSetupWindow::snapshotHasArrived()
+void CFullSetupRows::ShowSnapshot()
 {
-    // The controller has freed its request queue already; here only the readings.
     const QList<int> raws = Setup().GetLoggerStatus().m_SnapshotValues;
     for (int row = 0; row < getRowsCount(); ++row) {
         const int channel = rowChannel(row);
-        auto* reading = qobject_cast<FullSetupSetZeroColumn*>(m_ui->SensorsTable->cellWidget(row, ReadingColumn));
+        auto* reading = qobject_cast<FullSetupSetZeroColumn*>(m_table.cellWidget(row, ReadingColumn));
         // A row without a reading cell or without a raw value is passed over; the
         // rows after it still get theirs.
         if (!reading || channel < 0 || channel >= raws.size())
@@ -803,49 +811,49 @@ void CFullSetupWindow::snapshotHasArrived()
 
 // ---------------------------------------------------------------- readers
 
-int CFullSetupWindow::getPlotTypeAtSourceChannel(int channel) const
+int CFullSetupRows::getPlotTypeAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
     return cell ? cell->plotStyle() : 0;
 }
 
-QColor CFullSetupWindow::getColorAtSourceChannel(int channel) const
+QColor CFullSetupRows::getColorAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
     return cell ? cell->color() : QColor(Qt::black);
 }
 
-int CFullSetupWindow::getScaleTypeAtSourceChannel(int channel) const
+int CFullSetupRows::getScaleTypeAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
     return cell ? cell->getScaleType() : 0;
 }
 
-double CFullSetupWindow::getMinScaleAtAtSourceChannel(int channel) const
+double CFullSetupRows::getMinScaleAtAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
     return cell ? cell->getMinScale() : 0.0;
 }
 
-double CFullSetupWindow::getMaxScaleAtSourceChannel(int channel) const
+double CFullSetupRows::getMaxScaleAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
     return cell ? cell->getMaxScale() : 0.0;
 }
 
-QString CFullSetupWindow::getSensorNameAtSourceChannel(int channel) const
+QString CFullSetupRows::getSensorNameAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     return cell ? cell->currentSensorName() : QString();
 }
 
-QList<bool> CFullSetupWindow::getMeasurementsAtSourceChannel(int channel) const
+QList<bool> CFullSetupRows::getMeasurementsAtSourceChannel(int channel) const
 {
     const auto* cell = CellOf<FullSetupMeasurementsColumn>(channel, MeasurementsColumn);
     return cell ? cell->getSelectedMeasurementsList() : QList<bool>();
 }
 
-bool CFullSetupWindow::compareSensorAtSourceChannel(int channel, int slot) const
+bool CFullSetupRows::compareSensorAtSourceChannel(int channel, int slot) const
 {
     const auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     return cell && cell->currentSensor() == slot;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+class MultiAction;
+class QLabel;
+class QSlider;
+class QToolBar;
+class QWidget;
+
+// What the video-analysis window's controls show, read from the window each
+// time they are brought up to date.
+struct CVideoControlState {
+    bool videoAvailable = false;
+    bool playing = false;
+    bool tracking = false;
+    bool automatic = true; // tracking mode: automatic (a template) or manual (clicks)
+    bool objectSelected = false;
+    bool loggerRunning = false;
+    bool axisVisible = true;
+    int editMode = 0; // the window's EditMode
+};
+
+// The controls under a video-analysis window's picture: the playback bar
+// (open, play, previous frame) with the position slider and the clock, the
+// next-frame button, the tracking bar (show axes, tracking mode, set object)
+// and the track button. They are children of the window, which connects the
+// entries to its slots and places them.
+class CVideoAnalysisControls
+{
+public:
+    static constexpr int SliderRange = 200; // slider steps over the whole video
+
+    // Builds every control as a child of window, in the window's layout order.
+    explicit CVideoAnalysisControls(QWidget& window);
+
+    // Checks and enables the entries for state.
+    void Update(const CVideoControlState& state);
+    // Places the controls under a picture of the given left edge and width, the
+    // bars' row at y; mirrored for a right-to-left language. windowWidth and
+    // rightMargin place the right-hand buttons.
+    void LayOut(int left, int width, int y, int windowWidth, int rightMargin, bool rightToLeft);
+    // The track button's pictures: start, or pause while a tracking runs.
+    void ShowTracking(bool tracking);
+    // The tracking mode entry shows the mode chosen (checked: automatic).
+    void ShowTrackMode();
+
+    QToolBar* playbackBar = nullptr;
+    QToolBar* trackingBar = nullptr;
+    QToolBar* nextFrameBar = nullptr;
+    QToolBar* startTrackBar = nullptr;
+    MultiAction* open = nullptr;
+    MultiAction* play = nullptr;
+    MultiAction* prevFrame = nullptr;
+    MultiAction* nextFrame = nullptr;
+    MultiAction* moveAxis = nullptr;
+    MultiAction* setAxisAngle = nullptr;
+    MultiAction* trackMode = nullptr;
+    MultiAction* setObject = nullptr;
+    MultiAction* track = nullptr;
+    MultiAction* showAxes = nullptr;
+    QSlider* positionSlider = nullptr;
+    QLabel* trackObjectLabel = nullptr;
+    QLabel* timeLabel = nullptr;
+};

@@ -1,0 +1,178 @@
+#include "views/TableColumns.h"
+
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
+#include "drawing/Drawing.h"
+#include "sensors/SensorInfo.h"
+#include "views/TableColumn.h"
+#include "views/TableDelegate.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+CTableColumns::CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
+    const CSensorInfo& catalogue)
+    : m_Header(header)
+    , m_DataGrid(data)
+    , m_Store(store)
+    , m_Catalogue(catalogue)
+{
+}
+
+CTableColumns::~CTableColumns()
+{
+    Clear();
+}
+
+QList<CTableColumn*>& CTableColumns::Data()
+{
+    return m_Header.columns();
+}
+
+const QList<CTableColumn*>& CTableColumns::Data() const
+{
+    return m_Header.columns();
+}
+
+QList<CTableColumn*> CTableColumns::Grid() const
+{
+    QList<CTableColumn*> all = Data();
+    all.prepend(m_Header.timeColumn());
+    all.prepend(m_Header.indexColumn());
+    return all;
+}
+
+void CTableColumns::Add(CTableColumn* column)
+{
+    Data().append(column);
+}
+
+bool CTableColumns::AddSeries(int key, const QColor* colour)
+{
+    CDataBranch* series = m_Store.GetDataBranch(key);
+    if (!series)
+        return false;
+    CDataFolder* run = m_Store.GetDataFolderByBranch(key);
+    auto* column = new CTableColumn;
+    column->m_Key = key;
+    column->m_Name = series->m_Name;
+    column->m_FolderName = run ? run->m_Name : QLatin1String("");
+    column->m_Unit = series->m_Unit;
+    column->m_Icon = series->m_Kind == SpecialSensorNone ? m_Catalogue.m_Sensors[0].m_Icon
+                                                          : GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
+    column->m_Color = colour && colour->isValid() ? *colour : series->m_Color;
+    column->setColumnFont(m_DataGrid.getDefaultFont());
+    Add(column);
+    return true;
+}
+
+void CTableColumns::AddRun(int folderKey)
+{
+    if (!m_Store.GetDataFolder(folderKey))
+        return;
+    QList<int> keys;
+    m_Store.GetAllFolderAssociatedKeys(folderKey, keys);
+    for (int key : keys)
+        AddSeries(key);
+}
+
+bool CTableColumns::Shows(int key) const
+{
+    return m_Header.getColumnIndexByKey(key) >= 0;
+}
+
+bool CTableColumns::RemoveSeries(int key)
+{
+    const int position = m_Header.getColumnIndexByKey(key);
+    if (position < 0)
+        return false;
+    delete Data().takeAt(position);
+    return true;
+}
+
+bool CTableColumns::RemoveAt(int column)
+{
+    if (column < 2 || column - 2 >= Data().size())
+        return false;
+    delete Data().takeAt(column - 2);
+    return true;
+}
+
+void CTableColumns::Clear()
+{
+    QList<CTableColumn*>& columns = Data();
+    while (!columns.isEmpty())
+        delete columns.takeLast();
+}
+
+bool CTableColumns::Swap(int column1, int column2)
+{
+    QList<CTableColumn*>& columns = Data();
+    const int a = column1 - 2;
+    const int b = column2 - 2;
+    if (a < 0 || b < 0 || a >= columns.size() || b >= columns.size() || a == b)
+        return false;
+    columns.swapItemsAt(a, b);
+    return true;
+}
+
+QPair<int, int> CTableColumns::CellSize(const QFontMetrics& metrics, int column) const
+{
+    const QList<CTableColumn*>& columns = Data();
+    if (column < 0 || column > columns.size() + 1)
+        return qMakePair(0, 0);
+    const int height = 2 * metrics.height();
+    if (column == 0)
+        return qMakePair(metrics.horizontalAdvance(QString::number(m_DataGrid.getMaxSizeDataColumn())), height);
+    if (column == 1) {
+        const CTableColumn* time = m_Header.timeColumn();
+        return qMakePair(
+            qMax(metrics.horizontalAdvance(time->m_Name), metrics.horizontalAdvance(time->m_FolderName)), height);
+    }
+    const CTableColumn* c = columns.at(column - 2);
+    // The value part comes from the catalogue range of the series' kind; a
+    // series that is gone, or of a kind outside the catalogue, has none and
+    // gets the width of a new column.
+    int valueWidth = CTableColumn::COLUMN_CELL_BASE_WIDTH - WidthMargin;
+    const CDataBranch* series = m_Store.GetDataBranch(c->m_Key);
+    if (series && series->m_Kind >= 0 && series->m_Kind < SensorSlotCount) {
+        const CSensorMeasuremntInfo& first = m_Catalogue.m_Sensors[series->m_Kind].m_Measurements[0];
+        auto whole = [](double v) {
+            return QString::number(qint64(qBound(-9.0e15, v, 9.0e15)));
+        };
+        const QString low = whole(first.m_Min);
+        const QString high = whole(first.m_Max);
+        const QString text = (metrics.horizontalAdvance(low) > metrics.horizontalAdvance(high) ? low : high)
+            + QLatin1Char('.') + QString(qBound(0, c->m_Decimals, 20), QLatin1Char('0'));
+        valueWidth = metrics.horizontalAdvance(text);
+    }
+    const int width = qMax(
+        valueWidth, qMax(metrics.horizontalAdvance(c->m_Name), metrics.horizontalAdvance(c->m_FolderName)));
+    return qMakePair(width, height);
+}
+
+bool CTableColumns::MatchesFirst(int key) const
+{
+    const CDataBranch* first = m_Store.GetDataBranch(Data().first()->m_Key);
+    const CDataBranch* series = m_Store.GetDataBranch(key);
+    // Nothing to compare: a key that names no series adds nothing when dropped,
+    // and a first column whose series is gone asks nothing of the others.
+    if (!first || !series)
+        return true;
+    const bool kinds = series->m_Kind == first->m_Kind
+        || (series->m_Kind <= SpecialSensorFittedCurve && first->m_Kind <= SpecialSensorFittedCurve);
+    return kinds && series->m_SampleInterval == first->m_SampleInterval;
+}
+
+QList<int> CTableColumns::DraggedKeys(const QString& text)
+{
+    QList<int> keys;
+    const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    for (int i = 1; i < parts.size(); ++i) {
+        bool ok = false;
+        const int key = parts.at(i).toInt(&ok, 10);
+        if (ok && key >= 0)
+            keys.append(key);
+    }
+    return keys;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+
+class CDataManager;
+class CSensorInfo;
+class CTableColumn;
+class CTableDelegate;
+class CTableDelegate_Header;
+class QColor;
+class QFontMetrics;
+class QString;
+
+// The column set of a table window: which series it shows, in display order,
+// and the cell sizes their fonts and texts need. The list itself lives in the
+// header delegate, which shares it with the data delegate so that both grids
+// paint one layout; this object owns the data columns in it, creates them from
+// series and deletes them (the last first) as they go. Grid column 0 is the
+// index column, 1 the time column, c >= 2 data column c - 2.
+class CTableColumns
+{
+public:
+    static constexpr int WidthMargin = 30; // pixels added to every width computed from a font
+
+    CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
+        const CSensorInfo& catalogue);
+    ~CTableColumns(); // deletes every data column
+    CTableColumns(const CTableColumns&) = delete;
+    CTableColumns& operator=(const CTableColumns&) = delete;
+
+    QList<CTableColumn*>& Data();
+    const QList<CTableColumn*>& Data() const;
+    // The index and time columns, then the data columns: grid order.
+    QList<CTableColumn*> Grid() const;
+
+    // Appends a column; the set owns it from now on.
+    void Add(CTableColumn* column);
+    // A column for the series key in colour (null or invalid: the series' own);
+    // false when no series has the key.
+    bool AddSeries(int key, const QColor* colour = nullptr);
+    // A column for every series of a run and the series derived from them.
+    void AddRun(int folderKey);
+    bool Shows(int key) const;
+    // The data column of the series; false when none shows it.
+    bool RemoveSeries(int key);
+    // A data column by grid column; false outside the data columns.
+    bool RemoveAt(int column);
+    void Clear();
+    // Exchanges two data columns given as grid columns; false when either is no
+    // data column or they are the same.
+    bool Swap(int column1, int column2);
+
+    // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
+    QPair<int, int> CellSize(const QFontMetrics& metrics, int column) const;
+
+    // Whether a dragged series may join: same kind family and sample interval
+    // as the first data column's.
+    bool MatchesFirst(int key) const;
+    // The series keys of a drag text ("name,key,key..."): the later parts that
+    // are whole numbers of 0 or more.
+    static QList<int> DraggedKeys(const QString& text);
+
+private:
+    CTableDelegate_Header& m_Header;
+    const CTableDelegate& m_DataGrid;
+    CDataManager& m_Store;
+    const CSensorInfo& m_Catalogue;
+};
