@@ -7,12 +7,19 @@
 #include "core/PradovalSignals.h"
 #include "ui_AverageDialog.h"
 
+#include <QSplitter>
+
 AverageDialog::AverageDialog(const CAverageDialogParts& parts, QWidget* parent)
     : QDialog(parent)
     , m_Parts(parts)
     , m_ui(new Ui::AverageDialog)
 {
     m_ui->setupUi(this);
+    // Laid out right to left, a splitter places its widgets one pixel past its
+    // right edge, which cuts the last pixel of the label there.
+    if (isRightToLeft())
+        for (QSplitter* row : {m_ui->splitter, m_ui->splitter_2})
+            row->setContentsMargins(0, 0, 1, 0);
     setFixedSize(size());
 }
 

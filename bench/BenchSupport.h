@@ -4,6 +4,7 @@
 // settings folder of their own, waiting on the event loop, and the probe of
 // the GUI thread's worst event-loop latency during a run.
 
+#include "EventLoopWait.h"
 #include "core/PradovalSignals.h"
 
 #include <QCoreApplication>
@@ -34,19 +35,6 @@ private:
     QTemporaryDir m_Config;
 };
 
-// Runs the event loop until condition holds; false when timeoutMs passed first.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // A 1 ms timer on the GUI thread: the longest it came late between two ticks
 // is the worst time the thread went without handling events.

@@ -23,6 +23,7 @@
 #include "shell/HistoryTreeModel.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
@@ -117,9 +118,10 @@ int main(int argc, char** argv)
     CDesktopServices desktop;
     CWorkspaceSaver saver(prompts);
     CWorkspaceLoader loader(prompts);
-    MainWindow window(CShellParts {prompts, language, windows, desktop, saver, loader});
+    CProgramParts program(CProgramServices {prompts, language, windows, desktop, saver, loader});
+    MainWindow& window = program.Window();
     window.resize(1280, 800);
-    window.init();
+    program.Start();
     window.show();
     CWindowsManager& wm = window.WindowsManager();
     CDataManager& store = window.LogicManager()->DataManager();
@@ -143,7 +145,7 @@ int main(int argc, char** argv)
         std::vector<double> open, plain;
         for (int round = 0; round < Rounds; ++round) {
             // Nothing unsaved: the open asks no question.
-            wm.m_bHasDataToSave = false;
+            wm.Files().m_bHasDataToSave = false;
             const auto start = Clock::now();
             const int result = wm.openFile(path);
             Settle();

@@ -22,6 +22,7 @@
 #include "loggers/LogicManager.h"
 #include "shell/Desktop.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/NotesWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
@@ -160,7 +161,8 @@ int main(int argc, char** argv)
     CDesktopServices desktop;
     CWorkspaceSaver saver(prompts);
     CWorkspaceLoader loader(prompts);
-    MainWindow window(CShellParts {prompts, language, windows, desktop, saver, loader});
+    CProgramParts program(CProgramServices {prompts, language, windows, desktop, saver, loader});
+    MainWindow& window = program.Window();
     window.resize(1280, 800);
     window.show();
     CWindowsManager& wm = window.WindowsManager();

@@ -5,6 +5,7 @@
 #include "graph/GraphWindow.h"
 
 #include "core/GlobalColors.h"
+#include "drawing/DeferredIcon.h"
 #include "graph/GraphProperties.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/MultiAction.h"
@@ -50,9 +51,10 @@ QPalette StripPalette()
     return palette;
 }
 
+// Read when first shown: the first graph is made hidden at the start.
 QIcon Picture(const QString& path)
 {
-    return QIcon(QStringLiteral(":/images/") + path);
+    return DeferredIcon({{QStringLiteral(":/images/") + path}});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 
@@ -38,6 +39,23 @@ bool LeftOut(int s, int slot, int loggerType, bool keepExtras)
     return false;
 }
 
+// A word wider than the room, in pieces that fit, each but the last ending in
+// a hyphen.
+QStringList BrokenWord(const QString& word, const QFontMetrics& fm, int room)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : word) {
+        if (!piece.isEmpty() && fm.horizontalAdvance(piece + c + QLatin1Char('-')) > room) {
+            pieces << piece + QLatin1Char('-');
+            piece.clear();
+        }
+        piece += c;
+    }
+    pieces << piece;
+    return pieces;
+}
+
 } // namespace
 
 FullSetupSensorNameColumn::FullSetupSensorNameColumn(int channel, const CSensorInfo& catalogue, QWidget* parent)
@@ -52,13 +70,51 @@ FullSetupSensorNameColumn::FullSetupSensorNameColumn(int channel, const CSensorI
     m_nameLabel->setAlignment(Qt::AlignCenter);
 }
 
+int FullSetupSensorNameColumn::LabelRoom() const
+{
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return width() - margins.left() - margins.right();
+}
+
+int FullSetupSensorNameColumn::WidestWord() const
+{
+    const QFontMetrics fm(m_nameLabel->font());
+    int widest = 0;
+    for (const QString& word : m_name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, fm.boundingRect(word).width());
+    return widest;
+}
+
+int FullSetupSensorNameColumn::NeededWidth() const
+{
+    return WidestWord() + width() - LabelRoom() + 1;
+}
+
+// The name wraps between its words; a word longer than the column is narrow
+// (a long compound, as in German) is broken with a hyphen rather than cut off.
+void FullSetupSensorNameColumn::ShowName()
+{
+    m_nameLabel->setToolTip(m_name);
+    const int room = LabelRoom() - 1; // the last letter's ink may pass its advance by a pixel
+    const QFontMetrics fm(m_nameLabel->font());
+    if (room <= 0 || WidestWord() <= room) {
+        m_nameLabel->setText(m_name);
+        return;
+    }
+    QStringList words;
+    for (const QString& word : m_name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << (fm.boundingRect(word).width() > room ? BrokenWord(word, fm, room).join(QLatin1Char('\n')) : word);
+    m_nameLabel->setText(words.join(QLatin1Char(' ')));
+}
+
 void FullSetupSensorNameColumn::resizeEvent(QResizeEvent* event)
 {
     VerticalLayoutWidget::resizeEvent(event);
+    if (!m_name.isEmpty())
+        ShowName();
     // The layout keeps its rows at the top, each as high as its size hint: a
     // wrapped name gets the lines the column's width leaves it.
-    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    const int height = m_nameLabel->heightForWidth(width() - margins.left() - margins.right());
+    const int height = m_nameLabel->heightForWidth(LabelRoom());
     if (height > 0 && height != m_nameLabel->minimumHeight())
         m_nameLabel->setMinimumHeight(height);
 }
@@ -123,7 +179,8 @@ void FullSetupSensorNameColumn::setAuto(int slot)
 {
     m_currentSlot = slot;
     const QString name = slot >= 0 && slot < SensorSlotCount ? m_catalogue.m_Sensors[slot].m_Name : QString();
-    m_nameLabel->setText(QCoreApplication::translate("QObject", name.toUtf8().constData()));
+    m_name = QCoreApplication::translate("QObject", name.toUtf8().constData());
+    ShowName();
     m_sensorCombo->hide();
     if (CSensorInfo::isIonAmplifier(slot)) {
         m_ionCombo->show();

@@ -53,6 +53,9 @@ public:
     QComboBox* sensorCombo() const { return m_sensorCombo; }
     QComboBox* ionCombo() const { return m_ionCombo; }
     QLabel* nameLabel() const { return m_nameLabel; }
+    // The width the shown name needs so that none of its words is broken:
+    // its widest word, with the cell's margins.
+    int NeededWidth() const;
 
 public slots:
     void ComboModified(int index);
@@ -66,12 +69,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int LabelRoom() const;
+    int WidestWord() const;
+    void ShowName();
+
     int m_channel;
     int m_currentSlot = 0;
     QComboBox* m_sensorCombo;
     QComboBox* m_ionCombo;
     QStringList m_names;
     QLabel* m_nameLabel;
+    QString m_name; // the reported sensor's name, whole
     QStringList m_offeredTexts;
     QList<int> m_offeredSlots;
     bool m_forcePickArmed = true;

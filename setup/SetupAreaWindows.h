@@ -52,9 +52,6 @@ public:
     void SetTriggerCellEnabled(int channel, bool enabled) override;
     QColor ColorAtChannel(int channel) const override;
     int PlotStyleAtChannel(int channel) const override;
-    // The calibration dialog follows its readings itself: nothing here asks
-    // the controller for readings on its behalf.
-    bool Calibrating() const override { return false; }
     void SnapshotHasArrived() override;
     void InitRateAndDuration() override;
     int CurrentRate() const override;

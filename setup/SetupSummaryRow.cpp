@@ -26,11 +26,14 @@ constexpr int CircleSpan = 20; // both corners of the square included: 21 pixels
 
 
 
-// A name's row: 15 pixels, or the label's line where its font is taller, so
-// no letter loses its foot.
-int NameHeightOf(const QWidget* label)
+// A name's row: 15 pixels, or the height of the label's line where its text
+// is taller, so no letter loses its foot. The text is measured itself: letters
+// that the label's font lacks (Chinese, Japanese) come from a taller face.
+int NameHeightOf(const QLabel* label, const QString& text)
 {
-    return qMax(NameHeight, label->fontMetrics().height());
+    const QRect line = label->fontMetrics().boundingRect(
+        QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, text);
+    return qMax(NameHeight, qMax(label->fontMetrics().height(), line.height()));
 }
 
 int IonAt(const CSetupInfo& setup, int position)
@@ -190,7 +193,7 @@ void CSetupSummaryRow::resizeEventLTR(const QSize& size)
     const int w = size.width();
     m_ui->sensorIconLabel->move(10, 5);
     m_ui->sesnorCheckBox->move(50, 12);
-    m_ui->sensorNameLabel->setGeometry(70, NameTop, w - 140, NameHeightOf(m_ui->sensorNameLabel));
+    m_ui->sensorNameLabel->setGeometry(70, NameTop, w - 140, NameHeightOf(m_ui->sensorNameLabel, m_fullText));
     m_ui->calibratedIconLabel->move(w - 70, 10);
     const bool number = ShowsPortNumber();
     m_ui->portLabel->move(w - 38, number ? 4 : 8);
@@ -205,7 +208,7 @@ void CSetupSummaryRow::resizeEventRTL(const QSize& size)
     const int w = size.width();
     m_ui->sensorIconLabel->move(w - 42, 7);
     m_ui->sesnorCheckBox->move(w - 62, 12);
-    m_ui->sensorNameLabel->setGeometry(70, NameTop, w - 140, NameHeightOf(m_ui->sensorNameLabel));
+    m_ui->sensorNameLabel->setGeometry(70, NameTop, w - 140, NameHeightOf(m_ui->sensorNameLabel, m_fullText));
     // Mirrored beside the name, not over its first letters.
     m_ui->calibratedIconLabel->move(40, 10);
     const bool number = ShowsPortNumber();
@@ -330,7 +333,7 @@ void CSetupSummaryMeasurement::resizeEvent(QResizeEvent* event)
 void CSetupSummaryMeasurement::resizeEventLTR(const QSize& size)
 {
     const int w = size.width();
-    m_ui->measurementLabel->setGeometry(80, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel));
+    m_ui->measurementLabel->setGeometry(80, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel, m_fullText));
     m_ui->zeroIconLabel->move(w - 90, 5);
     m_ui->triggerIconLabel->move(w - 60, 5);
     ShowElided(m_ui->measurementLabel, m_fullText);
@@ -340,7 +343,7 @@ void CSetupSummaryMeasurement::resizeEventRTL(const QSize& size)
 {
     // The left-to-right places mirrored: the name never runs over the close circle.
     const int w = size.width();
-    m_ui->measurementLabel->setGeometry(30, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel));
+    m_ui->measurementLabel->setGeometry(30, NameTop, w - 110, NameHeightOf(m_ui->measurementLabel, m_fullText));
     m_ui->zeroIconLabel->move(60, 5);
     m_ui->triggerIconLabel->move(30, 5);
     ShowElided(m_ui->measurementLabel, m_fullText);

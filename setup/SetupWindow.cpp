@@ -23,10 +23,6 @@ bool IsSensorLink(double type)
 
 } // namespace
 
-CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, QObject* parent)
-    : CSetupWindow(parts, WindowsFactory(), parent)
-{ }
-
 CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory& windows, QObject* parent)
     : QObject(parent)
     , m_setup(parts.setup)
@@ -38,8 +34,9 @@ CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory&
     m_pollTimer.setInterval(PollIntervalMs);
     if (windows)
         m_windows = windows(*this);
+    // Every step of the controller shows its work in its windows.
     if (!m_windows)
-        m_windows = std::make_unique<CNoSetupWindows>();
+        qFatal("The set-up controller was given no windows");
 }
 
 CSetupWindow::~CSetupWindow() = default;
@@ -263,7 +260,7 @@ void CSetupWindow::updateSetupWindow(int command)
     }
 
     ApproveSendingRequest();
-    if ((!IsSensorLink(logger->GetType()) || m_windows->Calibrating()) && m_windowType == FullWindow && m_setupShown
+    if (!IsSensorLink(logger->GetType()) && m_windowType == FullWindow && m_setupShown
         && m_loggerDetected)
         SendQueuedRequest(SnapshotRequest);
 

@@ -63,7 +63,6 @@ public:
     // Channels of manual detection, the rows of the set-up table.
     static constexpr int ManualChannels = 8;
 
-    explicit CSetupWindow(const CSetupWindowParts& parts, QObject* parent = nullptr);
     CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory& windows, QObject* parent = nullptr);
     ~CSetupWindow() override;
 

@@ -3,8 +3,8 @@
 // The set-up controller's view of its two windows, the full and the minimal
 // set-up window: what it shows, refreshes, enables and reads there. The
 // controller builds its windows through a factory and talks to them only
-// through this face, so it runs the same with the windows, with a test's
-// recorder, or (until the windows exist) with CNoSetupWindows.
+// through this face, so it runs the same with the windows or with a test's
+// recorder.
 
 #include <QColor>
 #include <QString>
@@ -57,8 +57,6 @@ public:
     // there is no such cell.
     virtual QColor ColorAtChannel(int channel) const = 0;
     virtual int PlotStyleAtChannel(int channel) const = 0;
-    // The calibration dialog is showing live readings.
-    virtual bool Calibrating() const = 0;
     // A snapshot reply is in the set-up model.
     virtual void SnapshotHasArrived() = 0;
 
@@ -69,44 +67,4 @@ public:
     virtual void UpdateManualX(bool manualSampling) = 0;
     // The experiment-length text of both windows.
     virtual void SetDurationText(const QString& text) = 0;
-};
-
-// The set-up without its windows: it remembers which window is meant to be
-// showing, so the controller behaves as with windows, and does nothing else.
-class CNoSetupWindows : public ISetupWindows
-{
-public:
-    void InitWindows() override { }
-    void Display(int type) override
-    {
-        m_fullShown = type == 1;
-        m_minimalShown = !m_fullShown;
-    }
-    void HideAll() override { m_fullShown = m_minimalShown = false; }
-    bool FullHidden() const override { return !m_fullShown; }
-    bool MinimalHidden() const override { return !m_minimalShown; }
-    void SetControlEnabled(SetupControl, bool) override { }
-    void RemoveAllRows() override { }
-    void AutoDetect() override { }
-    void ManualDetect() override { }
-    void InitDetectionType() override { }
-    void UpdateMinimalSetupWindow() override { }
-    void UpdateFullSetupWindow(int, int) override { }
-    void RebuildChannelCells(int) override { }
-    void RebuildCalibrateCell(int) override { }
-    void SetTriggerCellEnabled(int, bool) override { }
-    QColor ColorAtChannel(int) const override { return QColor(); }
-    int PlotStyleAtChannel(int) const override { return 0; }
-    bool Calibrating() const override { return false; }
-    void SnapshotHasArrived() override { }
-    void InitRateAndDuration() override { }
-    int CurrentRate() const override { return -1; }
-    void UpdateXAxisCombo() override { }
-    void UpdateManualX(bool) override { }
-    void SetDurationText(const QString&) override { }
-
-private:
-    // Both windows start hidden, as the real ones are created.
-    bool m_fullShown = false;
-    bool m_minimalShown = false;
 };

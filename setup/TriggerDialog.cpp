@@ -7,6 +7,8 @@
 
 #include "ui_TriggerDialog.h"
 
+#include <QLayout>
+
 namespace {
 
 enum DelayUnit { Milliseconds = 0, Seconds = 1 };
@@ -38,6 +40,9 @@ void TriggerDialog::init()
         m_choice.type = TriggerChoice::None;
         m_ui->TriggerTypeCombo->addItems({tr("None"), tr("Above level"), tr("Below level")});
         m_ui->DelayUnitCombo->addItems({tr("millisecond"), tr("second")});
+        // At least 135 pixels, and never narrower than their longest choice.
+        for (QComboBox* combo : {m_ui->TriggerTypeCombo, m_ui->DelayUnitCombo})
+            combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->minimumSizeHint().width()));
         connect(m_ui->OkButton, &QPushButton::clicked, this, &TriggerDialog::onOk);
         connect(m_ui->CancelButton, &QPushButton::clicked, this, &TriggerDialog::onCancel);
         connect(m_ui->DelayRadioButton, &QRadioButton::toggled, this, &TriggerDialog::onTimeDelayRadioButton);
@@ -45,6 +50,8 @@ void TriggerDialog::init()
     }
     m_ui->DelaySamplingEdit->setText(QStringLiteral("%1").arg(m_choice.delayMs));
     updateTriggerValues(m_channel, m_slot);
+    // 600 pixels wide, or wider where the texts of the language need it.
+    setFixedWidth(qMax(minimumWidth(), layout()->totalMinimumSize().width()));
 }
 
 void TriggerDialog::updateTriggerValues(int channel, int slot)

@@ -46,7 +46,8 @@ MaiaXmlRpcClient::MaiaXmlRpcClient(QUrl url, QString userAgent, QObject* parent)
 // this half-destroyed client.
 MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
-    disconnect(&m_manager, nullptr, this, nullptr);
+    if (m_pManager)
+        disconnect(m_pManager.get(), nullptr, this, nullptr);
     for (QNetworkReply* reply : m_calls.keys())
         disconnect(reply, nullptr, this, nullptr);
 }
@@ -56,10 +57,18 @@ void MaiaXmlRpcClient::init()
     m_request.setRawHeader("User-Agent", "libmaia/0.2");
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
     m_request.setTransferTimeout(DefaultTimeoutMs);
-    connect(&m_manager, &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
+}
+
+QNetworkAccessManager& MaiaXmlRpcClient::manager()
+{
+    if (m_pManager)
+        return *m_pManager;
+    m_pManager = std::make_unique<QNetworkAccessManager>();
+    connect(m_pManager.get(), &QNetworkAccessManager::finished, this, &MaiaXmlRpcClient::replyFinished);
     // Only repeated, never answered with ignoreSslErrors: a certificate that
     // does not verify ends the call.
-    connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &MaiaXmlRpcClient::sslErrors);
+    connect(m_pManager.get(), &QNetworkAccessManager::sslErrors, this, &MaiaXmlRpcClient::sslErrors);
+    return *m_pManager;
 }
 
 void MaiaXmlRpcClient::setUrl(QUrl url)
@@ -130,7 +139,7 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
         return nullptr;
     }
 
-    QNetworkReply* reply = m_manager.post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
+    QNetworkReply* reply = manager().post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
     m_calls.insert(reply, call);
     watchSize(reply);
     return reply;

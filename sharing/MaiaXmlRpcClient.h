@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class QNetworkReply;
 
 // Calls the methods of one XML-RPC endpoint over HTTP or HTTPS: every call is one
@@ -73,8 +75,11 @@ private:
     void watchSize(QNetworkReply* reply);
     QString responseText(QNetworkReply* reply);
     void refuse(MaiaObject* call, int code, const QString& text);
+    // Made with the first call: a network access manager loads Qt's network
+    // plugins, which the program's start need not wait for.
+    QNetworkAccessManager& manager();
 
-    QNetworkAccessManager m_manager;
+    std::unique_ptr<QNetworkAccessManager> m_pManager;
     QNetworkRequest m_request;
     QMap<QNetworkReply*, QPointer<MaiaObject>> m_calls;
     QSet<QNetworkReply*> m_tooLarge;

@@ -1,5 +1,7 @@
 #include "shell/CustomRunButton.h"
 
+#include "drawing/DeferredIcon.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -23,19 +25,13 @@ void CustomRunButton::init()
     const QString idle[2] = {folders[0] + QStringLiteral("sampling_auto.png"),
         folders[1] + QStringLiteral("sampling_event.png")};
     const QString frameStem[2] = {folders[0] + QStringLiteral("64_sampling"), folders[1] + QStringLiteral("64_measuring")};
+    // Read when first shown: a session may never run, nor time a run.
     for (int mode = 0; mode < 2; ++mode) {
-        m_Images[IdleFrame][mode] = QIcon();
-        m_Images[IdleFrame][mode].addFile(idle[mode], QSize(), QIcon::Normal, QIcon::Off);
-        m_Images[TriggerWaitFrame][mode] = QIcon();
-        m_Images[TriggerWaitFrame][mode].addFile(
-            QStringLiteral(":/images/RunButton/triggerWait.png"), QSize(), QIcon::Normal, QIcon::Off);
-        m_Images[2][mode] = QIcon();
-        m_Images[2][mode].addFile(QStringLiteral(":/images/RunButton/stop.png"), QSize(), QIcon::Normal, QIcon::Off);
-        for (int i = 1; i <= Rows - FirstAnimationFrame; ++i) {
-            QIcon& frame = m_Images[2 + i][mode];
-            frame = QIcon();
-            frame.addFile(frameStem[mode] + QString::asprintf("%04d.png", i), QSize(), QIcon::Normal, QIcon::Off);
-        }
+        m_Images[IdleFrame][mode] = DeferredIcon({{idle[mode]}});
+        m_Images[TriggerWaitFrame][mode] = DeferredIcon({{QStringLiteral(":/images/RunButton/triggerWait.png")}});
+        m_Images[2][mode] = DeferredIcon({{QStringLiteral(":/images/RunButton/stop.png")}});
+        for (int i = 1; i <= Rows - FirstAnimationFrame; ++i)
+            m_Images[2 + i][mode] = DeferredIcon({{frameStem[mode] + QString::asprintf("%04d.png", i)}});
     }
 }
 

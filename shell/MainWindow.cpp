@@ -3,11 +3,11 @@
 #include "shell/MainWindow.h"
 
 #include "loggers/LogicManager.h"
-#include "sharing/SharingService.h"
 #include "sharing/XMLRPC.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QGuiApplication>
@@ -22,23 +22,26 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_Prompts(parts.prompts)
     , m_Language(parts.language)
-    , m_WindowsManager(*this, CWindowsManagerParts {
-          parts.prompts, parts.windows, parts.desktop, parts.language, parts.saver, parts.loader, parts.timings})
-    , m_LogicHost(*this, parts.prompts)
+    , m_Loggers(parts.loggers)
+    , m_Bluetooth(parts.bluetooth)
     , m_titleText(tr("Velmo"))
+    , m_pCentralWidget(new QWidget(this))
+    , m_pTopBar(new QWidget(m_pCentralWidget))
+    , m_pRunButton(new CustomRunButton(this))
+    , m_WindowsManager(*this,
+          CWindowsManagerParts {parts.prompts, parts.windows, parts.desktop, parts.language, parts.saver, parts.loader,
+              parts.hub, parts.setup, parts.loggers, *m_pRunButton, *m_pTopBar, m_titleText, parts.runTimings,
+              parts.firstArrangementMs})
     , m_MenuBar(this)
 {
     m_pMainLayout = new QVBoxLayout(this);
-    m_pCentralWidget = new QWidget(this);
     m_pCentralLayout = new QVBoxLayout(m_pCentralWidget);
-    m_pTopBar = new QWidget(m_pCentralWidget);
     m_pTopBarLayout = new QHBoxLayout(m_pTopBar);
 
     m_pBasicToolBar = new QToolBar(tr("Basic Tools"), this);
     m_pWorkSpaceToolBar = new QToolBar(tr("Work Space"), this);
     m_pAnalysisToolBar = new QToolBar(tr("Analysis"), this);
 
-    m_pRunButton = new CustomRunButton(this);
     m_pRunButton->setObjectName(QStringLiteral("m_pRunButton"));
 
     m_pTabWidget = new QTabWidget(this);
@@ -47,9 +50,13 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     m_pUpdateTimer = new QTimer(this);
     m_pModelessMsgBox = new QMessageBox(this);
 
-    // The logger layer, with the hub and the set-up model of the window manager.
-    m_pLogicManager.reset(new CLogicManager(
-        CLogicManagerParts {m_WindowsManager.Hub(), m_WindowsManager.SetupInfo(), m_LogicHost, m_Bluetooth}));
+    // What the window follows of its window manager.
+    CFileCommands& files = m_WindowsManager.Files();
+    connect(&files, &CFileCommands::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
+    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager, &CWindowsManager::loggerFound, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager, &CWindowsManager::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -59,23 +66,31 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // Every logger thread is joined while the hub and the set-up model it
-    // reports into still exist (they go with the window manager after this);
-    // the set-up controller, which works on the logic manager, goes before,
-    // and the upload client, which reads its store, too.
-    m_WindowsManager.ShutDown();
-    m_pXmlRpc.reset();
-    m_pLogicManager.reset();
+    // Every logger thread is joined while the window manager's area, where the
+    // set-up windows live, still exists.
+    m_Loggers.ShutDown();
+}
+
+CLogicManager* MainWindow::LogicManager() const
+{
+    return m_Loggers.Logic();
+}
+
+XMLRPC* MainWindow::UploadEngine() const
+{
+    return m_Loggers.Upload();
 }
 
 void MainWindow::init()
 {
     if (MultiLanguage::isRTL())
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    m_pLogicManager->SensorInfo().LoadSensorInfo();
+    if (CLogicManager* logic = LogicManager())
+        logic->SensorInfo().LoadSensorInfo();
     initButtons();
     initLayouts();
     m_WindowsManager.init();
+    connect(&m_WindowsManager.Hub(), &CPradovalSignals::GuiModallessMsg, this, &MainWindow::showModelessMessage);
     m_pConnectionCenter = new CConnectionCenterDialog(m_WindowsManager, m_Bluetooth);
     connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
         [this] { m_pConnectionCenter->showConnectionCenter(true); });
@@ -84,27 +99,17 @@ void MainWindow::init()
     AddWidgetsToLayouts();
     initMenus();
     initTabs();
-    m_pLogicManager->InitLogicManager();
-    CreateUploadEngine();
-    m_pLogicManager->StartLoggersDetection();
+    FollowUploadClient();
 }
 
-void MainWindow::CreateUploadEngine()
+void MainWindow::FollowUploadClient()
 {
-    // The service's address is a setting; without one the log-in says that
-    // sharing is off.
-    m_pXmlRpc.reset(new XMLRPC(CUploadParts {m_pLogicManager->DataManager(), m_WindowsManager.SetupInfo(),
-        m_WindowsManager.Hub(), SharingServiceUrl(SharingServiceAddress())}));
-    connect(m_pXmlRpc.get(), &XMLRPC::LoggedInChanged, this,
-        [this](bool loggedIn) { SetCheckedMenuItem(loggedIn, KeyLogin); });
+    XMLRPC* upload = UploadEngine();
+    if (!upload)
+        return;
+    connect(upload, &XMLRPC::LoggedInChanged, this, [this](bool loggedIn) { SetCheckedMenuItem(loggedIn, KeyLogin); });
     // Also sent from the upload's worker thread: queued to this one.
-    connect(m_pXmlRpc.get(), &XMLRPC::StatusChanged, this, &MainWindow::ShowUploadStatus);
-}
-
-void MainWindow::ExitUploadEngine()
-{
-    if (m_pXmlRpc)
-        m_pXmlRpc->Exit();
+    connect(upload, &XMLRPC::StatusChanged, this, &MainWindow::ShowUploadStatus);
 }
 
 void MainWindow::initButtons()
@@ -185,14 +190,5 @@ void MainWindow::initTabs()
 
 QRect MainWindow::internalRect() const
 {
-    QRect area = geometry();
-    area.setBottom(area.bottom() - m_pTopBarLayout->minimumSize().height() - 10);
-    return area;
-}
-
-void MainWindow::SetCurrentRunMode(int mode)
-{
-    m_currentRunMode = mode;
-    m_pRunButton->SetCurrentRunMode(mode);
-    m_pRunButton->update();
+    return m_WindowsManager.internalRect();
 }

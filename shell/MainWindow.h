@@ -1,7 +1,5 @@
 #pragma once
 
-#include "loggers/bluetooth/BluetoothHelper_linux.h"
-#include "shell/ShellLogicHost.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiAction.h"
 
@@ -10,11 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include <atomic>
 #include <memory>
 
+class CBluetoothHelper_linux;
 class CConnectionButton;
 class CConnectionCenterDialog;
+class CLoggerLayer;
 class CLogicManager;
 class CPromptService;
 class CustomRunButton;
@@ -38,16 +37,18 @@ struct CShellParts {
     IDesktop& desktop; // opens the help pages
     CWorkspaceSaver& saver; // the workspace files
     CWorkspaceLoader& loader;
-    CShellTimings timings = {}; // the shell's delays
+    CPradovalSignals& hub;
+    CSetupInfo& setup; // the experiment set-up
+    CLoggerLayer& loggers; // the logic manager, the upload client, the set-up controller
+    CBluetoothHelper_linux& bluetooth; // the connection centre's paired loggers
+    CRunTimings runTimings = {};
+    int firstArrangementMs = 500; // the first arrangement of the windows, after init
 };
 
 // The program's one top-level window: the menu bar, the top bar (run button,
 // experiment-mode button and three tool bars as tabs) over the window manager's
-// area. With the window manager it is where the application is put together:
-// it creates the logic manager with the hub and set-up model of the window
-// manager and its own host, and the upload client of the sharing service over
-// the logic manager's store, and shuts the logger layer down before anything
-// that layer uses goes.
+// area. The program's parts (CProgramParts) make it first and hand it the
+// logger layer; its exit shuts that layer down before anything it uses goes.
 class MainWindow : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -61,9 +62,9 @@ public:
 
     // The area child windows may use: the window less the top bar's height.
     QRect internalRect() const;
-    // 0 normal sampling, 1 event-based timing.
-    void SetCurrentRunMode(int mode);
-    int CurrentRunMode() const { return m_currentRunMode; }
+    // 0 normal sampling, 1 event-based timing (the run controller's).
+    void SetCurrentRunMode(int mode) { m_WindowsManager.Runs().SetCurrentRunMode(mode); }
+    int CurrentRunMode() const { return m_WindowsManager.Runs().CurrentRunMode(); }
 
     // The file named on the command line, opened by openFileDelayed.
     void SetFileToOpen(const QString& name) { m_fileToOpen = name; }
@@ -79,13 +80,10 @@ public:
     QMessageBox::StandardButton exit_hasDataToSave();
 
     // Null once the exit has shut the logger layer down.
-    CLogicManager* LogicManager() const { return m_pLogicManager.get(); }
-    // The sharing service's upload client: made by init with the logger layer,
-    // gone with it at the exit; null before and after.
-    XMLRPC* UploadEngine() const { return m_pXmlRpc.get(); }
-    // Stops and joins the upload client's worker; nothing is sent afterwards.
-    // The logic manager's exit calls it, through its host.
-    void ExitUploadEngine();
+    CLogicManager* LogicManager() const;
+    // The sharing service's upload client: made with the logger layer, gone
+    // with it at the exit.
+    XMLRPC* UploadEngine() const;
     CWindowsManager& WindowsManager() { return m_WindowsManager; }
     MultiLanguage& Language() { return m_Language; }
     CustomRunButton* RunButton() const { return m_pRunButton; }
@@ -125,9 +123,8 @@ private:
     void initToolBars();
     void initMenus();
     void initTabs();
-    // The upload client, with the logic manager's store and the window
-    // manager's hub and set-up model.
-    void CreateUploadEngine();
+    // The log-in check and the status of the upload client.
+    void FollowUploadClient();
     // A tool-bar action from its four pictures: folder + word + suffix.
     MultiAction* ToolAction(const QString& text, MultiActionKeyType key, const QString& folder, const QString& word,
         const char* const (&suffixes)[4]);
@@ -135,31 +132,26 @@ private:
 
     CPromptService& m_Prompts;
     MultiLanguage& m_Language;
-    CWindowsManager m_WindowsManager;
-    // What the logic manager needs of the application, and the Bluetooth
-    // layer through which paired loggers' RFCOMM terminals are set up and opened.
-    CShellLogicHost m_LogicHost;
-    CBluetoothHelper_linux m_Bluetooth;
-    std::unique_ptr<CLogicManager> m_pLogicManager;
-    // Works on the logic manager's store: always deleted before it.
-    std::unique_ptr<XMLRPC> m_pXmlRpc;
-
-    CustomRunButton* m_pRunButton = nullptr;
+    CLoggerLayer& m_Loggers;
+    CBluetoothHelper_linux& m_Bluetooth;
     QString m_titleText;
+    // Made before the window manager, which keeps the run state in the run
+    // button and keeps its windows clear of the top bar.
+    QWidget* m_pCentralWidget;
+    QWidget* m_pTopBar;
+    CustomRunButton* m_pRunButton;
+    CWindowsManager m_WindowsManager;
+
     QPushButton* m_pExperimentModeButton = nullptr;
     // Names the connected logger and shows its battery; opens the connection centre.
     CConnectionButton* m_pConnectionButton = nullptr;
     CConnectionCenterDialog* m_pConnectionCenter = nullptr;
     QAbstractButton* m_pCancelButton = nullptr; // the modeless box's current Cancel
     QString m_fileToOpen;
-    // Read by the logger threads through the logic manager's host.
-    std::atomic<int> m_currentRunMode {0};
     QMessageBox* m_pModelessMsgBox = nullptr;
 
     QVBoxLayout* m_pMainLayout = nullptr;
-    QWidget* m_pTopBar = nullptr;
     QHBoxLayout* m_pTopBarLayout = nullptr;
-    QWidget* m_pCentralWidget = nullptr;
     QVBoxLayout* m_pCentralLayout = nullptr;
     QMenuBar m_MenuBar;
     QMenu* m_pFileMenu = nullptr;

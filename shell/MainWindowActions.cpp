@@ -3,6 +3,7 @@
 
 #include "shell/MainWindow.h"
 
+#include "drawing/DeferredIcon.h"
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
@@ -27,13 +28,11 @@ const QString WorkSpaceFolder = QStringLiteral(":/images/WorkingSpaceBar/");
 const QString AnalysisFolder = QStringLiteral(":/images/AnalysisBar/");
 
 // A picture that shows its drawn disabled form when its button is disabled,
-// rather than a second greying of itself.
+// rather than a second greying of itself; read when first shown (most of the
+// pressed and hover forms never are).
 QIcon ToolIcon(const QString& file, const QString& disabledFile)
 {
-    QIcon icon;
-    icon.addFile(file, QSize(), QIcon::Normal);
-    icon.addFile(disabledFile, QSize(), QIcon::Disabled);
-    return icon;
+    return DeferredIcon({{file, QIcon::Normal}, {disabledFile, QIcon::Disabled}});
 }
 
 bool InRange(MultiActionKeyType key, int first, int last)
@@ -329,35 +328,16 @@ void MainWindow::updateActions()
         && setupController && !setupController->RatesListEmpty() && setup.ISEHasSelections()
         && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
     m_pRunButton->setEnabled(canRun);
-    // Without the experiment-mode dialog the button would do nothing.
-    m_pExperimentModeButton->setEnabled(canRun && wm.Makes(ShellPart::ExperimentModeDialog));
+    m_pExperimentModeButton->setEnabled(canRun);
 
-    // 2. Work Space: three actions follow a state; a window the program cannot
-    // make yet is not offered.
+    // 2. Work Space: three actions follow a state.
     for (MultiAction* action : m_WorkSpaceActions) {
         switch (action->getKey()) {
         case KeyHistoryWindow:
-            action->setEnabled(wm.Makes(ShellPart::HistoryWindow));
             action->setChecked(wm.HistoryShown());
             break;
         case KeySetupWindow:
-            action->setEnabled(wm.Makes(ShellPart::SetupWindows));
-            action->setChecked(setupController && setupController->setupShown() && wm.Makes(ShellPart::SetupWindows));
-            break;
-        case KeyGraphWindow:
-            action->setEnabled(wm.Makes(ShellPart::GraphWindow));
-            break;
-        case KeyTableWindow:
-            action->setEnabled(wm.Makes(ShellPart::TableWindow));
-            break;
-        case KeyMeterWindow:
-            action->setEnabled(wm.Makes(ShellPart::MetersWindow));
-            break;
-        case KeyCalculatorWindow:
-            action->setEnabled(wm.Makes(ShellPart::CalculatorWindow));
-            break;
-        case KeyNotesWindow:
-            action->setEnabled(wm.Makes(ShellPart::NotesWindow));
+            action->setChecked(setupController && setupController->setupShown());
             break;
         case KeyAlignToGrid:
             action->setChecked(wm.m_bAlignToGrid);
@@ -413,7 +393,7 @@ void MainWindow::updateActions()
 
     // 8. Online sharing, through the upload client (none: all disabled). A
     // stop is offered whenever an upload runs, during a run too.
-    const XMLRPC* sharing = m_pXmlRpc.get();
+    const XMLRPC* sharing = UploadEngine();
     const bool loggedIn = sharing && sharing->IsLoggedIn();
     const bool uploading = sharing && sharing->IsUploading();
     for (MultiAction* action : m_SharingActions) {

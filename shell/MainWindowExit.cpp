@@ -7,6 +7,7 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/PromptService.h"
 
 #include <QAbstractButton>
@@ -56,8 +57,8 @@ void MainWindow::HideModallesMsgBox()
 
 void MainWindow::OnModalMessageBoxRejected()
 {
-    if (m_pLogicManager)
-        m_pLogicManager->StopLoggerDetection();
+    if (CLogicManager* logic = LogicManager())
+        logic->StopLoggerDetection();
 }
 
 void MainWindow::openFileDelayed()
@@ -76,18 +77,7 @@ QMessageBox::StandardButton MainWindow::exit_loggerIsRunning()
 
 QMessageBox::StandardButton MainWindow::exit_hasDataToSave()
 {
-    const QMessageBox::StandardButton answer = m_Prompts.Question(this, m_titleText,
-        tr("Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Yes);
-    if (answer == QMessageBox::No)
-        return QMessageBox::No;
-    if (answer != QMessageBox::Yes)
-        return QMessageBox::Cancel;
-    // A save that fails says so itself ("Save failed" and why).
-    if (m_WindowsManager.OnSave() == 0)
-        return QMessageBox::Yes;
-    // Nothing was saved: whoever asked keeps the data where it is.
-    return QMessageBox::Cancel;
+    return m_WindowsManager.Files().AskToSave();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -106,7 +96,7 @@ void MainWindow::onExit(QCloseEvent* event)
         if (event)
             event->ignore();
     };
-    CLogicManager* logic = m_pLogicManager.get();
+    CLogicManager* logic = LogicManager();
     // Already on the way out, waiting for the detection to end.
     if (logic && logic->ExitPending()) {
         refuse();
@@ -144,8 +134,6 @@ void MainWindow::onExit(QCloseEvent* event)
     // manager's host); the client goes before the store it reads.
     logic->ExitLogicManager();
     QThread::msleep(200);
-    m_WindowsManager.ShutDown();
-    m_pXmlRpc.reset();
-    m_pLogicManager.reset();
+    m_Loggers.ShutDown();
     QCoreApplication::exit(0);
 }

@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "drawing/DeferredIcon.h"
 #include "images/VelmoImages.h"
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
@@ -21,10 +22,10 @@ constexpr int SegmentBytes = 512;
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
+    QList<CIconFile> files;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/AppIcon/velmo_%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.append({QStringLiteral(":/images/AppIcon/velmo_%1.png").arg(size), QIcon::Normal, QIcon::Off, QSize(size, size)});
+    return DeferredIcon(files);
 }
 
 } // namespace
@@ -48,9 +49,14 @@ CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgra
 
 CProgramStart::~CProgramStart()
 {
-    // The main window first: it shuts the logger layer down and uses the
-    // language selection and the translations until it goes.
-    m_pWindow.reset();
+    // The program first: its logger layer, then its main window, which uses
+    // the language selection and the translations until it goes.
+    m_pParts.reset();
+}
+
+MainWindow* CProgramStart::Window() const
+{
+    return m_pParts ? &m_pParts->Window() : nullptr;
 }
 
 CProgramStart::Instance CProgramStart::ClaimInstance(QSharedMemory& segment, const QString& key)
@@ -116,8 +122,11 @@ bool CProgramStart::Start()
         qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
             qPrintable(m_Segment.errorString()));
 
-    m_pWindow = std::make_unique<MainWindow>(CShellParts {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader});
+    // Before any window: setting it later tells every widget made so far.
     m_App.setWindowIcon(ApplicationIcon());
+    m_pParts = std::make_unique<CProgramParts>(
+        CProgramServices {m_Prompts, *m_pLanguage, m_Windows, m_Desktop, m_Saver, m_Loader, m_Options.timings});
+    MainWindow& window = m_pParts->Window();
 
     QCoreApplication::setApplicationVersion(VelmoVersionText());
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
@@ -126,14 +135,14 @@ bool CProgramStart::Start()
              Qt::UI_FadeTooltip})
         QApplication::setEffectEnabled(effect, true);
 
-    m_pWindow->setWindowTitle(m_pWindow->TitleText());
-    m_pWindow->init();
-    m_pWindow->show();
-    QObject::connect(&m_App, &CPradovalApp::openFileRequested, &m_pWindow->WindowsManager(),
-        &CWindowsManager::openFile);
+    window.setWindowTitle(window.TitleText());
+    // The main window's second phase, then the logger layer and its detection.
+    m_pParts->Start();
+    window.show();
+    QObject::connect(&m_App, &CPradovalApp::openFileRequested, &window.WindowsManager(), &CWindowsManager::openFile);
     if (m_Arguments.size() > 1) {
-        m_pWindow->SetFileToOpen(m_Arguments.last());
-        QTimer::singleShot(1000, m_pWindow.get(), &MainWindow::openFileDelayed);
+        window.SetFileToOpen(m_Arguments.last());
+        QTimer::singleShot(1000, &window, &MainWindow::openFileDelayed);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Desktop.h"
+#include "shell/ProgramParts.h"
 #include "shell/ShellWindows.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
@@ -25,6 +26,8 @@ struct CProgramStartOptions {
     QString translationFolder;
     // The command line; empty for the application's own arguments.
     QStringList arguments;
+    // The program's delays; the real ones unless a test or a benchmark shortens them.
+    CProgramTimings timings = {};
 
     static QString DefaultInstanceKey();
 };
@@ -50,7 +53,9 @@ public:
     // The event loop; its exit code.
     int Run();
 
-    MainWindow* Window() const { return m_pWindow.get(); }
+    MainWindow* Window() const;
+    // Null before Start has built the program.
+    CProgramParts* Parts() const { return m_pParts.get(); }
     Instance InstanceState() const { return m_Instance; }
 
     // Claims the key for this copy. A segment left behind by a copy that ended
@@ -77,5 +82,5 @@ private:
     // The workspace files: the one saver and loader of the program.
     CWorkspaceSaver m_Saver;
     CWorkspaceLoader m_Loader;
-    std::unique_ptr<MainWindow> m_pWindow;
+    std::unique_ptr<CProgramParts> m_pParts;
 };

@@ -13,7 +13,6 @@
 #include "analysis/TimingWizard.h"
 #include "loggers/LogicManager.h"
 #include "shell/HistoryWindow.h"
-#include "shell/MainWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
@@ -92,9 +91,8 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
         return true;
     }
     case AnalysisDialog::PhotogateWizard: {
-        const auto* mainWindow = qobject_cast<const MainWindow*>(manager.window());
         TimingWizard wizard(CTimingWizardParts {functions, logic->DataManager(), m_Prompts, manager.CurrentGraph(),
-                                mainWindow ? mainWindow->TitleText() : QString()},
+                                manager.TitleText()},
             &manager);
         wizard.init();
         m_Prompts.Exec(wizard);

@@ -1,7 +1,10 @@
 #include "shell/ShellLogicHost.h"
 
 #include "loggers/LogicManager.h"
-#include "shell/MainWindow.h"
+#include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
+#include "shell/LoggerLayer.h"
+#include "shell/RunController.h"
 #include "windowbase/PromptService.h"
 
 #include <QCoreApplication>
@@ -9,24 +12,28 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-CShellLogicHost::CShellLogicHost(MainWindow& window, CPromptService& prompts)
-    : m_Window(window)
-    , m_Prompts(prompts)
+CShellLogicHost::CShellLogicHost(const CShellLogicHostParts& parts)
+    : m_Runs(parts.runs)
+    , m_Loggers(parts.loggers)
+    , m_Prompts(parts.prompts)
+    , m_Window(parts.window)
 { }
 
 int CShellLogicHost::CurrentRunMode()
 {
-    return m_Window.CurrentRunMode();
+    return m_Runs.CurrentRunMode();
 }
 
 void CShellLogicHost::StopSetupTimers(bool stop)
 {
-    m_Window.WindowsManager().StopSetupTimers(stop);
+    if (CSetupWindow* setup = m_Loggers.SetupController())
+        setup->stopTimers(stop);
 }
 
 void CShellLogicHost::ExitUploadClient()
 {
-    m_Window.ExitUploadEngine();
+    if (XMLRPC* upload = m_Loggers.Upload())
+        upload->Exit();
 }
 
 CFirmwareImage CShellLogicHost::FirmwareImage()

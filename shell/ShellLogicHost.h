@@ -4,18 +4,27 @@
 
 #include <QString>
 
+class CLoggerLayer;
 class CPromptService;
-class MainWindow;
+class CRunController;
+class QWidget;
 
-// The application's side of the logic manager. The run mode is the main
-// window's; the status poll is the window manager's set-up controller's; the
-// upload client is the main window's, which stops it here at the logic
-// manager's exit; the firmware image is chosen and the update confirmed through
-// the prompts.
+// What the host works with; each part outlives it.
+struct CShellLogicHostParts {
+    CRunController& runs; // the current run mode
+    CLoggerLayer& loggers; // the set-up controller's status poll, the upload client
+    CPromptService& prompts;
+    QWidget& window; // the parent of the firmware questions
+};
+
+// The application's side of the logic manager. The run mode is the run
+// controller's; the status poll is the set-up controller's; the upload client
+// is stopped here at the logic manager's exit; the firmware image is chosen
+// and the update confirmed through the prompts.
 class CShellLogicHost final : public ILogicManagerHost
 {
 public:
-    CShellLogicHost(MainWindow& window, CPromptService& prompts);
+    explicit CShellLogicHost(const CShellLogicHostParts& parts);
 
     int CurrentRunMode() override;
     void StopSetupTimers(bool stop) override;
@@ -31,6 +40,8 @@ public:
     static CFirmwareImage ImageNamed(const QString& path);
 
 private:
-    MainWindow& m_Window;
+    CRunController& m_Runs;
+    CLoggerLayer& m_Loggers;
     CPromptService& m_Prompts;
+    QWidget& m_Window;
 };

@@ -18,26 +18,6 @@ CShellWindows::CShellWindows(CPromptService& prompts)
     : m_Prompts(prompts)
 { }
 
-bool CShellWindows::Makes(ShellPart part) const
-{
-    switch (part) {
-    case ShellPart::HistoryWindow:
-    case ShellPart::NotesWindow:
-    case ShellPart::SetupWindows:
-    case ShellPart::MetersWindow:
-    case ShellPart::CalculatorWindow:
-    case ShellPart::GraphWindow:
-    case ShellPart::ExperimentModeDialog:
-    case ShellPart::ManualXDialog:
-    case ShellPart::TableWindow:
-    case ShellPart::VideoWindow:
-    case ShellPart::VideoAnalysisWindow:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::unique_ptr<ISetupWindows> CShellWindows::CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager)
 {
     return std::make_unique<CSetupAreaWindows>(controller, CSetupWindowsParts {manager, m_Prompts});

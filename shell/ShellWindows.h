@@ -4,16 +4,15 @@
 
 class CPromptService;
 
-// The windows the program has so far: the history window, notes windows, the
-// set-up windows and the set-up's dialogs. The other windows and dialogs do not
-// exist yet; the main window disables the commands that would open them.
+// The program's windows and dialogs: history, notes, graph, table, meters,
+// calculator and video windows, the set-up windows and the set-up's dialogs,
+// and the analysis dialogs.
 class CShellWindows : public IWindowFactory
 {
 public:
     // The windows' questions and dialogs go through prompts, which outlives them.
     explicit CShellWindows(CPromptService& prompts);
 
-    bool Makes(ShellPart part) const override;
     CPradovalWindow* CreateWindow(ShellPart kind, CWindowsManager& manager) override;
     std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow& controller, CWindowsManager& manager) override;
     QDialog* CreateExperimentModeDialog(CWindowsManager& manager) override;

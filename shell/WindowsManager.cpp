@@ -1,5 +1,5 @@
 // The window manager's construction and initialisation, its windows and their
-// arrangement, and the edit and file commands.
+// arrangement, and the edit commands.
 
 #include "shell/WindowsManager.h"
 
@@ -7,80 +7,84 @@
 #include "loggers/sondrel/SondrelManager.h"
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
-#include "shell/MainWindow.h"
+#include "shell/LoggerLayer.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 
+#include <QLayout>
 #include <QTimer>
 
-CWindowsManager::CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts)
+CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
-    , m_MainWindow(mainWindow)
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
-    , m_Timings(parts.timings)
     , m_Desktop(parts.desktop)
     , m_Language(parts.language)
     , m_Saver(parts.saver)
     , m_Loader(parts.loader)
+    , m_Signals(parts.hub)
+    , m_SetupInfo(parts.setup)
+    , m_Loggers(parts.loggers)
+    , m_TopBar(parts.topBar)
+    , m_TitleText(parts.titleText)
+    , m_FirstArrangementMs(parts.firstArrangementMs)
+    , m_Runs(CRunControllerParts {
+          parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows, *this, parts.runTimings})
+    , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.hub, parts.titleText})
+    , m_Progress(*this, parts.loggers, parts.setup)
 {
-    m_pLoggerProtectionTimer = new QTimer(this);
-    m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
-    m_pLoggerProtectionTimer->setSingleShot(true);
     // The one history window lives as long as the area; the user only hides it.
     if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
         m_pHistoryWindow = history;
         addSubWindow(history, Qt::WindowFlags());
     }
-    connect(&m_Signals, &CPradovalSignals::HasNewDataToSave, this, &CWindowsManager::onHasNewDataToSave);
 }
 
 CWindowsManager::~CWindowsManager() = default;
 
 CLogicManager* CWindowsManager::LogicManager() const
 {
-    return m_MainWindow.LogicManager();
+    return m_Loggers.Logic();
+}
+
+CSetupWindow* CWindowsManager::SetupController() const
+{
+    return m_Loggers.SetupController();
 }
 
 void CWindowsManager::init()
 {
-    if (CLogicManager* logic = LogicManager()) {
-        m_pSetupWindow = std::make_unique<CSetupWindow>(CSetupWindowParts {m_SetupInfo, *logic, m_Signals, *this},
-            [this](CSetupWindow& controller) { return m_Windows.CreateSetupWindows(controller, *this); });
-    }
-
+    CSetupWindow* setup = SetupController();
     ShowGraphWindow();
     setBackground(QBrush(QColor(96, 96, 96)));
     // Both get initialised here; the arrangement shows them.
-    ShowSetupWindow(m_pSetupWindow && m_pSetupWindow->setupShown());
+    ShowSetupWindow(setup && setup->setupShown());
     ShowHistoryWindow(HistoryShown());
-    if (m_pSetupWindow)
-        m_pSetupWindow->hide();
+    if (setup)
+        setup->hide();
     if (m_pHistoryWindow)
         m_pHistoryWindow->hide();
     if (m_pCurrentGraphWindow)
         m_pCurrentGraphWindow->hide();
-    if (m_pSetupWindow)
-        m_pSetupWindow->disableSetup(false);
+    if (setup)
+        setup->disableSetup(false);
     m_bLoggerDetected = false;
-    m_MainWindow.RunButton()->setEnabled(false);
+    m_Runs.Button().setEnabled(false);
 
     CPradovalSignals* hub = &m_Signals;
     connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CWindowsManager::loggerDetected);
     connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
-    connect(hub, &CPradovalSignals::LoggerExperimentEnd, this, &CWindowsManager::loggerFinishedRunning);
-    connect(hub, &CPradovalSignals::LoggerStartedRun, this, &CWindowsManager::loggerStartedRunning);
-    connect(m_pLoggerProtectionTimer, &QTimer::timeout, this, &CWindowsManager::OnProtectionTimeout);
-    connect(hub, &CPradovalSignals::GuiModallessMsg, &m_MainWindow, &MainWindow::showModelessMessage);
+    connect(hub, &CPradovalSignals::LoggerExperimentEnd, &m_Runs, &CRunController::loggerFinishedRunning);
+    connect(hub, &CPradovalSignals::LoggerStartedRun, &m_Runs, &CRunController::loggerStartedRunning);
     connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
     connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
-    connect(hub, &CPradovalSignals::UserStartedRun, this, &CWindowsManager::userStartedRun);
+    connect(hub, &CPradovalSignals::UserStartedRun, &m_Runs, &CRunController::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
-    connect(hub, &CPradovalSignals::UserAskXvalue, this, &CWindowsManager::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::UserAskXvalue, &m_Runs, &CRunController::OnUserAskXvalue);
     connect(hub, &CPradovalSignals::bloodPressureCycleEnded, this, &CWindowsManager::onBloodPressureCycleEnded);
-    connect(hub, &CPradovalSignals::SondButtonPressed, this, &CWindowsManager::DoSondButtonPressed);
+    connect(hub, &CPradovalSignals::SondButtonPressed, &m_Runs, &CRunController::DoSondButtonPressed);
     connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
@@ -89,35 +93,20 @@ void CWindowsManager::init()
     connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
     connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
     connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
-    m_bHasDataToSave = false;
 
-    CreateProgressDialog();
-    QTimer::singleShot(m_Timings.firstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
+    QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
     connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
-}
-
-void CWindowsManager::ShutDown()
-{
-    m_pSetupWindow.reset();
 }
 
 void CWindowsManager::StopSetupTimers(bool stop)
 {
-    if (m_pSetupWindow)
-        m_pSetupWindow->stopTimers(stop);
-}
-
-bool CWindowsManager::RunInProgress() const
-{
-    if (m_bRunRequested || m_MainWindow.RunButton()->isPlaying())
-        return true;
-    CLogicManager* logic = LogicManager();
-    return logic && logic->IsLoggerRunning();
+    if (CSetupWindow* setup = SetupController())
+        setup->stopTimers(stop);
 }
 
 bool CWindowsManager::LoggerBusy() const
 {
-    if (RunInProgress() || m_bDetecting || m_bDownloading)
+    if (RunInProgress() || m_bDetecting || m_Progress.Downloading())
         return true;
     CLogicManager* logic = LogicManager();
     if (!logic)
@@ -130,19 +119,10 @@ bool CWindowsManager::LoggerBusy() const
 
 QRect CWindowsManager::internalRect() const
 {
-    return m_MainWindow.internalRect();
-}
-
-// ---------------------------------------------------------------- set-up controller's host
-
-void CWindowsManager::SetRunButtonEnabled(bool enabled)
-{
-    m_MainWindow.RunButton()->setEnabled(enabled);
-}
-
-void CWindowsManager::ShowManualSampleButton(bool show)
-{
-    m_MainWindow.RunButton()->ShowManualButton(show);
+    // The main window less the top bar's least height and a margin.
+    QRect area = window()->geometry();
+    area.setBottom(area.bottom() - m_TopBar.layout()->minimumSize().height() - 10);
+    return area;
 }
 
 // ---------------------------------------------------------------- windows
@@ -208,7 +188,7 @@ CPradovalWindow* CWindowsManager::ShowTableWindow()
     int tables = 0;
     for (QMdiSubWindow* sub : subWindowList())
         tables += dynamic_cast<ITableView*>(sub) ? 1 : 0;
-    if (tables == 1 && m_MainWindow.RunButton()->isPlaying())
+    if (tables == 1 && m_Runs.Playing())
         dynamic_cast<ITableView*>(window)->StartRunning();
     return window;
 }
@@ -277,14 +257,15 @@ void CWindowsManager::ShowHistoryWindow(bool show)
 
 void CWindowsManager::ShowSetupWindow(bool show)
 {
-    if (!m_pSetupWindow)
+    CSetupWindow* setup = SetupController();
+    if (!setup)
         return;
-    m_pSetupWindow->setSetupShown(show);
+    setup->setSetupShown(show);
     if (show) {
-        m_pSetupWindow->initWindow();
-        m_pSetupWindow->show();
+        setup->initWindow();
+        setup->show();
     } else {
-        m_pSetupWindow->hide();
+        setup->hide();
     }
 }
 
@@ -305,7 +286,8 @@ bool CWindowsManager::HistoryEmpty() const
 
 QWidget* CWindowsManager::MinimalSetupWindow() const
 {
-    return m_pSetupWindow ? m_pSetupWindow->Windows().MinimalWindow() : nullptr;
+    CSetupWindow* setup = SetupController();
+    return setup ? setup->Windows().MinimalWindow() : nullptr;
 }
 
 void CWindowsManager::onOpenHisoryWindow(bool show)
@@ -456,9 +438,9 @@ void CWindowsManager::InitWindowsArrangement()
         minimal->resize(ColumnWidth, twoThirds);
         minimal->move(0, 0);
     }
-    if (m_pSetupWindow) {
-        m_pSetupWindow->displaySetupWindow(CSetupWindow::MinimalWindow);
-        m_pSetupWindow->show();
+    if (CSetupWindow* setup = SetupController()) {
+        setup->displaySetupWindow(CSetupWindow::MinimalWindow);
+        setup->show();
     }
     if (m_pHistoryWindow) {
         m_pHistoryWindow->resize(ColumnWidth, int(h / 3.0));

@@ -3,9 +3,12 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
-#include "setup/SetupHost.h"
 #include "shell/Desktop.h"
+#include "shell/FileCommands.h"
+#include "shell/LoggerProgress.h"
+#include "shell/RunController.h"
 #include "shell/WindowFactory.h"
+#include "windowbase/MultiAction.h"
 #include "windowbase/WindowsManagerInterface.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -15,30 +18,20 @@
 
 #include <memory>
 
+class CLoggerLayer;
 class CLogicManager;
 class CPradovalWindow;
 class CPromptService;
 class CSetupWindow;
 class CWorkspaceLoader;
 class CWorkspaceSaver;
+class CustomRunButton;
 class IGraphView;
-class MainWindow;
 class MultiLanguage;
 class QDialog;
-class QProgressDialog;
-class QTimer;
 struct PortOpenFailure;
 
-// Every delay of the shell, in one record so that tests shorten them instead
-// of waiting them out. A run's start delay is the user's set-up, not one of them.
-struct CShellTimings {
-    int startGuardMs = 7000; // a logger told to run that has not started by then is given up
-    int endPauseMs = 500; // the run button stays disabled this long after a run
-    int firstArrangementMs = 500; // after init, once the main window has its size
-};
-
-// What the application hands the window manager, besides the main window that
-// is its parent. Each part outlives the manager.
+// What the application hands the window manager; each part outlives it.
 struct CWindowsManagerParts {
     CPromptService& prompts; // every question and message box
     IWindowFactory& windows; // the windows and dialogs of the other subsystems
@@ -46,48 +39,43 @@ struct CWindowsManagerParts {
     MultiLanguage& language; // names the help pages' language
     CWorkspaceSaver& saver; // writes workspace files, remembering the one Save writes
     CWorkspaceLoader& loader; // opens them
-    CShellTimings timings = {};
+    CPradovalSignals& hub;
+    CSetupInfo& setup; // the experiment set-up
+    CLoggerLayer& loggers; // the logic manager, the upload client, the set-up controller
+    CustomRunButton& runButton; // keeps the run state
+    QWidget& topBar; // the main window's top bar, which child windows keep clear of
+    QString titleText; // the program's title
+    CRunTimings runTimings = {};
+    int firstArrangementMs = 500; // after init, once the main window has its size
 };
 
 // The multiple-document area that fills the main window, and the receiver of
-// the main window's commands and of the logger layer's notices. It owns the
-// signal hub, the experiment set-up model and the set-up controller that keeps
-// it, makes every window of the area through the application's window factory,
-// keeps the current graph window that live runs and the analysis commands use,
-// lays the windows out, and keeps the shell's view of the logger: detected or
-// not, its family and link, and whether a run, a download or a detection is
-// under way.
-class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles, private ISetupHost
+// the main window's commands and of the logger layer's notices. It makes every
+// window of the area through the application's window factory, keeps the
+// current graph window that live runs and the analysis commands use, lays the
+// windows out, and keeps the shell's view of the logger: detected or not, its
+// family and link, and whether a download or a detection is under way. The
+// run command is its run controller's, the File commands its file commands'.
+class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles
 {
     Q_OBJECT
 
 public:
     static constexpr int ColumnWidth = 380; // the left-hand column of history and set-up
-    // The run command's states, kept in the run button.
-    enum RunState {
-        RunIdle = 0, // a press starts a run
-        RunStartRequested = 1, // the logger was told to run and has not reported its start
-        RunStopRequested = 2,
-        RunStarted = 3, // passes at once to RunRunning
-        RunRunning = 4,
-        RunEnded = 5, // passes at once to RunEndPause
-        RunEndPause = 6, // the button stays disabled a moment
-        RunWaiting = 7, // for the logger's trigger or a start delay
-    };
-    static constexpr int DownloadProgressMs = 100;
-    const CShellTimings& Timings() const { return m_Timings; }
 
-    CWindowsManager(MainWindow& mainWindow, const CWindowsManagerParts& parts);
+    // The main window is its parent.
+    CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts);
     ~CWindowsManager() override;
 
-    // After the sensor catalogue is loaded and the logic manager exists: the
-    // set-up controller, the first graph window, background, the hub
-    // connections, the run button disabled until a logger is found, and the
-    // first arrangement 500 ms later.
+    // After the sensor catalogue is loaded: the first graph window,
+    // background, the hub connections, the run button disabled until a logger
+    // is found, and the first arrangement 500 ms later.
     void init();
-    // The logger layer is about to go: the set-up controller, which works on
-    // it, goes first.
-    void ShutDown();
+
+    CRunController& Runs() { return m_Runs; }
+    const CRunController& Runs() const { return m_Runs; }
+    CFileCommands& Files() { return m_Files; }
+    const QString& TitleText() const { return m_TitleText; }
 
     // --- What the windows need of the manager
     QWidget* AreaWidget() override { return this; }
@@ -108,16 +96,15 @@ public:
     QString WorkspaceBeingWritten() const override;
     QString WorkspaceBeingRead() const override;
 
-    // Null before the main window has made the logger layer and after the exit
+    // Null before the program has made the logger layer and after the exit
     // has shut it down.
     CLogicManager* LogicManager() const;
     CSetupInfo& SetupInfo() { return m_SetupInfo; }
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
-    // Null before init and after ShutDown.
-    CSetupWindow* SetupController() const { return m_pSetupWindow.get(); }
+    // Null before the program has made it and after the exit.
+    CSetupWindow* SetupController() const;
     // Stops (true) or restarts the set-up controller's status poll.
     void StopSetupTimers(bool stop);
-    bool Makes(ShellPart part) const { return m_Windows.Makes(part); }
 
     // --- Windows. Each is made by the window factory; null (nothing) when the
     // program has no window of that kind.
@@ -144,19 +131,20 @@ public:
     // No run is listed in the history.
     bool HistoryEmpty() const;
 
-    bool hasDataToSave() const { return m_bHasDataToSave; }
+    bool hasDataToSave() const { return m_Files.hasDataToSave(); }
     // A run is under way: asked for and not ended, or playing on the run
     // button, or reported by the logger layer.
-    bool RunInProgress() const;
+    bool RunInProgress() const { return m_Runs.RunInProgress(); }
     bool DetectionInProgress() const { return m_bDetecting; }
-    bool DownloadInProgress() const { return m_bDownloading; }
+    bool DownloadInProgress() const { return m_Progress.Downloading(); }
+    CLoggerProgress& Progress() { return m_Progress; }
     // A run, a download, a detection or a firmware update is under way: the
     // logger must not be looked for anew meanwhile.
     bool LoggerBusy() const;
 
     // Opens a workspace file named from outside (command line, desktop),
     // after the question about unsaved data.
-    int openFile(const QString& name);
+    int openFile(const QString& name) { return m_Files.openFile(name); }
 
     // --- The workspace files
     // The "Pradoval" folder in the user's documents folder (made when missing),
@@ -170,8 +158,10 @@ public:
     // What a file being opened replaces: clearWorkSpace and the history emptied.
     void EmptyWorkspace();
     // A new window for a window block of a file, shown and ready to read its
-    // block; null when the program makes no such window.
+    // block; null for a block that no window reads.
     CPradovalWindow* OpenWindowForBlock(WorkspaceBlockTag tag);
+    // A file was opened: the history shows its runs.
+    void RestoreHistory();
 
     // The USB loggers the logic manager recognises, for the connection centre.
     QList<QextPortInfo> getAvailableLoggersList() const;
@@ -198,38 +188,29 @@ public:
     // Read by the main window's enabling rule and exit.
     bool m_bAlignToGrid = true;
     bool m_bLoggerDetected = false;
-    bool m_bRunRequested = false;
     bool m_bBluetoothConnection = false;
     bool m_bVideoTracking = false;
     double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
     // It alone follows live runs; the analysis and upload commands work on it.
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
-    bool m_bHasDataToSave = false;
     QPointer<QDialog> m_pExperimentModeDialog; // while it is open
-    // The download and firmware-update progress (made by init).
-    QProgressDialog* m_pProgressDialog = nullptr;
-    // The start guard and the end-of-run pause (single-shot).
-    QTimer* m_pLoggerProtectionTimer = nullptr;
-    QString m_fileName; // the file onOpenFile opens
 
 signals:
-    void runBtns_play();
-    void runBtns_delayPlay(int);
-    void runBtns_stop();
+    // A logger was found: the message that none was goes.
+    void loggerFound();
+    // The check of a sharing command (log-in, online upload) follows the upload client.
+    void menuItemChecked(bool checked, MultiActionKeyType key);
 
 public slots:
-    // --- File
-    void OnNew();
-    void OnOpen();
+    // --- File (the file commands')
+    void OnNew() { m_Files.OnNew(); }
+    void OnOpen() { m_Files.OnOpen(); }
     // 0 saved, -1 no file name chosen, -2 not written.
-    int OnSave();
-    void OnSaveAs();
-    // 0 opened, negative when the file could not be read.
-    int onOpenFile();
-    void onHasNewDataToSave();
+    int OnSave() { return m_Files.OnSave(); }
+    void OnSaveAs() { m_Files.OnSaveAs(); }
     // The workspace holds nothing unsaved (the history's last run was deleted).
-    void onNoMoredataToSave();
+    void onNoMoredataToSave() { m_Files.onNoMoredataToSave(); }
 
     // --- Edit: act on the active notes window
     void onUndo();
@@ -265,19 +246,14 @@ public slots:
     // analysis of its series is shown (ShellAnalysis.cpp).
     void onBloodPressureCycleEnded(int seriesKey);
 
-    // --- Runs
+    // --- Runs (the run controller's)
     // A press of the run button (or of the logger's own button, or the exit's
     // stop): start, stop, or cancel a wait, as the run state says.
-    void OnRun();
-    void OnManual();
-    void DoSondButtonPressed();
-    void OnUserAskXvalue();
+    void OnRun() { m_Runs.OnRun(); }
+    void OnManual() { m_Runs.OnManual(); }
     void OnExperimentModeButton();
     void AcceptExperimentMode(bool acceptted);
     void OnLoggerStatusArrived(int source);
-    void userStartedRun();
-    void loggerStartedRunning();
-    void loggerFinishedRunning();
 
     // --- The logger
     void loggerDetected(bool detected);
@@ -309,27 +285,8 @@ public slots:
 
 private slots:
     void loggerDetectionStarted();
-    void OnProtectionTimeout();
-    void UpdateDownloadProgress();
 
 private:
-    // --- ISetupHost
-    void SetRunButtonEnabled(bool enabled) override;
-    void ShowManualSampleButton(bool show) override;
-    void TriggerDelayTimout() override;
-
-    // One step of the run command; only the start guard gives up a start.
-    void RunStep(bool fromStartGuard);
-    void StartRun();
-    void SetRunState(int state);
-    void SetRunButtonsEnabled(bool enabled);
-    // The stop command to the active logger.
-    void SendStop();
-    // Asks the X value of the next manual sample into the set-up; false when
-    // not given.
-    bool AskManualXValue();
-    void CreateProgressDialog();
-    void EndDownloadProgress();
     // A window of a window kind from the factory (which gives it its window
     // flags), added to the area and initialised (initialise: false for windows
     // that do it themselves); null when the factory makes none.
@@ -339,35 +296,24 @@ private:
     void KeepInside(QMdiSubWindow* window);
     // The minimal set-up window, or null.
     QWidget* MinimalSetupWindow() const;
-    // Asks about unsaved data before New and Open: false when the command must
-    // stop (Cancel, or a save that failed or was not made).
-    bool AskToSaveChanges();
-    // Saves under name (empty: the user chooses); a failure other than a
-    // cancelled dialog is reported.
-    int Save(const QString& name);
-    // The main window's title: the title text, and "-" and fileName when given.
-    void SetTitle(const QString& fileName);
-    // After a load that went as far as the file allowed.
-    void WorkspaceOpened();
     // The last graph (table) window in creation order other than `except`.
     CPradovalWindow* LastWindowOf(ShellPart kind, const CPradovalWindow* except) const;
     template <class View> View* ActiveView() const;
 
-    MainWindow& m_MainWindow;
     CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
-    const CShellTimings m_Timings;
     IDesktop& m_Desktop;
     MultiLanguage& m_Language;
     CWorkspaceSaver& m_Saver;
     CWorkspaceLoader& m_Loader;
-    bool m_bFileWork = false;
-    CPradovalSignals m_Signals;
-    // The experiment set-up: the logic manager needs it at its construction,
-    // before the set-up controller that keeps it exists.
-    CSetupInfo m_SetupInfo;
-    std::unique_ptr<CSetupWindow> m_pSetupWindow;
-    QTimer* m_pDownloadProgressTimer = nullptr;
+    CPradovalSignals& m_Signals;
+    CSetupInfo& m_SetupInfo;
+    CLoggerLayer& m_Loggers;
+    QWidget& m_TopBar;
+    const QString m_TitleText;
+    const int m_FirstArrangementMs;
+    CRunController m_Runs;
+    CFileCommands m_Files;
+    CLoggerProgress m_Progress;
     bool m_bDetecting = false;
-    bool m_bDownloading = false;
 };

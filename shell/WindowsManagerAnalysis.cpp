@@ -5,7 +5,6 @@
 
 #include "shell/WindowsManager.h"
 
-#include "shell/MainWindow.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
@@ -107,7 +106,7 @@ void CWindowsManager::onPhotogateFunc()
 
 void CWindowsManager::onNewFourierFunctionData(int fourierKey, int frequencyKey)
 {
-    m_Prompts.Message(&m_MainWindow, QMessageBox::Information, QString(),
+    m_Prompts.Message(window(), QMessageBox::Information, QString(),
         tr("Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the "
            "original Run to a new graph view."),
         QMessageBox::Ok);

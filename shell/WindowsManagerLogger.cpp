@@ -10,7 +10,7 @@
 #include "sharing/KelvoraDialog.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
-#include "shell/MainWindow.h"
+#include "shell/LoggerLayer.h"
 #include "shell/aboutDialog.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
@@ -20,9 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProgressDialog>
-#include <QThread>
-#include <QTimer>
 
 // ---------------------------------------------------------------- the logger
 
@@ -35,17 +32,14 @@ void CWindowsManager::loggerDetected(bool detected)
 {
     m_bDetecting = false;
     m_bLoggerDetected = detected;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    m_pLoggerProtectionTimer->stop();
-    run->SetRunState(RunIdle);
-    run->Stop();
-    if (m_pSetupWindow)
-        m_pSetupWindow->loggerConnected(detected);
+    m_Runs.LoggerDetected();
+    if (CSetupWindow* setup = SetupController())
+        setup->loggerConnected(detected);
     CLogicManager* logic = LogicManager();
     if (detected && logic) {
         m_loggerType = logic->GetConnectedLoggerType();
         m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
-        m_MainWindow.HideModallesMsgBox();
+        emit loggerFound();
     } else {
         m_loggerType = 0.0;
         m_bBluetoothConnection = false;
@@ -82,85 +76,25 @@ void CWindowsManager::loggerDisconnected()
     m_loggerType = 0.0;
     m_bBluetoothConnection = false;
     m_bLoggerDetected = false;
-    m_bRunRequested = false;
-    CustomRunButton* run = m_MainWindow.RunButton();
-    m_pLoggerProtectionTimer->stop();
-    run->SetRunState(RunIdle);
-    run->Stop();
-    run->setEnabled(false);
-    if (m_pSetupWindow)
-        m_pSetupWindow->loggerConnected(false);
+    m_Runs.LoggerLost();
+    if (CSetupWindow* setup = SetupController())
+        setup->loggerConnected(false);
     if (CLogicManager* logic = LogicManager())
         logic->OnLineFunctions().SetCount(0);
     // A download the lost logger was sending never finishes: its progress,
     // which holds the main window, goes.
-    if (m_bDownloading)
-        EndDownloadProgress();
+    if (m_Progress.Downloading())
+        m_Progress.DownloadEnded();
     // The connection centre shows no connected logger.
     m_Signals.SignalLoggerConnected(QString());
 }
 
-// ---------------------------------------------------------------- progress of downloads and firmware updates
-
-void CWindowsManager::CreateProgressDialog()
-{
-    m_pProgressDialog = new QProgressDialog(tr("Downloading...", "Download"), QString(), 0, 0, this);
-    m_pProgressDialog->setFixedHeight(100);
-    m_pProgressDialog->setFixedWidth(600);
-    m_pProgressDialog->setModal(false);
-    m_pProgressDialog->setWindowModality(Qt::WindowModal);
-    m_pProgressDialog->setWindowFlags(
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
-    // Shown and hidden here only, never by reaching its end.
-    m_pProgressDialog->setAutoClose(false);
-    m_pProgressDialog->setAutoReset(false);
-    m_pProgressDialog->hide();
-    // The dialog would show itself a few seconds after construction otherwise.
-    m_pProgressDialog->cancel();
-    m_pDownloadProgressTimer = new QTimer(this);
-    m_pDownloadProgressTimer->setInterval(DownloadProgressMs);
-    connect(m_pDownloadProgressTimer, &QTimer::timeout, this, &CWindowsManager::UpdateDownloadProgress);
-}
+// ---------------------------------------------------------------- downloads and firmware updates
 
 void CWindowsManager::LoggerDownloadStarted()
 {
-    m_bDownloading = true;
     StopSetupTimers(true);
-    if (!m_pProgressDialog)
-        return;
-    m_pProgressDialog->setLabelText(tr("Downloading...", "Download"));
-    // A busy indicator until the samples arrive; then how many have.
-    m_pProgressDialog->setRange(0, 0);
-    m_pProgressDialog->show();
-    UpdateDownloadProgress();
-    m_pDownloadProgressTimer->start();
-}
-
-void CWindowsManager::UpdateDownloadProgress()
-{
-    CLogicManager* logic = LogicManager();
-    const int expected = m_SetupInfo.m_DownloadSampleCount;
-    if (!logic || !m_pProgressDialog || expected <= 0)
-        return;
-    // The download stores into the newest run, series by series in step.
-    CDataManager& store = logic->DataManager();
-    const CDataFolder* run = store.GetLastDataFolder();
-    const CDataBranch* series
-        = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
-    if (!series)
-        return;
-    if (m_pProgressDialog->maximum() != expected)
-        m_pProgressDialog->setRange(0, expected);
-    m_pProgressDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
-}
-
-void CWindowsManager::EndDownloadProgress()
-{
-    m_bDownloading = false;
-    if (m_pDownloadProgressTimer)
-        m_pDownloadProgressTimer->stop();
-    if (m_pProgressDialog)
-        m_pProgressDialog->hide();
+    m_Progress.DownloadStarted();
 }
 
 void CWindowsManager::LoggerDownloadFinshed(bool)
@@ -168,7 +102,7 @@ void CWindowsManager::LoggerDownloadFinshed(bool)
     CLogicManager* logic = LogicManager();
     if (!m_bLoggerDetected && logic)
         logic->StartLoggersDetection();
-    EndDownloadProgress();
+    m_Progress.DownloadEnded();
     StopSetupTimers(false);
 }
 
@@ -180,27 +114,16 @@ void CWindowsManager::LoggerEnteredBootLoaderMode()
 
 void CWindowsManager::LoggerBootLoaderProgUpdate(int iPrecent, QString StatString)
 {
-    if (!m_pProgressDialog)
-        return;
-    m_pProgressDialog->setLabelText(StatString);
-    m_pProgressDialog->setRange(0, 100);
-    m_pProgressDialog->setValue(qBound(0, iPrecent, 100));
-    if (iPrecent < 100) {
-        m_pProgressDialog->show();
-        return;
-    }
-    QThread::msleep(100);
-    // The progress goes before the message that follows it.
-    m_pProgressDialog->hide();
-    m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+    if (!m_Progress.FirmwareProgress(iPrecent, StatString))
+        m_Signals.SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
 }
 
 void CWindowsManager::LoggerBootLoaderFinshed(int iBtRv)
 {
     // A written image waits for the restarted logger, which completes it at
     // 100 percent; a failed update ends here, its reason shown by the logger layer.
-    if (iBtRv == 0 && m_pProgressDialog)
-        m_pProgressDialog->hide();
+    if (iBtRv == 0)
+        m_Progress.FirmwareWritten();
 }
 
 // ---------------------------------------------------------------- Logger menu
@@ -248,19 +171,19 @@ QList<QextPortInfo> CWindowsManager::getAvailableLoggersList() const
 
 void CWindowsManager::onEnableKelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    XMLRPC* sharing = m_Loggers.Upload();
     if (!sharing)
         return;
     KelvoraDialog::Open(*sharing, m_Prompts, this);
     // The command's check, toggled by the click, says whether the user is
     // logged in, also after a dialog closed without an answer.
-    m_MainWindow.SetCheckedMenuItem(sharing->IsLoggedIn(), KeyLogin);
+    emit menuItemChecked(sharing->IsLoggedIn(), KeyLogin);
 }
 
 void CWindowsManager::onUpload2Kelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
-    if (!sharing || m_MainWindow.CurrentRunMode() == 1)
+    XMLRPC* sharing = m_Loggers.Upload();
+    if (!sharing || m_Runs.CurrentRunMode() == 1)
         return;
     // The series of the current graph, in its order.
     const IGraphView* graph = CurrentGraph();
@@ -274,18 +197,18 @@ void CWindowsManager::onUpload2Kelvora()
 
 void CWindowsManager::onStopUpload2Kelvora()
 {
-    if (XMLRPC* sharing = m_MainWindow.UploadEngine())
+    if (XMLRPC* sharing = m_Loggers.Upload())
         sharing->StopUploading();
 }
 
 void CWindowsManager::onOnlineUpload2Kelvora()
 {
-    XMLRPC* sharing = m_MainWindow.UploadEngine();
+    XMLRPC* sharing = m_Loggers.Upload();
     if (!sharing)
         return;
     if (sharing->IsLoggedIn())
         sharing->SetOnlineUpload(!sharing->IsOnlineUpload());
-    m_MainWindow.SetCheckedMenuItem(sharing->IsOnlineUpload(), KeyOnlineUpload);
+    emit menuItemChecked(sharing->IsOnlineUpload(), KeyOnlineUpload);
 }
 
 // ---------------------------------------------------------------- help

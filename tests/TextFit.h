@@ -1,9 +1,9 @@
 #pragma once
 
 // Whether a window's texts can be read: every label, button, tab, header
-// section and group-box title of a shown window has room for its text in the
-// widget's own font, and no two sibling widgets that show text lie over each
-// other. TextFaults lists what does not hold, one line per fault, naming the
+// section, group-box title and chosen entry of a shown window has room for its
+// text in the widget's own font, and no two sibling widgets that show text lie
+// over each other. TextFaults lists what does not hold, one line per fault, naming the
 // widget by its object name (or class) and the text.
 //
 // The widths are those the style and the fonts give on this machine, so the
@@ -38,6 +38,10 @@ namespace TextFit {
 // A line's height counts the pixel row under the lowest descent, which no
 // letter inks: one pixel less still shows every letter whole.
 constexpr int HeightSlack = 1;
+// The style sizes a group box's title by whole pixels of a text whose advance
+// is fractional, so the title's room can fall a pixel short of its measured
+// width; that pixel is the last letter's side bearing, not ink.
+constexpr int TitleWidthSlack = 1;
 
 inline QString Name(const QWidget* w)
 {
@@ -251,6 +255,25 @@ inline void CheckTabs(const QTabBar* bar, const QString& where, QStringList* fau
     }
 }
 
+// The choice a chooser shows is whole, unless the user types into it (a typed
+// text scrolls). The other choices show in its list, as wide as the widest.
+inline void CheckCombo(const QComboBox* combo, const QString& where, QStringList* faults)
+{
+    const QString text = combo->currentText();
+    if (combo->isEditable() || text.isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.frame = combo->hasFrame();
+    const int room
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+    int need = QFontMetrics(combo->font()).horizontalAdvance(text);
+    if (!combo->itemIcon(combo->currentIndex()).isNull())
+        need += combo->iconSize().width() + 4;
+    if (need > room)
+        *faults << QStringLiteral("%1: choice \"%2\" needs %3, has %4").arg(where, text).arg(need).arg(room);
+}
+
 // Every fault of the window `top` (shown, its layouts done).
 inline QStringList TextFaults(QWidget* top)
 {
@@ -281,8 +304,11 @@ inline QStringList TextFaults(QWidget* top)
             const QRect title = GroupTitleRect(group);
             if (!group->title().isEmpty()
                 && (title.left() < 0 || title.right() > group->width() - 1
-                    || title.width() < PlainSize(QFontMetrics(group->font()), Shown(group->title())).width()))
+                    || title.width() + TitleWidthSlack
+                        < PlainSize(QFontMetrics(group->font()), Shown(group->title())).width()))
                 faults << QStringLiteral("%1: group title \"%2\" does not fit %3").arg(where, group->title()).arg(group->width());
+        } else if (const auto* combo = qobject_cast<QComboBox*>(w)) {
+            CheckCombo(combo, where, &faults);
         } else if (const auto* bar = qobject_cast<QTabBar*>(w)) {
             CheckTabs(bar, where, &faults);
         } else if (const auto* header = qobject_cast<QHeaderView*>(w)) {

@@ -175,12 +175,14 @@ void CVideoAnalysisControls::LayOut(int l, int lw, int yb, int w, int r, bool rt
         timeLabel->move(l + 105 + positionSlider->width() / 2 - timeLabel->width() / 2, yb + 19);
     } else {
         playbackBar->setGeometry(l + 10, yb, lw - 20, 36);
+        // The slider starts right of the next-frame button, as it ends left
+        // of it left to right; at x 0 the button covered its start.
         positionSlider->setFixedSize(qMax(0, lw - 160), 12);
-        positionSlider->move(0, yb + 11);
+        positionSlider->move(RtlSliderLeft, yb + 11);
         nextFrameBar->setGeometry(10, yb, 36, 36);
         startTrackBar->setGeometry(15, yb + 40, 36, 36);
         trackingBar->setGeometry(l, yb + 40, lw - 15, 36);
-        timeLabel->move(positionSlider->width() / 2 - timeLabel->width() / 2, yb + 19);
+        timeLabel->move(RtlSliderLeft + positionSlider->width() / 2 - timeLabel->width() / 2, yb + 19);
     }
 }
 

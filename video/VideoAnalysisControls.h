@@ -30,6 +30,7 @@ class CVideoAnalysisControls
 {
 public:
     static constexpr int SliderRange = 200; // slider steps over the whole video
+    static constexpr int RtlSliderLeft = 55; // right to left: just right of the next-frame button (10 + 36)
 
     // Builds every control as a child of window, in the window's layout order.
     explicit CVideoAnalysisControls(QWidget& window);

@@ -1,7 +1,5 @@
 #include "video/VideoAnalysisPlayer.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 CVideoAnalysisPlayer::CVideoAnalysisPlayer()
@@ -17,51 +15,40 @@ CVideoAnalysisPlayer::~CVideoAnalysisPlayer()
     {
         QMutexLocker lock(&m_Mutex);
         m_bStop = true;
-        m_Capture.release();
+        if (m_Capture)
+            m_Capture->Release();
         m_Condition.wakeOne();
     }
     wait();
 }
 
-bool CVideoAnalysisPlayer::OpenFile(cv::VideoCapture& capture, const QString& path)
+bool CVideoAnalysisPlayer::OpenFile(const QString& path)
 {
-    capture.release();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile())
-        return false;
-    const std::string name = path.toUtf8().toStdString();
-    for (int api : {int(cv::CAP_FFMPEG), int(cv::CAP_OPENCV_MJPEG)}) {
-        try {
-            if (capture.open(name, api) && capture.isOpened())
-                return true;
-        } catch (const cv::Exception&) {
-            // A back end that refuses the file by throwing is the same as one that does not open it.
-        }
-        capture.release();
-    }
-    return false;
+    if (!m_Capture)
+        m_Capture = NewVideoCapture();
+    return m_Capture && m_Capture->Open(path);
 }
 
 bool CVideoAnalysisPlayer::GetVideoInfo(QString path, qint64* frameCount, double* framesPerSecond)
 {
-    const bool opened = OpenFile(m_Capture, path);
+    const bool opened = OpenFile(path);
     if (opened) {
-        const double rate = m_Capture.get(cv::CAP_PROP_FPS);
-        const double count = m_Capture.get(cv::CAP_PROP_FRAME_COUNT);
+        const double rate = m_Capture->FramesPerSecond();
+        const double count = m_Capture->FrameCount();
         if (framesPerSecond)
             *framesPerSecond = std::isfinite(rate) && rate > 0 ? rate : 0.0;
         if (frameCount)
             *frameCount = std::isfinite(count) && count > 0 ? qint64(count) : 0;
-        m_Capture.release();
+        m_Capture->Release();
     }
     return opened;
 }
 
 bool CVideoAnalysisPlayer::loadVideo(QString path)
 {
-    if (!OpenFile(m_Capture, path))
+    if (!OpenFile(path))
         return false;
-    const double rate = m_Capture.get(cv::CAP_PROP_FPS);
+    const double rate = m_Capture->FramesPerSecond();
     m_FrameRate = std::isfinite(rate) && rate > 0 && rate < 1e6 ? int(rate) : 0;
     return true;
 }
@@ -77,8 +64,8 @@ void CVideoAnalysisPlayer::Play()
 void CVideoAnalysisPlayer::Stop()
 {
     m_bStop = true;
-    if (m_Capture.isOpened())
-        m_Capture.set(cv::CAP_PROP_POS_FRAMES, 0);
+    if (m_Capture && m_Capture->IsOpened())
+        m_Capture->Seek(0);
 }
 
 void CVideoAnalysisPlayer::run()

@@ -5,7 +5,9 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include <opencv2/videoio.hpp>
+#include "video/VideoCapture.h"
+
+#include <memory>
 
 // Reads the frame rate and frame count of a video file through OpenCV. It is a
 // thread with play and stop controls whose body does nothing: only the file
@@ -29,11 +31,6 @@ public:
     bool isStopped() const { return m_bStop; }
     int FrameRate() const { return m_FrameRate; }
 
-    // Opens capture on a local file: only an existing regular file reaches
-    // OpenCV, and only through its file back ends (never its image-sequence
-    // reader, which would take "%" in a name as a pattern, nor a camera).
-    static bool OpenFile(cv::VideoCapture& capture, const QString& path);
-
 signals:
     void processedImage(QImage& image);
 
@@ -45,5 +42,7 @@ private:
     QMutex m_Mutex;
     QWaitCondition m_Condition;
     int m_FrameRate = 0;
-    cv::VideoCapture m_Capture;
+    // Opens a local file only (IVideoCapture::Open); made at the first open.
+    std::unique_ptr<IVideoCapture> m_Capture;
+    bool OpenFile(const QString& path);
 };

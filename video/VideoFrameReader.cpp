@@ -1,7 +1,5 @@
 #include "video/VideoFrameReader.h"
 
-#include "video/VideoAnalysisPlayer.h"
-
 #include <opencv2/imgproc.hpp>
 
 #include <limits>
@@ -17,18 +15,21 @@ constexpr qint64 DecodeAheadFrames = 12;
 bool CVideoFrameReader::Open(const QString& path)
 {
     m_Next = 0;
-    return CVideoAnalysisPlayer::OpenFile(m_Capture, path);
+    if (!m_Capture)
+        m_Capture = NewVideoCapture();
+    return m_Capture && m_Capture->Open(path);
 }
 
 void CVideoFrameReader::Close()
 {
-    m_Capture.release();
+    if (m_Capture)
+        m_Capture->Release();
     m_Next = 0;
 }
 
 bool CVideoFrameReader::Read(qint64 index, cv::Mat* frame)
 {
-    if (!m_Capture.isOpened() || index < 0)
+    if (!IsOpen() || index < 0)
         return false;
     // After a failed read the capture's place is unknown: the next read seeks.
     const auto failed = [this] {
@@ -37,16 +38,16 @@ bool CVideoFrameReader::Read(qint64 index, cv::Mat* frame)
     };
     try {
         if (index < m_Next || index - m_Next > DecodeAheadFrames) {
-            if (!m_Capture.set(cv::CAP_PROP_POS_FRAMES, double(index)))
+            if (!m_Capture->Seek(index))
                 return failed();
             m_Next = index;
         }
         while (m_Next < index) {
-            if (!m_Capture.grab())
+            if (!m_Capture->Grab())
                 return failed();
             ++m_Next;
         }
-        if (!m_Capture.read(*frame) || frame->empty())
+        if (!m_Capture->Read(frame) || frame->empty())
             return failed();
     } catch (const cv::Exception&) {
         // A file that breaks while it is decoded ends where it broke.

@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QString>
 
+#include "video/VideoCapture.h"
+
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 // Reads the frames of a video file by their index (0 is the first picture),
 // each exactly once per request: the picture of frame n is the n-th picture
@@ -17,7 +18,7 @@ public:
     // False when the file cannot be read (see CVideoAnalysisPlayer::OpenFile).
     bool Open(const QString& path);
     void Close();
-    bool IsOpen() const { return m_Capture.isOpened(); }
+    bool IsOpen() const { return m_Capture && m_Capture->IsOpened(); }
     // The frame at index into *frame (its pixels are the reader's until the
     // next read); false before the first frame or past the last.
     bool Read(qint64 index, cv::Mat* frame);
@@ -25,7 +26,7 @@ public:
     qint64 NextIndex() const { return m_Next; }
 
 private:
-    cv::VideoCapture m_Capture;
+    std::unique_ptr<IVideoCapture> m_Capture; // made at the first open
     qint64 m_Next = 0;
 };
 

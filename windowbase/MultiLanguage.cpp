@@ -70,6 +70,10 @@ void MultiLanguage::SaveSelectedLanguage()
 {
     QSettings file(m_LanguageFilePath, QSettings::IniFormat);
     file.beginGroup(LanguageGroupName);
+    // The menu marks the loaded choice at every start, which selects it again:
+    // a file that already holds it is not written (and synced to disk) anew.
+    if (file.value(SelectedKey).toString() == QString::number(m_SelectedLanguage))
+        return;
     file.setValue(SelectedKey, m_SelectedLanguage);
     file.endGroup();
     file.sync();

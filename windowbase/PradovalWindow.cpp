@@ -137,8 +137,15 @@ void CPradovalWindow::moveEvent(QMoveEvent* event)
 void CPradovalWindow::resizeEvent(QResizeEvent* event)
 {
     if (m_WindowsManager.AlignToGrid() && Snaps(*this)) {
-        // The largest multiple of the grid not above each dimension.
-        const QSize aligned(width() / Grid * Grid, height() / Grid * Grid);
+        // The largest multiple of the grid not above each dimension; but a
+        // window that had room for its contents keeps it, by taking the
+        // multiple above where the one below would cut into its texts.
+        const QSize least = minimumSizeHint().expandedTo(minimumSize());
+        const auto align = [](int size, int leastSize) {
+            const int below = size / Grid * Grid;
+            return below < leastSize && size >= leastSize ? (leastSize + Grid - 1) / Grid * Grid : below;
+        };
+        const QSize aligned(align(width(), least.width()), align(height(), least.height()));
         if (aligned != size())
             resize(aligned);
     }

@@ -1,7 +1,7 @@
 // Averaging: the moving average of a small series for each preset and a custom
 // width, over the cursors' range in either order and with missing cursors,
-// the window mean at the edges, and the averaging dialog's presets, name and
-// result.
+// the window mean at the edges, and the averaging dialog's presets, name,
+// result, and its layout left to right and right to left.
 #include "AnalysisFixture.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/AverageDialog.h"
@@ -58,6 +58,8 @@ private slots:
     void dialogOffersThePresetsThatFit_data();
     void dialogOffersThePresetsThatFit();
     void dialogNamesListsAndAnnouncesTheResult();
+    void dialogLaysItselfOutEitherWay_data();
+    void dialogLaysItselfOutEitherWay();
 };
 
 void AveragingTest::windowMeanIsCutAtTheEnds_data()
@@ -292,6 +294,42 @@ void AveragingTest::dialogNamesListsAndAnnouncesTheResult()
     cancelled.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     QCOMPARE(finished.first().first().toInt(), -1);
     QCOMPARE(history.inserted.size(), 2);
+}
+
+void AveragingTest::dialogLaysItselfOutEitherWay_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void AveragingTest::dialogLaysItselfOutEitherWay()
+{
+    QFETCH(bool, rightToLeft);
+    // As the program lays itself out under Hebrew.
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    AnalysisFixture f;
+    TestHistory history;
+    CDataBranch* source = f.AddSeries(OneToTen());
+    AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
+    dialog.init(source->m_Key, -1, -1);
+    dialog.show();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+    const auto x = [&dialog](QWidget* w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); };
+
+    // Cancel stands right of OK either way.
+    QVERIFY(x(find("cancelButton")) > x(find("OKButton")));
+    QVERIFY(!find("customRadioButton")->isRightToLeft());
+    // The names stand before their fields in the reading direction, wholly
+    // inside their rows.
+    for (auto [label, field] : {std::pair {"label", "nameEdit"}, std::pair {"label_2", "pointsCombo"}}) {
+        QCOMPARE(x(find(label)) > x(find(field)), rightToLeft);
+        const QWidget* row = find(label)->parentWidget();
+        QVERIFY2(row->rect().contains(find(label)->geometry()), label);
+        QVERIFY2(row->rect().contains(find(field)->geometry()), field);
+    }
 }
 
 QTEST_MAIN(AveragingTest)

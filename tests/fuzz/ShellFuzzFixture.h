@@ -11,6 +11,7 @@
 #include "loggers/LogicManager.h"
 #include "shell/Desktop.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
@@ -88,7 +89,8 @@ struct Fixture {
     CDesktopServices desktop;
     std::unique_ptr<CWorkspaceSaver> saver;
     std::unique_ptr<CWorkspaceLoader> loader;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<CProgramParts> program;
+    MainWindow* window = nullptr;
 
     Fixture()
     {
@@ -105,7 +107,8 @@ struct Fixture {
         windows = std::make_unique<CShellWindows>(prompts);
         saver = std::make_unique<CWorkspaceSaver>(prompts);
         loader = std::make_unique<CWorkspaceLoader>(prompts);
-        window = std::make_unique<MainWindow>(CShellParts {prompts, *language, *windows, desktop, *saver, *loader});
+        program = std::make_unique<CProgramParts>(CProgramServices {prompts, *language, *windows, desktop, *saver, *loader});
+        window = &program->Window();
         loader->m_windowsManager = &window->WindowsManager();
         // Shown, as in use: a hidden area keeps every window added for a
         // placement when it is shown, which over a long run grows without end.

@@ -38,7 +38,7 @@ public:
 };
 
 // The two set-up windows as the controller sees them: what it asked, and the
-// answers a test sets (what the cells show, the calibration dialog, the rate chooser).
+// answers a test sets (what the cells show, the rate chooser).
 class RecordingSetupWindows : public ISetupWindows
 {
 public:
@@ -63,7 +63,6 @@ public:
     void SetTriggerCellEnabled(int channel, bool enabled) override { triggerCells[channel] = enabled; }
     QColor ColorAtChannel(int channel) const override { return shownColors.value(channel); }
     int PlotStyleAtChannel(int channel) const override { return shownPlotStyles.value(channel, 0); }
-    bool Calibrating() const override { return calibrating; }
     void SnapshotHasArrived() override { ++snapshots; }
     void InitRateAndDuration() override { ++rateAndDurationInits; }
     int CurrentRate() const override { return currentRate; }
@@ -92,7 +91,6 @@ public:
     QHash<int, bool> triggerCells;
     QHash<int, QColor> shownColors;
     QHash<int, int> shownPlotStyles;
-    bool calibrating = false;
     int snapshots = 0;
     int rateAndDurationInits = 0;
     int currentRate = -1;

@@ -1,9 +1,12 @@
 // The full set-up window's own controls: its state after it is built, the
 // sampling, rate and duration choices it makes for the controller, the X-axis
-// choices it offers, the manual X fields, and closing it. Against the
-// simulated wireless logger where a logger is involved.
+// choices it offers, the manual X fields, closing it, and its mirrored parts
+// under a right-to-left language. Against the simulated wireless logger where
+// a logger is involved.
 
+#include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +53,28 @@ struct Choices {
     QComboBox* xAxis;
 };
 
+// The interface language chosen as the language menu stores it, and the
+// program laid out as it starts in that language; English again afterwards.
+class Language
+{
+public:
+    explicit Language(int index)
+        : m_language(m_prompts, nullptr)
+    {
+        m_language.SelectLanguage(index);
+        QGuiApplication::setLayoutDirection(MultiLanguage::isRTL() ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    ~Language()
+    {
+        m_language.SelectLanguage(MultiLanguage::EnglishIndex);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+private:
+    CScriptedPrompts m_prompts;
+    MultiLanguage m_language;
+};
+
 } // namespace
 
 class TestFullSetupWindow : public QObject
@@ -57,6 +82,7 @@ class TestFullSetupWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { UsePrivateConfigFolder(); } // the language choice is stored
     void aNewWindowWaitsForItsFirstRatesWithTheStoredManualFields()
     {
         // A window of its own on a controller, built after the model has a manual X title.
@@ -319,6 +345,41 @@ private slots:
         QVERIFY(!full.isVisible());
         QVERIFY(f.set.windows->MinimalWindow()->isVisible());
         QTest::mouseRelease(button, Qt::LeftButton);
+    }
+
+    void theTableAndTheChoosersAreMirroredUnderARightToLeftLanguage_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void theTableAndTheChoosersAreMirroredUnderARightToLeftLanguage()
+    {
+        QFETCH(bool, rightToLeft);
+        Language language(rightToLeft ? MultiLanguage::HebrewIndex : MultiLanguage::EnglishIndex);
+        WirelessWindows f;
+        f.controller().displaySetupWindow(CSetupWindow::FullWindow);
+        CFullSetupWindow& w = f.set.full();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        auto* table = Find<QTableWidget>(&w, "SensorsTable");
+        QCOMPARE(table->isRightToLeft(), rightToLeft);
+        QCOMPARE(Find<QWidget>(&w, "RateGroupBox")->isRightToLeft(), rightToLeft);
+        QCOMPARE(Find<QWidget>(&w, "groupBox")->isRightToLeft(), rightToLeft);
+        // The title row and the way back to the minimal window stay as they are.
+        QVERIFY(!Find<QPushButton>(&w, "MinimalSetupButton")->isRightToLeft());
+
+        // Seen on the screen: the port column at the table's right end, the
+        // choosers' names right of their choosers.
+        QHeaderView* header = table->horizontalHeader();
+        const int port = header->sectionViewportPosition(0);
+        QCOMPARE(port > header->viewport()->width() / 2, rightToLeft);
+        const auto centre = [&w](const char* name) {
+            auto* child = Find<QWidget>(&w, name);
+            return child->mapTo(&w, child->rect().center()).x();
+        };
+        QCOMPARE(centre("samplingLabel") > centre("SamplingTypeCombo"), rightToLeft);
+        QCOMPARE(centre("XAxisLabel") > centre("XAxisTypeCombo"), rightToLeft);
     }
 };
 

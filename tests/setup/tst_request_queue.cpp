@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(requests.sent, QStringLiteral("SSNS"));
     }
 
-    void aSensorLinkLoggerIsAskedForLiveReadingsOnlyWhileCalibrating()
+    void aSensorLinkLoggerIsNotAskedForLiveReadingsByTheFullWindow()
     {
         SensorLinkSetup f;
         QVERIFY(f.Connect({LinkVoltage, LinkLight}));
@@ -197,10 +197,6 @@ private slots:
 
         QVERIFY(f.Poll());
         QCOMPARE(requests.sent, QStringLiteral("S"));
-        f.windows().calibrating = true;
-        QVERIFY(f.Poll());
-        QCOMPARE(requests.sent, QStringLiteral("SSN"));
-        QVERIFY(WaitUntil([&] { return f.windows().snapshots >= 1 && !f.controller().RequestBusy(); }));
     }
 };
 

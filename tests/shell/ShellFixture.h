@@ -1,16 +1,20 @@
 #pragma once
 
 // The application shell as main builds it, with scripted prompts: the language
-// selection, the main window with its window manager, hub, set-up model and
-// logic manager, initialised (logger detection started) and shown.
+// selection and the program's parts (hub, set-up model, main window with its
+// window manager, logic manager, upload client, set-up controller), started
+// (logger detection under way) and shown.
 
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
+#include "StandInWindows.h"
 #include "images/VelmoImages.h"
+#include "loggers/QuickTimings.h"
 #include "loggers/LogicManager.h"
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 #include "shell/workspace/WorkspaceLoader.h"
@@ -41,11 +45,21 @@ public:
     QTemporaryDir help;
 };
 
-// The shell's delays with the first arrangement of the windows at once, for
-// tests that wait for it before anything else.
-inline CShellTimings ArrangedAtOnce()
+// The program's delays for the tests: the loggers' pace shortened (the counts
+// of polls, requests and resends stay), the shell's own delays the real ones.
+inline CProgramTimings QuickLoggers()
 {
-    CShellTimings timings;
+    CProgramTimings timings;
+    timings.sondrel = QuickTimings();
+    timings.cordax = QuickCordaxTimings();
+    return timings;
+}
+
+// ... with the first arrangement of the windows at once, for tests that wait
+// for it before anything else.
+inline CProgramTimings ArrangedAtOnce()
+{
+    CProgramTimings timings = QuickLoggers();
     timings.firstArrangementMs = 0;
     return timings;
 }
@@ -53,23 +67,24 @@ inline CShellTimings ArrangedAtOnce()
 class ShellFixture
 {
 public:
-    // windows: the windows and dialogs of the other subsystems; none by default,
-    // as the program has them now. timings: the shell's delays.
-    explicit ShellFixture(IWindowFactory* windows = nullptr, const CShellTimings& timings = {})
+    // windows: the windows and dialogs of the other subsystems; none by
+    // default. timings: the program's delays.
+    explicit ShellFixture(IWindowFactory* windows = nullptr, const CProgramTimings& timings = QuickLoggers())
     {
         UsePrivateConfigFolder();
         InitVelmoImages();
         language = std::make_unique<MultiLanguage>(prompts);
         language->LoadSelectedLanguage();
-        window
-            = std::make_unique<MainWindow>(CShellParts {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings});
+        program = std::make_unique<CProgramParts>(
+            CProgramServices {prompts, *language, windows ? *windows : noWindows, desktop, saver, loader, timings});
+        window = &program->Window();
         window->setWindowTitle(window->TitleText());
-        window->init();
+        program->Start();
         window->show();
     }
     ~ShellFixture()
     {
-        window.reset();
+        program.reset();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
@@ -124,10 +139,11 @@ public:
     }
 
     CScriptedPrompts prompts;
-    CNoWindows noWindows;
+    NoAreaWindows noWindows;
     RecordingDesktop desktop;
     CWorkspaceSaver saver {prompts};
     CWorkspaceLoader loader {prompts};
     std::unique_ptr<MultiLanguage> language;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<CProgramParts> program;
+    MainWindow* window = nullptr; // the program's, while it lasts
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-// Stand-ins for the windows and dialogs of subsystems that do not exist yet
+// Light stand-ins for the windows and dialogs of the other subsystems
 // (history, graph, table, meters, calculator, notes, the set-up windows and
 // dialogs, the analysis dialogs), made by a window factory as the application's
-// will make the real ones: each is a real window of the area with the narrow
-// view the window manager asks of its kind, and records what it was asked.
+// makes the real ones: each is a real window of the area with the narrow view
+// the window manager asks of its kind, and records what it was asked.
 
 #include "setup/SetupWindows.h"
 #include "shell/WindowFactory.h"
@@ -148,8 +148,48 @@ protected:
     void resizeEvent(QResizeEvent* event) override { QMdiSubWindow::resizeEvent(event); }
 };
 
+// The set-up controller's windows as a quiet stand-in: it remembers which
+// window is meant to be showing, so the controller behaves as with windows,
+// and does nothing else.
+class QuietSetupWindows : public ISetupWindows
+{
+public:
+    void InitWindows() override { }
+    void Display(int type) override
+    {
+        m_fullShown = type == 1;
+        m_minimalShown = !m_fullShown;
+    }
+    void HideAll() override { m_fullShown = m_minimalShown = false; }
+    bool FullHidden() const override { return !m_fullShown; }
+    bool MinimalHidden() const override { return !m_minimalShown; }
+    void SetControlEnabled(SetupControl, bool) override { }
+    void RemoveAllRows() override { }
+    void AutoDetect() override { }
+    void ManualDetect() override { }
+    void InitDetectionType() override { }
+    void UpdateMinimalSetupWindow() override { }
+    void UpdateFullSetupWindow(int, int) override { }
+    void RebuildChannelCells(int) override { }
+    void RebuildCalibrateCell(int) override { }
+    void SetTriggerCellEnabled(int, bool) override { }
+    QColor ColorAtChannel(int) const override { return QColor(); }
+    int PlotStyleAtChannel(int) const override { return 0; }
+    void SnapshotHasArrived() override { }
+    void InitRateAndDuration() override { }
+    int CurrentRate() const override { return -1; }
+    void UpdateXAxisCombo() override { }
+    void UpdateManualX(bool) override { }
+    void SetDurationText(const QString&) override { }
+
+private:
+    // Both windows start hidden, as the real ones are created.
+    bool m_fullShown = false;
+    bool m_minimalShown = false;
+};
+
 // The set-up controller's windows: only the minimal one, a real window of the area.
-class StandInSetupWindows : public CNoSetupWindows
+class StandInSetupWindows : public QuietSetupWindows
 {
 public:
     explicit StandInSetupWindows(CWindowsManager& wm)
@@ -159,12 +199,12 @@ public:
     }
     void Display(int type) override
     {
-        CNoSetupWindows::Display(type);
+        QuietSetupWindows::Display(type);
         minimal->setVisible(type == 0);
     }
     void HideAll() override
     {
-        CNoSetupWindows::HideAll();
+        QuietSetupWindows::HideAll();
         minimal->hide();
     }
     bool MinimalHidden() const override { return minimal->isHidden(); }
@@ -205,7 +245,6 @@ public:
         int second;
     };
 
-    bool Makes(ShellPart) const override { return true; }
     CPradovalWindow* CreateWindow(ShellPart kind, CWindowsManager& wm) override
     {
         switch (kind) {
@@ -259,4 +298,20 @@ public:
     QQueue<double> manualXAnswers; // NaN cancels
     QStringList manualXTitles;
     QList<AnalysisCall> analyses;
+};
+
+// The program with none of the other subsystems' windows and dialogs: nothing
+// opens in the area, the set-up controller works on quiet windows, and the
+// dialogs answer as cancelled. For the tests of the shell's own behaviour.
+class NoAreaWindows : public IWindowFactory
+{
+public:
+    CPradovalWindow* CreateWindow(ShellPart, CWindowsManager&) override { return nullptr; }
+    std::unique_ptr<ISetupWindows> CreateSetupWindows(CSetupWindow&, CWindowsManager&) override
+    {
+        return std::make_unique<QuietSetupWindows>();
+    }
+    QDialog* CreateExperimentModeDialog(CWindowsManager&) override { return nullptr; }
+    bool AskManualXValue(const QString&, double*) override { return false; }
+    bool RunAnalysis(AnalysisDialog, CWindowsManager&, int, int, int) override { return false; }
 };

@@ -8,7 +8,9 @@
 // One row per window or dialog: a new dialog is one more row. The fonts are
 // the desktop's (ctest runs this with each family of tests/fonts/), its
 // interface font 10 points of its sans-serif face. A
-// translation is walked too when VELMO_WALK_QM names a compiled catalogue.
+// translation is walked instead when VELMO_WALK_QM names a compiled catalogue
+// (pradoval_<code>.qm): the program as it starts in that language, Hebrew laid
+// out right to left.
 // VELMO_PICTURES, when set, names a folder that gets a picture of each window.
 //
 // Font-dependent: every text must fit the widget that shows it.
@@ -28,9 +30,12 @@
 #include "setup/SetupWindow.h"
 #include "shell/ShellWindows.h"
 #include "tools/loggersim/SondrelSimulator.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -41,6 +46,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,7 +94,7 @@ struct Walk {
     {
         shell.window->resize(1600, 1000);
         shell.window->show();
-        if (!QTest::qWaitForWindowExposed(shell.window.get()))
+        if (!QTest::qWaitForWindowExposed(shell.window))
             qWarning("the main window was not shown");
     }
 
@@ -160,17 +166,30 @@ QStringList Inspect(QWidget& window, const QString& row)
     };
     if (!QTest::qWaitFor([&] { return !busy(); }, 5000))
         qWarning("%s is still busy", qPrintable(row));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // Layouts done and the work they start (a table's header stretches its
+    // last section on a zero timer) done too, however slow the machine.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    // Rows that the logger's late reports rebuild are laid out on the events
+    // that follow: a fault that lasts is one, a passing one is not.
+    QStringList faults = TextFit::TextFaults(&window);
+    QTest::qWaitFor(
+        [&] {
+            settle();
+            faults = TextFit::TextFaults(&window);
+            return faults.isEmpty();
+        },
+        3000);
     const QImage picture = window.grab().toImage();
     const QString folder = qEnvironmentVariable("VELMO_PICTURES");
     if (!folder.isEmpty())
         picture.save(QDir(folder).filePath(row + QStringLiteral(".png")));
-    // Live readings keep changing texts: the layouts they asked for are done
-    // before the texts are measured (nested layouts one after the other).
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    return TextFit::TextFaults(&window);
+    return faults;
 }
 
 // Opens one window or dialog. A window is returned to be inspected; a modal
@@ -204,7 +223,7 @@ template <typename Column> bool ClickInRow(CFullSetupWindow* full, int rowOfSens
 const QList<Row>& Rows()
 {
     static const QList<Row> rows {
-        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window.get(); }},
+        {"main window", false, [](Walk& w) -> QWidget* { return w.shell.window; }},
         {"graph window", false,
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
@@ -369,7 +388,40 @@ class EveryWindowReadableTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTranslator> m_Translator;
+    std::vector<std::unique_ptr<QTranslator>> m_Translators;
+
+    // The language of a compiled catalogue ".../pradoval_<code>.qm", as the
+    // program starts in it: chosen in the language menu (Hebrew lays the
+    // windows out right to left), with Qt's own catalogues, the program's
+    // English to fill gaps, then the language's own.
+    void UseLanguageOf(const QString& qm)
+    {
+        const QFileInfo file(qm);
+        const QString code = file.completeBaseName().section(QLatin1Char('_'), 1);
+        CScriptedPrompts quiet;
+        MultiLanguage language(quiet);
+        int index = -1;
+        for (int i = 0; i < MultiLanguage::LanguageCount; ++i)
+            if (language.LanguageCode(i) == code)
+                index = i;
+        QVERIFY2(index >= 0, qPrintable(QStringLiteral("no language \"%1\" in the menu").arg(code)));
+        language.LoadSelectedLanguage();
+        language.SelectLanguage(index);
+        const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/');
+        const QString here = file.absolutePath() + QLatin1Char('/');
+        for (const QString& path :
+            {qtFolder + QStringLiteral("qt_") + code, qtFolder + QStringLiteral("qtbase_") + code,
+                here + QStringLiteral("pradoval_en"), file.absoluteFilePath()}) {
+            auto translator = std::make_unique<QTranslator>();
+            // Qt has no catalogue of its own for some languages: its English shows.
+            if (translator->load(path) || path == file.absoluteFilePath()) {
+                QVERIFY2(!translator->isEmpty(), qPrintable(path));
+                QCoreApplication::installTranslator(translator.get());
+                m_Translators.push_back(std::move(translator));
+            }
+        }
+    }
+
     // The rows with a logger share one program and logger: its detection and
     // first status poll take seconds, and each row opens its window from
     // there as the user would, one after the other.
@@ -384,13 +436,9 @@ private slots:
         // offscreen platform's own is a 12-point face of its choosing).
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 10));
         const QString qm = qEnvironmentVariable("VELMO_WALK_QM");
-        if (!qm.isEmpty()) {
-            m_Translator = std::make_unique<QTranslator>();
-            QVERIFY2(m_Translator->load(qm), qPrintable(qm));
-            QCoreApplication::installTranslator(m_Translator.get());
-        }
+        if (!qm.isEmpty())
+            UseLanguageOf(qm);
     }
-
     void everyTextFitsAndNoneCoversAnother_data()
     {
         QTest::addColumn<int>("row");
@@ -449,6 +497,7 @@ private slots:
         // The program goes before its logger, which hears its goodbye.
         m_LoggerWalk.reset();
         m_Logger.reset();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 

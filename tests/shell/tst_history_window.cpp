@@ -235,7 +235,7 @@ private slots:
         QVERIFY(announced.isEmpty());
         QVERIFY(f.store().GetDataFolder(run));
 
-        f.wm().m_bHasDataToSave = false;
+        f.wm().Files().m_bHasDataToSave = false;
         f.prompts.buttons << QMessageBox::Yes;
         f.ClickDelete(run);
         QCOMPARE(announced, QList<int>({s10, s9, s5, s6}));
@@ -281,7 +281,7 @@ private slots:
         f.history().Restore(true);
         QSignalSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
 
-        f.wm().m_bHasDataToSave = false;
+        f.wm().Files().m_bHasDataToSave = false;
         f.prompts.buttons << QMessageBox::Yes;
         f.ClickDelete(derivative);
         QCOMPARE(announced.size(), 2);

@@ -28,7 +28,7 @@ namespace {
 
 QProgressDialog* Progress(ShellFixture& f)
 {
-    return f.wm().m_pProgressDialog;
+    return &f.wm().Progress().Dialog();
 }
 
 QString ModelessText(ShellFixture& f)
@@ -64,10 +64,10 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        f.run()->SetRunState(CWindowsManager::RunRunning);
+        f.run()->SetRunState(CRunController::RunRunning);
         f.run()->Play();
         f.hub().SignalLoggerEndDetection(false);
-        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QCOMPARE(f.run()->RunState(), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QVERIFY(!f.wm().m_bLoggerDetected);
         QCOMPARE(f.wm().m_loggerType, 0.0);
@@ -96,13 +96,13 @@ private slots:
         QVERIFY(PressRun(f));
         QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 8000);
         QVERIFY(!ended.isEmpty());
-        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QCOMPARE(f.run()->RunState(), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QVERIFY(!f.run()->isEnabled());
         f.window->updateActions();
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.Action(KeyConnect)->isEnabled());
-        QVERIFY(!f.wm().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().m_bRunRequested);
         QCOMPARE(f.wm().m_loggerType, 0.0);
         QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
         QVERIFY(!f.wm().SetupController()->IsPolling());
@@ -150,12 +150,12 @@ private slots:
 
         QVERIFY(PressRun(f));
         if (answersNoStop) {
-            QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunRunning), 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunRunning), 8000);
             QVERIFY(sim.WaitForSentPackets(6, 8000));
             // The user stops the silent logger: stop requested, and a new
             // connection refused while it is.
             QVERIFY(PressRun(f));
-            QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunStopRequested));
+            QCOMPARE(f.run()->RunState(), int(CRunController::RunStopRequested));
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
         }
@@ -163,7 +163,7 @@ private slots:
         QTest::qWait(300);
 
         // The run is over, the logger dropped and Connect free again.
-        QCOMPARE(f.run()->RunState(), int(CWindowsManager::RunIdle));
+        QCOMPARE(f.run()->RunState(), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         f.window->updateActions();
         QVERIFY(f.Action(KeyConnect)->isEnabled());
@@ -262,7 +262,7 @@ private slots:
         logger.wireless.SetFastStreaming(true);
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 8000);
         QVERIFY(!Progress(f)->isVisible());
 
         // The logger recorded a run by itself and reports its end: after its

@@ -203,19 +203,19 @@ private slots:
             QVERIFY(!f.Action(key)->isEnabled());
         // The log-in to the sharing service needs no logger.
         QVERIFY(f.Action(KeyLogin)->isEnabled());
-        // The windows of the other subsystems do not exist yet: not offered.
+        // The window commands are always offered, whatever windows there are.
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow,
                  KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow})
-            QVERIFY(!f.Action(key)->isEnabled());
+            QVERIFY(f.Action(key)->isEnabled());
         QVERIFY(f.Action(KeyAlignToGrid)->isEnabled());
         QVERIFY(f.Action(KeyAlignToGrid)->isChecked());
 
         // With Ctrl held the firmware update is offered without a logger.
-        HoldCtrl(f.window.get(), true);
+        HoldCtrl(f.window, true);
         QVERIFY(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
         f.window->updateActions();
         QVERIFY(f.Action(KeyFirmwareUpdate)->isEnabled());
-        HoldCtrl(f.window.get(), false);
+        HoldCtrl(f.window, false);
         QVERIFY(!QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
         f.window->updateActions();
         QVERIFY(!f.Action(KeyFirmwareUpdate)->isEnabled());
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(f.prompts.messages.size(), 2);
         QVERIFY(!wireless->detectionInProgress());
-        f.window.reset();
+        f.program.reset();
         QCOMPARE(gone, (QStringList {"logger layer", "hub"}));
     }
 };

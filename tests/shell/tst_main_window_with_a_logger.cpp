@@ -55,10 +55,10 @@ private slots:
         QVERIFY(!f.run()->isEnabled());
 
         // Ctrl offers Connect again, to look for the logger anew.
-        HoldCtrl(f.window.get(), true);
+        HoldCtrl(f.window, true);
         f.window->updateActions();
         QVERIFY(f.Action(KeyConnect)->isEnabled());
-        HoldCtrl(f.window.get(), false);
+        HoldCtrl(f.window, false);
 
         QVERIFY(SelectReportedSensors(f));
         f.window->updateActions();
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(started.wait(10000));
         QVERIFY(f.wm().RunInProgress());
 
-        HoldCtrl(f.window.get(), true);
+        HoldCtrl(f.window, true);
         f.window->updateActions();
         for (MultiActionKeyType key : {KeyOpen, KeySamples, KeyNew, KeySave, KeySaveAs, KeyUndo, KeyPaste, KeyDownload,
                  KeyFirmwareUpdate, KeyConnect, KeyCurveFit, KeyArea, KeyLogin})
@@ -106,7 +106,7 @@ private slots:
             QVERIFY(f.Action(key)->isEnabled());
         // Connect with Ctrl held would close the port under the run.
         f.wm().onLoggerConnect();
-        HoldCtrl(f.window.get(), false);
+        HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -134,7 +134,7 @@ private slots:
 
         // During a download, not even with Ctrl held.
         f.hub().SignalLoggerDownloadStarted();
-        HoldCtrl(f.window.get(), true);
+        HoldCtrl(f.window, true);
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
         f.wm().onLoggerConnect();
@@ -145,7 +145,7 @@ private slots:
         f.window->updateActions();
         QVERIFY(f.Action(KeyConnect)->isEnabled());
         f.wm().onLoggerConnect();
-        HoldCtrl(f.window.get(), false);
+        HoldCtrl(f.window, false);
         QVERIFY(detections.count() >= 1);
         QVERIFY(Detected(f));
         QTRY_VERIFY_WITH_TIMEOUT(!f.wm().DetectionInProgress(), 15000);
@@ -160,12 +160,12 @@ private slots:
         QVERIFY(f.wm().LoggerBusy());
         QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         for (bool ctrl : {false, true}) {
-            HoldCtrl(f.window.get(), ctrl);
+            HoldCtrl(f.window, ctrl);
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
             f.wm().onLoggerConnect();
         }
-        HoldCtrl(f.window.get(), false);
+        HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
         // Cancel in the "Trying to connect..." message calls the detection off.
@@ -234,18 +234,18 @@ private slots:
                 colours.insert(shot.pixel(x, y));
         QVERIFY2(colours.size() > 200, qPrintable(QString::number(colours.size())));
         // The dark menu bar, the green run button, the grey work area.
-        const QPoint menu = f.window->MenuBar().mapTo(f.window.get(), QPoint(f.window->MenuBar().width() - 5, 5));
+        const QPoint menu = f.window->MenuBar().mapTo(f.window, QPoint(f.window->MenuBar().width() - 5, 5));
         QCOMPARE(QColor(shot.pixel(menu)), QColor(95, 95, 95));
-        const QPoint button = f.run()->mapTo(f.window.get(), QPoint(30, 45));
+        const QPoint button = f.run()->mapTo(f.window, QPoint(30, 45));
         const QColor green(shot.pixel(button));
         QVERIFY2(green.green() > green.red() + 60 && green.green() > green.blue() + 60, qPrintable(green.name()));
-        const QPoint area = f.wm().mapTo(f.window.get(), QPoint(f.wm().width() / 2, f.wm().height() / 2));
+        const QPoint area = f.wm().mapTo(f.window, QPoint(f.wm().width() / 2, f.wm().height() / 2));
         QCOMPARE(QColor(shot.pixel(area)), QColor(96, 96, 96));
         // The connection button names the logger, with its battery.
         QTRY_VERIFY(f.window->ConnectionButton()->BatteryIcon() != 0);
         QVERIFY(f.window->ConnectionButton()->isVisible());
         // Right of the tabs, all of it inside the window.
-        const QRect corner(f.window->ConnectionButton()->mapTo(f.window.get(), QPoint()), QSize(130, 20));
+        const QRect corner(f.window->ConnectionButton()->mapTo(f.window, QPoint()), QSize(130, 20));
         QVERIFY(f.window->rect().contains(corner));
 
         // After a run: idle again, the run in the store.
@@ -262,7 +262,7 @@ private slots:
         };
         QTRY_VERIFY(stored() > 0);
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 5000);
         f.window->updateActions();
         QTest::qWait(100);
         const QImage after = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);

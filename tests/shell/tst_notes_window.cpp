@@ -388,17 +388,17 @@ private slots:
         Typed(*notes, QStringLiteral("a"));
         QVERIFY(f.wm().hasDataToSave());
 
-        f.wm().m_bHasDataToSave = false;
+        f.wm().Files().m_bHasDataToSave = false;
         notes->SetText(QStringLiteral("replaced"));
         QVERIFY(f.wm().hasDataToSave());
-        f.wm().m_bHasDataToSave = false;
+        f.wm().Files().m_bHasDataToSave = false;
         QCOMPARE(Load(*static_cast<cnoteswindow*>(f.wm().ShowNotesWindow()), Block(*notes)), 0);
         QVERIFY(f.wm().hasDataToSave());
 
         // Closing an empty window changes nothing; one with text is a change.
         // The manager lets go of a closed window.
         auto* empty = static_cast<cnoteswindow*>(f.wm().ShowNotesWindow());
-        f.wm().m_bHasDataToSave = false;
+        f.wm().Files().m_bHasDataToSave = false;
         empty->close();
         QTRY_VERIFY(!f.wm().m_pNotesWindow);
         QVERIFY(!f.wm().hasDataToSave());

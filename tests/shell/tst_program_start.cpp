@@ -75,6 +75,21 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
     }
 
+    // What the first picture does not need waits for its first use: OpenCV's
+    // video input (some 240 libraries behind it) loads with the first video.
+    void theProgramStartsWithoutTheVideoInput()
+    {
+        CScriptedPrompts prompts;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("lean"), {}, {"velmo"}});
+        QVERIFY(start.Start());
+        QVERIFY(QTest::qWaitForWindowExposed(start.Window()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libopencv_videoio"));
+        QVERIFY(!mapped.contains("velmo_videoio"));
+    }
+
     // The window's title, its message boxes' title and its tool bars' titles are
     // made when it is built: the translations must be in place by then.
     void theTranslationsAreInstalledBeforeTheWindowIsBuilt()
@@ -128,8 +143,8 @@ private slots:
         QElapsedTimer shown;
         shown.start();
         CWindowsManager& wm = start.Window()->WindowsManager();
-        QVERIFY(wm.m_fileName.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(wm.m_fileName, QStringLiteral("/tmp/last run.pvw"), 5000);
+        QVERIFY(wm.Files().m_fileName.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(wm.Files().m_fileName, QStringLiteral("/tmp/last run.pvw"), 5000);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(shown.elapsed() >= 950, qPrintable(QString::number(shown.elapsed())));
     }
@@ -140,7 +155,7 @@ private slots:
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("noarguments"), {}, {"velmo"}});
         QVERIFY(start.Start());
         QTest::qWait(1500);
-        QVERIFY(start.Window()->WindowsManager().m_fileName.isEmpty());
+        QVERIFY(start.Window()->WindowsManager().Files().m_fileName.isEmpty());
     }
 
     void aFileOpenRequestReachesTheWindowManager()
@@ -154,7 +169,7 @@ private slots:
         QVERIFY(start.Start());
         QFileOpenEvent request(QStringLiteral("/tmp/requested.pvw"));
         QVERIFY(QCoreApplication::sendEvent(qApp, &request));
-        QCOMPARE(start.Window()->WindowsManager().m_fileName, QStringLiteral("/tmp/requested.pvw"));
+        QCOMPARE(start.Window()->WindowsManager().Files().m_fileName, QStringLiteral("/tmp/requested.pvw"));
     }
 
     void aSecondCopyIsToldAndDoesNotStart()

@@ -38,17 +38,17 @@ void SetTrigger(ShellFixture& f, int type, int value)
 // a run, and for the guard of a start that never comes, no longer than it
 // must. A logger that does start keeps the program's own guard: under load
 // its start may take a while.
-CShellTimings ShortPause()
+CProgramTimings ShortPause()
 {
-    CShellTimings timings;
-    timings.endPauseMs = 100;
+    CProgramTimings timings = QuickLoggers();
+    timings.run.endPauseMs = 100;
     return timings;
 }
 
-CShellTimings ShortGuard(int guardMs)
+CProgramTimings ShortGuard(int guardMs)
 {
-    CShellTimings timings = ShortPause();
-    timings.startGuardMs = guardMs;
+    CProgramTimings timings = ShortPause();
+    timings.run.startGuardMs = guardMs;
     return timings;
 }
 
@@ -88,43 +88,43 @@ private slots:
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         CSetupWindow* setup = f.wm().SetupController();
-        QSignalSpy play(&f.wm(), &CWindowsManager::runBtns_play);
-        QSignalSpy stopped(&f.wm(), &CWindowsManager::runBtns_stop);
+        QSignalSpy play(&f.wm().Runs(), &CRunController::runBtns_play);
+        QSignalSpy stopped(&f.wm().Runs(), &CRunController::runBtns_stop);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
 
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+        QCOMPARE(State(f), int(CRunController::RunStartRequested));
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(!f.run()->ManualButton()->isEnabled());
         QVERIFY(!setup->IsPolling());
-        QVERIFY(f.wm().m_bRunRequested);
+        QVERIFY(f.wm().Runs().m_bRunRequested);
         // A second press while the start is pending changes nothing.
         f.wm().OnRun();
-        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+        QCOMPARE(State(f), int(CRunController::RunStartRequested));
 
         QVERIFY(Heard(started));
-        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
         QCOMPARE(play.count(), 1);
         QVERIFY(f.run()->isPlaying());
         QVERIFY(f.run()->isEnabled());
         QTRY_VERIFY(f.run()->FrameIndex() > CustomRunButton::FirstAnimationFrame);
-        QVERIFY(!f.wm().m_pLoggerProtectionTimer->isActive());
+        QVERIFY(!f.wm().Runs().ProtectionTimer().isActive());
 
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
+        QCOMPARE(State(f), int(CRunController::RunStopRequested));
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
 
         QVERIFY(Heard(ended));
-        QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
+        QCOMPARE(State(f), int(CRunController::RunEndPause));
         QVERIFY(!f.run()->isEnabled());
-        QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().endPauseMs);
-        QTRY_COMPARE(State(f), int(CWindowsManager::RunIdle));
+        QVERIFY(f.wm().Runs().ProtectionTimer().isActive());
+        QCOMPARE(f.wm().Runs().ProtectionTimer().interval(), f.wm().Runs().Timings().endPauseMs);
+        QTRY_COMPARE(State(f), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(stopped.count(), 1);
         QVERIFY(setup->IsPolling());
-        QVERIFY(!f.wm().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().m_bRunRequested);
         // The run is in the store.
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 1);
     }
@@ -148,12 +148,12 @@ private slots:
         QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
 
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunStartRequested), 3000);
-        QVERIFY(f.wm().m_pLoggerProtectionTimer->isActive());
-        QCOMPARE(f.wm().m_pLoggerProtectionTimer->interval(), f.wm().Timings().startGuardMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().Timings().startGuardMs + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunStartRequested), 3000);
+        QVERIFY(f.wm().Runs().ProtectionTimer().isActive());
+        QCOMPARE(f.wm().Runs().ProtectionTimer().interval(), f.wm().Runs().Timings().startGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.prompts.messages.isEmpty(), f.wm().Runs().Timings().startGuardMs + 5000);
 
-        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QCOMPARE(State(f), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
         QCOMPARE(f.prompts.titles(), QStringList {"Logger"});
         QCOMPARE(f.prompts.texts(), QStringList {"Logger failed to start running. Please reconnect the logger."});
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(lost.count(), 1);
         QVERIFY(!f.wm().m_bLoggerDetected);
         QVERIFY(!f.run()->isEnabled());
-        QVERIFY(!f.wm().m_bRunRequested);
+        QVERIFY(!f.wm().Runs().m_bRunRequested);
     }
 
     void aStartGuardOutlivedByALostLoggerStartsNothing()
@@ -176,19 +176,19 @@ private slots:
         QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
         const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunStartRequested));
+        QCOMPARE(State(f), int(CRunController::RunStartRequested));
 
         logger.wireless.Disconnect();
         QVERIFY(lost.wait(5000));
-        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QCOMPARE(State(f), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isEnabled());
         // Past the guard's time (nothing to wait for: nothing may happen):
         // neither a new start nor the start's warning.
-        const qint64 past = pressed + f.wm().Timings().startGuardMs + 300;
+        const qint64 past = pressed + f.wm().Runs().Timings().startGuardMs + 300;
         QTest::qWait(int(qMax<qint64>(0, past - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(requested.count(), 1);
         QVERIFY(f.prompts.messages.isEmpty());
-        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QCOMPARE(State(f), int(CRunController::RunIdle));
     }
 
     void aManualXValueAskedDuringTheRunIsKeptOrStopsTheRun()
@@ -215,7 +215,7 @@ private slots:
 
         f.hub().SingalUserAskXValue();
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
     }
 
     void aStartDelayWaitsThenRequestsTheRunAndAPressMeanwhileCancelsIt()
@@ -226,14 +226,14 @@ private slots:
         QVERIFY(SelectReportedSensors(f));
         const int delayMs = 600;
         SetTrigger(f, 5, delayMs);
-        QSignalSpy delayed(&f.wm(), &CWindowsManager::runBtns_delayPlay);
+        QSignalSpy delayed(&f.wm().Runs(), &CRunController::runBtns_delayPlay);
         QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         logger.wireless.ClearFrameLog();
 
         const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QCOMPARE(State(f), int(CRunController::RunWaiting));
         QCOMPARE(f.run()->FrameIndex(), int(CustomRunButton::TriggerWaitFrame));
         QVERIFY(f.run()->isPlaying());
         QCOMPARE(delayed.count(), 1);
@@ -243,23 +243,23 @@ private slots:
         const qint64 asked = FirstFrameAt(logger.wireless, Sondrel::OpRun);
         QVERIFY(asked > 0);
         QVERIFY2(asked - pressed >= delayMs * 95 / 100, qPrintable(QString::number(asked - pressed)));
-        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
 
         // Again, pressed during the wait: a stop, and no run is ever asked for
         // (past the delay's end: nothing to wait for, as nothing may happen).
         logger.wireless.ClearFrameLog();
         const qint64 again = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QCOMPARE(State(f), int(CRunController::RunWaiting));
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunStopRequested));
+        QCOMPARE(State(f), int(CRunController::RunStopRequested));
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpStop, 1, 3000));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
         QTest::qWait(int(qMax<qint64>(0, again + 2 * delayMs - QDateTime::currentMSecsSinceEpoch())));
         QCOMPARE(logger.wireless.CountFrames(Sondrel::OpRun), 0);
-        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QCOMPARE(State(f), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
     }
 
@@ -273,15 +273,15 @@ private slots:
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
 
         QVERIFY(PressRun(f));
-        QCOMPARE(State(f), int(CWindowsManager::RunWaiting));
+        QCOMPARE(State(f), int(CRunController::RunWaiting));
         QCOMPARE(f.run()->FrameIndex(), int(CustomRunButton::TriggerWaitFrame));
-        QVERIFY(!f.wm().m_pLoggerProtectionTimer->isActive());
+        QVERIFY(!f.wm().Runs().ProtectionTimer().isActive());
         QVERIFY(!f.wm().SetupController()->IsPolling());
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, 1, 3000));
         QVERIFY(Heard(started));
-        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
     }
 
     // Whatever starts the run, the first X value is asked first; without it
@@ -293,13 +293,13 @@ private slots:
         QTest::addColumn<double>("answer");
         QTest::addColumn<int>("state");
         const double cancel = std::nan("");
-        QTest::newRow("immediate, cancelled") << 0 << "Distance" << cancel << int(CWindowsManager::RunIdle);
-        QTest::newRow("level trigger, cancelled") << 1 << "Distance" << cancel << int(CWindowsManager::RunIdle);
-        QTest::newRow("start delay, cancelled") << 5 << "Distance" << cancel << int(CWindowsManager::RunIdle);
-        QTest::newRow("immediate, 12.5") << 0 << "Distance" << 12.5 << int(CWindowsManager::RunStartRequested);
-        QTest::newRow("level trigger, 12.5") << 1 << "Distance" << 12.5 << int(CWindowsManager::RunWaiting);
-        QTest::newRow("start delay, 12.5") << 5 << "Distance" << 12.5 << int(CWindowsManager::RunWaiting);
-        QTest::newRow("no title: not asked") << 0 << "" << cancel << int(CWindowsManager::RunStartRequested);
+        QTest::newRow("immediate, cancelled") << 0 << "Distance" << cancel << int(CRunController::RunIdle);
+        QTest::newRow("level trigger, cancelled") << 1 << "Distance" << cancel << int(CRunController::RunIdle);
+        QTest::newRow("start delay, cancelled") << 5 << "Distance" << cancel << int(CRunController::RunIdle);
+        QTest::newRow("immediate, 12.5") << 0 << "Distance" << 12.5 << int(CRunController::RunStartRequested);
+        QTest::newRow("level trigger, 12.5") << 1 << "Distance" << 12.5 << int(CRunController::RunWaiting);
+        QTest::newRow("start delay, 12.5") << 5 << "Distance" << 12.5 << int(CRunController::RunWaiting);
+        QTest::newRow("no title: not asked") << 0 << "" << cancel << int(CRunController::RunStartRequested);
     }
     void everyStartAsksTheFirstManualXValue()
     {
@@ -327,7 +327,7 @@ private slots:
         f.wm().OnRun();
         QCOMPARE(windows.manualXTitles, title.isEmpty() ? QStringList() : QStringList {title});
         QCOMPARE(State(f), state);
-        if (state == int(CWindowsManager::RunIdle)) {
+        if (state == int(CRunController::RunIdle)) {
             QVERIFY(requested.isEmpty());
             QVERIFY(!f.run()->isPlaying());
             QVERIFY(f.wm().SetupController()->IsPolling());
@@ -336,9 +336,9 @@ private slots:
         }
         // Stopped again, from wherever it stands.
         auto settled = [&] {
-            if (State(f) == CWindowsManager::RunRunning || State(f) == CWindowsManager::RunWaiting)
+            if (State(f) == CRunController::RunRunning || State(f) == CRunController::RunWaiting)
                 f.wm().OnRun();
-            return State(f) == CWindowsManager::RunIdle;
+            return State(f) == CRunController::RunIdle;
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
     }
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(Heard(started));
         QVERIFY(PressRun(f));
         QVERIFY(Heard(ended));
-        QCOMPARE(State(f), int(CWindowsManager::RunEndPause));
+        QCOMPARE(State(f), int(CRunController::RunEndPause));
 
         // The logger needs a second between fast runs: a press within it asks nothing.
         {
@@ -373,17 +373,17 @@ private slots:
         }
         SetTrigger(f, trigger, 2000);
         QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
-        f.run()->SetRunState(CWindowsManager::RunIdle);
+        f.run()->SetRunState(CRunController::RunIdle);
         // The logger layer counts whole milliseconds since the end (0 stands for none).
         QTRY_VERIFY(f.logic()->SensorLinkFamily()->MsSinceLastRunEnded() > 0);
         const qint64 sinceEnd = f.logic()->SensorLinkFamily()->MsSinceLastRunEnded();
         QVERIFY2(sinceEnd > 0 && sinceEnd < 1000, qPrintable(QString::number(sinceEnd)));
         f.wm().OnRun();
-        QCOMPARE(State(f), int(CWindowsManager::RunIdle));
+        QCOMPARE(State(f), int(CRunController::RunIdle));
         QVERIFY(requested.isEmpty());
         QVERIFY(f.run()->FrameIndex() != CustomRunButton::TriggerWaitFrame);
-        const QTimer* guard = f.wm().m_pLoggerProtectionTimer;
-        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Timings().startGuardMs));
+        const QTimer* guard = &f.wm().Runs().ProtectionTimer();
+        QVERIFY(!(guard->isActive() && guard->interval() == f.wm().Runs().Timings().startGuardMs));
     }
 
     void theLoggersButtonRunsAndStopsOrTakesManualSamples()
@@ -397,9 +397,9 @@ private slots:
         // With a rate: run, then stop.
         QVERIFY(logger.wireless.SendButton());
         QVERIFY(Heard(started));
-        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
         QVERIFY(logger.wireless.SendButton());
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
 
         // Manual sampling: the first press starts the run, the next take samples.
         {
@@ -410,7 +410,7 @@ private slots:
         logger.wireless.ClearFrameLog();
         QVERIFY(logger.wireless.SendButton());
         QTRY_COMPARE_WITH_TIMEOUT(logger.wireless.CountFrames(Sondrel::OpRun), 1, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunRunning), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunRunning), 5000);
         const int samples = logger.wireless.CountFrames(Sondrel::OpRun);
         // The button's notice reaches the window through the event loop.
         QVERIFY(logger.wireless.SendButton());
@@ -418,9 +418,9 @@ private slots:
         // The run button's manual-sample button does the same.
         f.wm().OnManual();
         QVERIFY(logger.wireless.WaitForFrames(Sondrel::OpRun, samples + 2, 3000));
-        QCOMPARE(State(f), int(CWindowsManager::RunRunning));
+        QCOMPARE(State(f), int(CRunController::RunRunning));
         QVERIFY(PressRun(f));
-        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CWindowsManager::RunIdle), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunIdle), 5000);
     }
 
     void theExperimentModeDialogGetsTheTimingGates()

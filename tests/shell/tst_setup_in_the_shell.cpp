@@ -123,8 +123,6 @@ private slots:
     {
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
-        QVERIFY(windows.Makes(ShellPart::ManualXDialog));
-        QVERIFY(windows.Makes(ShellPart::ExperimentModeDialog));
         QString prompt;
         prompts.dialogHandler = [&](QDialog& dialog) {
             prompt = dialog.findChild<QLabel*>(QStringLiteral("nextvalueLabel"))->text();

@@ -299,7 +299,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(PressRun(f));
     QVERIFY(ended.wait(20000));
-    QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CWindowsManager::RunIdle), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 5000);
     QVERIFY(!sharing->IsUploading());
     const QList<int> keys = Keys(f.logic()->DataManager().GetLastDataFolder());
     QCOMPARE(keys.size(), 2);

@@ -524,9 +524,9 @@ private slots:
         const QString path = f.Path("lab.pvw");
         QVERIFY(Write(path, Header() + Run(0, "Run 1")));
         f.AddFilledRun(1, 10);
-        f.wm().m_bRunRequested = true;
+        f.wm().Runs().m_bRunRequested = true;
         QCOMPARE(f.wm().openFile(path), -1);
-        f.wm().m_bRunRequested = false;
+        f.wm().Runs().m_bRunRequested = false;
         QCOMPARE(f.store().GetNumDataFolders(), 1);
         QCOMPARE(f.store().GetDataFolderByIndex(0)->GetNumberBranches(), 1);
         QVERIFY2(f.ask().texts().join(' ').contains("once the run has ended"), qPrintable(f.ask().texts().join(' ')));

@@ -6,6 +6,7 @@
 // the data unsaved and make the next Save ask for a name.
 
 #include "ScratchFileSystem.h"
+#include "StandInWindows.h"
 #include "WorkspaceFixture.h"
 
 #include "shell/MainWindow.h"
@@ -45,7 +46,7 @@ private:
     WorkspaceBlockTag m_Tag;
 };
 
-class SetupWindowsWithTags : public CNoSetupWindows
+class SetupWindowsWithTags : public QuietSetupWindows
 {
 public:
     explicit SetupWindowsWithTags(CWindowsManager& wm)

@@ -6,6 +6,7 @@
 // right and right to left.
 
 #include "GeneratedVideo.h"
+#include "Pictures.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "StandInArea.h"
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -393,6 +395,10 @@ private slots:
         language.init();
         language.SelectLanguage(rightToLeft ? MultiLanguage::HebrewIndex : MultiLanguage::EnglishIndex);
         QCOMPARE(MultiLanguage::isRTL(), rightToLeft);
+        // As the program starts in a right-to-left language: tool bars fill
+        // from the right.
+        qApp->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
         QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
@@ -409,7 +415,20 @@ private slots:
         } else {
             QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(10, yb, 36, 36));
             QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(15, yb + 40));
-            QCOMPARE(w->Controls().positionSlider->geometry(), QRect(0, yb + 11, lw - 160, 12));
+            QCOMPARE(w->Controls().positionSlider->geometry().size(), QSize(lw - 160, 12));
+        }
+        SavePicture(*w, rightToLeft ? QStringLiteral("video-analysis-rtl.png") : QStringLiteral("video-analysis-ltr.png"));
+        // The slider is covered by neither the next-frame button nor the
+        // playback buttons, in either direction.
+        const QRect slider = w->Controls().positionSlider->geometry();
+        QVERIFY(!slider.intersects(w->Controls().nextFrameBar->geometry()));
+        QToolBar* playback = w->Controls().playbackBar;
+        for (QAction* a : playback->actions()) {
+            QWidget* button = playback->widgetForAction(a);
+            if (!button || !button->isVisibleTo(playback))
+                continue;
+            const QRect placed(playback->mapTo(w, button->pos()), button->size());
+            QVERIFY2(!slider.intersects(placed), qPrintable(a->text()));
         }
         // Laying out is no change to the workspace.
         QCOMPARE(unsaved.size(), 0);

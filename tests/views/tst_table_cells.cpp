@@ -1,8 +1,9 @@
 // The cells of a table window: the texts of the index, time and value columns
 // (offsets, missing samples, number forms, a manually entered X), the rows that
 // hold data, which cells may be edited, edits written into the series with the
-// unsaved-data and repaint notices, and column sizes and colours where the
-// catalogue or the set-up have nothing for a series.
+// unsaved-data and repaint notices, column sizes and colours where the
+// catalogue or the set-up have nothing for a series, and numbers that read left
+// to right under a right-to-left language.
 //
 // Font-dependent: column widths and cell heights follow the font.
 
@@ -14,6 +15,7 @@
 #include "ui_CTableWindow.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolBar>
@@ -405,6 +407,33 @@ private slots:
         emit f.hub.LoggerExperimentEnd();
         QVERIFY(!w->isRunning());
         QVERIFY(w->toolBar()->isEnabled());
+    }
+
+    void numbersReadLeftToRightUnderARightToLeftLanguage()
+    {
+        // Under Hebrew the grid's painter writes right to left; a negative
+        // value still shows its sign in front.
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        CDataBranch* series = f.Series(f.Run(), VoltageSlot, 0.1, {-12.5, -0.25});
+        QVERIFY(w->addColumnByKey(series->m_Key));
+        CTableDelegate* d = w->dataDelegate();
+        QCOMPARE(d->getDataText(0, 0), QStringLiteral("-12.5"));
+        const auto painted = [&](Qt::LayoutDirection direction, int row = 0) {
+            const QModelIndex cell = w->dataModel()->index(row, 2);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, 120, 30);
+            option.direction = direction;
+            QImage image(option.rect.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            d->paint(&painter, option, cell);
+            return image;
+        };
+        const QImage leftToRight = painted(Qt::LeftToRight);
+        QVERIFY(leftToRight != painted(Qt::LeftToRight, 5)); // a cell with its text, not an empty one
+        QCOMPARE(painted(Qt::RightToLeft), leftToRight);
     }
 };
 

@@ -164,6 +164,40 @@ private slots:
         QCOMPARE(storedSelected(), 9);
     }
 
+    void aStartLeavesAFileThatHoldsTheChoiceAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<int>("index");
+        QTest::newRow("the choice") << QByteArray("4") << false << 4;
+        QTest::newRow("a damaged choice is mended") << QByteArray("Hebrew") << true << 0;
+    }
+
+    // The menu marks the stored choice at every start; a file that holds it
+    // already is not written anew (a hand-written comment, which a rewrite
+    // drops, shows whether it was).
+    void aStartLeavesAFileThatHoldsTheChoiceAsItIs()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, rewritten);
+        QFETCH(int, index);
+        storeSelected(0); // makes the folder
+        QFile file(languagePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("; written by hand\n[Language]\nSelected=" + stored + "\n");
+        file.close();
+
+        CScriptedPrompts prompts;
+        MultiLanguage language(prompts);
+        language.LoadSelectedLanguage();
+        language.init();
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(!file.readAll().contains("; written by hand"), rewritten);
+        QCOMPARE(storedSelected(), index);
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
     void selectingAnIndexOutsideTheTableIsIgnored()
     {
         CScriptedPrompts prompts;

@@ -242,12 +242,12 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
 
     // A run of about four seconds.
     wm.OnRun();
-    if (!WaitFor([&] { return window->RunButton()->RunState() == CWindowsManager::RunRunning; }, 8000))
+    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunRunning; }, 8000))
         shots.failed << QStringLiteral("the run did not start");
     Settle(4000);
     shots.Take(QStringLiteral("running"), window);
     wm.OnRun();
-    if (!WaitFor([&] { return window->RunButton()->RunState() == CWindowsManager::RunIdle; }, 10000))
+    if (!WaitFor([&] { return window->RunButton()->RunState() == CRunController::RunIdle; }, 10000))
         shots.failed << QStringLiteral("the run did not end");
     Settle(600);
     shots.Take(QStringLiteral("after-the-run"), window);

@@ -1,0 +1,209 @@
+#include "shell/FileCommands.h"
+
+#include "core/PradovalSignals.h"
+#include "shell/RunController.h"
+#include "shell/WindowsManager.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
+#include "windowbase/PromptService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Marks a save or an open under way: its progress dialog lets events in, and
+// neither another file command nor a run may start meanwhile.
+class FileWork
+{
+public:
+    FileWork(bool& flag, CRunController& runs)
+        : m_Flag(flag)
+        , m_Runs(runs)
+    {
+        m_Flag = true;
+        m_Runs.HoldStarts(true);
+    }
+    ~FileWork()
+    {
+        m_Flag = false;
+        m_Runs.HoldStarts(false);
+    }
+    FileWork(const FileWork&) = delete;
+    FileWork& operator=(const FileWork&) = delete;
+
+private:
+    bool& m_Flag;
+    CRunController& m_Runs;
+};
+
+bool Opened(int result)
+{
+    return result == CWorkspaceLoader::Loaded || result == CWorkspaceLoader::Damaged;
+}
+
+} // namespace
+
+CFileCommands::CFileCommands(const CFileCommandsParts& parts, QObject* parent)
+    : QObject(parent)
+    , m_Manager(parts.manager)
+    , m_Runs(parts.runs)
+    , m_Prompts(parts.prompts)
+    , m_Saver(parts.saver)
+    , m_Loader(parts.loader)
+    , m_TitleText(parts.titleText)
+{
+    connect(&parts.hub, &CPradovalSignals::HasNewDataToSave, this, &CFileCommands::onHasNewDataToSave);
+}
+
+// ---------------------------------------------------------------- unsaved data
+
+void CFileCommands::onHasNewDataToSave()
+{
+    const bool was = m_bHasDataToSave;
+    m_bHasDataToSave = true;
+    // Save is offered at once: Ctrl+S right after an edit must not meet an
+    // action that the next periodic update would only then enable.
+    if (!was)
+        emit unsavedDataChanged();
+}
+
+void CFileCommands::onNoMoredataToSave()
+{
+    SetTitle(QFileInfo(m_Saver.m_fileName).baseName());
+    m_bHasDataToSave = false;
+}
+
+void CFileCommands::SetTitle(const QString& fileName)
+{
+    emit titleChanged(fileName.isEmpty() ? m_TitleText : m_TitleText + QLatin1Char('-') + fileName);
+}
+
+QMessageBox::StandardButton CFileCommands::AskToSave()
+{
+    // The texts keep the catalogue contexts they have always had.
+    const QMessageBox::StandardButton answer = m_Prompts.Question(m_Manager.window(), m_TitleText,
+        QCoreApplication::translate("MainWindow", "Do you want to save your changes?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return QMessageBox::No;
+    if (answer != QMessageBox::Yes)
+        return QMessageBox::Cancel;
+    // A save that fails says so itself ("Save failed" and why).
+    if (OnSave() == 0)
+        return QMessageBox::Yes;
+    // Nothing was saved: whoever asked keeps the data where it is.
+    return QMessageBox::Cancel;
+}
+
+bool CFileCommands::AskToSaveChanges()
+{
+    // Yes saves once, and a save that fails has been reported and stops the command.
+    return !hasDataToSave() || AskToSave() != QMessageBox::Cancel;
+}
+
+// ---------------------------------------------------------------- commands
+
+void CFileCommands::OnNew()
+{
+    if (m_bFileWork || !AskToSaveChanges())
+        return;
+    m_Manager.CleanWorkspace();
+    SetTitle(QString());
+    m_Saver.m_fileName.clear();
+    m_Manager.InitWindowsArrangement();
+    // Whatever was unsaved was saved or given up just now.
+    m_bHasDataToSave = false;
+}
+
+void CFileCommands::OnOpen()
+{
+    if (m_bFileWork || !AskToSaveChanges())
+        return;
+    int result = 0;
+    {
+        FileWork work(m_bFileWork, m_Runs);
+        result = m_Loader.loadWorkspaceFromFile(m_Manager);
+    }
+    if (!Opened(result))
+        return;
+    // Save writes back to the file, unless it was damaged: then Save asks, and
+    // the damaged file stays as it is.
+    m_Saver.m_fileName = m_Loader.m_fileName;
+    WorkspaceOpened();
+    SetTitle(QFileInfo(m_Loader.LastFile()).baseName());
+}
+
+int CFileCommands::OnSave()
+{
+    if (m_bFileWork)
+        return CWorkspaceSaver::NoFileName;
+    return Save(m_Saver.m_fileName);
+}
+
+void CFileCommands::OnSaveAs()
+{
+    if (!m_bFileWork)
+        Save(QString());
+}
+
+int CFileCommands::Save(const QString& name)
+{
+    int result = 0;
+    {
+        FileWork work(m_bFileWork, m_Runs);
+        result = m_Saver.saveWorkspaceToFile(m_Manager, name);
+    }
+    if (result == CWorkspaceSaver::Saved) {
+        m_Loader.m_fileName = m_Saver.m_fileName;
+        onNoMoredataToSave();
+    } else if (result != CWorkspaceSaver::NoFileName) {
+        // The data is still unsaved, and the user must know it.
+        m_Prompts.Message(m_Manager.window(), QMessageBox::Warning, m_TitleText,
+            QCoreApplication::translate("MainWindow", "Save failed") + QStringLiteral("\n\n") + m_Saver.LastError());
+    }
+    return result;
+}
+
+int CFileCommands::openFile(const QString& name)
+{
+    m_fileName = name;
+    return onOpenFile();
+}
+
+int CFileCommands::onOpenFile()
+{
+    if (m_bFileWork)
+        return CWorkspaceLoader::NoFile;
+    // Opening replaces the workspace, the run being recorded included.
+    if (m_Runs.RunInProgress()) {
+        m_Prompts.Message(m_Manager.window(), QMessageBox::Information, m_TitleText,
+            QCoreApplication::translate("CWindowsManager", "%1 can be opened once the run has ended.")
+                .arg(QDir::toNativeSeparators(m_fileName)));
+        return CWorkspaceLoader::NoFile;
+    }
+    if (!AskToSaveChanges())
+        return CWorkspaceLoader::NoFile;
+    QFile file(m_fileName);
+    m_Loader.m_windowsManager = &m_Manager;
+    int result = 0;
+    {
+        FileWork work(m_bFileWork, m_Runs);
+        result = m_Loader.loadWorkspaceFromPvwFileParam(file);
+    }
+    if (!Opened(result))
+        return result;
+    // A file named from outside is not written back without asking.
+    m_Saver.m_fileName.clear();
+    WorkspaceOpened();
+    SetTitle(QFileInfo(m_Loader.LastFile()).fileName());
+    return result;
+}
+
+void CFileCommands::WorkspaceOpened()
+{
+    m_Manager.RestoreHistory();
+    m_bHasDataToSave = false;
+}

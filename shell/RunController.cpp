@@ -1,0 +1,350 @@
+#include "shell/RunController.h"
+
+#include "core/PradovalSignals.h"
+#include "core/SetupInfo.h"
+#include "loggers/LogicManager.h"
+#include "setup/SetupWindow.h"
+#include "sharing/XMLRPC.h"
+#include "shell/CustomRunButton.h"
+#include "shell/LoggerLayer.h"
+#include "shell/WindowFactory.h"
+#include "windowbase/PromptService.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+// Trigger types of the set-up.
+constexpr int TriggerAbove = 1;
+constexpr int TriggerBelow = 2;
+constexpr int TriggerStartDelay = 5;
+
+} // namespace
+
+CRunController::CRunController(const CRunControllerParts& parts, QObject* parent)
+    : QObject(parent)
+    , m_Button(parts.button)
+    , m_Hub(parts.hub)
+    , m_Setup(parts.setup)
+    , m_Loggers(parts.loggers)
+    , m_Prompts(parts.prompts)
+    , m_Windows(parts.windows)
+    , m_DialogParent(parts.dialogParent)
+    , m_Timings(parts.timings)
+    , m_pProtectionTimer(new QTimer(this))
+{
+    m_pProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
+    m_pProtectionTimer->setSingleShot(true);
+    connect(m_pProtectionTimer, &QTimer::timeout, this, &CRunController::OnProtectionTimeout);
+}
+
+bool CRunController::RunInProgress() const
+{
+    if (m_bRunRequested || m_Button.isPlaying())
+        return true;
+    CLogicManager* logic = m_Loggers.Logic();
+    return logic && logic->IsLoggerRunning();
+}
+
+bool CRunController::Playing() const
+{
+    return m_Button.isPlaying();
+}
+
+void CRunController::SetCurrentRunMode(int mode)
+{
+    m_RunMode = mode;
+    m_Button.SetCurrentRunMode(mode);
+    m_Button.update();
+}
+
+void CRunController::LoggerDetected()
+{
+    m_pProtectionTimer->stop();
+    m_Button.SetRunState(RunIdle);
+    m_Button.Stop();
+}
+
+void CRunController::LoggerLost()
+{
+    m_bRunRequested = false;
+    m_pProtectionTimer->stop();
+    m_Button.SetRunState(RunIdle);
+    m_Button.Stop();
+    m_Button.setEnabled(false);
+}
+
+// ---------------------------------------------------------------- the set-up controller's host
+
+void CRunController::SetRunButtonEnabled(bool enabled)
+{
+    // The manual-sample button is a child of the run button and follows it.
+    m_Button.setEnabled(enabled);
+}
+
+void CRunController::ShowManualSampleButton(bool show)
+{
+    m_Button.ShowManualButton(show);
+}
+
+void CRunController::TriggerDelayTimout()
+{
+    m_Button.Play();
+    emit runBtns_play();
+    SetRunState(RunStartRequested);
+    m_Hub.SignalUserStartedRun();
+    // A logger that never starts after the delay is given up as after a start
+    // without one.
+    m_pProtectionTimer->start(m_Timings.startGuardMs);
+}
+
+// ---------------------------------------------------------------- the state machine
+
+void CRunController::SetRunState(int state)
+{
+    m_Button.SetRunState(state);
+}
+
+void CRunController::SendStop()
+{
+    if (CLogicManager* logic = m_Loggers.Logic())
+        logic->SendStopCmd(logic->ActiveLogger(), true);
+}
+
+void CRunController::OnRun()
+{
+    RunStep(false);
+}
+
+void CRunController::OnProtectionTimeout()
+{
+    // The guard and the pause end their own states only: a guard outlived by a
+    // lost logger (state 0 again) must not start a run.
+    const int state = m_Button.RunState();
+    if (state == RunStartRequested || state == RunEndPause)
+        RunStep(true);
+}
+
+void CRunController::BackToIdle()
+{
+    CSetupWindow* setup = m_Loggers.SetupController();
+    if (setup)
+        setup->enableSetup();
+    SetRunButtonEnabled(true);
+    m_Button.Stop();
+    emit runBtns_stop();
+    SetRunState(RunIdle);
+    if (setup)
+        setup->stopTimers(false);
+}
+
+void CRunController::RunStep(bool fromStartGuard)
+{
+    switch (m_Button.RunState()) {
+    case RunIdle:
+        if (!m_StartsHeld)
+            StartRun();
+        break;
+    case RunStartRequested:
+        // Only the start guard gives a start up, and not in a timing run, which
+        // starts when the first gate is passed.
+        if (!fromStartGuard || CurrentRunMode() == 1)
+            break;
+        BackToIdle();
+        // The logger is treated as lost; loggerDisconnected runs at once.
+        m_Hub.SignalLoggerDisconnected();
+        // The texts keep the catalogue context they have always had.
+        m_Prompts.Message(&m_DialogParent, QMessageBox::Warning, QCoreApplication::translate("CWindowsManager", "Logger"),
+            QCoreApplication::translate("CWindowsManager", "Logger failed to start running. Please reconnect the logger."),
+            QMessageBox::Ok);
+        break;
+    case RunStopRequested:
+        SendStop();
+        break;
+    case RunStarted:
+        m_pProtectionTimer->stop();
+        SetRunButtonEnabled(true);
+        m_Button.Play();
+        emit runBtns_play();
+        SetRunState(RunRunning);
+        break;
+    case RunRunning:
+        // The user's stop: a live upload sends what the run stored until now,
+        // then ends the experiment.
+        if (XMLRPC* sharing = m_Loggers.Upload())
+            sharing->StopUploading();
+        SendStop();
+        SetRunState(RunStopRequested);
+        break;
+    case RunEnded:
+        SetRunButtonEnabled(false);
+        SetRunState(RunEndPause);
+        m_pProtectionTimer->start(m_Timings.endPauseMs);
+        break;
+    case RunEndPause:
+        m_pProtectionTimer->stop();
+        BackToIdle();
+        break;
+    case RunWaiting: {
+        SetRunState(RunStopRequested);
+        int trigger = 0;
+        {
+            CSetupInfo::Locker lock(&m_Setup);
+            trigger = m_Setup.m_TriggerType;
+        }
+        if (trigger == TriggerStartDelay)
+            if (CSetupWindow* setup = m_Loggers.SetupController())
+                setup->StopTriggerDelay();
+        SendStop();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CRunController::AskManualXValue()
+{
+    QString title;
+    {
+        CSetupInfo::Locker lock(&m_Setup);
+        title = m_Setup.m_ManualXTitle;
+    }
+    double value = 0.0;
+    if (!m_Windows.AskManualXValue(title, &value))
+        return false;
+    CSetupInfo::Locker lock(&m_Setup);
+    m_Setup.m_ManualXValue = value;
+    return true;
+}
+
+void CRunController::StartRun()
+{
+    CLogicManager* logic = m_Loggers.Logic();
+    CSetupWindow* setup = m_Loggers.SetupController();
+    if (!logic || !setup)
+        return;
+    // Every start, delayed and triggered ones included, asks the logger layer
+    // first and then the first manual X value.
+    if (!logic->IsLoggerAllowToRun())
+        return;
+    int trigger = 0;
+    int delayMs = 0;
+    bool askX = false;
+    {
+        CSetupInfo::Locker lock(&m_Setup);
+        trigger = m_Setup.m_TriggerType;
+        delayMs = qMax(0, m_Setup.m_TriggerValue);
+        askX = m_Setup.xManualRunEnabled() && m_Setup.m_ManualX && m_Setup.m_RateCode == 0;
+    }
+    if (askX && !AskManualXValue())
+        return;
+
+    if (trigger == TriggerStartDelay) {
+        SetRunState(RunWaiting);
+        m_Button.DelayPlay(0);
+        emit runBtns_delayPlay(0);
+        setup->disableSetup(true);
+        m_Hub.SignalUserStopKeepAliveTimer();
+        // The run is asked for when the wait is over (TriggerDelayTimout).
+        setup->StartTriggerDelay(delayMs);
+    } else if (trigger == TriggerAbove || trigger == TriggerBelow) {
+        // The logger starts by itself when its trigger condition is met, which
+        // may take any time: no start guard.
+        SetRunState(RunWaiting);
+        m_Button.DelayPlay(0);
+        emit runBtns_delayPlay(0);
+        setup->disableSetup(true);
+        setup->stopTimers(true);
+        m_Hub.SignalUserStartedRun();
+    } else {
+        setup->disableSetup(true);
+        setup->stopTimers(true);
+        m_Hub.SignalUserStartedRun();
+        SetRunButtonEnabled(false);
+        SetRunState(RunStartRequested);
+        m_pProtectionTimer->start(m_Timings.startGuardMs);
+    }
+}
+
+void CRunController::userStartedRun()
+{
+    emit runRequested();
+    m_bRunRequested = true;
+}
+
+void CRunController::loggerStartedRunning()
+{
+    // The new run's series go to the live upload (when the user is logged in
+    // and has switched it on); not a timing run's.
+    XMLRPC* sharing = m_Loggers.Upload();
+    CLogicManager* logic = m_Loggers.Logic();
+    if (sharing && logic && CurrentRunMode() != 1) {
+        QList<int> keys;
+        if (const CDataFolder* run = logic->DataManager().GetLastDataFolder()) {
+            for (int i = 0; i < run->GetNumberBranches(); ++i)
+                keys << run->m_BranchKeys.GetAt(i);
+        }
+        if (!keys.isEmpty())
+            sharing->StartUploadOnLineExp(keys);
+    }
+    SetRunState(RunStarted);
+    RunStep(false);
+    if (CSetupWindow* setup = m_Loggers.SetupController())
+        setup->displaySetupWindow(CSetupWindow::MinimalWindow);
+}
+
+void CRunController::loggerFinishedRunning()
+{
+    m_bRunRequested = false;
+    CLogicManager* logic = m_Loggers.Logic();
+    if (logic && logic->IsLoggerConnected()) {
+        SetRunState(RunEnded);
+        RunStep(false);
+    }
+    // A live upload sends the rest of the run and ends the experiment; with
+    // none (a timing run starts none) nothing happens.
+    if (XMLRPC* sharing = m_Loggers.Upload())
+        sharing->FinishUploadOnLineExp();
+}
+
+// ---------------------------------------------------------------- manual samples
+
+void CRunController::OnManual()
+{
+    if (!m_Button.isPlaying() && m_Button.RunState() == RunIdle) {
+        RunStep(false);
+        return;
+    }
+    CLogicManager* logic = m_Loggers.Logic();
+    if (!logic)
+        return;
+    if (m_Setup.m_LowRateModel) {
+        // The low-rate model streams all the time: the conversion keeps the
+        // next sample.
+        logic->DataManager().m_ManualSampleRequest = true;
+    } else {
+        logic->SendManualSampleCmd(logic->ActiveLogger(), true);
+    }
+}
+
+void CRunController::DoSondButtonPressed()
+{
+    int rate = 0;
+    {
+        CSetupInfo::Locker lock(&m_Setup);
+        rate = m_Setup.m_RateCode;
+    }
+    if (rate != 0)
+        RunStep(false);
+    else
+        OnManual();
+}
+
+void CRunController::OnUserAskXvalue()
+{
+    // No value, no sample: the run stops, and its end comes from the logger.
+    if (!AskManualXValue())
+        SendStop();
+}

@@ -1,0 +1,111 @@
+// The experiment mode with its timing gates, and the wait that lets events in.
+
+#include "shell/WindowsManager.h"
+
+#include "loggers/LogicManager.h"
+#include "windowbase/WindowViews.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// Logger sensor ids of the timing gates.
+constexpr int PhotogateId = 76;
+constexpr int GateAdapterId = 74; // a gate only where the set-up chose the photogate slot for it
+constexpr int PhotogateSlot = 2;
+
+} // namespace
+
+void CWindowsManager::WaitHere(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// ---------------------------------------------------------------- experiment mode
+
+int CWindowsManager::CountTimingGates(bool forStatus) const
+{
+    CLogicManager* logic = LogicManager();
+    if (!logic)
+        return 0;
+    const bool sensorLink = m_loggerType == 12.0;
+    if (forStatus && !sensorLink && m_loggerType != 70.0)
+        return 0;
+    const CCurrentLoggerStatus status = m_SetupInfo.GetLoggerStatus();
+    const QVector<CSesnorProperties> selected = m_SetupInfo.GetSelectedSensorsCopy();
+    const CSensorInfo& catalogue = logic->SensorInfo();
+    int gates = 0;
+    for (int i = 0; i < status.m_Channels.size(); ++i) {
+        const int slot = status.m_Channels[i].sensor;
+        if (sensorLink) {
+            gates += slot == 2 ? 1 : 0;
+            continue;
+        }
+        if (slot < 0 || slot >= SensorSlotCount)
+            continue;
+        const int id = catalogue.m_Sensors[slot].m_SensorId;
+        const CSesnorProperties* chosen = i < selected.size() ? &selected[i] : nullptr;
+        const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->m_SensorSlot == PhotogateSlot);
+        if (gate && (!forStatus || (chosen && chosen->IsActive())))
+            ++gates;
+    }
+    return gates;
+}
+
+void CWindowsManager::OnExperimentModeButton()
+{
+    const int gates = CountTimingGates(false);
+    QDialog* dialog = m_Windows.CreateExperimentModeDialog(*this);
+    auto* view = dynamic_cast<IExperimentModeView*>(dialog);
+    if (!view)
+        return;
+    m_pExperimentModeDialog = dialog;
+    dialog->setModal(true);
+    IExperimentModeView::Timing timing;
+    {
+        CSetupInfo::Locker lock(&m_SetupInfo);
+        timing.measurement = m_SetupInfo.m_TimingMeasurement;
+        timing.method = m_SetupInfo.m_TimingMethod;
+        timing.width = float(m_SetupInfo.m_TimingWidth);
+        timing.distance = float(m_SetupInfo.m_TimingDistance);
+    }
+    view->SetTiming(timing, gates);
+    view->Init(m_Runs.CurrentRunMode());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    view->UpdateStatus(gates);
+    connect(
+        dialog, &QDialog::finished, this, [this](int result) { AcceptExperimentMode(result == QDialog::Accepted); });
+    dialog->show();
+}
+
+void CWindowsManager::AcceptExperimentMode(bool acceptted)
+{
+    auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data());
+    if (acceptted && view) {
+        const IExperimentModeView::Timing timing = view->GetTiming();
+        {
+            CSetupInfo::Locker lock(&m_SetupInfo);
+            m_SetupInfo.m_TimingMeasurement = timing.measurement;
+            m_SetupInfo.m_TimingMethod = timing.method;
+            m_SetupInfo.m_TimingWidth = double(timing.width);
+            m_SetupInfo.m_TimingDistance = double(timing.distance);
+        }
+        m_Runs.SetCurrentRunMode(view->RunMode());
+    }
+    m_pExperimentModeDialog = nullptr;
+}
+
+void CWindowsManager::OnLoggerStatusArrived(int)
+{
+    const int gates = CountTimingGates(true);
+    if (m_pExperimentModeDialog && m_pExperimentModeDialog->isActiveWindow())
+        if (auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data()))
+            view->UpdateStatus(gates);
+    // No gate left: a timing run is no longer possible.
+    if (gates == 0 && m_Runs.CurrentRunMode() == 1)
+        m_Runs.SetCurrentRunMode(0);
+}
