@@ -7,7 +7,9 @@
 // each, measured in the same run as a baseline, the plot line alone drawn by
 // visiting every sample and drawing every stroke as a line: the drawing rule
 // as it reads (for XY plots the drawing they had before). Each figure is the
-// median of its repeats with their spread (fastest to slowest).
+// median of its repeats with their spread (fastest to slowest). Last, how
+// many pixels of the plot line as the window draws it differ from the
+// baseline's, and by how much at most: the same picture.
 //
 // Then a live run through the real logic manager: the simulated wireless
 // logger streams 4 series back to back (fast mode) into a graph that follows
@@ -248,7 +250,8 @@ int main(int argc, char** argv)
                     "slowest)\n",
             graph->width(), graph->height(), graph->PlotRect().width(), graph->PlotRect().height());
         std::printf("  plot                 samples  shown, fitted  repaint (whole window)          plot line alone "
-                    "                baseline: plot line, every sample and stroke drawn as it reads\n");
+                    "                baseline: plot line, every sample and stroke drawn as it reads  pixels apart "
+                    "from the baseline's\n");
         enum Wave { Slow, Dense50Hz, Smooth, Noisy };
         struct Case {
             const char* name;
@@ -306,19 +309,49 @@ int main(int argc, char** argv)
                         painter, *series, summary, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
                 }
             });
+            auto drawLine = [&](QPainter& painter, bool bySample) {
+                const PlotLineLook look {Qt::red, 0};
+                const int count = series->GetSampleCount();
+                if (xy && bySample)
+                    DrawXYPlotBySample(painter, *series, *xSeries, count, frame, look);
+                else if (xy)
+                    DrawXYPlot(painter, *series, *xSeries, count, frame, look);
+                else if (bySample)
+                    DrawTimePlotBySample(painter, *series, count, frame, look);
+                else
+                    DrawTimePlotByColumn(painter, *series, summary, count, frame, look);
+            };
             const Timing everySample = Time(xy ? 5 : 3, [&] {
                 QPainter painter(&lineImage);
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setClipRect(frame.rect);
-                if (xy) {
-                    DrawXYPlotBySample(
-                        painter, *series, *xSeries, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
-                } else {
-                    DrawTimePlotBySample(painter, *series, series->GetSampleCount(), frame, PlotLineLook {Qt::red, 0});
-                }
+                drawLine(painter, true);
             });
-            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %s\n", c.name, static_cast<long long>(n), shown,
-                Spread(repaintTime).constData(), Spread(lineOnly).constData(), Spread(everySample).constData());
+            // The same picture: the plot line as the window draws it against
+            // the baseline's, pixel by pixel, on white.
+            QImage pictures[2];
+            for (int k = 0; k < 2; ++k) {
+                pictures[k] = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+                pictures[k].fill(Qt::white);
+                QPainter painter(&pictures[k]);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipRect(frame.rect);
+                drawLine(painter, k == 1);
+            }
+            int largest = 0;
+            qint64 differing = 0;
+            for (int y = 0; y < pictures[0].height(); ++y)
+                for (int x = 0; x < pictures[0].width(); ++x) {
+                    const QRgb a = pictures[0].pixel(x, y);
+                    const QRgb b = pictures[1].pixel(x, y);
+                    const int apart = std::max(
+                        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    largest = std::max(largest, apart);
+                    differing += apart > 0;
+                }
+            std::printf("  %-10s %14lld  %9.2f ms  %-30s  %-30s  %-30s  %lld px, at most %d/255\n", c.name,
+                static_cast<long long>(n), shown, Spread(repaintTime).constData(), Spread(lineOnly).constData(),
+                Spread(everySample).constData(), static_cast<long long>(differing), largest);
             if (n == 10000)
                 repaint[c.wave][0] = repaintTime.median;
             if (n == 10000000)
@@ -395,17 +428,16 @@ int main(int argc, char** argv)
         std::printf("  baseline: Double2String(5 decimals) on 1,000,000 values %.0f ms (%.0f ms for 2 x 10,000,000; "
                     "%lld characters)\n",
             baselineMs, baselineMs * 20.0, static_cast<long long>(length));
-        const double copyMs = Time(3, [&] { graph->OnCopyGraph(); }).median;
-        std::printf("  copy to the clipboard %10.2f ms\n", copyMs);
-        const double printMs = Time(3, [&] {
+        const Timing copy = Time(3, [&] { graph->OnCopyGraph(); });
+        std::printf("  copy to the clipboard %s\n", Spread(copy).constData());
+        const Timing print = Time(3, [&] {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(out.filePath(QStringLiteral("graph.pdf")));
             graph->on_print(&printer);
-        }).median;
-        std::printf("  print to a PDF        %10.2f ms   (goal for all three: seconds, a progress dialog beyond a "
-                    "moment)\n",
-            printMs);
+        });
+        std::printf("  print to a PDF        %s   (goal for all three: seconds, a progress dialog beyond a moment)\n",
+            Spread(print).constData());
         graph->ClearAllPlots();
         store.DeleteDataBranch(first);
         store.DeleteDataBranch(second);
@@ -436,6 +468,7 @@ int main(int argc, char** argv)
             qint64 longestNs = 0;
             qint64 mostCpuNs = 0;
             bool inside = false;
+            std::vector<double> cpuMs; // of every paint
             static qint64 CpuNs()
             {
                 timespec now {};
@@ -454,6 +487,7 @@ int main(int argc, char** argv)
                 QCoreApplication::sendEvent(watched, event);
                 longestNs = std::max(longestNs, timer.nsecsElapsed());
                 mostCpuNs = std::max(mostCpuNs, CpuNs() - cpu);
+                cpuMs.push_back((CpuNs() - cpu) / 1e6);
                 inside = false;
                 return true;
             }
@@ -463,7 +497,7 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
-                    "time)  notices  GUI worst latency\n");
+                    "time)  notices  GUI worst latency  GUI processor: a paint (median), per second of run\n");
         std::vector<qint64> worst;
         qint64 baseline = 0;
         for (int r = 0; r <= liveRuns; ++r) {
@@ -473,9 +507,12 @@ int main(int argc, char** argv)
             paints = 0;
             counter.longestNs = 0;
             counter.mostCpuNs = 0;
+            counter.cpuMs.clear();
             notices = 0;
             LatencyProbe probe;
+            const qint64 cpuBefore = PaintCounter::CpuNs();
             const LiveRunEnd end = RunUntilEnd(hub, probe);
+            const double guiCpuMs = (PaintCounter::CpuNs() - cpuBefore) / 1e6;
             ended = ended && end.ended;
             qint64 stored = 0;
             CDataFolder* run = store.GetLastDataFolder();
@@ -485,10 +522,11 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms\n",
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms          "
+                        "%5.1f ms, %5.0f ms/s\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
-                static_cast<long long>(probe.WorstMs()));
+                static_cast<long long>(probe.WorstMs()), FiguresOf(counter.cpuMs).median, guiCpuMs / end.seconds);
             if (r == 0)
                 baseline = probe.WorstMs();
             else

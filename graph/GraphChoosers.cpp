@@ -51,21 +51,21 @@ void CGraphWindow::InitScaleCombos()
 void CGraphWindow::BuildScaleCombos()
 {
     // No slot sees a half-filled chooser.
-    disconnect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnLeftScaleComboChanged);
-    disconnect(m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnRightScaleComboChanged);
+    disconnect(
+        m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnLeftScaleComboChanged);
+    disconnect(
+        m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnRightScaleComboChanged);
     disconnect(m_xScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnXScaleComboChanged);
 
-    const int n = m_plots.size();
+    const int n = m_model.plots.size();
     m_leftScaleCombo->clear();
     m_rightScaleCombo->clear();
     m_xScaleCombo->clear();
     m_scaleComboPlots.clear();
     m_xScaleCombo->addItem(GetCommonRate() != 0 ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
-        const QString text = PlotTitle(m_plots.at(i));
-        if (m_plots.at(i).m_visible) {
+        const QString text = PlotTitle(m_model.plots.at(i));
+        if (m_model.plots.at(i).m_visible) {
             m_leftScaleCombo->addItem(text);
             m_rightScaleCombo->addItem(text);
             m_scaleComboPlots.append(i);
@@ -74,28 +74,27 @@ void CGraphWindow::BuildScaleCombos()
         if (n != 1)
             m_xScaleCombo->addItem(text);
     }
-    m_leftScalePlot = 0;
-    m_rightScalePlot = 1;
-    m_xScaleCombo->setEnabled(m_graphType != 3 && !m_locked);
+    m_model.leftScalePlot = 0;
+    m_model.rightScalePlot = 1;
+    m_xScaleCombo->setEnabled(m_model.graphType != 3 && !m_locked);
 
-    connect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnLeftScaleComboChanged);
-    connect(m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this,
-        &CGraphWindow::OnRightScaleComboChanged);
+    connect(m_leftScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnLeftScaleComboChanged);
+    connect(
+        m_rightScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnRightScaleComboChanged);
     connect(m_xScaleCombo, QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnXScaleComboChanged);
 }
 
 void CGraphWindow::SelectScaleCombos()
 {
-    m_leftScalePlot = -1;
-    m_rightScalePlot = -1;
-    for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
+    m_model.leftScalePlot = -1;
+    m_model.rightScalePlot = -1;
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        if (!m_model.plots.at(i).m_visible)
             continue;
-        if (m_leftScalePlot == -1) {
-            m_leftScalePlot = i;
+        if (m_model.leftScalePlot == -1) {
+            m_model.leftScalePlot = i;
         } else {
-            m_rightScalePlot = i;
+            m_model.rightScalePlot = i;
             break;
         }
     }
@@ -110,15 +109,15 @@ void CGraphWindow::ResizeScaleCombos()
     if (visible < 1)
         return;
     m_leftScaleCombo->setGeometry(m_plotRect.left(), m_plotRect.top() - 28, 20, 20);
-    m_leftScaleCombo->setCurrentIndex(PlotIndexToVisiblePlotIndex(m_leftScalePlot));
+    m_leftScaleCombo->setCurrentIndex(PlotIndexToVisiblePlotIndex(m_model.leftScalePlot));
     m_leftScaleCombo->show();
     if (visible != 1) {
         m_rightScaleCombo->setGeometry(m_plotRect.right() - 20, m_plotRect.top() - 28, 20, 20);
-        m_rightScaleCombo->setCurrentIndex(PlotIndexToVisiblePlotIndex(m_rightScalePlot));
+        m_rightScaleCombo->setCurrentIndex(PlotIndexToVisiblePlotIndex(m_model.rightScalePlot));
         m_rightScaleCombo->show();
     }
     m_xScaleCombo->setGeometry(m_plotRect.left(), m_plotRect.bottom() + 22, 20, 20);
-    m_xScaleCombo->setCurrentIndex(m_xPlotIndex + 1);
+    m_xScaleCombo->setCurrentIndex(m_model.xPlotIndex + 1);
     m_xScaleCombo->show();
 }
 
@@ -136,7 +135,7 @@ void CGraphWindow::OnLeftScaleComboChanged(int index)
 {
     if (index < 0 || index >= m_scaleComboPlots.size())
         return;
-    m_leftScalePlot = m_scaleComboPlots.at(index);
+    m_model.leftScalePlot = m_scaleComboPlots.at(index);
     update();
     notifyHasNewDataToSave();
 }
@@ -145,18 +144,18 @@ void CGraphWindow::OnRightScaleComboChanged(int index)
 {
     if (index < 0 || index >= m_scaleComboPlots.size())
         return;
-    m_rightScalePlot = m_scaleComboPlots.at(index);
+    m_model.rightScalePlot = m_scaleComboPlots.at(index);
     update();
     notifyHasNewDataToSave();
 }
 
 void CGraphWindow::OnXScaleComboChanged(int index)
 {
-    if (m_graphType == 3)
+    if (m_model.graphType == 3)
         return;
-    m_xPlotIndex = index - 1;
-    if (index <= 0 || index > m_plots.size()) {
-        m_xPlotIndex = -1;
+    m_model.xPlotIndex = index - 1;
+    if (index <= 0 || index > m_model.plots.size()) {
+        m_model.xPlotIndex = -1;
         SetXPlot(nullptr, true, 0);
         SetGraphType(1);
     } else {
@@ -172,24 +171,24 @@ void CGraphWindow::OnXScaleComboChanged(int index)
 
 void CGraphWindow::SetXPlot(CGraphPlot* plot, bool toTime, int index)
 {
-    if (m_xPlot.m_key != -1) {
-        for (int i = 0; i < m_plots.size(); ++i) {
-            if (m_plots.at(i).m_key != m_xPlot.m_key)
+    if (m_model.xPlot.m_key != -1) {
+        for (int i = 0; i < m_model.plots.size(); ++i) {
+            if (m_model.plots.at(i).m_key != m_model.xPlot.m_key)
                 continue;
-            CGraphPlot shown = m_plots.at(i);
+            CGraphPlot shown = m_model.plots.at(i);
             shown.m_visible = true;
             UpdatePlot(shown, i);
         }
-        m_xPlot.init();
+        m_model.xPlot.init();
     }
-    if (!toTime && plot && index >= 0 && index < m_plots.size()) {
-        m_xPlot.m_key = plot->m_key;
-        m_xPlot.m_min = plot->m_min;
-        m_xPlot.m_max = plot->m_max;
-        m_xPlot.m_name = plot->m_name;
-        m_xPlot.m_unit = plot->m_unit;
-        m_xPlot.m_autoScale = plot->m_autoScale;
-        m_xPlot.m_color = plot->m_color;
+    if (!toTime && plot && index >= 0 && index < m_model.plots.size()) {
+        m_model.xPlot.m_key = plot->m_key;
+        m_model.xPlot.m_min = plot->m_min;
+        m_model.xPlot.m_max = plot->m_max;
+        m_model.xPlot.m_name = plot->m_name;
+        m_model.xPlot.m_unit = plot->m_unit;
+        m_model.xPlot.m_autoScale = plot->m_autoScale;
+        m_model.xPlot.m_color = plot->m_color;
         // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
         plot->m_visible = false;
         UpdatePlot(*plot, index);
@@ -208,7 +207,13 @@ void CGraphWindow::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int h = height();
     if (m_toolBar && m_toolBarToggleButton) {
-        if (MultiLanguage::isRTL()) {
+        // The buttons line up from the toggle button on. The language's side
+        // holds at once, the application's direction only from the next
+        // start: the tool bar takes its side, or its first buttons would
+        // lie outside the window until then.
+        const bool rightToLeft = MultiLanguage::isRTL();
+        m_toolBar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (rightToLeft) {
             m_toolBar->move(margins.left() - 41, h - 41);
             m_toolBarToggleButton->move(w - margins.right() - 41, h - 40);
         } else {

@@ -18,23 +18,7 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
-// A float truncated toward zero into an int, far values held at the int range.
-int Trunc(double value)
-{
-    if (!(value == value))
-        return 0;
-    return int(qBound(-2.0e9, std::trunc(value), 2.0e9));
-}
-
 } // namespace
-
-int CGraphWindow::ClampSample(const CDataBranch& series, long i)
-{
-    const int n = series.GetSampleCount();
-    if (n <= 0 || i < 0)
-        return 0;
-    return i >= n ? n - 1 : int(i);
-}
 
 // ---------------------------------------------------------------- point search
 
@@ -63,59 +47,31 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
 
 float CGraphWindow::FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
 {
-    const int n = series->GetSampleCount();
-    if (n == 0) {
-        index = 0;
-        return 0.0f;
-    }
-    const int first = std::max(0, Trunc(double(startX) - series->GetXSample(0)));
-    for (int i = std::min(first, n - 1); i < n; ++i) {
-        const float xi = float(series->GetXSample(i));
-        if (xi < x)
-            continue;
-        const float previous = i == 0 ? Missing : float(series->GetXSample(i - 1));
-        // Half-way goes to the later sample.
-        index = std::fabs(x - xi) > std::fabs(x - previous) ? i - 1 : i;
-        return float(series->GetYSample(index));
-    }
-    // Beyond the last X: the last sample.
-    index = n - 1;
-    return float(series->GetYSample(index));
+    return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
 }
 
 float CGraphWindow::FindNearestY(CDataBranch* series, float value, int& index)
 {
-    float best = 9999999.0f;
-    index = 0;
-    QVector<double> y;
-    series->CopySamples(0, -1, nullptr, &y);
-    for (int i = 0; i < y.size(); ++i) {
-        const float yi = float(y[i]);
-        if (std::fabs(value - yi) < std::fabs(value - best)) {
-            best = yi;
-            index = i;
-        }
-    }
-    return best;
+    return CGraphInteraction::FindNearestY(*series, value, index);
 }
 
 CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
 {
-    const float x = XPtToRealX(point->x(), m_xMin, m_xMax, m_plotRect);
+    const float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
     int c = 1;
-    if (m_graphType == 1 || m_graphType == 3)
-        c = std::max(Trunc(x) - 2, 1);
-    const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_xMin, m_xMax, m_plotRect) - x);
+    if (m_model.graphType == 1 || m_model.graphType == 3)
+        c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
+    const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_model.xMin, m_model.xMax, m_plotRect) - x);
     int best = 9999999;
     int found = -1;
-    for (int i = 0; i < m_plots.size(); ++i) {
-        const CGraphPlot& plot = m_plots.at(i);
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
         CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
         if (!series)
             continue;
-        const float tolerance = m_graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
+        const float tolerance = m_model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
-        const float y = FindMatchingY(series, x, tolerance, next, Trunc(c - series->GetXSample(0)));
+        const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
         const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_plotRect);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
@@ -126,27 +82,27 @@ CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
     if (found < 0)
         return CGraphPlot();
     plotIndex = found;
-    return m_plots.at(found);
+    return m_model.plots.at(found);
 }
 
 CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
-    if (m_xPlot.m_key == -1 || !xSeries)
+    CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+    if (m_model.xPlot.m_key == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
     sampleIndex = -1;
     QVector<double> xValues;
     xSeries->CopySamples(0, -1, nullptr, &xValues);
     double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < m_plots.size(); ++i) {
-        const CGraphPlot& plot = m_plots.at(i);
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
         CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
         series->CopySamples(0, -1, nullptr, &y);
-        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_xMin, m_xMax, m_plotRect);
+        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_model.xMin, m_model.xMax, m_plotRect);
         const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_plotRect);
         for (int j = 0; j < y.size(); ++j) {
             const double px = xAxis.Map(float(j < xValues.size() ? xValues[j] : 0.0)) - point->x();
@@ -159,19 +115,19 @@ CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& s
             }
         }
     }
-    return plotIndex < 0 ? CGraphPlot() : m_plots.at(plotIndex);
+    return plotIndex < 0 ? CGraphPlot() : m_model.plots.at(plotIndex);
 }
 
 // ---------------------------------------------------------------- placing and removing
 
 void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
 {
-    if (m_graphType == 3)
+    if (m_model.graphType == 3)
         return;
-    CDataBranch* xSeries = m_graphType == 2 ? m_dataManager->GetDataBranch(m_xPlot.m_key) : nullptr;
+    CDataBranch* xSeries = m_model.graphType == 2 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
-        if (m_graphType == 2)
+        if (m_model.graphType == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
         return float(series->GetXSample(i));
     };
@@ -179,118 +135,121 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
     if (plotIndex != -1) {
         CDataBranch* series = GetDataBranch(plotIndex);
         // An empty series has no sample to carry a cursor.
-        if (series && series->GetSampleCount() > 0 && m_plots.at(plotIndex).m_visible) {
-            m_cursorPlot = plotIndex;
-            const int i = ClampSample(*series, series->GetSampleCount() / 2 + 1);
-            m_cursorSample = i;
-            m_cursorX = xOf(series, i);
-            m_cursorY = float(series->GetYSample(i));
+        if (series && series->GetSampleCount() > 0 && m_model.plots.at(plotIndex).m_visible) {
+            m_model.cursorPlot = plotIndex;
+            const int i = CGraphInteraction::ClampSample(*series, series->GetSampleCount() / 2 + 1);
+            m_model.cursorSample = i;
+            m_model.cursorX = xOf(series, i);
+            m_model.cursorY = float(series->GetYSample(i));
         }
-        m_mouseMode = 0;
+        m_interaction.mouseMode = 0;
         return;
     }
     if (useLeftPlot) {
-        CDataBranch* series = GetDataBranch(m_leftScalePlot);
+        CDataBranch* series = GetDataBranch(m_model.leftScalePlot);
         if (series && series->GetSampleCount() > 0) {
-            m_cursorPlot = m_leftScalePlot;
+            m_model.cursorPlot = m_model.leftScalePlot;
             int i = 0;
-            if (m_graphType == 2) {
+            if (m_model.graphType == 2) {
                 if (xSeries)
-                    FindNearestY(xSeries, (m_xMax + m_xMin) * 0.5f, i);
+                    FindNearestY(xSeries, (m_model.xMax + m_model.xMin) * 0.5f, i);
             } else {
-                const float last = float(Trunc(series->GetLastXSample()));
-                const float hi = std::min(m_xMax, last);
+                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
+                const float hi = std::min(m_model.xMax, last);
                 // The middle of the visible part of the data, counted from the first sample.
-                const float x = m_xMin + (hi - m_xMin) * 0.5f + 1.0f;
-                i = Trunc(double(x) - series->GetXSample(0));
+                const float x = m_model.xMin + (hi - m_model.xMin) * 0.5f + 1.0f;
+                i = CGraphInteraction::Trunc(double(x) - series->GetXSample(0));
             }
-            i = ClampSample(*series, i);
-            m_cursorSample = i;
-            m_cursorX = xOf(series, i);
-            m_cursorY = float(series->GetYSample(i));
+            i = CGraphInteraction::ClampSample(*series, i);
+            m_model.cursorSample = i;
+            m_model.cursorX = xOf(series, i);
+            m_model.cursorY = float(series->GetYSample(i));
         }
-        m_mouseMode = 0;
+        m_interaction.mouseMode = 0;
         return;
     }
     if (!point) {
-        m_cursorPlot = -1;
-        m_cursorSampleDistance = 0;
+        m_model.cursorPlot = -1;
+        m_interaction.cursorSampleDistance = 0;
         return;
     }
     int found = -1;
     int sample = -1;
-    const CGraphPlot plot = m_graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
+    const CGraphPlot plot
+        = m_model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
         CDataBranch* series = GetDataBranch(found);
         if (series && series->GetSampleCount() > 0) {
-            m_cursorPlot = found;
-            if (m_graphType == 2) {
-                const int j = ClampSample(*series, sample);
-                m_cursorSample = j;
-                m_cursorX = xOf(series, j);
-                m_cursorY = float(series->GetYSample(j));
+            m_model.cursorPlot = found;
+            if (m_model.graphType == 2) {
+                const int j = CGraphInteraction::ClampSample(*series, sample);
+                m_model.cursorSample = j;
+                m_model.cursorX = xOf(series, j);
+                m_model.cursorY = float(series->GetYSample(j));
             } else {
-                float x = XPtToRealX(point->x(), m_xMin, m_xMax, m_plotRect);
+                float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
                 // A click right of the data lands on the last sample.
-                const float last = float(Trunc(series->GetLastXSample()));
+                const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 if (x > last)
                     x = last;
-                const int start = std::max(Trunc(x) - 2, 1);
+                const int start = std::max(CGraphInteraction::Trunc(x) - 2, 1);
                 int j = 0;
                 FindMatchingTimeY(series, x, j, start);
-                j = ClampSample(*series, j);
-                m_cursorSample = j;
-                m_cursorX = float(series->GetXSample(j));
-                m_cursorY = float(series->GetYSample(j));
+                j = CGraphInteraction::ClampSample(*series, j);
+                m_model.cursorSample = j;
+                m_model.cursorX = float(series->GetXSample(j));
+                m_model.cursorY = float(series->GetYSample(j));
             }
         }
     }
-    m_mouseMode = 0;
+    m_interaction.mouseMode = 0;
 }
 
 void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
 {
-    if (m_graphType == 3)
+    if (m_model.graphType == 3)
         return;
-    CDataBranch* series = m_cursorPlot == -1 ? nullptr : GetDataBranch(m_cursorPlot);
-    if (remove || m_cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
-        m_cursor2Plot = -1;
-        m_cursorSampleDistance = 0;
-        m_cursor2Sample = -1;
+    CDataBranch* series = m_model.cursorPlot == -1 ? nullptr : GetDataBranch(m_model.cursorPlot);
+    if (remove || m_model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
+        m_model.cursor2Plot = -1;
+        m_interaction.cursorSampleDistance = 0;
+        m_model.cursor2Sample = -1;
         return;
     }
-    m_cursor2Plot = m_cursorPlot;
+    m_model.cursor2Plot = m_model.cursorPlot;
     const int n = series->GetSampleCount();
     int j = 0;
-    if (m_graphType == 2) {
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+    if (m_model.graphType == 2) {
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
-        j = ClampSample(*series, m_cursorSample + (m_cursorSample < xCount - 1 ? 1 : 0));
-        m_cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
+        j = CGraphInteraction::ClampSample(*series, m_model.cursorSample + (m_model.cursorSample < xCount - 1 ? 1 : 0));
+        m_model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
-        const int hi = Trunc(std::min(float(series->GetXSample(n - 1)), m_xMax));
-        const float lo = std::max(float(firstX), m_xMin);
-        const int kept = m_cursorSample + m_cursorSampleDistance;
-        if (m_cursor2Sample >= 0 && m_cursor2Sample < hi && m_cursorSampleDistance != 0 && kept >= 0 && kept < n) {
+        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
+        const float lo = std::max(float(firstX), m_model.xMin);
+        const int kept = m_model.cursorSample + m_interaction.cursorSampleDistance;
+        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0
+            && kept >= 0 && kept < n) {
             j = kept;
         } else {
             // Half-way between the first cursor (or the visible data's left
             // edge, whichever lies further right) and the visible data's right edge.
-            const int m = std::max(Trunc(lo), Trunc(firstX + m_cursorSample));
-            j = Trunc((double(m) + double(hi)) / 2.0 - firstX);
+            const int m
+                = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_model.cursorSample));
+            j = CGraphInteraction::Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
-        j = ClampSample(*series, j);
-        m_cursor2X = float(series->GetXSample(j));
+        j = CGraphInteraction::ClampSample(*series, j);
+        m_model.cursor2X = float(series->GetXSample(j));
     }
-    m_cursor2Y = float(series->GetYSample(j));
-    m_cursor2Sample = j;
-    m_cursorSampleDistance = m_cursor2Sample - m_cursorSample;
+    m_model.cursor2Y = float(series->GetYSample(j));
+    m_model.cursor2Sample = j;
+    m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
 }
 
 void CGraphWindow::OnCursor()
 {
-    if (m_cursorPlot == -1) {
+    if (m_model.cursorPlot == -1) {
         SelectCursorPlot(-1, true, nullptr);
     } else {
         SelectCursorPlot(-1, false, nullptr);
@@ -302,7 +261,7 @@ void CGraphWindow::OnCursor()
 
 void CGraphWindow::OnCursor2()
 {
-    SelectCursor2Plot(nullptr, m_cursor2Plot != -1);
+    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
     RepaintGraph(0);
     UpdateButtons();
 }
@@ -310,9 +269,9 @@ void CGraphWindow::OnCursor2()
 void CGraphWindow::DoDragCursor(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
-    if (m_graphType != 2) {
-        const CDataBranch* current = GetDataBranch(m_cursorPlot);
-        const float x = XPtToRealX(point.x(), m_xMin, m_xMax, m_plotRect);
+    if (m_model.graphType != 2) {
+        const CDataBranch* current = GetDataBranch(m_model.cursorPlot);
+        const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
             return;
@@ -320,50 +279,50 @@ void CGraphWindow::DoDragCursor(QPoint point)
     int found = -1;
     int sample = -1;
     const CGraphPlot nearest
-        = m_graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_cursorPlot) {
+        = m_model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
+    if (m_interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_model.cursorPlot) {
         SelectCursorPlot(-1, false, &point);
-        if (m_cursor2Plot != -1)
+        if (m_model.cursor2Plot != -1)
             SelectCursor2Plot(nullptr, false);
     }
-    CDataBranch* series = GetDataBranch(m_cursorPlot);
+    CDataBranch* series = GetDataBranch(m_model.cursorPlot);
     if (!series || series->GetSampleCount() == 0)
         return;
-    const CGraphPlot plot = GetPlot(m_cursorPlot);
-    const float x = XPtToRealX(point.x(), m_xMin, m_xMax, m_plotRect);
+    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
     const int n = series->GetSampleCount();
     const double firstX = series->GetXSample(0);
     int j = 0;
     float newX = 0.0f;
-    if (m_graphType == 2) {
+    if (m_model.graphType == 2) {
         if (sample < 0)
             return;
-        j = ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+        j = CGraphInteraction::ClampSample(*series, sample);
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
             return;
-        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? Trunc(x - 3.0f) : 0);
-        j = ClampSample(*series, j);
+        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
+        j = CGraphInteraction::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
     const QPoint pixel(
-        RealXToPtX(newX, m_xMin, m_xMax, m_plotRect), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotRect));
-    if (m_draggedCursor == 2) {
-        m_cursor2X = newX;
-        m_cursor2Y = newY;
-        m_cursor2Sample = j;
-        m_cursor2Point = pixel;
+        RealXToPtX(newX, m_model.xMin, m_model.xMax, m_plotRect), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotRect));
+    if (m_interaction.draggedCursor == 2) {
+        m_model.cursor2X = newX;
+        m_model.cursor2Y = newY;
+        m_model.cursor2Sample = j;
+        m_interaction.cursor2Point = pixel;
     } else {
-        m_cursorX = newX;
-        m_cursorY = newY;
-        m_cursorSample = j;
-        m_cursorPoint = pixel;
+        m_model.cursorX = newX;
+        m_model.cursorY = newY;
+        m_model.cursorSample = j;
+        m_interaction.cursorPoint = pixel;
     }
-    m_drawCursors = false;
-    if (m_cursor2Plot != -1)
-        m_cursorSampleDistance = m_cursor2Sample - m_cursorSample;
+    m_interaction.drawCursors = false;
+    if (m_model.cursor2Plot != -1)
+        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
     RepaintGraph(4);
 }

@@ -1,133 +1,15 @@
-// Taking a graph out of the window: export of every plot to a CSV file, a
-// picture on the clipboard or on paper; and cropping a series to the cursors.
+// The graph window's commands that take the graph out of it: export, copy,
+// print and crop, carried out by the exporter.
 
 #include "graph/GraphWindow.h"
 
-#include "core/DataFolder.h"
-#include "core/DataManager.h"
-#include "core/GlobalConstants.h"
-#include "core/Utilities.h"
-#include "graph/GraphCsv.h"
-#include "windowbase/PromptService.h"
+#include "graph/GraphExporter.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDate>
-#include <QDir>
-#include <QLocale>
-#include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QUrl>
-
-namespace {
-
-// Cells of an export that takes longer than a moment to write.
-constexpr qint64 LongExportCells = 2000000;
-
-// The folder and name the save dialog starts with, and its filter.
-struct ExportStart {
-    QString start;
-    QString filter;
-};
-
-ExportStart ExportStartOf()
-{
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        return {QDir::homePath(),
-            QCoreApplication::translate("QTranslator", "CSV Files") + QStringLiteral(" (*.") + s_pv4CSVSuffix
-                + QLatin1Char(')')};
-    QDir folder(documents.first());
-    if (!folder.cd(s_pv4Folder)) {
-        folder.mkpath(s_pv4Folder);
-        // Without its own folder the export starts in the documents folder.
-        folder.cd(s_pv4Folder);
-    }
-    const QString name = s_dataFilePrefix
-        + QStringLiteral(" %1.").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) + s_pv4CSVSuffix;
-    return {folder.filePath(name),
-        QCoreApplication::translate("QTranslator", "Velmo Files") + QStringLiteral(" (*.") + s_pv4CSVSuffix
-            + QLatin1Char(')')};
-}
-
-} // namespace
 
 void CGraphWindow::OnExportGraph()
 {
-    const QChar point = QLocale().decimalPoint();
-    const QChar separator = point == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char(';');
-    const ExportStart start = ExportStartOf();
-    const QString typed = m_parts.prompts.SaveFileName(
-        this, QCoreApplication::translate("QTranslator", "Save CSV File"), start.start, start.filter);
-    if (typed.isEmpty())
-        return;
-    const QString name = CGraphCsv::WithCsvSuffix(typed);
-
-    QList<CGraphCsv::Column> columns;
-    for (const CGraphPlot& plot : m_plots) {
-        CGraphCsv::Column column;
-        column.series = m_dataManager->GetDataBranch(plot.m_key);
-        column.scientific = plot.m_scientific;
-        // The cells hold the stored values: the unit names their prefix.
-        column.header = plot.m_name;
-        if (!plot.m_unit.isEmpty())
-            column.header
-                += QLatin1Char('(') + GetUnitPrefix(short(plot.m_dataUnitPrefix)) + plot.m_unit + QLatin1Char(')');
-        if (column.series && !column.series->m_Description.isEmpty()) {
-            QString text = column.series->m_Description;
-            text.replace(QLatin1String("R^2"), QStringLiteral("R\u00B2"));
-            column.header += QLatin1Char(' ') + text;
-        }
-        columns << column;
-    }
-    const CGraphCsv csv(columns, separator, point, tr("Samples"), tr("Time"));
-
-    auto failed
-        = [this] { m_parts.prompts.Message(this, QMessageBox::NoIcon, tr("Velmo"), tr("Saving file failed.")); };
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        failed();
-        return;
-    }
-    // Long exports show their progress and can be cancelled; the window stays
-    // responsive in between. The dialog is window-modal, so nothing the user
-    // does can take the plots or series away while the file is written. It is
-    // gone before the message or the launch that follows: left at its end on
-    // top of them, it would block the one and read as a failure over the other.
-    bool written = false;
-    bool cancelled = false;
-    {
-        QProgressDialog progress(
-            tr("Exporting the graph ..."), tr("Cancel"), 0, int(qMin<qint64>(csv.RowCount(), INT_MAX)), this);
-        progress.setObjectName(QStringLiteral("exportProgress"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setAutoReset(false);
-        // About a quarter of a second of writing or more: shown from the first
-        // rows on; shorter ones only when they last beyond half a second.
-        progress.setMinimumDuration(csv.RowCount() * (columns.size() + 1) >= LongExportCells ? 0 : 500);
-        progress.setValue(0);
-        written = csv.Write(file, [&progress](qint64 rows) {
-            progress.setValue(int(qMin<qint64>(rows, INT_MAX)));
-            return !progress.wasCanceled();
-        });
-        cancelled = progress.wasCanceled();
-    }
-    if (cancelled) {
-        file.cancelWriting();
-        return;
-    }
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        failed();
-        return;
-    }
-    if (m_plots.isEmpty())
-        return;
-    if (!m_parts.prompts.OpenWithDesktop(this, QUrl::fromLocalFile(name)))
-        m_parts.prompts.Message(this, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
+    m_exporter.ExportCsv(*m_dataManager);
 }
 
 QPixmap CGraphWindow::GraphPicture()
@@ -141,58 +23,27 @@ QPixmap CGraphWindow::GraphPicture()
 
 void CGraphWindow::OnCopyGraph()
 {
-    QApplication::clipboard()->setPixmap(GraphPicture(), QClipboard::Clipboard);
+    CGraphExporter::Copy(GraphPicture());
 }
 
 void CGraphWindow::OnPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (m_parts.prompts.Print(this, &printer, tr("Print")))
-        on_print(&printer);
+    m_exporter.Print(GraphPicture());
 }
 
 void CGraphWindow::on_print(QPrinter* printer)
 {
-    QPainter painter(printer);
-    if (!painter.isActive())
-        return;
-    const QPixmap picture = GraphPicture();
-    if (picture.isNull())
-        return;
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    // Scaled to the page's width by the paint engine, not as a copy: at printer
-    // resolution a copy would take hundreds of megabytes.
-    const int height = int(qint64(picture.height()) * page.width() / qMax(1, picture.width()));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(QRect(0, 0, page.width(), height), picture);
+    CGraphExporter::PrintPicture(printer, GraphPicture());
 }
 
 void CGraphWindow::OnCrop()
 {
-    const CGraphPlot source = GetPlot(m_cursorPlot);
-    if (source.m_key == -1)
+    const CGraphPlot plot = m_exporter.Crop(*m_dataManager);
+    if (plot.m_key == -1)
         return;
-    const int key = m_dataManager->CropDataBranch(source.m_key, m_cursorSample, m_cursor2Sample);
-    const CDataBranch* crop = key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
-    if (!crop)
-        return;
-    CGraphPlot plot;
-    plot.m_key = key;
-    const CDataFolder* run = m_dataManager->GetDataFolder(crop->m_OwnerKey);
-    plot.m_name = (run ? run->m_Name : QString()) + QLatin1Char('-') + crop->m_Name;
-    plot.m_min = source.m_min;
-    plot.m_max = source.m_max;
-    plot.m_color = crop->m_Color;
-    // The crop shows its values as the plot it came from did: a catalogue
-    // series' unit text carries its prefix, which the plot shows from its code.
-    plot.m_unit = source.m_unit;
-    plot.m_unitPrefix = source.m_unitPrefix;
-    plot.m_dataUnitPrefix = source.m_dataUnitPrefix;
-    plot.m_decimals = source.m_decimals;
-    plot.m_scientific = source.m_scientific;
-    plot.m_rateCode = source.m_rateCode;
+    const int source = m_model.Plot(m_model.cursorPlot).m_key;
     AddPlot(plot);
-    DataDeleted(source.m_key);
+    DataDeleted(source);
     notifyHasNewDataToSave();
     AutoScaleAllAxis(false);
     RepaintGraph(0);

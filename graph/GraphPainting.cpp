@@ -9,6 +9,7 @@
 #include "drawing/Drawing.h"
 #include "graph/PlotLines.h"
 
+#include <QDataStream>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -43,17 +44,17 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     switch (m_paintMode) {
     case 1:
-        m_drawCursors = false;
+        m_interaction.drawCursors = false;
         DrawGraphWindow(&painter, nullptr);
-        m_drawCursors = true;
+        m_interaction.drawCursors = true;
         break;
     case 4:
-        painter.drawPixmap(0, 0, m_graphPixmap);
+        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
         DrawCursors(&painter);
         break;
     case 5:
-        painter.drawPixmap(0, 0, m_graphPixmap);
-        painter.fillRect(m_rubberBand, QColor(128, 128, 164, 128));
+        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
+        painter.fillRect(m_interaction.rubberBand, QColor(128, 128, 164, 128));
         break;
     default:
         DrawGraphWindow(&painter, nullptr);
@@ -76,26 +77,80 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         top = 0;
         left = 0;
     }
-    painter->fillRect(QRect(QPoint(left, bottom - 39), QPoint(right, bottom)), toolbarBackColor);
     QRect area(QPoint(left, top), QPoint(right, bottom - 40));
-    m_plotRect = CalcInternalRect(painter, area);
-    painter->fillRect(QRect(QPoint(m_plotRect.left(), top), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
+    // The frame: everything under the plot lines.
+    auto drawFrame = [&](QPainter* on) {
+        on->fillRect(QRect(QPoint(left, bottom - 39), QPoint(right, bottom)), toolbarBackColor);
+        m_plotRect = CalcInternalRect(on, area);
+        on->fillRect(QRect(QPoint(m_plotRect.left(), top), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
+        on->fillRect(m_plotRect, Qt::white);
+        DrawScales(on, area);
+        DrawLegend(on);
+    };
+    // While a run is followed, the timer's repaints take the frame the last
+    // paint drew when nothing it shows has changed since. Any other paint (a
+    // rescale, the user's changes, a resize) draws it afresh. A video
+    // playback repaints in full at every sample: nothing to take there.
+    if (!printer && m_running && painter->device() == this) {
+        const QRect whole(QPoint(left, top), QPoint(right, bottom));
+        const QByteArray key = FrameKey(whole);
+        if (m_paintMode != 3 || !m_frame.Holds(key)) {
+            QImage& image = m_frame.Start(key, *this);
+            QPainter framePainter(&image);
+            framePainter.setRenderHints(painter->renderHints());
+            framePainter.setLayoutDirection(painter->layoutDirection());
+            drawFrame(&framePainter);
+            m_framePlotRect = m_plotRect;
+        }
+        m_frame.DrawOn(*painter, whole);
+        m_plotRect = m_framePlotRect;
+        // The painter as drawing the frame leaves it, for what comes on top.
+        painter->setFont(ScaleFont());
+        painter->setPen(Qt::black);
+    } else {
+        if (!m_running)
+            m_frame.Clear();
+        drawFrame(painter);
+    }
     DrawGraph(painter, area);
     ForgetUnusedSummaries();
 }
 
+QByteArray CGraphWindow::FrameKey(const QRect& whole) const
+{
+    // Everything the frame is drawn from: the window (its size, resolution,
+    // palette and language), the ranges and the plots' records (names, units,
+    // colours, ranges, label formats and the sensors their icons show).
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << whole << size() << devicePixelRatioF() << qint32(logicalDpiX()) << qint32(logicalDpiY())
+        << palette().cacheKey() << qint32(layoutDirection()) << tr("Time") << tr("Samples") << qint32(m_model.graphType)
+        << m_model.xMin << m_model.xMax << qint32(m_model.leftScalePlot) << qint32(m_model.rightScalePlot) << m_plotsChanging
+        << qint32(m_model.plots.size());
+    auto plotKey = [&](const CGraphPlot& plot) {
+        out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
+            << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
+            << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
+        const CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
+        out << (series != nullptr);
+        if (series)
+            out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
+    };
+    plotKey(m_model.xPlot);
+    for (const CGraphPlot& plot : m_model.plots)
+        plotKey(plot);
+    return key;
+}
+
 void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
 {
-    painter->fillRect(m_plotRect, Qt::white);
-    DrawScales(painter, area);
-    DrawLegend(painter);
-    if (m_graphType == 1 || m_graphType == 2) {
+    if (m_model.graphType == 1 || m_model.graphType == 2) {
         DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
         DrawAnnotations(painter);
-        if (m_drawCursors)
+        if (m_interaction.drawCursors)
             DrawCursors(painter);
-    } else if (m_graphType == 3)
+    } else if (m_model.graphType == 3)
         DrawBarGraph(painter, area);
 }
 
@@ -103,8 +158,8 @@ void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_lastSampleToDraw);
     DrawPredictPlots(painter);
-    if (m_graphType == 3 && !m_plots.isEmpty() && m_plots.first().m_key != -1) {
-        const CGraphPlot& plot = m_plots.first();
+    if (m_model.graphType == 3 && !m_model.plots.isEmpty() && m_model.plots.first().m_key != -1) {
+        const CGraphPlot& plot = m_model.plots.first();
         const int y = RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
         if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
             painter->setPen(QPen(Qt::black, 1));
@@ -118,15 +173,15 @@ void CGraphWindow::DrawLines(QPainter* painter, long first, long last)
     if (!m_paintPlotLines)
         return;
     painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_plots.size(); ++i) {
-        if (!m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.plots.size(); ++i) {
+        if (!m_model.plots.at(i).m_visible)
             continue;
-        if (m_graphType == 2)
+        if (m_model.graphType == 2)
             DrawPlotLine(painter, i, first, last);
         else
             DrawPlotLine_optimized2(painter, i, first, last);
         // A bar graph shows one series.
-        if (m_graphType == 3)
+        if (m_model.graphType == 3)
             break;
     }
     painter->setClipping(false);
@@ -155,13 +210,13 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     const int count = DrawnCount(last, summary->Count());
     PlotLineFrame frame;
     frame.rect = m_plotRect;
-    frame.xMin = m_xMin;
-    frame.xMax = m_xMax;
+    frame.xMin = m_model.xMin;
+    frame.xMax = m_model.xMax;
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = m_graphType == 3
+    const PlotLineRequests requests = m_model.graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look);
     m_xRescalePending = m_xRescalePending || requests.x;
@@ -173,13 +228,13 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
 {
     const CGraphPlot plot = GetPlot(plotIndex);
     const CDataBranch* series = GetDataBranch(plotIndex);
-    const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+    const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
     if (!series || !xSeries)
         return;
     PlotLineFrame frame;
     frame.rect = m_plotRect;
-    frame.xMin = m_xMin;
-    frame.xMax = m_xMax;
+    frame.xMin = m_model.xMin;
+    frame.xMax = m_model.xMax;
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
@@ -193,7 +248,7 @@ void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long las
 
 void CGraphWindow::DrawLegend(QPainter* painter)
 {
-    m_legendRects = LegendRects();
+    m_interaction.legendRects = LegendRects();
     const int visible = GetNumVisiblePlots();
     if (visible == 0)
         return;
@@ -201,8 +256,8 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(GetPlot(m_leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(GetPlot(m_rightScalePlot)) : QString();
+    QString left = PlotTitle(GetPlot(m_model.leftScalePlot));
+    QString right = visible > 1 ? PlotTitle(GetPlot(m_model.rightScalePlot)) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
@@ -226,11 +281,11 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     }
     const int top = baseline - metrics.ascent();
     painter->drawText(m_plotRect.left() + 20, baseline, left);
-    m_legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
+    m_interaction.legendRects.left = QRect(m_plotRect.left() + 20, top, leftWidth, metrics.height());
     if (!right.isEmpty()) {
         const int x = m_plotRect.right() - rightWidth - 20;
         painter->drawText(x, baseline, right);
-        m_legendRects.right = QRect(x, top, rightWidth, metrics.height());
+        m_interaction.legendRects.right = QRect(x, top, rightWidth, metrics.height());
     }
 }
 
@@ -245,8 +300,8 @@ QRect CGraphWindow::GetPlotRemoveButonRect(int plotIndex)
 
 void CGraphWindow::DrawPlotRemoveButon(QPainter* painter)
 {
-    const CGraphPlot plot = GetPlot(m_cursorPlot);
-    const QRect button = GetPlotRemoveButonRect(m_cursorPlot);
+    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    const QRect button = GetPlotRemoveButonRect(m_model.cursorPlot);
     painter->setPen(plot.m_color);
     painter->setBrush(plot.m_color);
     painter->drawEllipse(button);

@@ -19,47 +19,40 @@ void CGraphWindow::OnPredict()
 
 void CGraphWindow::OnErasePredict()
 {
-    m_mouseMode = m_mouseMode != 9 ? 9 : 0;
+    m_interaction.mouseMode = m_interaction.mouseMode != 9 ? 9 : 0;
     UpdateButtons();
 }
 
 void CGraphWindow::TogglePredictMode()
 {
-    if (m_predictMode) {
-        m_predictMode = false;
-        m_mouseMode = 0;
+    if (m_interaction.predictMode) {
+        m_interaction.predictMode = false;
+        m_interaction.mouseMode = 0;
         m_lastSampleToDraw = -1;
         RepaintGraph(2);
         return;
     }
-    m_predictMode = true;
-    m_mouseMode = 8;
-    if (m_plots.isEmpty())
+    m_interaction.predictMode = true;
+    m_interaction.mouseMode = 8;
+    if (m_model.plots.isEmpty())
         m_lastSampleToDraw = -1;
     else if (const CDataBranch* series = GetDataBranch(0))
         m_lastSampleToDraw = series->GetSampleCount();
-    if (m_predictPlots.isEmpty())
+    if (m_model.predictPlots.isEmpty())
         AddPredictPlot();
 }
 
 void CGraphWindow::AddPredictPlot()
 {
-    CPredictPlot curve;
-    curve.m_plot.m_color = GetNextGlobalColor();
-    curve.m_plot.m_autoScale = false;
-    const CGraphPlot first = GetPlot(0);
-    curve.m_plot.m_min = m_plots.isEmpty() ? 0.0f : first.m_min;
-    curve.m_plot.m_max = m_plots.isEmpty() ? 10.0f : first.m_max;
-    curve.m_plot.m_dragMax = curve.m_plot.m_max;
-    m_predictPlots.append(curve);
+    m_model.AddPredictCurve(GetNextGlobalColor());
 }
 
 void CGraphWindow::DoAddPredictPoint(QPoint point, bool add)
 {
-    if (m_predictPlots.isEmpty())
+    if (m_model.predictPlots.isEmpty())
         AddPredictPlot();
-    const CGraphPlot& look = m_predictPlots.last().m_plot;
-    const float x = XPtToRealX(point.x(), m_xMin, m_xMax, m_plotRect);
+    const CGraphPlot& look = m_model.predictPlots.last().m_plot;
+    const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
     const float y = YPtToRealY(point.y(), look.m_min, look.m_max, m_plotRect);
     AddPredictPoint(x, y, !add);
     RepaintGraph(1);
@@ -67,64 +60,38 @@ void CGraphWindow::DoAddPredictPoint(QPoint point, bool add)
 
 void CGraphWindow::AddPredictPoint(double x, double y, bool add)
 {
-    if (!add || x < 0.0 || m_predictPlots.isEmpty())
-        return;
-    // One entry per click, wherever it lies.
-    CPredictPlot& curve = m_predictPlots.last();
-    curve.m_xValues.append(float(x));
-    curve.m_yValues.append(float(y));
+    if (add)
+        m_model.AddPredictPoint(x, y);
 }
 
 void CGraphWindow::DoErasePredictPoint(QPoint point)
 {
-    int bestX = 99999999;
-    int bestY = 99999999;
-    int hit = -1;
-    for (int i = 0; i < m_predictPlots.size(); ++i) {
-        const CPredictPlot& curve = m_predictPlots.at(i);
-        for (int j = 0; j < curve.m_xValues.size(); ++j) {
-            const int px = RealXToPtX(curve.m_xValues.at(j), m_xMin, m_xMax, m_plotRect);
-            const int py = RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_plotRect);
-            const int dx = std::abs(px - point.x());
-            if (dx >= bestX || dx > 4)
-                continue;
-            const int dy = std::abs(py - point.y());
-            if (dy < bestY && dy <= 4) {
-                bestX = dx;
-                bestY = dy;
-                hit = i;
-            }
-        }
-    }
+    const int hit = m_model.PredictCurveAt(point, m_plotRect);
     if (hit < 0)
         return;
-    m_predictPlots[hit].m_xValues.clear();
-    m_predictPlots[hit].m_yValues.clear();
-    // The last curve left stays, empty, for the next points.
-    if (m_predictPlots.size() > 1)
-        m_predictPlots.removeAt(hit);
+    m_model.ErasePredictCurve(hit);
     RepaintGraph(1);
 }
 
 void CGraphWindow::DrawPredictPlots(QPainter* painter)
 {
-    if (m_predictPlots.isEmpty())
+    if (m_model.predictPlots.isEmpty())
         return;
     painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_predictPlots.size(); ++i)
+    for (int i = 0; i < m_model.predictPlots.size(); ++i)
         DrawPredict1Plot(painter, i);
     painter->setClipping(false);
 }
 
 void CGraphWindow::DrawPredict1Plot(QPainter* painter, int index)
 {
-    const CPredictPlot& curve = m_predictPlots.at(index);
+    const CPredictPlot& curve = m_model.predictPlots.at(index);
     if (curve.m_xValues.isEmpty())
         return;
     painter->setPen(QPen(curve.m_plot.m_color, 2));
     QPoint previous;
     for (int j = 0; j < curve.m_xValues.size(); ++j) {
-        const QPoint p(RealXToPtX(curve.m_xValues.at(j), m_xMin, m_xMax, m_plotRect),
+        const QPoint p(RealXToPtX(curve.m_xValues.at(j), m_model.xMin, m_model.xMax, m_plotRect),
             RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, m_plotRect));
         // A curve of one point shows as a dot.
         painter->drawLine(j == 0 ? p : previous, p);

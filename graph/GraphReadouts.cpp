@@ -73,22 +73,22 @@ void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const 
 
 void CGraphWindow::DrawCursors(QPainter* painter)
 {
-    m_readoutBoxes = ReadoutBoxes();
+    m_interaction.readoutBoxes = ReadoutBoxes();
     DrawCursor(painter);
     DrawCursor2(painter);
 }
 
 void CGraphWindow::DrawCursor(QPainter* painter)
 {
-    m_cursorText.clear();
-    if (m_cursorPlot == -1)
+    m_interaction.cursorText.clear();
+    if (m_model.cursorPlot == -1)
         return;
-    const CGraphPlot plot = GetPlot(m_cursorPlot);
-    CDataBranch* series = GetDataBranch(m_cursorPlot);
+    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    CDataBranch* series = GetDataBranch(m_model.cursorPlot);
     painter->save();
-    m_cursorPoint = QPoint(RealXToPtX(m_cursorX, m_xMin, m_xMax, m_plotRect),
-        RealYToPtY(m_cursorY, plot.m_min, plot.m_max, m_plotRect));
-    if (!series || !DrawCrossHair(painter, m_plotRect, m_cursorPoint)) {
+    m_interaction.cursorPoint = QPoint(RealXToPtX(m_model.cursorX, m_model.xMin, m_model.xMax, m_plotRect),
+        RealYToPtY(m_model.cursorY, plot.m_min, plot.m_max, m_plotRect));
+    if (!series || !DrawCrossHair(painter, m_plotRect, m_interaction.cursorPoint)) {
         painter->restore();
         return;
     }
@@ -97,53 +97,59 @@ void CGraphWindow::DrawCursor(QPainter* painter)
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
     QString slopeText;
-    const int i = m_cursorSample;
-    if (m_slopeMode && m_graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
-        const float slope = CalculateSlope(i, m_cursorPlot);
+    const int i = m_model.cursorSample;
+    if (m_interaction.slopeMode && m_model.graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
+        const float slope = CalculateSlope(i, m_model.cursorPlot);
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
             const double h = m_plotRect.bottom() - m_plotRect.top();
             const double w = m_plotRect.right() - m_plotRect.left();
-            const double dy = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
-            const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_xMax - m_xMin) / w);
+            const double dy
+                = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
+            const double dx
+                = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_model.xMax - m_model.xMin) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_cursorPoint.x() - 70 * std::cos(a)), int(m_cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_cursorPoint.x() + 70 * std::cos(a)), int(m_cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(m_interaction.cursorPoint.x() - 70 * std::cos(a)),
+                                  int(m_interaction.cursorPoint.y() + 70 * std::sin(a))),
+                QPoint(int(m_interaction.cursorPoint.x() + 70 * std::cos(a)),
+                    int(m_interaction.cursorPoint.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
 
     painter->setFont(ReadoutFont());
-    const QString y = QStringLiteral("  y=") + Value(m_cursorY == float(NoSampleValue) ? NoSampleValue : m_cursorY * m, 2)
-        + unit + slopeText + QLatin1Char(' ') + series->m_Description;
-    if (m_graphType == 2)
-        m_cursorText = QStringLiteral("x=") + Value(m_cursorX, 2) + GetPlot(m_xPlotIndex).m_unit + y;
+    const QString y = QStringLiteral("  y=")
+        + Value(m_model.cursorY == float(NoSampleValue) ? NoSampleValue : m_model.cursorY * m, 2) + unit + slopeText
+        + QLatin1Char(' ') + series->m_Description;
+    if (m_model.graphType == 2)
+        m_interaction.cursorText
+            = QStringLiteral("x=") + Value(m_model.cursorX, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_cursorText = QStringLiteral("x=") + Value(m_cursorX * t, 2) + tr("s") + y;
+        m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
-        m_cursorText = QStringLiteral("x=") + Value(m_cursorX, 2) + y;
+        m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX, 2) + y;
     // Clear of the titles and the annotations' labels.
-    const ReadoutPlacement place
-        = PlaceReadout(m_plotRect, m_cursorPoint, BoxSize(painter, m_cursorText), 0, TakenBoxes());
-    m_readoutBoxes.first = place.box;
-    DrawBox(painter, m_cursorPoint, place, m_cursorText, plot.m_color);
+    const ReadoutPlacement place = PlaceReadout(
+        m_plotRect, m_interaction.cursorPoint, BoxSize(painter, m_interaction.cursorText), 0, TakenBoxes());
+    m_interaction.readoutBoxes.first = place.box;
+    DrawBox(painter, m_interaction.cursorPoint, place, m_interaction.cursorText, plot.m_color);
     DrawPlotRemoveButon(painter);
     painter->restore();
 }
 
 void CGraphWindow::DrawCursor2(QPainter* painter)
 {
-    m_cursor2Text.clear();
-    m_areaText.clear();
-    if (m_cursor2Plot == -1)
+    m_interaction.cursor2Text.clear();
+    m_interaction.areaText.clear();
+    if (m_model.cursor2Plot == -1)
         return;
-    const CGraphPlot plot = GetPlot(m_cursor2Plot);
-    CDataBranch* series = GetDataBranch(m_cursor2Plot);
+    const CGraphPlot plot = GetPlot(m_model.cursor2Plot);
+    CDataBranch* series = GetDataBranch(m_model.cursor2Plot);
     painter->save();
-    m_cursor2Point = QPoint(RealXToPtX(m_cursor2X, m_xMin, m_xMax, m_plotRect),
-        RealYToPtY(m_cursor2Y, plot.m_min, plot.m_max, m_plotRect));
-    if (!series || !DrawCrossHair(painter, m_plotRect, m_cursor2Point)) {
+    m_interaction.cursor2Point = QPoint(RealXToPtX(m_model.cursor2X, m_model.xMin, m_model.xMax, m_plotRect),
+        RealYToPtY(m_model.cursor2Y, plot.m_min, plot.m_max, m_plotRect));
+    if (!series || !DrawCrossHair(painter, m_plotRect, m_interaction.cursor2Point)) {
         painter->restore();
         return;
     }
@@ -151,11 +157,12 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
     const double t = series->m_SampleInterval;
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
-    if (m_graphType == 1 && m_areaMode && t > 0.0) {
-        long start = m_cursorSample;
-        long end = m_cursor2Sample;
+    if (m_model.graphType == 1 && m_interaction.areaMode && t > 0.0) {
+        long start = m_model.cursorSample;
+        long end = m_model.cursor2Sample;
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
-        const int zero = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
+        const int zero
+            = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
         QVector<double> x;
         QVector<double> yv;
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
@@ -166,39 +173,41 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_xMin, m_xMax, m_plotRect);
-            const int xj = RealXToPtX(float(x[i + 1]), m_xMin, m_xMax, m_plotRect);
+            const int xi = RealXToPtX(float(x[i]), m_model.xMin, m_model.xMax, m_plotRect);
+            const int xj = RealXToPtX(float(x[i + 1]), m_model.xMin, m_model.xMax, m_plotRect);
             const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_plotRect);
             const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_plotRect);
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
-        const double area = GetArea(m_cursor2Plot, start, end) * m;
-        m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
-            + QLatin1Char(')');
+        const double area = GetArea(m_model.cursor2Plot, start, end) * m;
+        m_interaction.areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*')
+            + tr("s") + QLatin1Char(')');
     }
 
     painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_graphType != 2 && t <= 0.0 ? Value(m_cursorSampleDistance, 2)
-                                                    : Value(m_cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
-    const bool missing = m_cursorY == float(NoSampleValue) || m_cursor2Y == float(NoSampleValue);
-    const QString dy = missing ? Value(NoSampleValue, 2) : Value((double(m_cursor2Y) - m_cursorY) * m, 2);
+    const QString dx = m_model.graphType != 2 && t <= 0.0
+        ? Value(m_interaction.cursorSampleDistance, 2)
+        : Value(m_interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
+    const bool missing = m_model.cursorY == float(NoSampleValue) || m_model.cursor2Y == float(NoSampleValue);
+    const QString dy = missing ? Value(NoSampleValue, 2) : Value((double(m_model.cursor2Y) - m_model.cursorY) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_cursor2Y == float(NoSampleValue) ? NoSampleValue : m_cursor2Y * m, 2) + unit + tr(" dx=") + dx
-        + tr(" dy=") + dy + unit;
-    if (m_graphType == 2)
-        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X, 2) + GetPlot(m_xPlotIndex).m_unit + y;
+        + Value(m_model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_model.cursor2Y * m, 2) + unit + tr(" dx=")
+        + dx + tr(" dy=") + dy + unit;
+    if (m_model.graphType == 2)
+        m_interaction.cursor2Text
+            = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X * t, 2) + tr("s") + y;
+        m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X * t, 2) + tr("s") + y;
     else
-        m_cursor2Text = QStringLiteral("x=") + Value(m_cursor2X, 2) + y;
+        m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + y;
     QRect areaBox;
     QFont bold = ReadoutFont();
     bold.setWeight(75);
-    if (!m_areaText.isEmpty()) {
+    if (!m_interaction.areaText.isEmpty()) {
         painter->setFont(bold);
-        const int tw = StringWidth(painter, m_areaText);
+        const int tw = StringWidth(painter, m_interaction.areaText);
         const int top = m_plotRect.top() + GetTitleBarHeight();
         const int width = m_plotRect.right() - m_plotRect.left() + 1;
         // As high as the bold line where that is above 15 pixels.
@@ -206,16 +215,16 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         areaBox = QRect(QPoint(int(m_plotRect.left() + (width - (tw + 10)) * 0.5), top),
             QPoint(int(m_plotRect.left() + (width + tw + 10) * 0.5), top + height - 1));
         // Down, below the first read-out, where that covers it.
-        areaBox = MoveClearOf(areaBox, m_plotRect, {m_readoutBoxes.first});
-        m_readoutBoxes.area = areaBox;
+        areaBox = MoveClearOf(areaBox, m_plotRect, {m_interaction.readoutBoxes.first});
+        m_interaction.readoutBoxes.area = areaBox;
         painter->setFont(ReadoutFont());
     }
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    const ReadoutPlacement place
-        = PlaceReadout(m_plotRect, m_cursor2Point, BoxSize(painter, m_cursor2Text), 25, TakenBoxes());
-    m_readoutBoxes.second = place.box;
-    DrawBox(painter, m_cursor2Point, place, m_cursor2Text, plot.m_color);
+    const ReadoutPlacement place = PlaceReadout(
+        m_plotRect, m_interaction.cursor2Point, BoxSize(painter, m_interaction.cursor2Text), 25, TakenBoxes());
+    m_interaction.readoutBoxes.second = place.box;
+    DrawBox(painter, m_interaction.cursor2Point, place, m_interaction.cursor2Text, plot.m_color);
 
     if (!areaBox.isNull()) {
         painter->setFont(bold);
@@ -223,15 +232,16 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         painter->setPen(QPen(plot.m_color, 1));
         painter->drawRect(areaBox);
         painter->setPen(Qt::black);
-        painter->drawText(areaBox, Qt::AlignCenter, m_areaText);
+        painter->drawText(areaBox, Qt::AlignCenter, m_interaction.areaText);
     }
     painter->restore();
 }
 
 QVector<QRect> CGraphWindow::TakenBoxes() const
 {
-    QVector<QRect> taken {m_readoutBoxes.first, m_readoutBoxes.area, m_legendRects.left, m_legendRects.right};
-    for (const CGraphPlot& plot : m_plots)
+    QVector<QRect> taken {m_interaction.readoutBoxes.first, m_interaction.readoutBoxes.area,
+        m_interaction.legendRects.left, m_interaction.legendRects.right};
+    for (const CGraphPlot& plot : m_model.plots)
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
                 taken << a.m_textRect;
@@ -241,46 +251,13 @@ QVector<QRect> CGraphWindow::TakenBoxes() const
 float CGraphWindow::CalculateSlope(long i, int plotIndex)
 {
     const CDataBranch* series = GetDataBranch(plotIndex);
-    if (!series || i < 1 || i > series->GetSampleCount() - 2)
-        return float(NoSampleValue);
-    QVector<double> x;
-    QVector<double> y;
-    if (series->CopySamples(int(i - 1), 3, &x, &y) != 3 || DropMissingSamples(x, y) != 3)
-        return float(NoSampleValue);
-    // Over time in seconds: manual sampling has no interval, and no slope.
-    const double t = series->m_SampleInterval;
-    for (double& v : x)
-        v *= t;
-    double slope = 0.0;
-    if (!(t > 0.0) || !SeriesSlope(x.constData(), y.constData(), 3, 1, &slope))
-        return float(NoSampleValue);
-    return float(slope);
+    return series ? CGraphInteraction::Slope(*series, i) : float(NoSampleValue);
 }
 
 double CGraphWindow::GetArea(int plotIndex, long start, long end)
 {
     const CDataBranch* series = GetDataBranch(plotIndex);
-    if (!series)
-        return 0.0;
-    ValidateStartEndIndexes(start, end, series->GetSampleCount());
-    AreaCache& c = m_areaCache;
-    if (c.key == series->m_Key && c.start == start && c.end == end && c.count == series->GetSampleCount()
-        && c.version == series->GetVersion() && c.interval == series->m_SampleInterval)
-        return c.area;
-    QVector<double> x;
-    QVector<double> y;
-    series->CopySamples(int(start), int(end - start + 1), &x, &y);
-    const int n = DropMissingSamples(x, y);
-    for (double& v : x)
-        v *= series->m_SampleInterval;
-    c.key = series->m_Key;
-    c.start = start;
-    c.end = end;
-    c.count = series->GetSampleCount();
-    c.version = series->GetVersion();
-    c.interval = series->m_SampleInterval;
-    c.area = TrapezoidArea(x.constData(), y.constData(), n);
-    return c.area;
+    return series ? m_interaction.Area(*series, start, end) : 0.0;
 }
 
 void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
@@ -289,16 +266,17 @@ void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* 
         return;
     const CGraphPlot plot = GetPlot(plotIndex);
     const CDataBranch* source = m_dataManager->GetDataBranch(series->m_PeakSourceKey);
-    const CDataBranch* xSeries = m_xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_xPlot.m_key) : nullptr;
+    const CDataBranch* xSeries
+        = m_model.xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
     if (!source)
         return;
     int q = -1;
-    for (int i = m_plots.size() - 1; i >= 0 && q < 0; --i)
-        if (m_plots.at(i).m_key == source->m_Key)
+    for (int i = m_model.plots.size() - 1; i >= 0 && q < 0; --i)
+        if (m_model.plots.at(i).m_key == source->m_Key)
             q = i;
     if (q < 0)
         return;
-    const CGraphPlot sourcePlot = m_plots.at(q);
+    const CGraphPlot sourcePlot = m_model.plots.at(q);
     const double first = series->GetXSample(0);
     const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
     painter->save();
@@ -308,7 +286,7 @@ void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* 
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_xMin, m_xMax, m_plotRect);
+        const int px = RealXToPtX(float(x), m_model.xMin, m_model.xMax, m_plotRect);
         const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_plotRect);
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));

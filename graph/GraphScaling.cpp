@@ -5,6 +5,8 @@
 
 #include "graph/GraphWindow.h"
 
+#include "graph/GraphAxesLayout.h"
+
 #include "core/DataManager.h"
 #include "core/RateCodes.h"
 #include "core/Utilities.h"
@@ -18,23 +20,14 @@ namespace {
 constexpr float SearchMin = 9999999.0f;
 constexpr float SearchMax = -9999999.0f;
 
-// A range of zero width has no scale: it is widened by one on each side.
-void WidenEmpty(float& min, float& max)
-{
-    if (min == max) {
-        min -= 1.0f;
-        max += 1.0f;
-    }
-}
-
 } // namespace
 
 void CGraphWindow::SetAxisMinMax(short axis, float a, float b, bool autoscale)
 {
     if (axis == -1) {
-        m_xPlot.m_autoScale = autoscale;
-        m_xMin = std::min(a, b);
-        m_xMax = std::max(a, b);
+        m_model.xPlot.m_autoScale = autoscale;
+        m_model.xMin = std::min(a, b);
+        m_model.xMax = std::max(a, b);
         return;
     }
     CGraphPlot plot = GetPlot(axis);
@@ -50,13 +43,13 @@ void CGraphWindow::ResetScales()
 {
     m_yRescalePending = true;
     m_xRescalePending = false;
-    m_leftScalePlot = 0;
-    m_rightScalePlot = 1;
-    m_xPlotIndex = -1;
+    m_model.leftScalePlot = 0;
+    m_model.rightScalePlot = 1;
+    m_model.xPlotIndex = -1;
     const double seconds = GetFamilyExperimentInterval(short(GetCommonRate()), 1, 12).seconds;
-    m_xMin = 0.0f;
+    m_model.xMin = 0.0f;
     // A timer graph starts with ten seconds' worth of positions.
-    m_xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    m_model.xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
 }
 
 bool CGraphWindow::FindMinMaxValues(
@@ -94,14 +87,9 @@ void CGraphWindow::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     // range around zero. The range stays in the stored unit, as the line is
     // drawn from it; the scale shows it in the plot's prefix.
     const bool found = summary->Count() > 0 && FindMinMaxValues(*series, false, first, end, min, max, 1.0f);
-    float lo = -1.3f;
-    float hi = 1.3f;
-    if (found && !(min == 0.0f && max == 0.0f)) {
-        lo = min < 0.0f ? min * 1.3f : min * 0.7f;
-        hi = max < 0.0f ? max * 0.7f : max * 1.3f;
-        if (lo > hi)
-            std::swap(lo, hi);
-    }
+    const GraphAxes::Range fitted = GraphAxes::FittedYRange(found, min, max);
+    const float lo = fitted.min;
+    const float hi = fitted.max;
     CGraphPlot scaled = plot;
     scaled.m_min = lo;
     scaled.m_max = hi;
@@ -122,32 +110,28 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
 {
     if (live) {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
-        if (m_plots.isEmpty()) {
+        if (m_model.plots.isEmpty()) {
             SetAxisMinMax(-1, 0.0f, 11.0f, true);
             return;
         }
-        if (m_graphType == 2) {
-            if (m_xPlot.m_key == -1)
+        if (m_model.graphType == 2) {
+            if (m_model.xPlot.m_key == -1)
                 return;
-            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
             if (!xSeries)
                 return;
             float min = SearchMin;
             float max = SearchMax;
             if (xSeries->GetSampleCount() > 1) {
-                const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+                const float factor = float(GetMultiplier(0, short(m_model.xPlot.m_dataUnitPrefix)));
                 if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
                     min = max = 0.0f;
             } else {
-                min = m_xPlot.m_min;
-                max = m_xPlot.m_max + 1.0f;
+                min = m_model.xPlot.m_min;
+                max = m_model.xPlot.m_max + 1.0f;
             }
-            if (min == max) {
-                min *= 0.8f;
-                max *= 1.2f;
-            }
-            WidenEmpty(min, max);
-            SetAxisMinMax(-1, min, max, true);
+            const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.2f);
+            SetAxisMinMax(-1, range.min, range.max, true);
             return;
         }
         // Plots, but no visible series to follow: the range stays.
@@ -163,40 +147,27 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
             newest = std::max(m_lastSampleToDraw, window);
         else
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
-        if (m_graphType == 3)
+        if (m_model.graphType == 3)
             newest += 2;
-        if (newest < window)
+        const GraphAxes::LiveXRange live = GraphAxes::LiveTimeXRange({newest, window, m_timerGraph, m_model.xMin});
+        if (live.firstWindow)
             SetAxisMinMax(-1, 0.0f, float(window), true);
-        // Panned right past the newest sample: the user's range stays.
-        if (newest < m_xMin)
-            return;
-        if (m_timerGraph) {
-            // A window of positions that slides along, ending one past the newest.
-            if (newest > window)
-                SetAxisMinMax(-1, float(newest - 1 - window), float(newest - 1), true);
-            else
-                SetAxisMinMax(-1, 0.0f, float(window), true);
-            return;
-        }
-        // The newest sample at a seventh of the width: at 70 % the drawing asks again.
-        float max = 7.0f * float(newest);
-        float min = 0.0f;
-        WidenEmpty(min, max);
-        SetAxisMinMax(-1, min, max, m_xPlot.m_autoScale);
+        if (live.set)
+            SetAxisMinMax(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.xPlot.m_autoScale : true);
         return;
     }
 
-    if (m_graphType == 3 || m_plots.isEmpty())
+    if (m_model.graphType == 3 || m_model.plots.isEmpty())
         return;
     float min = SearchMin;
     float max = SearchMax;
-    if (m_xPlot.m_key != -1) {
-        if (!m_xPlot.m_autoScale)
+    if (m_model.xPlot.m_key != -1) {
+        if (!m_model.xPlot.m_autoScale)
             return;
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_xPlot.m_key);
+        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
         if (!xSeries)
             return;
-        const float factor = float(GetMultiplier(0, short(m_xPlot.m_dataUnitPrefix)));
+        const float factor = float(GetMultiplier(0, short(m_model.xPlot.m_dataUnitPrefix)));
         if (!FindMinMaxValues(*xSeries, false, 0, xSeries->GetSampleCount(), min, max, factor))
             min = max = 0.0f;
     } else {
@@ -208,20 +179,16 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
         if (!FindMinMaxValues(*longest, true, 0, longest->GetSampleCount(), min, max, 1.0f))
             min = max = 0.0f;
     }
-    if (min == max) {
-        min *= 0.9f;
-        max *= 1.1f;
-    }
-    WidenEmpty(min, max);
-    SetAxisMinMax(-1, min, max, true);
+    const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.1f);
+    SetAxisMinMax(-1, range.min, range.max, true);
 }
 
 void CGraphWindow::AutoScaleAllAxis(bool live)
 {
-    for (int i = 0; i < m_plots.size(); ++i)
-        if (m_plots.at(i).m_autoScale && m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.plots.size(); ++i)
+        if (m_model.plots.at(i).m_autoScale && m_model.plots.at(i).m_visible)
             AutoScaleYAxis(short(i), 0, 0, false, false);
-    if (m_xPlot.m_autoScale && !m_plots.isEmpty())
+    if (m_model.xPlot.m_autoScale && !m_model.plots.isEmpty())
         AutoScaleXAxis(live, 0);
 }
 

@@ -7,8 +7,8 @@
 #include "core/GlobalColors.h"
 #include "drawing/DeferredIcon.h"
 #include "graph/GraphProperties.h"
-#include "windowbase/PromptService.h"
 #include "windowbase/MultiAction.h"
+#include "windowbase/PromptService.h"
 
 #include <QPushButton>
 #include <QToolBar>
@@ -68,8 +68,7 @@ void CGraphWindow::InitToolBar()
         {QT_TR_NOOP("Autoscale"), MultiActionKeyType(42), false, &CGraphWindow::OnAutoscale, "Autoscale"},
         {QT_TR_NOOP("Cursor"), MultiActionKeyType(43), true, &CGraphWindow::OnCursor, "First-cursor"},
         {QT_TR_NOOP("Second Cursor"), MultiActionKeyType(44), true, &CGraphWindow::OnCursor2, "Second-cursor"},
-        {QT_TR_NOOP("Add Annotation"), MultiActionKeyType(45), false, &CGraphWindow::OnAddAnnotation,
-            "Add-annotation"},
+        {QT_TR_NOOP("Add Annotation"), MultiActionKeyType(45), false, &CGraphWindow::OnAddAnnotation, "Add-annotation"},
         {QT_TR_NOOP("Move Annotation"), MultiActionKeyType(46), true, &CGraphWindow::OnMoveAnnotation,
             "Move-annotation"},
         {QT_TR_NOOP("Properties"), MultiActionKeyType(47), false, &CGraphWindow::OnProperties, "Properties"},
@@ -158,29 +157,30 @@ void CGraphWindow::UpdateButtons()
     if (m_toolBarActions.size() <= PosPrint)
         return;
     bool enabled[PosPrint] = {};
-    const bool idle = !m_running && !m_plots.isEmpty();
+    const bool idle = !m_running && !m_model.plots.isEmpty();
     for (bool& on : enabled)
         on = idle;
-    const bool notBar = m_graphType != 3;
+    const bool notBar = m_model.graphType != 3;
     bool annotations = false;
-    for (const CGraphPlot& plot : m_plots)
+    for (const CGraphPlot& plot : m_model.plots)
         annotations = annotations || plot.GetNumAnnotations() > 0;
 
     enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[PosCrop] = !m_running && m_cursorPlot != -1 && m_cursor2Plot != -1 && m_cursor2Sample > m_cursorSample;
+    enabled[PosCrop] = !m_running && m_model.cursorPlot != -1 && m_model.cursor2Plot != -1
+        && m_model.cursor2Sample > m_model.cursorSample;
     enabled[PosAutoscale] = notBar;
-    enabled[PosCursor] = !m_plots.isEmpty() && notBar;
-    enabled[PosCursor2] = m_cursorPlot != -1 && notBar;
-    enabled[PosAddAnnotation] = m_cursorPlot != -1;
+    enabled[PosCursor] = !m_model.plots.isEmpty() && notBar;
+    enabled[PosCursor2] = m_model.cursorPlot != -1 && notBar;
+    enabled[PosAddAnnotation] = m_model.cursorPlot != -1;
     enabled[PosMoveAnnotation] = annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = m_predictMode && !m_predictPlots.isEmpty() && notBar;
-    enabled[PosErasePredict] = m_predictMode && notBar;
+    enabled[PosAddPredict] = m_interaction.predictMode && !m_model.predictPlots.isEmpty() && notBar;
+    enabled[PosErasePredict] = m_interaction.predictMode && notBar;
 
-    const bool checked[PosPrint] = {m_mouseMode == 1, false, m_mouseMode == 4, false, m_cursorPlot != -1,
-        m_cursor2Plot != -1, false, m_mouseMode == 10, false, false, false, m_mouseMode == 8, false,
-        m_mouseMode == 9};
+    const bool checked[PosPrint] = {m_interaction.mouseMode == 1, false, m_interaction.mouseMode == 4, false,
+        m_model.cursorPlot != -1, m_model.cursor2Plot != -1, false, m_interaction.mouseMode == 10, false, false, false,
+        m_interaction.mouseMode == 8, false, m_interaction.mouseMode == 9};
     for (int i = 0; i < PosPrint; ++i) {
         MultiAction* action = m_toolBarActions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-
 CGraphWindow::CGraphWindow(const CGraphWindowParts& parts, Qt::WindowFlags flags)
     : CPradovalWindow(parts.manager, flags)
     , m_parts(parts)
@@ -39,20 +38,20 @@ CGraphWindow::~CGraphWindow()
 void CGraphWindow::initWindow()
 {
     CPradovalWindow::initWindow();
-    m_graphType = 1;
-    m_xMin = 0.0f;
-    m_xMax = 10.0f;
-    m_leftScalePlot = 0;
-    m_rightScalePlot = 1;
+    m_model.graphType = 1;
+    m_model.xMin = 0.0f;
+    m_model.xMax = 10.0f;
+    m_model.leftScalePlot = 0;
+    m_model.rightScalePlot = 1;
     m_lastSampleToDraw = -1;
-    m_mouseMode = 0;
+    m_interaction.mouseMode = 0;
     m_yRescalePending = false;
     m_xRescalePending = false;
     m_running = false;
     m_timerGraph = false;
-    m_predictMode = false;
-    m_zoomDragging = false;
-    m_panDragging = false;
+    m_interaction.predictMode = false;
+    m_interaction.zoomDragging = false;
+    m_interaction.panDragging = false;
 
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
@@ -78,19 +77,19 @@ void CGraphWindow::initWindow()
     resize(600, 500);
     setMinimumSize(500, 300);
 
-    m_cursorPlot = -1;
-    m_cursor2Plot = -1;
-    m_cursorSample = -1;
-    m_cursor2Sample = -1;
-    m_cursorSampleDistance = 0;
-    m_slopeMode = false;
-    m_areaMode = false;
-    m_drawCursors = true;
-    m_draggedCursor = 0;
+    m_model.cursorPlot = -1;
+    m_model.cursor2Plot = -1;
+    m_model.cursorSample = -1;
+    m_model.cursor2Sample = -1;
+    m_interaction.cursorSampleDistance = 0;
+    m_interaction.slopeMode = false;
+    m_interaction.areaMode = false;
+    m_interaction.drawCursors = true;
+    m_interaction.draggedCursor = 0;
     SetDataManager(nullptr);
-    m_annotationDragging = false;
-    m_draggedScale = -2;
-    m_predictMode = false;
+    m_interaction.annotationDragging = false;
+    m_interaction.draggedScale = -2;
+    m_interaction.predictMode = false;
     m_plotsChanging = false;
     m_videoPlayback = false;
     m_locked = false;
@@ -160,51 +159,43 @@ void CGraphWindow::changeEvent(QEvent* event)
 
 void CGraphWindow::AddPlot(const CGraphPlot& plot)
 {
-    m_plots.append(plot);
+    m_model.plots.append(plot);
 }
 
 void CGraphWindow::ClearAllPlots()
 {
-    m_graphType = 1;
-    m_cursorPlot = -1;
-    m_cursor2Plot = -1;
-    m_cursor2Sample = -1;
-    m_cursorSampleDistance = 0;
-    m_plots.clear();
-    m_areaMode = false;
+    m_model.graphType = 1;
+    m_model.cursorPlot = -1;
+    m_model.cursor2Plot = -1;
+    m_model.cursor2Sample = -1;
+    m_interaction.cursorSampleDistance = 0;
+    m_model.plots.clear();
+    m_interaction.areaMode = false;
 }
 
 CGraphPlot CGraphWindow::GetPlot(int index) const
 {
-    if (index >= 0 && index < m_plots.size())
-        return m_plots.at(index);
-    return CGraphPlot();
+    return m_model.Plot(index);
 }
 
 void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
 {
-    m_plots[index] = plot;
+    m_model.plots[index] = plot;
 }
 
 int CGraphWindow::GetPlotIndexByKey(int key) const
 {
-    for (int i = 0; i < m_plots.size(); ++i)
-        if (m_plots.at(i).m_key == key)
-            return i;
-    return -1;
+    return m_model.IndexOfKey(key);
 }
 
 int CGraphWindow::GetNumVisiblePlots() const
 {
-    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+    return m_model.NumVisiblePlots();
 }
 
 int CGraphWindow::PlotIndexToVisiblePlotIndex(int index) const
 {
-    int visible = 0;
-    for (int i = 0; i <= index && i < m_plots.size(); ++i)
-        visible += m_plots.at(i).m_visible ? 1 : 0;
-    return visible - 1;
+    return m_model.VisibleIndex(index);
 }
 
 CDataBranch* CGraphWindow::GetDataBranch(int index) const
@@ -217,8 +208,8 @@ CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
 {
     CDataBranch* longest = nullptr;
     int most = -1;
-    for (int i = m_plots.size() - 1; i >= 0; --i) {
-        const CGraphPlot& plot = m_plots.at(i);
+    for (int i = m_model.plots.size() - 1; i >= 0; --i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
         if (plot.m_key == -1 || !plot.m_visible)
             continue;
         CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
@@ -235,7 +226,7 @@ CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
 
 int CGraphWindow::GetCommonRate() const
 {
-    return m_plots.isEmpty() ? 6 : m_plots.first().m_rateCode;
+    return m_model.plots.isEmpty() ? 6 : m_model.plots.first().m_rateCode;
 }
 
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
@@ -253,23 +244,23 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 {
-    if (m_cursorPlot == -1)
+    if (m_model.cursorPlot == -1)
         return -1;
-    first = m_cursorSample;
-    second = m_cursor2Plot == -1 ? -1 : m_cursor2Sample;
-    third = m_xPlot.m_key;
-    return GetPlot(m_cursorPlot).m_key;
+    first = m_model.cursorSample;
+    second = m_model.cursor2Plot == -1 ? -1 : m_model.cursor2Sample;
+    third = m_model.xPlot.m_key;
+    return GetPlot(m_model.cursorPlot).m_key;
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
 {
-    m_slopeMode = on;
+    m_interaction.slopeMode = on;
     RepaintGraph(0);
 }
 
 void CGraphWindow::EnableAreaMode(bool on)
 {
-    m_areaMode = on;
+    m_interaction.areaMode = on;
     RepaintGraph(0);
 }
 
@@ -288,8 +279,9 @@ void CGraphWindow::ForgetUnusedSummaries()
 {
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == m_xPlot.m_key
-            || std::any_of(m_plots.cbegin(), m_plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+        const bool used = key == m_model.xPlot.m_key
+            || std::any_of(
+                m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
         it = used ? std::next(it) : m_summaries.erase(it);
     }
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "graph/GraphAxesLayout.h"
+#include "graph/GraphExporter.h"
+#include "graph/GraphFrameCache.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
@@ -11,8 +16,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QSet>
 #include <QRect>
+#include <QSet>
 #include <QTime>
 #include <QVector>
 
@@ -73,10 +78,10 @@ public:
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
-    bool EnableFunctions() override { return m_graphType != 3; }
-    bool SlopeMode() const override { return m_slopeMode; }
+    bool EnableFunctions() override { return m_model.graphType != 3; }
+    bool SlopeMode() const override { return m_interaction.slopeMode; }
     void EnableSlopeMode(bool on) override;
-    bool AreaMode() const override { return m_areaMode; }
+    bool AreaMode() const override { return m_interaction.areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
     // The keys of the series plotted, in plot order.
@@ -87,8 +92,8 @@ public:
     bool TimerGraph() const { return m_timerGraph; }
     // A video of one of the shown runs is playing back.
     bool VideoPlayback() const { return m_videoPlayback; }
-    void SetGraphType(int type) { m_graphType = type; }
-    int GetGraphType() const { return m_graphType; }
+    void SetGraphType(int type) { m_model.graphType = type; }
+    int GetGraphType() const { return m_model.graphType; }
     // Disables (true) or enables the three scale choosers.
     void lockGraph(bool lock);
     // Null binds the application's store.
@@ -107,7 +112,7 @@ public:
     // index must be a plot index.
     void UpdatePlot(const CGraphPlot& plot, int index);
     int GetPlotIndexByKey(int key) const;
-    int GetNumPlots() const { return m_plots.size(); }
+    int GetNumPlots() const { return m_model.plots.size(); }
     int GetNumVisiblePlots() const;
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
@@ -119,7 +124,7 @@ public:
     int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const override { return m_xPlot.m_key; }
+    int GetXAxisKey() const override { return m_model.xPlot.m_key; }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
@@ -138,12 +143,12 @@ public:
     // Keeps the shown choosers at the corners of the plot area.
     void RepositionScaleCombos();
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
-    // the time axis. The graph kind, the X range and m_xPlotIndex are the caller's.
+    // the time axis. The graph kind, the X range and m_model.xPlotIndex are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
-    int LeftScalePlot() const { return m_leftScalePlot; }
-    int RightScalePlot() const { return m_rightScalePlot; }
-    int XPlotIndex() const { return m_xPlotIndex; }
-    const CGraphPlot& XPlot() const { return m_xPlot; }
+    int LeftScalePlot() const { return m_model.leftScalePlot; }
+    int RightScalePlot() const { return m_model.rightScalePlot; }
+    int XPlotIndex() const { return m_model.xPlotIndex; }
+    const CGraphPlot& XPlot() const { return m_model.xPlot; }
     QComboBox* LeftScaleCombo() const { return m_leftScaleCombo; }
     QComboBox* RightScaleCombo() const { return m_rightScaleCombo; }
     QComboBox* XScaleCombo() const { return m_xScaleCombo; }
@@ -161,12 +166,12 @@ public:
     void DoDragScale(QPoint point);
     void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
     void ShowDataTooltip(QPoint point);
-    int MouseMode() const { return m_mouseMode; }
-    QRect RubberBand() const { return m_rubberBand; }
-    int DraggedScale() const { return m_draggedScale; }
+    int MouseMode() const { return m_interaction.mouseMode; }
+    QRect RubberBand() const { return m_interaction.rubberBand; }
+    int DraggedScale() const { return m_interaction.draggedScale; }
     // Captures the picture that cursor and zoom drags are drawn over.
     void SaveGraph();
-    const QPixmap& GraphPixmap() const { return m_graphPixmap; }
+    const QPixmap& GraphPixmap() const { return m_interaction.graphPixmap; }
 
     // --- Cursors
     float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
@@ -177,16 +182,16 @@ public:
     void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
     void SelectCursor2Plot(QPoint* point, bool remove);
     void DoDragCursor(QPoint point);
-    int CursorPlot() const { return m_cursorPlot; }
-    int Cursor2Plot() const { return m_cursor2Plot; }
-    int CursorSample() const { return m_cursorSample; }
-    int Cursor2Sample() const { return m_cursor2Sample; }
-    float CursorX() const { return m_cursorX; }
-    float CursorY() const { return m_cursorY; }
-    float Cursor2X() const { return m_cursor2X; }
-    float Cursor2Y() const { return m_cursor2Y; }
-    QPoint CursorPoint() const { return m_cursorPoint; }
-    QPoint Cursor2Point() const { return m_cursor2Point; }
+    int CursorPlot() const { return m_model.cursorPlot; }
+    int Cursor2Plot() const { return m_model.cursor2Plot; }
+    int CursorSample() const { return m_model.cursorSample; }
+    int Cursor2Sample() const { return m_model.cursor2Sample; }
+    float CursorX() const { return m_model.cursorX; }
+    float CursorY() const { return m_model.cursorY; }
+    float Cursor2X() const { return m_model.cursor2X; }
+    float Cursor2Y() const { return m_model.cursor2Y; }
+    QPoint CursorPoint() const { return m_interaction.cursorPoint; }
+    QPoint Cursor2Point() const { return m_interaction.cursor2Point; }
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
@@ -206,21 +211,14 @@ public:
     // Marks the mid-points a derivative keeps on its source curve.
     void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
     // The texts of the read-outs as last drawn (empty when not drawn).
-    QString CursorText() const { return m_cursorText; }
-    QString Cursor2Text() const { return m_cursor2Text; }
-    QString AreaText() const { return m_areaText; }
+    QString CursorText() const { return m_interaction.cursorText; }
+    QString Cursor2Text() const { return m_interaction.cursor2Text; }
+    QString AreaText() const { return m_interaction.areaText; }
     // The boxes of the read-outs and the titles as last drawn (null when not drawn).
-    struct ReadoutBoxes {
-        QRect first; // the first cursor's, with its slope
-        QRect second;
-        QRect area;
-    };
-    ReadoutBoxes DrawnReadoutBoxes() const { return m_readoutBoxes; }
-    struct LegendRects {
-        QRect left;
-        QRect right;
-    };
-    LegendRects DrawnLegendRects() const { return m_legendRects; }
+    using ReadoutBoxes = CGraphInteraction::ReadoutBoxes;
+    ReadoutBoxes DrawnReadoutBoxes() const { return m_interaction.readoutBoxes; }
+    using LegendRects = CGraphInteraction::LegendRects;
+    LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
     // --- Annotations
     void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
@@ -229,8 +227,8 @@ public:
     // index in the plot), -1 for none.
     int PtInAnnotation(QPoint point, int& annotation);
     void DoDragAnnotation(QPoint point);
-    int SelectedAnnotation() const { return m_selectedAnnotation; }
-    int SelectedAnnotationPlot() const { return m_selectedAnnotationPlot; }
+    int SelectedAnnotation() const { return m_interaction.selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_interaction.selectedAnnotationPlot; }
 
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
@@ -244,8 +242,8 @@ public:
     void DoErasePredictPoint(QPoint point);
     void DrawPredictPlots(QPainter* painter);
     void DrawPredict1Plot(QPainter* painter, int index);
-    bool PredictMode() const { return m_predictMode; }
-    const QList<CPredictPlot>& PredictPlots() const { return m_predictPlots; }
+    bool PredictMode() const { return m_interaction.predictMode; }
+    const QList<CPredictPlot>& PredictPlots() const { return m_model.predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
 
     // --- Export, copy, print
@@ -275,8 +273,8 @@ public:
     // the position itself under manual sampling. Only interval and value count.
     QString GetValueString(QTime time, ExperimentInterval interval, float value, short, float, float) const;
     QRect PlotRect() const { return m_plotRect; }
-    float XMin() const { return m_xMin; }
-    float XMax() const { return m_xMax; }
+    float XMin() const { return m_model.xMin; }
+    float XMax() const { return m_model.xMax; }
 
     // --- Ranges and auto-scaling
     // Axis -1 is the X axis; any other value a plot index.
@@ -297,6 +295,8 @@ public:
     // --- Painting
     void DrawGraphWindow(QPainter* painter, QPrinter* printer);
     void DrawGraph(QPainter* painter, QRect& area);
+    // What the frame under the plot lines is drawn from (see CGraphFrameCache).
+    QByteArray FrameKey(const QRect& whole) const;
     void DrawLineGraph(QPainter* painter, QRect& area);
     void DrawBarGraph(QPainter* painter, QRect& area) { DrawLineGraph(painter, area); }
     void DrawLines(QPainter* painter, long first, long last);
@@ -313,9 +313,10 @@ public:
     // The scales drawn by the full drawing.
     void DrawScales(QPainter* painter, QRect& area);
     void DrawYScales(QPainter* painter, QRect& area);
+    // Draws the scale of plot index (-1: the default grey scale) into scale, or
+    // with measureOnly returns the width its labels take.
     int DrawYScale(QPainter* painter, QRect& scale, bool left, int plotIndex, bool measureOnly);
-    void DrawYOneTick(
-        QPainter* painter, qint16 y, float value, bool left, qint16 decimals, bool scientific, QRect& scale);
+    void DrawYOneTick(QPainter* painter, const GraphAxes::YScaleTick& tick, bool left, const QRect& scale);
     void DrawXScale(QPainter* painter, QRect& area);
     void DrawXOneTick(QPainter* painter, qint16 x, float value, qint16* stepWidth, QRect& plotRect);
 
@@ -399,32 +400,28 @@ private:
     void PressOnAnnotation(QPoint point, bool doubleClick);
     // The pixel of sample index of plot index on this graph's axes.
     QPoint SamplePixel(int plotIndex, int index);
-    // The sample index i of series clamped to its samples (0 for an empty one).
-    static int ClampSample(const CDataBranch& series, long i);
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
     void ForgetUnusedSummaries();
     // The drawing area of the window on screen.
     QRect DrawingArea();
+    // What the Y scale of plot index is laid out from.
+    GraphAxes::YScaleSettings YScaleSettingsOf(int plotIndex) const;
 
     CGraphWindowParts m_parts;
+    CGraphModel m_model;
+    CGraphAxesLayout m_axes;
+    CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
+    CGraphInteraction m_interaction;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
-    // The window's state, shared by everything the graph does.
+    // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
     bool m_paintPlotLines = true;
-    int m_graphType = 1;
     CDataManager* m_dataManager = nullptr;
     QRect m_plotRect;
-    int m_leftScalePlot = 0;
-    int m_rightScalePlot = 1;
-    int m_xPlotIndex = -1;
     int m_lastSampleToDraw = -1;
-    float m_xMin = 0.0f;
-    float m_xMax = 10.0f;
-    CGraphPlot m_xPlot;
-    QList<CGraphPlot> m_plots;
     bool m_yRescalePending = false;
     bool m_xRescalePending = false;
     bool m_running = false;
@@ -440,57 +437,11 @@ private:
     QComboBox* m_leftScaleCombo = nullptr;
     QComboBox* m_rightScaleCombo = nullptr;
     QComboBox* m_xScaleCombo = nullptr;
-    int m_mouseMode = 0;
-    QPoint m_lastMousePoint;
-    QPoint m_dragStartPoint;
-    QRect m_rubberBand;
-    bool m_zoomDragging = false;
-    bool m_panDragging = false;
-    QPixmap m_graphPixmap;
-    int m_draggedScale = -2;
-    int m_draggedScalePlot = -1;
-    float m_dragXMax = 0.0f;
+    CGraphFrameCache m_frame; // while a run is followed
+    QRect m_framePlotRect; // the plot area the frame was drawn with
     QList<CBarData> m_bars;
-    int m_cursorPlot = -1;
-    int m_cursor2Plot = -1;
-    QPoint m_cursorPoint;
-    float m_cursorX = 0.0f;
-    float m_cursorY = 0.0f;
-    QPoint m_cursor2Point;
-    float m_cursor2X = 0.0f;
-    float m_cursor2Y = 0.0f;
-    qint16 m_draggedCursor = 0;
-    int m_cursorSample = -1;
-    int m_cursor2Sample = -1;
-    int m_cursorSampleDistance = 0;
-    bool m_slopeMode = false;
-    bool m_areaMode = false;
-    bool m_drawCursors = true;
-    QPoint m_pressPoint;
-    int m_selectedAnnotation = -1;
-    int m_selectedAnnotationPlot = -1;
-    bool m_annotationDragging = false;
-    bool m_predictMode = false;
-    QList<CPredictPlot> m_predictPlots;
     bool m_videoPlayback = false;
 
-    // The last area computed, with what it was computed from.
-    struct AreaCache {
-        int key = -1;
-        long start = -1;
-        long end = -1;
-        int count = -1;
-        quint64 version = 0;
-        double interval = 0.0;
-        double area = 0.0;
-    } m_areaCache;
-    QString m_cursorText;
-    QString m_cursor2Text;
-    QString m_areaText;
-    ReadoutBoxes m_readoutBoxes;
-    QVector<QRect> m_drawnAnnotationRects; // in this paint, for the next label to keep clear of
-
-    LegendRects m_legendRects;
     // What a read-out box must keep clear of: the boxes drawn before it, the
     // titles and the annotations' labels.
     QVector<QRect> TakenBoxes() const;

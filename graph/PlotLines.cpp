@@ -22,6 +22,12 @@ constexpr int ReadChunk = 1 << 14;
 // Columns this far outside the plot area cannot show: the widest thing drawn
 // (a dot, a 2-pixel pen) reaches 3 pixels beyond its point.
 constexpr int OffAreaMargin = 8;
+// Uncovered rows of a segment this few apart are drawn in one clip.
+constexpr int JoinedRows = 8;
+// A clip reaches this many rows beyond the uncovered ones: the rasteriser
+// finds the shares of the pixels next to a clip's edge a little apart from the
+// whole line's, and those rows are then covered ones.
+constexpr int ClipMargin = 3;
 
 bool Missing(double y)
 {
@@ -46,7 +52,7 @@ public:
             m_Rows[size_t(x - m_First)].push_back({rect.top(), rect.bottom()});
     }
 
-    // Joins each column's row ranges that overlap or touch; before any Covers.
+    // Joins each column's row ranges that overlap or touch; before any Uncovered.
     void Merge()
     {
         for (std::vector<Range>& ranges : m_Rows) {
@@ -64,26 +70,50 @@ public:
         }
     }
 
-    // Every pixel of columns left ... right and rows top ... bottom is covered.
-    bool Covers(int left, int right, int top, int bottom) const
-    {
-        if (left < m_First || right >= m_First + int(m_Rows.size()))
-            return false;
-        for (int x = left; x <= right; ++x) {
-            const std::vector<Range>& ranges = m_Rows[size_t(x - m_First)];
-            const auto after = std::upper_bound(
-                ranges.begin(), ranges.end(), top, [](int row, const Range& range) { return row < range.top; });
-            if (after == ranges.begin() || std::prev(after)->bottom < bottom)
-                return false;
-        }
-        return true;
-    }
-
-private:
     struct Range {
         int top;
         int bottom;
     };
+
+    // The rows of top ... bottom where some pixel of columns left ... right is
+    // not covered, as ranges from top to bottom, into rows (cleared first).
+    void Uncovered(int left, int right, int top, int bottom, std::vector<Range>* rows) const
+    {
+        rows->clear();
+        if (left < m_First || right >= m_First + int(m_Rows.size())) {
+            rows->push_back({top, bottom});
+            return;
+        }
+        for (int x = left; x <= right; ++x) {
+            const std::vector<Range>& ranges = m_Rows[size_t(x - m_First)];
+            auto range = std::upper_bound(
+                ranges.begin(), ranges.end(), top, [](int row, const Range& r) { return row < r.top; });
+            if (range != ranges.begin() && std::prev(range)->bottom >= top)
+                --range;
+            int row = top; // the first row not yet known to be covered
+            for (; row <= bottom && range != ranges.end(); ++range) {
+                if (range->top > row)
+                    rows->push_back({row, std::min(range->top - 1, bottom)});
+                row = std::max(row, range->bottom + 1);
+            }
+            if (row <= bottom)
+                rows->push_back({row, bottom});
+        }
+        if (rows->size() < 2)
+            return;
+        std::sort(rows->begin(), rows->end(), [](const Range& a, const Range& b) { return a.top < b.top; });
+        size_t kept = 0;
+        for (size_t i = 1; i < rows->size(); ++i) {
+            Range& last = (*rows)[kept];
+            if ((*rows)[i].top <= last.bottom + 1)
+                last.bottom = std::max(last.bottom, (*rows)[i].bottom);
+            else
+                (*rows)[++kept] = (*rows)[i];
+        }
+        rows->resize(kept + 1);
+    }
+
+private:
     int m_First;
     std::vector<std::vector<Range>> m_Rows;
 };
@@ -108,14 +138,15 @@ enum class GridStrokes {
 // lines, colours that let the background through and painters that scale or
 // shift by part of a pixel draw every stroke as a line.
 //
-// For the same reason a slanted segment that lies wholly on pixels the
-// rectangles cover changes nothing and is left out: in a dense plot most
-// segments run inside the strokes of the columns around them, and each would
-// cost an antialiased line. The pixels a segment may touch are taken
-// generously (its width and square caps, and a little more), so any segment
+// For the same reason a slanted segment shows only on the pixels the
+// rectangles do not cover: in a dense plot most segments run inside the
+// strokes of the columns around them, and only a few rows at their ends can
+// show. So a segment is drawn clipped to those rows, and not at all when it
+// lies wholly on covered pixels. The pixels a segment may touch are taken
+// generously (its width and square caps, and a little more), so any part
 // that could show is drawn, in its place among the others. Without dots, the
 // slanted segments wait until the rectangles are known; with dots, which
-// come between them, they are drawn at once.
+// come between them, they are drawn at once and whole.
 class CStroker
 {
 public:
@@ -227,19 +258,83 @@ private:
         m_RunEndY = y1;
     }
 
-    // True when the pixels a 2-pixel line with square caps could touch are all covered.
-    bool Hidden(const QLine& line) const
+    // The pixels a 2-pixel line with square caps could touch: its extent and,
+    // around it, half the width across the line plus the cap along it, in
+    // either direction, and a margin for the rasteriser's rounding.
+    static QRect Reach(const QLine& line)
     {
         const double dx = std::abs(line.dx());
         const double dy = std::abs(line.dy());
-        // Half the width across the line plus the cap along it, in either
-        // direction, and a margin for the rasteriser's rounding.
         const double reach = (dx + dy) / std::sqrt(dx * dx + dy * dy) + 0.05;
         const int left = int(std::floor(std::min(line.x1(), line.x2()) - reach));
         const int right = int(std::ceil(std::max(line.x1(), line.x2()) + reach)) - 1;
         const int top = int(std::floor(std::min(line.y1(), line.y2()) - reach));
         const int bottom = int(std::ceil(std::max(line.y1(), line.y2()) + reach)) - 1;
-        return m_Covered.Covers(left, right, top, bottom);
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    // Draws the slanted segments that can show, before the rectangles.
+    //
+    // Each is drawn only where it can show: clipped to the rows of its reach
+    // that are not all covered (and a few more). Antialiasing finds a pixel's
+    // share of the line nearly the same whatever the clip (within 3/255), so
+    // the pixels outside the rectangles come out as if the whole line had
+    // been drawn; what the clip leaves out lies under the opaque rectangles.
+    // The rasteriser then walks a few rows at the ends of a long segment
+    // instead of all of them, which is most of the cost of a dense plot.
+    void DrawSlanted()
+    {
+        for (const QRect& run : qAsConst(m_Runs))
+            m_Covered.Add(run);
+        m_Covered.Merge();
+        // The clip the plot is drawn in, which each segment's clip stays inside;
+        // any other shape than a rectangle draws whole segments.
+        const bool hadClip = m_Painter.hasClipping();
+        const QRegion clip = hadClip ? m_Painter.clipRegion() : QRegion();
+        const bool clipsToRect = !hadClip || clip.rectCount() == 1;
+        const QRect bounds
+            = hadClip ? clip.boundingRect() : QRect(QPoint(-PixelLimit, -PixelLimit), QPoint(PixelLimit, PixelLimit));
+        UsePen(m_SegmentPen, SegmentPen);
+        m_Painter.save();
+        std::vector<CCoveredPixels::Range> rows;
+        bool clipped = false;
+        for (const QLine& line : qAsConst(m_Slanted)) {
+            const QRect reach = Reach(line);
+            m_Covered.Uncovered(reach.left(), reach.right(), reach.top(), reach.bottom(), &rows);
+            if (rows.empty())
+                continue;
+            const bool whole
+                = rows.size() == 1 && rows.front().top == reach.top() && rows.front().bottom == reach.bottom();
+            if (!clipsToRect || whole) {
+                if (clipped) {
+                    if (hadClip)
+                        m_Painter.setClipRect(bounds);
+                    else
+                        m_Painter.setClipping(false);
+                    clipped = false;
+                }
+                m_Painter.drawLine(line);
+                continue;
+            }
+            // Rows a little apart are walked together: a draw costs more than a few rows.
+            for (size_t i = 0; i < rows.size();) {
+                const int top = rows[i].top;
+                int bottom = rows[i].bottom;
+                for (++i; i < rows.size() && rows[i].top - bottom <= JoinedRows; ++i)
+                    bottom = rows[i].bottom;
+                const QRect part
+                    = QRect(QPoint(bounds.left(), top - ClipMargin), QPoint(bounds.right(), bottom + ClipMargin))
+                    & bounds;
+                if (part.isEmpty())
+                    continue;
+                m_Painter.setClipRect(part);
+                clipped = true;
+                m_Painter.drawLine(line);
+            }
+        }
+        // The pen set before save() is the segment pen still.
+        m_Painter.restore();
+        m_Slanted.clear();
     }
 
     void FillRuns()
@@ -247,16 +342,8 @@ private:
         if (m_RunOpen)
             m_Runs.append(m_Run);
         m_RunOpen = false;
-        if (!m_Slanted.isEmpty()) {
-            for (const QRect& run : qAsConst(m_Runs))
-                m_Covered.Add(run);
-            m_Covered.Merge();
-            UsePen(m_SegmentPen, SegmentPen);
-            for (const QLine& line : qAsConst(m_Slanted))
-                if (!Hidden(line))
-                    m_Painter.drawLine(line);
-            m_Slanted.clear();
-        }
+        if (!m_Slanted.isEmpty())
+            DrawSlanted();
         if (m_Runs.isEmpty())
             return;
         m_Painter.save();

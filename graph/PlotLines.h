@@ -23,8 +23,9 @@ class QPainter;
 // column (a column's strokes, a level stretch) as the rectangles those 2-pixel
 // lines cover, gathered into one batch, and a run of them that continues along
 // one line as one rectangle: the same pixels as the lines, at a fraction of the
-// cost of antialiasing them, and leave out the slanted segments that lie
-// wholly on pixels those rectangles cover. The sample-by-sample drawings draw every stroke
+// cost of antialiasing them, and draw each slanted segment only on the rows
+// where it can show beside those rectangles (not at all when it lies wholly
+// on pixels they cover). The sample-by-sample drawings draw every stroke
 // as a line, the drawing rule as it reads, and are the reference the others
 // are checked against.
 //

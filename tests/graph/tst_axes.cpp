@@ -151,8 +151,8 @@ private slots:
         for (const RecordedItem& item : device.Items()) {
             if (item.kind != RecordedItem::Text || item.at.y() <= area.bottom())
                 continue;
-            const QRectF text(item.at.x(), item.at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text),
-                metrics.height());
+            const QRectF text(
+                item.at.x(), item.at.y() - metrics.ascent(), metrics.horizontalAdvance(item.text), metrics.height());
             if (item.text == QLatin1String("Time (s)"))
                 title = text;
             else
@@ -201,6 +201,67 @@ private slots:
         GraphFixture::Record(graph, time);
         QCOMPARE(widthOfXY, graph->PlotRect().width() - 8);
         QVERIFY(widthOfOne > graph->PlotRect().width());
+    }
+
+    // The scales' layout is kept from paint to paint: each setting it is made
+    // from must lay it out again, as a graph painted afresh with it would be.
+    void aScaleFollowsEachChangeOfItsSettings_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("range") << 0;
+        QTest::newRow("shown prefix") << 1;
+        QTest::newRow("scientific") << 3;
+        QTest::newRow("height of the plot area") << 4;
+        QTest::newRow("right scale's range") << 5;
+    }
+    void aScaleFollowsEachChangeOfItsSettings()
+    {
+        QFETCH(int, change);
+        auto changed = [change](CGraphPlot plot, bool right) {
+            if (right != (change == 5))
+                return plot;
+            switch (change) {
+            case 1:
+                plot.m_unitPrefix = 2;
+                break;
+            case 3:
+                plot.m_scientific = true;
+                break;
+            case 4:
+                break;
+            default:
+                plot.m_max *= 40.0f;
+                break;
+            }
+            return plot;
+        };
+        const QSize before = change == 4 ? QSize(800, 300) : QSize(800, 500);
+        const QSize after = change == 4 ? QSize(800, 900) : before;
+        auto texts = [](CGraphWindow* graph) {
+            RecordingDevice device(graph->size());
+            GraphFixture::Record(graph, device);
+            return device.Texts();
+        };
+
+        GraphFixture f;
+        CGraphWindow* kept = f.ShownGraph(before);
+        CGraphWindow* fresh = f.NewGraph();
+        fresh->showNormal();
+        const CGraphPlot left = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10);
+        const CGraphPlot right = GraphFixture::Plot(f.AddSeries({1, 2, 3}), -5, 5, Qt::blue);
+        kept->AddPlot(left);
+        kept->AddPlot(right);
+        const QStringList first = texts(kept);
+        kept->UpdatePlot(changed(left, false), 0);
+        kept->UpdatePlot(changed(right, true), 1);
+        kept->resize(after);
+        const QStringList second = texts(kept);
+        fresh->resize(after);
+        fresh->AddPlot(changed(left, false));
+        fresh->AddPlot(changed(right, true));
+        QVERIFY(second != first);
+        QCOMPARE(second, texts(fresh));
+        QCOMPARE(kept->PlotRect(), fresh->PlotRect());
     }
 
     void theScaleTitlesCarryTheUnitWithItsPrefix()

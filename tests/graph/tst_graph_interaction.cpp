@@ -171,20 +171,35 @@ private slots:
         QVERIFY(graph->XScaleCombo()->isVisible());
     }
 
+    // The language decides the side at once; the application's direction
+    // follows it only from the next start, so a session that has just changed
+    // its language has the two apart.
     void theToolBarSitsAlongTheBottomEitherWay_data()
     {
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("left to right") << false;
-        QTest::newRow("right to left") << true;
+        QTest::addColumn<bool>("applicationRightToLeft");
+        QTest::newRow("left to right") << false << false;
+        QTest::newRow("right to left") << true << true;
+        QTest::newRow("right to left chosen, not yet restarted") << true << false;
+        QTest::newRow("left to right chosen, not yet restarted") << false << true;
     }
     void theToolBarSitsAlongTheBottomEitherWay()
     {
         QFETCH(bool, rightToLeft);
+        QFETCH(bool, applicationRightToLeft);
         GraphFixture f;
         if (rightToLeft)
             f.shell.language->SelectLanguage(12);
         QCOMPARE(MultiLanguage::isRTL(), rightToLeft);
+        QGuiApplication::setLayoutDirection(applicationRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         CGraphWindow* graph = f.ShownGraph(QSize(600, 400));
+        QVector<double> y(200);
+        for (int i = 0; i < y.size(); ++i)
+            y[i] = i;
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
+        graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+        graph->PlaceCursors(0, 50, -1, -1);
+        graph->EnableSlopeMode(true);
         const QMargins m = graph->contentsMargins();
         const int w = graph->width();
         const int h = graph->height();
@@ -193,6 +208,26 @@ private slots:
         const QPoint toggle = rightToLeft ? QPoint(w - m.right() - 41, h - 40) : QPoint(m.left(), h - 40);
         QCOMPARE(graph->ToolBar()->geometry(), QRect(bar, QSize(w - m.left() - m.right(), 40)));
         QCOMPARE(graph->ToolBarToggleButton()->geometry(), QRect(toggle, QSize(40, 40 - m.bottom())));
+
+        // The buttons line up from the toggle button on, every one inside the
+        // window and clear of the toggle.
+        const QRect window(QPoint(m.left(), 0), QPoint(w - 1 - m.right(), h - 1));
+        QRect first;
+        for (MultiAction* action : graph->ToolBarActions()) {
+            QWidget* button = graph->ToolBar()->widgetForAction(action);
+            QVERIFY(button);
+            const QRect at(button->mapTo(graph, QPoint(0, 0)), button->size());
+            QVERIFY2(window.contains(at), qPrintable(action->text()));
+            QVERIFY2(!at.intersects(graph->ToolBarToggleButton()->geometry()), qPrintable(action->text()));
+            if (first.isNull())
+                first = at;
+        }
+        const int gap = rightToLeft ? toggle.x() - first.right() : first.left() - (toggle.x() + 40);
+        QVERIFY2(gap >= 0 && gap < 16, qPrintable(QString::number(gap)));
+        const QImage picture = GraphFixture::Render(graph);
+        SavePicture(
+            picture, QStringLiteral("graph-toolbar-%1-%2.png").arg(int(rightToLeft)).arg(int(applicationRightToLeft)));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         f.shell.language->SelectLanguage(0);
 
         // The toggle hides the tool bar and shows it again, its buttons as they were.
@@ -203,8 +238,39 @@ private slots:
         graph->ToolBarToggleButton()->click();
         QVERIFY(graph->ToolBar()->isVisible());
         QCOMPARE(States(graph), states);
-        if (!rightToLeft)
-            SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-toolbar.png"));
+    }
+
+    // The graph draws the same picture in either direction: its numbers and
+    // read-outs read left to right, and only its tool-bar strip is mirrored.
+    void aRightToLeftLanguageMirrorsOnlyTheToolBarStrip()
+    {
+        auto painted = [](bool rightToLeft) {
+            GraphFixture f;
+            if (rightToLeft)
+                f.shell.language->SelectLanguage(12);
+            QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            CGraphWindow* graph = f.ShownGraph(QSize(600, 400));
+            QVector<double> y(200);
+            for (int i = 0; i < y.size(); ++i)
+                y[i] = i;
+            CGraphPlot plot = GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f);
+            plot.m_unit = QStringLiteral("V");
+            graph->AddPlot(plot);
+            graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 100.0f, Qt::blue));
+            graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
+            graph->PlaceCursors(0, 50, 0, 120);
+            graph->EnableSlopeMode(true);
+            graph->EnableAreaMode(true);
+            const QMargins m = graph->contentsMargins();
+            const QImage picture = GraphFixture::Render(graph).copy(QRect(QPoint(m.left(), graph->GetTitleBarHeight()),
+                QPoint(graph->width() - 1 - m.right(), graph->height() - 42)));
+            SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-%1.png").arg(rightToLeft ? "rtl" : "ltr"));
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            f.shell.language->SelectLanguage(0);
+            return picture;
+        };
+        const QImage leftToRight = painted(false);
+        QCOMPARE(painted(true), leftToRight);
     }
 
     // Positions: Zoom, Crop, Pan, Autoscale, Cursor, Second Cursor, Add

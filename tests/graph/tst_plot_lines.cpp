@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -25,6 +26,20 @@ struct Drawing {
 };
 
 enum class Method { BySample, ByColumn };
+
+// The items drawn, a segment drawn in parts (each in a clip of its own) told
+// once: the parts make the one line.
+QList<RecordedItem> Joined(const QList<RecordedItem>& items)
+{
+    QList<RecordedItem> joined;
+    for (const RecordedItem& item : items) {
+        const bool part = !joined.isEmpty() && item.kind == RecordedItem::Line && joined.last().kind == item.kind
+            && joined.last().line == item.line && joined.last().pen == item.pen;
+        if (!part)
+            joined.append(item);
+    }
+    return joined;
+}
 
 Drawing DrawTime(
     Method method, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look)
@@ -40,7 +55,7 @@ Drawing DrawTime(
             ? DrawTimePlotByColumn(painter, series, summary, count, frame, look)
             : DrawTimePlotBySample(painter, series, count, frame, look);
     }
-    drawing.items = device.Items();
+    drawing.items = Joined(device.Items());
     return drawing;
 }
 
@@ -134,23 +149,34 @@ QImage Picture(const QSize& size, const QRect& area, const std::function<void(QP
     return image;
 }
 
-// Empty when both pictures are the same, else where they first differ.
+// A segment drawn in a clip has each pixel's share of it found apart from the
+// whole line's by up to 3/255: the rasteriser cuts the outline at the clip.
+// Pixels within this much of each other, in every channel, are the same.
+constexpr int ClipShade = 4;
+
+// Empty when both pictures are the same (every pixel within ClipShade of the
+// other's), else where they first differ. A pixel the plot shades visibly in
+// one is shaded in the other, so every column's envelope stays.
 QString PictureDifference(const QImage& drawn, const QImage& expected)
 {
+    auto apart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+            std::abs(qAlpha(a) - qAlpha(b))});
+    };
     int differing = 0;
     QPoint first;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+            if (apart(drawn.pixel(x, y), expected.pixel(x, y)) > ClipShade && differing++ == 0)
                 first = QPoint(x, y);
-    if (differing == 0)
-        return QString();
-    return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
-        .arg(differing)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(drawn.pixel(first), 8, 16)
-        .arg(expected.pixel(first), 8, 16);
+    if (differing > 0)
+        return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
+            .arg(differing)
+            .arg(first.x())
+            .arg(first.y())
+            .arg(drawn.pixel(first), 8, 16)
+            .arg(expected.pixel(first), 8, 16);
+    return QString();
 }
 
 int Row(double y, const PlotLineFrame& frame)
@@ -313,6 +339,44 @@ private slots:
             [&](QPainter& painter) { DrawTimePlotByColumn(painter, series, summary, n, frame, look); });
         const QString difference = PictureDifference(picture, reference);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // In a dense plot the segments between columns run inside the columns'
+    // strokes: each is drawn only on the few rows at its ends that can show,
+    // not along its whole length, which is what a dense plot's repaint costs.
+    void aDenseWaveDrawsItsSegmentsOnlyWhereTheyShow()
+    {
+        QVector<double> dense(200000);
+        QRandomGenerator noise(12);
+        for (int i = 0; i < dense.size(); ++i)
+            dense[i] = std::sin(2.0 * M_PI * i / 8.0) + noise.bounded(0.2) - 0.1;
+        const CDataBranch& series = Series(dense);
+        CSeriesSummary summary;
+        summary.Update(series);
+        const PlotLineFrame frame = Frame(QRect(60, 40, 500, 300), 0.0f, 199999.0f, -1.5f, 1.5f);
+        RecordingDevice device(QSize(700, 400));
+        {
+            QPainter painter(&device);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(frame.rect);
+            DrawTimePlotByColumn(painter, series, summary, dense.size(), frame, PlotLineLook {Red, 0});
+        }
+        // The rows of each slanted segment, and those its drawing walks: the rows inside its clip.
+        qint64 rows = 0;
+        qint64 walked = 0;
+        for (const RecordedItem& item : device.Items()) {
+            if (item.kind != RecordedItem::Line || item.line.x1() == item.line.x2() || item.line.y1() == item.line.y2())
+                continue;
+            const QRect extent
+                = QRectF(item.line.p1(), item.line.p2()).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+            rows += extent.height();
+            walked += item.clipped ? (item.clip.boundingRect() & extent).height() : extent.height();
+        }
+        // Every column spans the wave, some 250 rows: a hundred segments and
+        // more can show at their ends.
+        const QString figures = QStringLiteral("%1 of %2 rows").arg(walked).arg(rows);
+        QVERIFY2(rows > 100 * 200, qPrintable(figures));
+        QVERIFY2(walked * 10 < rows, qPrintable(figures));
     }
 
     void aColumnOfManySamplesIsTwoStrokesAndOneSegment()
@@ -612,7 +676,7 @@ private slots:
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
         const QRect window = frame.rect.adjusted(-4, -4, 4, 4);
         const Strokes expected = StrokesOf(bySample.Items(), everywhere, window);
-        const Strokes drawn = StrokesOf(filled.Items(), everywhere, window);
+        const Strokes drawn = StrokesOf(Joined(filled.Items()), everywhere, window);
         const QString gridDifference = drawn.GridDifference(expected);
         QVERIFY2(gridDifference.isEmpty(), qPrintable(gridDifference));
         const QString unexpected = SubsequenceDifference(drawn.others, expected.others);

@@ -1,0 +1,45 @@
+#pragma once
+
+// Taking a graph out of its window: every plot into a CSV file, the picture on
+// the clipboard or on paper, and the crop of a series to the cursors. Works on
+// the window's graph model; the window hands it its picture and shows the
+// crop.
+
+#include "graph/GraphPlot.h"
+
+#include <QCoreApplication>
+
+class CDataManager;
+class CGraphModel;
+class CPromptService;
+class QPixmap;
+class QPrinter;
+class QWidget;
+
+class CGraphExporter
+{
+    // The texts are the graph window's.
+    Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
+
+public:
+    // window: the parent of the dialogs and messages.
+    CGraphExporter(QWidget& window, const CGraphModel& model, CPromptService& prompts);
+
+    // Asks for a file, writes every plot's series into it as CSV behind a
+    // progress dialog that can cancel, and opens it with the desktop's
+    // program for it.
+    void ExportCsv(const CDataManager& data);
+    static void Copy(const QPixmap& picture);
+    // Asks for a printer and prints picture across the page's width.
+    void Print(const QPixmap& picture);
+    static void PrintPicture(QPrinter* printer, const QPixmap& picture);
+    // Cuts the first cursor's plot's series to the samples between the
+    // cursors as a new series, and returns a plot of it that shows it as the
+    // source plot did; key -1 when nothing was cut.
+    CGraphPlot Crop(CDataManager& data) const;
+
+private:
+    QWidget& m_window;
+    const CGraphModel& m_model;
+    CPromptService& m_prompts;
+};

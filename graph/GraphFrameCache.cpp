@@ -1,0 +1,37 @@
+#include "graph/GraphFrameCache.h"
+
+#include <QPainter>
+#include <QWidget>
+
+QImage& CGraphFrameCache::Start(const QByteArray& key, const QWidget& window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize pixels = (QSizeF(window.size()) * ratio).toSize();
+    // Opaque, as the window's backing store: text is drawn the same way on both.
+    if (m_Image.size() != pixels || m_Image.devicePixelRatioF() != ratio) {
+        m_Image = QImage(pixels, QImage::Format_RGB32);
+        m_Image.setDevicePixelRatio(ratio);
+    }
+    // Fonts take their pixel size from the resolution of what they are drawn on.
+    m_Image.setDotsPerMeterX(qRound(window.logicalDpiX() / 0.0254));
+    m_Image.setDotsPerMeterY(qRound(window.logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&m_Image);
+        painter.fillRect(window.rect(), window.palette().brush(window.backgroundRole()));
+    }
+    m_Key = key;
+    return m_Image;
+}
+
+void CGraphFrameCache::DrawOn(QPainter& painter, const QRect& rect) const
+{
+    const qreal ratio = m_Image.devicePixelRatioF();
+    const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+    painter.drawImage(QRectF(rect), m_Image, source);
+}
+
+void CGraphFrameCache::Clear()
+{
+    m_Key.clear();
+    m_Image = QImage();
+}

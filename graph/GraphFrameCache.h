@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+class QWidget;
+
+// A graph's frame as last drawn: the strips, scales, grid lines and titles
+// under the plot lines. While a run is followed the graph repaints every
+// 50 ms and only its plot lines change; drawing the frame again (laying out
+// every label) costs more than the lines. So such a repaint copies the frame
+// when it was drawn from the same state, told by a key of everything the
+// frame is drawn from, and draws it afresh otherwise.
+class CGraphFrameCache
+{
+public:
+    // True when the frame at hand was drawn from key.
+    bool Holds(const QByteArray& key) const { return !m_Image.isNull() && key == m_Key; }
+    // The image to draw the frame for key into, as window is drawn: of its
+    // size, device pixel ratio and logical resolution (which sizes the text),
+    // filled with its background. Until the next Start, what was drawn into
+    // it is the frame.
+    QImage& Start(const QByteArray& key, const QWidget& window);
+    // Copies the part rect (in the window's pixels) of the frame onto painter.
+    void DrawOn(QPainter& painter, const QRect& rect) const;
+    // Lets the image go (when the run ends).
+    void Clear();
+
+private:
+    QByteArray m_Key;
+    QImage m_Image;
+};

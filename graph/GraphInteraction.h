@@ -1,0 +1,105 @@
+#pragma once
+
+// How a graph is being worked by hand: the mouse mode and the drag under way
+// (zoom, pan, a scale, a cursor, an annotation), where the cursors are drawn,
+// the slope and area read-outs and what they showed last, the picked
+// annotation and the prediction mode. Also the searches that put a cursor on
+// a sample, and the slope and area the read-outs show, as functions of a
+// series.
+//
+// The graph itself (plots, ranges, the cursors' samples) is the graph model's;
+// this is what the window's tools keep between one mouse event and the next.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class CDataBranch;
+
+class CGraphInteraction
+{
+public:
+    // 0 none, 1 zoom, 4 pan, 8 add prediction points, 9 erase prediction
+    // points, 10 move annotations.
+    int mouseMode = 0;
+    QPoint lastMousePoint;
+    QPoint dragStartPoint;
+    QRect rubberBand;
+    bool zoomDragging = false;
+    bool panDragging = false;
+    // The picture that cursor and zoom drags are drawn over.
+    QPixmap graphPixmap;
+    // The scale being dragged (-1 X, 1 left, 2 right, -2 none), its plot and
+    // the X range's end when the drag began.
+    int draggedScale = -2;
+    int draggedScalePlot = -1;
+    float dragXMax = 0.0f;
+
+    // The cursors' pixels, the one being dragged (0 none, 1, 2) and the
+    // samples between them, kept while the first is dragged.
+    QPoint cursorPoint;
+    QPoint cursor2Point;
+    qint16 draggedCursor = 0;
+    int cursorSampleDistance = 0;
+    bool slopeMode = false;
+    bool areaMode = false;
+    bool drawCursors = true;
+
+    QPoint pressPoint;
+    int selectedAnnotation = -1;
+    int selectedAnnotationPlot = -1;
+    bool annotationDragging = false;
+    bool predictMode = false;
+
+    // The read-outs as last drawn (empty or null when not drawn).
+    struct ReadoutBoxes {
+        QRect first; // the first cursor's, with its slope
+        QRect second;
+        QRect area;
+    };
+    struct LegendRects {
+        QRect left;
+        QRect right;
+    };
+    QString cursorText;
+    QString cursor2Text;
+    QString areaText;
+    ReadoutBoxes readoutBoxes;
+    LegendRects legendRects;
+    // Annotation labels drawn in this paint, for the next label to keep clear of.
+    QVector<QRect> drawnAnnotationRects;
+
+    // A value truncated toward zero into an int, far values held at the int
+    // range and one that is not a number taken as 0.
+    static int Trunc(double value);
+    // The sample index i of series clamped to its samples (0 for an empty one).
+    static int ClampSample(const CDataBranch& series, long i);
+    // The sample of a time series nearest X position x at or after position
+    // startX (half-way goes to the later one; beyond the end the last), and
+    // its value.
+    static float FindMatchingTimeY(const CDataBranch& series, float x, int& index, int startX);
+    // The sample whose value is nearest value, and that value.
+    static float FindNearestY(const CDataBranch& series, float value, int& index);
+    // The slope at sample i, in stored units per second; NoSampleValue where
+    // there is none (an end sample, a missing neighbour, no time between the
+    // neighbours).
+    static float Slope(const CDataBranch& series, long i);
+    // The area under series between samples start and end (in either order),
+    // by trapezoids over time in seconds, missing samples left out. Kept
+    // until the cursors, the series or its samples change.
+    double Area(const CDataBranch& series, long start, long end);
+
+private:
+    // The last area computed, with what it was computed from.
+    struct AreaCache {
+        int key = -1;
+        long start = -1;
+        long end = -1;
+        int count = -1;
+        quint64 version = 0;
+        double interval = 0.0;
+        double area = 0.0;
+    } m_areaCache;
+};

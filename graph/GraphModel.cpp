@@ -1,0 +1,205 @@
+#include "graph/GraphModel.h"
+
+#include "core/RecordStream.h"
+#include "graph/ValueMapping.h"
+#include "windowbase/PradovalWindow.h"
+
+#include <QDataStream>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+enum GraphRecordTag : qint16 {
+    TagPlot = 1400,
+    TagXPlotKey = 1450,
+    TagLeftScalePlot = 1451,
+    TagRightScalePlot = 1452,
+    // The two cursors, as a text of decimal digits ("plot sample plot sample"):
+    // a reader that does not know the tag passes over its bytes as tags of no
+    // meaning, which digits and blanks can never be.
+    TagCursors = 1453,
+    TagGraphEnd = 1106,
+};
+
+} // namespace
+
+CGraphPlot CGraphModel::Plot(int index) const
+{
+    if (index >= 0 && index < plots.size())
+        return plots.at(index);
+    return CGraphPlot();
+}
+
+int CGraphModel::IndexOfKey(int key) const
+{
+    for (int i = 0; i < plots.size(); ++i)
+        if (plots.at(i).m_key == key)
+            return i;
+    return -1;
+}
+
+int CGraphModel::NumVisiblePlots() const
+{
+    return int(std::count_if(plots.cbegin(), plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+}
+
+int CGraphModel::VisibleIndex(int index) const
+{
+    int visible = 0;
+    for (int i = 0; i <= index && i < plots.size(); ++i)
+        visible += plots.at(i).m_visible ? 1 : 0;
+    return visible - 1;
+}
+
+void CGraphModel::AddPredictCurve(const QColor& colour)
+{
+    CPredictPlot curve;
+    curve.m_plot.m_color = colour;
+    curve.m_plot.m_autoScale = false;
+    const CGraphPlot first = Plot(0);
+    curve.m_plot.m_min = plots.isEmpty() ? 0.0f : first.m_min;
+    curve.m_plot.m_max = plots.isEmpty() ? 10.0f : first.m_max;
+    curve.m_plot.m_dragMax = curve.m_plot.m_max;
+    predictPlots.append(curve);
+}
+
+void CGraphModel::AddPredictPoint(double x, double y)
+{
+    if (x < 0.0 || predictPlots.isEmpty())
+        return;
+    // One entry per click, wherever it lies.
+    CPredictPlot& curve = predictPlots.last();
+    curve.m_xValues.append(float(x));
+    curve.m_yValues.append(float(y));
+}
+
+int CGraphModel::PredictCurveAt(QPoint point, const QRect& plotArea) const
+{
+    int bestX = 99999999;
+    int bestY = 99999999;
+    int hit = -1;
+    for (int i = 0; i < predictPlots.size(); ++i) {
+        const CPredictPlot& curve = predictPlots.at(i);
+        for (int j = 0; j < curve.m_xValues.size(); ++j) {
+            const int px = ValueMapping::RealXToPtX(curve.m_xValues.at(j), xMin, xMax, plotArea);
+            const int py
+                = ValueMapping::RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, plotArea);
+            const int dx = std::abs(px - point.x());
+            if (dx >= bestX || dx > 4)
+                continue;
+            const int dy = std::abs(py - point.y());
+            if (dy < bestY && dy <= 4) {
+                bestX = dx;
+                bestY = dy;
+                hit = i;
+            }
+        }
+    }
+    return hit;
+}
+
+void CGraphModel::ErasePredictCurve(int index)
+{
+    predictPlots[index].m_xValues.clear();
+    predictPlots[index].m_yValues.clear();
+    if (predictPlots.size() > 1)
+        predictPlots.removeAt(index);
+}
+
+int CGraphModel::AnnotationAt(QPoint point, int& annotation) const
+{
+    for (int i = 0; i < plots.size(); ++i) {
+        const CGraphPlot& plot = plots.at(i);
+        if (!plot.m_visible)
+            continue;
+        for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
+            if (plot.m_annotations.at(j).m_textRect.contains(point)) {
+                annotation = j;
+                return i;
+            }
+        }
+    }
+    annotation = -1;
+    return -1;
+}
+
+void CGraphModel::Write(QDataStream& out) const
+{
+    for (const CGraphPlot& plot : plots)
+        plot.saveToFile(&out);
+    out << qint16(TagXPlotKey) << qint32(xPlot.m_key);
+    out << qint16(TagLeftScalePlot) << qint32(leftScalePlot);
+    out << qint16(TagRightScalePlot) << qint32(rightScalePlot);
+    if (cursorPlot != -1) {
+        out << qint16(TagCursors)
+            << QStringLiteral("%1 %2 %3 %4")
+                   .arg(cursorPlot)
+                   .arg(cursorSample)
+                   .arg(cursor2Plot)
+                   .arg(cursor2Plot == -1 ? -1 : cursor2Sample);
+    }
+    out << qint16(TagGraphEnd);
+}
+
+CGraphModel::Read CGraphModel::ReadBlock(
+    QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot)
+{
+    Read read;
+    qint32 scalePlots[2] = {leftScalePlot, rightScalePlot};
+    qint32 xKey = -1;
+    for (qint16 tag = 0; !read.complete;) {
+        if (!ReadRecordTag(&in, &tag))
+            break;
+        switch (tag) {
+        case CPradovalWindow::TagGeometryStart:
+            // A geometry record of unknown items loses the place in the stream.
+            if (!geometry(&in))
+                in.setStatus(QDataStream::ReadCorruptData);
+            break;
+        case TagPlot: {
+            CGraphPlot plot;
+            const bool whole = plot.loadFromFile(&in) == CPradovalWindow::LoadOk;
+            read.plots << plot;
+            read.plotsWhole << whole;
+            if (!whole)
+                in.setStatus(QDataStream::ReadPastEnd);
+            break;
+        }
+        case TagXPlotKey:
+            in >> xKey;
+            break;
+        case TagLeftScalePlot:
+            in >> scalePlots[0];
+            break;
+        case TagRightScalePlot:
+            in >> scalePlots[1];
+            break;
+        case TagCursors: {
+            QString text;
+            ReadRecordText(&in, &text);
+            read.cursors.clear();
+            for (const QString& field : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int value = field.toInt(&ok);
+                read.cursors << (ok ? value : -1);
+            }
+            break;
+        }
+        case TagGraphEnd:
+            read.complete = true;
+            break;
+        default:
+            // Tag 0 and tags of other kinds: nothing more is read for them.
+            break;
+        }
+        if (in.status() != QDataStream::Ok)
+            break;
+    }
+    read.xKey = xKey;
+    read.leftScalePlot = scalePlots[0];
+    read.rightScalePlot = scalePlots[1];
+    return read;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// What a graph shows, apart from how it is drawn and worked by hand: the plots
+// (each with its annotations), the X axis, the ranges, the plots on the two Y
+// scales, the two cursors and the prediction curves. The workspace block writes
+// and reads this record; the window, its painting and its tools all work on
+// the one the window owns.
+//
+// Plots are referred to by their position in the plot list (the plot index);
+// -1 stands for none.
+
+#include "graph/GraphPlot.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+class QDataStream;
+
+class CGraphModel
+{
+public:
+    QList<CGraphPlot> plots;
+    // The X axis: a copy of the plot serving as X axis (key -1 on the time axis).
+    CGraphPlot xPlot;
+    int xPlotIndex = -1;
+    float xMin = 0.0f;
+    float xMax = 10.0f;
+    int graphType = 1; // 1 time, 2 XY, 3 bar
+    int leftScalePlot = 0;
+    int rightScalePlot = 1;
+    // The cursors: plot index (-1 when not placed), sample index and the
+    // sample's X and Y values.
+    int cursorPlot = -1;
+    int cursorSample = -1;
+    float cursorX = 0.0f;
+    float cursorY = 0.0f;
+    int cursor2Plot = -1;
+    int cursor2Sample = -1;
+    float cursor2X = 0.0f;
+    float cursor2Y = 0.0f;
+    QList<CPredictPlot> predictPlots;
+
+    // A default record (key -1) outside the list.
+    CGraphPlot Plot(int index) const;
+    int IndexOfKey(int key) const;
+    int NumVisiblePlots() const;
+    // The position of plot index among the visible plots (of the nearest
+    // visible plot before it when it is hidden); -1 when none up to it is visible.
+    int VisibleIndex(int index) const;
+
+    // A new, empty prediction curve in colour, on the first plot's range.
+    void AddPredictCurve(const QColor& colour);
+    // Appends (x, y) to the last curve; nothing left of X 0 or without a curve.
+    void AddPredictPoint(double x, double y);
+    // The curve with a point within 4 pixels of point on the plot area, -1 for
+    // none (of several, the one nearest across, then nearest up or down).
+    int PredictCurveAt(QPoint point, const QRect& plotArea) const;
+    // Empties the curve and takes it out, unless it is the last one left,
+    // which stays for the next points.
+    void ErasePredictCurve(int index);
+
+    // The visible plot and its annotation whose label is drawn over point
+    // (the label's place as last drawn); plot -1 and annotation -1 for none.
+    int AnnotationAt(QPoint point, int& annotation) const;
+
+    // The block's records after the window's geometry record: one per plot,
+    // the X-axis key, the scale plots, the cursors (when placed), the end tag.
+    void Write(QDataStream& out) const;
+
+    // What a block read back holds.
+    struct Read {
+        QList<CGraphPlot> plots;
+        // Whether each plot's record was read whole.
+        QList<bool> plotsWhole;
+        int xKey = -1;
+        int leftScalePlot = 0;
+        int rightScalePlot = 1;
+        // "plot sample plot sample", as stored; empty when the block has none.
+        QList<int> cursors;
+        // The end tag was reached.
+        bool complete = false;
+    };
+    // Reads a block's records up to its end tag; geometry reads the window's
+    // geometry record and tells whether it could. Reading stops at the first
+    // damage, with what was read so far.
+    static Read ReadBlock(
+        QDataStream& in, const std::function<bool(QDataStream*)>& geometry, int leftScalePlot, int rightScalePlot);
+};

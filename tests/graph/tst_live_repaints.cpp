@@ -1,0 +1,114 @@
+// The repaints that follow a run: the picture of the timer's repaint, which
+// takes the frame under the plot lines from the paint before it, is the one a
+// full paint makes, whatever changed in between.
+
+#include "GraphFixture.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// What the graph shows on the screen now.
+QImage OnScreen(CGraphWindow* graph)
+{
+    const QPoint at = graph->mapTo(graph->window(), QPoint(0, 0));
+    return graph->screen()
+        ->grabWindow(graph->window()->winId(), at.x(), at.y(), graph->width(), graph->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Paints the graph with the timer's repaint and with a full one, and returns
+// an empty string when both show the same.
+QString TimerPaintDiffers(CGraphWindow* graph, QImage* shown = nullptr)
+{
+    graph->RepaintGraph(3);
+    const QImage timer = OnScreen(graph);
+    graph->RepaintGraph(0);
+    const QImage full = OnScreen(graph);
+    if (shown)
+        *shown = full;
+    if (timer.size() != full.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (timer.pixel(x, y) != full.pixel(x, y))
+                return QStringLiteral("(%1, %2) %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(timer.pixel(x, y), 8, 16)
+                    .arg(full.pixel(x, y), 8, 16);
+    return QString();
+}
+
+} // namespace
+
+class LiveRepaintsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UsePrivateConfigFolder(); }
+
+    void theTimersRepaintShowsWhatAFullPaintShows()
+    {
+        GraphFixture f;
+        CDataFolder* run = f.store().CreateDataFolder();
+        const int first = f.AddSeries({}, 0.0, SpecialSensorFunction, 0.1, 7);
+        const int second = f.AddSeries({}, 0.0, SpecialSensorFunction, 0.1, 7);
+        run->AddBranchKey(first);
+        run->AddBranchKey(second);
+        CGraphWindow* graph = f.ShownGraph(QSize(640, 420));
+        graph->StartRunning();
+        QCOMPARE(graph->GetNumPlots(), 2);
+        auto append = [&](int from, int to) {
+            for (int key : {first, second}) {
+                CDataBranch* series = f.store().GetDataBranch(key);
+                for (int i = from; i < to; ++i)
+                    series->AddSample(i, std::sin(i * 0.05 + key) * (key == first ? 3.0 : 0.2));
+            }
+        };
+        append(0, 40);
+        graph->UpdateNewData();
+        graph->RepaintGraph(0);
+        QImage before;
+        QString difference = TimerPaintDiffers(graph, &before);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        // New samples: the same frame, longer lines.
+        append(40, 60);
+        graph->UpdateNewData();
+        QImage after;
+        difference = TimerPaintDiffers(graph, &after);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(after != before);
+
+        // What the frame shows changed with no paint in between: the timer's
+        // repaint draws it afresh.
+        CGraphPlot plot = graph->GetPlot(0);
+        plot.m_min = -10.0f;
+        plot.m_max = 25.0f;
+        plot.m_autoScale = false;
+        graph->UpdatePlot(plot, 0);
+        difference = TimerPaintDiffers(graph);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        CGraphPlot other = graph->GetPlot(1);
+        other.m_name = QStringLiteral("Renamed");
+        other.m_color = QColor(20, 150, 40);
+        graph->UpdatePlot(other, 1);
+        difference = TimerPaintDiffers(graph);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        graph->resize(700, 460);
+        difference = TimerPaintDiffers(graph);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        graph->EndRunning();
+        QVERIFY(TimerPaintDiffers(graph).isEmpty());
+    }
+};
+
+QTEST_MAIN(LiveRepaintsTest)
+#include "tst_live_repaints.moc"
