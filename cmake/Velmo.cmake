@@ -34,6 +34,42 @@ function(velmo_library name)
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
+  velmo_library_headers(velmo_${name} "${sources}" "${ARG_DEPS}")
+endfunction()
+
+# The Qt headers most sources of a library include, precompiled once per
+# library: reading them is most of a source's compile time. A short list, by
+# the widest Qt module the library reaches: a header of every Qt class takes
+# longer to load than it saves.
+set(VELMO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QVector> <QMap> <QHash> <QMutex>
+  <QDataStream> <QFile> <QTimer> <QDebug> <functional> <memory> <vector>)
+set(VELMO_PCH_GUI ${VELMO_PCH_CORE} <QColor> <QFont> <QImage> <QPainter>)
+set(VELMO_PCH_WIDGETS ${VELMO_PCH_GUI} <QWidget> <QDialog> <QPushButton> <QLabel> <QComboBox> <QMenu>
+  <QMdiSubWindow>)
+# Below this many sources a library's own precompiled header costs more than it saves.
+set(VELMO_PCH_MIN_SOURCES 5)
+
+function(velmo_library_headers target sources deps)
+  set(level CORE)
+  foreach(dep ${deps})
+    set(dep_level "")
+    if(dep STREQUAL "Qt5::Widgets")
+      set(dep_level WIDGETS)
+    elseif(dep STREQUAL "Qt5::Gui")
+      set(dep_level GUI)
+    elseif(dep MATCHES "^velmo_" AND TARGET ${dep})
+      get_target_property(dep_level ${dep} VELMO_QT_LEVEL)
+    endif()
+    if(dep_level STREQUAL "WIDGETS" OR (dep_level STREQUAL "GUI" AND level STREQUAL "CORE"))
+      set(level ${dep_level})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES VELMO_QT_LEVEL ${level})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE ${VELMO_PCH_${level}})
+  endif()
 endfunction()
 
 # Linking with lld where the machine has it: several times faster than the
@@ -45,6 +81,18 @@ if(VELMO_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The debug information stays beside each object (.dwo) instead of being copied
+# into every program: the libraries' share made most of each test program's
+# link. Not in the sanitizer build, whose reports are symbolised from the
+# programs themselves.
+if(NOT VELMO_SANITIZE)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gsplit-dwarf VELMO_HAVE_SPLIT_DWARF)
+  if(VELMO_HAVE_SPLIT_DWARF)
+    add_compile_options($<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-gsplit-dwarf>)
+  endif()
+endif()
+
 # The Qt modules every test program links, the same for all so that they share
 # one precompiled header (tests/CMakeLists.txt): the modules' macros decide
 # which parts of Qt Test the header holds.
@@ -54,8 +102,10 @@ if(TARGET Qt5::Multimedia)
   list(APPEND VELMO_TEST_QT Qt5::Multimedia)
 endif()
 # The test programs' own code is compiled without optimisation, which halves
-# its compile time; the code under test comes optimised from the libraries.
-set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0)
+# its compile time, and with line tables only (a quarter less): a failure's
+# stack still names the test's files and lines. The code under test comes
+# optimised, with its full debug information, from the libraries.
+set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0 $<$<OR:$<CONFIG:Debug>,$<CONFIG:RelWithDebInfo>>:-g1>)
 
 # The fontconfig set-ups (tests/fonts) under which the test programs that draw
 # run: every family a Debian desktop may show the program's "Helvetica" and
@@ -64,10 +114,12 @@ set(VELMO_TEST_FONTS dejavu nimbus liberation)
 
 # velmo_tests(DEPS <targets>...)
 # Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
-# one CTest test, run without a screen. A program that draws or measures texts
-# (renders, grabs or records a painting, or asks for font metrics) runs under
-# each font family: as <folder>/<test> under the first, and as
-# <folder>/<test>@<family> (labelled "fonts") under each of the others.
+# one CTest test, run without a screen. A program whose pictures or layout
+# depend on the font (its source has a line starting "// Font-dependent:", with
+# the reason) runs under each font family: as <folder>/<test> under the first,
+# and as <folder>/<test>@<family> (labelled "fonts") under each of the others.
+# A test that only draws to have something painted gains nothing from the other
+# families but their run time, so the marker, not a drawing call, decides.
 function(velmo_tests)
   cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -99,7 +151,7 @@ function(velmo_tests)
     endif()
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
-    if(code MATCHES "QFontMetrics|fontMetrics\\(|TextFont\\(|RecordingDevice|Render\\(|render\\(|grab\\(")
+    if(code MATCHES "(^|\n)// Font-dependent: ")
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES

@@ -49,17 +49,17 @@
         <translation>Gerai</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="39"/>
+        <location filename="../analysis/AverageDialog.cpp" line="46"/>
         <source>Averaging - %1</source>
         <translation>Vidurkis - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="41"/>
+        <location filename="../analysis/AverageDialog.cpp" line="48"/>
         <source>Average</source>
         <translation>Vidurkis</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="44"/>
+        <location filename="../analysis/AverageDialog.cpp" line="51"/>
         <source>Custom  (%1 - %2)</source>
         <translation>Pasirinktinis  (%1 - %2)</translation>
     </message>
@@ -85,214 +85,214 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="81"/>
+        <location filename="../forms/CCalculator.ui" line="82"/>
         <location filename="../views/Calculator.cpp" line="51"/>
         <source>Degrees</source>
         <translation>Laipsniai</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="97"/>
+        <location filename="../forms/CCalculator.ui" line="99"/>
         <location filename="../views/Calculator.cpp" line="52"/>
         <source>Radians</source>
         <translation>Radianai</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="125"/>
+        <location filename="../forms/CCalculator.ui" line="127"/>
         <source>back</source>
         <translation>atgal</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="150"/>
+        <location filename="../forms/CCalculator.ui" line="152"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="175"/>
+        <location filename="../forms/CCalculator.ui" line="177"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="200"/>
+        <location filename="../forms/CCalculator.ui" line="202"/>
         <source>e^x</source>
         <translation>e^x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="225"/>
+        <location filename="../forms/CCalculator.ui" line="227"/>
         <source>int</source>
         <translation>int</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="250"/>
+        <location filename="../forms/CCalculator.ui" line="252"/>
         <source>(</source>
         <translation>(</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="275"/>
+        <location filename="../forms/CCalculator.ui" line="277"/>
         <source>)</source>
         <translation>)</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="300"/>
+        <location filename="../forms/CCalculator.ui" line="302"/>
         <source>^</source>
         <translation>^</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="325"/>
+        <location filename="../forms/CCalculator.ui" line="327"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="344"/>
+        <location filename="../forms/CCalculator.ui" line="346"/>
         <source>sin</source>
         <translation>sin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="363"/>
+        <location filename="../forms/CCalculator.ui" line="365"/>
         <source>cos</source>
         <translation>cos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="382"/>
+        <location filename="../forms/CCalculator.ui" line="384"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="407"/>
+        <location filename="../forms/CCalculator.ui" line="409"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="432"/>
+        <location filename="../forms/CCalculator.ui" line="434"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="457"/>
+        <location filename="../forms/CCalculator.ui" line="459"/>
         <source>9</source>
         <translation>9</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="482"/>
+        <location filename="../forms/CCalculator.ui" line="484"/>
         <source>/</source>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="507"/>
+        <location filename="../forms/CCalculator.ui" line="509"/>
         <source>ln</source>
         <translation>ln</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="526"/>
+        <location filename="../forms/CCalculator.ui" line="528"/>
         <source>arcSin</source>
         <translation>arcsin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="545"/>
+        <location filename="../forms/CCalculator.ui" line="547"/>
         <source>arcCos</source>
         <translation>arccos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="564"/>
+        <location filename="../forms/CCalculator.ui" line="566"/>
         <source>arcTan</source>
         <translation>arctan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="589"/>
+        <location filename="../forms/CCalculator.ui" line="591"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="614"/>
+        <location filename="../forms/CCalculator.ui" line="616"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="639"/>
+        <location filename="../forms/CCalculator.ui" line="641"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="664"/>
+        <location filename="../forms/CCalculator.ui" line="666"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="689"/>
+        <location filename="../forms/CCalculator.ui" line="691"/>
         <source>log</source>
         <translation>log</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="708"/>
+        <location filename="../forms/CCalculator.ui" line="710"/>
         <source>sinh</source>
         <translation>sinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="727"/>
+        <location filename="../forms/CCalculator.ui" line="729"/>
         <source>cosh</source>
         <translation>cosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="746"/>
+        <location filename="../forms/CCalculator.ui" line="748"/>
         <source>tanh</source>
         <translation>tanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="771"/>
+        <location filename="../forms/CCalculator.ui" line="773"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="796"/>
+        <location filename="../forms/CCalculator.ui" line="798"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="821"/>
+        <location filename="../forms/CCalculator.ui" line="823"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="846"/>
+        <location filename="../forms/CCalculator.ui" line="848"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="871"/>
+        <location filename="../forms/CCalculator.ui" line="873"/>
         <source>1/x</source>
         <translation>1/x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="890"/>
+        <location filename="../forms/CCalculator.ui" line="892"/>
         <source>arcSinh</source>
         <translation>arcsinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="909"/>
+        <location filename="../forms/CCalculator.ui" line="911"/>
         <source>arcCosh</source>
         <translation>arccosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="928"/>
+        <location filename="../forms/CCalculator.ui" line="930"/>
         <source>arcTanh</source>
         <translation>arctanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="941"/>
+        <location filename="../forms/CCalculator.ui" line="943"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="966"/>
+        <location filename="../forms/CCalculator.ui" line="968"/>
         <source>.</source>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="991"/>
+        <location filename="../forms/CCalculator.ui" line="993"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="1016"/>
+        <location filename="../forms/CCalculator.ui" line="1018"/>
         <location filename="../views/Calculator.cpp" line="42"/>
         <source>=</source>
         <translation>=</translation>
@@ -426,63 +426,63 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Kaupiklis atjungtas. Patikrinkite, ar jis pasiekiamas ir įjungtas. Matavimo duomenys lieka kaupiklio atmintyje, vėliau juos galėsite gauti komanda „Atsisiųsti“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
         <source>No samples had arrived.</source>
         <translation>Dar negauta nė vieno ėminio.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
         <source>Samples kept in &quot;%1&quot;: %2.</source>
         <translation>Išsaugoti ėminiai sekoje „%1“: %2.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Kaupiklis prievade %1 neatsakė į prašymą sustabdyti matavimą, todėl Velmo jį atjungė.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Patikrinkite, ar kaupiklis įjungtas ir jo kabelis prijungtas, tada meniu „Kaupiklis“ pasirinkite „Prijungti“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Kaupiklis prievade %1 matavimo metu buvo atjungtas.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Norėdami tęsti, vėl prijunkite kaupiklį.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Atnaujinta sėkmingai.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>Mikroprogramos atnaujinimas</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>Atnaujinta sėkmingai.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>Mikroprogramos atnaujinimas.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Atnaujinant įvyko klaida. Atkurkite kaupiklį: laikykite įjungimo mygtuką, kol šviesos diodas taps raudonas. Tada atleiskite ir bandykite atnaujinti dar kartą.</translation>
     </message>
@@ -613,73 +613,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="217"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
         <source>Manual</source>
         <translation>Rankiniu būdu</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Port</source>
         <translation>Prievadas</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Name</source>
         <translation>Pavadinimas</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Range</source>
         <translation>Diapazonas</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Icon</source>
         <translation>Piktograma</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Measurements</source>
         <translation>Dydžiai</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Color</source>
         <translation>Spalva</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Plot</source>
         <translation>Kreivė</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Scale</source>
         <translation>Skalė</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Current Reading</source>
         <translation>Dabartinė reikšmė</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Trigger</source>
         <translation>Paleidimas</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Calibrate</source>
         <translation>Kalibruoti</translation>
     </message>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="125"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Trumpi nustatymai</translation>
     </message>
@@ -750,22 +750,22 @@
         <translation>dienų</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="112"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
         <source>Full Setup</source>
         <translation>Visi nustatymai</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="218"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="307"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
         <source>Time</source>
         <translation>Laikas</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="307"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
         <source>Sample</source>
         <translation>Ėminio nr.</translation>
     </message>
@@ -1070,163 +1070,165 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
-        <location filename="../graph/GraphExport.cpp" line="89"/>
-        <location filename="../graph/GraphExport.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="105"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphExporter.cpp" line="89"/>
+        <location filename="../graph/GraphExporter.cpp" line="130"/>
+        <location filename="../graph/GraphMouse.cpp" line="107"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Ar tikrai norite pašalinti šią pastabą?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="86"/>
+        <location filename="../graph/GraphExporter.cpp" line="87"/>
+        <location filename="../graph/GraphPainting.cpp" line="127"/>
         <source>Time</source>
         <translation>Laikas</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
-        <location filename="../graph/GraphReadouts.cpp" line="123"/>
-        <location filename="../graph/GraphReadouts.cpp" line="177"/>
-        <location filename="../graph/GraphReadouts.cpp" line="193"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
+        <location filename="../graph/GraphReadouts.cpp" line="129"/>
+        <location filename="../graph/GraphReadouts.cpp" line="185"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="86"/>
+        <location filename="../graph/GraphExporter.cpp" line="87"/>
+        <location filename="../graph/GraphPainting.cpp" line="127"/>
         <source>Samples</source>
         <translation>Ėminiai</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="89"/>
+        <location filename="../graph/GraphExporter.cpp" line="89"/>
         <source>Saving file failed.</source>
         <translation>Failo išsaugoti nepavyko.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="104"/>
+        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Exporting the graph ...</source>
         <translation>Grafikas eksportuojamas ...</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="104"/>
+        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="130"/>
+        <location filename="../graph/GraphExporter.cpp" line="130"/>
         <source>Cannot launch spreadsheet.</source>
         <translation>Nepavyksta paleisti skaičiuoklės.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="150"/>
-        <location filename="../graph/GraphToolBar.cpp" line="80"/>
+        <location filename="../graph/GraphExporter.cpp" line="147"/>
+        <location filename="../graph/GraphToolBar.cpp" line="81"/>
         <source>Print</source>
         <translation>Spausdinti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="105"/>
+        <location filename="../graph/GraphMouse.cpp" line="107"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Ar tikrai norite pašalinti šią kreivę?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="113"/>
+        <location filename="../graph/GraphReadouts.cpp" line="117"/>
         <source> Slope = </source>
         <translation> Nuolydis = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="177"/>
+        <location filename="../graph/GraphReadouts.cpp" line="184"/>
         <source>Area = </source>
         <translation>Plotas = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="196"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="189"/>
+        <location filename="../graph/GraphReadouts.cpp" line="197"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Zoom</source>
         <translation>Didinti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Crop</source>
         <translation>Apkirpti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Pan</source>
         <translation>Slinkti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Autoscale</source>
         <translation>Automatinė skalė</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Cursor</source>
         <translation>Žymeklis</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Second Cursor</source>
         <translation>Antras žymeklis</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Add Annotation</source>
         <translation>Pridėti pastabą</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Move Annotation</source>
         <translation>Perkelti pastabą</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="73"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Properties</source>
         <translation>Savybės</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Copy Graph</source>
         <translation>Kopijuoti grafiką</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="76"/>
         <source>Export</source>
         <translation>Eksportuoti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="77"/>
         <source>Predict</source>
         <translation>Prognozė</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="78"/>
         <source>Add Prediction</source>
         <translation>Nubrėžti prognozę</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="79"/>
         <source>Erase Prediction</source>
         <translation>Ištrinti prognozę</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="27"/>
+        <location filename="../graph/GraphWindow.cpp" line="26"/>
         <source>Graph</source>
         <translation>Grafikas</translation>
     </message>
@@ -1253,52 +1255,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="255"/>
+        <location filename="../loggers/LogicManager.cpp" line="250"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="255"/>
+        <location filename="../loggers/LogicManager.cpp" line="250"/>
         <source>Trying to connect...</source>
         <translation>Jungiamasi...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="316"/>
+        <location filename="../loggers/LogicManager.cpp" line="311"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="320"/>
+        <location filename="../loggers/LogicManager.cpp" line="315"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="252"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Prieš atnaujindami mikroprogramą, prijunkite kaupiklį per USB.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="255"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Mikroprogramą galima atnaujinti tik per USB. Prijunkite kaupiklį per USB ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="258"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Kaupiklis užimtas. Sustabdykite matavimą ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="261"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
         <source>The firmware file cannot be read.</source>
         <translation>Mikroprogramos failo nepavyksta perskaityti.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="264"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Šis mikroprogramos failas skirtas ne šiam kaupiklio modeliui.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="267"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
         <source>Firmware update</source>
         <translation>Mikroprogramos atnaujinimas</translation>
     </message>
@@ -3037,12 +3039,12 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="276"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
         <source>Trigger Sensor</source>
         <translation>Paleidimo jutiklis</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="278"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
         <source>Zero Set</source>
         <translation>Nulis nustatytas</translation>
     </message>
@@ -3055,18 +3057,18 @@
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="104"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
         <source>Sensor Port</source>
         <translation>Jutiklio prievadas</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="149"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
         <source>Port Number</source>
         <translation>Prievado numeris</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
         <source>Calibrated</source>
         <translation>Kalibruota</translation>
     </message>
@@ -3152,18 +3154,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
+        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
         <source>Trying to connect...</source>
         <translation>Jungiamasi...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Kaupiklyje saugomų duomenų perskaityti nepavyko, nieko neatsisiųsta. Bandykite atsisiųsti dar kartą.</translation>
     </message>
@@ -3202,18 +3204,18 @@
         <translation>Žymimasis langelis</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinting.cpp" line="58"/>
         <location filename="../views/TableWindow.cpp" line="229"/>
+        <location filename="../views/TableWindow.cpp" line="655"/>
         <source>Print</source>
         <translation>Spausdinti</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinting.cpp" line="132"/>
+        <location filename="../views/TablePrinter.cpp" line="109"/>
         <source>Page </source>
         <translation>Puslapis </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="54"/>
+        <location filename="../views/TableWindow.cpp" line="57"/>
         <source>Table Window</source>
         <translation>Lentelė</translation>
     </message>
@@ -3234,22 +3236,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="227"/>
+        <location filename="../views/TableWindowColumns.cpp" line="198"/>
         <source>Time</source>
         <translation>Laikas</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="573"/>
+        <location filename="../views/TableWindow.cpp" line="552"/>
         <source>Remove column?</source>
         <translation>Pašalinti stulpelį?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="110"/>
+        <location filename="../views/TableWindowColumns.cpp" line="108"/>
         <source>Change Column Font</source>
         <translation>Keisti stulpelio šriftą</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="111"/>
+        <location filename="../views/TableWindowColumns.cpp" line="109"/>
         <source>Remove Column</source>
         <translation>Pašalinti stulpelį</translation>
     </message>
@@ -3257,131 +3259,131 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="65"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
         <source>Video</source>
         <translation>Vaizdo įrašas</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="193"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="81"/>
         <source>Open</source>
         <translation>Atverti</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="83"/>
         <source>Play</source>
         <translation>Leisti</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="85"/>
         <source>Move Axis</source>
         <translation>Perkelti ašis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="87"/>
         <source>Show Axes</source>
         <translation>Rodyti ašis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="89"/>
         <source>Set Axis Angle</source>
         <translation>Ašių kampas</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="91"/>
         <source>Set Object</source>
         <translation>Pasirinkti objektą</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="92"/>
         <source>Start Tracking</source>
         <translation>Pradėti sekimą</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="206"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>Sekimas automatinis/rankinis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
         <source>Previous Frame</source>
         <translation>Ankstesnis kadras</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="211"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
         <source>Next Frame</source>
         <translation>Kitas kadras</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="226"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
         <source>Track Object:</source>
         <translation>Sekamas objektas:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
         <source>Open Video File</source>
         <translation>Atverti vaizdo failą</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
         <source>Video Files</source>
         <translation>Vaizdo failai</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="272"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Failo, kurį bandote atverti, pavadinime yra neleistinų simbolių. Pervadinkite failą ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
         <source>Loading video file failed...</source>
         <translation>Vaizdo failo įkelti nepavyko...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video file not found.</source>
         <translation>Vaizdo failas nerastas.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="343"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
         <source>Loading video file failed </source>
         <translation>Vaizdo failo įkelti nepavyko </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="344"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Vaizdo failo įkelti nepavyko. Įdiekite šiam failui tinkamus kodekus.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="345"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
         <source>Video Analysis</source>
         <translation>Vaizdo analizė</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="908"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
         <source>Video Analysis </source>
         <translation>Vaizdo analizė </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="916"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
         <source>X Position</source>
         <translation>X padėtis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="918"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
         <source>Y Position</source>
         <translation>Y padėtis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Vaizdo įrašo nepavyko nukopijuoti šalia darbo srities failo: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Darbo srityje nurodytas vaizdo įrašas, kurio atverti negalima: %1</translation>
     </message>
@@ -3453,39 +3455,39 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="47"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
         <source>Error</source>
         <translation>Klaida</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="47"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
         <source>Please select plot.</source>
         <translation>Pasirinkite kreivę.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Padėkite ant kreivės du žymeklius.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="111"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Iš jūsų duomenų dabar bus sudarytas Furjė transformacijos grafikas. Pradinius duomenis pamatysite nuvilkę pradinį matavimą į naują grafiką.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="232"/>
+        <location filename="../shell/FileCommands.cpp" line="183"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 galima atverti, kai matavimas baigsis.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3498,7 +3500,7 @@ Kaip ištaisyti: įtraukite savo naudotojo paskyrą „%2“ į grupę „%3“,
 tada atsijunkite, vėl prisijunkite ir meniu „Kaupiklis“ pasirinkite „Prijungti“.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3507,55 +3509,55 @@ Close the other program (a terminal program or another Velmo, for example), then
 Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), tada meniu „Kaupiklis“ pasirinkite „Prijungti“.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
         <source>Logger has not been detected</source>
         <translation>Kaupiklis nerastas</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
+        <location filename="../shell/LoggerProgress.cpp" line="24"/>
+        <location filename="../shell/LoggerProgress.cpp" line="46"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Atsisiunčiama...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
         <source>Firmware update</source>
         <translation>Mikroprogramos atnaujinimas</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
         <source>Update successful.</source>
         <translation>Atnaujinta sėkmingai.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
         <source>No plots</source>
         <translation>Kreivių nėra</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
         <source>Help</source>
         <translation>Žinynas</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Žinyno puslapių nepavyko rasti. Velmo jų ieško aplanke „%1“; norėdami juos atkurti, įdiekite Velmo iš naujo.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Nepavyko paleisti jokios programos žinyno puslapiui parodyti. Atverkite „%1“ interneto naršyklėje.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerRun.cpp" line="88"/>
+        <location filename="../shell/RunController.cpp" line="158"/>
         <source>Logger</source>
         <translation>Kaupiklis</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerRun.cpp" line="89"/>
+        <location filename="../shell/RunController.cpp" line="159"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Kaupiklis nepradėjo matavimo. Prijunkite kaupiklį iš naujo.</translation>
     </message>
@@ -3769,47 +3771,47 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>Kalibravimas</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="58"/>
+        <location filename="../forms/CalibrationDialog.ui" line="59"/>
         <source>Choose measurement:</source>
         <translation>Pasirinkite dydį:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="69"/>
+        <location filename="../forms/CalibrationDialog.ui" line="71"/>
         <source>Wheel Radius</source>
         <translation>Rato spindulys</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="80"/>
+        <location filename="../forms/CalibrationDialog.ui" line="85"/>
         <source>Real Reading</source>
         <translation>Tikroji reikšmė</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="87"/>
+        <location filename="../forms/CalibrationDialog.ui" line="95"/>
         <source>Measured Reading</source>
         <translation>Išmatuota reikšmė</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="94"/>
+        <location filename="../forms/CalibrationDialog.ui" line="103"/>
         <source>Point 1:</source>
         <translation>1 taškas:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="172"/>
+        <location filename="../forms/CalibrationDialog.ui" line="181"/>
         <source>Point 2:</source>
         <translation>2 taškas:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="253"/>
+        <location filename="../forms/CalibrationDialog.ui" line="262"/>
         <source>Reset</source>
         <translation>Atkurti</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="263"/>
+        <location filename="../forms/CalibrationDialog.ui" line="272"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="280"/>
+        <location filename="../forms/CalibrationDialog.ui" line="289"/>
         <location filename="../setup/CalibrationDialog.cpp" line="286"/>
         <source>Calibrate</source>
         <translation>Kalibruoti</translation>
@@ -3908,72 +3910,72 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>Kreivės aproksimacija</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="32"/>
+        <location filename="../forms/CurveFitDialog.ui" line="89"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="45"/>
+        <location filename="../forms/CurveFitDialog.ui" line="60"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="74"/>
+        <location filename="../forms/CurveFitDialog.ui" line="128"/>
         <source>Curve fit :</source>
         <translation>Aproksimacija:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="88"/>
+        <location filename="../forms/CurveFitDialog.ui" line="142"/>
         <source>Linear</source>
         <translation>Tiesinė</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="93"/>
+        <location filename="../forms/CurveFitDialog.ui" line="147"/>
         <source>Polynomial</source>
         <translation>Daugianaris</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="98"/>
+        <location filename="../forms/CurveFitDialog.ui" line="152"/>
         <source>Power</source>
         <translation>Laipsninė</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="103"/>
+        <location filename="../forms/CurveFitDialog.ui" line="157"/>
         <source>Exponential</source>
         <translation>Eksponentinė</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="122"/>
+        <location filename="../forms/CurveFitDialog.ui" line="176"/>
         <source>Order :</source>
         <translation>Laipsnis:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="136"/>
+        <location filename="../forms/CurveFitDialog.ui" line="190"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="141"/>
+        <location filename="../forms/CurveFitDialog.ui" line="195"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="146"/>
+        <location filename="../forms/CurveFitDialog.ui" line="200"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="151"/>
+        <location filename="../forms/CurveFitDialog.ui" line="205"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="156"/>
+        <location filename="../forms/CurveFitDialog.ui" line="210"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="161"/>
+        <location filename="../forms/CurveFitDialog.ui" line="215"/>
         <source>6</source>
         <translation>6</translation>
     </message>
@@ -3996,7 +3998,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
 <context>
     <name>CustomRunButton</name>
     <message>
-        <location filename="../shell/CustomRunButton.cpp" line="49"/>
+        <location filename="../shell/CustomRunButton.cpp" line="45"/>
         <source>Take a sample</source>
         <translation>Paimti ėminį</translation>
     </message>
@@ -4088,27 +4090,27 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>Kalibravimas</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="38"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="50"/>
         <source>Drop Volume</source>
         <translation>Lašo tūris</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="50"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="68"/>
         <source>Drop Volume (mL):</source>
         <translation>Lašo tūris (mL):</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="74"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="122"/>
         <source>Defaults</source>
         <translation>Numatytieji</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="90"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="161"/>
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="106"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="190"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
@@ -4152,7 +4154,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="84"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="140"/>
         <source>ISE amplifier</source>
         <translation>ISE stiprintuvas</translation>
     </message>
@@ -4808,22 +4810,22 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="122"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
         <source>transport error: no http or https address for the service</source>
         <translation>perdavimo klaida: paslaugai nenurodytas http ar https adresas</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="129"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>netinkami metodo parametrai: %1 tipo reikšmės išsiųsti negalima</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="178"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>perdavimo klaida: atsakymas didesnis nei %1 baitų</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="182"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>perdavimo klaida: per %1 ms atsakymo negauta</translation>
     </message>
@@ -4831,296 +4833,296 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="572"/>
-        <location filename="../shell/MainWindow.cpp" line="28"/>
-        <location filename="../shell/ProgramStart.cpp" line="111"/>
+        <location filename="../views/TableWindow.cpp" line="551"/>
+        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="37"/>
-        <location filename="../shell/MainWindow.cpp" line="179"/>
+        <location filename="../shell/MainWindow.cpp" line="41"/>
+        <location filename="../shell/MainWindow.cpp" line="184"/>
         <source>Basic Tools</source>
         <translation>Įrankiai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="38"/>
-        <location filename="../shell/MainWindow.cpp" line="180"/>
+        <location filename="../shell/MainWindow.cpp" line="42"/>
+        <location filename="../shell/MainWindow.cpp" line="185"/>
         <source>Work Space</source>
         <translation>Darbo sritis</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="39"/>
-        <location filename="../shell/MainWindow.cpp" line="181"/>
+        <location filename="../shell/MainWindow.cpp" line="43"/>
+        <location filename="../shell/MainWindow.cpp" line="186"/>
         <source>Analysis</source>
         <translation>Analizė</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="45"/>
-        <location filename="../shell/MainWindowActions.cpp" line="279"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindowActions.cpp" line="278"/>
         <source>Exit</source>
         <translation>Išeiti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="125"/>
+        <location filename="../shell/MainWindow.cpp" line="130"/>
         <source>Experiment Mode</source>
         <translation>Matavimo režimas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="78"/>
-        <location filename="../shell/MainWindowActions.cpp" line="90"/>
+        <location filename="../shell/MainWindowActions.cpp" line="77"/>
+        <location filename="../shell/MainWindowActions.cpp" line="89"/>
         <source>&amp;New</source>
         <translation>&amp;Naujas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="81"/>
+        <location filename="../shell/MainWindowActions.cpp" line="80"/>
         <source>&amp;Open...</source>
         <translation>&amp;Atverti...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="85"/>
-        <location filename="../shell/MainWindowActions.cpp" line="93"/>
+        <location filename="../shell/MainWindowActions.cpp" line="84"/>
+        <location filename="../shell/MainWindowActions.cpp" line="92"/>
         <source>&amp;Save</source>
         <translation>&amp;Išsaugoti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="96"/>
+        <location filename="../shell/MainWindowActions.cpp" line="95"/>
         <source>&amp;Save As</source>
         <translation>Išsaugoti &amp;kaip</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainWindowActions.cpp" line="106"/>
         <source>Undo</source>
         <translation>Atšaukti veiksmą</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainWindowActions.cpp" line="107"/>
         <source>Redo</source>
         <translation>Pakartoti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainWindowActions.cpp" line="108"/>
         <source>Cut</source>
         <translation>Iškirpti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainWindowActions.cpp" line="109"/>
         <source>Copy</source>
         <translation>Kopijuoti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="111"/>
+        <location filename="../shell/MainWindowActions.cpp" line="110"/>
         <source>Paste</source>
         <translation>Įklijuoti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="120"/>
+        <location filename="../shell/MainWindowActions.cpp" line="119"/>
         <source>Download</source>
         <translation>Atsisiųsti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="123"/>
+        <location filename="../shell/MainWindowActions.cpp" line="122"/>
         <source>Connect</source>
         <translation>Prijungti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="126"/>
+        <location filename="../shell/MainWindowActions.cpp" line="125"/>
         <source>Sondrel Update</source>
         <translation>Sondrel atnaujinimas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="130"/>
-        <location filename="../shell/MainWindowActions.cpp" line="253"/>
+        <location filename="../shell/MainWindowActions.cpp" line="129"/>
+        <location filename="../shell/MainWindowActions.cpp" line="252"/>
         <source>Help</source>
         <translation>Žinynas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="132"/>
+        <location filename="../shell/MainWindowActions.cpp" line="131"/>
         <source>About</source>
         <translation>Apie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="138"/>
+        <location filename="../shell/MainWindowActions.cpp" line="137"/>
         <source>History Window</source>
         <translation>Istorija</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="142"/>
+        <location filename="../shell/MainWindowActions.cpp" line="141"/>
         <source>Setup Window</source>
         <translation>Nustatymai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainWindowActions.cpp" line="152"/>
         <source>Graph Window</source>
         <translation>Grafikas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainWindowActions.cpp" line="153"/>
         <source>Table Window</source>
         <translation>Lentelė</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainWindowActions.cpp" line="154"/>
         <source>Meter Window</source>
         <translation>Matuokliai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="156"/>
+        <location filename="../shell/MainWindowActions.cpp" line="155"/>
         <source>Calculator Window</source>
         <translation>Skaičiuotuvas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="158"/>
+        <location filename="../shell/MainWindowActions.cpp" line="157"/>
         <source>notes</source>
         <translation>Užrašai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="166"/>
+        <location filename="../shell/MainWindowActions.cpp" line="165"/>
         <source>Align to Grid</source>
         <translation>Lygiuoti pagal tinklelį</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainWindowActions.cpp" line="179"/>
         <source>Curve fit</source>
         <translation>Kreivės aproksimacija</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainWindowActions.cpp" line="180"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainWindowActions.cpp" line="181"/>
         <source>Math functions</source>
         <translation>Matematinės funkcijos</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainWindowActions.cpp" line="182"/>
         <source>Slope</source>
         <translation>Nuolydis</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainWindowActions.cpp" line="183"/>
         <source>Area</source>
         <translation>Plotas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainWindowActions.cpp" line="184"/>
         <source>Average</source>
         <translation>Vidurkis</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="186"/>
+        <location filename="../shell/MainWindowActions.cpp" line="185"/>
         <source>Photogate</source>
         <translation>Šviesos vartai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="197"/>
+        <location filename="../shell/MainWindowActions.cpp" line="196"/>
         <source>Open file</source>
         <translation>Atverti failą</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="200"/>
+        <location filename="../shell/MainWindowActions.cpp" line="199"/>
         <source>Samples</source>
         <translation>Pavyzdžiai</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="205"/>
+        <location filename="../shell/MainWindowActions.cpp" line="204"/>
         <source>Login to Kelvora</source>
         <translation>Prisijungti prie Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="209"/>
+        <location filename="../shell/MainWindowActions.cpp" line="208"/>
         <source>Upload to Kelvora</source>
         <translation>Įkelti į Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="212"/>
+        <location filename="../shell/MainWindowActions.cpp" line="211"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Stabdyti įkėlimą į Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="218"/>
+        <location filename="../shell/MainWindowActions.cpp" line="217"/>
         <source>Online Upload to Kelvora</source>
         <translation>Įkelti į Kelvora realiuoju laiku</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainWindowActions.cpp" line="249"/>
         <source>File</source>
         <translation>Failas</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainWindowActions.cpp" line="250"/>
         <source>Edit</source>
         <translation>Taisa</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainWindowActions.cpp" line="251"/>
         <source>Logger</source>
         <translation>Kaupiklis</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="258"/>
+        <location filename="../shell/MainWindowActions.cpp" line="257"/>
         <source>Open</source>
         <translation>Atverti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="263"/>
+        <location filename="../shell/MainWindowActions.cpp" line="262"/>
         <source>Language</source>
         <translation>Kalba</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="273"/>
-        <location filename="../shell/MainWindowActions.cpp" line="300"/>
+        <location filename="../shell/MainWindowActions.cpp" line="272"/>
+        <location filename="../shell/MainWindowActions.cpp" line="299"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="34"/>
+        <location filename="../shell/MainWindowExit.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="71"/>
+        <location filename="../shell/MainWindowExit.cpp" line="72"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Kaupiklis matuoja. Ar norite sustabdyti matavimą?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="80"/>
+        <location filename="../shell/FileCommands.cpp" line="88"/>
         <source>Do you want to save your changes?</source>
         <translation>Ar norite išsaugoti pakeitimus?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="116"/>
+        <location filename="../shell/MainWindowExit.cpp" line="106"/>
         <source>Video tracking is in progress.</source>
         <translation>Vaizdo sekimas dar vyksta.</translation>
     </message>
     <message>
-        <location filename="../shell/ProgramStart.cpp" line="112"/>
+        <location filename="../shell/ProgramStart.cpp" line="118"/>
         <source>Velmo is already running.</source>
         <translation>Velmo jau veikia.</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="35"/>
-        <location filename="../shell/ShellLogicHost.cpp" line="79"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="42"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="86"/>
         <source>Firmware update</source>
         <translation>Mikroprogramos atnaujinimas</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="36"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="43"/>
         <source>Firmware images (*.bin *.img);;All files (*)</source>
         <translation>Mikroprogramos atvaizdai (*.bin *.img);;Visi failai (*)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="72"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="79"/>
         <source>The logger has firmware %1.%2. Write firmware %3.%4 into it?
 Keep the logger plugged in until the update has finished.</source>
         <translation>Kaupiklio mikroprograma – %1.%2. Įrašyti į jį mikroprogramą %3.%4?
 Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="214"/>
+        <location filename="../shell/FileCommands.cpp" line="165"/>
         <source>Save failed</source>
         <translation>Išsaugoti nepavyko</translation>
     </message>
@@ -5211,12 +5213,12 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
         <translation>繁體中文</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
+        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
+        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Pakeitimas įsigalios iš naujo paleidus Velmo.</translation>
     </message>
@@ -6026,17 +6028,17 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="41"/>
+        <location filename="../graph/GraphExporter.cpp" line="42"/>
         <source>CSV Files</source>
         <translation>CSV failai</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="52"/>
+        <location filename="../graph/GraphExporter.cpp" line="53"/>
         <source>Velmo Files</source>
         <translation>Velmo failai</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="64"/>
+        <location filename="../graph/GraphExporter.cpp" line="65"/>
         <source>Save CSV File</source>
         <translation>Išsaugoti CSV failą</translation>
     </message>
@@ -6289,52 +6291,52 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
         <translation>Paleidimas</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="41"/>
+        <location filename="../forms/TriggerDialog.ui" line="42"/>
         <source>Delay sampling for</source>
         <translation>Atidėti matavimą</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="48"/>
+        <location filename="../forms/TriggerDialog.ui" line="49"/>
         <source>99999</source>
         <translation>99999</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="68"/>
+        <location filename="../forms/TriggerDialog.ui" line="70"/>
         <source>Start sampling when</source>
         <translation>Pradėti matavimą, kai</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="90"/>
+        <location filename="../forms/TriggerDialog.ui" line="92"/>
         <source>Ok</source>
         <translation>Gerai</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="97"/>
+        <location filename="../forms/TriggerDialog.ui" line="99"/>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>None</source>
         <translation>Nėra</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>Above level</source>
         <translation>virš lygio</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>Below level</source>
         <translation>žemiau lygio</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="40"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>millisecond</source>
         <translation>milisekundžių</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="40"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>second</source>
         <translation>sekundžių</translation>
     </message>

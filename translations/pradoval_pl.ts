@@ -49,17 +49,17 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="39"/>
+        <location filename="../analysis/AverageDialog.cpp" line="46"/>
         <source>Averaging - %1</source>
         <translation>Uśrednianie - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="41"/>
+        <location filename="../analysis/AverageDialog.cpp" line="48"/>
         <source>Average</source>
         <translation>Średnia</translation>
     </message>
     <message>
-        <location filename="../analysis/AverageDialog.cpp" line="44"/>
+        <location filename="../analysis/AverageDialog.cpp" line="51"/>
         <source>Custom  (%1 - %2)</source>
         <translation>Własne  (%1 - %2)</translation>
     </message>
@@ -85,214 +85,214 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="81"/>
+        <location filename="../forms/CCalculator.ui" line="82"/>
         <location filename="../views/Calculator.cpp" line="51"/>
         <source>Degrees</source>
         <translation>Stopnie</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="97"/>
+        <location filename="../forms/CCalculator.ui" line="99"/>
         <location filename="../views/Calculator.cpp" line="52"/>
         <source>Radians</source>
         <translation>Radiany</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="125"/>
+        <location filename="../forms/CCalculator.ui" line="127"/>
         <source>back</source>
         <translation>cofnij</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="150"/>
+        <location filename="../forms/CCalculator.ui" line="152"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="175"/>
+        <location filename="../forms/CCalculator.ui" line="177"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="200"/>
+        <location filename="../forms/CCalculator.ui" line="202"/>
         <source>e^x</source>
         <translation>e^x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="225"/>
+        <location filename="../forms/CCalculator.ui" line="227"/>
         <source>int</source>
         <translation>int</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="250"/>
+        <location filename="../forms/CCalculator.ui" line="252"/>
         <source>(</source>
         <translation>(</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="275"/>
+        <location filename="../forms/CCalculator.ui" line="277"/>
         <source>)</source>
         <translation>)</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="300"/>
+        <location filename="../forms/CCalculator.ui" line="302"/>
         <source>^</source>
         <translation>^</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="325"/>
+        <location filename="../forms/CCalculator.ui" line="327"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="344"/>
+        <location filename="../forms/CCalculator.ui" line="346"/>
         <source>sin</source>
         <translation>sin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="363"/>
+        <location filename="../forms/CCalculator.ui" line="365"/>
         <source>cos</source>
         <translation>cos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="382"/>
+        <location filename="../forms/CCalculator.ui" line="384"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="407"/>
+        <location filename="../forms/CCalculator.ui" line="409"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="432"/>
+        <location filename="../forms/CCalculator.ui" line="434"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="457"/>
+        <location filename="../forms/CCalculator.ui" line="459"/>
         <source>9</source>
         <translation>9</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="482"/>
+        <location filename="../forms/CCalculator.ui" line="484"/>
         <source>/</source>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="507"/>
+        <location filename="../forms/CCalculator.ui" line="509"/>
         <source>ln</source>
         <translation>ln</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="526"/>
+        <location filename="../forms/CCalculator.ui" line="528"/>
         <source>arcSin</source>
         <translation>arcSin</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="545"/>
+        <location filename="../forms/CCalculator.ui" line="547"/>
         <source>arcCos</source>
         <translation>arcCos</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="564"/>
+        <location filename="../forms/CCalculator.ui" line="566"/>
         <source>arcTan</source>
         <translation>arcTan</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="589"/>
+        <location filename="../forms/CCalculator.ui" line="591"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="614"/>
+        <location filename="../forms/CCalculator.ui" line="616"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="639"/>
+        <location filename="../forms/CCalculator.ui" line="641"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="664"/>
+        <location filename="../forms/CCalculator.ui" line="666"/>
         <source>*</source>
         <translation>*</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="689"/>
+        <location filename="../forms/CCalculator.ui" line="691"/>
         <source>log</source>
         <translation>log</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="708"/>
+        <location filename="../forms/CCalculator.ui" line="710"/>
         <source>sinh</source>
         <translation>sinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="727"/>
+        <location filename="../forms/CCalculator.ui" line="729"/>
         <source>cosh</source>
         <translation>cosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="746"/>
+        <location filename="../forms/CCalculator.ui" line="748"/>
         <source>tanh</source>
         <translation>tanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="771"/>
+        <location filename="../forms/CCalculator.ui" line="773"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="796"/>
+        <location filename="../forms/CCalculator.ui" line="798"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="821"/>
+        <location filename="../forms/CCalculator.ui" line="823"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="846"/>
+        <location filename="../forms/CCalculator.ui" line="848"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="871"/>
+        <location filename="../forms/CCalculator.ui" line="873"/>
         <source>1/x</source>
         <translation>1/x</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="890"/>
+        <location filename="../forms/CCalculator.ui" line="892"/>
         <source>arcSinh</source>
         <translation>arcSinh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="909"/>
+        <location filename="../forms/CCalculator.ui" line="911"/>
         <source>arcCosh</source>
         <translation>arcCosh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="928"/>
+        <location filename="../forms/CCalculator.ui" line="930"/>
         <source>arcTanh</source>
         <translation>arcTanh</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="941"/>
+        <location filename="../forms/CCalculator.ui" line="943"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="966"/>
+        <location filename="../forms/CCalculator.ui" line="968"/>
         <source>.</source>
         <translation>.</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="991"/>
+        <location filename="../forms/CCalculator.ui" line="993"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../forms/CCalculator.ui" line="1016"/>
+        <location filename="../forms/CCalculator.ui" line="1018"/>
         <location filename="../views/Calculator.cpp" line="42"/>
         <source>=</source>
         <translation>=</translation>
@@ -426,63 +426,63 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="66"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Rejestrator jest rozłączony. Sprawdź, czy jest włączony i w zasięgu. Dane pomiaru są zapisane w pamięci rejestratora; możesz je później pobrać poleceniem Pobierz.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="77"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
         <source>No samples had arrived.</source>
         <translation>Nie dotarła żadna próbka.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="81"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
         <source>Samples kept in &quot;%1&quot;: %2.</source>
         <translation>Próbki zachowane w „%1”: %2.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="94"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Rejestrator na porcie %1 nie odpowiedział na polecenie zatrzymania pomiaru, więc Velmo go rozłączył.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="99"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Sprawdź, czy rejestrator jest włączony, a kabel podłączony, a potem wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="106"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Rejestrator na porcie %1 został odłączony podczas pomiaru.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Aby kontynuować, podłącz rejestrator ponownie.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="236"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="238"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
         <source>Update successful.</source>
         <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="247"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Firmware update.</source>
         <translation>Aktualizacja firmware&apos;u.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Podczas aktualizacji wystąpił problem. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zaświeci na czerwono. Następnie puść go i spróbuj ponownie.</translation>
     </message>
@@ -613,73 +613,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="217"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
         <source>Manual</source>
         <translation>Ręcznie</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Range</source>
         <translation>Zakres</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Icon</source>
         <translation>Ikona</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="122"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
         <source>Measurements</source>
         <translation>Wielkości</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Color</source>
         <translation>Kolor</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Plot</source>
         <translation>Krzywa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Scale</source>
         <translation>Skala</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Current Reading</source>
         <translation>Bieżący odczyt</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Trigger</source>
         <translation>Wyzwalacz</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="123"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Calibrate</source>
         <translation>Kalibracja</translation>
     </message>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="125"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Skrócone</translation>
     </message>
@@ -750,22 +750,22 @@
         <translation>dni</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="112"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
         <source>Full Setup</source>
         <translation>Pełne ustawienia</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="218"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="307"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="307"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
         <source>Sample</source>
         <translation>Nr próbki</translation>
     </message>
@@ -1070,163 +1070,165 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
-        <location filename="../graph/GraphExport.cpp" line="89"/>
-        <location filename="../graph/GraphExport.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="105"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphExporter.cpp" line="89"/>
+        <location filename="../graph/GraphExporter.cpp" line="130"/>
+        <location filename="../graph/GraphMouse.cpp" line="107"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="168"/>
+        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Czy na pewno usunąć tę adnotację?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="86"/>
+        <location filename="../graph/GraphExporter.cpp" line="87"/>
+        <location filename="../graph/GraphPainting.cpp" line="127"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
-        <location filename="../graph/GraphReadouts.cpp" line="123"/>
-        <location filename="../graph/GraphReadouts.cpp" line="177"/>
-        <location filename="../graph/GraphReadouts.cpp" line="193"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
+        <location filename="../graph/GraphReadouts.cpp" line="129"/>
+        <location filename="../graph/GraphReadouts.cpp" line="185"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="365"/>
+        <location filename="../graph/GraphAxes.cpp" line="306"/>
         <location filename="../graph/GraphChoosers.cpp" line="65"/>
-        <location filename="../graph/GraphExport.cpp" line="86"/>
+        <location filename="../graph/GraphExporter.cpp" line="87"/>
+        <location filename="../graph/GraphPainting.cpp" line="127"/>
         <source>Samples</source>
         <translation>Nr próbki</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="89"/>
+        <location filename="../graph/GraphExporter.cpp" line="89"/>
         <source>Saving file failed.</source>
         <translation>Nie udało się zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="104"/>
+        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Exporting the graph ...</source>
         <translation>Eksportowanie wykresu ...</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="104"/>
+        <location filename="../graph/GraphExporter.cpp" line="104"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="130"/>
+        <location filename="../graph/GraphExporter.cpp" line="130"/>
         <source>Cannot launch spreadsheet.</source>
         <translation>Nie można uruchomić arkusza kalkulacyjnego.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="150"/>
-        <location filename="../graph/GraphToolBar.cpp" line="80"/>
+        <location filename="../graph/GraphExporter.cpp" line="147"/>
+        <location filename="../graph/GraphToolBar.cpp" line="81"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="105"/>
+        <location filename="../graph/GraphMouse.cpp" line="107"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Czy na pewno usunąć tę krzywą?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="113"/>
+        <location filename="../graph/GraphReadouts.cpp" line="117"/>
         <source> Slope = </source>
         <translation> Nachylenie = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="177"/>
+        <location filename="../graph/GraphReadouts.cpp" line="184"/>
         <source>Area = </source>
         <translation>Pole = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="196"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="189"/>
+        <location filename="../graph/GraphReadouts.cpp" line="197"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Zoom</source>
         <translation>Powiększ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Crop</source>
         <translation>Przytnij</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Pan</source>
         <translation>Przesuń</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Autoscale</source>
         <translation>Autoskalowanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Cursor</source>
         <translation>Kursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Second Cursor</source>
         <translation>Drugi kursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Add Annotation</source>
         <translation>Dodaj adnotację</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Move Annotation</source>
         <translation>Przesuń adnotację</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="73"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Properties</source>
         <translation>Właściwości</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Copy Graph</source>
         <translation>Kopiuj wykres</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="76"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="77"/>
         <source>Predict</source>
         <translation>Przewidywanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="78"/>
         <source>Add Prediction</source>
         <translation>Dodaj przewidywanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="79"/>
         <source>Erase Prediction</source>
         <translation>Usuń przewidywanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="27"/>
+        <location filename="../graph/GraphWindow.cpp" line="26"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
@@ -1253,52 +1255,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="255"/>
+        <location filename="../loggers/LogicManager.cpp" line="250"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="255"/>
+        <location filename="../loggers/LogicManager.cpp" line="250"/>
         <source>Trying to connect...</source>
         <translation>Łączenie...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="316"/>
+        <location filename="../loggers/LogicManager.cpp" line="311"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="320"/>
+        <location filename="../loggers/LogicManager.cpp" line="315"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="252"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Przed aktualizacją firmware&apos;u podłącz rejestrator przez USB.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="255"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Firmware można zaktualizować tylko przez USB. Podłącz rejestrator przez USB i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="258"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Rejestrator jest zajęty. Zatrzymaj pomiar i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="261"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
         <source>The firmware file cannot be read.</source>
         <translation>Nie można odczytać pliku firmware&apos;u.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="264"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Ten plik firmware&apos;u nie jest przeznaczony dla tego modelu rejestratora.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="267"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
@@ -3037,12 +3039,12 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="276"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
         <source>Trigger Sensor</source>
         <translation>Czujnik wyzwalający</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="278"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
         <source>Zero Set</source>
         <translation>Wyzerowano</translation>
     </message>
@@ -3055,18 +3057,18 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="104"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
         <source>Sensor Port</source>
         <translation>Port czujnika</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="149"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
         <source>Port Number</source>
         <translation>Numer portu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
         <source>Calibrated</source>
         <translation>Skalibrowany</translation>
     </message>
@@ -3152,18 +3154,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="136"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="353"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
+        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="137"/>
+        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
         <source>Trying to connect...</source>
         <translation>Łączenie...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Nie udało się odczytać danych z rejestratora i nic nie pobrano. Spróbuj pobrać ponownie.</translation>
     </message>
@@ -3202,18 +3204,18 @@
         <translation>Pole wyboru</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinting.cpp" line="58"/>
         <location filename="../views/TableWindow.cpp" line="229"/>
+        <location filename="../views/TableWindow.cpp" line="655"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinting.cpp" line="132"/>
+        <location filename="../views/TablePrinter.cpp" line="109"/>
         <source>Page </source>
         <translation>Strona </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="54"/>
+        <location filename="../views/TableWindow.cpp" line="57"/>
         <source>Table Window</source>
         <translation>Tabela</translation>
     </message>
@@ -3234,22 +3236,22 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="227"/>
+        <location filename="../views/TableWindowColumns.cpp" line="198"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="573"/>
+        <location filename="../views/TableWindow.cpp" line="552"/>
         <source>Remove column?</source>
         <translation>Usunąć kolumnę?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="110"/>
+        <location filename="../views/TableWindowColumns.cpp" line="108"/>
         <source>Change Column Font</source>
         <translation>Zmień czcionkę kolumny</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="111"/>
+        <location filename="../views/TableWindowColumns.cpp" line="109"/>
         <source>Remove Column</source>
         <translation>Usuń kolumnę</translation>
     </message>
@@ -3257,131 +3259,131 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="65"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
         <source>Video</source>
         <translation>Wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="193"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="81"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="83"/>
         <source>Play</source>
         <translation>Odtwórz</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="85"/>
         <source>Move Axis</source>
         <translation>Przesuń osie</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="198"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="87"/>
         <source>Show Axes</source>
         <translation>Pokaż osie</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="200"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="89"/>
         <source>Set Axis Angle</source>
         <translation>Kąt osi</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="202"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="91"/>
         <source>Set Object</source>
         <translation>Wybierz obiekt</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="204"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="92"/>
         <source>Start Tracking</source>
         <translation>Zacznij śledzenie</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="206"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>Śledzenie: auto/ręczne</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="209"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
         <source>Previous Frame</source>
         <translation>Poprzednia klatka</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="211"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
         <source>Next Frame</source>
         <translation>Następna klatka</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="226"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
         <source>Track Object:</source>
         <translation>Śledzony obiekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
         <source>Open Video File</source>
         <translation>Otwórz plik wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="266"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
         <source>Video Files</source>
         <translation>Pliki wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="272"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Nazwa otwieranego pliku zawiera niedozwolone znaki. Zmień nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="282"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
         <source>Loading video file failed...</source>
         <translation>Nie udało się wczytać pliku wideo...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="293"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video file not found.</source>
         <translation>Nie znaleziono pliku wideo.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="343"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
         <source>Loading video file failed </source>
         <translation>Nie udało się wczytać pliku wideo </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="344"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Nie udało się wczytać pliku wideo. Zainstaluj odpowiednie kodeki dla tego pliku.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="345"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
         <source>Video Analysis</source>
         <translation>Analiza wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="908"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
         <source>Video Analysis </source>
         <translation>Analiza wideo </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="916"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
         <source>X Position</source>
         <translation>Położenie X</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="918"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
         <source>Y Position</source>
         <translation>Położenie Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1253"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Nie udało się skopiować wideo obok pliku obszaru roboczego: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1365"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Obszar roboczy wskazuje wideo, którego nie można otworzyć: %1</translation>
     </message>
@@ -3453,39 +3455,39 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="47"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="85"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="47"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="70"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="97"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
         <source>Please select plot.</source>
         <translation>Wybierz krzywą.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Umieść dwa kursory na krzywej.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="111"/>
+        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Z Twoich danych powstanie teraz wykres transformaty Fouriera. Dane pierwotne zobaczysz, przeciągając pierwotny pomiar na nowy wykres.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="232"/>
+        <location filename="../shell/FileCommands.cpp" line="183"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 można otworzyć po zakończeniu pomiaru.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3498,7 +3500,7 @@ Aby to naprawić, dodaj swoje konto „%2” do grupy „%3”, do której nale�
 następnie wyloguj się, zaloguj ponownie i wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="69"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3507,55 +3509,55 @@ Close the other program (a terminal program or another Velmo, for example), then
 Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a potem wybierz Połącz w menu Rejestrator.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="77"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
         <source>Logger has not been detected</source>
         <translation>Nie wykryto rejestratora</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="107"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="131"/>
+        <location filename="../shell/LoggerProgress.cpp" line="24"/>
+        <location filename="../shell/LoggerProgress.cpp" line="46"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Pobieranie...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="195"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
         <source>Update successful.</source>
         <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="269"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
         <source>No plots</source>
         <translation>Brak krzywych</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="307"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="314"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="308"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Nie znaleziono stron pomocy. Velmo szuka ich w folderze „%1”; zainstaluj Velmo ponownie, aby je przywrócić.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="315"/>
+        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Nie udało się uruchomić programu do wyświetlenia pomocy. Otwórz „%1” w przeglądarce.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerRun.cpp" line="88"/>
+        <location filename="../shell/RunController.cpp" line="158"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerRun.cpp" line="89"/>
+        <location filename="../shell/RunController.cpp" line="159"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Rejestrator nie rozpoczął pomiaru. Połącz rejestrator ponownie.</translation>
     </message>
@@ -3770,47 +3772,47 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="58"/>
+        <location filename="../forms/CalibrationDialog.ui" line="59"/>
         <source>Choose measurement:</source>
         <translation>Wybierz wielkość:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="69"/>
+        <location filename="../forms/CalibrationDialog.ui" line="71"/>
         <source>Wheel Radius</source>
         <translation>Promień koła</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="80"/>
+        <location filename="../forms/CalibrationDialog.ui" line="85"/>
         <source>Real Reading</source>
         <translation>Wartość rzeczywista</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="87"/>
+        <location filename="../forms/CalibrationDialog.ui" line="95"/>
         <source>Measured Reading</source>
         <translation>Wartość zmierzona</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="94"/>
+        <location filename="../forms/CalibrationDialog.ui" line="103"/>
         <source>Point 1:</source>
         <translation>Punkt 1:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="172"/>
+        <location filename="../forms/CalibrationDialog.ui" line="181"/>
         <source>Point 2:</source>
         <translation>Punkt 2:</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="253"/>
+        <location filename="../forms/CalibrationDialog.ui" line="262"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="263"/>
+        <location filename="../forms/CalibrationDialog.ui" line="272"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../forms/CalibrationDialog.ui" line="280"/>
+        <location filename="../forms/CalibrationDialog.ui" line="289"/>
         <location filename="../setup/CalibrationDialog.cpp" line="286"/>
         <source>Calibrate</source>
         <translation>Kalibracja</translation>
@@ -3909,72 +3911,72 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="32"/>
+        <location filename="../forms/CurveFitDialog.ui" line="89"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="45"/>
+        <location filename="../forms/CurveFitDialog.ui" line="60"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="74"/>
+        <location filename="../forms/CurveFitDialog.ui" line="128"/>
         <source>Curve fit :</source>
         <translation>Dopasowanie:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="88"/>
+        <location filename="../forms/CurveFitDialog.ui" line="142"/>
         <source>Linear</source>
         <translation>Liniowa</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="93"/>
+        <location filename="../forms/CurveFitDialog.ui" line="147"/>
         <source>Polynomial</source>
         <translation>Wielomian</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="98"/>
+        <location filename="../forms/CurveFitDialog.ui" line="152"/>
         <source>Power</source>
         <translation>Potęgowa</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="103"/>
+        <location filename="../forms/CurveFitDialog.ui" line="157"/>
         <source>Exponential</source>
         <translation>Wykładnicza</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="122"/>
+        <location filename="../forms/CurveFitDialog.ui" line="176"/>
         <source>Order :</source>
         <translation>Stopień:</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="136"/>
+        <location filename="../forms/CurveFitDialog.ui" line="190"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="141"/>
+        <location filename="../forms/CurveFitDialog.ui" line="195"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="146"/>
+        <location filename="../forms/CurveFitDialog.ui" line="200"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="151"/>
+        <location filename="../forms/CurveFitDialog.ui" line="205"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="156"/>
+        <location filename="../forms/CurveFitDialog.ui" line="210"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../forms/CurveFitDialog.ui" line="161"/>
+        <location filename="../forms/CurveFitDialog.ui" line="215"/>
         <source>6</source>
         <translation>6</translation>
     </message>
@@ -3997,7 +3999,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>CustomRunButton</name>
     <message>
-        <location filename="../shell/CustomRunButton.cpp" line="49"/>
+        <location filename="../shell/CustomRunButton.cpp" line="45"/>
         <source>Take a sample</source>
         <translation>Zarejestruj próbkę</translation>
     </message>
@@ -4089,27 +4091,27 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="38"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="50"/>
         <source>Drop Volume</source>
         <translation>Objętość kropli</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="50"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="68"/>
         <source>Drop Volume (mL):</source>
         <translation>Objętość kropli (mL):</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="74"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="122"/>
         <source>Defaults</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="90"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="161"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/DropCounterCalibration.ui" line="106"/>
+        <location filename="../forms/DropCounterCalibration.ui" line="190"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -4153,7 +4155,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="84"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="140"/>
         <source>ISE amplifier</source>
         <translation>Wzmacniacz ISE</translation>
     </message>
@@ -4809,22 +4811,22 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="122"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
         <source>transport error: no http or https address for the service</source>
         <translation>błąd transmisji: brak adresu http lub https usługi</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="129"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>nieprawidłowe parametry metody: nie można wysłać wartości typu %1</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="178"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>błąd transmisji: odpowiedź większa niż %1 bajtów</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="182"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>błąd transmisji: brak odpowiedzi w ciągu %1 ms</translation>
     </message>
@@ -4832,296 +4834,296 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="572"/>
-        <location filename="../shell/MainWindow.cpp" line="28"/>
-        <location filename="../shell/ProgramStart.cpp" line="111"/>
+        <location filename="../views/TableWindow.cpp" line="551"/>
+        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="37"/>
-        <location filename="../shell/MainWindow.cpp" line="179"/>
+        <location filename="../shell/MainWindow.cpp" line="41"/>
+        <location filename="../shell/MainWindow.cpp" line="184"/>
         <source>Basic Tools</source>
         <translation>Narzędzia</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="38"/>
-        <location filename="../shell/MainWindow.cpp" line="180"/>
+        <location filename="../shell/MainWindow.cpp" line="42"/>
+        <location filename="../shell/MainWindow.cpp" line="185"/>
         <source>Work Space</source>
         <translation>Okna</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="39"/>
-        <location filename="../shell/MainWindow.cpp" line="181"/>
+        <location filename="../shell/MainWindow.cpp" line="43"/>
+        <location filename="../shell/MainWindow.cpp" line="186"/>
         <source>Analysis</source>
         <translation>Analiza</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="45"/>
-        <location filename="../shell/MainWindowActions.cpp" line="279"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindowActions.cpp" line="278"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="125"/>
+        <location filename="../shell/MainWindow.cpp" line="130"/>
         <source>Experiment Mode</source>
         <translation>Tryb pomiaru</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="78"/>
-        <location filename="../shell/MainWindowActions.cpp" line="90"/>
+        <location filename="../shell/MainWindowActions.cpp" line="77"/>
+        <location filename="../shell/MainWindowActions.cpp" line="89"/>
         <source>&amp;New</source>
         <translation>&amp;Nowy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="81"/>
+        <location filename="../shell/MainWindowActions.cpp" line="80"/>
         <source>&amp;Open...</source>
         <translation>&amp;Otwórz...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="85"/>
-        <location filename="../shell/MainWindowActions.cpp" line="93"/>
+        <location filename="../shell/MainWindowActions.cpp" line="84"/>
+        <location filename="../shell/MainWindowActions.cpp" line="92"/>
         <source>&amp;Save</source>
         <translation>&amp;Zapisz</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="96"/>
+        <location filename="../shell/MainWindowActions.cpp" line="95"/>
         <source>&amp;Save As</source>
         <translation>Zapisz &amp;jako</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainWindowActions.cpp" line="106"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainWindowActions.cpp" line="107"/>
         <source>Redo</source>
         <translation>Ponów</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainWindowActions.cpp" line="108"/>
         <source>Cut</source>
         <translation>Wytnij</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainWindowActions.cpp" line="109"/>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="111"/>
+        <location filename="../shell/MainWindowActions.cpp" line="110"/>
         <source>Paste</source>
         <translation>Wklej</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="120"/>
+        <location filename="../shell/MainWindowActions.cpp" line="119"/>
         <source>Download</source>
         <translation>Pobierz</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="123"/>
+        <location filename="../shell/MainWindowActions.cpp" line="122"/>
         <source>Connect</source>
         <translation>Połącz</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="126"/>
+        <location filename="../shell/MainWindowActions.cpp" line="125"/>
         <source>Sondrel Update</source>
         <translation>Aktualizuj Sondrel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="130"/>
-        <location filename="../shell/MainWindowActions.cpp" line="253"/>
+        <location filename="../shell/MainWindowActions.cpp" line="129"/>
+        <location filename="../shell/MainWindowActions.cpp" line="252"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="132"/>
+        <location filename="../shell/MainWindowActions.cpp" line="131"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="138"/>
+        <location filename="../shell/MainWindowActions.cpp" line="137"/>
         <source>History Window</source>
         <translation>Okno historii</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="142"/>
+        <location filename="../shell/MainWindowActions.cpp" line="141"/>
         <source>Setup Window</source>
         <translation>Okno ustawień</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainWindowActions.cpp" line="152"/>
         <source>Graph Window</source>
         <translation>Okno wykresu</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainWindowActions.cpp" line="153"/>
         <source>Table Window</source>
         <translation>Tabela</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainWindowActions.cpp" line="154"/>
         <source>Meter Window</source>
         <translation>Okno mierników</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="156"/>
+        <location filename="../shell/MainWindowActions.cpp" line="155"/>
         <source>Calculator Window</source>
         <translation>Okno kalkulatora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="158"/>
+        <location filename="../shell/MainWindowActions.cpp" line="157"/>
         <source>notes</source>
         <translation>notatki</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="166"/>
+        <location filename="../shell/MainWindowActions.cpp" line="165"/>
         <source>Align to Grid</source>
         <translation>Wyrównaj do siatki</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainWindowActions.cpp" line="179"/>
         <source>Curve fit</source>
         <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainWindowActions.cpp" line="180"/>
         <source>Statistics</source>
         <translation>Statystyka</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainWindowActions.cpp" line="181"/>
         <source>Math functions</source>
         <translation>Funkcje matematyczne</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainWindowActions.cpp" line="182"/>
         <source>Slope</source>
         <translation>Nachylenie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainWindowActions.cpp" line="183"/>
         <source>Area</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainWindowActions.cpp" line="184"/>
         <source>Average</source>
         <translation>Średnia</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="186"/>
+        <location filename="../shell/MainWindowActions.cpp" line="185"/>
         <source>Photogate</source>
         <translation>Bramka optyczna</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="197"/>
+        <location filename="../shell/MainWindowActions.cpp" line="196"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="200"/>
+        <location filename="../shell/MainWindowActions.cpp" line="199"/>
         <source>Samples</source>
         <translation>Przykłady</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="205"/>
+        <location filename="../shell/MainWindowActions.cpp" line="204"/>
         <source>Login to Kelvora</source>
         <translation>Zaloguj do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="209"/>
+        <location filename="../shell/MainWindowActions.cpp" line="208"/>
         <source>Upload to Kelvora</source>
         <translation>Wyślij do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="212"/>
+        <location filename="../shell/MainWindowActions.cpp" line="211"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Zatrzymaj wysyłanie do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="218"/>
+        <location filename="../shell/MainWindowActions.cpp" line="217"/>
         <source>Online Upload to Kelvora</source>
         <translation>Wysyłaj do Kelvora na bieżąco</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainWindowActions.cpp" line="249"/>
         <source>File</source>
         <translation>Plik</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainWindowActions.cpp" line="250"/>
         <source>Edit</source>
         <translation>Edycja</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainWindowActions.cpp" line="251"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="258"/>
+        <location filename="../shell/MainWindowActions.cpp" line="257"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="263"/>
+        <location filename="../shell/MainWindowActions.cpp" line="262"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="273"/>
-        <location filename="../shell/MainWindowActions.cpp" line="300"/>
+        <location filename="../shell/MainWindowActions.cpp" line="272"/>
+        <location filename="../shell/MainWindowActions.cpp" line="299"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="34"/>
+        <location filename="../shell/MainWindowExit.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="71"/>
+        <location filename="../shell/MainWindowExit.cpp" line="72"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Rejestrator mierzy. Zatrzymać pomiar?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="80"/>
+        <location filename="../shell/FileCommands.cpp" line="88"/>
         <source>Do you want to save your changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="116"/>
+        <location filename="../shell/MainWindowExit.cpp" line="106"/>
         <source>Video tracking is in progress.</source>
         <translation>Trwa śledzenie obiektu na wideo.</translation>
     </message>
     <message>
-        <location filename="../shell/ProgramStart.cpp" line="112"/>
+        <location filename="../shell/ProgramStart.cpp" line="118"/>
         <source>Velmo is already running.</source>
         <translation>Velmo jest już uruchomione.</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="35"/>
-        <location filename="../shell/ShellLogicHost.cpp" line="79"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="42"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="86"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="36"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="43"/>
         <source>Firmware images (*.bin *.img);;All files (*)</source>
         <translation>Obrazy firmware&apos;u (*.bin *.img);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellLogicHost.cpp" line="72"/>
+        <location filename="../shell/ShellLogicHost.cpp" line="79"/>
         <source>The logger has firmware %1.%2. Write firmware %3.%4 into it?
 Keep the logger plugged in until the update has finished.</source>
         <translation>Rejestrator ma firmware %1.%2. Wgrać do niego firmware %3.%4?
 Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerFiles.cpp" line="214"/>
+        <location filename="../shell/FileCommands.cpp" line="165"/>
         <source>Save failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
@@ -5212,12 +5214,12 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>繁體中文</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
+        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../windowbase/MultiLanguage.cpp" line="118"/>
+        <location filename="../windowbase/MultiLanguage.cpp" line="122"/>
         <source>Changes will take effect after restarting Velmo.</source>
         <translation>Zmiany zaczną działać po ponownym uruchomieniu Velmo.</translation>
     </message>
@@ -6027,17 +6029,17 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
 <context>
     <name>QTranslator</name>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="41"/>
+        <location filename="../graph/GraphExporter.cpp" line="42"/>
         <source>CSV Files</source>
         <translation>Pliki CSV</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="52"/>
+        <location filename="../graph/GraphExporter.cpp" line="53"/>
         <source>Velmo Files</source>
         <translation>Pliki Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphExport.cpp" line="64"/>
+        <location filename="../graph/GraphExporter.cpp" line="65"/>
         <source>Save CSV File</source>
         <translation>Zapisz plik CSV</translation>
     </message>
@@ -6290,52 +6292,52 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>Wyzwalanie</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="41"/>
+        <location filename="../forms/TriggerDialog.ui" line="42"/>
         <source>Delay sampling for</source>
         <translation>Opóźnij próbkowanie o</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="48"/>
+        <location filename="../forms/TriggerDialog.ui" line="49"/>
         <source>99999</source>
         <translation>99999</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="68"/>
+        <location filename="../forms/TriggerDialog.ui" line="70"/>
         <source>Start sampling when</source>
         <translation>Zacznij próbkowanie, gdy</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="90"/>
+        <location filename="../forms/TriggerDialog.ui" line="92"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../forms/TriggerDialog.ui" line="97"/>
+        <location filename="../forms/TriggerDialog.ui" line="99"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>Above level</source>
         <translation>Powyżej poziomu</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="39"/>
+        <location filename="../setup/TriggerDialog.cpp" line="41"/>
         <source>Below level</source>
         <translation>Poniżej poziomu</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="40"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>millisecond</source>
         <translation>milisekund</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="40"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>second</source>
         <translation>sekund</translation>
     </message>

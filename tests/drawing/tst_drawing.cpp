@@ -1,5 +1,7 @@
 // The windows' drawing helpers: a series' icon by its kind and sensor id, from
 // the catalogue it is given, and the width of a text.
+//
+// Font-dependent: the width of a text is measured in it.
 #include "drawing/Drawing.h"
 
 #include "sensors/SensorInfo.h"

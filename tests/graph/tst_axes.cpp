@@ -1,5 +1,7 @@
 // The graph's scales as drawn: tick labels and their display prefix, the
 // margins they take, the X scale of time, XY and bar graphs, and the titles.
+//
+// Font-dependent: tick labels and the margins they take are measured in it.
 
 #include "GraphFixture.h"
 

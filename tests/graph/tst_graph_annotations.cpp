@@ -2,6 +2,8 @@
 // drawn as labels on leader lines, stacked apart where they would cover each
 // other, moved with the mouse, edited by a double click and removed through
 // their handle.
+//
+// Font-dependent: labels are sized and stacked apart by their text.
 
 #include "GraphFixture.h"
 #include "Pictures.h"

@@ -1,6 +1,8 @@
 // The graph window's own painting: the picture of a long series, bar graphs,
 // repaints of the tool bar alone, a minimised window, series that are gone or
 // edited, and the remove button of the cursor's plot.
+//
+// Font-dependent: the plot area is what the axes' labels leave of the window.
 
 #include "GraphFixture.h"
 

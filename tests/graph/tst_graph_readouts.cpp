@@ -1,6 +1,8 @@
 // What the cursors read out: values in seconds and display units, the slope at
 // the first cursor, the distance and difference to the second, and the area
 // between them, for small tables of values worked out by hand.
+//
+// Font-dependent: the read-out boxes are sized by their text.
 
 #include "GraphFixture.h"
 #include "Pictures.h"

@@ -772,12 +772,24 @@ private slots:
         // One X below the one before it (sample 8) when X is stored.
         QCOMPARE(summary.XAscending(), !explicitX);
 
-        auto figuresOf = [&](int first, int end) {
+        // The figures of a range of the samples, and its first and last
+        // valid sample, in one pass over them.
+        struct Expected {
             CSeriesSummary::YFigures figures;
+            int first = -1;
+            int last = -1;
+        };
+        auto expectedOf = [&](int first, int end) {
+            Expected e;
+            const double* samples = all.constData();
             for (int i = first; i < end; ++i)
-                if (all[i] != NoSampleValue)
-                    figures.Add(all[i]);
-            return figures;
+                if (samples[i] != NoSampleValue) {
+                    e.figures.Add(samples[i]);
+                    if (e.first < 0)
+                        e.first = i;
+                    e.last = i;
+                }
+            return e;
         };
         auto describe = [](const CSeriesSummary::YFigures& f) {
             return QStringLiteral("%1 %2 %3 %4 %5%6%7")
@@ -789,7 +801,7 @@ private slots:
                 .arg(f.plusInfinity)
                 .arg(f.minusInfinity);
         };
-        QCOMPARE(describe(summary.AllY()), describe(figuresOf(0, all.size())));
+        QCOMPARE(describe(summary.AllY()), describe(expectedOf(0, all.size()).figures));
         const int n = all.size();
         QVector<QPair<int, int>> ranges {{0, n}, {0, 1}, {5, 6}, {31, 33}, {100, 1900}, {1000, 9000}, {8192, 8192 * 3},
             {n - 40, n}, {n - 1, n}, {12345, n - 4321}};
@@ -798,21 +810,14 @@ private slots:
             ranges.append({a, a + random.bounded(n - a) + 1});
         }
         for (const QPair<int, int>& range : qAsConst(ranges)) {
+            const Expected e = expectedOf(range.first, range.second);
             const QString drawn = describe(summary.Y(series, range.first, range.second));
-            const QString expected = describe(figuresOf(range.first, range.second));
+            const QString expected = describe(e.figures);
             QVERIFY2(drawn == expected,
                 qPrintable(
                     QStringLiteral("%1 ... %2: %3, not %4").arg(range.first).arg(range.second).arg(drawn, expected)));
-            int first = -1;
-            int last = -1;
-            for (int i = range.first; i < range.second; ++i)
-                if (all[i] != NoSampleValue) {
-                    if (first < 0)
-                        first = i;
-                    last = i;
-                }
-            QCOMPARE(summary.FirstValid(series, range.first, range.second), first);
-            QCOMPARE(summary.LastValid(series, range.first, range.second), last);
+            QCOMPARE(summary.FirstValid(series, range.first, range.second), e.first);
+            QCOMPARE(summary.LastValid(series, range.first, range.second), e.last);
         }
     }
 

@@ -107,12 +107,16 @@ private:
 private slots:
     void initTestCase() { UsePrivateConfigFolder(); }
 
-    void detectionSendsAHelloEvery1750msUntilTheLoggerAnswers()
+    void detectionSendsAHelloEveryPeriodAndIntervalUntilTheLoggerAnswers()
     {
+        // The logger's own pace: a hello every 1750 ms.
+        QCOMPARE(SondrelTimings().detectionPeriodMs + SondrelTimings().helloIntervalMs, 1750);
+        // Shortened here, the period as long as the interval, so that a gap
+        // without the period is half a gap with it.
         LogicManagerFixture f;
         SondrelTimings t = QuickTimings();
-        t.detectionPeriodMs = 250;
-        t.helloIntervalMs = 1500;
+        t.detectionPeriodMs = 300;
+        t.helloIntervalMs = 300;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
@@ -122,10 +126,10 @@ private slots:
         f.logic->StartLoggersDetection();
         // The enumeration reports back through the event loop: keep it running.
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 3; }, 6000));
-        // Two gaps of 1500 ms plus the 250 ms period; 3000 ms would mean the period is missing.
+        // Two gaps of the 300 ms interval plus the 300 ms period; 600 ms would mean the period is missing.
         const QVector<qint64> hellos = FrameTimes(f.sim, Sondrel::OpHello);
         const qint64 span = hellos[2] - hellos[0];
-        QVERIFY2(span >= 2 * 1750 - ArrivalSlackMs && span <= 2 * 2200,
+        QVERIFY2(span >= 2 * 600 - ArrivalSlackMs && span <= 2 * (600 + 450),
             qPrintable(QStringLiteral("two hello gaps %1 ms").arg(span)));
         QVERIFY(ended.isEmpty());
 
@@ -144,6 +148,11 @@ private slots:
     void aSilentPortIsGivenUpAfter51Hellos()
     {
         LogicManagerFixture f;
+        // Only the count matters: the hellos as close together as the threads allow.
+        SondrelTimings t = QuickTimings();
+        t.detectionPeriodMs = 5;
+        t.helloIntervalMs = 5;
+        f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
         f.logic->Settings().SetLastPort(QStringLiteral("/dev/previous-logger"));
@@ -490,22 +499,26 @@ private slots:
         QCOMPARE(f.Series(f.Run(0), 0)->m_YArray.GetSize(), 0);
     }
 
-    void anUnacknowledgedRunIsSentFourTimes1800msApart()
+    void anUnacknowledgedRunIsSentFourTimesAnAcknowledgementWaitApart()
     {
+        // The logger's own wait for a run's acknowledgement.
+        QCOMPARE(SondrelTimings().runAckWaitMs, 1800);
+        // Shortened here: any wait longer than the other requests' shows which one is used.
+        constexpr int RunAckWaitMs = 600;
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 100));
         SondrelTimings t = QuickTimings();
-        t.runAckWaitMs = 1800;
+        t.runAckWaitMs = RunAckWaitMs;
         f.manager()->SetTimings(t);
         f.sim.SetNoAck(Sondrel::OpRun);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 4, 8000));
-        // Three acknowledgement waits of 1800 ms.
+        // Three acknowledgement waits.
         const QVector<qint64> runs = FrameTimes(f.sim, Sondrel::OpRun);
         QCOMPARE(runs.size(), 4);
         const qint64 span = runs[3] - runs[0];
-        QVERIFY2(span >= 3 * 1800 - ArrivalSlackMs && span <= 3 * 2300,
+        QVERIFY2(span >= 3 * RunAckWaitMs - ArrivalSlackMs && span <= 3 * (RunAckWaitMs + 500),
             qPrintable(QStringLiteral("three resend gaps %1 ms").arg(span)));
         // No wait after the last resend: the transmit thread goes on.
         QVERIFY(WaitUntil([&] { return f.PollStatus(500); }, 2000));

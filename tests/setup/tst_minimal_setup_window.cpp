@@ -371,8 +371,8 @@ private slots:
         CMinimalSetupWindow& window = Minimal(f);
         {
             CSetupInfo::Locker lock(&f.setup);
-            f.setup.m_RateCode = 6; // one sample a second: the run lasts
-            f.setup.m_NumberOfSamples = 4;
+            f.setup.m_RateCode = 6; // one sample a second: the run lasts until it is stopped
+            f.setup.m_NumberOfSamples = 600;
         }
         // The window manager's start: the set-up is disabled, then the run begins.
         f.controller().disableSetup(true);
@@ -400,6 +400,12 @@ private slots:
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {true, true, false}));
         QCOMPARE(Layout(window), QStringLiteral("S0+:40 |:2 M0.0:40 |:2 M0.1:40 |:2 S1+:40 |:2 M1.0:40 |:2"));
 
+        // Still locked until the experiment's end, whatever ends it.
+        QVERIFY(ended.isEmpty());
+        window.updateMinimalSetupWindow();
+        for (CSetupSummaryRow* row : SensorRows(window))
+            QVERIFY(!row->IsCheckEnabled());
+        f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
         QTRY_VERIFY(!window.IsRunning());
         f.controller().enableSetup();

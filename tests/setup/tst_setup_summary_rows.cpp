@@ -4,6 +4,8 @@
 // place in the list) and of the low-rate model, a measurement line's name with
 // unit prefix and unit, its marks and close circle, the press areas, and the
 // same widgets mirrored under a right-to-left language.
+//
+// Font-dependent: names are placed and elided by their width.
 
 #include "ScriptedPrompts.h"
 #include "SetupWindowsFixture.h"

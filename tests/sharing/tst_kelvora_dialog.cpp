@@ -2,6 +2,8 @@
 // logging in to the sharing-service stand-in: its two layouts (the user's
 // picture shown, or none), a log-in accepted, refused, not reached or failing
 // otherwise, and the log-out.
+//
+// Font-dependent: the user's name must fit both layouts.
 
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"

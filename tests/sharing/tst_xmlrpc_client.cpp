@@ -281,7 +281,7 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults()
 
 void TestXmlRpcClient::slowAnswerWithinTheTimeLimitArrives()
 {
-    QVERIFY(m_sim.SetMode("delay 1"));
+    QVERIFY(m_sim.SetMode("delay 0.3"));
     MaiaXmlRpcClient client(m_sim.Url());
     client.setTimeout(10000);
     Receiver receiver;
@@ -292,7 +292,7 @@ void TestXmlRpcClient::slowAnswerWithinTheTimeLimitArrives()
 
 void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
 {
-    QVERIFY(m_sim.SetMode("delay 1.5 ValidateUser"));
+    QVERIFY(m_sim.SetMode("delay 0.6 ValidateUser"));
     MaiaXmlRpcClient client(m_sim.Url());
     Receiver slow;
     Receiver fast;
@@ -406,7 +406,7 @@ void TestXmlRpcClient::certificateThatDoesNotVerifyEndsTheCall()
     const QString key = dir.filePath("key.pem");
     QProcess openssl;
     openssl.start("openssl",
-        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
             "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
     if (!openssl.waitForStarted(10000))
         QSKIP("openssl is not installed; no certificate for the TLS stand-in");

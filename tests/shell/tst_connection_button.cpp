@@ -1,6 +1,8 @@
 // The connection button's name and battery picture following the hub, and the
 // connection centre listing the USB loggers the program recognises (the
 // simulated logger on a pseudo-terminal) and asking for one.
+//
+// Font-dependent: the logger's name is fitted to the button.
 
 #include "LoggerSession.h"
 #include "ShellFixture.h"

@@ -12,6 +12,8 @@
 // (pradoval_<code>.qm): the program as it starts in that language, Hebrew laid
 // out right to left.
 // VELMO_PICTURES, when set, names a folder that gets a picture of each window.
+//
+// Font-dependent: every text must fit the widget that shows it.
 
 #include "ShellFixture.h"
 #include "TextFit.h"
@@ -199,6 +201,8 @@ struct Row {
     const char* name;
     bool needsLogger;
     Opener open;
+    // Walked in a program and logger of its own rather than the rows' shared one.
+    bool ownProgram = false;
 };
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
@@ -343,7 +347,9 @@ const QList<Row>& Rows()
                 controller->displaySetupWindow(CSetupWindow::MinimalWindow);
                 auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
                 return windows ? windows->MinimalWindow() : nullptr;
-            }},
+            },
+            // The other set-up rows see the full set-up as it first opens.
+            true},
         {"full set-up with a logger", true, [](Walk& w) -> QWidget* { return w.FullSetup(); }},
         {"drop-counter calibration", true,
             [](Walk& w) -> QWidget* {
@@ -416,6 +422,12 @@ class EveryWindowReadableTest : public QObject
         }
     }
 
+    // The rows with a logger share one program and logger: its detection and
+    // first status poll take seconds, and each row opens its window from
+    // there as the user would, one after the other.
+    std::unique_ptr<WalkLogger> m_Logger;
+    std::unique_ptr<Walk> m_LoggerWalk;
+
 private slots:
     void initTestCase()
     {
@@ -427,8 +439,6 @@ private slots:
         if (!qm.isEmpty())
             UseLanguageOf(qm);
     }
-    void cleanupTestCase() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
-
     void everyTextFitsAndNoneCoversAnother_data()
     {
         QTest::addColumn<int>("row");
@@ -439,14 +449,23 @@ private slots:
     {
         QFETCH(int, row);
         const Row& r = Rows().at(row);
-        std::unique_ptr<WalkLogger> logger;
-        if (r.needsLogger) {
-            logger = std::make_unique<WalkLogger>();
-            QVERIFY(logger->IsOpen());
+        // Declared first, the logger outlives its program and hears its goodbye.
+        std::unique_ptr<WalkLogger> ownLogger;
+        std::unique_ptr<Walk> own;
+        if (r.ownProgram) {
+            ownLogger = std::make_unique<WalkLogger>();
+            QVERIFY(ownLogger->IsOpen());
+            own = std::make_unique<Walk>();
+            QVERIFY(own->LoggerFound());
+        } else if (r.needsLogger && !m_LoggerWalk) {
+            m_Logger = std::make_unique<WalkLogger>();
+            QVERIFY(m_Logger->IsOpen());
+            m_LoggerWalk = std::make_unique<Walk>();
+            QVERIFY(m_LoggerWalk->LoggerFound());
+        } else if (!r.needsLogger) {
+            own = std::make_unique<Walk>();
         }
-        Walk w;
-        if (r.needsLogger)
-            QVERIFY(w.LoggerFound());
+        Walk& w = own ? *own : *m_LoggerWalk;
 
         QStringList faults;
         QStringList dialogs;
@@ -459,6 +478,11 @@ private slots:
         };
         w.prompts.dialogHandler = inspect;
         w.shell.prompts.dialogHandler = inspect;
+        // The shared program outlives this row's handler and what it fills.
+        struct Unhook {
+            Walk& w;
+            ~Unhook() { w.prompts.dialogHandler = w.shell.prompts.dialogHandler = nullptr; }
+        } unhook {w};
 
         QWidget* window = r.open(w);
         if (window)
@@ -466,6 +490,14 @@ private slots:
         else
             QVERIFY2(!dialogs.isEmpty(), "no window or dialog opened");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        // The program goes before its logger, which hears its goodbye.
+        m_LoggerWalk.reset();
+        m_Logger.reset();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 

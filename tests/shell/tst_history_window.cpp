@@ -3,6 +3,8 @@
 // tree rebuilt from the store, the drag text of runs and series, deletion with
 // its notices in order, the delete buttons locked while a run goes on (with a
 // simulated logger), downloads, crops, and closing the window.
+//
+// Font-dependent: captions are elided by their width.
 
 #include "HistoryFixture.h"
 #include "LoggerSession.h"

@@ -3,6 +3,8 @@
 // bar's fill and its scale's room for labels, the colour patch's brightness and
 // the read-out's text and font fitting, each for a value inside, at and beyond
 // the range, and for a range whose minimum equals its maximum.
+//
+// Font-dependent: scale labels and read-outs are fitted to their room.
 
 #include "RecordingDevice.h"
 

@@ -225,6 +225,10 @@ private slots:
             if (result != CPradovalWindow::LoadCutShort)
                 QFAIL(qPrintable(QStringLiteral("cut at %1 of %2: %3").arg(size).arg(block.size()).arg(result)));
             cut->close();
+            // Gone now, with the events its showing posted: left for the end,
+            // a few hundred windows' events make each next window slower.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
 
         // A block that ends right after a data column's tag.

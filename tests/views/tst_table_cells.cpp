@@ -4,6 +4,8 @@
 // unsaved-data and repaint notices, column sizes and colours where the
 // catalogue or the set-up have nothing for a series, and numbers that read left
 // to right under a right-to-left language.
+//
+// Font-dependent: column widths and cell heights follow the font.
 
 #include "TableFixture.h"
 
