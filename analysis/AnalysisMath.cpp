@@ -391,14 +391,14 @@ Result IntegralOverTime(const double* x, double dt, const double* s, int n, doub
 
 namespace {
 
-// The envelope's samples: emit(j, value) for the samples j from the first
+// The envelope's samples: take(j, value) for the samples j from the first
 // accepted extreme to the last, in order.
-template <typename XAt, typename Emit>
-void EnvelopeWalk(const XAt& x, const double* y, int n, double A, bool upper, const Emit& emit)
+template <typename XAt, typename Take>
+void EnvelopeWalk(const XAt& x, const double* y, int n, double A, bool upper, const Take& take)
 {
     WalkExtremes(y, n, A, upper, true, [&](int c, int last) {
         if (last < 0) {
-            emit(c, y[c]);
+            take(c, y[c]);
             return;
         }
         // Straight in X from the last extreme to this one (by position when
@@ -408,7 +408,7 @@ void EnvelopeWalk(const XAt& x, const double* y, int n, double A, bool upper, co
         const double run = x(c) - xLast;
         for (int j = last + 1; j <= c; ++j) {
             const double part = run != 0.0 ? (x(j) - xLast) / run : double(j - last) / double(c - last);
-            emit(j, j == c ? y[c] : y[last] + rise * part);
+            take(j, j == c ? y[c] : y[last] + rise * part);
         }
     });
 }
