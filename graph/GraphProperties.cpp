@@ -8,15 +8,22 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 // The shortest text that reads back as the same single-precision value, in the
 // user's locale: an unedited field never changes the range.
 QString RangeText(float value)
 {
-    const QLocale locale;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // With fewer digits than the whole part has, 'g' turns to an exponent
+    // ("2e+01" for 20): give a whole part of up to nine digits its digits.
+    const int wholeDigits = value == 0.0f ? 1 : int(std::floor(std::log10(std::fabs(double(value))))) + 1;
     for (int digits = 1; digits <= 9; ++digits) {
-        const QString text = locale.toString(double(value), 'g', digits);
+        const int precision = wholeDigits > digits && wholeDigits <= 9 ? wholeDigits : digits;
+        const QString text = locale.toString(double(value), 'g', precision);
         bool ok = false;
         if (float(locale.toDouble(text, &ok)) == value && ok)
             return text;

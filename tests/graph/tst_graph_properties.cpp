@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
     }
 
+    void aRangeIsShownAsAPersonWritesIt_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole tens") << 20.0f << QStringLiteral("20");
+        QTest::newRow("thousands, no group separator") << -1500.0f << QStringLiteral("-1500");
+        QTest::newRow("a small fraction") << 0.00042f << QStringLiteral("0.00042");
+        QTest::newRow("zero") << 0.0f << QStringLiteral("0");
+        QTest::newRow("beyond nine whole digits") << 1e12f << QStringLiteral("1e+12");
+    }
+    void aRangeIsShownAsAPersonWritesIt()
+    {
+        QFETCH(float, min);
+        QFETCH(QString, shown);
+        GraphFixture f;
+        CGraphWindow* graph = f.graph();
+        graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2, 3}), min, 2e12f));
+        RunProperties(f, graph, [&](QDialog& dialog) {
+            QCOMPARE(Field<QLineEdit>(dialog, "minEdit")->text(), shown);
+            PressOk(dialog);
+        });
+        // Shown so, it reads back as the same range.
+        QCOMPARE(graph->GetPlot(0).m_min, min);
+    }
+
     void rangesAreReadInTheUsersLocaleAndChecked_data()
     {
         QTest::addColumn<QString>("min");
