@@ -2,6 +2,7 @@
 
 #include "core/FunctionValues.h"
 #include "core/SeriesCalculus.h"
+#include "core/SeriesSamples.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -12,13 +13,6 @@
 namespace AnalysisMath {
 
 namespace {
-
-// What an element-wise function does with an argument it rejects.
-enum class Reaction {
-    Never, // it rejects none
-    Abort, // the first rejected argument fails the function
-    EdgesOnly, // rejected arguments may only lead or trail the result
-};
 
 struct ElementwiseRule {
     Reaction reaction;
@@ -63,29 +57,12 @@ Result Checked(int first, int count)
     return result;
 }
 
-// The element-wise loop of one kernel. Rejected arguments may only lead or
-// trail the result: once one has followed a result sample, the result has
-// ended, and an accepted argument after that fails the function.
-template <typename Kernel>
-Result ElementwiseLoop(const double* g, int n, const ElementwiseCoefficients& k, ElementwiseRule rule, double* y)
+// The result of a run of result samples, or the failure that ended it.
+Result Finished(const ResultRun& run, Failure failure)
 {
-    int first = -1;
-    int end = -1; // one past the last result sample
-    bool ended = false;
-    for (int i = 0; i < n; ++i) {
-        if (Kernel::Value(g[i], k, y + i)) {
-            if (ended)
-                return Failed(rule.failure);
-            if (first < 0)
-                first = i;
-            end = i + 1;
-        } else {
-            if (rule.reaction != Reaction::EdgesOnly)
-                return Failed(rule.reaction == Reaction::Abort ? rule.failure : Failure::TooFewSamples);
-            ended = first >= 0;
-        }
-    }
-    return first < 0 ? Failed(Failure::TooFewSamples) : Checked(first, end - first);
+    if (failure != Failure::None)
+        return Failed(failure);
+    return run.first < 0 ? Failed(Failure::TooFewSamples) : Checked(run.first, run.end - run.first);
 }
 
 // Moves i to the next peak (upper) or valley of y, stopping at end: past the
@@ -178,13 +155,32 @@ inline quint64 OrderKey(double value)
 
 } // namespace
 
+ElementwiseStream::ElementwiseStream(short id, double A, double B, double C, double reference)
+    : m_Id(id)
+    , m_K {A, B, C, reference}
+{
+    const ElementwiseRule rule = RuleOf(id);
+    m_Reaction = rule.reaction;
+    m_RuleFailure = rule.failure;
+}
+
+Result ElementwiseStream::Finish() const
+{
+    return Finished(m_Run, m_Failure);
+}
+
+Result CombineStream::Finish() const
+{
+    return Finished(m_Run, m_Failure);
+}
+
 Result Elementwise(short id, const double* g, int n, double A, double B, double C, double* y)
 {
-    const ElementwiseCoefficients k {A, B, C, n > 0 ? g[0] : 0.0};
-    const ElementwiseRule rule = RuleOf(id);
-    Result result = Failed(Failure::TooFewSamples);
-    VisitElementwiseKernel(id, [&](auto kernel) { result = ElementwiseLoop<decltype(kernel)>(g, n, k, rule, y); });
-    return result;
+    ElementwiseStream stream(id, A, B, C, n > 0 ? g[0] : 0.0);
+    auto into = [y](int i, double value) { y[i] = value; };
+    if (n > 0)
+        stream.Feed(g, n, 0, into);
+    return stream.Finish();
 }
 
 int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
@@ -227,42 +223,62 @@ template <typename Kernel>
 Result CombineLoop(const double* x1, const double* s1, int n1, const double* x2, const double* s2, int n2, double A,
     double B, double* x, double* y)
 {
+    // Positions count the pairs, so the result run starts at 0.
+    ResultRun run;
     int count = 0;
-    bool ended = false;
     int k = 0;
     for (int j = 0; j < n1 && k < n2; ++j) {
         while (k < n2 && x2[k] < x1[j])
             ++k;
         if (k == n2 || !(x2[k] == x1[j]))
             continue;
-        if (Kernel::Value(A * s1[j], B * s2[k], y + count)) {
-            if (ended)
-                return Failed(Failure::InvalidValues);
-            x[count++] = x1[j];
-        } else {
-            ended = count > 0; // a division by zero
+        if (!Kernel::Value(A * s1[j], B * s2[k], y + count)) {
+            run.Reject(); // a division by zero
+            continue;
         }
+        if (!run.Accept(count))
+            return Failed(Failure::InvalidValues);
+        x[count++] = x1[j];
     }
     return Checked(0, count);
 }
 
-// The slope at every sample of n, a(i) the abscissa.
+// Where SlopeLoop's slopes go: computed straight into outY, each with the X
+// of its sample.
+struct SlopeArrays {
+    const double* x;
+    double* outX;
+    double* outY;
+    int count = 0;
+    static constexpr bool Numbered = true;
+    double* Room(int) { return outY + count; }
+    void operator()(const double* slopes, const int* samples, int m)
+    {
+        for (int k = 0; k < m; ++k) {
+            outY[count] = slopes[k];
+            outX[count++] = x[samples[k]];
+        }
+    }
+};
+
+// The slope at every sample of n (SlopeStream, as SeriesSlope defines it),
+// a(i) the abscissa, made a block at a time.
 template <typename Abscissa>
 Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, double* outX, double* outY)
 {
-    int count = 0;
-    if (n >= 2) {
-        for (int i = 0; i < n; ++i) {
-            const int before = i > 0 ? i - 1 : i;
-            const int after = i < n - 1 ? i + 1 : i;
-            // As SeriesSlope: the one definition of a slope, over the abscissas here.
-            const double run = a(after) - a(before);
-            if (run == 0.0)
-                continue;
-            outY[count] = (s[after] - s[before]) / run;
-            outX[count++] = x[i];
-        }
+    if (n < 2)
+        return Failed(Failure::TooFewSamples);
+    SlopeStream stream;
+    SlopeArrays sink {x, outX, outY};
+    int& count = sink.count;
+    double block[512];
+    for (int first = 0; first < n; first += 512) {
+        const int length = qMin(n - first, 512);
+        for (int j = 0; j < length; ++j)
+            block[j] = a(first + j);
+        stream.Feed(block, s + first, length, sink);
     }
+    stream.Finish(sink);
     return Checked(0, count);
 }
 
@@ -270,16 +286,14 @@ template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s,
 {
     if (n < 2)
         return Failed(Failure::TooFewSamples);
-    // The area is summed on its own and scaled once per sample, so B does not
-    // round into the running sum.
-    double area = 0.0;
-    y[0] = A;
-    double before = a(0);
-    for (int i = 1; i < n; ++i) {
-        const double here = a(i);
-        area += TrapezoidStep(before, s[i - 1], here, s[i]);
-        y[i] = A + B * area;
-        before = here;
+    AreaStream stream(A, B);
+    auto sink = [y](int i, double value) { y[i] = value; };
+    double block[512];
+    for (int first = 0; first < n; first += 512) {
+        const int length = qMin(n - first, 512);
+        for (int j = 0; j < length; ++j)
+            block[j] = a(first + j);
+        stream.Feed(block, s + first, length, sink);
     }
     return Checked(0, n);
 }
@@ -308,19 +322,61 @@ Result DerivativeOverTime(const double* x, double dt, const double* s, int n, do
         x, [x, dt](int i) { return x[i] * dt; }, s, n, outX, outY);
 }
 
-QList<int> MidPoints(const double* y, int n)
+void MidPointScan::Feed(const double* y, int n)
 {
-    QList<int> marks;
-    bool rising = false;
-    for (int u = 0; u + 1 < n; ++u) {
-        if (y[u + 1] >= y[u]) {
-            rising = true;
-        } else if (rising) {
-            marks.append(u);
-            rising = false;
-        }
+    if (n <= 0)
+        return;
+    int j = 0;
+    if (m_Seen == 0) {
+        m_Last = y[0];
+        m_Seen = j = 1;
     }
-    return marks;
+    // A rise turns into a fall at the sample before a fall that follows a
+    // rise. Without branches: a noisy slope turns at random, which no branch
+    // predictor follows. Marks gather on the stack a block at a time.
+    int marks[512];
+    bool rising = m_Rising;
+    double last = m_Last;
+    int seen = m_Seen;
+    while (j < n) {
+        const int block = qMin(n - j, 512);
+        const double* values = y + j;
+        int found = 0;
+        for (int k = 0; k < block; ++k) {
+            const bool up = values[k] >= last;
+            marks[found] = seen + k - 1;
+            found += int(rising && !up);
+            rising = up;
+            last = values[k];
+        }
+        m_Marks.insert(m_Marks.end(), marks, marks + found);
+        j += block;
+        seen += block;
+    }
+    m_Rising = rising;
+    m_Last = last;
+    m_Seen = seen;
+}
+
+void MidPointScan::Restart()
+{
+    m_Marks.clear();
+    m_Rising = false;
+    m_Last = 0.0;
+    m_Seen = 0;
+}
+
+QVector<int> MidPointScan::Marks() const
+{
+    return QVector<int>(m_Marks.cbegin(), m_Marks.cend());
+}
+
+QVector<int> MidPoints(const double* y, int n)
+{
+    MidPointScan scan;
+    if (n > 0)
+        scan.Feed(y, n);
+    return scan.Marks();
 }
 
 Result Integral(const double* a, const double* s, int n, double A, double B, double* y)
@@ -333,27 +389,56 @@ Result IntegralOverTime(const double* x, double dt, const double* s, int n, doub
     return AreaLoop([x, dt](int i) { return x[i] * dt; }, s, n, A, B, y);
 }
 
-Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY)
+namespace {
+
+// The envelope's samples: take(j, value) for the samples j from the first
+// accepted extreme to the last, in order.
+template <typename XAt, typename Take>
+void EnvelopeWalk(const XAt& x, const double* y, int n, double A, bool upper, const Take& take)
 {
-    n = DropNotANumber(x, y, n);
-    int count = 0;
     WalkExtremes(y, n, A, upper, true, [&](int c, int last) {
         if (last < 0) {
-            outX[count] = x[c];
-            outY[count++] = y[c];
+            take(c, y[c]);
             return;
         }
         // Straight in X from the last extreme to this one (by position when
         // both share an X), one sample per source sample.
         const double rise = y[c] - y[last];
-        const double run = x[c] - x[last];
+        const double xLast = x(last);
+        const double run = x(c) - xLast;
         for (int j = last + 1; j <= c; ++j) {
-            const double part = run != 0.0 ? (x[j] - x[last]) / run : double(j - last) / double(c - last);
-            outX[count] = x[j];
-            outY[count++] = j == c ? y[c] : y[last] + rise * part;
+            const double part = run != 0.0 ? (x(j) - xLast) / run : double(j - last) / double(c - last);
+            take(j, j == c ? y[c] : y[last] + rise * part);
         }
     });
+}
+
+} // namespace
+
+Result Envelope(double* x, double* y, int n, double A, bool upper, double* outX, double* outY)
+{
+    n = DropNotANumber(x, y, n);
+    int count = 0;
+    EnvelopeWalk([x](int i) { return x[i]; }, y, n, A, upper, [&](int j, double value) {
+        outX[count] = x[j];
+        outY[count++] = value;
+    });
     return Checked(0, count);
+}
+
+Result EnvelopeOverProgression(
+    const double* y, int n, double firstX, double step, int start, double A, bool upper, CColumnWriter* out)
+{
+    int first = -1;
+    int count = 0;
+    auto x = [=](int i) { return i + start == 0 ? firstX : firstX + double(i + start) * step; };
+    EnvelopeWalk(x, y, n, A, upper, [&](int j, double value) {
+        if (first < 0)
+            first = j;
+        out->Put(value);
+        ++count;
+    });
+    return Checked(qMax(first, 0), count);
 }
 
 Result Frequency(double* x, double* y, int n, double A, double dt, double* outX, double* outY)

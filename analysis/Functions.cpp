@@ -1,5 +1,6 @@
 #include "analysis/Functions.h"
 
+#include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using AnalysisMath::Failure;
 using AnalysisMath::Result;
@@ -19,6 +21,43 @@ namespace {
 short ResultPrefix(const CDataBranch& source, bool ofTime)
 {
     return ofTime ? short(UnitPrefixNone) : source.m_UnitPrefix;
+}
+
+// The range start ... end of a series, normalised: its first sample and its
+// number of samples (0: none).
+struct SampleRange {
+    int start = 0;
+    int count = 0;
+};
+
+SampleRange RangeOf(const CDataBranch& series, long start, long end)
+{
+    ValidateStartEndIndexes(start, end, series.GetSampleCount());
+    SampleRange range;
+    if (end >= start) {
+        range.start = int(start);
+        range.count = int(end - start + 1);
+    }
+    return range;
+}
+
+// Calls visit(a, n, position) with the arguments of a range read in place,
+// a block at a time: its values, or with the time option the times of its
+// samples (X times dt, as CreateTimeArray makes them). False at the first
+// block that holds a missing sample, which the general way must take out.
+template <typename Visit>
+bool VisitArguments(const CDataBranch& series, const SampleRange& range, bool ofTime, const Visit& visit)
+{
+    if (!ofTime)
+        return SeriesPieces::VisitPresentY(series, range.start, range.count, visit);
+    const double dt = series.m_SampleInterval;
+    return SeriesPieces::VisitPresentXY(
+        series, range.start, range.count, [&](const double* x, const double*, int n, int position) {
+            double times[SeriesPieces::XBlock];
+            for (int j = 0; j < n; ++j)
+                times[j] = x[j] * dt;
+            visit(times, n, position);
+        });
 }
 
 } // namespace
@@ -125,6 +164,33 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const
     const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
     int kind)
 {
+    count = qMax(count, 0);
+    // X that the series would keep as a first value and a step (sample
+    // numbers without a gap) is told as such, not written into fresh storage
+    // to be compared there: bit for bit, as the series compares it.
+    const double first = count > 0 ? x[0] : 0.0;
+    const double step = count > 1 ? x[1] - first : 0.0;
+    bool regular = true;
+    for (int i = 0; i < count && regular; ++i) {
+        const double expected = SeriesPieces::ProgressionAt(first, step, i);
+        regular = std::memcmp(&expected, x + i, sizeof(double)) == 0;
+    }
+    CNewSamples samples;
+    // Lacking memory for the samples, no series is made.
+    if (!samples.Reserve(count, !regular))
+        return nullptr;
+    if (regular)
+        samples.SetRegularX(first, step);
+    else
+        samples.X().write(0, x, count);
+    samples.Y().write(0, y, count);
+    return AddFunctionBranch(
+        parentKey, &samples, count, name, description, sampleInterval, unit, unitPrefix, kind);
+}
+
+CDataBranch* CFunctions::AddFunctionBranch(int parentKey, CNewSamples* samples, int count, const QString& name,
+    const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind)
+{
     const int key = m_Parts.store.CreateDataBranch(kind, sampleInterval, -1, -1, parentKey);
     CDataBranch* branch = m_Parts.store.GetDataBranch(key);
     if (!branch)
@@ -137,11 +203,9 @@ CDataBranch* CFunctions::AddFunctionBranch(int parentKey, const double* x, const
     branch->m_Unit = unit;
     branch->m_UnitPrefix = unitPrefix;
     branch->m_SampleInterval = sampleInterval;
-    if (count > 0 && branch->AppendSamples(x, y, count) != count) {
-        // Lacking memory for the samples: no partial result is left behind.
-        m_Parts.store.DeleteDataBranch(key);
-        return nullptr;
-    }
+    // The samples were computed where no other thread could see them; the
+    // new series publishes them all at once.
+    branch->TakeSamples(samples, count);
     // Listed under its parent only once it is complete.
     m_Parts.store.AddChildBranch(key, parentKey);
     if (kind == SpecialSensorFittedCurve) {
@@ -216,6 +280,8 @@ void CFunctions::TrimBuffers()
         if (buffer->capacity() > KeptBufferValues)
             *buffer = QVector<double>();
     }
+    if (m_Buffers.midPoints.Capacity() > KeptBufferValues)
+        m_Buffers.midPoints = AnalysisMath::MidPointScan();
 }
 
 void CFunctions::Report(Failure failure)
@@ -269,6 +335,21 @@ void CFunctions::Report(Failure failure)
     m_Parts.prompts.Message(nullptr, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
+CDataBranch* CFunctions::StoreInPlace(const Result& result, CNewSamples* out, const CDataBranch& source, int start,
+    const QString& name, const QString& unit, short unitPrefix)
+{
+    if (result.failure != Failure::None) {
+        Report(result.failure);
+        return nullptr;
+    }
+    if (!SeriesPieces::TakeSourceX(source, start + result.first, result.count, out)) {
+        Report(Failure::NoMemory);
+        return nullptr;
+    }
+    return AddFunctionBranch(source.m_Key, out, result.count, name, name, source.m_SampleInterval, unit, unitPrefix,
+        SpecialSensorFunction);
+}
+
 CDataBranch* CFunctions::Store(const Result& result, const double* x, const double* y, const CDataBranch& source,
     const QString& name, const QString& unit, short unitPrefix)
 {
@@ -287,6 +368,25 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
 {
     if (!source)
         return nullptr;
+    const SampleRange range = RangeOf(*source, start, end);
+    if (range.count > 0) {
+        // Read where the samples are stored, computed straight into the result's storage.
+        CNewSamples out;
+        if (!out.Reserve(range.count, false)) {
+            Report(Failure::NoMemory);
+            return nullptr;
+        }
+        // The first argument, for Delta Y (a missing one stops the reading at once).
+        const double reference = g1IsTime ? source->GetXSample(range.start) * source->m_SampleInterval
+                                          : source->GetYSample(range.start);
+        AnalysisMath::ElementwiseStream stream(id, A, B, C, reference);
+        CColumnWriter writer(out.Y());
+        auto sink = [&writer](int, double value) { writer.Put(value); };
+        if (VisitArguments(*source, range, g1IsTime,
+                [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); }))
+            return StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
+                ResultPrefix(*source, g1IsTime));
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -402,6 +502,33 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
 {
     if (!source1 || !source2)
         return nullptr;
+    if (SeriesPieces::SameSampleNumbers(*source1, *source2)) {
+        // Sample j pairs with sample j: both read in place, pair by pair.
+        SampleRange range = RangeOf(*source1, start, end);
+        range.count = qMin(range.count, source2->GetSampleCount() - range.start);
+        if (range.count > 0) {
+            CNewSamples out;
+            if (!out.Reserve(range.count, false)) {
+                Report(Failure::NoMemory);
+                return nullptr;
+            }
+            AnalysisMath::CombineStream stream(id, A, B);
+            CColumnWriter writer(out.Y());
+            auto sink = [&writer](int, double value) { writer.Put(value); };
+            bool present = true;
+            present = VisitArguments(*source1, range, g1IsTime, [&](const double* g1, int n, int position) {
+                // The second series' block of the same samples.
+                present = present
+                    && VisitArguments(*source2, SampleRange {range.start + position, n}, g2IsTime,
+                        [&](const double* g2, int m, int offset) {
+                            stream.Feed(g1 + offset, g2, m, position + offset, sink);
+                        });
+            }) && present;
+            if (present)
+                return StoreInPlace(
+                    stream.Finish(), &out, *source1, range.start, name, source1->m_Unit, source1->m_UnitPrefix);
+        }
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     // The range is the first series'; its samples may pair with any of the second's.
@@ -445,11 +572,171 @@ CDataBranch* CFunctions::FunctionDiv2Functions(CDataBranch* source1, bool g1IsTi
 
 // Derivative, integral, envelope and frequency.
 
+namespace {
+
+// Calls visit(a, s, n, position) over a range read in place, with the
+// abscissa a (the samples' times, or the X-axis series' values at the same
+// positions) and the values s (the samples' values, or with the time option
+// their times), a block at a time.
+// False at the first block that holds a missing sample of either series.
+template <typename Visit>
+bool VisitCalculus(const CDataBranch& source, const SampleRange& range, bool ofTime, const CDataBranch* axis,
+    const Visit& visit)
+{
+    const double dt = source.m_SampleInterval;
+    double first = 0.0;
+    double step = 0.0;
+    const bool implicit = source.GetXProgression(&first, &step);
+    // Times only where they are used; implicit X goes into them directly, by
+    // the series' own formula (X times dt, as CreateTimeArray makes them).
+    const bool timed = !axis || ofTime;
+    bool present = true;
+    auto block = [&](const double* x, const double* y, int n, int position) {
+        double times[SeriesPieces::XBlock];
+        if (timed && x) {
+            for (int j = 0; j < n; ++j)
+                times[j] = x[j] * dt;
+        } else if (timed) {
+            const int at = range.start + position;
+            for (int j = 0; j < n; ++j)
+                times[j] = SeriesPieces::ProgressionAt(first, step, at + j) * dt;
+        }
+        const double* values = ofTime ? times : y;
+        if (!axis) {
+            visit(times, values, n, position);
+            return;
+        }
+        // The X-axis series' block of the same samples.
+        present = present
+            && SeriesPieces::VisitPresentY(*axis, range.start + position, n,
+                [&](const double* a, int m, int offset) { visit(a, values + offset, m, position + offset); });
+    };
+    if (implicit)
+        present = SeriesPieces::VisitPresentY(source, range.start, range.count,
+                      [&](const double* y, int n, int position) { block(nullptr, y, n, position); })
+            && present;
+    else
+        present = SeriesPieces::VisitPresentXY(source, range.start, range.count, block) && present;
+    return present;
+}
+
+// The range of source that an X-axis series pairs with by position (see
+// SameSampleNumbers), or an empty one when the two do not pair that way.
+SampleRange PairedInPlace(const CDataBranch& source, const CDataBranch* axis, long start, long end)
+{
+    SampleRange range = RangeOf(source, start, end);
+    if (axis) {
+        if (!SeriesPieces::SameSampleNumbers(source, *axis))
+            return SampleRange();
+        range.count = qMin(range.count, axis->GetSampleCount() - range.start);
+    }
+    return range.count > 0 ? range : SampleRange();
+}
+
+// The running integral over a range read in place, computed into out.
+enum class InPlace { Computed, GeneralWay, NoMemory };
+InPlace AreaInPlace(const CDataBranch& source, const SampleRange& range, bool g1IsTime, const CDataBranch* xSeries,
+    double A, double B, CNewSamples* out)
+{
+    // Fewer than two samples, or a missing one among them, go the general way.
+    if (range.count < 2)
+        return InPlace::GeneralWay;
+    if (!out->Reserve(range.count, false))
+        return InPlace::NoMemory;
+    AnalysisMath::AreaStream stream(A, B);
+    CColumnWriter writer(out->Y());
+    auto sink = [&writer](int, double value) { writer.Put(value); };
+    const bool present = VisitCalculus(source, range, g1IsTime, xSeries,
+        [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+    return present ? InPlace::Computed : InPlace::GeneralWay;
+}
+
+// The values of a result written into its storage and, when scan is not
+// null, looked through for the derivative's mid-points a block at a time
+// while they are in the cache.
+class ScannedWriter
+{
+public:
+    ScannedWriter(CSampleColumn& column, AnalysisMath::MidPointScan* scan)
+        : m_Writer(column)
+        , m_Scan(scan)
+    { }
+    // One slope per sample: which sample each belongs to is not needed.
+    static constexpr bool Numbered = false;
+    // Slopes are computed in the storage itself where the chunk holds them.
+    double* Room(int n)
+    {
+        m_Room = m_Writer.Room(n);
+        return m_Room;
+    }
+    void operator()(const double* values, const int*, int n)
+    {
+        if (values == m_Room)
+            m_Writer.Advance(n);
+        else
+            m_Writer.Put(values, n);
+        m_Room = nullptr;
+        if (m_Scan)
+            m_Scan->Feed(values, n);
+    }
+
+private:
+    CColumnWriter m_Writer;
+    AnalysisMath::MidPointScan* m_Scan;
+    double* m_Room = nullptr;
+};
+
+} // namespace
+
 CDataBranch* CFunctions::FunctionDerivative(
     CDataBranch* source, bool g1IsTime, long start, long end, const QString& name, CDataBranch* xSeries)
 {
     if (!source)
         return nullptr;
+    QString resultName = name;
+    QString unit;
+    if (name.isEmpty()) {
+        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
+        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
+    }
+    // Hand-sampled series and XY graphs show where the slope peaks.
+    const bool marked = xSeries || source->m_RateCode == 0;
+    auto markPeaks = [&](CDataBranch* series, const QVector<int>& marks) {
+        if (series && !marks.isEmpty()) {
+            series->m_PeakIndexes = marks;
+            series->m_PeakSourceKey = source->m_Key;
+        }
+    };
+
+    const SampleRange range = PairedInPlace(*source, xSeries, start, end);
+    if (range.count >= 2) {
+        // Every sample has its slope unless an abscissa repeats; then the
+        // result's X is not the source's, and the general way below makes it.
+        CNewSamples out;
+        if (!out.Reserve(range.count, false)) {
+            Report(Failure::NoMemory);
+            return nullptr;
+        }
+        TrimOnReturn trim {this};
+        AnalysisMath::MidPointScan& scan = m_Buffers.midPoints;
+        scan.Restart();
+        AnalysisMath::SlopeStream stream;
+        ScannedWriter sink(out.Y(), marked ? &scan : nullptr);
+        const bool present = VisitCalculus(*source, range, g1IsTime, xSeries,
+            [&](const double* a, const double* s, int n, int) { stream.Feed(a, s, n, sink); });
+        if (present)
+            stream.Finish(sink);
+        if (present && stream.Skipped() == 0) {
+            AnalysisMath::Result result;
+            result.count = range.count;
+            CDataBranch* series = StoreInPlace(
+                result, &out, *source, range.start, resultName, unit, ResultPrefix(*source, g1IsTime));
+            if (series && marked)
+                markPeaks(series, scan.Marks());
+            return series;
+        }
+    }
+
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -476,23 +763,10 @@ CDataBranch* CFunctions::FunctionDerivative(
         result = AnalysisMath::DerivativeOverTime(
             b.x.constData(), source->m_SampleInterval, b.y.constData(), n, b.outX.data(), b.outY.data());
     }
-
-    QString resultName = name;
-    QString unit;
-    if (name.isEmpty()) {
-        resultName = QStringLiteral("%1(%2) / %3").arg(tr("d"), source->m_Name, xSeries ? tr("dx") : tr("dt"));
-        unit = QStringLiteral("%1/%2").arg(source->m_Unit, xSeries ? xSeries->m_Unit : tr("s"));
-    }
     CDataBranch* series = Store(
         result, b.outX.constData(), b.outY.constData(), *source, resultName, unit, ResultPrefix(*source, g1IsTime));
-    // Hand-sampled series and XY graphs show where the slope peaks.
-    if (series && (xSeries || source->m_RateCode == 0)) {
-        const QList<int> marks = AnalysisMath::MidPoints(b.outY.constData() + result.first, result.count);
-        if (!marks.isEmpty()) {
-            series->m_PeakIndexes = marks;
-            series->m_PeakSourceKey = source->m_Key;
-        }
-    }
+    if (series && marked)
+        markPeaks(series, AnalysisMath::MidPoints(b.outY.constData() + result.first, result.count));
     return series;
 }
 
@@ -500,6 +774,22 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
 {
     if (!source)
         return nullptr;
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
+    const SampleRange range = PairedInPlace(*source, nullptr, start, end);
+    CNewSamples out;
+    switch (AreaInPlace(*source, range, g1IsTime, nullptr, A, B, &out)) {
+    case InPlace::Computed: {
+        Result result;
+        result.count = range.count;
+        return StoreInPlace(result, &out, *source, range.start, name, unit, ResultPrefix(*source, g1IsTime));
+    }
+    case InPlace::NoMemory:
+        Report(Failure::NoMemory);
+        return nullptr;
+    case InPlace::GeneralWay:
+        break;
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
@@ -508,8 +798,6 @@ CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, lo
     SizeResult(n);
     const Result result = AnalysisMath::IntegralOverTime(
         b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
     return Store(result, b.x.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
@@ -520,6 +808,22 @@ CDataBranch* CFunctions::FunctionIntegral(
         return nullptr;
     if (!xSeries)
         return FunctionIntegral(source, g1IsTime, start, end, A, B);
+    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
+    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
+    const SampleRange range = PairedInPlace(*source, xSeries, start, end);
+    CNewSamples out;
+    switch (AreaInPlace(*source, range, g1IsTime, xSeries, A, B, &out)) {
+    case InPlace::Computed: {
+        Result result;
+        result.count = range.count;
+        return StoreInPlace(result, &out, *source, range.start, name, unit, ResultPrefix(*source, g1IsTime));
+    }
+    case InPlace::NoMemory:
+        Report(Failure::NoMemory);
+        return nullptr;
+    case InPlace::GeneralWay:
+        break;
+    }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     ReadRange(*source, start, end, &b.x, &b.y);
@@ -535,8 +839,6 @@ CDataBranch* CFunctions::FunctionIntegral(
     // Along the samples' order: a path that turns back on the X axis takes
     // its area back, as y dx does.
     const Result result = AnalysisMath::Integral(pairs.a, pairs.y, n, A, B, b.outY.data());
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
     return Store(result, pairs.x, b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
 }
 
@@ -547,6 +849,27 @@ CDataBranch* CFunctions::FunctionEnvelope(
         return nullptr;
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
+    const SampleRange range = RangeOf(*source, start, end);
+    double firstX = 0.0;
+    double step = 0.0;
+    if (range.count > 0 && source->GetXProgression(&firstX, &step)) {
+        // The extremes are looked for back and forth: the values are read
+        // once into a kept buffer, the X values follow from the progression,
+        // and the envelope goes straight into the result's storage.
+        source->CopySamples(range.start, range.count, nullptr, &b.y);
+        const int n = b.y.size();
+        if (n == range.count && !SeriesPieces::HasMissingValue(b.y.constData(), n, true)) {
+            CNewSamples out;
+            if (!out.Reserve(n, false)) {
+                Report(Failure::NoMemory);
+                return nullptr;
+            }
+            CColumnWriter writer(out.Y());
+            const Result result = AnalysisMath::EnvelopeOverProgression(
+                b.y.constData(), n, firstX, step, range.start, A, upper, &writer);
+            return StoreInPlace(result, &out, *source, range.start, name, source->m_Unit, source->m_UnitPrefix);
+        }
+    }
     const int n = ReadRange(*source, start, end, &b.x, &b.y);
     SizeResult(n);
     const Result result = AnalysisMath::Envelope(b.x.data(), b.y.data(), n, A, upper, b.outX.data(), b.outY.data());

@@ -11,6 +11,7 @@
 
 class CDataBranch;
 class CDataManager;
+class CNewSamples;
 class CPradovalSignals;
 class CPromptService;
 
@@ -76,6 +77,10 @@ public:
         const QString& name, const QString& description, double sampleInterval, const QString& unit, short unitPrefix,
         int kind);
     CDataBranch* AddFunctionBranch(int parentKey, const double* x, const double* y, int count, const QString& name,
+        const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
+    // The same with the first count samples computed straight into samples
+    // (its columns are taken over).
+    CDataBranch* AddFunctionBranch(int parentKey, CNewSamples* samples, int count, const QString& name,
         const QString& description, double sampleInterval, const QString& unit, short unitPrefix, int kind);
 
     // target := every value of source times the series' sample interval: the
@@ -284,6 +289,7 @@ private:
         QVector<double> pairX;
         QVector<double> pairA;
         QVector<double> pairY;
+        AnalysisMath::MidPointScan midPoints;
     };
     // A range (b.x, b.y) paired with the X-axis series read into (b.x2, b.a):
     // its sample numbers, X-axis values and values.
@@ -319,6 +325,10 @@ private:
         const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
+    // The same for a result computed into out, whose values belong to the
+    // samples from start + result.first of source, one to one.
+    CDataBranch* StoreInPlace(const AnalysisMath::Result& result, CNewSamples* out, const CDataBranch& source,
+        int start, const QString& name, const QString& unit, short unitPrefix);
     // Creates the result of a function over source, or shows why there is none.
     CDataBranch* Store(const AnalysisMath::Result& result, const double* x, const double* y, const CDataBranch& source,
         const QString& name, const QString& unit, short unitPrefix);

@@ -1,5 +1,6 @@
 #include "analysis/Functions.h"
 
+#include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
@@ -24,19 +25,91 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
 {
     if (!series)
         return nullptr;
+    if (name.isEmpty())
+        name = QStringLiteral("%1(%2)").arg(tr("Avg"), series->m_Name);
+    const long stored = series->GetSampleCount();
+    long first = start;
+    long last = end;
+    ValidateStartEndIndexes(first, last, stored);
+    // A window longer than half the series is shortened to half of it.
+    long n = qMax(qMin(stored / 2, width), 1L);
+    const long back = (n - 1) / 2;
+    const long ahead = n / 2;
+
+    // The samples that the windows reach: read in place when none is missing.
+    const long reachLow = qMax(0L, first - back);
+    const long reachHigh = qMin(stored - 1, last + ahead);
+    if (last - first + 1 >= 2
+        && !SeriesPieces::HasMissingSample(*series, int(reachLow), int(reachHigh - reachLow + 1))) {
+        const int made = int(last - first + 1);
+        CNewSamples out;
+        if (!out.Reserve(made, false)) {
+            Report(AnalysisMath::Failure::NoMemory);
+            return nullptr;
+        }
+        // As below, every value present: one in and one out of the window
+        // per mean, both read where they are stored.
+        CColumnWriter writer(out.Y());
+        long double sum = 0.0L;
+        int present = 0;
+        long from = reachLow; // the window [from, to) of the last mean
+        long to = reachLow;
+        long p = first;
+        // The means up to until, each window moved sample by sample.
+        auto stepTo = [&](long until) {
+            SeriesPieces::YReader entering(*series, int(to));
+            SeriesPieces::YReader leaving(*series, int(from));
+            for (; p <= until; ++p) {
+                for (const long end = qMin(stored - 1, p + ahead) + 1; to < end; ++to, ++present)
+                    sum += entering.Get();
+                for (const long begin = qMax(0L, p - back); from < begin; ++from, --present)
+                    sum -= leaving.Get();
+                writer.Put(double(sum) / present);
+            }
+        };
+        // Between the ends, every window takes one sample in and lets one
+        // out: a loop over the stored pieces of both and of the result,
+        // with no call inside, so the sum stays in a register. The same
+        // additions in the same order as stepTo.
+        const long steadyFirst = qMax(first + 1, back + 1);
+        const long steadyLast = qMin(last, stored - 1 - ahead);
+        stepTo(qMin(last, steadyFirst - 1));
+        if (p <= steadyLast) {
+            long double running = sum;
+            const double width = present;
+            while (p <= steadyLast) {
+                int entering = 0;
+                int leaving = 0;
+                int room = 0;
+                const double* in = series->YSpan(int(p + ahead), &entering);
+                const double* gone = series->YSpan(int(p - back - 1), &leaving);
+                double* into = writer.Span(&room);
+                const int length = int(qMin<long>(qMin(qMin(entering, leaving), room), steadyLast - p + 1));
+                for (int k = 0; k < length; ++k) {
+                    running += in[k];
+                    running -= gone[k];
+                    into[k] = double(running) / width;
+                }
+                writer.Advance(length);
+                p += length;
+            }
+            sum = running;
+            from = p - 1 - back;
+            to = p + ahead;
+        }
+        stepTo(last);
+        if (!SeriesPieces::TakeSourceX(*series, int(first), made, &out)) {
+            Report(AnalysisMath::Failure::NoMemory);
+            return nullptr;
+        }
+        return AddFunctionBranch(series->m_Key, &out, made, name, name, series->m_SampleInterval, series->m_Unit,
+            series->m_UnitPrefix, SpecialSensorFunction);
+    }
+
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
     series->CopySamples(0, -1, &b.x, &b.y);
-    const long count = b.y.size();
-    long first = start;
-    long last = end;
-    ValidateStartEndIndexes(first, last, count);
-
-    // A window longer than half the series is shortened to half of it.
-    long n = qMin(count / 2, width);
-    n = qMax(n, 1L);
-    const long back = (n - 1) / 2;
-    const long ahead = n / 2;
+    const long count = qMin<long>(b.y.size(), stored);
 
     SizeResult(int(qMax(0L, last - first + 1)));
     const double* x = b.x.constData();
@@ -72,8 +145,6 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
         meanX[made] = x[p];
         meanY[made++] = double(sum) / present;
     }
-    if (name.isEmpty())
-        name = QStringLiteral("%1(%2)").arg(tr("Avg"), series->m_Name);
     if (made < 2) {
         Report(AnalysisMath::Failure::TooFewSamples);
         return nullptr;

@@ -3,10 +3,13 @@
 // and equation. The numbers are in CurveFits.
 #include "analysis/Functions.h"
 
+#include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/Utilities.h"
+
+#include <algorithm>
 
 using AnalysisMath::Failure;
 using AnalysisMath::Fit;
@@ -50,6 +53,32 @@ Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVecto
     return pairs;
 }
 
+// Leaves out the pairs (x, y, a) where y or a is a missing sample, in place.
+void DropIncompletePairs(QVector<double>& x, QVector<double>& y, QVector<double>& a)
+{
+    const int n = std::min({x.size(), y.size(), a.size()});
+    int kept = 0;
+    // Most series have no missing sample: nothing is written (or detached) then.
+    while (kept < n && y.at(kept) != NoSampleValue && a.at(kept) != NoSampleValue)
+        ++kept;
+    if (kept < n) {
+        double* xs = x.data();
+        double* ys = y.data();
+        double* as = a.data();
+        for (int i = kept + 1; i < n; ++i) {
+            if (ys[i] == NoSampleValue || as[i] == NoSampleValue)
+                continue;
+            xs[kept] = xs[i];
+            ys[kept] = ys[i];
+            as[kept] = as[i];
+            ++kept;
+        }
+    }
+    x.resize(kept);
+    y.resize(kept);
+    a.resize(kept);
+}
+
 } // namespace
 
 CDataBranch* CFunctions::CurveFit(
@@ -77,6 +106,41 @@ CDataBranch* CFunctions::CurveFit(
     }
     if (!xSeries)
         return FitOverTime(family, source, start, end, count);
+    if (!source)
+        return nullptr;
+    // The exponential law is fitted from the first to the last positive value
+    // in X-axis order, so its samples are sorted; the other laws take every
+    // paired sample whatever its order, and are fitted in sample order, the
+    // order their curve is drawn in.
+    if (family != CurveFamily::Exponential) {
+        TrimOnReturn trim {this};
+        Buffers& b = m_Buffers;
+        const QVector<double>* s = &b.x;
+        const QVector<double>* u = &b.a;
+        const QVector<double>* y = &b.y;
+        if (SeriesPieces::SameSampleNumbers(*source, *xSeries)) {
+            // Sample j pairs with sample j: the same range of both is read.
+            ValidateStartEndIndexes(start, end, qMin(source->GetSampleCount(), xSeries->GetSampleCount()));
+            const int n = end >= start ? int(end - start + 1) : 0;
+            source->CopySamples(int(start), n, &b.x, &b.y);
+            xSeries->CopySamples(int(start), n, nullptr, &b.a);
+            DropIncompletePairs(b.x, b.y, b.a);
+        } else {
+            // Paired by equal sample numbers, in the source's order.
+            ReadRange(*source, start, end, &b.x, &b.y);
+            ReadAll(*xSeries, &b.x2, &b.a);
+            const Paired pairs = PairRangeWithAxis();
+            if (pairs.x != b.x.constData()) {
+                s = &b.pairX;
+                u = &b.pairA;
+                y = &b.pairY;
+            }
+        }
+        const Fit fit = family == CurveFamily::Linear ? AnalysisMath::LinearFit(*s, *u, *y)
+            : family == CurveFamily::Polynomial       ? AnalysisMath::PolynomialFit(*s, *u, *y, count)
+                                                      : AnalysisMath::PowerFit(*s, *u, *y, false);
+        return StoreFit(fit, family, *source, count);
+    }
 
     // The range is the source's samples between the cursors; those of them
     // that have a partner on the X-axis series are fitted, in X-axis order.

@@ -11,9 +11,9 @@
 //   range to the fitted curve series, beside a plain normal-equations pass of
 //   the same model over the same values in plain arrays (the sums, the
 //   solve, the curve into an output allocated beforehand and R²). Goal: each
-//   under 1 s; the fits over an X-axis series, pairing and sorting included,
-//   under 3 s. The statistics of the same series, from copying the range to
-//   the figures: under 1 s.
+//   under 1 s, the fits over an X-axis series with their pairing included.
+//   The statistics of the same series, from copying the range to the
+//   figures: under 1 s.
 #include "analysis/FourierTransform.h"
 #include "analysis/Functions.h"
 #include "bench/BenchSupport.h"
@@ -284,8 +284,8 @@ int main(int argc, char** argv)
     std::vector<double> plainOut(static_cast<size_t>(FitSamples));
 
     std::printf("Curve fits of %d samples, stored series to fitted curve, median (fastest - slowest) of %d, beside a "
-                "plain normal-equations pass of the same model\n(goal: under 1 s; over an X-axis series, pairing "
-                "included, under 3 s):\n",
+                "plain normal-equations pass of the same model\n(goal: under 1 s, over an X-axis series with the "
+                "pairing included):\n",
         FitSamples, FitRuns);
     for (const FitCase& c : fits) {
         std::vector<double> times;
@@ -317,7 +317,7 @@ int main(int argc, char** argv)
         std::printf("  %-44s ", c.name);
         PrintFigures(figures);
         if (c.overXAxis) {
-            std::printf("  %s\n", figures.median < 3000.0 ? "met" : "MISSED");
+            std::printf("  %s\n", figures.median < 1000.0 ? "met" : "MISSED");
         } else {
             const RepeatFigures baseline = FiguresOf(plainTimes);
             std::printf("  plain ");

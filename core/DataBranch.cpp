@@ -184,7 +184,7 @@ struct ColumnBeingRead {
     }
 };
 
-int readIntBlock(QDataStream* stream, QList<int>& list)
+int readIntBlock(QDataStream* stream, QVector<int>& list)
 {
     qint32 count = 0;
     const int header = readBlockHeader(stream, count);
@@ -390,6 +390,13 @@ int CDataBranch::LoadFromFile(QDataStream* stream, int keyOffset)
         if (RecordStreamFailed(stream))
             return DataRecordStreamEnded;
     }
+}
+
+bool CDataBranch::TakeSamples(CNewSamples* samples, int count)
+{
+    if (samples->RegularX())
+        return m_Samples.Adopt(samples->FirstX(), samples->StepX(), std::move(samples->Y()), count);
+    return m_Samples.Adopt(std::move(samples->X()), std::move(samples->Y()), count);
 }
 
 void CDataBranch::StoreLoadedSamples(CSampleColumn* x, CSampleColumn* y, int count)

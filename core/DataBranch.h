@@ -117,6 +117,21 @@ public:
     // changed.
     quint64 GetVersion() const { return m_Samples.Version(); }
 
+    // Reading in place, without a copy (see CSeriesSamples::YSpan): only on
+    // the thread that edits series, the GUI thread. The values from sample i
+    // (below the count) to the end of its storage chunk, their number in
+    // *length; XSpan gives null while X is implicit.
+    const double* YSpan(int i, int* length) const { return m_Samples.YSpan(i, length); }
+    const double* XSpan(int i, int* length) const { return m_Samples.XSpan(i, length); }
+    // While X is implicit: its first value and step; false once X is stored.
+    bool GetXProgression(double* firstX, double* step) const { return m_Samples.Progression(firstX, step); }
+
+    // Takes over count samples computed into samples (its columns are
+    // emptied), published at once; X stays implicit when samples says it is
+    // regular, or when its values allow it. False when the series already
+    // holds samples.
+    bool TakeSamples(CNewSamples* samples, int count);
+
     // True while X is kept as a first value and a step.
     bool HasImplicitX() const { return m_Samples.ImplicitX(); }
     // Memory held for the samples, in bytes.
@@ -158,6 +173,6 @@ public:
     QColor m_Color;
     QTime m_TimeBase; // manual-X series: time of day of the first entry
     CSafeArray<double> m_ElapsedTimes; // manual-X series: seconds since m_TimeBase
-    QList<int> m_PeakIndexes; // derivative series: indexes of local maxima (GUI thread only)
+    QVector<int> m_PeakIndexes; // derivative series: indexes of local maxima (GUI thread only)
     int m_PeakSourceKey = -1;
 };

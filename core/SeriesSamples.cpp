@@ -121,32 +121,53 @@ void CSampleColumn::locate(int i, int* chunk, int* offset)
 
 namespace {
 
-// Full chunks of deleted series, kept for the next series that grows: the
-// first touch of a fresh page costs far more than writing it again, and a
-// result series made, deleted and made again (an analysis redone with other
-// coefficients) would otherwise pay it every time. At most 64 MiB are kept.
+// Chunks of deleted series, kept for the next series that grows: the first
+// touch of a fresh page costs far more than writing it again, and a result
+// series made, deleted and made again (an analysis redone with other
+// coefficients) would otherwise pay it every time, also for the growing
+// chunks that the allocator hands back to the system between two results.
+// Kept: up to 32 full chunks (64 MiB) and 4 of each growing size from 64 KiB
+// (8 MiB); smaller chunks come warm from the allocator anyway.
 class SpareChunks
 {
 public:
-    double* take()
+    // The chunk sizes kept: the growing ones from FirstKept, and the full one.
+    static constexpr int FirstKept = 9;
+    static bool kept(int chunk) { return chunk >= FirstKept; }
+
+    double* take(int chunk)
     {
+        Pool& pool = poolOf(chunk);
         std::lock_guard<std::mutex> lock(m_Lock);
-        return m_Count > 0 ? m_Chunks[--m_Count] : nullptr;
+        return pool.count > 0 ? pool.chunks[--pool.count] : nullptr;
     }
-    bool keep(double* values)
+    bool keep(double* values, int chunk)
     {
+        Pool& pool = poolOf(chunk);
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (m_Count == Kept)
+        if (pool.count == pool.limit)
             return false;
-        m_Chunks[m_Count++] = values;
+        pool.chunks[pool.count++] = values;
         return true;
     }
 
 private:
-    static constexpr int Kept = 32;
+    static constexpr int KeptFull = 32;
+    static constexpr int KeptGrowing = 4;
+    struct Pool {
+        int limit;
+        int count;
+        double* chunks[KeptFull];
+    };
+    Pool& poolOf(int chunk)
+    {
+        return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full;
+    }
+
     std::mutex m_Lock;
-    double* m_Chunks[Kept] = {};
-    int m_Count = 0;
+    Pool m_Full {KeptFull, 0, {}};
+    Pool m_Growing[GrowingChunks - FirstKept] = {{KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}},
+        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
 };
 
 SpareChunks& Spares()
@@ -161,14 +182,16 @@ SpareChunks& Spares()
 double* CSampleColumn::allocateChunk(int chunk)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
+    if (SpareChunks::kept(chunk)) {
+        if (double* spare = Spares().take(qMin(chunk, GrowingChunks)))
+            return spare;
+    }
 #ifdef Q_OS_LINUX
     // A mapping of its own, given back whole when the series goes (or kept
     // as a spare). Pages are faulted in as values arrive: one system call per
     // chunk, and no huge page whose first touch could stall the appender for
     // a compaction of memory.
     if (bytes >= FullChunkBytes) {
-        if (double* spare = Spares().take())
-            return spare;
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return block == MAP_FAILED ? nullptr : static_cast<double*>(block);
     }
@@ -178,11 +201,12 @@ double* CSampleColumn::allocateChunk(int chunk)
 
 void CSampleColumn::freeChunk(double* values, int chunk)
 {
+    if (SpareChunks::kept(chunk) && Spares().keep(values, qMin(chunk, GrowingChunks)))
+        return;
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
 #ifdef Q_OS_LINUX
     if (bytes >= FullChunkBytes) {
-        if (!Spares().keep(values))
-            munmap(values, bytes);
+        munmap(values, bytes);
         return;
     }
 #endif
@@ -241,6 +265,15 @@ double* CSampleColumn::slot(int i)
     return m_Directory.load(std::memory_order_relaxed)->chunks()[chunk] + offset;
 }
 
+double* CSampleColumn::span(int i, int* length) const
+{
+    int chunk = 0;
+    int offset = 0;
+    locate(i, &chunk, &offset);
+    *length = chunkSize(chunk) - offset;
+    return m_Directory.load(std::memory_order_acquire)->chunks()[chunk] + offset;
+}
+
 void CSampleColumn::shrink(int count)
 {
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
@@ -286,6 +319,16 @@ void CSampleColumn::read(int first, int n, double* out) const
     visitChunks(first, n, [&](const double* chunk, int length, int position) {
         std::memcpy(out + (position - first), chunk, size_t(length) * sizeof(double));
     });
+}
+
+bool CNewSamples::Reserve(int count, bool explicitX)
+{
+    if (!m_Y.reserve(count) || (explicitX && !m_X.reserve(count))) {
+        m_X.release();
+        m_Y.release();
+        return false;
+    }
+    return true;
 }
 
 CSeriesSamples::CSeriesSamples()
@@ -548,6 +591,51 @@ bool CSeriesSamples::Adopt(CSampleColumn&& x, CSampleColumn&& y, int count)
     }
     m_ExplicitX.store(!regular, std::memory_order_release);
     m_Count.store(count, std::memory_order_release);
+    return true;
+}
+
+bool CSeriesSamples::Adopt(double firstX, double step, CSampleColumn&& y, int count)
+{
+    QWriteLocker edits(&m_EditLock);
+    CBriefLock lock(m_WriteMutex);
+    if (m_Count.load(std::memory_order_relaxed) != 0)
+        return false;
+    count = qBound(0, count, y.capacity());
+    y.shrink(count);
+    m_Y = std::move(y);
+    m_X.release();
+    m_FirstX = count > 0 ? firstX : 0.0;
+    m_StepX = count > 1 ? step : 0.0;
+    m_ExplicitX.store(false, std::memory_order_release);
+    m_Count.store(count, std::memory_order_release);
+    return true;
+}
+
+const double* CSeriesSamples::YSpan(int i, int* length) const
+{
+    const double* values = m_Y.span(i, length);
+    *length = qMin(*length, Count() - i);
+    return values;
+}
+
+const double* CSeriesSamples::XSpan(int i, int* length) const
+{
+    if (!m_ExplicitX.load(std::memory_order_acquire))
+        return nullptr;
+    const double* values = m_X.span(i, length);
+    *length = qMin(*length, Count() - i);
+    return values;
+}
+
+bool CSeriesSamples::Progression(double* firstX, double* step) const
+{
+    // Read after the count: the first value and step of every published
+    // sample are set before it, and stay when X turns explicit later.
+    const int count = Count();
+    if (m_ExplicitX.load(std::memory_order_acquire))
+        return false;
+    *firstX = count > 0 ? m_FirstX : 0.0;
+    *step = count > 1 ? m_StepX : 0.0;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QtGlobal>
 #include <atomic>
+#include <cstring>
 
 // The values of one column of a series (its X or its Y) in chunks that never
 // move once written, so a reader can copy values that were published to it
@@ -41,6 +42,10 @@ public:
         });
     }
     double* slot(int i);
+    // The room from position i to the end of its chunk: its first value, and
+    // in *length the number of positions it holds. i must lie in the reserved
+    // room; readers use it only below a published count, and clip to it.
+    double* span(int i, int* length) const;
     // Gives back whole chunks that hold no position below count.
     void shrink(int count);
     // Frees every chunk; no reader may be reading.
@@ -89,6 +94,105 @@ private:
     std::atomic<Directory*> m_Directory {nullptr};
     int m_Chunks = 0; // chunks allocated
     int m_Capacity = 0; // positions they hold
+};
+
+// Writes values one after another into a column's reserved room, from a
+// position on, moving to the next chunk where one ends: a result computed
+// sample by sample goes straight into the storage of the series it becomes.
+class CColumnWriter
+{
+public:
+    explicit CColumnWriter(CSampleColumn& column, int first = 0)
+        : m_Column(column)
+        , m_Next(first)
+    { }
+    // The reserved room must hold the value's position.
+    void Put(double value)
+    {
+        if (m_At == m_End)
+            nextChunk();
+        *m_At++ = value;
+    }
+    void Put(const double* values, int n)
+    {
+        while (n > 0) {
+            if (m_At == m_End)
+                nextChunk();
+            const int length = qMin(n, int(m_End - m_At));
+            std::memcpy(m_At, values, size_t(length) * sizeof(double));
+            m_At += length;
+            values += length;
+            n -= length;
+        }
+    }
+    // Room for n values one after another in the current chunk, to be
+    // computed in place and then passed over with Advance(n); null where the
+    // chunk ends before (then Put them).
+    double* Room(int n)
+    {
+        if (m_At == m_End)
+            nextChunk();
+        return m_End - m_At >= n ? m_At : nullptr;
+    }
+    // The room left in the current chunk: its first position, and in
+    // *length how many follow it there.
+    double* Span(int* length)
+    {
+        if (m_At == m_End)
+            nextChunk();
+        *length = int(m_End - m_At);
+        return m_At;
+    }
+    void Advance(int n) { m_At += n; }
+    // The number of positions written to so far, counted from 0.
+    int Position() const { return m_Next - int(m_End - m_At); }
+
+private:
+    void nextChunk()
+    {
+        int length = 0;
+        m_At = m_Column.span(m_Next, &length);
+        m_End = m_At + length;
+        m_Next += length;
+    }
+    CSampleColumn& m_Column;
+    int m_Next; // the position after the current chunk
+    double* m_At = nullptr;
+    double* m_End = nullptr;
+};
+
+// The samples of a series being made, computed by one thread: it reserves
+// room, writes the values straight into it (CColumnWriter) and hands them
+// whole to the new series (CDataBranch::TakeSamples), which publishes them
+// with its count in one step. No other thread can reach these columns until
+// then, so none of the computing happens under a lock, and a reader of the
+// series sees it empty before and complete after.
+class CNewSamples
+{
+public:
+    // Room for count samples: Y always, X only when it is to be stored
+    // (explicitX). False when the memory cannot be had.
+    bool Reserve(int count, bool explicitX);
+    CSampleColumn& X() { return m_X; }
+    CSampleColumn& Y() { return m_Y; }
+    // X is the progression first + i * step (first itself for i = 0), known
+    // to the computing thread: nothing is written to X, nor compared.
+    void SetRegularX(double first, double step)
+    {
+        m_Regular = true;
+        m_FirstX = first;
+        m_StepX = step;
+    }
+    bool RegularX() const { return m_Regular; }
+    double FirstX() const { return m_FirstX; }
+    double StepX() const { return m_StepX; }
+
+private:
+    CSampleColumn m_X;
+    CSampleColumn m_Y;
+    bool m_Regular = false;
+    double m_FirstX = 0.0;
+    double m_StepX = 0.0;
 };
 
 // The samples of a series below the count it was made at, read without a lock
@@ -203,9 +307,31 @@ public:
     bool SetY(int i, double y);
 
     // Replaces the samples of an empty series with the first count values of
-    // two columns filled by one thread (the series record reader); X stays
-    // implicit when the values allow it. False when the series is not empty.
+    // two columns filled by one thread (the series record reader, a function
+    // computing its result); X stays implicit when the values allow it. False
+    // when the series is not empty.
     bool Adopt(CSampleColumn&& x, CSampleColumn&& y, int count);
+    // The same with X known to be the progression firstX + i * step (firstX
+    // itself for i = 0), which is taken as it is: the caller computed the
+    // values that way, so they are not compared one by one.
+    bool Adopt(double firstX, double step, CSampleColumn&& y, int count);
+
+    // Reading in place, for the thread that edits the series (the GUI
+    // thread): values below the count change only by an edit, which that
+    // thread cannot make while it reads, and appends write only above the
+    // count. So values can be read where they are stored, without a lock or
+    // a copy, while samples go on arriving.
+
+    // The Y values from sample i to the end of its chunk or the series, as
+    // the count stood when called: the first value, and in *length their
+    // number. i must lie below Count().
+    const double* YSpan(int i, int* length) const;
+    // The X values of the same samples when X is explicit; null (and no
+    // length) while X is implicit.
+    const double* XSpan(int i, int* length) const;
+    // While X is implicit: its first value and step (0 below two samples);
+    // false once X is stored.
+    bool Progression(double* firstX, double* step) const;
 
     bool ImplicitX() const { return !m_ExplicitX.load(std::memory_order_acquire); }
     // Tells a reader that keeps figures of samples it has read when to read

@@ -128,6 +128,8 @@ private slots:
     void exponentialFitSkipsLeadingAndTrailingZeros();
     void fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors();
     void powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero();
+    void fitOverAnXAxisSeriesTakesOnlyWholePairs_data();
+    void fitOverAnXAxisSeriesTakesOnlyWholePairs();
     void binomialExpansionRewritesAPolynomialAboutAnotherOrigin();
 };
 
@@ -524,6 +526,52 @@ void CurveFitsTest::powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero()
         FunctionIdPowerFit, flat->m_Key, false, -1, -1, flatAxis->m_Key, false, flatAxis->m_Key, 1, 1, 0, "", "", 2);
     QVERIFY(constant);
     QCOMPARE(constant->m_Description, QStringLiteral("f(x) = 4 ,  RI = 1"));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+// A sample is fitted only where both series have a value for its sample
+// number: series of one run pair sample by sample, others by equal X.
+void CurveFitsTest::fitOverAnXAxisSeriesTakesOnlyWholePairs_data()
+{
+    QTest::addColumn<short>("id");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<V>("values");
+    QTest::addColumn<V>("axisValues");
+    QTest::addColumn<V>("axisX"); // empty: the sample numbers of the values
+    QTest::addColumn<V>("curveX");
+    QTest::addColumn<V>("curveY");
+    // On y = 2x + 1 (or x^2 + 1) wherever both values are there.
+    QTest::newRow("linear, a value missing in each series")
+        << short(FunctionIdLinearFit) << 2 << V {3, Gap, 7, 100, 11} << V {1, 2, 3, Gap, 5} << V {} << V {0, 2, 4}
+        << V {3, 7, 11};
+    QTest::newRow("linear, the X axis lacking sample numbers")
+        << short(FunctionIdLinearFit) << 2 << V {3, 100, 7, 9, 100} << V {1, 3, 4} << V {0, 2, 3} << V {0, 2, 3}
+        << V {3, 7, 9};
+    QTest::newRow("quadratic, a value missing on the X axis")
+        << short(FunctionIdQuadraticFit) << 3 << V {1, 2, 100, 10, 17} << V {0, 1, Gap, 3, 4} << V {}
+        << V {0, 1, 3, 4} << V {1, 2, 10, 17};
+    QTest::newRow("power, the X axis lacking sample numbers")
+        << short(FunctionIdPowerFit) << 2 << V {100, 3, 12, 100, 27} << V {1, 2, 3} << V {1, 2, 4} << V {1, 2, 4}
+        << V {3, 12, 27};
+}
+
+void CurveFitsTest::fitOverAnXAxisSeriesTakesOnlyWholePairs()
+{
+    QFETCH(short, id);
+    QFETCH(int, count);
+    QFETCH(V, values);
+    QFETCH(V, axisValues);
+    QFETCH(V, axisX);
+    QFETCH(V, curveX);
+    QFETCH(V, curveY);
+    AnalysisFixture f;
+    const CDataBranch* source = f.AddSeries(values);
+    const CDataBranch* axis = f.AddSeries(axisValues, 1.0, axisX);
+    const CDataBranch* curve = f.functions.QuickFunctions(
+        id, source->m_Key, false, -1, -1, axis->m_Key, false, axis->m_Key, 1, 1, 0, "", "", count);
+    QVERIFY(curve);
+    COMPARE_SAMPLES(curve, curveX, curveY, 1e-9);
+    QVERIFY(curve->m_Description.endsWith(QStringLiteral("RI = 1")));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 

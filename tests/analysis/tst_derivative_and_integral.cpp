@@ -53,7 +53,7 @@ void DerivativeAndIntegralTest::derivative_data()
     QTest::addColumn<QVector<double>>("expectedY");
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<QString>("expectedUnit");
-    QTest::addColumn<QList<int>>("midPoints");
+    QTest::addColumn<QVector<int>>("midPoints");
     QTest::addColumn<QString>("message");
 
     using V = QVector<double>;
@@ -66,64 +66,64 @@ void DerivativeAndIntegralTest::derivative_data()
     // Over time, at several sample intervals.
     QTest::newRow("interval 1 s (differs: 1, 3, 5 at X 1, 2, 3 before)")
         << V {0, 1, 4, 9} << none << 1.0 << false << 7 << -1 << -1 << QString() << none << none << V {0, 1, 2, 3}
-        << V {1, 2, 4, 5} << overTime << perSecond << QList<int> {} << QString();
+        << V {1, 2, 4, 5} << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("interval 0.5 s") << V {0, 1, 4, 9} << none << 0.5 << false << 7 << -1 << -1 << QString() << none
                                     << none << V {0, 1, 2, 3} << V {2, 4, 8, 10} << overTime << perSecond
-                                    << QList<int> {} << QString();
+                                    << QVector<int> {} << QString();
     QTest::newRow("interval 10 ms") << V {0, 1, 4, 9} << none << 0.01 << false << 7 << -1 << -1 << QString() << none
                                     << none << V {0, 1, 2, 3} << V {100, 200, 400, 500} << overTime << perSecond
-                                    << QList<int> {} << QString();
+                                    << QVector<int> {} << QString();
     QTest::newRow("interval 1 min") << V {0, 60, 240, 540} << none << 60.0 << false << 7 << -1 << -1 << QString()
                                     << none << none << V {0, 1, 2, 3} << V {1, 2, 4, 5} << overTime << perSecond
-                                    << QList<int> {} << QString();
+                                    << QVector<int> {} << QString();
     QTest::newRow("a name of its own: no unit")
         << V {0, 1, 4, 9} << none << 1.0 << false << 7 << -1 << -1 << QStringLiteral("v") << none << none
-        << V {0, 1, 2, 3} << V {1, 2, 4, 5} << QStringLiteral("v") << QString() << QList<int> {} << QString();
+        << V {0, 1, 2, 3} << V {1, 2, 4, 5} << QStringLiteral("v") << QString() << QVector<int> {} << QString();
     QTest::newRow("at each sample's X (differs: at its index before)")
         << V {0, 1, 9, 16} << V {0, 1, 3, 4} << 1.0 << false << 7 << -1 << -1 << QString() << none << none
-        << V {0, 1, 3, 4} << V {1, 3, 5, 7} << overTime << perSecond << QList<int> {} << QString();
+        << V {0, 1, 3, 4} << V {1, 3, 5, 7} << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("a missing sample is skipped")
         << V {0, 1, Gap, 9, 16} << none << 1.0 << false << 7 << -1 << -1 << QString() << none << none << V {0, 1, 3, 4}
-        << V {1, 3, 5, 7} << overTime << perSecond << QList<int> {} << QString();
+        << V {1, 3, 5, 7} << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("the cursor range only")
         << V {0, 1, 4, 9, 16} << none << 1.0 << false << 7 << 3 << 1 << QString() << none << none << V {1, 2, 3}
-        << V {3, 4, 5} << overTime << perSecond << QList<int> {} << QString();
+        << V {3, 4, 5} << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("two samples: one-sided at both ends (differs: too few before)")
         << V {1, 3} << none << 1.0 << false << 7 << -1 << -1 << QString() << none << none << V {0, 1} << V {2, 2}
-        << overTime << perSecond << QList<int> {} << QString();
+        << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("of time: 1 everywhere")
         << V {5, 3, 8} << none << 0.5 << true << 7 << -1 << -1 << QString() << none << none << V {0, 1, 2}
-        << V {1, 1, 1} << overTime << perSecond << QList<int> {} << QString();
+        << V {1, 1, 1} << overTime << perSecond << QVector<int> {} << QString();
     QTest::newRow("one sample") << V {5} << none << 1.0 << false << 7 << -1 << -1 << QString() << none << none << none
-                                << none << QString() << QString() << QList<int> {} << tooFew;
+                                << none << QString() << QString() << QVector<int> {} << tooFew;
     QTest::newRow("no interval: no slope over time")
         << V {0, 1, 4} << none << 0.0 << false << 0 << -1 << -1 << QString() << none << none << none << none
-        << QString() << QString() << QList<int> {} << tooFew;
+        << QString() << QString() << QVector<int> {} << tooFew;
 
     // Mid-points: where the slope stops rising, for hand-sampled series.
     QTest::newRow("manual sampling marks mid-points")
         << V {0, 1, 4, 6, 7} << none << 1.0 << false << 0 << -1 << -1 << QString() << none << none << V {0, 1, 2, 3, 4}
-        << V {1, 2, 2.5, 1.5, 1} << overTime << perSecond << QList<int> {2} << QString();
+        << V {1, 2, 2.5, 1.5, 1} << overTime << perSecond << QVector<int> {2} << QString();
     QTest::newRow("timed sampling marks none")
         << V {0, 1, 4, 6, 7} << none << 1.0 << false << 7 << -1 << -1 << QString() << none << none << V {0, 1, 2, 3, 4}
-        << V {1, 2, 2.5, 1.5, 1} << overTime << perSecond << QList<int> {} << QString();
+        << V {1, 2, 2.5, 1.5, 1} << overTime << perSecond << QVector<int> {} << QString();
 
     // Against an X-axis series: dy/dx over pairs of equal sample number.
     QTest::newRow("against an X series: U1/Ux (differs: 4 in m/s before)")
         << V {0, 2, 4, 6} << none << 0.5 << false << 7 << -1 << -1 << QString() << V {0, 1, 2, 3} << none
-        << V {0, 1, 2, 3} << V {2, 2, 2, 2} << overAxis << QStringLiteral("m/V") << QList<int> {} << QString();
+        << V {0, 1, 2, 3} << V {2, 2, 2, 2} << overAxis << QStringLiteral("m/V") << QVector<int> {} << QString();
     QTest::newRow("against an X series: a repeated X value gives no sample")
         << V {0, 1, 2, 3} << none << 1.0 << false << 7 << -1 << -1 << QString() << V {1, 1, 2, 3} << none << V {1, 2, 3}
-        << V {2, 1, 1} << overAxis << QStringLiteral("m/V") << QList<int> {} << QString();
+        << V {2, 1, 1} << overAxis << QStringLiteral("m/V") << QVector<int> {} << QString();
     QTest::newRow("against an X series lacking sample 2")
         << V {0, 1, 2, 3} << none << 1.0 << false << 7 << -1 << -1 << QString() << V {0, 1, 3} << V {0, 1, 3}
-        << V {0, 1, 3} << V {1, 1, 1} << overAxis << QStringLiteral("m/V") << QList<int> {} << QString();
+        << V {0, 1, 3} << V {1, 1, 1} << overAxis << QStringLiteral("m/V") << QVector<int> {} << QString();
     QTest::newRow("against an X series with a missing sample")
         << V {0, 1, 2, 3} << none << 1.0 << false << 7 << -1 << -1 << QString() << V {0, Gap, 2, 3} << none
-        << V {0, 2, 3} << V {1, 1, 1} << overAxis << QStringLiteral("m/V") << QList<int> {} << QString();
+        << V {0, 2, 3} << V {1, 1, 1} << overAxis << QStringLiteral("m/V") << QVector<int> {} << QString();
     QTest::newRow("against an X series: mid-points marked")
         << V {0, 1, 4, 6, 7} << none << 1.0 << false << 7 << -1 << -1 << QString() << V {0, 1, 2, 3, 4} << none
-        << V {0, 1, 2, 3, 4} << V {1, 2, 2.5, 1.5, 1} << overAxis << QStringLiteral("m/V") << QList<int> {2}
+        << V {0, 1, 2, 3, 4} << V {1, 2, 2.5, 1.5, 1} << overAxis << QStringLiteral("m/V") << QVector<int> {2}
         << QString();
 }
 
@@ -141,7 +141,7 @@ void DerivativeAndIntegralTest::derivative()
     QFETCH(QVector<double>, axisX);
     QFETCH(QVector<double>, expectedX);
     QFETCH(QVector<double>, expectedY);
-    QFETCH(QList<int>, midPoints);
+    QFETCH(QVector<int>, midPoints);
     QFETCH(QString, message);
 
     AnalysisFixture f;

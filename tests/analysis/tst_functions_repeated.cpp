@@ -56,6 +56,9 @@ private slots:
     void elementwiseResultsFollowTheirDefinition_data();
     void elementwiseResultsFollowTheirDefinition();
     void aShortRangeAfterALongOneHoldsOnlyItsOwnSamples();
+    void aMissingSampleFarIntoTheRangeIsLeftOut_data();
+    void aMissingSampleFarIntoTheRangeIsLeftOut();
+    void slopesOverARepeatedAbscissaAreLeftOut();
     void averagesOfLongSeriesEqualTheirWindowsMeans_data();
     void averagesOfLongSeriesEqualTheirWindowsMeans();
     void spectraOfAlternatingLengthsStayTheirOwn();
@@ -154,15 +157,126 @@ void FunctionsRepeatedTest::aShortRangeAfterALongOneHoldsOnlyItsOwnSamples()
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
+// A function reads its range where it is stored until it meets a missing
+// sample, which may be far in, after much of the result is computed; the
+// result must still be the one of the samples that are there.
+void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut_data()
+{
+    QTest::addColumn<short>("id");
+    QTest::addColumn<bool>("withAxis"); // derivative against an X-axis series
+    QTest::addColumn<bool>("withSecond"); // two-series function
+    QTest::addColumn<int>("gapInSource");
+    QTest::addColumn<int>("gapInOther");
+    const int late = Long * 3 / 4 + 11;
+    QTest::newRow("derivative over time") << short(FunctionIdDerivative) << false << false << late << -1;
+    QTest::newRow("derivative, the last sample missing")
+        << short(FunctionIdDerivative) << false << false << Long - 1 << -1;
+    QTest::newRow("derivative against an X-axis series lacking a value")
+        << short(FunctionIdDerivative) << true << false << -1 << late;
+    QTest::newRow("integral over time") << short(FunctionIdIntegral) << false << false << late << -1;
+    QTest::newRow("sum, the second series lacking a value") << short(FunctionIdAdd) << false << true << -1 << late;
+    QTest::newRow("sum, the first series lacking a value") << short(FunctionIdAdd) << false << true << late << -1;
+}
+
+void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut()
+{
+    QFETCH(short, id);
+    QFETCH(bool, withAxis);
+    QFETCH(bool, withSecond);
+    QFETCH(int, gapInSource);
+    QFETCH(int, gapInOther);
+    AnalysisFixture f;
+    const double dt = 0.5;
+    QVector<double> y = Wave(Long, 0.0, 1000.0);
+    QVector<double> other = Wave(Long, 3.0, 777.0);
+    if (gapInSource >= 0)
+        y[gapInSource] = Gap;
+    if (gapInOther >= 0)
+        other[gapInOther] = Gap;
+    CDataBranch* source = f.AddSeries(y, dt);
+    CDataBranch* second = f.AddSeries(other, dt);
+
+    // The samples that take part, in order: their numbers, abscissas and values.
+    QVector<double> numbers;
+    QVector<double> a;
+    QVector<double> s;
+    for (int i = 0; i < Long; ++i) {
+        if (y.at(i) == Gap || ((withAxis || withSecond) && other.at(i) == Gap))
+            continue;
+        numbers.append(i);
+        a.append(withAxis ? other.at(i) : i * dt);
+        s.append(y.at(i));
+    }
+    const int n = numbers.size();
+    QVector<double> expected(n);
+    for (int k = 0; k < n; ++k) {
+        if (id == FunctionIdDerivative) {
+            const int before = qMax(k - 1, 0);
+            const int after = qMin(k + 1, n - 1);
+            expected[k] = (s.at(after) - s.at(before)) / (a.at(after) - a.at(before));
+        } else if (id == FunctionIdIntegral) {
+            expected[k] = k == 0 ? 0.0 : expected.at(k - 1) + 0.5 * (s.at(k - 1) + s.at(k)) * (a.at(k) - a.at(k - 1));
+        } else {
+            expected[k] = s.at(k) + other.at(int(numbers.at(k)));
+        }
+    }
+    CDataBranch* result = f.functions.QuickFunctions(id, source->m_Key, false, -1, -1,
+        withSecond ? second->m_Key : -1, false, withAxis ? second->m_Key : -1, id == FunctionIdIntegral ? 0.0 : 1.0,
+        1.0, 0.0, QStringLiteral("R"), {}, 2);
+    QVERIFY(result);
+    // The running area is summed in another order than here: 1e-9 of its
+    // size; differences and sums of two values agree to rounding.
+    COMPARE_SAMPLES(result, numbers, expected, id == FunctionIdIntegral ? 1e-9 : 1e-12);
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+// Where the X-axis values on both sides of a sample are equal it has no
+// slope; the slopes are computed in blocks, so such samples are put at a
+// block's edges as well as inside one.
+void FunctionsRepeatedTest::slopesOverARepeatedAbscissaAreLeftOut()
+{
+    AnalysisFixture f;
+    const int n = 5000;
+    const QVector<double> y = Wave(n, 1.0, 300.0);
+    QVector<double> axis(n);
+    for (int i = 0; i < n; ++i)
+        axis[i] = 0.25 * i;
+    for (int i : {2, 511, 513, 514, 700, 1025, n - 1})
+        axis[i] = axis[i - 2];
+    CDataBranch* source = f.AddSeries(y);
+    CDataBranch* xSeries = f.AddSeries(axis);
+    QVector<double> x;
+    QVector<double> expected;
+    for (int k = 0; k < n; ++k) {
+        const int before = qMax(k - 1, 0);
+        const int after = qMin(k + 1, n - 1);
+        const double run = axis.at(after) - axis.at(before);
+        if (run == 0.0)
+            continue;
+        x.append(k);
+        expected.append((y.at(after) - y.at(before)) / run);
+    }
+    QCOMPARE(x.size(), n - 7);
+    CDataBranch* result = f.functions.QuickFunctions(FunctionIdDerivative, source->m_Key, false, -1, -1, -1, false,
+        xSeries->m_Key, 0, 0, 0, QStringLiteral("R"), {}, 2);
+    QVERIFY(result);
+    COMPARE_SAMPLES(result, x, expected, 1e-12);
+}
+
 void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("3, whole series") << 3 << -1 << -1;
-    QTest::newRow("40, inside the series") << 40 << 100000 << 450000;
-    QTest::newRow("1001, to the end") << 1001 << 500000 << Long - 1;
-    QTest::newRow("100001, cursors in reverse") << 100001 << 600000 << 20;
+    QTest::addColumn<bool>("gaps"); // samples missing here and there
+    QTest::newRow("3, whole series") << 3 << -1 << -1 << true;
+    QTest::newRow("40, inside the series") << 40 << 100000 << 450000 << true;
+    QTest::newRow("1001, to the end") << 1001 << 500000 << Long - 1 << true;
+    QTest::newRow("100001, cursors in reverse") << 100001 << 600000 << 20 << true;
+    QTest::newRow("3, whole series, none missing") << 3 << -1 << -1 << false;
+    QTest::newRow("40, inside the series, none missing") << 40 << 100000 << 450000 << false;
+    QTest::newRow("1001, from the start, none missing") << 1001 << 0 << 300000 << false;
+    QTest::newRow("100001, cursors in reverse, none missing") << 100001 << 600000 << 20 << false;
 }
 
 // The running sum of the window must equal a direct sum of it (stated
@@ -172,9 +286,10 @@ void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans()
     QFETCH(int, width);
     QFETCH(int, first);
     QFETCH(int, last);
+    QFETCH(bool, gaps);
     AnalysisFixture f;
     QVector<double> y = Wave(Long, 1e4, 3000.0);
-    for (int i = 7; i < Long; i += 9973)
+    for (int i = 7; gaps && i < Long; i += 9973)
         y[i] = Gap;
     CDataBranch* source = f.AddSeries(y);
     // A longer average first, so the next one runs on buffers already used.

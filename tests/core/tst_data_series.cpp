@@ -1,9 +1,9 @@
 // One data series: a new series has defined values everywhere, samples are
 // appended as pairs, out-of-range reads give 0.0, X kept as a first value and a
 // step gives back every X exactly as given, before and after it is written out,
-// range copies are right across the storage's block boundaries, a series that
-// runs out of memory keeps X and Y the same length, and appends never wait for
-// readers.
+// range copies are right across the storage's block boundaries, samples
+// computed into new storage are taken whole, a series that runs out of memory
+// keeps X and Y the same length, and appends never wait for readers.
 #include "core/DataBranch.h"
 
 #include <QFile>
@@ -436,6 +436,144 @@ private slots:
         QCOMPARE(b.GetXSample(size - 1), double(size - 1));
         QCOMPARE(b.GetXSample(size), off);
 #endif
+    }
+
+    // A result computed straight into new storage: values written one by one
+    // and a block at a time across the storage's chunk boundaries, X as a
+    // known progression (nothing stored) or as values of its own, taken by an
+    // empty series whole; read back in place a storage piece at a time.
+    void computedSamplesAreTakenWhole_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("regular");
+        for (int count : {1, 2, 16, 17, 1000, 262129, 600000}) {
+            for (bool regular : {true, false}) {
+                const QByteArray name
+                    = QByteArray::number(count) + (regular ? " samples, X a progression" : " samples, X stored");
+                QTest::newRow(name.constData()) << count << regular;
+            }
+        }
+    }
+
+    void computedSamplesAreTakenWhole()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, regular);
+        auto xOf = [regular](int i) { return regular ? (i == 0 ? 3.0 : 3.0 + i * 0.25) : i * 0.001 + (i % 3) * 1e-7; };
+        CNewSamples samples;
+        QVERIFY(samples.Reserve(count, !regular));
+        {
+            // Alternately single values and blocks of 37, which straddle chunk ends.
+            CColumnWriter y(samples.Y());
+            double block[37];
+            for (int i = 0; i < count;) {
+                if ((i / 37) % 2 == 0 || count - i < 37) {
+                    y.Put(-double(i));
+                    ++i;
+                } else {
+                    for (int j = 0; j < 37; ++j)
+                        block[j] = -double(i + j);
+                    y.Put(block, 37);
+                    i += 37;
+                }
+            }
+            QCOMPARE(y.Position(), count);
+        }
+        if (regular) {
+            samples.SetRegularX(3.0, 0.25);
+        } else {
+            CColumnWriter x(samples.X());
+            for (int i = 0; i < count; ++i)
+                x.Put(xOf(i));
+        }
+        CDataBranch b;
+        QVERIFY(b.TakeSamples(&samples, count));
+        QCOMPARE(b.GetSampleCount(), count);
+        QCOMPARE(b.HasImplicitX(), regular || count <= 2); // two values are always a progression
+
+        QVector<double> x;
+        QVector<double> y;
+        QCOMPARE(b.CopySamples(0, -1, &x, &y), count);
+        for (int i = 0; i < count; ++i) {
+            if (x.at(i) != xOf(i) || y.at(i) != -double(i))
+                QFAIL(qPrintable(QStringLiteral("sample %1 differs").arg(i)));
+        }
+        // In place: the pieces follow one another and hold the values.
+        int next = 0;
+        bool inPlace = true;
+        while (next < count) {
+            int length = 0;
+            const double* values = b.YSpan(next, &length);
+            inPlace = inPlace && length > 0 && next + length <= count;
+            for (int j = 0; inPlace && j < length; ++j)
+                inPlace = values[j] == -double(next + j);
+            int xLength = 0;
+            const double* xs = b.XSpan(next, &xLength);
+            inPlace = inPlace && (b.HasImplicitX() ? xs == nullptr : xLength == length && xs[0] == xOf(next));
+            next += qMax(length, 1);
+        }
+        QVERIFY(inPlace);
+        double first = 0.0;
+        double step = 0.0;
+        QCOMPARE(b.GetXProgression(&first, &step), b.HasImplicitX());
+        if (regular)
+            QVERIFY(first == 3.0 && step == (count > 1 ? 0.25 : 0.0));
+    }
+
+    // Computed samples never mix with samples a series already holds.
+    void aSeriesWithSamplesTakesNoComputedOnes()
+    {
+        CDataBranch b;
+        b.AddSample(1.0, 2.0);
+        CNewSamples samples;
+        QVERIFY(samples.Reserve(3, false));
+        CColumnWriter y(samples.Y());
+        for (double v : {7.0, 8.0, 9.0})
+            y.Put(v);
+        samples.SetRegularX(0.0, 1.0);
+        QVERIFY(!b.TakeSamples(&samples, 3));
+        QCOMPARE(b.GetSampleCount(), 1);
+        QCOMPARE(b.GetXSample(0), 1.0);
+        QCOMPARE(b.GetYSample(0), 2.0);
+    }
+
+    // A series that takes computed samples is seen by a reader on another
+    // thread either empty or complete, never part-filled.
+    void takenSamplesAppearAllAtOnce()
+    {
+        const int count = 300000;
+        for (int round = 0; round < 20; ++round) {
+            CDataBranch b;
+            CNewSamples samples;
+            QVERIFY(samples.Reserve(count, false));
+            CColumnWriter y(samples.Y());
+            for (int i = 0; i < count; ++i)
+                y.Put(0.5 * i);
+            samples.SetRegularX(0.0, 1.0);
+            std::atomic<bool> started {false};
+            std::atomic<bool> taken {false};
+            bool whole = false;
+            std::thread reader([&] {
+                QVector<double> x;
+                QVector<double> v;
+                started = true;
+                for (;;) {
+                    const bool after = taken;
+                    const int n = b.CopySamples(0, -1, &x, &v);
+                    if (n > 0 || after) {
+                        whole = n == count && x.at(n - 1) == n - 1 && v.at(n - 1) == 0.5 * (n - 1) && v.at(0) == 0.0;
+                        return;
+                    }
+                }
+            });
+            while (!started)
+                std::this_thread::yield();
+            const bool took = b.TakeSamples(&samples, count);
+            taken = true;
+            reader.join();
+            QVERIFY(took);
+            QVERIFY(whole);
+        }
     }
 
     // A live window copies whole series on the GUI thread while the acquisition
