@@ -125,8 +125,9 @@ QSize FullSetupMeasurementsColumn::sizeHint() const
 void FullSetupMeasurementsColumn::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Labels measured in another font or style would be cut, or leave gaps.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    // Labels measured in another font or style would be cut, or leave gaps;
+    // an empty cell is fitted as its rows come.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !m_checks.isEmpty())
         FitColumns();
 }
 
