@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -90,7 +91,7 @@ void FullSetupMeasurementsColumn::addMeasurement(int index, const QString& label
     FitColumns();
 }
 
-void FullSetupMeasurementsColumn::FitColumns()
+int FullSetupMeasurementsColumn::CheckColumnNeeded() const
 {
     // The labels in full, however long the measurements' names are in the
     // font the cell has now.
@@ -98,14 +99,36 @@ void FullSetupMeasurementsColumn::FitColumns()
     for (const QPointer<QCheckBox>& check : m_checks)
         if (check)
             width = qMax(width, CheckMargin + check->sizeHint().width());
-    m_ui->MeasurementTable->setColumnWidth(0, width);
+    return width;
 }
 
-int FullSetupMeasurementsColumn::NeededWidth()
+void FullSetupMeasurementsColumn::FitColumns()
 {
-    FitColumns();
+    m_ui->MeasurementTable->setColumnWidth(0, CheckColumnNeeded());
+    updateGeometry();
+}
+
+int FullSetupMeasurementsColumn::NeededWidth() const
+{
     // A pixel on either side of the button for the cell's edges.
-    return m_ui->MeasurementTable->columnWidth(0) + SetButtonWidth + 2;
+    return CheckColumnNeeded() + SetButtonWidth + 2;
+}
+
+QSize FullSetupMeasurementsColumn::sizeHint() const
+{
+    // The full set-up's table sizes its columns to their cells' hints
+    // whenever it is shown or a row changes; the cell's own table would
+    // offer a scroll area's fixed default there, narrower than the buttons.
+    return QSize(NeededWidth(), QWidget::sizeHint().height());
+}
+
+void FullSetupMeasurementsColumn::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Labels measured in another font or style would be cut, or leave gaps;
+    // an empty cell is fitted as its rows come.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !m_checks.isEmpty())
+        FitColumns();
 }
 
 void FullSetupMeasurementsColumn::setMeasurement(int index, bool on)

@@ -50,9 +50,15 @@ public:
     int tableRowCount() const;
     // The width the cell needs: its check boxes' labels in full and the
     // "Set >" buttons beside them.
-    int NeededWidth();
+    int NeededWidth() const;
     // The check boxes' column as wide as their labels need in the cell's font.
     void FitColumns();
+    // As wide as NeededWidth, so that a table sizing its columns to their
+    // contents gives the cell its room.
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void measurmentSelected(int index);
@@ -64,6 +70,8 @@ signals:
     void configureMeasurement(int channel, int measurementIndex);
 
 private:
+    int CheckColumnNeeded() const;
+
     std::unique_ptr<Ui::FullSetupMeasurementsColumn> m_ui;
     QList<bool> m_selected;
     int m_channel;

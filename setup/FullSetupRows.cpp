@@ -404,8 +404,10 @@ void CFullSetupRows::FitMeasurementsColumn()
         m_table.horizontalHeader()->sectionSizeHint(MeasurementsColumn));
     for (int row = 0; row < m_table.rowCount(); ++row)
         if (auto* cell
-            = qobject_cast<FullSetupMeasurementsColumn*>(m_table.cellWidget(row, MeasurementsColumn)))
+            = qobject_cast<FullSetupMeasurementsColumn*>(m_table.cellWidget(row, MeasurementsColumn))) {
+            cell->FitColumns();
             width = qMax(width, cell->NeededWidth());
+        }
     m_table.setColumnWidth(MeasurementsColumn, width);
 }
 

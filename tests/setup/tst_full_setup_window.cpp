@@ -6,6 +6,7 @@
 
 #include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
+#include "setup/FullSetupMeasurementsColumn.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QCheckBox>
@@ -345,6 +346,52 @@ private slots:
         QVERIFY(!full.isVisible());
         QVERIFY(f.set.windows->MinimalWindow()->isVisible());
         QTest::mouseRelease(button, Qt::LeftButton);
+    }
+
+    // The measurement cells keep the width their check boxes and "Set >"
+    // buttons need however the window comes to be shown: on its own, or after
+    // the minimal window, whose statuses rebuild the rows while it is hidden.
+    void everySetButtonIsWholeHoweverTheWindowIsReached_data()
+    {
+        QTest::addColumn<bool>("minimalFirst");
+        QTest::newRow("shown on its own") << false;
+        QTest::newRow("after the minimal window") << true;
+    }
+    void everySetButtonIsWholeHoweverTheWindowIsReached()
+    {
+        QFETCH(bool, minimalFirst);
+        WirelessWindows f;
+        QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}}));
+        // The rows are built from the first status, under the window shown first.
+        f.controller().displaySetupWindow(minimalFirst ? CSetupWindow::MinimalWindow : CSetupWindow::FullWindow);
+        QVERIFY(f.Poll());
+        f.controller().displaySetupWindow(CSetupWindow::FullWindow);
+        CFullSetupWindow& w = f.set.full();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(f.Poll()); // a status that changes nothing rebuilds nothing
+
+        const QList<FullSetupMeasurementsColumn*> cells = w.findChildren<FullSetupMeasurementsColumn*>();
+        QCOMPARE(cells.size(), 2);
+        for (FullSetupMeasurementsColumn* cell : cells) {
+            auto* table = cell->findChild<QTableWidget*>();
+            QVERIFY(cell->measurementCount() > 0);
+            for (int i = 0; i < cell->measurementCount(); ++i) {
+                QPushButton* button = cell->setButton(i);
+                QTRY_VERIFY(button->isVisible());
+                const QRect shown(button->mapTo(table->viewport(), QPoint()), button->size());
+                QVERIFY2(table->viewport()->rect().contains(shown),
+                    qPrintable(QStringLiteral("channel %1, measurement %2: the button at %3,%4 %5 wide in a cell "
+                                              "%6 wide")
+                                   .arg(cell->channel())
+                                   .arg(i)
+                                   .arg(shown.x())
+                                   .arg(shown.y())
+                                   .arg(shown.width())
+                                   .arg(table->viewport()->width())));
+                const QRect box(cell->checkBox(i)->mapTo(table->viewport(), QPoint()), cell->checkBox(i)->size());
+                QVERIFY(!box.intersects(shown));
+            }
+        }
     }
 
     void theTableAndTheChoosersAreMirroredUnderARightToLeftLanguage_data()

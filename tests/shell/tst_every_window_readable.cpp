@@ -201,8 +201,6 @@ struct Row {
     const char* name;
     bool needsLogger;
     Opener open;
-    // Walked in a program and logger of its own rather than the rows' shared one.
-    bool ownProgram = false;
 };
 
 // Clicks the Set button of a column of the full set-up in the n-th row that
@@ -347,9 +345,7 @@ const QList<Row>& Rows()
                 controller->displaySetupWindow(CSetupWindow::MinimalWindow);
                 auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
                 return windows ? windows->MinimalWindow() : nullptr;
-            },
-            // The other set-up rows see the full set-up as it first opens.
-            true},
+            }},
         {"full set-up with a logger", true, [](Walk& w) -> QWidget* { return w.FullSetup(); }},
         {"drop-counter calibration", true,
             [](Walk& w) -> QWidget* {
@@ -449,15 +445,8 @@ private slots:
     {
         QFETCH(int, row);
         const Row& r = Rows().at(row);
-        // Declared first, the logger outlives its program and hears its goodbye.
-        std::unique_ptr<WalkLogger> ownLogger;
         std::unique_ptr<Walk> own;
-        if (r.ownProgram) {
-            ownLogger = std::make_unique<WalkLogger>();
-            QVERIFY(ownLogger->IsOpen());
-            own = std::make_unique<Walk>();
-            QVERIFY(own->LoggerFound());
-        } else if (r.needsLogger && !m_LoggerWalk) {
+        if (r.needsLogger && !m_LoggerWalk) {
             m_Logger = std::make_unique<WalkLogger>();
             QVERIFY(m_Logger->IsOpen());
             m_LoggerWalk = std::make_unique<Walk>();
@@ -465,7 +454,7 @@ private slots:
         } else if (!r.needsLogger) {
             own = std::make_unique<Walk>();
         }
-        Walk& w = own ? *own : *m_LoggerWalk;
+        Walk& w = r.needsLogger ? *m_LoggerWalk : *own;
 
         QStringList faults;
         QStringList dialogs;
