@@ -90,6 +90,12 @@ int FullSetupSensorNameColumn::NeededWidth() const
     return WidestWord() + width() - LabelRoom() + 1;
 }
 
+QSize FullSetupSensorNameColumn::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    return QSize(qMax(own.width(), NeededWidth()), own.height());
+}
+
 // The name wraps between its words; a word longer than the column is narrow
 // (a long compound, as in German) is broken with a hyphen rather than cut off.
 void FullSetupSensorNameColumn::ShowName()

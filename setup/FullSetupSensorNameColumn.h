@@ -56,6 +56,9 @@ public:
     // The width the shown name needs so that none of its words is broken:
     // its widest word, with the cell's margins.
     int NeededWidth() const;
+    // At least NeededWidth wide, so that a table sizing its columns to their
+    // cells' hints gives the name its whole words.
+    QSize sizeHint() const override;
 
 public slots:
     void ComboModified(int index);

@@ -7,6 +7,7 @@
 #include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
 #include "setup/FullSetupMeasurementsColumn.h"
+#include "setup/FullSetupSensorNameColumn.h"
 #include "windowbase/MultiLanguage.h"
 
 #include <QCheckBox>
@@ -351,13 +352,13 @@ private slots:
     // The measurement cells keep the width their check boxes and "Set >"
     // buttons need however the window comes to be shown: on its own, or after
     // the minimal window, whose statuses rebuild the rows while it is hidden.
-    void everySetButtonIsWholeHoweverTheWindowIsReached_data()
+    void everySetButtonAndNameIsWholeHoweverTheWindowIsReached_data()
     {
         QTest::addColumn<bool>("minimalFirst");
         QTest::newRow("shown on its own") << false;
         QTest::newRow("after the minimal window") << true;
     }
-    void everySetButtonIsWholeHoweverTheWindowIsReached()
+    void everySetButtonAndNameIsWholeHoweverTheWindowIsReached()
     {
         QFETCH(bool, minimalFirst);
         WirelessWindows f;
@@ -392,6 +393,11 @@ private slots:
                 QVERIFY(!box.intersects(shown));
             }
         }
+        // The names get their whole words too: none is broken with a hyphen.
+        const QList<FullSetupSensorNameColumn*> names = w.findChildren<FullSetupSensorNameColumn*>();
+        QVERIFY(!names.isEmpty());
+        for (FullSetupSensorNameColumn* name : names)
+            QVERIFY2(!name->nameLabel()->text().contains(QLatin1Char('\n')), qPrintable(name->nameLabel()->text()));
     }
 
     void theTableAndTheChoosersAreMirroredUnderARightToLeftLanguage_data()
