@@ -243,6 +243,20 @@ Result CombineLoop(const double* x1, const double* s1, int n1, const double* x2,
     return Checked(0, count);
 }
 
+// Hands a stream the abscissa a(i) and the samples s of n, a block at a
+// time, so that the abscissa is made once per sample into a small array.
+template <typename Abscissa, typename Stream, typename Sink>
+void FeedInBlocks(const Abscissa& a, const double* s, int n, Stream& stream, Sink& sink)
+{
+    double block[512];
+    for (int first = 0; first < n; first += 512) {
+        const int length = qMin(n - first, 512);
+        for (int j = 0; j < length; ++j)
+            block[j] = a(first + j);
+        stream.Feed(block, s + first, length, sink);
+    }
+}
+
 // Where SlopeLoop's slopes go: computed straight into outY, each with the X
 // of its sample.
 struct SlopeArrays {
@@ -270,16 +284,9 @@ Result SlopeLoop(const double* x, const Abscissa& a, const double* s, int n, dou
         return Failed(Failure::TooFewSamples);
     SlopeStream stream;
     SlopeArrays sink {x, outX, outY};
-    int& count = sink.count;
-    double block[512];
-    for (int first = 0; first < n; first += 512) {
-        const int length = qMin(n - first, 512);
-        for (int j = 0; j < length; ++j)
-            block[j] = a(first + j);
-        stream.Feed(block, s + first, length, sink);
-    }
+    FeedInBlocks(a, s, n, stream, sink);
     stream.Finish(sink);
-    return Checked(0, count);
+    return Checked(0, sink.count);
 }
 
 template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s, int n, double A, double B, double* y)
@@ -288,13 +295,7 @@ template <typename Abscissa> Result AreaLoop(const Abscissa& a, const double* s,
         return Failed(Failure::TooFewSamples);
     AreaStream stream(A, B);
     auto sink = [y](int i, double value) { y[i] = value; };
-    double block[512];
-    for (int first = 0; first < n; first += 512) {
-        const int length = qMin(n - first, 512);
-        for (int j = 0; j < length; ++j)
-            block[j] = a(first + j);
-        stream.Feed(block, s + first, length, sink);
-    }
+    FeedInBlocks(a, s, n, stream, sink);
     return Checked(0, n);
 }
 

@@ -772,33 +772,7 @@ CDataBranch* CFunctions::FunctionDerivative(
 
 CDataBranch* CFunctions::FunctionIntegral(CDataBranch* source, bool g1IsTime, long start, long end, double A, double B)
 {
-    if (!source)
-        return nullptr;
-    const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + tr("s");
-    const SampleRange range = PairedInPlace(*source, nullptr, start, end);
-    CNewSamples out;
-    switch (AreaInPlace(*source, range, g1IsTime, nullptr, A, B, &out)) {
-    case InPlace::Computed: {
-        Result result;
-        result.count = range.count;
-        return StoreInPlace(result, &out, *source, range.start, name, unit, ResultPrefix(*source, g1IsTime));
-    }
-    case InPlace::NoMemory:
-        Report(Failure::NoMemory);
-        return nullptr;
-    case InPlace::GeneralWay:
-        break;
-    }
-    TrimOnReturn trim {this};
-    Buffers& b = m_Buffers;
-    const int n = ReadRange(*source, start, end, &b.x, &b.y);
-    if (g1IsTime)
-        CreateTimeArray(source, b.x, b.y);
-    SizeResult(n);
-    const Result result = AnalysisMath::IntegralOverTime(
-        b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
-    return Store(result, b.x.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
+    return FunctionIntegral(source, g1IsTime, nullptr, start, end, A, B);
 }
 
 CDataBranch* CFunctions::FunctionIntegral(
@@ -806,10 +780,8 @@ CDataBranch* CFunctions::FunctionIntegral(
 {
     if (!source)
         return nullptr;
-    if (!xSeries)
-        return FunctionIntegral(source, g1IsTime, start, end, A, B);
     const QString name = QStringLiteral("%1(%2)").arg(tr("Integral"), source->m_Name);
-    const QString unit = source->m_Unit + QLatin1Char('*') + xSeries->m_Unit;
+    const QString unit = source->m_Unit + QLatin1Char('*') + (xSeries ? xSeries->m_Unit : tr("s"));
     const SampleRange range = PairedInPlace(*source, xSeries, start, end);
     CNewSamples out;
     switch (AreaInPlace(*source, range, g1IsTime, xSeries, A, B, &out)) {
@@ -826,6 +798,15 @@ CDataBranch* CFunctions::FunctionIntegral(
     }
     TrimOnReturn trim {this};
     Buffers& b = m_Buffers;
+    if (!xSeries) {
+        const int n = ReadRange(*source, start, end, &b.x, &b.y);
+        if (g1IsTime)
+            CreateTimeArray(source, b.x, b.y);
+        SizeResult(n);
+        const Result result = AnalysisMath::IntegralOverTime(
+            b.x.constData(), source->m_SampleInterval, b.y.constData(), n, A, B, b.outY.data());
+        return Store(result, b.x.constData(), b.outY.constData(), *source, name, unit, ResultPrefix(*source, g1IsTime));
+    }
     ReadRange(*source, start, end, &b.x, &b.y);
     ReadAll(*xSeries, &b.x2, &b.a);
     const Paired pairs = PairRangeWithAxis();
