@@ -773,101 +773,100 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="229"/>
+        <location filename="../analysis/Functions.cpp" line="295"/>
         <source>Too few samples.</source>
         <translation>Muy pocas muestras.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="232"/>
+        <location filename="../analysis/Functions.cpp" line="298"/>
         <source>Invalid values.</source>
         <translation>Valores no válidos.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="235"/>
-        <location filename="../analysis/Functions.cpp" line="247"/>
+        <location filename="../analysis/Functions.cpp" line="301"/>
+        <location filename="../analysis/Functions.cpp" line="313"/>
         <source>Invalid values</source>
         <translation>Valores no válidos</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="238"/>
+        <location filename="../analysis/Functions.cpp" line="304"/>
         <source>Out of range.</source>
         <translation>Fuera de rango.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="241"/>
+        <location filename="../analysis/Functions.cpp" line="307"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>arccos está definido en [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="244"/>
+        <location filename="../analysis/Functions.cpp" line="310"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>arcsin está definido en [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="250"/>
+        <location filename="../analysis/Functions.cpp" line="316"/>
         <source>Power Curve</source>
         <translation>Curva potencial</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="251"/>
+        <location filename="../analysis/Functions.cpp" line="317"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>Los valores deben ser mayores que cero</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="254"/>
+        <location filename="../analysis/Functions.cpp" line="320"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>El ajuste exponencial está definido en (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="257"/>
+        <location filename="../analysis/Functions.cpp" line="323"/>
         <source>Values must be greater than 0</source>
         <translation>Los valores deben ser mayores que 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="260"/>
+        <location filename="../analysis/Functions.cpp" line="326"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>Estas muestras no determinan la curva: elija un grado menor o un intervalo más amplio.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="263"/>
+        <location filename="../analysis/Functions.cpp" line="329"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>Estas muestras se tomaron a mano, sin intervalo de muestreo, así que no tienen espectro de frecuencias.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="266"/>
+        <location filename="../analysis/Functions.cpp" line="332"/>
         <source>Not enough memory.</source>
         <translation>Memoria insuficiente.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="484"/>
-        <location filename="../analysis/Functions.cpp" line="512"/>
+        <location filename="../analysis/Functions.cpp" line="700"/>
+        <location filename="../analysis/Functions.cpp" line="784"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="511"/>
-        <location filename="../analysis/Functions.cpp" line="538"/>
+        <location filename="../analysis/Functions.cpp" line="783"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
+        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
         <source>Avg</source>
         <translation>Prom</translation>
     </message>
@@ -914,32 +913,32 @@
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="166"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
         <source>Linear</source>
         <translation>Lineal</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="181"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Polinómica(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="192"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
         <source>Power-Curve(%1)</source>
         <translation>Potencial(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="202"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
         <source>Exponential-Curve</source>
         <translation>Exponencial</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -990,9 +989,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>Graph Properties</source>
         <translation>Propiedades del gráfico</translation>
     </message>
@@ -1032,37 +1031,37 @@
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>micro</source>
         <translation>micro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
         <source>The minimum is not a number.</source>
         <translation>El mínimo no es un número.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
         <source>The maximum is not a number.</source>
         <translation>El máximo no es un número.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>The minimum must be below the maximum.</source>
         <translation>El mínimo debe ser menor que el máximo.</translation>
     </message>
@@ -4146,7 +4145,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>Formulario</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="61"/>
+        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="62"/>
         <source>Set &gt;</source>
         <translation>Más &gt;</translation>
     </message>
@@ -4154,7 +4153,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="140"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="146"/>
         <source>ISE amplifier</source>
         <translation>Amplificador ISE</translation>
     </message>

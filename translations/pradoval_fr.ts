@@ -773,101 +773,100 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="229"/>
+        <location filename="../analysis/Functions.cpp" line="295"/>
         <source>Too few samples.</source>
         <translation>Trop peu de mesures.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="232"/>
+        <location filename="../analysis/Functions.cpp" line="298"/>
         <source>Invalid values.</source>
         <translation>Valeurs non valides.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="235"/>
-        <location filename="../analysis/Functions.cpp" line="247"/>
+        <location filename="../analysis/Functions.cpp" line="301"/>
+        <location filename="../analysis/Functions.cpp" line="313"/>
         <source>Invalid values</source>
         <translation>Valeurs non valides</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="238"/>
+        <location filename="../analysis/Functions.cpp" line="304"/>
         <source>Out of range.</source>
         <translation>Hors limites.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="241"/>
+        <location filename="../analysis/Functions.cpp" line="307"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>arccos est défini sur [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="244"/>
+        <location filename="../analysis/Functions.cpp" line="310"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>arcsin est défini sur [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="250"/>
+        <location filename="../analysis/Functions.cpp" line="316"/>
         <source>Power Curve</source>
         <translation>Courbe puissance</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="251"/>
+        <location filename="../analysis/Functions.cpp" line="317"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>Les valeurs doivent être strictement positives</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="254"/>
+        <location filename="../analysis/Functions.cpp" line="320"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>La modélisation exponentielle est définie sur (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="257"/>
+        <location filename="../analysis/Functions.cpp" line="323"/>
         <source>Values must be greater than 0</source>
         <translation>Les valeurs doivent être supérieures à 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="260"/>
+        <location filename="../analysis/Functions.cpp" line="326"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>Ces mesures ne déterminent pas la courbe : choisissez un degré plus bas ou un intervalle plus large.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="263"/>
+        <location filename="../analysis/Functions.cpp" line="329"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>Ces mesures ont été saisies à la main, sans intervalle d&apos;échantillonnage : elles n&apos;ont donc pas de spectre de fréquences.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="266"/>
+        <location filename="../analysis/Functions.cpp" line="332"/>
         <source>Not enough memory.</source>
         <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="484"/>
-        <location filename="../analysis/Functions.cpp" line="512"/>
+        <location filename="../analysis/Functions.cpp" line="700"/>
+        <location filename="../analysis/Functions.cpp" line="784"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="511"/>
-        <location filename="../analysis/Functions.cpp" line="538"/>
+        <location filename="../analysis/Functions.cpp" line="783"/>
         <source>Integral</source>
         <translation>Intégrale</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
+        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
         <source>Avg</source>
         <translation>Moy</translation>
     </message>
@@ -914,32 +913,32 @@
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="166"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
         <source>Linear</source>
         <translation>Linéaire</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="181"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Polynôme(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="192"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
         <source>Power-Curve(%1)</source>
         <translation>Puissance(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="202"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
         <source>Exponential-Curve</source>
         <translation>Exponentielle</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -990,9 +989,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>Graph Properties</source>
         <translation>Propriétés du graphique</translation>
     </message>
@@ -1032,37 +1031,37 @@
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>micro</source>
         <translation>micro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
         <source>The minimum is not a number.</source>
         <translation>Le minimum n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
         <source>The maximum is not a number.</source>
         <translation>Le maximum n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Le minimum doit être inférieur au maximum.</translation>
     </message>
@@ -4146,7 +4145,7 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="61"/>
+        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="62"/>
         <source>Set &gt;</source>
         <translation>Plus &gt;</translation>
     </message>
@@ -4154,7 +4153,7 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="140"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="146"/>
         <source>ISE amplifier</source>
         <translation>Amplificateur ISE</translation>
     </message>

@@ -773,101 +773,100 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="229"/>
+        <location filename="../analysis/Functions.cpp" line="295"/>
         <source>Too few samples.</source>
         <translation>取樣點太少。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="232"/>
+        <location filename="../analysis/Functions.cpp" line="298"/>
         <source>Invalid values.</source>
         <translation>數值無效。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="235"/>
-        <location filename="../analysis/Functions.cpp" line="247"/>
+        <location filename="../analysis/Functions.cpp" line="301"/>
+        <location filename="../analysis/Functions.cpp" line="313"/>
         <source>Invalid values</source>
         <translation>數值無效</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="238"/>
+        <location filename="../analysis/Functions.cpp" line="304"/>
         <source>Out of range.</source>
         <translation>超出範圍。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="241"/>
+        <location filename="../analysis/Functions.cpp" line="307"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos 的定義域為 [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="244"/>
+        <location filename="../analysis/Functions.cpp" line="310"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin 的定義域為 [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="250"/>
+        <location filename="../analysis/Functions.cpp" line="316"/>
         <source>Power Curve</source>
         <translation>冪函數曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="251"/>
+        <location filename="../analysis/Functions.cpp" line="317"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>資料必須大於零</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="254"/>
+        <location filename="../analysis/Functions.cpp" line="320"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>指數曲線擬合的定義域為 (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="257"/>
+        <location filename="../analysis/Functions.cpp" line="323"/>
         <source>Values must be greater than 0</source>
         <translation>數值必須大於 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="260"/>
+        <location filename="../analysis/Functions.cpp" line="326"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>這些取樣點無法確定曲線：請選擇較低的階數或較大的範圍。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="263"/>
+        <location filename="../analysis/Functions.cpp" line="329"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>這些取樣點是手動擷取的，沒有固定的取樣間隔，因此沒有頻譜。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="266"/>
+        <location filename="../analysis/Functions.cpp" line="332"/>
         <source>Not enough memory.</source>
         <translation>記憶體不足。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="483"/>
+        <location filename="../analysis/Functions.cpp" line="699"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="484"/>
-        <location filename="../analysis/Functions.cpp" line="512"/>
+        <location filename="../analysis/Functions.cpp" line="700"/>
+        <location filename="../analysis/Functions.cpp" line="784"/>
         <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="511"/>
-        <location filename="../analysis/Functions.cpp" line="538"/>
+        <location filename="../analysis/Functions.cpp" line="783"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="76"/>
+        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
@@ -914,32 +913,32 @@
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="166"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
         <source>Linear</source>
         <translation>線性</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="181"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>多項式曲線(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="192"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
         <source>Power-Curve(%1)</source>
         <translation>冪函數曲線(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="202"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
         <source>Exponential-Curve</source>
         <translation>指數曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="206"/>
+        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -990,9 +989,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>Graph Properties</source>
         <translation>圖表屬性</translation>
     </message>
@@ -1032,37 +1031,37 @@
         <translation>單位</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>none</source>
         <translation>無</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="64"/>
+        <location filename="../graph/GraphProperties.cpp" line="71"/>
         <source>micro</source>
         <translation>微</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="123"/>
+        <location filename="../graph/GraphProperties.cpp" line="130"/>
         <source>The minimum is not a number.</source>
         <translation>最小值不是數字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="134"/>
+        <location filename="../graph/GraphProperties.cpp" line="141"/>
         <source>The maximum is not a number.</source>
         <translation>最大值不是數字。</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="142"/>
+        <location filename="../graph/GraphProperties.cpp" line="149"/>
         <source>The minimum must be below the maximum.</source>
         <translation>最小值必須小於最大值。</translation>
     </message>
@@ -4146,7 +4145,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>表單</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="61"/>
+        <location filename="../setup/FullSetupMeasurementsColumn.cpp" line="62"/>
         <source>Set &gt;</source>
         <translation>設定 &gt;</translation>
     </message>
@@ -4154,7 +4153,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>FullSetupSensorNameColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="140"/>
+        <location filename="../setup/FullSetupSensorNameColumn.cpp" line="146"/>
         <source>ISE amplifier</source>
         <translation>ISE 放大器</translation>
     </message>
