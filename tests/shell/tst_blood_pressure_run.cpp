@@ -76,7 +76,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Systolic Pressure  ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("[bpm]")), qPrintable(text));
         // The cuff alone: the cycle's end stopped the run.
-        QVERIFY(ended.wait(10000) || !ended.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
     }
 };
 
