@@ -34,8 +34,16 @@ void CBloodPressureCalc::CalculateBloodPressureInfo(
 
     // The cycle is complete.
     m_CuffInflated[channel] = false;
-    const bool stop = activeSensorCount == 1;
     const int key = m_Hooks.currentSeriesKey ? m_Hooks.currentSeriesKey(channel) : -1;
+    m_Ended.push_back({activeSensorCount == 1, key, logger});
+}
+
+void CBloodPressureCalc::HandOverEndedCycles()
+{
+    if (m_Ended.empty())
+        return;
+    std::vector<EndedCycle> ended;
+    ended.swap(m_Ended);
     QObject* context = m_GuiContext.data();
     if (!context) {
         MyOutputDebugString("Blood pressure cycle ended without a GUI context", TraceDataManager);
@@ -43,13 +51,14 @@ void CBloodPressureCalc::CalculateBloodPressureInfo(
     }
     const auto stopRun = m_Hooks.stopRun;
     const auto analyse = m_Hooks.analyseSeries;
-    QMetaObject::invokeMethod(
-        context,
-        [stop, key, logger, stopRun, analyse]() {
-            if (stop && stopRun)
-                stopRun(logger);
-            if (key >= 0 && analyse)
-                analyse(key);
-        },
-        Qt::QueuedConnection);
+    for (const EndedCycle& cycle : ended)
+        QMetaObject::invokeMethod(
+            context,
+            [cycle, stopRun, analyse]() {
+                if (cycle.stop && stopRun)
+                    stopRun(cycle.logger);
+                if (cycle.seriesKey >= 0 && analyse)
+                    analyse(cycle.seriesKey);
+            },
+            Qt::QueuedConnection);
 }

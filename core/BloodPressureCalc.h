@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class ILogger;
 class QObject;
@@ -13,7 +14,9 @@ class QObject;
 // when the cuff is the only active sensor, and the current run's pressure series
 // is analysed. Both happen on the GUI thread: the data thread only decides and
 // hands the series key over, so the analysis never runs on the data thread nor
-// on a series deleted meanwhile.
+// on a series deleted meanwhile. The hand-over waits for HandOverEndedCycles,
+// which the data thread calls once the packet's values are stored: the cycle
+// ends in the middle of a packet, and the analysis must see all of it.
 class CBloodPressureCalc
 {
 public:
@@ -46,10 +49,21 @@ public:
     void CalculateBloodPressureInfo(
         double pressure, int channel, ILogger* logger, int activeSensorCount, bool oneOff = false);
 
+    // Data thread, after the converted values are stored: queues the work of the
+    // cycles that ended since the last call to the GUI thread.
+    void HandOverEndedCycles();
+
     bool IsCuffInflated(int channel) const;
 
 private:
+    struct EndedCycle {
+        bool stop;
+        int seriesKey;
+        ILogger* logger;
+    };
+
     std::array<bool, ChannelCount> m_CuffInflated {};
+    std::vector<EndedCycle> m_Ended; // data thread only
     QPointer<QObject> m_GuiContext;
     Hooks m_Hooks;
 };

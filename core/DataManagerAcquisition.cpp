@@ -513,6 +513,8 @@ int CDataManager::ConvertAndStorePacket(
                 m_Packet.AppendTo(target, *branch);
         }
     }
+    // Only now may the GUI thread analyse a cuff cycle that ended in this packet.
+    m_DataConversion.m_BloodPressure.HandOverEndedCycles();
     if (!outOfRange.isEmpty())
         m_Parts.hub.SignalGuiModallessMsg(tr("Readings out of range"),
             outOfRange.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Check the sensor and its connection."), true,

@@ -11,6 +11,7 @@
 #include "sensors/SensorInfo.h"
 #include "sensors/SensorsCalibration.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -502,7 +503,7 @@ private slots:
         SetSensors({{1, 1}, {14, 0b11}});
         Open(DataEntryLive);
         CDataBranch* voltage = SeriesAt(0);
-        const int frames = 20000;
+        const int frames = 100000;
         std::atomic<bool> done {false};
         std::unique_ptr<QThread> data(QThread::create([&] {
             QVector<unsigned char> positions = m_Logger.activeList;
@@ -536,7 +537,7 @@ private slots:
         Open(DataEntryLive);
         CDataBranch* voltage = SeriesAt(0);
         const int doomed = SeriesAt(1)->m_Key;
-        const int frames = 20000;
+        const int frames = 100000;
         std::atomic<int> stored {0};
         std::unique_ptr<QThread> data(QThread::create([&] {
             QVector<unsigned char> positions = m_Logger.activeList;
@@ -744,6 +745,34 @@ private slots:
         QVERIFY(analysedOnGui);
     }
 
+    void aCuffCycleIsAnalysedWithTheWholePacketItEndedIn()
+    {
+        // The cycle ends at the packet's second frame; the GUI thread is free to
+        // run the analysis at once, while the data thread is still converting
+        // the rest of the packet.
+        auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
+        QVector<int> seen;
+        connect(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded, this,
+            [&](int key) { seen << m_Store->GetDataBranch(key)->m_YArray.GetSize(); });
+        SetSensors({{94, 1}});
+        m_Store->m_DataConversion.InitBeforRun(&m_Logger);
+        Open(DataEntryLive);
+        const int frames = 100000;
+        QVector<double> values(frames, raw(40.0));
+        values[0] = raw(180.0);
+        const QVector<unsigned char> positions = m_Logger.activeList;
+        std::unique_ptr<QThread> data(QThread::create([&] {
+            m_Store->ConvertAndStorePacket(&m_Logger, values.constData(), frames, 1, positions.constData(), false);
+        }));
+        // An event loop that wakes for each event as it is posted, as the
+        // program's does.
+        QEventLoop loop;
+        connect(data.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        data->start();
+        loop.exec();
+        QTRY_COMPARE(seen, QVector<int> {frames});
+    }
+
     void cuffSeriesDeletedBeforeTheAnalysisIsNotAnalysed()
     {
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
@@ -786,7 +815,7 @@ private slots:
         // A 12-bit ramp that wraps from 4095 to 0: the filter rings past the
         // step, and the thermistor has no value for what falls below 0.
         const auto ramp = [](int k, int) { return double((1000 + k) & 4095); };
-        const int frames = 5000;
+        const int frames = 100000;
 
         SetSensors({{Thermistor, 0b1}});
         RunAt(perSecond, frames, ramp);

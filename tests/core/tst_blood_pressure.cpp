@@ -1,6 +1,6 @@
 // Blood-pressure cuff cycles: a complete inflate–deflate cycle stops a
 // one-sensor run once and starts one analysis of the current run's series, both
-// handed to the GUI thread.
+// handed to the GUI thread once the data thread says its values are stored.
 #include "AcquisitionDoubles.h"
 #include "core/BloodPressureCalc.h"
 
@@ -43,14 +43,15 @@ class BloodPressureTest : public QObject
         return std::make_unique<CBloodPressureCalc>(this, hooks);
     }
 
-    // Feeds the pressures on a worker thread, as the acquisition does, then lets
-    // the GUI thread deliver what was handed over.
+    // Feeds the pressures on a worker thread as one stored packet, as the
+    // acquisition does, then lets the GUI thread deliver what was handed over.
     static void FeedOnDataThread(
         CBloodPressureCalc& calc, const QVector<double>& pressures, int channel, ILogger* logger, int activeSensors)
     {
         std::unique_ptr<QThread> worker(QThread::create([&]() {
             for (double p : pressures)
                 calc.CalculateBloodPressureInfo(p, channel, logger, activeSensors);
+            calc.HandOverEndedCycles();
         }));
         worker->start();
         QVERIFY(worker->wait(5000));
@@ -103,6 +104,25 @@ private slots:
         QCOMPARE(record.calls, (QVector<QString> {"stop", "analyse 1"}));
     }
 
+    void nothingReachesTheGuiThreadBeforeTheHandOver()
+    {
+        Record record;
+        int lookups = 0;
+        auto calc = MakeCalc(record, lookups);
+        CTestLogger logger;
+        calc->CalculateBloodPressureInfo(180, 0, &logger, 1);
+        calc->CalculateBloodPressureInfo(40, 0, &logger, 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(record.calls.isEmpty());
+        calc->HandOverEndedCycles();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(record.calls, (QVector<QString> {"stop", "analyse 1"}));
+        // Handed over once.
+        calc->HandOverEndedCycles();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(record.calls.size(), 2);
+    }
+
     void deletedSeriesIsNotAnalysed()
     {
         Record record;
@@ -141,6 +161,7 @@ private slots:
         calc->CalculateBloodPressureInfo(180, 0, &logger, 1);
         calc->CalculateBloodPressureInfo(40, 0, &logger, 1, true);
         calc->CalculateBloodPressureInfo(40, 0, nullptr, 1);
+        calc->HandOverEndedCycles();
         QCoreApplication::sendPostedEvents();
         QVERIFY(record.calls.isEmpty());
         QVERIFY(calc->IsCuffInflated(0));
@@ -159,7 +180,14 @@ private slots:
         CTestLogger logger;
         calc.CalculateBloodPressureInfo(180, 0, &logger, 1);
         calc.CalculateBloodPressureInfo(40, 0, &logger, 1);
+        calc.HandOverEndedCycles();
         context.reset(); // the receiver goes before the queued work runs
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(record.calls.isEmpty());
+        // and before the hand-over.
+        calc.CalculateBloodPressureInfo(180, 0, &logger, 1);
+        calc.CalculateBloodPressureInfo(40, 0, &logger, 1);
+        calc.HandOverEndedCycles();
         QCoreApplication::sendPostedEvents();
         QVERIFY(record.calls.isEmpty());
     }

@@ -20,14 +20,17 @@ quint32 RawOf(double mmHg)
 }
 
 // Pumped to 190 mmHg in 5 s, let down at 3 mmHg/s, the pulse (72 bpm) riding
-// on it with an amplitude largest at 95 mmHg.
+// on it with an amplitude largest at 110 mmHg. By 50 mmHg, where the cycle
+// ends, the pulse has died down (1 % of its largest), as a measurement that
+// reached the diastolic pressure has: how many readings past the end are
+// stored before the analysis runs then changes nothing.
 double Pressure(quint32 sample)
 {
     const double t = double(sample) / Rate;
     if (t < 5.0)
         return 190.0 * t / 5.0;
     const double p = 190.0 - 3.0 * (t - 5.0);
-    return qMax(0.0, p + 3.0 * std::exp(-0.5 * std::pow((p - 95.0) / 25.0, 2.0)) * std::sin(2.0 * M_PI * 1.2 * t));
+    return qMax(0.0, p + 3.0 * std::exp(-0.5 * std::pow((p - 110.0) / 20.0, 2.0)) * std::sin(2.0 * M_PI * 1.2 * t));
 }
 
 } // namespace
@@ -73,7 +76,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Systolic Pressure  ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("[bpm]")), qPrintable(text));
         // The cuff alone: the cycle's end stopped the run.
-        QVERIFY(ended.wait(10000) || !ended.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
     }
 };
 
