@@ -1,7 +1,7 @@
 #pragma once
 
-// Waiting on the event loop, for the benchmarks and the start-up benchmark's
-// children (which link Qt alone).
+// Waiting on the event loop, for the benchmarks, the start-up benchmark's
+// children (which link Qt alone) and the logger tests' fixture.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 #include <functional>
 
 // Runs the event loop until condition holds; false when timeoutMs passed first.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();

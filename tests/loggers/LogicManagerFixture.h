@@ -7,6 +7,7 @@
 // VELMO_SERIAL_PORTS.
 
 #include "PrivateConfig.h"
+#include "bench/EventLoopWait.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
@@ -32,19 +33,6 @@
 #include <functional>
 #include <memory>
 
-// Runs the event loop until the condition holds or the time is up.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // Collects what a hub signal carries, on the test's thread. The logger threads
 // emit the hub's signals, and a QSignalSpy is called on the emitting thread: one
