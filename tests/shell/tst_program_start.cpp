@@ -136,15 +136,18 @@ private slots:
 
     void onlyTheLastArgumentIsOpenedASecondAfterTheWindowShows()
     {
+        // Names in a folder of the test's own; the files need not exist.
+        QTemporaryDir folder;
+        const QString last = folder.filePath(QStringLiteral("last run.pvw"));
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {TestKey("arguments"), {}, {"velmo", "first.pvw", "-x", "/tmp/last run.pvw"}});
+            {TestKey("arguments"), {}, {"velmo", folder.filePath(QStringLiteral("first.pvw")), "-x", last}});
         QVERIFY(start.Start());
         QElapsedTimer shown;
         shown.start();
         CWindowsManager& wm = start.Window()->WindowsManager();
         QVERIFY(wm.Files().m_fileName.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(wm.Files().m_fileName, QStringLiteral("/tmp/last run.pvw"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wm.Files().m_fileName, last, 5000);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(shown.elapsed() >= 950, qPrintable(QString::number(shown.elapsed())));
     }
@@ -160,16 +163,18 @@ private slots:
 
     void aFileOpenRequestReachesTheWindowManager()
     {
+        QTemporaryDir folder;
         // Before the window manager exists the request is dropped, but handled.
-        QFileOpenEvent early(QStringLiteral("/tmp/early.pvw"));
+        QFileOpenEvent early(folder.filePath(QStringLiteral("early.pvw")));
         QVERIFY(QCoreApplication::sendEvent(qApp, &early));
 
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("fileopen"), {}, {"velmo"}});
         QVERIFY(start.Start());
-        QFileOpenEvent request(QStringLiteral("/tmp/requested.pvw"));
+        const QString requested = folder.filePath(QStringLiteral("requested.pvw"));
+        QFileOpenEvent request(requested);
         QVERIFY(QCoreApplication::sendEvent(qApp, &request));
-        QCOMPARE(start.Window()->WindowsManager().Files().m_fileName, QStringLiteral("/tmp/requested.pvw"));
+        QCOMPARE(start.Window()->WindowsManager().Files().m_fileName, requested);
     }
 
     void aSecondCopyIsToldAndDoesNotStart()
