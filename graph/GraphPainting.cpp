@@ -15,15 +15,6 @@
 #include <QPrinter>
 #include <QToolBar>
 
-namespace {
-
-QFont ScaleFont()
-{
-    return QFont(QStringLiteral("Helvetica"), 10);
-}
-
-} // namespace
-
 QString CGraphWindow::PlotTitle(const CGraphPlot& plot)
 {
     if (plot.m_unit.isEmpty())
@@ -105,7 +96,7 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         m_frame.DrawOn(*painter, whole);
         m_plotRect = m_framePlotRect;
         // The painter as drawing the frame leaves it, for what comes on top.
-        painter->setFont(ScaleFont());
+        painter->setFont(m_axes.Font());
         painter->setPen(Qt::black);
     } else {
         if (!m_running)
@@ -252,7 +243,7 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     const int visible = GetNumVisiblePlots();
     if (visible == 0)
         return;
-    painter->setFont(ScaleFont());
+    painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;

@@ -86,6 +86,20 @@ template <class Cell> Cell* CFullSetupRows::CellOf(int channel, int column) cons
     return row < 0 ? nullptr : qobject_cast<Cell*>(m_table.cellWidget(row, column));
 }
 
+template <class Cell> Cell* CFullSetupRows::ShowMeasurementCell(int channel, int slot, int column, int measurement)
+{
+    auto* cell = CellOf<Cell>(channel, column);
+    if (!cell)
+        return nullptr;
+    const bool present = CSensorInfo::boundedSlot(slot) != 0;
+    SetItemBackground(findTableRow(channel), column, present ? m_highlightColor : rowColor(channel));
+    cell->setDisabled(!present);
+    if (!present)
+        return nullptr;
+    cell->setMeasurementIndex(measurement);
+    return cell;
+}
+
 QColor CFullSetupRows::rowColor(int channel) const
 {
     return channel % 2 ? m_oddRowColor : m_evenRowColor;
@@ -633,32 +647,18 @@ void CFullSetupRows::updateMeasurementColumn(int channel, int slot)
 
 void CFullSetupRows::updateColorColumn(int channel, int slot, int measurement)
 {
-    const int row = findTableRow(channel);
-    auto* cell = CellOf<FullSetupColorSelection>(channel, ColorColumn);
+    auto* cell = ShowMeasurementCell<FullSetupColorSelection>(channel, slot, ColorColumn, measurement);
     if (!cell)
         return;
-    const bool present = CSensorInfo::boundedSlot(slot) != 0;
-    SetItemBackground(row, ColorColumn, present ? m_highlightColor : rowColor(channel));
-    cell->setDisabled(!present);
-    if (!present)
-        return;
-    cell->setMeasurementIndex(measurement);
     if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
         cell->setColor(m->color);
 }
 
 void CFullSetupRows::updatePlotColumn(int channel, int slot, int measurement)
 {
-    const int row = findTableRow(channel);
-    auto* cell = CellOf<FullSetupPenStyleColumn>(channel, PlotColumn);
+    auto* cell = ShowMeasurementCell<FullSetupPenStyleColumn>(channel, slot, PlotColumn, measurement);
     if (!cell)
         return;
-    const bool present = CSensorInfo::boundedSlot(slot) != 0;
-    SetItemBackground(row, PlotColumn, present ? m_highlightColor : rowColor(channel));
-    cell->setDisabled(!present);
-    if (!present)
-        return;
-    cell->setMeasurementIndex(measurement);
     if (const CMeasurementSetup* m = ShownMeasurement(channel, measurement))
         cell->setPlotStyle(m->plotStyle);
 }

@@ -152,6 +152,9 @@ private:
     // A cell leaving the table: silenced until the table deletes it.
     void RetireCell(QWidget* cell);
     template <class Cell> Cell* CellOf(int channel, int column) const;
+    // The cell of a measurement column, highlighted and enabled when a sensor
+    // is present and showing that measurement; null when none is present.
+    template <class Cell> Cell* ShowMeasurementCell(int channel, int slot, int column, int measurement);
     void SetItemBackground(int row, int column, const QColor& color);
     // The label of measurement i as the set-up model names it (the ion for an
     // ion amplifier), and as the catalogue does.
