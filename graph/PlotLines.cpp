@@ -17,6 +17,13 @@ using ValueMapping::PixelLimit;
 
 namespace {
 
+// Integer positions fall on pixel corners, whole pixels wide.
+bool WholePixels(const QPainter& painter)
+{
+    const QTransform& t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 // Samples read at a time by the drawings that visit every sample.
 constexpr int ReadChunk = 1 << 14;
 // Columns this far outside the plot area cannot show: the widest thing drawn
@@ -227,13 +234,6 @@ private:
             m_Painter.setPen(pen);
             m_InUse = which;
         }
-    }
-
-    // Integer positions fall on pixel corners, whole pixels wide.
-    static bool WholePixels(const QPainter& painter)
-    {
-        const QTransform& t = painter.deviceTransform();
-        return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
     }
 
     // A stroke along a row or a column, from (x0, y0) to (x1, y1): joined to
@@ -772,4 +772,22 @@ PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
     return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines);
+}
+
+void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)
+{
+    // The pen stays as the line leaves it, for what is drawn after.
+    painter.setPen(color);
+    if ((x0 == x1 || y0 == y1) && color.alpha() == 255 && WholePixels(painter)) {
+        // An aliased one-pixel line covers its end pixels and every pixel
+        // between them; the raster engine blends it pixel by pixel, a fill
+        // covers the same pixels in one span a row.
+        painter.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))),
+            color);
+        return;
+    }
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawLine(x0, y0, x1, y1);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }

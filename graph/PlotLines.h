@@ -76,3 +76,10 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);
+
+// A grid line or tick of the scales: one pixel wide, in color, without
+// antialiasing, its end pixels included. One along a pixel row or column is
+// filled as the pixels it covers (an aliased line is blended pixel by pixel:
+// a long one costs a hundred times the fill); any other, or on a painter that
+// scales, is drawn as the line. Leaves the painter's pen in color.
+void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color);

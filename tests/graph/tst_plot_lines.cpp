@@ -848,6 +848,59 @@ private slots:
         QCOMPARE(summary.AllY().min, 3.0f);
         QCOMPARE(summary.AllY().max, 3.0f);
     }
+
+    // Grid lines and ticks filled as the pixels they cover are the aliased
+    // lines they stand for, pixel for pixel, and leave the painter as those do.
+    void crispLinesCoverWhatAliasedLinesCover_data()
+    {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPoint>("shift"); // the painter's translation
+        QTest::addColumn<qreal>("scale");
+        const QColor grid(168, 211, 231);
+        QTest::newRow("along a row") << QLine(3, 5, 60, 5) << grid << QPoint() << 1.0;
+        QTest::newRow("along a row, right to left") << QLine(60, 7, 3, 7) << grid << QPoint() << 1.0;
+        QTest::newRow("down a column") << QLine(4, 1, 4, 30) << grid << QPoint() << 1.0;
+        QTest::newRow("up a column") << QLine(9, 30, 9, 2) << grid << QPoint() << 1.0;
+        QTest::newRow("a tick of three pixels") << QLine(12, 8, 10, 8) << QColor(Qt::gray) << QPoint() << 1.0;
+        QTest::newRow("one pixel") << QLine(7, 7, 7, 7) << QColor(Qt::black) << QPoint() << 1.0;
+        QTest::newRow("beyond the picture") << QLine(-5, 3, 90, 3) << grid << QPoint() << 1.0;
+        QTest::newRow("shifted by whole pixels") << QLine(2, 3, 2, 20) << grid << QPoint(5, 4) << 1.0;
+        QTest::newRow("slanted") << QLine(2, 3, 40, 20) << grid << QPoint() << 1.0;
+        QTest::newRow("see-through") << QLine(3, 5, 60, 5) << QColor(0, 0, 255, 100) << QPoint() << 1.0;
+        QTest::newRow("scaled") << QLine(3, 5, 30, 5) << grid << QPoint() << 1.5;
+    }
+    void crispLinesCoverWhatAliasedLinesCover()
+    {
+        QFETCH(QLine, line);
+        QFETCH(QColor, colour);
+        QFETCH(QPoint, shift);
+        QFETCH(qreal, scale);
+        auto draw = [&](bool crisp) {
+            QImage image(80, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(shift);
+            painter.scale(scale, scale);
+            // Something under the line, which a see-through one lets show.
+            painter.fillRect(QRect(0, 0, 20, 40), Red);
+            if (crisp) {
+                DrawCrispLine(painter, line.x1(), line.y1(), line.x2(), line.y2(), colour);
+            } else {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(colour);
+                painter.drawLine(line);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
+            // What comes after takes the painter as the line left it.
+            painter.drawLine(0, 39, 79, 35);
+            return image;
+        };
+        const QImage crisp = draw(true);
+        const QImage lines = draw(false);
+        QVERIFY2(crisp == lines, qPrintable(PictureDifference(crisp, lines)));
+    }
 };
 
 QTEST_MAIN(PlotLinesTest)
