@@ -469,12 +469,7 @@ int main(int argc, char** argv)
             qint64 mostCpuNs = 0;
             bool inside = false;
             std::vector<double> cpuMs; // of every paint
-            static qint64 CpuNs()
-            {
-                timespec now {};
-                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-            }
+            static qint64 CpuNs() { return ThreadCpuNs(); }
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 if (event->type() != QEvent::Paint || inside)
@@ -497,9 +492,12 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
-                    "time)  notices  GUI worst latency  GUI processor: a paint (median), per second of run\n");
+                    "time)  notices  GUI worst latency (its processor time)  GUI processor: a paint (median), per second "
+                    "of run\n");
         std::vector<qint64> worst;
+        std::vector<double> worstCpu;
         qint64 baseline = 0;
+        double baselineCpu = 0.0;
         for (int r = 0; r <= liveRuns; ++r) {
             // Run 0 is the baseline: no graph follows it.
             area.SetCurrentGraphWindow(r == 0 ? nullptr : graph);
@@ -522,15 +520,19 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms          "
-                        "%5.1f ms, %5.0f ms/s\n",
+            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
+                        "               %5.1f ms, %5.0f ms/s\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
-                static_cast<long long>(probe.WorstMs()), FiguresOf(counter.cpuMs).median, guiCpuMs / end.seconds);
-            if (r == 0)
+                static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,
+                guiCpuMs / end.seconds);
+            if (r == 0) {
                 baseline = probe.WorstMs();
-            else
+                baselineCpu = probe.WorstCpuMs();
+            } else {
                 worst.push_back(probe.WorstMs());
+                worstCpu.push_back(probe.WorstCpuMs());
+            }
             if (r == liveRuns) {
                 image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
                 Repaint(graph, image);
@@ -542,10 +544,14 @@ int main(int argc, char** argv)
                 store.DeleteDataFolder(run->m_Key);
         }
         std::sort(worst.begin(), worst.end());
+        std::sort(worstCpu.begin(), worstCpu.end());
         std::printf("  GUI worst latency with the graph: median %lld ms, worst %lld ms; baseline %lld ms   (goal: < 20 "
                     "ms every run, at >= 100000 samples/s per series)\n",
             static_cast<long long>(worst[worst.size() / 2]), static_cast<long long>(worst.back()),
             static_cast<long long>(baseline));
+        std::printf("  its processor time, apart from waits for a processor: median %.1f ms, worst %.1f ms; baseline "
+                    "%.1f ms\n",
+            worstCpu[worstCpu.size() / 2], worstCpu.back(), baselineCpu);
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);
         logic->ExitLogicManager();
