@@ -14,10 +14,12 @@
 // Then a live run through the real logic manager: the simulated wireless
 // logger streams 4 series back to back (fast mode) into a graph that follows
 // the run, and the GUI thread's worst event-loop latency is measured with a
-// 1 ms timer, as bench_wireless_ingest does; first once with no graph
-// following the run (the baseline: what the rest of the program costs the
-// GUI thread), then the given number of runs with the graph. The last
-// followed run is saved as graph-live-run.png in the working folder.
+// 1 ms timer, as bench_wireless_ingest does, beside the most processor time
+// the thread spent between two of its ticks (which a busy machine's waits for
+// a processor do not inflate); first once with no graph following the run (the
+// baseline: what the rest of the program costs the GUI thread), then the
+// given number of runs with the graph. The last followed run is saved as
+// graph-live-run.png in the working folder.
 //
 // Then export to CSV, copy and print of a graph of two plots holding 10,000,000
 // samples each: the time of each, and for the export the longest stretch the
@@ -492,7 +494,7 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
-                    "time)  notices  GUI worst latency (its processor time)  GUI processor: a paint (median), per second "
+                    "time)  notices  GUI worst latency (processor time)  GUI processor: a paint (median), per second "
                     "of run\n");
         std::vector<qint64> worst;
         std::vector<double> worstCpu;
@@ -549,8 +551,8 @@ int main(int argc, char** argv)
                     "ms every run, at >= 100000 samples/s per series)\n",
             static_cast<long long>(worst[worst.size() / 2]), static_cast<long long>(worst.back()),
             static_cast<long long>(baseline));
-        std::printf("  its processor time, apart from waits for a processor: median %.1f ms, worst %.1f ms; baseline "
-                    "%.1f ms\n",
+        std::printf("  the most processor time between two ticks, apart from waits for a processor: median %.1f ms, "
+                    "worst %.1f ms; baseline %.1f ms\n",
             worstCpu[worstCpu.size() / 2], worstCpu.back(), baselineCpu);
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);
