@@ -218,7 +218,12 @@ void CGraphWindow::StartRunning()
         m_model.xPlot.m_color = xPlot.m_color;
         m_model.graphType = 2;
     }
-    RepaintGraph(0);
+    // The empty graph is painted when the event loop comes round, not here:
+    // the run's start brings other paints, and one pass of the loop drawing
+    // them all would stall it. The plot area is laid out now, for the combos.
+    UpdateInternalrect();
+    m_paintMode = 0;
+    update();
     m_repaintTimer->start(50);
     UpdateButtons();
     ResizeScaleCombos();
