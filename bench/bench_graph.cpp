@@ -522,8 +522,9 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
-                        "               %5.1f ms, %5.0f ms/s\n",
+            std::printf(
+                "  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
+                "               %5.1f ms, %5.0f ms/s\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
                 static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,

@@ -257,7 +257,8 @@ void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
             const int mid = int(std::trunc(x - dx / 2.0));
             if (mid > m_plotRect.left() && mid < m_plotRect.right()) {
                 if (!bars)
-                    DrawCrispLine(*painter, mid, m_plotRect.bottom() + 2, mid, m_plotRect.bottom() + 4, xScaleTextColor);
+                    DrawCrispLine(
+                        *painter, mid, m_plotRect.bottom() + 2, mid, m_plotRect.bottom() + 4, xScaleTextColor);
                 DrawCrispLine(*painter, mid, m_plotRect.top(), mid, m_plotRect.bottom(), gridBlue);
             }
         }

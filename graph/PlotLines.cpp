@@ -583,9 +583,8 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     };
 
     if (memo) {
-        const bool fits = memo->version == summary.Version() && memo->start == i
-            && memo->left == frame.rect.left() && memo->right == frame.rect.right() && memo->xMin == frame.xMin
-            && memo->xMax == frame.xMax;
+        const bool fits = memo->version == summary.Version() && memo->start == i && memo->left == frame.rect.left()
+            && memo->right == frame.rect.right() && memo->xMin == frame.xMin && memo->xMax == frame.xMax;
         if (!fits) {
             memo->columns.clear();
             memo->version = summary.Version();
@@ -827,8 +826,8 @@ void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QCol
         // An aliased one-pixel line covers its end pixels and every pixel
         // between them; the raster engine blends it pixel by pixel, a fill
         // covers the same pixels in one span a row.
-        painter.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))),
-            color);
+        painter.fillRect(
+            QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), color);
         return;
     }
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);

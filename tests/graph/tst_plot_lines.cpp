@@ -928,8 +928,8 @@ private slots:
         CDataBranch& series = Series(y.mid(0, 4000));
         CSeriesSummary summary;
         PlotColumnMemo memo;
-        PlotLineFrame frame = Frame(QRect(50, 20, 400, 200), change == "scrolled" ? 2000.0f : 0.0f, 35000.0f,
-            -5.0f, 5.0f, true);
+        PlotLineFrame frame
+            = Frame(QRect(50, 20, 400, 200), change == "scrolled" ? 2000.0f : 0.0f, 35000.0f, -5.0f, 5.0f, true);
         int count = 4000;
         for (int step = 0; step < 8; ++step) {
             summary.Update(series);
