@@ -55,8 +55,8 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     connect(&files, &CFileCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
     connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
-    connect(&m_WindowsManager, &CWindowsManager::loggerFound, this, &MainWindow::HideModallesMsgBox);
-    connect(&m_WindowsManager, &CWindowsManager::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -101,40 +101,41 @@ void MainWindow::CreateActions()
         const char* text;
         MultiActionKeyType key;
         QKeySequence::StandardKey shortcut;
-        void (CWindowsManager::*slot)();
+        void (CEditCommands::*slot)();
     } edits[] = {
-        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CWindowsManager::onUndo},
-        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CWindowsManager::onRedo},
-        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CWindowsManager::onCut},
-        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CWindowsManager::onCopy},
-        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CWindowsManager::onPaste},
+        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CEditCommands::onUndo},
+        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CEditCommands::onRedo},
+        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CEditCommands::onCut},
+        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CEditCommands::onCopy},
+        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CEditCommands::onPaste},
     };
     for (const auto& edit : edits) {
         action = MenuAction(tr(edit.text), edit.key, edit.shortcut);
-        connect(action, &QAction::triggered, wm, edit.slot);
+        connect(action, &QAction::triggered, &wm->Edit(), edit.slot);
         m_EditActions << action;
     }
 
     // Logger menu.
     action = MenuAction(tr("Download"), KeyDownload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onDownload);
+    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onDownload);
     m_LoggerActions << action;
     action = MenuAction(tr("Connect"), KeyConnect);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onLoggerConnect);
+    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onLoggerConnect);
     m_LoggerActions << action;
     action = MenuAction(tr("Sondrel Update"), KeyFirmwareUpdate);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onFirmWareUpdate);
+    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onFirmWareUpdate);
     m_LoggerActions << action;
 
     m_pHelpAction = MenuAction(tr("Help"), KeyHelp);
-    connect(m_pHelpAction, &QAction::triggered, wm, &CWindowsManager::ShowHelp);
+    connect(m_pHelpAction, &QAction::triggered, &wm->Help(), &CHelpCommands::ShowHelp);
     m_pAboutAction = MenuAction(tr("About"), KeyAbout);
-    connect(m_pAboutAction, &QAction::triggered, wm, &CWindowsManager::onAbout);
+    connect(m_pAboutAction, &QAction::triggered, &wm->Help(), &CHelpCommands::onAbout);
     m_pExitAction->setShortcut(QKeySequence::Quit);
     connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
 
     // Work Space tool bar.
-    action = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
+    action
+        = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
     action->setCheckable(true);
     connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
     m_WorkSpaceActions << action;
@@ -157,13 +158,12 @@ void MainWindow::CreateActions()
         {QT_TR_NOOP("notes"), KeyNotesWindow, "Notes", &CWindowsManager::onOpenNotesWindow, BarSuffixesDisable},
     };
     for (const auto& window : windows) {
-        action = ToolAction(
-            tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
+        action = ToolAction(tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
         connect(action, &QAction::triggered, wm, window.slot);
         m_WorkSpaceActions << action;
     }
-    action = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"),
-        BarSuffixesDisable);
+    action
+        = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"), BarSuffixesDisable);
     action->setCheckable(true);
     connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
     m_WorkSpaceActions << action;
@@ -174,21 +174,21 @@ void MainWindow::CreateActions()
         MultiActionKeyType key;
         const char* word;
         bool checkable;
-        void (CWindowsManager::*slot)();
+        void (CAnalysisCommands::*slot)();
     } analyses[] = {
-        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CWindowsManager::onCurveFitFunc},
-        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CWindowsManager::onStatisticsFunc},
-        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CWindowsManager::onMathFunc},
-        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CWindowsManager::onSlopeFunc},
-        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CWindowsManager::onAreaFunc},
-        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CWindowsManager::onAveragingFunc},
-        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CWindowsManager::onPhotogateFunc},
+        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CAnalysisCommands::onCurveFitFunc},
+        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CAnalysisCommands::onStatisticsFunc},
+        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CAnalysisCommands::onMathFunc},
+        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CAnalysisCommands::onSlopeFunc},
+        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CAnalysisCommands::onAreaFunc},
+        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CAnalysisCommands::onAveragingFunc},
+        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CAnalysisCommands::onPhotogateFunc},
     };
     for (const auto& analysis : analyses) {
         action = ToolAction(
             tr(analysis.text), analysis.key, AnalysisFolder, QLatin1String(analysis.word), AnalysisSuffixes);
         action->setCheckable(analysis.checkable);
-        connect(action, &QAction::triggered, wm, analysis.slot);
+        connect(action, &QAction::triggered, &wm->Analysis(), analysis.slot);
         m_AnalysisActions << action;
     }
 
@@ -203,25 +203,26 @@ void MainWindow::CreateActions()
     // Online sharing submenu.
     action = MenuAction(tr("Login to Kelvora"), KeyLogin);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onEnableKelvora);
+    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onEnableKelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Upload to Kelvora"), KeyUpload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onUpload2Kelvora);
+    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onUpload2Kelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Stop uploading to Kelvora"), KeyStopUpload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onStopUpload2Kelvora);
+    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onStopUpload2Kelvora);
     m_SharingActions << action;
     action = new MultiAction(this);
     action->setSeparator(true);
     m_SharingActions << action;
     action = MenuAction(tr("Online Upload to Kelvora"), KeyOnlineUpload);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOnlineUpload2Kelvora);
+    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onOnlineUpload2Kelvora);
     m_SharingActions << action;
 
     connect(m_pUpdateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
     m_pUpdateTimer->start(500);
-    connect(m_pExperimentModeButton, &QPushButton::released, wm, &CWindowsManager::OnExperimentModeButton);
+    connect(m_pExperimentModeButton, &QPushButton::released, &wm->ExperimentMode(),
+        &CExperimentModeCommand::OnExperimentModeButton);
 }
 
 void MainWindow::initToolBars()
@@ -240,12 +241,12 @@ void MainWindow::initToolBars()
 
 void MainWindow::initMenus()
 {
-    m_MenuBar.setStyleSheet(QStringLiteral(
-        "QMenuBar {background-color: rgb(95, 95, 95); color: white }"
-        "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
-        "QMenu {background-color: white; color: black}"
-        "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
-        "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
+    m_MenuBar.setStyleSheet(
+        QStringLiteral("QMenuBar {background-color: rgb(95, 95, 95); color: white }"
+                       "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu {background-color: white; color: black}"
+                       "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
     m_pFileMenu = m_MenuBar.addMenu(tr("File"));
     m_pEditMenu = m_MenuBar.addMenu(tr("Edit"));
     m_pLoggerMenu = m_MenuBar.addMenu(tr("Logger"));
@@ -316,7 +317,7 @@ void MainWindow::updateActions()
     const CSetupWindow* setupController = wm.SetupController();
 
     const bool busy = wm.RunInProgress() || wm.m_bVideoTracking;
-    const bool detected = wm.m_bLoggerDetected;
+    const bool detected = wm.Logger().Detected();
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool model2 = setup.m_LowRateModel;
     const bool historyEmpty = wm.HistoryEmpty();
@@ -324,9 +325,9 @@ void MainWindow::updateActions()
 
     // 1. The run and experiment-mode buttons.
     const int runState = m_pRunButton->RunState();
-    const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6
-        && setupController && !setupController->RatesListEmpty() && setup.ISEHasSelections()
-        && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
+    const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6 && setupController
+        && !setupController->RatesListEmpty() && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected
+        && !wm.m_bVideoTracking;
     m_pRunButton->setEnabled(canRun);
     m_pExperimentModeButton->setEnabled(canRun);
 
@@ -374,17 +375,17 @@ void MainWindow::updateActions()
 
     // 7. The logger. Ctrl lets Connect look for a logger again while one is
     // connected, never while a run, a download or a detection is under way.
-    const bool bluetooth = wm.m_bBluetoothConnection;
+    const bool bluetooth = wm.Logger().Seen().bluetooth;
     for (MultiAction* action : m_LoggerActions) {
         switch (action->getKey()) {
         case KeyConnect:
-            action->setEnabled(!busy && !wm.LoggerBusy() && (!detected || ctrl));
+            action->setEnabled(!busy && !wm.Logger().Busy() && (!detected || ctrl));
             break;
         case KeyFirmwareUpdate:
             action->setEnabled(!busy && !bluetooth && (detected || ctrl) && !model2);
             break;
         case KeyDownload:
-            action->setEnabled(!busy && detected && wm.m_loggerType != 12.0 && !model2);
+            action->setEnabled(!busy && detected && wm.Logger().Seen().type != 12.0 && !model2);
             break;
         default:
             break;

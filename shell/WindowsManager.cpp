@@ -1,10 +1,9 @@
 // The window manager's construction and initialisation, its windows and their
-// arrangement, and the edit commands.
+// arrangement.
 
 #include "shell/WindowsManager.h"
 
 #include "loggers/LogicManager.h"
-#include "loggers/sondrel/SondrelManager.h"
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
@@ -19,8 +18,6 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     : QMdiArea(&mainWindow)
     , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
-    , m_Desktop(parts.desktop)
-    , m_Language(parts.language)
     , m_Saver(parts.saver)
     , m_Loader(parts.loader)
     , m_Signals(parts.hub)
@@ -29,10 +26,26 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_TopBar(parts.topBar)
     , m_TitleText(parts.titleText)
     , m_FirstArrangementMs(parts.firstArrangementMs)
-    , m_Runs(CRunControllerParts {
-          parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows, *this, parts.runTimings})
+    , m_Runs(CRunControllerParts {parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows,
+          *this, parts.runTimings})
     , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.hub, parts.titleText})
-    , m_Progress(*this, parts.loggers, parts.setup)
+    , m_Logger(CLoggerPresenceParts {parts.loggers, parts.hub, m_Runs, parts.setup, *this})
+    , m_ExperimentMode(CExperimentModeParts {
+          parts.setup, parts.loggers, m_Runs, m_Logger, [this] { return m_Windows.CreateExperimentModeDialog(*this); }})
+    , m_Analysis(
+          CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, [this] { return CurrentGraph(); },
+              [this](AnalysisDialog dialog, int key, int first, int second) {
+                  m_Windows.RunAnalysis(dialog, *this, key, first, second);
+              },
+              [this] {
+                  // The new graph comes last in creation order; where none opens,
+                  // the last one there was shows the transform.
+                  ShowGraphWindow();
+                  return dynamic_cast<IGraphView*>(GetLastGraphWindow());
+              }})
+    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, [this] { return CurrentGraph(); }})
+    , m_Edit(*this)
+    , m_Help(CHelpCommandsParts {parts.desktop, parts.language, parts.prompts, parts.setup, *this})
 {
     // The one history window lives as long as the area; the user only hides it.
     if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
@@ -69,52 +82,37 @@ void CWindowsManager::init()
         m_pCurrentGraphWindow->hide();
     if (setup)
         setup->disableSetup(false);
-    m_bLoggerDetected = false;
+    m_Logger.SetSeen(CLoggerSeen());
     m_Runs.Button().setEnabled(false);
 
     CPradovalSignals* hub = &m_Signals;
-    connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CWindowsManager::loggerDetected);
-    connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
+    connect(hub, &CPradovalSignals::LoggerEndDetection, &m_Logger, &CLoggerPresence::loggerDetected);
+    connect(hub, &CPradovalSignals::LoggerDisconnected, &m_Logger, &CLoggerPresence::loggerDisconnected);
     connect(hub, &CPradovalSignals::LoggerExperimentEnd, &m_Runs, &CRunController::loggerFinishedRunning);
     connect(hub, &CPradovalSignals::LoggerStartedRun, &m_Runs, &CRunController::loggerStartedRunning);
-    connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
-    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
+    connect(hub, &CPradovalSignals::LoggerDownloadStarted, &m_Logger, &CLoggerPresence::LoggerDownloadStarted);
+    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, &m_Logger, &CLoggerPresence::LoggerDownloadFinshed);
     connect(hub, &CPradovalSignals::UserStartedRun, &m_Runs, &CRunController::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
     connect(hub, &CPradovalSignals::UserAskXvalue, &m_Runs, &CRunController::OnUserAskXvalue);
-    connect(hub, &CPradovalSignals::bloodPressureCycleEnded, this, &CWindowsManager::onBloodPressureCycleEnded);
+    connect(
+        hub, &CPradovalSignals::bloodPressureCycleEnded, &m_Analysis, &CAnalysisCommands::onBloodPressureCycleEnded);
     connect(hub, &CPradovalSignals::SondButtonPressed, &m_Runs, &CRunController::DoSondButtonPressed);
-    connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
+    connect(
+        hub, &CPradovalSignals::LoggerStatusArrived, &m_ExperimentMode, &CExperimentModeCommand::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
-    connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);
-    connect(hub, &CPradovalSignals::ConnectLogger, this, &CWindowsManager::onConnectLogger);
-    connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
-    connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
-    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
+    connect(hub, &CPradovalSignals::LoggerStartDetection, &m_Logger, &CLoggerPresence::loggerDetectionStarted);
+    connect(hub, &CPradovalSignals::ConnectLogger, &m_Logger, &CLoggerPresence::onConnectLogger);
+    connect(
+        hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, &m_Logger, &CLoggerPresence::LoggerEnteredBootLoaderMode);
+    connect(
+        hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, &m_Logger, &CLoggerPresence::LoggerBootLoaderProgUpdate);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, &m_Logger, &CLoggerPresence::LoggerBootLoaderFinshed);
 
     QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
-    connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
-}
-
-void CWindowsManager::StopSetupTimers(bool stop)
-{
-    if (CSetupWindow* setup = SetupController())
-        setup->stopTimers(stop);
-}
-
-bool CWindowsManager::LoggerBusy() const
-{
-    if (RunInProgress() || m_bDetecting || m_Progress.Downloading())
-        return true;
-    CLogicManager* logic = LogicManager();
-    if (!logic)
-        return false;
-    // The wireless family may still be retrying its port after a detection was
-    // called off.
-    CSondrelManager* wireless = logic->SondrelManager();
-    return (wireless && wireless->detectionInProgress()) || logic->IsLoggerOnFirmwareUpdate();
+    connect(hub, &CPradovalSignals::newFourierFunctionData, &m_Analysis, &CAnalysisCommands::onNewFourierFunctionData);
 }
 
 QRect CWindowsManager::internalRect() const
@@ -485,39 +483,14 @@ void CWindowsManager::UpdateWindowsArrangement()
     }
 }
 
-// ---------------------------------------------------------------- edit
+// ---------------------------------------------------------------- video analysis
 
-template <class View> View* CWindowsManager::ActiveView() const
+void CWindowsManager::VideoTrackingOn(int)
 {
-    return dynamic_cast<View*>(activeSubWindow());
+    m_bVideoTracking = true;
 }
 
-void CWindowsManager::onUndo()
+void CWindowsManager::VideoTrackingOff()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->undo();
-}
-
-void CWindowsManager::onRedo()
-{
-    if (auto* notes = ActiveView<INotesView>())
-        notes->redo();
-}
-
-void CWindowsManager::onCut()
-{
-    if (auto* notes = ActiveView<INotesView>())
-        notes->cut();
-}
-
-void CWindowsManager::onCopy()
-{
-    if (auto* notes = ActiveView<INotesView>())
-        notes->copy();
-}
-
-void CWindowsManager::onPaste()
-{
-    if (auto* notes = ActiveView<INotesView>())
-        notes->paste();
+    m_bVideoTracking = false;
 }
