@@ -33,6 +33,7 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
               parts.hub, parts.setup, parts.loggers, *m_pRunButton, *m_pTopBar, m_titleText, parts.runTimings,
               parts.firstArrangementMs})
     , m_MenuBar(this)
+    , m_Message(*this, m_titleText, [this] { OnModalMessageBoxRejected(); })
 {
     m_pMainLayout = new QVBoxLayout(this);
     m_pCentralLayout = new QVBoxLayout(m_pCentralWidget);
@@ -47,15 +48,12 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     m_pTabWidget = new QTabWidget(this);
     m_pExitAction = new QAction(tr("Exit"), this);
 
-    m_pUpdateTimer = new QTimer(this);
-    m_pModelessMsgBox = new QMessageBox(this);
-
     // What the window follows of its window manager.
     CFileCommands& files = m_WindowsManager.Files();
     connect(&files, &CFileCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
-    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
-    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, [this] { m_Message.Hide(); });
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, [this] { m_Message.Hide(); });
     connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
@@ -95,9 +93,19 @@ void MainWindow::init()
     connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
         [this] { m_pConnectionCenter->showConnectionCenter(true); });
     m_Language.init();
-    CreateActions();
+    m_pActions = std::make_unique<CMainActions>(
+        CMainActionsParts {*this, m_WindowsManager, m_Language, m_Loggers, *m_pRunButton, *m_pExperimentModeButton});
+    m_pExitAction->setShortcut(QKeySequence::Quit);
+    connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
     AddWidgetsToLayouts();
-    initMenus();
+    m_MenuBar.setStyleSheet(
+        QStringLiteral("QMenuBar {background-color: rgb(95, 95, 95); color: white }"
+                       "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu {background-color: white; color: black}"
+                       "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
+    m_pActions->FillMenus(m_MenuBar, *m_pExitAction);
+    m_pExitAction->setText(tr("Exit"));
     initTabs();
     FollowUploadClient();
 }
@@ -166,7 +174,7 @@ void MainWindow::AddWidgetsToLayouts()
 
 void MainWindow::initTabs()
 {
-    initToolBars();
+    m_pActions->FillToolBars(*m_pBasicToolBar, *m_pWorkSpaceToolBar, *m_pAnalysisToolBar);
     const QString barStyle
         = QStringLiteral("QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
                          "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");
@@ -191,4 +199,25 @@ void MainWindow::initTabs()
 QRect MainWindow::internalRect() const
 {
     return m_WindowsManager.internalRect();
+}
+
+void MainWindow::UpdateSaveActions()
+{
+    if (m_pActions)
+        m_pActions->UpdateSaveActions();
+}
+
+void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
+{
+    if (m_pActions)
+        m_pActions->SetChecked(checked, key);
+}
+
+void MainWindow::ShowUploadStatus(const QString& text)
+{
+    m_pActions->ShowUploadStatus(text);
+    // The end of an upload is worth a word; its progress is not.
+    if (text == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101)
+        || text == XMLRPC::StatusText(XMLRPC::StatusStopped, 101))
+        showModelessMessage(tr("Kelvora"), text, true, false);
 }

@@ -1,5 +1,5 @@
-// The main window's modeless messages, the delayed open of the command-line
-// file, and the exit procedure.
+// The main window's delayed open of the command-line file, and the exit
+// procedure.
 
 #include "shell/MainWindow.h"
 
@@ -10,50 +10,10 @@
 #include "shell/LoggerLayer.h"
 #include "windowbase/PromptService.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
-
-void MainWindow::showModelessMessage(QString Title, QString Message, bool WithOK, bool withConnectCancel)
-{
-    // The same message again while it is shown changes nothing (no move, no new buttons).
-    if (Message == m_pModelessMsgBox->text() && !m_pModelessMsgBox->isHidden())
-        return;
-    m_pModelessMsgBox->hide();
-    m_pModelessMsgBox->setStandardButtons(QMessageBox::NoButton);
-    if (m_pCancelButton) {
-        m_pModelessMsgBox->removeButton(m_pCancelButton);
-        m_pCancelButton->deleteLater();
-        m_pCancelButton = nullptr;
-    }
-    if (WithOK)
-        m_pModelessMsgBox->setStandardButtons(QMessageBox::Ok);
-    if (withConnectCancel) {
-        m_pCancelButton = m_pModelessMsgBox->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        connect(m_pCancelButton, &QAbstractButton::clicked, this, &MainWindow::OnModalMessageBoxRejected);
-    }
-    m_pModelessMsgBox->setWindowTitle(Title.isEmpty() ? m_titleText : Title);
-    m_pModelessMsgBox->setText(Message);
-    m_pModelessMsgBox->setModal(false);
-    m_pModelessMsgBox->adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        const QRect box = m_pModelessMsgBox->geometry();
-        m_pModelessMsgBox->move((available.left() + available.right()) / 2 - (box.right() - box.left()) / 2,
-            (available.top() + available.bottom()) / 2 - (box.bottom() - box.top()) / 2);
-    }
-    m_pModelessMsgBox->show();
-}
-
-void MainWindow::HideModallesMsgBox()
-{
-    if (!m_pModelessMsgBox->isHidden())
-        m_pModelessMsgBox->hide();
-}
 
 void MainWindow::OnModalMessageBoxRejected()
 {

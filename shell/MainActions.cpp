@@ -1,20 +1,19 @@
-// The main window's actions, tool bars and menus, and the rule that enables,
-// disables and checks them.
-
-#include "shell/MainWindow.h"
+#include "shell/MainActions.h"
 
 #include "drawing/DeferredIcon.h"
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
+#include "shell/LoggerLayer.h"
+#include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/WindowViews.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -42,13 +41,24 @@ bool InRange(MultiActionKeyType key, int first, int last)
 
 } // namespace
 
-MultiAction* MainWindow::ToolAction(const QString& text, MultiActionKeyType key, const QString& folder,
+CMainActions::CMainActions(const CMainActionsParts& parts)
+    : m_Window(parts.window)
+    , m_Manager(parts.manager)
+    , m_Language(parts.language)
+    , m_Loggers(parts.loggers)
+    , m_RunButton(parts.runButton)
+    , m_ExperimentModeButton(parts.experimentModeButton)
+{
+    CreateActions();
+}
+
+MultiAction* CMainActions::ToolAction(const QString& text, MultiActionKeyType key, const QString& folder,
     const QString& word, const char* const (&suffixes)[4])
 {
     const QString stem = folder + word;
     const QString disabled = stem + QLatin1String(suffixes[3]);
     const QIcon normal = ToolIcon(stem + QLatin1String(suffixes[0]), disabled);
-    auto* action = new MultiAction(normal, text, this);
+    auto* action = new MultiAction(normal, text, &m_Window);
     action->setPressedIcon(ToolIcon(stem + QLatin1String(suffixes[1]), disabled));
     action->setHoverIcon(ToolIcon(stem + QLatin1String(suffixes[2]), disabled));
     action->setNormalIcon(normal);
@@ -57,43 +67,43 @@ MultiAction* MainWindow::ToolAction(const QString& text, MultiActionKeyType key,
     return action;
 }
 
-MultiAction* MainWindow::MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut)
+MultiAction* CMainActions::MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut)
 {
-    auto* action = new MultiAction(text, this);
+    auto* action = new MultiAction(text, &m_Window);
     action->setKey(key);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
 }
 
-void MainWindow::CreateActions()
+void CMainActions::CreateActions()
 {
-    CWindowsManager* wm = &m_WindowsManager;
-    connect(m_pRunButton, &QPushButton::released, wm, &CWindowsManager::OnRun);
-    connect(m_pRunButton->ManualButton(), &QPushButton::released, wm, &CWindowsManager::OnManual);
+    CWindowsManager* wm = &m_Manager;
+    QObject::connect(&m_RunButton, &QPushButton::released, wm, &CWindowsManager::OnRun);
+    QObject::connect(m_RunButton.ManualButton(), &QPushButton::released, wm, &CWindowsManager::OnManual);
 
     // Basic tool bar. Its New and Save carry no shortcut: the File menu's do, and
     // a shortcut held by two actions of one window triggers neither.
     MultiAction* action = ToolAction(tr("&New"), KeyNew, BasicFolder, QStringLiteral("New"), BarSuffixes);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
     m_BasicActions << action;
     action = ToolAction(tr("&Open..."), KeyOpen, BasicFolder, QStringLiteral("Open"), BarSuffixes);
     action->setShortcut(QKeySequence::Open);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_BasicActions << action;
     action = ToolAction(tr("&Save"), KeySave, BasicFolder, QStringLiteral("Save"), BarSuffixes);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
     m_BasicActions << action;
 
     // File menu.
     action = MenuAction(tr("&New"), KeyNew, QKeySequence::New);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
     m_FileActions << action;
     action = MenuAction(tr("&Save"), KeySave, QKeySequence::Save);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
     m_FileActions << action;
     action = MenuAction(tr("&Save As"), KeySaveAs, QKeySequence::SaveAs);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSaveAs);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSaveAs);
     m_FileActions << action;
 
     // Edit menu.
@@ -111,37 +121,35 @@ void MainWindow::CreateActions()
     };
     for (const auto& edit : edits) {
         action = MenuAction(tr(edit.text), edit.key, edit.shortcut);
-        connect(action, &QAction::triggered, &wm->Edit(), edit.slot);
+        QObject::connect(action, &QAction::triggered, &wm->Edit(), edit.slot);
         m_EditActions << action;
     }
 
     // Logger menu.
     action = MenuAction(tr("Download"), KeyDownload);
-    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onDownload);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onDownload);
     m_LoggerActions << action;
     action = MenuAction(tr("Connect"), KeyConnect);
-    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onLoggerConnect);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onLoggerConnect);
     m_LoggerActions << action;
     action = MenuAction(tr("Sondrel Update"), KeyFirmwareUpdate);
-    connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onFirmWareUpdate);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onFirmWareUpdate);
     m_LoggerActions << action;
 
     m_pHelpAction = MenuAction(tr("Help"), KeyHelp);
-    connect(m_pHelpAction, &QAction::triggered, &wm->Help(), &CHelpCommands::ShowHelp);
+    QObject::connect(m_pHelpAction, &QAction::triggered, &wm->Help(), &CHelpCommands::ShowHelp);
     m_pAboutAction = MenuAction(tr("About"), KeyAbout);
-    connect(m_pAboutAction, &QAction::triggered, &wm->Help(), &CHelpCommands::onAbout);
-    m_pExitAction->setShortcut(QKeySequence::Quit);
-    connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
+    QObject::connect(m_pAboutAction, &QAction::triggered, &wm->Help(), &CHelpCommands::onAbout);
 
     // Work Space tool bar.
     action
         = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
     m_WorkSpaceActions << action;
     action = ToolAction(tr("Setup Window"), KeySetupWindow, WorkSpaceFolder, QStringLiteral("Setup"), BarSuffixes);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenSetupWindow);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenSetupWindow);
     m_WorkSpaceActions << action;
     const struct {
         const char* text;
@@ -159,13 +167,13 @@ void MainWindow::CreateActions()
     };
     for (const auto& window : windows) {
         action = ToolAction(tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
-        connect(action, &QAction::triggered, wm, window.slot);
+        QObject::connect(action, &QAction::triggered, wm, window.slot);
         m_WorkSpaceActions << action;
     }
     action
         = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"), BarSuffixesDisable);
     action->setCheckable(true);
-    connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
+    QObject::connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
     m_WorkSpaceActions << action;
 
     // Analysis tool bar.
@@ -188,47 +196,47 @@ void MainWindow::CreateActions()
         action = ToolAction(
             tr(analysis.text), analysis.key, AnalysisFolder, QLatin1String(analysis.word), AnalysisSuffixes);
         action->setCheckable(analysis.checkable);
-        connect(action, &QAction::triggered, &wm->Analysis(), analysis.slot);
+        QObject::connect(action, &QAction::triggered, &wm->Analysis(), analysis.slot);
         m_AnalysisActions << action;
     }
 
     // Open submenu.
     action = MenuAction(tr("Open file"), KeyOpen);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_OpenActions << action;
     action = MenuAction(tr("Samples"), KeySamples);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_OpenActions << action;
 
     // Online sharing submenu.
     action = MenuAction(tr("Login to Kelvora"), KeyLogin);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onEnableKelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onEnableKelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Upload to Kelvora"), KeyUpload);
-    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onUpload2Kelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Stop uploading to Kelvora"), KeyStopUpload);
-    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onStopUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onStopUpload2Kelvora);
     m_SharingActions << action;
-    action = new MultiAction(this);
+    action = new MultiAction(&m_Window);
     action->setSeparator(true);
     m_SharingActions << action;
     action = MenuAction(tr("Online Upload to Kelvora"), KeyOnlineUpload);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onOnlineUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onOnlineUpload2Kelvora);
     m_SharingActions << action;
 
-    connect(m_pUpdateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_pUpdateTimer->start(500);
-    connect(m_pExperimentModeButton, &QPushButton::released, &wm->ExperimentMode(),
+    QObject::connect(&m_UpdateTimer, &QTimer::timeout, [this] { Update(); });
+    m_UpdateTimer.start(UpdateIntervalMs);
+    QObject::connect(&m_ExperimentModeButton, &QPushButton::released, &wm->ExperimentMode(),
         &CExperimentModeCommand::OnExperimentModeButton);
 }
 
-void MainWindow::initToolBars()
+void CMainActions::FillToolBars(QToolBar& basic, QToolBar& workSpace, QToolBar& analysis)
 {
-    const QPair<QToolBar*, QList<MultiAction*>*> bars[] = {{m_pBasicToolBar, &m_BasicActions},
-        {m_pWorkSpaceToolBar, &m_WorkSpaceActions}, {m_pAnalysisToolBar, &m_AnalysisActions}};
+    const QPair<QToolBar*, QList<MultiAction*>*> bars[]
+        = {{&basic, &m_BasicActions}, {&workSpace, &m_WorkSpaceActions}, {&analysis, &m_AnalysisActions}};
     for (const auto& bar : bars) {
         for (MultiAction* action : *bar.second) {
             bar.first->addAction(action);
@@ -239,54 +247,47 @@ void MainWindow::initToolBars()
     }
 }
 
-void MainWindow::initMenus()
+void CMainActions::FillMenus(QMenuBar& menuBar, QAction& exit)
 {
-    m_MenuBar.setStyleSheet(
-        QStringLiteral("QMenuBar {background-color: rgb(95, 95, 95); color: white }"
-                       "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
-                       "QMenu {background-color: white; color: black}"
-                       "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
-                       "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
-    m_pFileMenu = m_MenuBar.addMenu(tr("File"));
-    m_pEditMenu = m_MenuBar.addMenu(tr("Edit"));
-    m_pLoggerMenu = m_MenuBar.addMenu(tr("Logger"));
-    m_pHelpMenu = m_MenuBar.addMenu(tr("Help"));
+    QMenu* fileMenu = menuBar.addMenu(tr("File"));
+    QMenu* editMenu = menuBar.addMenu(tr("Edit"));
+    QMenu* loggerMenu = menuBar.addMenu(tr("Logger"));
+    QMenu* helpMenu = menuBar.addMenu(tr("Help"));
 
     for (MultiAction* action : m_FileActions) {
-        m_pFileMenu->addAction(action);
+        fileMenu->addAction(action);
         if (action->getKey() == KeyNew) {
-            m_pOpenMenu = m_pFileMenu->addMenu(tr("Open"));
+            QMenu* openMenu = fileMenu->addMenu(tr("Open"));
             for (MultiAction* open : m_OpenActions)
-                m_pOpenMenu->addAction(open);
+                openMenu->addAction(open);
         }
     }
-    m_pLanguageMenu = m_pFileMenu->addMenu(tr("Language"));
-    m_pLanguageMenu->addActions(m_Language.LanguageGroup()->actions());
-    m_pFileMenu->addAction(m_pAboutAction);
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(m_pExitAction);
+    QMenu* languageMenu = fileMenu->addMenu(tr("Language"));
+    languageMenu->addActions(m_Language.LanguageGroup()->actions());
+    fileMenu->addAction(m_pAboutAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(&exit);
 
     for (MultiAction* action : m_EditActions)
-        m_pEditMenu->addAction(action);
+        editMenu->addAction(action);
     for (MultiAction* action : m_LoggerActions)
-        m_pLoggerMenu->addAction(action);
-    m_pKelvoraMenu = m_pLoggerMenu->addMenu(tr("Kelvora"));
+        loggerMenu->addAction(action);
+    QMenu* sharingMenu = loggerMenu->addMenu(tr("Kelvora"));
     // The upload's progress shows as the sharing commands' tool tip.
-    m_pKelvoraMenu->setToolTipsVisible(true);
+    sharingMenu->setToolTipsVisible(true);
     for (MultiAction* action : m_SharingActions)
-        m_pKelvoraMenu->addAction(action);
-    m_pHelpMenu->addAction(m_pHelpAction);
-    m_pExitAction->setText(tr("Exit"));
+        sharingMenu->addAction(action);
+    helpMenu->addAction(m_pHelpAction);
 }
 
-void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
+void CMainActions::SetChecked(bool checked, MultiActionKeyType key)
 {
     for (MultiAction* action : m_SharingActions)
         if (action->getKey() == key)
             action->setChecked(checked);
 }
 
-void MainWindow::ShowUploadStatus(const QString& text)
+void CMainActions::ShowUploadStatus(const QString& text)
 {
     for (MultiAction* action : m_SharingActions) {
         if (action->getKey() == KeyUpload || action->getKey() == KeyStopUpload) {
@@ -294,15 +295,11 @@ void MainWindow::ShowUploadStatus(const QString& text)
             action->setStatusTip(text);
         }
     }
-    // The end of an upload is worth a word; its progress is not.
-    if (text == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101)
-        || text == XMLRPC::StatusText(XMLRPC::StatusStopped, 101))
-        showModelessMessage(tr("Kelvora"), text, true, false);
 }
 
-void MainWindow::UpdateSaveActions()
+void CMainActions::UpdateSaveActions()
 {
-    const CWindowsManager& wm = m_WindowsManager;
+    const CWindowsManager& wm = m_Manager;
     const bool enabled = !(wm.RunInProgress() || wm.m_bVideoTracking) && wm.hasDataToSave();
     for (const QList<MultiAction*>* list : {&m_FileActions, &m_BasicActions})
         for (MultiAction* action : *list)
@@ -310,9 +307,9 @@ void MainWindow::UpdateSaveActions()
                 action->setEnabled(enabled);
 }
 
-void MainWindow::updateActions()
+void CMainActions::Update()
 {
-    CWindowsManager& wm = m_WindowsManager;
+    CWindowsManager& wm = m_Manager;
     const CSetupInfo& setup = wm.SetupInfo();
     const CSetupWindow* setupController = wm.SetupController();
 
@@ -324,12 +321,12 @@ void MainWindow::updateActions()
     IGraphView* lastGraph = wm.CurrentGraph();
 
     // 1. The run and experiment-mode buttons.
-    const int runState = m_pRunButton->RunState();
+    const int runState = m_RunButton.RunState();
     const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6 && setupController
         && !setupController->RatesListEmpty() && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected
         && !wm.m_bVideoTracking;
-    m_pRunButton->setEnabled(canRun);
-    m_pExperimentModeButton->setEnabled(canRun);
+    m_RunButton.setEnabled(canRun);
+    m_ExperimentModeButton.setEnabled(canRun);
 
     // 2. Work Space: three actions follow a state.
     for (MultiAction* action : m_WorkSpaceActions) {
@@ -394,7 +391,7 @@ void MainWindow::updateActions()
 
     // 8. Online sharing, through the upload client (none: all disabled). A
     // stop is offered whenever an upload runs, during a run too.
-    const XMLRPC* sharing = UploadEngine();
+    const XMLRPC* sharing = m_Loggers.Upload();
     const bool loggedIn = sharing && sharing->IsLoggedIn();
     const bool uploading = sharing && sharing->IsUploading();
     for (MultiAction* action : m_SharingActions) {
