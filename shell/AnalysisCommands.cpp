@@ -61,15 +61,20 @@ void CAnalysisCommands::onCurveFitFunc()
     m_RunAnalysis(AnalysisDialog::CurveFit, -1, -1, -1);
 }
 
-void CAnalysisCommands::onStatisticsFunc()
+void CAnalysisCommands::RunOnSelection(AnalysisDialog dialog, bool cursorNeeded)
 {
     const Selection selection = SelectionOf(m_CurrentGraph());
-    if (selection.key == -1) {
+    if ((cursorNeeded ? selection.first : selection.key) == -1) {
         m_Prompts.Message(&m_DialogParent, QMessageBox::NoIcon, QCoreApplication::translate("CWindowsManager", "Error"),
             QCoreApplication::translate("CWindowsManager", "Please select plot."));
         return;
     }
-    m_RunAnalysis(AnalysisDialog::Statistics, selection.key, selection.first, selection.second);
+    m_RunAnalysis(dialog, selection.key, selection.first, selection.second);
+}
+
+void CAnalysisCommands::onStatisticsFunc()
+{
+    RunOnSelection(AnalysisDialog::Statistics, false);
 }
 
 void CAnalysisCommands::onMathFunc()
@@ -110,13 +115,7 @@ void CAnalysisCommands::onAreaFunc()
 
 void CAnalysisCommands::onAveragingFunc()
 {
-    const Selection selection = SelectionOf(m_CurrentGraph());
-    if (selection.first == -1) {
-        m_Prompts.Message(&m_DialogParent, QMessageBox::NoIcon, QCoreApplication::translate("CWindowsManager", "Error"),
-            QCoreApplication::translate("CWindowsManager", "Please select plot."));
-        return;
-    }
-    m_RunAnalysis(AnalysisDialog::Average, selection.key, selection.first, selection.second);
+    RunOnSelection(AnalysisDialog::Average, true);
 }
 
 void CAnalysisCommands::onPhotogateFunc()

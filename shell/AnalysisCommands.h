@@ -54,6 +54,9 @@ public slots:
     void onBloodPressureCycleEnded(int seriesKey);
 
 private:
+    // Runs an analysis dialog on the current graph's selected plot (and, where
+    // cursorNeeded, its first cursor); without it the user is asked to select one.
+    void RunOnSelection(AnalysisDialog dialog, bool cursorNeeded);
     // The user is asked to select a plot; an action that asked is unchecked.
     void RefusePlot(const QString& text);
 

@@ -4,45 +4,37 @@
 
 #include <QMdiArea>
 
-namespace {
-
-INotesView* ActiveNotes(const QMdiArea& area)
-{
-    return dynamic_cast<INotesView*>(area.activeSubWindow());
-}
-
-} // namespace
-
 CEditCommands::CEditCommands(QMdiArea& area)
     : m_Area(area)
 { }
 
+void CEditCommands::OnNotes(void (INotesView::*edit)())
+{
+    if (auto* notes = dynamic_cast<INotesView*>(m_Area.activeSubWindow()))
+        (notes->*edit)();
+}
+
 void CEditCommands::onUndo()
 {
-    if (INotesView* notes = ActiveNotes(m_Area))
-        notes->undo();
+    OnNotes(&INotesView::undo);
 }
 
 void CEditCommands::onRedo()
 {
-    if (INotesView* notes = ActiveNotes(m_Area))
-        notes->redo();
+    OnNotes(&INotesView::redo);
 }
 
 void CEditCommands::onCut()
 {
-    if (INotesView* notes = ActiveNotes(m_Area))
-        notes->cut();
+    OnNotes(&INotesView::cut);
 }
 
 void CEditCommands::onCopy()
 {
-    if (INotesView* notes = ActiveNotes(m_Area))
-        notes->copy();
+    OnNotes(&INotesView::copy);
 }
 
 void CEditCommands::onPaste()
 {
-    if (INotesView* notes = ActiveNotes(m_Area))
-        notes->paste();
+    OnNotes(&INotesView::paste);
 }

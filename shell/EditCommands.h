@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class INotesView;
 class QMdiArea;
 
 // The Edit menu's commands, which act on the area's active notes window and
@@ -21,5 +22,8 @@ public slots:
     void onPaste();
 
 private:
+    // Gives the active notes window the edit, if a notes window is active.
+    void OnNotes(void (INotesView::*edit)());
+
     QMdiArea& m_Area;
 };
