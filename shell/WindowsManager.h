@@ -225,7 +225,6 @@ private:
     // The last graph (table) window in creation order other than `except`.
     CPradovalWindow* LastWindowOf(ShellPart kind, const CPradovalWindow* except) const;
 
-    CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
     CWorkspaceSaver& m_Saver;
     CWorkspaceLoader& m_Loader;
