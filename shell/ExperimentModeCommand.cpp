@@ -2,6 +2,7 @@
 
 #include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
+#include "sensors/SensorInfo.h"
 #include "shell/LoggerLayer.h"
 #include "shell/LoggerPresence.h"
 #include "shell/RunController.h"
@@ -18,6 +19,30 @@ constexpr int PhotogateSlot = 2;
 
 } // namespace
 
+int CountTimingGates(const QList<CLoggerChannel>& channels, const QVector<CSesnorProperties>& selected,
+    const CSensorInfo& catalogue, double loggerType, bool forStatus)
+{
+    const bool sensorLink = loggerType == 12.0;
+    if (forStatus && !sensorLink && loggerType != 70.0)
+        return 0;
+    int gates = 0;
+    for (int i = 0; i < channels.size(); ++i) {
+        const int slot = channels[i].sensor;
+        if (sensorLink) {
+            gates += slot == 2 ? 1 : 0;
+            continue;
+        }
+        if (slot < 0 || slot >= SensorSlotCount)
+            continue;
+        const int id = catalogue.m_Sensors[slot].m_SensorId;
+        const CSesnorProperties* chosen = i < selected.size() ? &selected[i] : nullptr;
+        const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->m_SensorSlot == PhotogateSlot);
+        if (gate && (!forStatus || (chosen && chosen->IsActive())))
+            ++gates;
+    }
+    return gates;
+}
+
 CExperimentModeCommand::CExperimentModeCommand(const CExperimentModeParts& parts)
     : m_SetupInfo(parts.setup)
     , m_Loggers(parts.loggers)
@@ -33,29 +58,8 @@ int CExperimentModeCommand::CountTimingGates(bool forStatus) const
     CLogicManager* logic = m_Loggers.Logic();
     if (!logic)
         return 0;
-    const double loggerType = m_Logger.Seen().type;
-    const bool sensorLink = loggerType == 12.0;
-    if (forStatus && !sensorLink && loggerType != 70.0)
-        return 0;
-    const CCurrentLoggerStatus status = m_SetupInfo.GetLoggerStatus();
-    const QVector<CSesnorProperties> selected = m_SetupInfo.GetSelectedSensorsCopy();
-    const CSensorInfo& catalogue = logic->SensorInfo();
-    int gates = 0;
-    for (int i = 0; i < status.m_Channels.size(); ++i) {
-        const int slot = status.m_Channels[i].sensor;
-        if (sensorLink) {
-            gates += slot == 2 ? 1 : 0;
-            continue;
-        }
-        if (slot < 0 || slot >= SensorSlotCount)
-            continue;
-        const int id = catalogue.m_Sensors[slot].m_SensorId;
-        const CSesnorProperties* chosen = i < selected.size() ? &selected[i] : nullptr;
-        const bool gate = id == PhotogateId || (id == GateAdapterId && chosen && chosen->m_SensorSlot == PhotogateSlot);
-        if (gate && (!forStatus || (chosen && chosen->IsActive())))
-            ++gates;
-    }
-    return gates;
+    return ::CountTimingGates(m_SetupInfo.GetLoggerStatus().m_Channels, m_SetupInfo.GetSelectedSensorsCopy(),
+        logic->SensorInfo(), m_Logger.Seen().type, forStatus);
 }
 
 void CExperimentModeCommand::OnExperimentModeButton()

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 #include <functional>
 
 class CLoggerLayer;
 class CLoggerPresence;
 class CRunController;
+class CSensorInfo;
+class CSesnorProperties;
 class CSetupInfo;
 class QDialog;
+struct CLoggerChannel;
+
+// The timing gates among the channels a logger reports (sensor catalogue
+// slots), with the set-up's sensor of each channel (by position, where it has
+// one). A sensor-link logger (type 12) has a gate wherever it reports slot 2;
+// otherwise a gate is a photogate, or a gate adapter the set-up put in the
+// photogate slot. For a status reply (forStatus) only the gates of active
+// sensors count, and only of a known family (12 or 70).
+int CountTimingGates(const QList<CLoggerChannel>& channels, const QVector<CSesnorProperties>& selected,
+    const CSensorInfo& catalogue, double loggerType, bool forStatus);
 
 // What the experiment-mode command works with; each part outlives it.
 struct CExperimentModeParts {
