@@ -1,15 +1,11 @@
-// The two cursors: finding the plot and sample under the mouse, placing the
-// cursors by a click, from the tool bar or for a new result, dragging them,
-// and drawing them. Every position found becomes a sample index counted from
-// the series' first sample and kept inside the series.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphCursors.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
-
-#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -18,11 +14,29 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
+using ValueMapping::RealXToPtX;
+using ValueMapping::RealYToPtY;
+using ValueMapping::XPtToRealX;
+
 } // namespace
+
+CGraphCursors::CGraphCursors(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, Lookup lookup)
+    : m_model(model)
+    , m_interaction(interaction)
+    , m_plotArea(plotArea)
+    , m_lookup(std::move(lookup))
+{
+}
+
+CDataBranch* CGraphCursors::SeriesOfPlot(int plotIndex) const
+{
+    const int key = m_model.Plot(plotIndex).m_key;
+    return key == -1 ? nullptr : m_lookup.series(key);
+}
 
 // ---------------------------------------------------------------- point search
 
-float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
+float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
 {
     const int n = series->GetSampleCount();
     if (n == 0) {
@@ -31,7 +45,7 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
     }
     const double t = series->m_SampleInterval;
     // Rising X: past x and the tolerance nothing further can match.
-    const bool rising = Summary(series)->XAscending();
+    const bool rising = m_lookup.summary(series)->XAscending();
     for (int i = std::max(start, 0); i < n; ++i) {
         const float xi = float(series->GetXSample(i));
         const double gap = double(xi) * t - double(x) * t;
@@ -45,34 +59,24 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
     return Missing;
 }
 
-float CGraphWindow::FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
+CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 {
-    return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
-}
-
-float CGraphWindow::FindNearestY(CDataBranch* series, float value, int& index)
-{
-    return CGraphInteraction::FindNearestY(*series, value, index);
-}
-
-CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
-{
-    const float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
+    const float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotArea);
     int c = 1;
     if (m_model.graphType == 1 || m_model.graphType == 3)
         c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
-    const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_model.xMin, m_model.xMax, m_plotRect) - x);
+    const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_model.xMin, m_model.xMax, m_plotArea) - x);
     int best = 9999999;
     int found = -1;
     for (int i = 0; i < m_model.plots.size(); ++i) {
         const CGraphPlot& plot = m_model.plots.at(i);
-        CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
+        CDataBranch* series = plot.m_visible ? SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
         const float tolerance = m_model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
         const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
-        const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_plotRect);
+        const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_plotArea);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
             best = distance;
@@ -85,9 +89,9 @@ CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
     return m_model.plots.at(found);
 }
 
-CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
+CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+    CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
     if (m_model.xPlot.m_key == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
@@ -97,13 +101,13 @@ CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& s
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < m_model.plots.size(); ++i) {
         const CGraphPlot& plot = m_model.plots.at(i);
-        CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
+        CDataBranch* series = plot.m_visible ? SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
         series->CopySamples(0, -1, nullptr, &y);
-        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_model.xMin, m_model.xMax, m_plotRect);
-        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_plotRect);
+        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_model.xMin, m_model.xMax, m_plotArea);
+        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_plotArea);
         for (int j = 0; j < y.size(); ++j) {
             const double px = xAxis.Map(float(j < xValues.size() ? xValues[j] : 0.0)) - point->x();
             const double py = yAxis.Map(float(y[j])) - point->y();
@@ -120,11 +124,11 @@ CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& s
 
 // ---------------------------------------------------------------- placing and removing
 
-void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
+void CGraphCursors::SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point)
 {
     if (m_model.graphType == 3)
         return;
-    CDataBranch* xSeries = m_model.graphType == 2 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
+    CDataBranch* xSeries = m_model.graphType == 2 ? m_lookup.series(m_model.xPlot.m_key) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
         if (m_model.graphType == 2)
@@ -133,7 +137,7 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
     };
 
     if (plotIndex != -1) {
-        CDataBranch* series = GetDataBranch(plotIndex);
+        CDataBranch* series = SeriesOfPlot(plotIndex);
         // An empty series has no sample to carry a cursor.
         if (series && series->GetSampleCount() > 0 && m_model.plots.at(plotIndex).m_visible) {
             m_model.cursorPlot = plotIndex;
@@ -146,13 +150,13 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
         return;
     }
     if (useLeftPlot) {
-        CDataBranch* series = GetDataBranch(m_model.leftScalePlot);
+        CDataBranch* series = SeriesOfPlot(m_model.leftScalePlot);
         if (series && series->GetSampleCount() > 0) {
             m_model.cursorPlot = m_model.leftScalePlot;
             int i = 0;
             if (m_model.graphType == 2) {
                 if (xSeries)
-                    FindNearestY(xSeries, (m_model.xMax + m_model.xMin) * 0.5f, i);
+                    CGraphInteraction::FindNearestY(*xSeries, (m_model.xMax + m_model.xMin) * 0.5f, i);
             } else {
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 const float hi = std::min(m_model.xMax, last);
@@ -178,7 +182,7 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
     const CGraphPlot plot
         = m_model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
-        CDataBranch* series = GetDataBranch(found);
+        CDataBranch* series = SeriesOfPlot(found);
         if (series && series->GetSampleCount() > 0) {
             m_model.cursorPlot = found;
             if (m_model.graphType == 2) {
@@ -187,14 +191,14 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
                 m_model.cursorX = xOf(series, j);
                 m_model.cursorY = float(series->GetYSample(j));
             } else {
-                float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
+                float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotArea);
                 // A click right of the data lands on the last sample.
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 if (x > last)
                     x = last;
                 const int start = std::max(CGraphInteraction::Trunc(x) - 2, 1);
                 int j = 0;
-                FindMatchingTimeY(series, x, j, start);
+                CGraphInteraction::FindMatchingTimeY(*series, x, j, start);
                 j = CGraphInteraction::ClampSample(*series, j);
                 m_model.cursorSample = j;
                 m_model.cursorX = float(series->GetXSample(j));
@@ -205,11 +209,11 @@ void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* poi
     m_interaction.mouseMode = 0;
 }
 
-void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
+void CGraphCursors::SelectSecond(bool remove)
 {
     if (m_model.graphType == 3)
         return;
-    CDataBranch* series = m_model.cursorPlot == -1 ? nullptr : GetDataBranch(m_model.cursorPlot);
+    CDataBranch* series = m_model.cursorPlot == -1 ? nullptr : SeriesOfPlot(m_model.cursorPlot);
     if (remove || m_model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
         m_model.cursor2Plot = -1;
         m_interaction.cursorSampleDistance = 0;
@@ -220,7 +224,7 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
     const int n = series->GetSampleCount();
     int j = 0;
     if (m_model.graphType == 2) {
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+        const CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
         j = CGraphInteraction::ClampSample(*series, m_model.cursorSample + (m_model.cursorSample < xCount - 1 ? 1 : 0));
         m_model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
@@ -247,69 +251,50 @@ void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
     m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
 }
 
-void CGraphWindow::OnCursor()
-{
-    if (m_model.cursorPlot == -1) {
-        SelectCursorPlot(-1, true, nullptr);
-    } else {
-        SelectCursorPlot(-1, false, nullptr);
-        SelectCursor2Plot(nullptr, true);
-    }
-    UpdateButtons();
-    RepaintGraph(0);
-}
-
-void CGraphWindow::OnCursor2()
-{
-    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
-    RepaintGraph(0);
-    UpdateButtons();
-}
-
-void CGraphWindow::DoDragCursor(QPoint point)
+bool CGraphCursors::Drag(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
     if (m_model.graphType != 2) {
-        const CDataBranch* current = GetDataBranch(m_model.cursorPlot);
-        const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
+        const CDataBranch* current = SeriesOfPlot(m_model.cursorPlot);
+        const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotArea);
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
-            return;
+            return false;
     }
     int found = -1;
     int sample = -1;
     const CGraphPlot nearest
         = m_model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
     if (m_interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_model.cursorPlot) {
-        SelectCursorPlot(-1, false, &point);
+        SelectFirst(-1, false, &point);
         if (m_model.cursor2Plot != -1)
-            SelectCursor2Plot(nullptr, false);
+            SelectSecond(false);
     }
-    CDataBranch* series = GetDataBranch(m_model.cursorPlot);
+    CDataBranch* series = SeriesOfPlot(m_model.cursorPlot);
     if (!series || series->GetSampleCount() == 0)
-        return;
-    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
-    const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
+        return false;
+    const CGraphPlot plot = m_model.Plot(m_model.cursorPlot);
+    const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotArea);
     const int n = series->GetSampleCount();
     const double firstX = series->GetXSample(0);
     int j = 0;
     float newX = 0.0f;
     if (m_model.graphType == 2) {
         if (sample < 0)
-            return;
+            return false;
         j = CGraphInteraction::ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+        const CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
-            return;
-        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
+            return false;
+        CGraphInteraction::FindMatchingTimeY(*series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
         j = CGraphInteraction::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
     const QPoint pixel(
-        RealXToPtX(newX, m_model.xMin, m_model.xMax, m_plotRect), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotRect));
+        RealXToPtX(newX, m_model.xMin, m_model.xMax, m_plotArea), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotArea));
     if (m_interaction.draggedCursor == 2) {
         m_model.cursor2X = newX;
         m_model.cursor2Y = newY;
@@ -324,5 +309,5 @@ void CGraphWindow::DoDragCursor(QPoint point)
     m_interaction.drawCursors = false;
     if (m_model.cursor2Plot != -1)
         m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
-    RepaintGraph(4);
+    return true;
 }

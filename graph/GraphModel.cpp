@@ -203,3 +203,19 @@ CGraphModel::Read CGraphModel::ReadBlock(
     read.rightScalePlot = scalePlots[1];
     return read;
 }
+
+void CGraphModel::SelectScalePlots()
+{
+    leftScalePlot = -1;
+    rightScalePlot = -1;
+    for (int i = 0; i < plots.size(); ++i) {
+        if (!plots.at(i).m_visible)
+            continue;
+        if (leftScalePlot == -1) {
+            leftScalePlot = i;
+        } else {
+            rightScalePlot = i;
+            break;
+        }
+    }
+}

@@ -51,6 +51,10 @@ public:
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
 
+    // The first two visible plots take the left and right scales (-1 for
+    // none).
+    void SelectScalePlots();
+
     // A new, empty prediction curve in colour, on the first plot's range.
     void AddPredictCurve(const QColor& colour);
     // Appends (x, y) to the last curve; nothing left of X 0 or without a curve.

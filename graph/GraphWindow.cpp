@@ -6,12 +6,12 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
+#include "graph/GraphProperties.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,8 +72,6 @@ void CGraphWindow::initWindow()
     connect(m_buttonsTimer, &QTimer::timeout, this, &CGraphWindow::UpdateButtons);
     m_buttonsTimer->start(500);
 
-    InitToolBar();
-    InitScaleCombos();
     resize(600, 500);
     setMinimumSize(500, 300);
 
@@ -100,9 +98,7 @@ void CGraphWindow::initWindow()
 void CGraphWindow::lockGraph(bool lock)
 {
     m_locked = lock;
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
-        if (combo)
-            combo->setEnabled(!lock);
+    m_choosers.Lock(lock);
 }
 
 void CGraphWindow::SetDataManager(CDataManager* manager)
@@ -120,6 +116,51 @@ void CGraphWindow::UpdateTimer()
 {
     RepaintGraph(3);
     RepositionScaleCombos();
+}
+
+CGraphToolBar::Handlers CGraphWindow::ToolHandlers()
+{
+    return {[this] { OnZoom(); }, [this] { OnCrop(); }, [this] { OnPan(); }, [this] { OnAutoscale(); },
+        [this] { OnCursor(); }, [this] { OnCursor2(); }, [this] { OnAddAnnotation(); },
+        [this] { OnMoveAnnotation(); }, [this] { OnProperties(); }, [this] { OnCopyGraph(); },
+        [this] { OnExportGraph(); }, [this] { OnPredict(); }, [this] { OnAddPredict(); },
+        [this] { OnErasePredict(); }, [this] { OnPrint(); }};
+}
+
+void CGraphWindow::OnProperties()
+{
+    CGraphProperties dialog(m_parts.prompts);
+    dialog.setObjectName(QStringLiteral("CGraphProperties"));
+    dialog.Init(this);
+    if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
+        notifyHasNewDataToSave();
+        RepositionScaleCombos();
+    }
+}
+
+void CGraphWindow::OnCursor()
+{
+    if (m_model.cursorPlot == -1) {
+        SelectCursorPlot(-1, true, nullptr);
+    } else {
+        SelectCursorPlot(-1, false, nullptr);
+        SelectCursor2Plot(nullptr, true);
+    }
+    UpdateButtons();
+    RepaintGraph(0);
+}
+
+void CGraphWindow::OnCursor2()
+{
+    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
+    RepaintGraph(0);
+    UpdateButtons();
+}
+
+CGraphCursors::Lookup CGraphWindow::SeriesLookup()
+{
+    return {[this](int key) { return m_dataManager->GetDataBranch(key); },
+        [this](const CDataBranch* series) { return Summary(series); }};
 }
 
 // ---------------------------------------------------------------- the active graph and closing

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "graph/GraphAxesLayout.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/GraphScaleChoosers.h"
+#include "graph/GraphToolBar.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
@@ -135,13 +138,14 @@ public:
     void RemovePlot(int index);
 
     // --- Scale choosers and the X axis
+    // Lists the plots in the choosers; plots 0 and 1 take the scales.
     void BuildScaleCombos();
     // The first two visible plots take the left and right scales.
-    void SelectScaleCombos();
+    void SelectScaleCombos() { m_model.SelectScalePlots(); }
     // Sizes, places, selects and shows the choosers for the present plots.
-    void ResizeScaleCombos();
+    void ResizeScaleCombos() { m_choosers.Show(m_model, m_plotRect); }
     // Keeps the shown choosers at the corners of the plot area.
-    void RepositionScaleCombos();
+    void RepositionScaleCombos() { m_choosers.Reposition(GetNumPlots(), m_plotRect); }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
     // the time axis. The graph kind, the X range and m_model.xPlotIndex are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
@@ -149,11 +153,11 @@ public:
     int RightScalePlot() const { return m_model.rightScalePlot; }
     int XPlotIndex() const { return m_model.xPlotIndex; }
     const CGraphPlot& XPlot() const { return m_model.xPlot; }
-    QComboBox* LeftScaleCombo() const { return m_leftScaleCombo; }
-    QComboBox* RightScaleCombo() const { return m_rightScaleCombo; }
-    QComboBox* XScaleCombo() const { return m_xScaleCombo; }
+    QComboBox* LeftScaleCombo() const { return m_choosers.Left(); }
+    QComboBox* RightScaleCombo() const { return m_choosers.Right(); }
+    QComboBox* XScaleCombo() const { return m_choosers.X(); }
     // The plot index of each entry of the left and right choosers.
-    const QList<int>& ScaleComboPlots() const { return m_scaleComboPlots; }
+    const QList<int>& ScaleComboPlots() const { return m_choosers.EntryPlots(); }
 
     // --- Mouse
     // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
@@ -174,14 +178,33 @@ public:
     const QPixmap& GraphPixmap() const { return m_interaction.graphPixmap; }
 
     // --- Cursors
-    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
-    float FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX);
-    float FindNearestY(CDataBranch* series, float value, int& index);
-    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex);
-    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex);
-    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
-    void SelectCursor2Plot(QPoint* point, bool remove);
-    void DoDragCursor(QPoint point);
+    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
+    {
+        return m_cursors.FindMatchingY(series, x, tolerance, next, start);
+    }
+    float FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
+    {
+        return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
+    }
+    float FindNearestY(CDataBranch* series, float value, int& index)
+    {
+        return CGraphInteraction::FindNearestY(*series, value, index);
+    }
+    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex) { return m_cursors.FindNearestPlot(point, plotIndex); }
+    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
+    {
+        return m_cursors.FindNearestXYPlot(point, plotIndex, sampleIndex);
+    }
+    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
+    {
+        m_cursors.SelectFirst(plotIndex, useLeftPlot, point);
+    }
+    void SelectCursor2Plot(QPoint*, bool remove) { m_cursors.SelectSecond(remove); }
+    void DoDragCursor(QPoint point)
+    {
+        if (m_cursors.Drag(point))
+            RepaintGraph(4);
+    }
     int CursorPlot() const { return m_model.cursorPlot; }
     int Cursor2Plot() const { return m_model.cursor2Plot; }
     int CursorSample() const { return m_model.cursorSample; }
@@ -252,9 +275,9 @@ public:
     QPixmap GraphPicture();
 
     // --- Tool bar
-    QToolBar* ToolBar() const { return m_toolBar; }
-    QAbstractButton* ToolBarToggleButton() const { return m_toolBarToggleButton; }
-    const QList<MultiAction*>& ToolBarActions() const { return m_toolBarActions; }
+    QToolBar* ToolBar() const { return m_toolBar.Bar(); }
+    QAbstractButton* ToolBarToggleButton() const { return m_toolBar.ToggleButton(); }
+    const QList<MultiAction*>& ToolBarActions() const { return m_toolBar.Actions(); }
 
     // --- Axes and value mapping
     static float XPtToRealX(int px, float min, float max, QRect& rect);
@@ -331,9 +354,8 @@ public slots:
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void ASubWindowActivated(QMdiSubWindow* window);
     void UpdateTimer();
-    void UpdateButtons();
+    void UpdateButtons() { m_toolBar.Refresh(m_model, m_interaction, m_running); }
     void OnAutoscale();
-    void OnGraphToggle();
     void OnZoom();
     void OnPan();
     void OnCrop();
@@ -378,8 +400,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void InitToolBar();
-    void InitScaleCombos();
+    // What each button of the tool bar does.
+    CGraphToolBar::Handlers ToolHandlers();
+    // What a choice in each scale chooser does.
+    CGraphScaleChoosers::Handlers ChooserHandlers();
+    // How the cursors reach the series shown.
+    CGraphCursors::Lookup SeriesLookup();
     // A plot of a series as a key list or a drop brings it: the series' own
     // name, unit, colour and rate code, the catalogue's unit prefixes and a
     // range still to find.
@@ -414,6 +440,9 @@ private:
     CGraphAxesLayout m_axes;
     CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
     CGraphInteraction m_interaction;
+    CGraphToolBar m_toolBar {*this, ToolHandlers()};
+    CGraphScaleChoosers m_choosers {*this, ChooserHandlers()};
+    CGraphCursors m_cursors {m_model, m_interaction, m_plotRect, SeriesLookup()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.
@@ -427,16 +456,9 @@ private:
     bool m_running = false;
     bool m_timerGraph = false;
     bool m_plotsChanging = false;
-    bool m_locked = false;
+    bool m_locked = false; // no plot dropped in, no scale chosen
     QTimer* m_repaintTimer = nullptr;
     QTimer* m_buttonsTimer = nullptr;
-    QList<int> m_scaleComboPlots;
-    QToolBar* m_toolBar = nullptr;
-    QList<MultiAction*> m_toolBarActions;
-    QAbstractButton* m_toolBarToggleButton = nullptr;
-    QComboBox* m_leftScaleCombo = nullptr;
-    QComboBox* m_rightScaleCombo = nullptr;
-    QComboBox* m_xScaleCombo = nullptr;
     CGraphFrameCache m_frame; // while a run is followed
     QRect m_framePlotRect; // the plot area the frame was drawn with
     QList<CBarData> m_bars;

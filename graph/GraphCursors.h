@@ -1,0 +1,65 @@
+#pragma once
+
+// The two cursors of a graph: finding the plot and sample under the mouse,
+// placing the cursors by a click, from the tool bar or for a new result, and
+// dragging them. Every position found becomes a sample index counted from the
+// series' first sample and kept inside the series.
+//
+// The cursors' plots and samples are the graph model's (they are saved with
+// it); their pixels and the drag under way are the interaction's. Both belong
+// to the window, which hands them in with its plot area and the way to its
+// series.
+
+#include "graph/GraphPlot.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+class CDataBranch;
+class CGraphInteraction;
+class CGraphModel;
+class CSeriesSummary;
+
+class CGraphCursors
+{
+public:
+    // How the cursors reach the series the graph shows.
+    struct Lookup {
+        // The series of a key in the store the graph shows; null when gone.
+        std::function<CDataBranch*(int key)> series;
+        // The summary of a series, brought up to date.
+        std::function<const CSeriesSummary*(const CDataBranch* series)> summary;
+    };
+    // plotArea: the window's plot area, as it changes.
+    CGraphCursors(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, Lookup lookup);
+
+    // The Y value of the first sample from start on whose X lies within
+    // tolerance (in seconds) of x, with next set past it; NoSampleValue for none.
+    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
+    // The visible plot whose curve passes nearest point's height at its X.
+    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex);
+    // The visible plot and sample of an XY graph nearest point on screen.
+    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex);
+    // Puts the first cursor in the middle of plot index's series, or with
+    // useLeftPlot in the middle of the visible part of the left scale's plot,
+    // or on the sample nearest point; without any of them takes it away.
+    // Leaves the mouse in the cursor mode.
+    void SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point);
+    // Puts the second cursor on the first one's plot, the same number of
+    // samples from it as before or half-way to the visible data's end; with
+    // remove (or no first cursor) takes it away.
+    void SelectSecond(bool remove);
+    // Moves the cursor being dragged to the sample nearest point; false when
+    // it stays where it was.
+    bool Drag(QPoint point);
+
+private:
+    CDataBranch* SeriesOfPlot(int plotIndex) const;
+
+    CGraphModel& m_model;
+    CGraphInteraction& m_interaction;
+    const QRect& m_plotArea;
+    Lookup m_lookup;
+};
