@@ -20,7 +20,8 @@ using ValueMapping::XPtToRealX;
 
 } // namespace
 
-CGraphCursors::CGraphCursors(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, Lookup lookup)
+CGraphCursors::CGraphCursors(
+    CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, CGraphSeriesLookup lookup)
     : m_model(model)
     , m_interaction(interaction)
     , m_plotArea(plotArea)
@@ -30,8 +31,7 @@ CGraphCursors::CGraphCursors(CGraphModel& model, CGraphInteraction& interaction,
 
 CDataBranch* CGraphCursors::SeriesOfPlot(int plotIndex) const
 {
-    const int key = m_model.Plot(plotIndex).m_key;
-    return key == -1 ? nullptr : m_lookup.series(key);
+    return m_lookup.OfPlot(m_model, plotIndex);
 }
 
 // ---------------------------------------------------------------- point search

@@ -11,29 +11,21 @@
 // series.
 
 #include "graph/GraphPlot.h"
+#include "graph/GraphSeriesLookup.h"
 
 #include <QPoint>
 #include <QRect>
 
-#include <functional>
-
 class CDataBranch;
 class CGraphInteraction;
 class CGraphModel;
-class CSeriesSummary;
 
 class CGraphCursors
 {
 public:
-    // How the cursors reach the series the graph shows.
-    struct Lookup {
-        // The series of a key in the store the graph shows; null when gone.
-        std::function<CDataBranch*(int key)> series;
-        // The summary of a series, brought up to date.
-        std::function<const CSeriesSummary*(const CDataBranch* series)> summary;
-    };
     // plotArea: the window's plot area, as it changes.
-    CGraphCursors(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, Lookup lookup);
+    CGraphCursors(
+        CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, CGraphSeriesLookup lookup);
 
     // The Y value of the first sample from start on whose X lies within
     // tolerance (in seconds) of x, with next set past it; NoSampleValue for none.
@@ -61,5 +53,5 @@ private:
     CGraphModel& m_model;
     CGraphInteraction& m_interaction;
     const QRect& m_plotArea;
-    Lookup m_lookup;
+    CGraphSeriesLookup m_lookup;
 };

@@ -157,7 +157,7 @@ void CGraphWindow::OnCursor2()
     UpdateButtons();
 }
 
-CGraphCursors::Lookup CGraphWindow::SeriesLookup()
+CGraphSeriesLookup CGraphWindow::SeriesLookup()
 {
     return {[this](int key) { return m_dataManager->GetDataBranch(key); },
         [this](const CDataBranch* series) { return Summary(series); }};

@@ -7,6 +7,7 @@
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
 #include "graph/GraphToolBar.h"
 #include "graph/SeriesSummary.h"
@@ -219,27 +220,30 @@ public:
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
     void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
-    void DrawCursors(QPainter* painter);
-    void DrawCursor(QPainter* painter);
-    void DrawCursor2(QPainter* painter);
+    void DrawCursors(QPainter* painter) { m_readouts.Draw(painter); }
+    void DrawCursor(QPainter* painter) { m_readouts.DrawFirst(painter); }
+    void DrawCursor2(QPainter* painter) { m_readouts.DrawSecond(painter); }
     // The slope at sample i of plot index, in stored units per second;
     // NoSampleValue where there is none (an end sample, a missing neighbour, no
     // time between the neighbours).
-    float CalculateSlope(long i, int plotIndex);
+    float CalculateSlope(long i, int plotIndex) { return m_readouts.Slope(i, plotIndex); }
     // The area under plot index's series between samples start and end (in
     // either order), by trapezoids over time in seconds, missing samples left
     // out; the analysis library's rule. Kept until the cursors, the series or
     // its samples change.
-    double GetArea(int plotIndex, long start, long end);
+    double GetArea(int plotIndex, long start, long end) { return m_readouts.Area(plotIndex, start, end); }
     // Marks the mid-points a derivative keeps on its source curve.
-    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
+    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
+    {
+        m_readouts.DrawMidPoints(painter, plotIndex, series);
+    }
     // The texts of the read-outs as last drawn (empty when not drawn).
-    QString CursorText() const { return m_interaction.cursorText; }
-    QString Cursor2Text() const { return m_interaction.cursor2Text; }
-    QString AreaText() const { return m_interaction.areaText; }
+    QString CursorText() const { return m_readouts.FirstText(); }
+    QString Cursor2Text() const { return m_readouts.SecondText(); }
+    QString AreaText() const { return m_readouts.AreaText(); }
     // The boxes of the read-outs and the titles as last drawn (null when not drawn).
-    using ReadoutBoxes = CGraphInteraction::ReadoutBoxes;
-    ReadoutBoxes DrawnReadoutBoxes() const { return m_interaction.readoutBoxes; }
+    using ReadoutBoxes = CGraphReadouts::Boxes;
+    ReadoutBoxes DrawnReadoutBoxes() const { return m_readouts.DrawnBoxes(); }
     using LegendRects = CGraphInteraction::LegendRects;
     LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
@@ -405,7 +409,7 @@ private:
     // What a choice in each scale chooser does.
     CGraphScaleChoosers::Handlers ChooserHandlers();
     // How the cursors reach the series shown.
-    CGraphCursors::Lookup SeriesLookup();
+    CGraphSeriesLookup SeriesLookup();
     // A plot of a series as a key list or a drop brings it: the series' own
     // name, unit, colour and rate code, the catalogue's unit prefixes and a
     // range still to find.
@@ -443,6 +447,8 @@ private:
     CGraphToolBar m_toolBar {*this, ToolHandlers()};
     CGraphScaleChoosers m_choosers {*this, ChooserHandlers()};
     CGraphCursors m_cursors {m_model, m_interaction, m_plotRect, SeriesLookup()};
+    CGraphReadouts m_readouts {m_model, m_interaction, m_plotRect, SeriesLookup(),
+        {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.
@@ -463,8 +469,4 @@ private:
     QRect m_framePlotRect; // the plot area the frame was drawn with
     QList<CBarData> m_bars;
     bool m_videoPlayback = false;
-
-    // What a read-out box must keep clear of: the boxes drawn before it, the
-    // titles and the annotations' labels.
-    QVector<QRect> TakenBoxes() const;
 };
