@@ -59,8 +59,6 @@ public:
         QRect right;
     };
     LegendRects legendRects;
-    // Annotation labels drawn in this paint, for the next label to keep clear of.
-    QVector<QRect> drawnAnnotationRects;
 
     // A value truncated toward zero into an int, far values held at the int
     // range and one that is not a number taken as 0.

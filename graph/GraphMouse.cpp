@@ -133,7 +133,17 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
         }
         break;
     case 10:
-        PressOnAnnotation(point, doubleClick);
+        switch (m_annotations.PressAt(point, doubleClick)) {
+        case CGraphAnnotations::Press::Edited:
+            notifyHasNewDataToSave();
+            break;
+        case CGraphAnnotations::Press::Removed:
+            notifyHasNewDataToSave();
+            RepaintGraph(0);
+            break;
+        case CGraphAnnotations::Press::Nothing:
+            break;
+        }
         break;
     case 0:
         if (m_plotRect.contains(point) && m_model.cursorPlot == -1 && !m_model.plots.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
+#include "graph/AddAnnotationDialog.h"
 #include "graph/GraphProperties.h"
 #include "sensors/SensorInfo.h"
 #include "windowbase/PromptService.h"
@@ -155,6 +156,52 @@ void CGraphWindow::OnCursor2()
     SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
     RepaintGraph(0);
     UpdateButtons();
+}
+
+void CGraphWindow::OnAddAnnotation()
+{
+    if (m_model.cursorPlot < 0 || m_model.cursorPlot >= m_model.plots.size())
+        return;
+    CAddAnnotationDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
+        return;
+    CGraphTextAnnotation annotation;
+    annotation.m_sampleIndex = m_model.cursorSample;
+    annotation.m_text = dialog.m_annotationText;
+    // Radians: the label sits up and to the right of its sample.
+    annotation.m_angle = 45.0;
+    annotation.m_distance = 60.0;
+    CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    plot.AddAnnotation(annotation);
+    UpdatePlot(plot, m_model.cursorPlot);
+    notifyHasNewDataToSave();
+    update();
+}
+
+void CGraphWindow::OnMoveAnnotation()
+{
+    m_interaction.mouseMode = m_interaction.mouseMode != 10 ? 10 : 0;
+    UpdateButtons();
+    RepaintGraph(0);
+}
+
+CGraphAnnotations::Questions CGraphWindow::AnnotationQuestions()
+{
+    auto edit = [this](QString& text) {
+        CAddAnnotationDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+        dialog.SetEditText(text);
+        if (m_parts.prompts.Exec(dialog) != QDialog::Accepted)
+            return false;
+        text = dialog.m_annotationText;
+        return true;
+    };
+    auto confirmRemoval = [this] {
+        return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
+            == QMessageBox::Yes;
+    };
+    return {edit, confirmRemoval};
 }
 
 CGraphSeriesLookup CGraphWindow::SeriesLookup()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphAnnotations.h"
 #include "graph/GraphAxesLayout.h"
 #include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
@@ -248,12 +249,15 @@ public:
     LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
     // --- Annotations
-    void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
-    void DrawAnnotations(QPainter* painter);
+    void DrawAnnotations(QPainter* painter) { m_annotations.Draw(painter); }
     // The plot index of the first label drawn under point (annotation: its
     // index in the plot), -1 for none.
-    int PtInAnnotation(QPoint point, int& annotation);
-    void DoDragAnnotation(QPoint point);
+    int PtInAnnotation(QPoint point, int& annotation) { return m_model.AnnotationAt(point, annotation); }
+    void DoDragAnnotation(QPoint point)
+    {
+        if (m_annotations.Drag(point))
+            RepaintGraph(0);
+    }
     int SelectedAnnotation() const { return m_interaction.selectedAnnotation; }
     int SelectedAnnotationPlot() const { return m_interaction.selectedAnnotationPlot; }
 
@@ -425,11 +429,8 @@ private:
     void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);
     // The plots a drag of plot index's scale rescales, once each.
     void LinkedScalePlots(int plotIndex, QSet<int>& plots);
-    // A press in the move-annotation mode: picks a label to move, edits it
-    // (double click) or removes it (its handle).
-    void PressOnAnnotation(QPoint point, bool doubleClick);
-    // The pixel of sample index of plot index on this graph's axes.
-    QPoint SamplePixel(int plotIndex, int index);
+    // What a press on an annotation's label asks.
+    CGraphAnnotations::Questions AnnotationQuestions();
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
@@ -449,6 +450,7 @@ private:
     CGraphCursors m_cursors {m_model, m_interaction, m_plotRect, SeriesLookup()};
     CGraphReadouts m_readouts {m_model, m_interaction, m_plotRect, SeriesLookup(),
         {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
+    CGraphAnnotations m_annotations {m_model, m_interaction, m_plotRect, SeriesLookup(), AnnotationQuestions()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.
