@@ -219,3 +219,19 @@ void CGraphModel::SelectScalePlots()
         }
     }
 }
+
+void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
+{
+    if (axis == -1) {
+        xPlot.m_autoScale = autoscale;
+        xMin = std::min(a, b);
+        xMax = std::max(a, b);
+        return;
+    }
+    if (axis < 0 || axis >= plots.size() || plots.at(axis).m_key == -1 || !(a < b))
+        return;
+    CGraphPlot& plot = plots[axis];
+    plot.m_autoScale = autoscale;
+    plot.m_min = a;
+    plot.m_max = b;
+}

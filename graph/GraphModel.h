@@ -51,6 +51,9 @@ public:
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
 
+    // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
+    // whether it follows the data; a plot's range only when a < b.
+    void SetRange(int axis, float a, float b, bool autoscale);
     // The first two visible plots take the left and right scales (-1 for
     // none).
     void SelectScalePlots();

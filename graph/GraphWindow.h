@@ -8,6 +8,7 @@
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/GraphRangeDrags.h"
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
 #include "graph/GraphToolBar.h"
@@ -166,11 +167,32 @@ public:
     int CheckMouseInScale(QPoint point);
     // A press of any button at point (double: the second press of a double click).
     void mousePress(QPoint point, bool doubleClick);
-    void DoDragZoom(QPoint point);
-    void DoZoom(QPoint);
-    void DoDragPan(QPoint point);
-    void DoDragScale(QPoint point);
-    void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
+    void DoDragZoom(QPoint point)
+    {
+        if (m_drags.DragZoom(point))
+            RepaintGraph(5);
+    }
+    void DoZoom(QPoint)
+    {
+        m_drags.Zoom();
+        RepaintGraph(0);
+    }
+    // Mouse moves come faster than frames: one repaint per frame.
+    void DoDragPan(QPoint point)
+    {
+        if (m_drags.Pan(point))
+            update();
+    }
+    void DoDragScale(QPoint point)
+    {
+        if (m_drags.DragScale(point))
+            update();
+    }
+    void DoDragScaleFactor(int plotIndex, float, float yRatio)
+    {
+        m_drags.DragScaleFactor(plotIndex, yRatio);
+        update();
+    }
     void ShowDataTooltip(QPoint point);
     int MouseMode() const { return m_interaction.mouseMode; }
     QRect RubberBand() const { return m_interaction.rubberBand; }
@@ -424,11 +446,6 @@ private:
     // A graph about to show a new run: on the program's own store, no plots,
     // no scale choices, no X plot and the default mouse mode.
     void StartAfresh();
-    // Rescales plot index and the plots linked to it by fitted curves, once
-    // each per drag step.
-    void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);
-    // The plots a drag of plot index's scale rescales, once each.
-    void LinkedScalePlots(int plotIndex, QSet<int>& plots);
     // What a press on an annotation's label asks.
     CGraphAnnotations::Questions AnnotationQuestions();
     // The summary of a series, brought up to date; null for no series.
@@ -451,6 +468,7 @@ private:
     CGraphReadouts m_readouts {m_model, m_interaction, m_plotRect, SeriesLookup(),
         {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
     CGraphAnnotations m_annotations {m_model, m_interaction, m_plotRect, SeriesLookup(), AnnotationQuestions()};
+    CGraphRangeDrags m_drags {m_model, m_interaction, m_plotRect, SeriesLookup()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.
