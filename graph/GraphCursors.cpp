@@ -251,6 +251,37 @@ void CGraphCursors::SelectSecond(bool remove)
     m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
 }
 
+bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2)
+{
+    SelectFirst(-1, false, nullptr);
+    SelectSecond(true);
+    if (m_model.graphType == 3 || plotIndex < 0 || plotIndex >= m_model.plots.size()
+        || !m_model.plots.at(plotIndex).m_visible)
+        return false;
+    const CDataBranch* series = SeriesOfPlot(plotIndex);
+    if (!series || series->GetSampleCount() == 0)
+        return false;
+    const CDataBranch* xSeries = m_model.graphType == 2 ? m_lookup.series(m_model.xPlot.m_key) : nullptr;
+    auto xOf = [&](int i) {
+        if (m_model.graphType == 2)
+            return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
+        return float(series->GetXSample(i));
+    };
+    m_model.cursorPlot = plotIndex;
+    m_model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
+    m_model.cursorX = xOf(m_model.cursorSample);
+    m_model.cursorY = float(series->GetYSample(m_model.cursorSample));
+    // The second cursor always sits on the first cursor's plot.
+    if (plot2Index == plotIndex && sample2 >= 0) {
+        m_model.cursor2Plot = plotIndex;
+        m_model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
+        m_model.cursor2X = xOf(m_model.cursor2Sample);
+        m_model.cursor2Y = float(series->GetYSample(m_model.cursor2Sample));
+        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
+    }
+    return true;
+}
+
 bool CGraphCursors::Drag(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.

@@ -43,6 +43,10 @@ public:
     // samples from it as before or half-way to the visible data's end; with
     // remove (or no first cursor) takes it away.
     void SelectSecond(bool remove);
+    // Puts the first cursor on a sample of a plot and the second (plot2Index
+    // the same plot, else none) on another; no cursor for a plot that cannot
+    // carry one (then false). Samples are clamped to the series.
+    bool Place(int plotIndex, int sample, int plot2Index, int sample2);
     // Moves the cursor being dragged to the sample nearest point; false when
     // it stays where it was.
     bool Drag(QPoint point);

@@ -8,6 +8,7 @@
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/GraphPrediction.h"
 #include "graph/GraphRangeDrags.h"
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
@@ -242,7 +243,13 @@ public:
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
-    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
+    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
+    {
+        if (!m_cursors.Place(plotIndex, sample, plot2Index, sample2))
+            return;
+        UpdateButtons();
+        update();
+    }
     void DrawCursors(QPainter* painter) { m_readouts.Draw(painter); }
     void DrawCursor(QPainter* painter) { m_readouts.DrawFirst(painter); }
     void DrawCursor2(QPainter* painter) { m_readouts.DrawSecond(painter); }
@@ -286,15 +293,27 @@ public:
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
     void TogglePredictMode();
-    void AddPredictPlot();
-    // Adds the point under the mouse to the last curve.
-    void DoAddPredictPoint(QPoint point, bool);
+    void AddPredictPlot() { m_prediction.AddCurve(); }
+    // Adds the point under the mouse to the last curve (add false).
+    void DoAddPredictPoint(QPoint point, bool add)
+    {
+        m_prediction.AddPointAt(point, !add);
+        RepaintGraph(1);
+    }
     // Appends (x, y) to the last curve; nothing left of X 0.
-    void AddPredictPoint(double x, double y, bool add);
+    void AddPredictPoint(double x, double y, bool add)
+    {
+        if (add)
+            m_model.AddPredictPoint(x, y);
+    }
     // Erases the curve with a point within 4 pixels of point.
-    void DoErasePredictPoint(QPoint point);
-    void DrawPredictPlots(QPainter* painter);
-    void DrawPredict1Plot(QPainter* painter, int index);
+    void DoErasePredictPoint(QPoint point)
+    {
+        if (m_prediction.EraseAt(point))
+            RepaintGraph(1);
+    }
+    void DrawPredictPlots(QPainter* painter) { m_prediction.Draw(painter); }
+    void DrawPredict1Plot(QPainter* painter, int index) { m_prediction.DrawCurve(painter, index); }
     bool PredictMode() const { return m_interaction.predictMode; }
     const QList<CPredictPlot>& PredictPlots() const { return m_model.predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
@@ -469,6 +488,7 @@ private:
         {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
     CGraphAnnotations m_annotations {m_model, m_interaction, m_plotRect, SeriesLookup(), AnnotationQuestions()};
     CGraphRangeDrags m_drags {m_model, m_interaction, m_plotRect, SeriesLookup()};
+    CGraphPrediction m_prediction {m_model, m_interaction, m_plotRect};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.

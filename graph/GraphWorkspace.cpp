@@ -75,35 +75,3 @@ void CGraphWindow::postLoadFromFile()
     ResizeScaleCombos();
     m_plotsChanging = false;
 }
-
-void CGraphWindow::PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
-{
-    SelectCursorPlot(-1, false, nullptr);
-    SelectCursor2Plot(nullptr, true);
-    if (m_model.graphType == 3 || plotIndex < 0 || plotIndex >= m_model.plots.size()
-        || !m_model.plots.at(plotIndex).m_visible)
-        return;
-    const CDataBranch* series = GetDataBranch(plotIndex);
-    if (!series || series->GetSampleCount() == 0)
-        return;
-    const CDataBranch* xSeries = m_model.graphType == 2 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
-    auto xOf = [&](int i) {
-        if (m_model.graphType == 2)
-            return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
-        return float(series->GetXSample(i));
-    };
-    m_model.cursorPlot = plotIndex;
-    m_model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
-    m_model.cursorX = xOf(m_model.cursorSample);
-    m_model.cursorY = float(series->GetYSample(m_model.cursorSample));
-    // The second cursor always sits on the first cursor's plot.
-    if (plot2Index == plotIndex && sample2 >= 0) {
-        m_model.cursor2Plot = plotIndex;
-        m_model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
-        m_model.cursor2X = xOf(m_model.cursor2Sample);
-        m_model.cursor2Y = float(series->GetYSample(m_model.cursor2Sample));
-        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
-    }
-    UpdateButtons();
-    update();
-}
