@@ -60,28 +60,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
 
 void CGraphWindow::SetXPlot(CGraphPlot* plot, bool toTime, int index)
 {
-    if (m_model.xPlot.m_key != -1) {
-        for (int i = 0; i < m_model.plots.size(); ++i) {
-            if (m_model.plots.at(i).m_key != m_model.xPlot.m_key)
-                continue;
-            CGraphPlot shown = m_model.plots.at(i);
-            shown.m_visible = true;
-            UpdatePlot(shown, i);
-        }
-        m_model.xPlot.init();
-    }
-    if (!toTime && plot && index >= 0 && index < m_model.plots.size()) {
-        m_model.xPlot.m_key = plot->m_key;
-        m_model.xPlot.m_min = plot->m_min;
-        m_model.xPlot.m_max = plot->m_max;
-        m_model.xPlot.m_name = plot->m_name;
-        m_model.xPlot.m_unit = plot->m_unit;
-        m_model.xPlot.m_autoScale = plot->m_autoScale;
-        m_model.xPlot.m_color = plot->m_color;
-        // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
-        plot->m_visible = false;
-        UpdatePlot(*plot, index);
-    }
+    m_model.SetXAxis(plot, toTime, index);
     BuildScaleCombos();
     SelectScaleCombos();
     ResizeScaleCombos();

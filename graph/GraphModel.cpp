@@ -235,3 +235,27 @@ void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
     plot.m_min = a;
     plot.m_max = b;
 }
+
+void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
+{
+    if (xPlot.m_key != -1) {
+        for (int i = 0; i < plots.size(); ++i) {
+            if (plots.at(i).m_key != xPlot.m_key)
+                continue;
+            plots[i].m_visible = true;
+        }
+        xPlot.init();
+    }
+    if (!toTime && plot && index >= 0 && index < plots.size()) {
+        xPlot.m_key = plot->m_key;
+        xPlot.m_min = plot->m_min;
+        xPlot.m_max = plot->m_max;
+        xPlot.m_name = plot->m_name;
+        xPlot.m_unit = plot->m_unit;
+        xPlot.m_autoScale = plot->m_autoScale;
+        xPlot.m_color = plot->m_color;
+        // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
+        plot->m_visible = false;
+        plots[index] = *plot;
+    }
+}

@@ -54,6 +54,12 @@ public:
     // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
     // whether it follows the data; a plot's range only when a < b.
     void SetRange(int axis, float a, float b, bool autoscale);
+    // Makes plot (a copy of plot index) the X axis, or with toTime returns to
+    // the time axis; the plot that was the X axis shows again. The X axis is
+    // not drawn as a line, not auto-scaled, not on a Y scale: plot index (and
+    // *plot) is hidden. The graph kind, the X range and xPlotIndex are the
+    // caller's.
+    void SetXAxis(CGraphPlot* plot, bool toTime, int index);
     // The first two visible plots take the left and right scales (-1 for
     // none).
     void SelectScalePlots();
