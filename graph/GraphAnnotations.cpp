@@ -14,35 +14,25 @@
 using ValueMapping::RealXToPtX;
 using ValueMapping::RealYToPtY;
 
-CGraphAnnotations::CGraphAnnotations(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea,
-    CGraphSeriesLookup lookup, Questions questions)
-    : m_model(model)
-    , m_interaction(interaction)
-    , m_plotArea(plotArea)
-    , m_lookup(std::move(lookup))
-    , m_questions(std::move(questions))
-{
-}
-
 QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 {
-    const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = m_lookup.OfPlot(m_model, plotIndex);
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_model.graphType == 2) {
-        const CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
+    if (m_graph.model.graphType == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_model.xMin, m_model.xMax, m_plotArea),
-        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_plotArea));
+    return QPoint(RealXToPtX(float(x), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
 }
 
 void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
 {
-    CGraphPlot plot = m_model.Plot(i);
-    if (plot.m_key == -1 || !m_lookup.OfPlot(m_model, i))
+    CGraphPlot plot = m_graph.model.Plot(i);
+    if (plot.m_key == -1 || !m_graph.SeriesOfPlot(i))
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
     const QPoint anchor = SamplePixel(i, a.m_sampleIndex);
@@ -82,9 +72,9 @@ void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
     if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
         a.m_textRect = box;
         plot.m_annotations[j] = a;
-        m_model.plots[i] = plot;
+        m_graph.model.plots[i] = plot;
     }
-    if (m_interaction.mouseMode == 10) {
+    if (m_graph.interaction.mouseMode == 10) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
@@ -98,76 +88,78 @@ void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
 void CGraphAnnotations::Draw(QPainter* painter)
 {
     m_drawn.clear();
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        if (!m_model.plots.at(i).m_visible)
+    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+        if (!m_graph.model.plots.at(i).m_visible)
             continue;
-        for (int j = 0; j < m_model.plots.at(i).GetNumAnnotations(); ++j)
+        for (int j = 0; j < m_graph.model.plots.at(i).GetNumAnnotations(); ++j)
             DrawOne(painter, j, i);
     }
 }
 
 CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    m_interaction.selectedAnnotationPlot = m_model.AnnotationAt(point, m_interaction.selectedAnnotation);
-    if (m_interaction.selectedAnnotationPlot == -1) {
-        m_interaction.pressPoint = m_interaction.lastMousePoint = point;
+    m_graph.interaction.selectedAnnotationPlot
+        = m_graph.model.AnnotationAt(point, m_graph.interaction.selectedAnnotation);
+    if (m_graph.interaction.selectedAnnotationPlot == -1) {
+        m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
         return Press::Nothing;
     }
-    CGraphPlot plot = m_model.Plot(m_interaction.selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
         if (m_questions.edit(a.m_text)) {
-            plot.m_annotations[m_interaction.selectedAnnotation] = a;
-            m_model.plots[m_interaction.selectedAnnotationPlot] = plot;
+            plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
             done = Press::Edited;
         }
-        m_interaction.selectedAnnotationPlot = -1;
-        m_interaction.selectedAnnotation = -1;
+        m_graph.interaction.selectedAnnotationPlot = -1;
+        m_graph.interaction.selectedAnnotation = -1;
         return done;
     }
     const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
     if (handle.contains(point)) {
         Press done = Press::Nothing;
         if (m_questions.confirmRemoval()) {
-            plot.RemoveAnnotation(m_interaction.selectedAnnotation);
-            m_model.plots[m_interaction.selectedAnnotationPlot] = plot;
+            plot.RemoveAnnotation(m_graph.interaction.selectedAnnotation);
+            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
-        m_interaction.selectedAnnotationPlot = -1;
-        m_interaction.selectedAnnotation = -1;
-        m_interaction.annotationDragging = false;
+        m_graph.interaction.selectedAnnotationPlot = -1;
+        m_graph.interaction.selectedAnnotation = -1;
+        m_graph.interaction.annotationDragging = false;
         return done;
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_interaction.selectedAnnotation] = a;
-    m_model.plots[m_interaction.selectedAnnotationPlot] = plot;
-    m_interaction.annotationDragging = true;
-    m_interaction.pressPoint = m_interaction.lastMousePoint = point;
+    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+    m_graph.interaction.annotationDragging = true;
+    m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
     return Press::Nothing;
 }
 
 bool CGraphAnnotations::Drag(QPoint point)
 {
-    if (point == m_interaction.lastMousePoint)
+    if (point == m_graph.interaction.lastMousePoint)
         return false;
-    m_interaction.lastMousePoint = point;
-    CGraphPlot plot = m_model.Plot(m_interaction.selectedAnnotationPlot);
-    if (m_interaction.selectedAnnotation < 0 || m_interaction.selectedAnnotation >= plot.GetNumAnnotations())
+    m_graph.interaction.lastMousePoint = point;
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
+    if (m_graph.interaction.selectedAnnotation < 0
+        || m_graph.interaction.selectedAnnotation >= plot.GetNumAnnotations())
         return false;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_interaction.selectedAnnotationPlot, a.m_sampleIndex);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
+    const QPoint anchor = SamplePixel(m_graph.interaction.selectedAnnotationPlot, a.m_sampleIndex);
     const int px = anchor.x();
     const int py = anchor.y();
     const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
     const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_interaction.pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_interaction.pressPoint.y()) - py;
+    const int dx = lx + (point.x() - m_graph.interaction.pressPoint.x()) - px;
+    const int dy = ly + (point.y() - m_graph.interaction.pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_interaction.selectedAnnotation] = a;
-    m_model.plots[m_interaction.selectedAnnotationPlot] = plot;
+    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
     return true;
 }

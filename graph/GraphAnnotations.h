@@ -7,7 +7,7 @@
 // The annotations are the plots' (in the graph model); which one is picked and
 // whether it is being dragged is the interaction's.
 
-#include "graph/GraphSeriesLookup.h"
+#include "graph/GraphToolContext.h"
 
 #include <QPoint>
 #include <QRect>
@@ -33,9 +33,10 @@ public:
     // What a press did to the annotations.
     enum class Press { Nothing, Edited, Removed };
 
-    // plotArea: the window's plot area, as it changes.
-    CGraphAnnotations(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea,
-        CGraphSeriesLookup lookup, Questions questions);
+    CGraphAnnotations(CGraphToolContext graph, Questions questions)
+        : m_graph(std::move(graph))
+        , m_questions(std::move(questions))
+    { }
 
     // Every visible plot's labels, each clear of those drawn before it; with
     // the mouse in the move-annotation mode each carries its remove handle.
@@ -52,10 +53,7 @@ public:
     QPoint SamplePixel(int plotIndex, int index) const;
 
 private:
-    CGraphModel& m_model;
-    CGraphInteraction& m_interaction;
-    const QRect& m_plotArea;
-    CGraphSeriesLookup m_lookup;
+    CGraphToolContext m_graph;
     Questions m_questions;
     // Labels drawn in this paint, for the next label to keep clear of.
     QVector<QRect> m_drawn;

@@ -11,7 +11,7 @@
 // series.
 
 #include "graph/GraphPlot.h"
-#include "graph/GraphSeriesLookup.h"
+#include "graph/GraphToolContext.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,9 +23,9 @@ class CGraphModel;
 class CGraphCursors
 {
 public:
-    // plotArea: the window's plot area, as it changes.
-    CGraphCursors(
-        CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, CGraphSeriesLookup lookup);
+    explicit CGraphCursors(CGraphToolContext graph)
+        : m_graph(std::move(graph))
+    { }
 
     // The Y value of the first sample from start on whose X lies within
     // tolerance (in seconds) of x, with next set past it; NoSampleValue for none.
@@ -52,10 +52,5 @@ public:
     bool Drag(QPoint point);
 
 private:
-    CDataBranch* SeriesOfPlot(int plotIndex) const;
-
-    CGraphModel& m_model;
-    CGraphInteraction& m_interaction;
-    const QRect& m_plotArea;
-    CGraphSeriesLookup m_lookup;
+    CGraphToolContext m_graph;
 };

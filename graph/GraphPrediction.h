@@ -7,18 +7,18 @@
 //
 // The curves are the graph model's; the mode is the interaction's.
 
-#include <QPoint>
-#include <QRect>
+#include "graph/GraphToolContext.h"
 
-class CGraphInteraction;
-class CGraphModel;
+#include <QPoint>
+
 class QPainter;
 
 class CGraphPrediction
 {
 public:
-    // plotArea: the window's plot area, as it changes.
-    CGraphPrediction(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea);
+    explicit CGraphPrediction(CGraphToolContext graph)
+        : m_graph(std::move(graph))
+    { }
 
     // Starts prediction mode, with a first curve when there is none, or ends
     // it; true when it started.
@@ -35,7 +35,5 @@ public:
     void DrawCurve(QPainter* painter, int index);
 
 private:
-    CGraphModel& m_model;
-    CGraphInteraction& m_interaction;
-    const QRect& m_plotArea;
+    CGraphToolContext m_graph;
 };

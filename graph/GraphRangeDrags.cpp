@@ -9,78 +9,70 @@
 using ValueMapping::XPtToRealX;
 using ValueMapping::YPtToRealY;
 
-CGraphRangeDrags::CGraphRangeDrags(
-    CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea, CGraphSeriesLookup lookup)
-    : m_model(model)
-    , m_interaction(interaction)
-    , m_plotArea(plotArea)
-    , m_lookup(std::move(lookup))
-{
-}
-
 // ---------------------------------------------------------------- zoom and pan
 
 bool CGraphRangeDrags::DragZoom(QPoint point)
 {
-    if (!m_interaction.zoomDragging)
+    if (!m_graph.interaction.zoomDragging)
         return false;
-    m_interaction.rubberBand = QRect(m_interaction.dragStartPoint, point).normalized().intersected(m_plotArea);
-    m_interaction.lastMousePoint = point;
+    m_graph.interaction.rubberBand
+        = QRect(m_graph.interaction.dragStartPoint, point).normalized().intersected(m_graph.plotArea);
+    m_graph.interaction.lastMousePoint = point;
     return true;
 }
 
 void CGraphRangeDrags::Zoom()
 {
-    const int x1 = m_interaction.rubberBand.left();
-    const int y1 = m_interaction.rubberBand.top();
-    const int x2 = m_interaction.rubberBand.right();
-    const int y2 = m_interaction.rubberBand.bottom();
-    if (!m_interaction.rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
-        const float xa = XPtToRealX(x1, m_model.xMin, m_model.xMax, m_plotArea);
-        const float xb = XPtToRealX(x2, m_model.xMin, m_model.xMax, m_plotArea);
+    const int x1 = m_graph.interaction.rubberBand.left();
+    const int y1 = m_graph.interaction.rubberBand.top();
+    const int x2 = m_graph.interaction.rubberBand.right();
+    const int y2 = m_graph.interaction.rubberBand.bottom();
+    if (!m_graph.interaction.rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
+        const float xa = XPtToRealX(x1, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const float xb = XPtToRealX(x2, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
-            m_model.SetRange(-1, xa, xb, m_model.xPlot.m_autoScale);
-        for (int i = 0; i < m_model.plots.size(); ++i) {
-            const CGraphPlot plot = m_model.plots.at(i);
+            m_graph.model.SetRange(-1, xa, xb, m_graph.model.xPlot.m_autoScale);
+        for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+            const CGraphPlot plot = m_graph.model.plots.at(i);
             if (!plot.m_visible)
                 continue;
-            const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_plotArea);
-            const float yb = YPtToRealY(y2, plot.m_min, plot.m_max, m_plotArea);
+            const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_graph.plotArea);
+            const float yb = YPtToRealY(y2, plot.m_min, plot.m_max, m_graph.plotArea);
             if (yb < ya - 0.0001f)
-                m_model.SetRange(i, yb, ya, plot.m_autoScale);
+                m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
         }
     }
-    m_interaction.rubberBand = QRect(0, 0, 0, 0);
-    m_interaction.zoomDragging = false;
+    m_graph.interaction.rubberBand = QRect(0, 0, 0, 0);
+    m_graph.interaction.zoomDragging = false;
 }
 
 bool CGraphRangeDrags::Pan(QPoint point)
 {
-    if (point == m_interaction.lastMousePoint || !m_interaction.panDragging)
+    if (point == m_graph.interaction.lastMousePoint || !m_graph.interaction.panDragging)
         return false;
-    const float d = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotArea)
-        - XPtToRealX(m_interaction.lastMousePoint.x(), m_model.xMin, m_model.xMax, m_plotArea);
-    if (m_model.graphType == 3) {
-        const CDataBranch* series = m_lookup.OfPlot(m_model, 0);
+    const float d = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea)
+        - XPtToRealX(m_graph.interaction.lastMousePoint.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    if (m_graph.model.graphType == 3) {
+        const CDataBranch* series = m_graph.SeriesOfPlot(0);
         if (series) {
             // The bars stay within the series.
-            const GraphAxes::Range range
-                = GraphAxes::PannedBarRange({m_model.xMin, m_model.xMax}, d, float(series->GetSampleCount()));
-            m_model.xMin = range.min;
-            m_model.xMax = range.max;
+            const GraphAxes::Range range = GraphAxes::PannedBarRange(
+                {m_graph.model.xMin, m_graph.model.xMax}, d, float(series->GetSampleCount()));
+            m_graph.model.xMin = range.min;
+            m_graph.model.xMax = range.max;
         }
     } else {
-        m_model.xMin -= d;
-        m_model.xMax -= d;
-        for (CGraphPlot& plot : m_model.plots) {
-            const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_plotArea)
-                - YPtToRealY(m_interaction.lastMousePoint.y(), plot.m_min, plot.m_max, m_plotArea);
+        m_graph.model.xMin -= d;
+        m_graph.model.xMax -= d;
+        for (CGraphPlot& plot : m_graph.model.plots) {
+            const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
+                - YPtToRealY(m_graph.interaction.lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
             plot.m_min -= e;
             plot.m_max -= e;
         }
     }
-    m_interaction.lastMousePoint = point;
+    m_graph.interaction.lastMousePoint = point;
     return true;
 }
 
@@ -89,91 +81,91 @@ bool CGraphRangeDrags::Pan(QPoint point)
 void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
 {
     if (zone == -1) {
-        if (m_model.graphType == 3)
+        if (m_graph.model.graphType == 3)
             return;
-        m_interaction.dragXMax = m_model.xMax;
-        m_interaction.draggedScale = -1;
-        m_interaction.pressPoint = point;
+        m_graph.interaction.dragXMax = m_graph.model.xMax;
+        m_graph.interaction.draggedScale = -1;
+        m_graph.interaction.pressPoint = point;
         return;
     }
-    m_interaction.draggedScale = zone;
-    m_interaction.pressPoint = point;
-    m_interaction.draggedScalePlot = zone == 1 ? m_model.leftScalePlot : m_model.rightScalePlot;
+    m_graph.interaction.draggedScale = zone;
+    m_graph.interaction.pressPoint = point;
+    m_graph.interaction.draggedScalePlot = zone == 1 ? m_graph.model.leftScalePlot : m_graph.model.rightScalePlot;
     // Every plot this drag rescales starts from its present maximum.
     QSet<int> linked;
-    LinkedScalePlots(m_interaction.draggedScalePlot, linked);
+    LinkedScalePlots(m_graph.interaction.draggedScalePlot, linked);
     for (int i : linked)
-        m_model.plots[i].m_dragMax = m_model.plots.at(i).m_max;
-    for (CPredictPlot& predict : m_model.predictPlots)
+        m_graph.model.plots[i].m_dragMax = m_graph.model.plots.at(i).m_max;
+    for (CPredictPlot& predict : m_graph.model.predictPlots)
         predict.m_plot.m_dragMax = predict.m_plot.m_max;
 }
 
 void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
 {
-    if (plotIndex < 0 || plotIndex >= m_model.plots.size() || plots.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || plots.contains(plotIndex))
         return;
     plots.insert(plotIndex);
-    const CDataBranch* series = m_lookup.OfPlot(m_model, plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series)
         return;
     // A fitted curve is rescaled through the series it was fitted to.
     if (series->m_ParentKey >= 0) {
-        for (int i = 0; i < m_model.plots.size(); ++i)
-            if (m_model.plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.plots.size(); ++i)
+            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
                 LinkedScalePlots(i, plots);
     }
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_model.plots.size(); ++j)
-            if (m_model.plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.plots.size(); ++j)
+            if (m_graph.model.plots.at(j).m_key == key)
                 LinkedScalePlots(j, plots);
 }
 
 bool CGraphRangeDrags::DragScale(QPoint point)
 {
-    int yBase = m_interaction.pressPoint.y() - m_plotArea.top();
-    int xBase = m_interaction.pressPoint.x() - m_plotArea.left();
+    int yBase = m_graph.interaction.pressPoint.y() - m_graph.plotArea.top();
+    int xBase = m_graph.interaction.pressPoint.x() - m_graph.plotArea.left();
     yBase = yBase < 1 ? 1 : yBase;
     xBase = xBase < 1 ? 1 : xBase;
-    const float xr = float(point.x() - m_plotArea.left()) / float(xBase);
-    const float yr = float(point.y() - m_plotArea.top()) / float(yBase);
+    const float xr = float(point.x() - m_graph.plotArea.left()) / float(xBase);
+    const float yr = float(point.y() - m_graph.plotArea.top()) / float(yBase);
 
-    if (m_interaction.draggedScale == -1) {
+    if (m_graph.interaction.draggedScale == -1) {
         if (xr == 1.0f)
             return false;
-        const float v = m_interaction.dragXMax / xr;
-        m_interaction.pressPoint = point;
-        if (v > m_model.xMin) {
-            m_model.xMax = v;
-            m_interaction.dragXMax = v;
+        const float v = m_graph.interaction.dragXMax / xr;
+        m_graph.interaction.pressPoint = point;
+        if (v > m_graph.model.xMin) {
+            m_graph.model.xMax = v;
+            m_graph.interaction.dragXMax = v;
         } else {
-            m_interaction.dragXMax = m_model.xMax;
+            m_graph.interaction.dragXMax = m_graph.model.xMax;
         }
         return true;
     }
-    if (m_interaction.draggedScale != 1 && m_interaction.draggedScale != 2)
+    if (m_graph.interaction.draggedScale != 1 && m_graph.interaction.draggedScale != 2)
         return false;
-    const CDataBranch* series = m_lookup.OfPlot(m_model, m_interaction.draggedScalePlot);
+    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.draggedScalePlot);
     if (yr == 1.0f || !series)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
     QSet<int> visited;
     if (series->m_ParentKey < 0) {
-        const int p = m_interaction.draggedScalePlot;
+        const int p = m_graph.interaction.draggedScalePlot;
         visited.insert(p);
-        CGraphPlot plot = m_model.Plot(p);
+        CGraphPlot plot = m_graph.model.Plot(p);
         plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yr);
-        m_model.plots[p] = plot;
-        m_model.SetRange(p, plot.m_min, plot.m_max, plot.m_autoScale);
+        m_graph.model.plots[p] = plot;
+        m_graph.model.SetRange(p, plot.m_min, plot.m_max, plot.m_autoScale);
         for (int key : series->m_FitKeys.GetRange(0))
-            for (int j = 0; j < m_model.plots.size(); ++j)
-                if (m_model.plots.at(j).m_key == key)
+            for (int j = 0; j < m_graph.model.plots.size(); ++j)
+                if (m_graph.model.plots.at(j).m_key == key)
                     DragScaleFactor(j, yr, visited);
-        for (CPredictPlot& predict : m_model.predictPlots)
+        for (CPredictPlot& predict : m_graph.model.predictPlots)
             if (!predict.m_xValues.isEmpty())
                 predict.m_plot.m_max = yr * predict.m_plot.m_dragMax;
     } else {
-        for (int i = 0; i < m_model.plots.size(); ++i)
-            if (m_model.plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.plots.size(); ++i)
+            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
                 DragScaleFactor(i, yr, visited);
     }
     return true;
@@ -187,19 +179,19 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio)
 
 void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited)
 {
-    if (plotIndex < 0 || plotIndex >= m_model.plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
         return;
     visited.insert(plotIndex);
-    CGraphPlot plot = m_model.Plot(plotIndex);
+    CGraphPlot plot = m_graph.model.Plot(plotIndex);
     plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yRatio);
-    m_model.plots[plotIndex] = plot;
+    m_graph.model.plots[plotIndex] = plot;
     // A linked plot no longer follows its data.
-    m_model.SetRange(plotIndex, plot.m_min, plot.m_max, false);
-    const CDataBranch* series = m_lookup.OfPlot(m_model, plotIndex);
+    m_graph.model.SetRange(plotIndex, plot.m_min, plot.m_max, false);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_model.plots.size(); ++j)
-            if (m_model.plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.plots.size(); ++j)
+            if (m_graph.model.plots.at(j).m_key == key)
                 DragScaleFactor(j, yRatio, visited);
 }

@@ -6,7 +6,7 @@
 // the interaction's. The window repaints when a step says it changed
 // something.
 
-#include "graph/GraphSeriesLookup.h"
+#include "graph/GraphToolContext.h"
 
 #include <QPoint>
 #include <QRect>
@@ -18,9 +18,9 @@ class CGraphModel;
 class CGraphRangeDrags
 {
 public:
-    // plotArea: the window's plot area, as it changes.
-    CGraphRangeDrags(CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea,
-        CGraphSeriesLookup lookup);
+    explicit CGraphRangeDrags(CGraphToolContext graph)
+        : m_graph(std::move(graph))
+    { }
 
     // A press on scale zone (-1 X scale, 1 left, 2 right) starts dragging it;
     // a bar graph's X scale stays.
@@ -45,8 +45,5 @@ private:
     // The plots a drag of plot index's scale rescales, once each.
     void LinkedScalePlots(int plotIndex, QSet<int>& plots) const;
 
-    CGraphModel& m_model;
-    CGraphInteraction& m_interaction;
-    const QRect& m_plotArea;
-    CGraphSeriesLookup m_lookup;
+    CGraphToolContext m_graph;
 };

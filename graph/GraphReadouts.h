@@ -9,7 +9,7 @@
 // Keeps the texts and boxes as last drawn, for the boxes drawn after them to
 // keep clear of and for the window to tell.
 
-#include "graph/GraphSeriesLookup.h"
+#include "graph/GraphToolContext.h"
 
 #include <QCoreApplication>
 #include <QRect>
@@ -43,10 +43,11 @@ public:
         QRect area;
     };
 
-    // plotArea: the window's plot area, as it changes. The cursors' pixels are
-    // kept in interaction as they are drawn.
-    CGraphReadouts(const CGraphModel& model, CGraphInteraction& interaction, const QRect& plotArea,
-        CGraphSeriesLookup lookup, Frame frame);
+    // The cursors' pixels are kept in the interaction as they are drawn.
+    CGraphReadouts(CGraphToolContext graph, Frame frame)
+        : m_graph(std::move(graph))
+        , m_frame(std::move(frame))
+    { }
 
     // Both cursors with their read-outs (the first one's box first).
     void Draw(QPainter* painter);
@@ -73,10 +74,7 @@ private:
     // titles and the annotations' labels.
     QVector<QRect> TakenBoxes() const;
 
-    const CGraphModel& m_model;
-    CGraphInteraction& m_interaction;
-    const QRect& m_plotArea;
-    CGraphSeriesLookup m_lookup;
+    CGraphToolContext m_graph;
     Frame m_frame;
     QString m_firstText;
     QString m_secondText;

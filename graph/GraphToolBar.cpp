@@ -19,6 +19,25 @@ struct ToolBarEntry {
     const char* image;
 };
 
+// Tool-bar positions, as the refresh addresses them.
+enum ToolPos {
+    PosZoom,
+    PosCrop,
+    PosPan,
+    PosAutoscale,
+    PosCursor,
+    PosCursor2,
+    PosAddAnnotation,
+    PosMoveAnnotation,
+    PosProperties,
+    PosCopy,
+    PosExport,
+    PosPredict,
+    PosAddPredict,
+    PosErasePredict,
+    PosPrint,
+};
+
 QPalette StripPalette()
 {
     QPalette palette;
@@ -67,6 +86,7 @@ CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
     m_bar->setIconSize(QSize(24, 24));
 
     static_assert(sizeof entries / sizeof entries[0] == ToolCount, "one entry per tool");
+    static_assert(PosPrint + 1 == ToolCount, "one position per tool");
     for (int tool = 0; tool < ToolCount; ++tool) {
         const ToolBarEntry& entry = entries[tool];
         QString normal, pressed, hover, disabled;
@@ -131,9 +151,9 @@ void CGraphToolBar::Toggle()
 
 void CGraphToolBar::Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running)
 {
-    if (m_actions.size() <= Print)
+    if (m_actions.size() <= PosPrint)
         return;
-    bool enabled[Print] = {};
+    bool enabled[PosPrint] = {};
     const bool idle = !running && !model.plots.isEmpty();
     for (bool& on : enabled)
         on = idle;
@@ -142,23 +162,23 @@ void CGraphToolBar::Refresh(const CGraphModel& model, const CGraphInteraction& i
     for (const CGraphPlot& plot : model.plots)
         annotations = annotations || plot.GetNumAnnotations() > 0;
 
-    enabled[Zoom] = notBar;
+    enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[Crop] = !running && model.cursorPlot != -1 && model.cursor2Plot != -1
-        && model.cursor2Sample > model.cursorSample;
-    enabled[Autoscale] = notBar;
-    enabled[Cursor] = !model.plots.isEmpty() && notBar;
-    enabled[Cursor2] = model.cursorPlot != -1 && notBar;
-    enabled[AddAnnotation] = model.cursorPlot != -1;
-    enabled[MoveAnnotation] = annotations;
-    enabled[Predict] = notBar;
-    enabled[AddPredict] = interaction.predictMode && !model.predictPlots.isEmpty() && notBar;
-    enabled[ErasePredict] = interaction.predictMode && notBar;
+    enabled[PosCrop]
+        = !running && model.cursorPlot != -1 && model.cursor2Plot != -1 && model.cursor2Sample > model.cursorSample;
+    enabled[PosAutoscale] = notBar;
+    enabled[PosCursor] = !model.plots.isEmpty() && notBar;
+    enabled[PosCursor2] = model.cursorPlot != -1 && notBar;
+    enabled[PosAddAnnotation] = model.cursorPlot != -1;
+    enabled[PosMoveAnnotation] = annotations;
+    enabled[PosPredict] = notBar;
+    enabled[PosAddPredict] = interaction.predictMode && !model.predictPlots.isEmpty() && notBar;
+    enabled[PosErasePredict] = interaction.predictMode && notBar;
 
-    const bool checked[Print] = {interaction.mouseMode == 1, false, interaction.mouseMode == 4, false,
+    const bool checked[PosPrint] = {interaction.mouseMode == 1, false, interaction.mouseMode == 4, false,
         model.cursorPlot != -1, model.cursor2Plot != -1, false, interaction.mouseMode == 10, false, false, false,
         interaction.mouseMode == 8, false, interaction.mouseMode == 9};
-    for (int i = 0; i < Print; ++i) {
+    for (int i = 0; i < PosPrint; ++i) {
         MultiAction* action = m_actions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])
             action->setChecked(checked[i]);

@@ -25,26 +25,11 @@ class CGraphToolBar
     Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
 
 public:
-    // The buttons, in their order along the strip.
-    enum Tool {
-        Zoom,
-        Crop,
-        Pan,
-        Autoscale,
-        Cursor,
-        Cursor2,
-        AddAnnotation,
-        MoveAnnotation,
-        Properties,
-        Copy,
-        Export,
-        Predict,
-        AddPredict,
-        ErasePredict,
-        Print,
-        ToolCount
-    };
-    // What each button does when pressed.
+    // The buttons along the strip: Zoom, Crop, Pan, Autoscale, Cursor, Second
+    // Cursor, Add Annotation, Move Annotation, Properties, Copy Graph, Export,
+    // Predict, Add Prediction, Erase Prediction, Print.
+    static constexpr int ToolCount = 15;
+    // What each button does when pressed, in their order.
     using Handlers = std::array<std::function<void()>, ToolCount>;
 
     // window: the graph window the strip and its toggle button sit on.

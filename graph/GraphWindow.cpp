@@ -122,10 +122,9 @@ void CGraphWindow::UpdateTimer()
 CGraphToolBar::Handlers CGraphWindow::ToolHandlers()
 {
     return {[this] { OnZoom(); }, [this] { OnCrop(); }, [this] { OnPan(); }, [this] { OnAutoscale(); },
-        [this] { OnCursor(); }, [this] { OnCursor2(); }, [this] { OnAddAnnotation(); },
-        [this] { OnMoveAnnotation(); }, [this] { OnProperties(); }, [this] { OnCopyGraph(); },
-        [this] { OnExportGraph(); }, [this] { OnPredict(); }, [this] { OnAddPredict(); },
-        [this] { OnErasePredict(); }, [this] { OnPrint(); }};
+        [this] { OnCursor(); }, [this] { OnCursor2(); }, [this] { OnAddAnnotation(); }, [this] { OnMoveAnnotation(); },
+        [this] { OnProperties(); }, [this] { OnCopyGraph(); }, [this] { OnExportGraph(); }, [this] { OnPredict(); },
+        [this] { OnAddPredict(); }, [this] { OnErasePredict(); }, [this] { OnPrint(); }};
 }
 
 void CGraphWindow::OnProperties()
@@ -204,10 +203,11 @@ CGraphAnnotations::Questions CGraphWindow::AnnotationQuestions()
     return {edit, confirmRemoval};
 }
 
-CGraphSeriesLookup CGraphWindow::SeriesLookup()
+CGraphToolContext CGraphWindow::ToolContext()
 {
-    return {[this](int key) { return m_dataManager->GetDataBranch(key); },
-        [this](const CDataBranch* series) { return Summary(series); }};
+    return {m_model, m_interaction, m_plotRect,
+        {[this](int key) { return m_dataManager->GetDataBranch(key); },
+            [this](const CDataBranch* series) { return Summary(series); }}};
 }
 
 // ---------------------------------------------------------------- the active graph and closing

@@ -453,8 +453,8 @@ private:
     CGraphToolBar::Handlers ToolHandlers();
     // What a choice in each scale chooser does.
     CGraphScaleChoosers::Handlers ChooserHandlers();
-    // How the cursors reach the series shown.
-    CGraphSeriesLookup SeriesLookup();
+    // What the tools work on.
+    CGraphToolContext ToolContext();
     // A plot of a series as a key list or a drop brings it: the series' own
     // name, unit, colour and rate code, the catalogue's unit prefixes and a
     // range still to find.
@@ -483,12 +483,12 @@ private:
     CGraphInteraction m_interaction;
     CGraphToolBar m_toolBar {*this, ToolHandlers()};
     CGraphScaleChoosers m_choosers {*this, ChooserHandlers()};
-    CGraphCursors m_cursors {m_model, m_interaction, m_plotRect, SeriesLookup()};
-    CGraphReadouts m_readouts {m_model, m_interaction, m_plotRect, SeriesLookup(),
+    CGraphCursors m_cursors {ToolContext()};
+    CGraphReadouts m_readouts {ToolContext(),
         {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
-    CGraphAnnotations m_annotations {m_model, m_interaction, m_plotRect, SeriesLookup(), AnnotationQuestions()};
-    CGraphRangeDrags m_drags {m_model, m_interaction, m_plotRect, SeriesLookup()};
-    CGraphPrediction m_prediction {m_model, m_interaction, m_plotRect};
+    CGraphAnnotations m_annotations {ToolContext(), AnnotationQuestions()};
+    CGraphRangeDrags m_drags {ToolContext()};
+    CGraphPrediction m_prediction {ToolContext()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
 
     // The window's own state: painting, following a run, its widgets.
