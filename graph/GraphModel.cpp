@@ -1,5 +1,7 @@
 #include "graph/GraphModel.h"
 
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
 #include "core/RecordStream.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
@@ -258,4 +260,21 @@ void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
         plot->m_visible = false;
         plots[index] = *plot;
     }
+}
+
+bool CGraphModel::AppendRead(const Read& read, const std::function<const CDataBranch*(int key)>& series)
+{
+    bool timer = false;
+    for (int i = 0; i < read.plots.size(); ++i) {
+        CGraphPlot plot = read.plots.at(i);
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series(plot.m_key) : nullptr;
+        if (shown)
+            plot.m_rateCode = shown->m_RateCode;
+        plots.append(plot);
+        if (shown && shown->m_Kind == SpecialSensorTimer) {
+            graphType = 3;
+            timer = true;
+        }
+    }
+    return timer;
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class CDataBranch;
 class QDataStream;
 
 class CGraphModel
@@ -96,6 +97,11 @@ public:
         // The end tag was reached.
         bool complete = false;
     };
+    // Appends the plots of a block read back, each whole one with its
+    // series' rate code (a plot's record keeps none); a timer series among
+    // them makes this a bar graph (then true).
+    bool AppendRead(const Read& read, const std::function<const CDataBranch*(int key)>& series);
+
     // Reads a block's records up to its end tag; geometry reads the window's
     // geometry record and tells whether it could. Reading stops at the first
     // damage, with what was read so far.

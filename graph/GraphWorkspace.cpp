@@ -27,18 +27,8 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     const CGraphModel::Read read = CGraphModel::ReadBlock(
         *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; }, m_model.leftScalePlot,
         m_model.rightScalePlot);
-    for (int i = 0; i < read.plots.size(); ++i) {
-        CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* series = read.plotsWhole.at(i) ? m_dataManager->GetDataBranch(plot.m_key) : nullptr;
-        // The plot's record keeps no rate: it is its series'.
-        if (series)
-            plot.m_rateCode = series->m_RateCode;
-        AddPlot(plot);
-        if (series && series->m_Kind == SpecialSensorTimer) {
-            m_model.graphType = 3;
-            m_timerGraph = true;
-        }
-    }
+    if (m_model.AppendRead(read, [this](int key) { return m_dataManager->GetDataBranch(key); }))
+        m_timerGraph = true;
 
     const bool complete = read.complete;
     m_model.xPlot.m_key = read.xKey;
