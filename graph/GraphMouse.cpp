@@ -22,22 +22,6 @@ QPoint Rounded(const QMouseEvent* event)
 
 } // namespace
 
-int CGraphWindow::CheckMouseInScale(QPoint point)
-{
-    const QMargins margins = contentsMargins();
-    const QRect xScale(QPoint(m_plotRect.left(), m_plotRect.bottom()), QPoint(m_plotRect.right(), height() - 72));
-    if (xScale.contains(point))
-        return -1;
-    const QRect leftScale(QPoint(margins.left(), m_plotRect.top()), QPoint(m_plotRect.left(), m_plotRect.bottom()));
-    if (leftScale.contains(point))
-        return 1;
-    const QRect rightScale(
-        QPoint(m_plotRect.right(), m_plotRect.top()), QPoint(width() - 1 - margins.right(), m_plotRect.bottom()));
-    if (GetNumVisiblePlots() >= 2 && rightScale.contains(point))
-        return 2;
-    return -2;
-}
-
 void CGraphWindow::SaveGraph()
 {
     m_paintMode = 1;

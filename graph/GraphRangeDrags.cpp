@@ -78,6 +78,22 @@ bool CGraphRangeDrags::Pan(QPoint point)
 
 // ---------------------------------------------------------------- scale drags
 
+int CGraphRangeDrags::ScaleZone(
+    QPoint point, const QRect& plotArea, QSize window, const QMargins& margins, bool rightScale)
+{
+    const QRect xScale(QPoint(plotArea.left(), plotArea.bottom()), QPoint(plotArea.right(), window.height() - 72));
+    if (xScale.contains(point))
+        return -1;
+    const QRect leftScale(QPoint(margins.left(), plotArea.top()), QPoint(plotArea.left(), plotArea.bottom()));
+    if (leftScale.contains(point))
+        return 1;
+    const QRect rightZone(
+        QPoint(plotArea.right(), plotArea.top()), QPoint(window.width() - 1 - margins.right(), plotArea.bottom()));
+    if (rightScale && rightZone.contains(point))
+        return 2;
+    return -2;
+}
+
 void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
 {
     if (zone == -1) {

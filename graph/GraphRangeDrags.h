@@ -8,9 +8,11 @@
 
 #include "graph/GraphToolContext.h"
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
+#include <QSize>
 
 class CGraphInteraction;
 class CGraphModel;
@@ -21,6 +23,12 @@ public:
     explicit CGraphRangeDrags(CGraphToolContext graph)
         : m_graph(std::move(graph))
     { }
+
+    // The scale zone of a point of a window of size with frame margins: -1
+    // the X scale (below the plot area, down to 72 pixels above the window's
+    // bottom edge), 1 the left scale, 2 the right one (only where it is
+    // shown), -2 none. Where two zones meet the X scale wins, then the left.
+    static int ScaleZone(QPoint point, const QRect& plotArea, QSize window, const QMargins& margins, bool rightScale);
 
     // A press on scale zone (-1 X scale, 1 left, 2 right) starts dragging it;
     // a bar graph's X scale stays.

@@ -165,7 +165,10 @@ public:
 
     // --- Mouse
     // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
-    int CheckMouseInScale(QPoint point);
+    int CheckMouseInScale(QPoint point)
+    {
+        return CGraphRangeDrags::ScaleZone(point, m_plotRect, size(), contentsMargins(), GetNumVisiblePlots() >= 2);
+    }
     // A press of any button at point (double: the second press of a double click).
     void mousePress(QPoint point, bool doubleClick);
     void DoDragZoom(QPoint point)
