@@ -239,6 +239,38 @@ void CGraphCursors::SelectSecond(bool remove)
     m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
 }
 
+void CGraphCursors::ToggleFirst()
+{
+    if (m_graph.model.cursorPlot == -1) {
+        SelectFirst(-1, true, nullptr);
+    } else {
+        SelectFirst(-1, false, nullptr);
+        SelectSecond(true);
+    }
+}
+
+bool CGraphCursors::PlaceByClick(QPoint point)
+{
+    if (!m_graph.plotArea.contains(point) || m_graph.model.cursorPlot != -1 || m_graph.model.plots.isEmpty())
+        return false;
+    SelectFirst(-1, false, &point);
+    return true;
+}
+
+int CGraphCursors::GrabAt(QPoint point)
+{
+    auto near = [point](QPoint at) { return std::abs(point.x() - at.x()) <= 5 && std::abs(point.y() - at.y()) <= 5; };
+    CGraphInteraction& tools = m_graph.interaction;
+    tools.draggedCursor = 0;
+    if (m_graph.model.cursorPlot != -1 && near(tools.cursorPoint))
+        tools.draggedCursor = 1;
+    if (m_graph.model.cursor2Plot != -1 && near(tools.cursor2Point))
+        tools.draggedCursor = 2;
+    if (tools.draggedCursor != 0)
+        tools.pressPoint = point;
+    return tools.draggedCursor;
+}
+
 bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2)
 {
     SelectFirst(-1, false, nullptr);

@@ -43,6 +43,15 @@ public:
     // samples from it as before or half-way to the visible data's end; with
     // remove (or no first cursor) takes it away.
     void SelectSecond(bool remove);
+    // The tool bar's first cursor: put in the middle of the visible part of
+    // the left scale's plot, or taken away with the second one.
+    void ToggleFirst();
+    // A click in the plot area of a graph without a first cursor puts it on
+    // the nearest curve; false when the click does not.
+    bool PlaceByClick(QPoint point);
+    // Grabs the cursor drawn within 5 pixels of point to drag it (the second
+    // where both are): 1 or 2, 0 for none.
+    int GrabAt(QPoint point);
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one (then false). Samples are clamped to the series.

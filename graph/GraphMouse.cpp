@@ -1,4 +1,4 @@
-// The mouse on a graph: scale zones, the mouse modes (cursor, zoom, pan,
+// The mouse on a graph: the mouse modes (cursor, zoom, pan,
 // annotations, prediction), removing the cursor's plot, and the value tool tip
 // of a bar.
 
@@ -10,8 +10,6 @@
 
 #include <QMouseEvent>
 #include <QToolTip>
-
-#include <cmath>
 
 namespace {
 
@@ -108,23 +106,11 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
         }
         break;
     case 0:
-        if (m_plotRect.contains(point) && m_model.cursorPlot == -1 && !m_model.plots.isEmpty()) {
-            SelectCursorPlot(-1, false, &point);
+        // The cursor a click puts down is drawn before it can be grabbed.
+        if (m_cursors.PlaceByClick(point))
             RepaintGraph(0);
-        }
-        m_interaction.draggedCursor = 0;
-        if (m_model.cursorPlot != -1 && std::abs(point.x() - m_interaction.cursorPoint.x()) <= 5
-            && std::abs(point.y() - m_interaction.cursorPoint.y()) <= 5) {
-            m_interaction.draggedCursor = 1;
-            m_interaction.pressPoint = point;
+        if (m_cursors.GrabAt(point) != 0)
             SaveGraph();
-        }
-        if (m_model.cursor2Plot != -1 && std::abs(point.x() - m_interaction.cursor2Point.x()) <= 5
-            && std::abs(point.y() - m_interaction.cursor2Point.y()) <= 5) {
-            m_interaction.draggedCursor = 2;
-            m_interaction.pressPoint = point;
-            SaveGraph();
-        }
         break;
     default:
         break;

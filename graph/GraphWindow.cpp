@@ -140,12 +140,7 @@ void CGraphWindow::OnProperties()
 
 void CGraphWindow::OnCursor()
 {
-    if (m_model.cursorPlot == -1) {
-        SelectCursorPlot(-1, true, nullptr);
-    } else {
-        SelectCursorPlot(-1, false, nullptr);
-        SelectCursor2Plot(nullptr, true);
-    }
+    m_cursors.ToggleFirst();
     UpdateButtons();
     RepaintGraph(0);
 }
