@@ -13,6 +13,7 @@
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
 #include "graph/GraphToolBar.h"
+#include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
@@ -493,6 +494,7 @@ private:
     CGraphRangeDrags m_drags {ToolContext()};
     CGraphPrediction m_prediction {ToolContext()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
+    QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
