@@ -388,11 +388,7 @@ void CSondrelManager::HelloHandler()
 {
     m_loggerType = LoggerTypeSondrel;
     m_reportedType = LoggerTypeSondrel;
-    // Only the answer to the detection's hello loop finds the logger; a late
-    // second answer must not announce it again.
-    quint16 expected = DetectionHello;
-    const quint16 outcome = m_bootLoaderMode ? DetectionBootLoaderFound : DetectionFound;
-    if (!m_detectionState.compare_exchange_strong(expected, outcome)) {
+    if (!m_detection.AnswerHello(m_bootLoaderMode)) {
         Note("HelloHandler: hello reply outside detection");
         return;
     }
