@@ -1,6 +1,5 @@
-// The sensor-link manager's threads, command queue, transmit loop, the status
-// ticks before a command, closing, exit, and its answers to the ILogger
-// operations.
+// The sensor-link manager's threads, the status ticks before a command,
+// closing, exit, and its answers to the ILogger operations.
 
 #include "loggers/cordax/CordaxManager.h"
 
@@ -22,26 +21,34 @@ void Note(const char* text)
     MyOutputDebugString(text, TraceCordaxManager);
 }
 
-// Longest single wait of the worker loops, so that exit and close are seen soon.
-constexpr int WaitSliceMs = 50;
-
 } // namespace
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
+    , m_transmitter(m_Timings, m_ExitThreads, m_Link,
+          {[this](const CommandParametersStruct& record) {
+               QMutexLocker step(&m_StepMutex);
+               m_CurrentCommand = record;
+           },
+              [this] { ResetCmdRecivedEvent(); },
+              [this](unsigned char attempt) {
+                  // Under the receive-step lock, so the handler's state is never
+                  // changed by the two threads at once.
+                  QMutexLocker step(&m_StepMutex);
+                  SendCommandHandler(m_CurrentCommand, attempt);
+              },
+              [this](int ms) { return WaitforCmdRecivedEvent(ms); }})
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
 
     m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
-    // The other two loop by themselves until exit, waiting on their conditions,
-    // so a start or a wake given while one of them is busy is never lost: each is
-    // started once, here.
-    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread})
-        worker->m_SingleCall = true;
-    m_TxThread.InitProc(&CCordaxManager::TxThreadProc, this);
+    // The process-data loop, like the transmitter's, runs by itself until exit,
+    // waiting on its condition, so a wake given while it is busy is never lost:
+    // it is started once, here.
+    m_ProcessDataThread.m_SingleCall = true;
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
-    m_TxThread.StartWork(0);
+    m_transmitter.Start();
     m_ProcessDataThread.StartWork(0);
 
     InitializeRateInfoArray();
@@ -59,11 +66,6 @@ CCordaxManager::~CCordaxManager()
 void CCordaxManager::RxThreadProc(void* self)
 {
     static_cast<CCordaxManager*>(self)->CordaxRx();
-}
-
-void CCordaxManager::TxThreadProc(void* self)
-{
-    static_cast<CCordaxManager*>(self)->TransmitLoop();
 }
 
 void CCordaxManager::ProcessDataThreadProc(void* self)
@@ -128,76 +130,6 @@ void CCordaxManager::ProcessDataLoop()
     }
 }
 
-void CCordaxManager::TransmitLoop()
-{
-    Note("TxThreadProc");
-    for (;;) {
-        {
-            // The queue is checked under this lock before waiting, and
-            // StartTxEvent wakes under it, so no queued command is missed.
-            QMutexLocker lock(&m_TxMutex);
-            while (!m_ExitThreads && m_CommandQueue.Count() == 0)
-                m_TxCondition.wait(&m_TxMutex);
-        }
-        if (m_ExitThreads)
-            return;
-        CordaxTx();
-    }
-}
-
-void CCordaxManager::SendCurrentCommand(unsigned char attempt)
-{
-    QMutexLocker step(&m_StepMutex);
-    SendCommandHandler(m_CurrentCommand, attempt);
-}
-
-bool CCordaxManager::WaitForAck(int ms, quint64 generation)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_ExitThreads && generation == m_Link.Current()) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            return false;
-        if (WaitforCmdRecivedEvent(int(qMin<qint64>(WaitSliceMs, left))))
-            return true;
-    }
-    return false;
-}
-
-void CCordaxManager::CordaxTx()
-{
-    Note("CordaxTx");
-    CommandParametersStruct record;
-    while (!m_ExitThreads && m_CommandQueue.TakeFirst(record)) {
-        // A command outlives no close of the link: a resend never reaches a
-        // logger connected after the one it was meant for.
-        const quint64 generation = m_Link.Current();
-        {
-            QMutexLocker step(&m_StepMutex);
-            m_CurrentCommand = record;
-        }
-        ResetCmdRecivedEvent();
-        SendCurrentCommand(0);
-        Note("<< << CMD SENT >>  >>");
-        const int waitMs = record.command == CMD_RUN ? m_Timings.runAckWaitMs : m_Timings.ackWaitMs;
-        for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-            if (WaitForAck(waitMs, generation) || m_ExitThreads) {
-                Note("<< << CMD ACK  >>  >>");
-                break;
-            }
-            // A stop is written once; nor is anything resent to a closed link.
-            if (record.command == CMD_STOP || generation != m_Link.Current())
-                break;
-            Note("<< << ***CMD RESEND*** >>  >>");
-            SendCurrentCommand(resend);
-            if (resend == MaxResends)
-                Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
-        }
-        WorkerWait(m_Timings.afterCommandMs);
-    }
-}
-
 void CCordaxManager::WorkerWait(int ms)
 {
     m_Link.Wait(ms);
@@ -205,14 +137,12 @@ void CCordaxManager::WorkerWait(int ms)
 
 // ---------------------------------------------------------------- commands
 
-void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNow)
+void CCordaxManager::AddSafeCommand(const CommandParametersStruct& record, bool startNow)
 {
     Note("AddSafeCommand ");
     if (!m_Connected)
         return;
-    m_CommandQueue.Append(record);
-    if (startNow)
-        StartTxEvent();
+    m_transmitter.Queue(record, startNow);
 }
 
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
@@ -223,13 +153,6 @@ void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
     AddSafeCommand(record, true);
-}
-
-void CCordaxManager::StartTxEvent()
-{
-    Note("StartTxEvent ");
-    QMutexLocker lock(&m_TxMutex);
-    m_TxCondition.wakeOne();
 }
 
 void CCordaxManager::ExecuteCordaxCmd(short code)
@@ -339,7 +262,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
     }
     if (detectionFound)
         m_DetectionTicks.Stop();
-    m_CommandQueue.Clear();
+    m_transmitter.Clear();
 }
 
 void CCordaxManager::ExitManager()
@@ -351,17 +274,15 @@ void CCordaxManager::ExitManager()
     m_StatusTicks.Exit();
     m_DetectionTicks.Exit();
     m_Link.WakeAll();
-    {
-        QMutexLocker lock(&m_TxMutex);
-        m_TxCondition.wakeAll();
-    }
+    m_transmitter.Exit();
     m_ProcessDataWake.WakeForExit();
-    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_TxThread, &m_RxThread};
+    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_RxThread};
     for (CThreadWorker* worker : workers)
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
     m_StatusTicks.Wait();
     m_DetectionTicks.Wait();
+    m_transmitter.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
     Note("ExitManager Leave");
