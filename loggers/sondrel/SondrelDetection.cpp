@@ -82,6 +82,16 @@ bool CSondrelDetection::ListCandidates()
 
 void CSondrelDetection::Start()
 {
+    Begin();
+    // The poll runs from the first detection to exit; between detections its
+    // state does nothing. A worker that stopped and restarted could miss a
+    // start that came while it still finished its last period.
+    m_worker.StartWork(m_timings.detectionPeriodMs);
+    m_worker.setPriority(QThread::LowPriority);
+}
+
+void CSondrelDetection::Begin()
+{
     m_services.Hub().SignalLoggerStartDetection();
     m_services.ReportPortOpenFailure(PortOpenFailure());
     m_stopped = false;
@@ -94,11 +104,6 @@ void CSondrelDetection::Start()
         m_ports.MoveToFront(lastPort);
     }
     m_state = m_steps.portOpened() ? Hello : Search;
-    // The poll runs from the first detection to exit; between detections its
-    // state does nothing. A worker that stopped and restarted could miss a
-    // start that came while it still finished its last period.
-    m_worker.StartWork(m_timings.detectionPeriodMs);
-    m_worker.setPriority(QThread::LowPriority);
 }
 
 void CSondrelDetection::Stop()

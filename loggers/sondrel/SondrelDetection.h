@@ -71,6 +71,8 @@ public:
 
     // Starts a detection: the port of the last logger first, then the others.
     void Start();
+    // The same start without the poll's thread: the caller polls.
+    void Begin();
     // The poll stops where it is: the port stays as it is and no outcome but
     // this one is announced.
     void Stop();
