@@ -60,6 +60,13 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
               },
               [this](CSondrelDetection::State found) { ClaimFoundLogger(found); }, [this] { CloseLogger(false); },
               [this](bool viaBluetooth) { m_connectedViaBluetooth = viaBluetooth; }})
+    , m_firmware(*this, m_services,
+          {[this] { StopKeepAliveTimer(); },
+              [this] {
+                  m_portOpened = false;
+                  ClosePort();
+              },
+              [this] { ReportDeviceRemoved(OpenedPortPath()); }})
 {
     m_pRunState = &m_runState;
     SetReplyHandler(this);
@@ -280,7 +287,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     Note("CloseLogger");
     if (m_connectedViaBluetooth)
         StopKeepAliveTimer();
-    if (!skipGoodbye && m_connected && !m_firmwareBusy)
+    if (!skipGoodbye && m_connected && !m_firmware.Busy())
         GoodbyeReq();
     QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
 
@@ -383,12 +390,12 @@ void CSondrelManager::ClaimFoundLogger(CSondrelDetection::State found)
     }
     if (found == CSondrelDetection::BootLoaderFound) {
         Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
-        m_firmwareBusy = true;
+        m_firmware.LoggerFound(true);
         AnnounceOnLink(link, [this] { m_services.Hub().SignalLoggerEnteredBootLoaderMode(); });
         return;
     }
     Note("PoolDeviceDetection Sondrel Found!!");
-    m_firmwareBusy = false;
+    m_firmware.LoggerFound(false);
     m_portOpenIdle = true;
     m_commands.UpdateSenosrsInfo(this);
     // The device path, which the next detection tries first.
@@ -415,6 +422,34 @@ void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announc
 bool CSondrelManager::IsOwnPort(const QString& path) const
 {
     return m_detection.Ports().NamesOpened(path);
+}
+
+// ---------------------------------------------------------------- keep-alive watchdog
+
+int CSondrelManager::KeepAlivePeriodMs() const
+{
+    if (!m_running)
+        return m_timings.watchdogIdlePeriodMs;
+    int rateCode = 0;
+    {
+        CSetupInfo::Locker lock(&m_services.SetupInfo());
+        rateCode = m_services.SetupInfo().m_RateCode;
+    }
+    const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
+    if (seconds < 1.0)
+        return m_timings.watchdogFastRunPeriodMs;
+    return int((seconds * 1000.0 + 1000.0) / 4.0);
+}
+
+void CSondrelManager::WatchdogDeclaredLost()
+{
+    {
+        QMutexLocker step(&m_stepMutex);
+        ResetReceiveState();
+    }
+    // Handled on the GUI thread like an unplugged device, which closes the
+    // logger and, for this name, shows the Bluetooth disconnect message.
+    ReportDeviceRemoved(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection));
 }
 
 // ---------------------------------------------------------------- ILogger
@@ -472,7 +507,7 @@ bool CSondrelManager::IsRunning()
 
 bool CSondrelManager::IsFirmwareBusy()
 {
-    return m_firmwareBusy;
+    return m_firmware.Busy();
 }
 
 bool CSondrelManager::IsAutoDetectMode()

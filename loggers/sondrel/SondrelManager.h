@@ -12,7 +12,7 @@
 #include "loggers/WakeFlag.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelDetection.h"
-#include "loggers/sondrel/SondrelFirmwareImage.h"
+#include "loggers/sondrel/SondrelFirmwareTransfer.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
 #include "loggers/sondrel/SondrelTimings.h"
@@ -99,9 +99,6 @@ public:
     bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
-    void KeepAliveStatusRecStamp() { m_watchdog.Stamp(); }
-    void KeepAliveDataRecStamp() { m_watchdog.Stamp(); }
-    void StartKeepAliveTimer() { m_watchdog.Start(); }
     void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
     bool KeepAliveTimerFun() { return m_watchdog.Tick(); }
@@ -109,14 +106,14 @@ public:
     int KeepAlivePeriodMs() const;
 
     // --- Firmware transfer
-    void FwProgTick(int iPercentage, QString StatString);
+    void FwProgTick(int iPercentage, QString StatString) { m_firmware.Progress(iPercentage, StatString); }
     // The user confirmed an update of this logger with the image at path; the
     // enter-boot-loader command follows (queued by the logic manager).
-    void ArmFirmwareUpdate(const QString& imagePath);
-    QString FirmwareImagePath() const;
+    void ArmFirmwareUpdate(const QString& imagePath) { m_firmware.Arm(imagePath); }
+    QString FirmwareImagePath() const { return m_firmware.ImagePath(); }
     // The update ended well and the logger is to report again.
     bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
-    void ClearFirmwareUpdateFlags();
+    void ClearFirmwareUpdateFlags() { m_firmware.Clear(); }
 
     // --- Run handlers that other threads call
     void PreRunReqHandler();
@@ -172,10 +169,10 @@ private:
     void HandleTimingData(const SondrelTimingEvent& event) override;
     void ShutDownAckHAndler() override;
     void LoggerEndedExperiment() override;
-    void EnterBootLoaderModeAckHandler() override;
-    void EnterBootLoaderModeInfoAckHandler() override;
-    void BootLoaderInfoPacketAckHandler() override;
-    void BootLoaderEndtAckHandler() override;
+    void EnterBootLoaderModeAckHandler() override { m_firmware.EnterBootLoaderModeAck(); }
+    void EnterBootLoaderModeInfoAckHandler() override { m_firmware.EnterBootLoaderModeInfoAck(); }
+    void BootLoaderInfoPacketAckHandler() override { m_firmware.BootLoaderInfoPacketAck(); }
+    void BootLoaderEndtAckHandler() override { m_firmware.BootLoaderEndAck(); }
 
     void ExperimentStartedHandler(int kind);
     void CreateDataEntry(int unused, int kind);
@@ -183,8 +180,6 @@ private:
     // Converts the packet's sampling instants; false when the packet is shorter
     // than its channels need.
     bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);
-    void SendBootloaderDataPacket();
-    void FailFirmwareUpdate(const QString& reason);
 
     SondrelTimings m_timings;
     CSondrelWatchdog m_watchdog;
@@ -232,10 +227,10 @@ private:
     // Run and connection flags, written by the worker threads, read anywhere.
     std::atomic<bool> m_connected {false};
     std::atomic<bool> m_running {false};
-    std::atomic<bool> m_firmwareBusy {false};
     std::atomic<double> m_reportedType {0.0};
     std::atomic<int> m_runRateCode {0};
     std::atomic<int> m_experimentKind {0};
 
-    CSondrelFirmwareImage m_firmware;
+    // The firmware update, from the user's confirmation to the logger's restart.
+    CSondrelFirmwareTransfer m_firmware;
 };

@@ -190,7 +190,7 @@ void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     ConvertLoggerDataSample(bytes, length, false);
     if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
-        KeepAliveDataRecStamp();
+        m_watchdog.Stamp();
     // The last packet ends the run, also when one before it was lost.
     if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
         if (m_downloading)
@@ -381,7 +381,7 @@ void CSondrelManager::StatusHandler()
     m_commands.UpdateSetupInfoFromCore(this);
     m_services.Hub().SignalLoggerStatusArrived(1);
     if (m_connectedViaBluetooth && !m_downloading)
-        KeepAliveStatusRecStamp();
+        m_watchdog.Stamp();
 }
 
 void CSondrelManager::HelloHandler()
