@@ -35,7 +35,6 @@ bool OnGuiThread()
 
 CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     : CSondrelProtocolHandler(ports.services, ports.commands)
-    , m_runData(ports.runData)
     , m_watchdog(
           m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
     , m_transmitter(m_timings, m_exit, m_link,
@@ -49,8 +48,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
                    QMutexLocker step(&m_stepMutex);
                    ResetLoggerInfo();
                }
-               m_reportedType = 0.0;
-               m_experimentKind = 0;
+               m_run.ForgetLogger();
            },
               [this] { return bool(m_portOpened); }, [this](const QString& path) { OpenCandidate(path); },
               [this] { HelloReq(); }, [this] { return m_firmware.Taken(); },
@@ -67,9 +65,17 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
                   ClosePort();
               },
               [this] { ReportDeviceRemoved(OpenedPortPath()); }})
+    , m_run(*this, *this, ports, m_timings, m_link, m_watchdog, m_firmware,
+          {[this](bool inBootLoader) {
+               if (!m_detection.AnswerHello(inBootLoader))
+                   return false;
+               SetConnected(true);
+               return true;
+           },
+              [this] { ReportDeviceRemoved(QString()); }})
 {
-    m_pRunState = &m_runState;
-    SetReplyHandler(this);
+    m_pRunState = &m_run.RunState();
+    SetReplyHandler(&m_run);
 
     m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);
     // The process-data callback loops by itself until exit, so it is started
@@ -145,11 +151,11 @@ bool CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         StatusReq();
         return true;
     case CMD_RUN:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         RunReq();
         return true;
     case CMD_DOWNLOAD:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         DownloadDataReq();
         return true;
     case CMD_STOP:
@@ -160,7 +166,7 @@ bool CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         Send(SondrelStopString);
         return true;
     case CMD_TIMING_RUN:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         TimingByTriggerAfterReq();
         return true;
     case CMD_MANUAL_SAMPLE:
@@ -299,7 +305,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     if (wasOpen)
         DrainReceivedFrames();
     ClosePort();
-    m_running = false;
+    m_run.LinkClosed();
     m_downloading = false;
     m_snapshotPending = false;
     {
@@ -428,7 +434,7 @@ bool CSondrelManager::IsOwnPort(const QString& path) const
 
 int CSondrelManager::KeepAlivePeriodMs() const
 {
-    if (!m_running)
+    if (!m_run.IsRunning())
         return m_timings.watchdogIdlePeriodMs;
     int rateCode = 0;
     {
@@ -502,7 +508,7 @@ bool CSondrelManager::IsConnected()
 
 bool CSondrelManager::IsRunning()
 {
-    return m_running;
+    return m_run.IsRunning();
 }
 
 bool CSondrelManager::IsFirmwareBusy()
@@ -596,7 +602,7 @@ const char* CSondrelManager::GetName()
 
 LoggerTypeCode CSondrelManager::GetType()
 {
-    return m_reportedType;
+    return m_run.ReportedType();
 }
 
 int CSondrelManager::GetPortNumber()
@@ -623,5 +629,5 @@ void CSondrelManager::Exit()
 
 int CSondrelManager::GetExpirmentType()
 {
-    return m_experimentKind;
+    return m_run.ExperimentKind();
 }

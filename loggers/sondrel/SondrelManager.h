@@ -1,10 +1,10 @@
 #pragma once
 
 // The wireless/USB logger family as the rest of the program sees it: its
-// ILogger, its port and receive ring (through the protocol bases), its command
-// queue and its worker threads (receive, process-data, transmit, detection and
-// the keep-alive watchdog), detection, the run handlers and the firmware
-// transfer.
+// ILogger, its port and receive ring (through the protocol bases), the receive
+// and process-data threads, the opening and closing of the link, and the
+// owners it hands them to: the command sending, the detection poll, the
+// keep-alive watchdog, the run the replies tell of and the firmware update.
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
@@ -14,7 +14,7 @@
 #include "loggers/sondrel/SondrelDetection.h"
 #include "loggers/sondrel/SondrelFirmwareTransfer.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
-#include "loggers/sondrel/SondrelSampleSequence.h"
+#include "loggers/sondrel/SondrelRunTracker.h"
 #include "loggers/sondrel/SondrelTimings.h"
 #include "loggers/sondrel/SondrelTransmitter.h"
 #include "loggers/sondrel/SondrelWatchdog.h"
@@ -29,7 +29,7 @@
 #include <functional>
 #include <vector>
 
-class CSondrelManager : public CSondrelProtocolHandler, public ILogger, private ISondrelReplyHandler
+class CSondrelManager : public CSondrelProtocolHandler, public ILogger
 {
 public:
     // The host (the logic manager) outlives the manager.
@@ -115,23 +115,15 @@ public:
     bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
     void ClearFirmwareUpdateFlags() { m_firmware.Clear(); }
 
-    // --- Run handlers that other threads call
-    void PreRunReqHandler();
-    void PreRunResetVaribles();
-    void ExperimentEndedHandler();
-
     void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
     // Commands still queued, for inspection.
     QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Queued(); }
 
 private:
-    ILoggerRunData& m_runData;
-
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
 
     void SondrelRx();
-    void SondrelTx();
     void ProcessDataLoop();
     void WakeProcessData();
     // The request of one command (transmit thread); false when it sends nothing.
@@ -153,47 +145,8 @@ private:
     // Watchdog thread: the logger on the Bluetooth link went silent.
     void WatchdogDeclaredLost();
 
-    // --- ISondrelReplyHandler
-    void HelloHandler() override;
-    void StatusHandler() override;
-    void RunAckHandler() override;
-    void StopAckHandler() override;
-    void SnapShotAckHandler() override;
-    void SetRangeAckHandler() override;
-    void DownloadAckHandler() override;
-    void DownloadReplyUnreadable() override;
-    void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
-    void DataPacketHandler(const unsigned char* bytes, int length) override;
-    void SnapShotHandler(const unsigned char* bytes, int length) override;
-    void CreateTimingData() override;
-    void HandleTimingData(const SondrelTimingEvent& event) override;
-    void ShutDownAckHAndler() override;
-    void LoggerEndedExperiment() override;
-    void EnterBootLoaderModeAckHandler() override { m_firmware.EnterBootLoaderModeAck(); }
-    void EnterBootLoaderModeInfoAckHandler() override { m_firmware.EnterBootLoaderModeInfoAck(); }
-    void BootLoaderInfoPacketAckHandler() override { m_firmware.BootLoaderInfoPacketAck(); }
-    void BootLoaderEndtAckHandler() override { m_firmware.BootLoaderEndAck(); }
-
-    void ExperimentStartedHandler(int kind);
-    void CreateDataEntry(int unused, int kind);
-    void DownloadFinshed();
-    // Converts the packet's sampling instants; false when the packet is shorter
-    // than its channels need.
-    bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);
-
     SondrelTimings m_timings;
     CSondrelWatchdog m_watchdog;
-    LoggerRunState m_runState;
-    // The raw values of the data packet being stored, instant after instant
-    // (process-data thread; kept so its room is reused).
-    std::vector<double> m_packetValues;
-
-    // The sample counters of a timed run's or a download's packets (process-data
-    // thread): what the header of the packet in hand said.
-    CSondrelSampleSequence m_sequence;
-    bool m_sequenceActive = false;
-    CSondrelSampleSequence::Step m_packetStep;
-
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
@@ -224,13 +177,11 @@ private:
     // The candidate ports and the detection poll, on the detection thread.
     CSondrelDetection m_detection;
 
-    // Run and connection flags, written by the worker threads, read anywhere.
+    // Written by the worker threads, read anywhere.
     std::atomic<bool> m_connected {false};
-    std::atomic<bool> m_running {false};
-    std::atomic<double> m_reportedType {0.0};
-    std::atomic<int> m_runRateCode {0};
-    std::atomic<int> m_experimentKind {0};
 
     // The firmware update, from the user's confirmation to the logger's restart.
     CSondrelFirmwareTransfer m_firmware;
+    // The run the logger makes, as its replies tell it.
+    CSondrelRunTracker m_run;
 };
