@@ -6,8 +6,11 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
+#include "core/Settings.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -19,6 +22,11 @@ namespace {
 void Note(const char* text)
 {
     MyOutputDebugString(text, TraceCordaxManager);
+}
+
+QString LoggerName()
+{
+    return QCoreApplication::translate("CCordaxManager", "TESKLink");
 }
 
 } // namespace
@@ -38,6 +46,19 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
                   SendCommandHandler(m_CurrentCommand, attempt);
               },
               [this](int ms) { return WaitforCmdRecivedEvent(ms); }})
+    , m_detection(*this, m_Timings, m_services, m_Link,
+          {[this] { CloseLogger(false); },
+              [this](const QString& path) {
+                  m_portName = path;
+                  return StartRxEvent();
+              },
+              [this] { return bool(m_PortOpened); }, [this] { ClosePortNow(); },
+              [this](quint64& link) { return ClaimFoundLogger(link); },
+              [this](quint64 link) {
+                  m_commands.UpdateSenosrsInfo(this);
+                  m_services.Settings().SaveSettings();
+                  AnnounceConnected(link);
+              }})
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
@@ -106,7 +127,7 @@ void CCordaxManager::CordaxRx()
 void CCordaxManager::ReportPortGone()
 {
     QextPortInfo info;
-    info.portName = m_Ports.OpenedPath();
+    info.portName = m_detection.Ports().OpenedPath();
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
@@ -225,6 +246,61 @@ void CCordaxManager::CordaxPreCommandGuiUpdate()
     }
 }
 
+// ---------------------------------------------------------------- the link
+
+bool CCordaxManager::StartRxEvent()
+{
+    Note("StartRxEvent");
+    bool opened = false;
+    {
+        QMutexLocker lock(&m_RxMutex);
+        opened = OpenPort(BaudRate);
+    }
+    if (!opened) {
+        m_PortOpened = false;
+        // The detection gives the port up at once; the user hears why when it ends.
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        return false;
+    }
+    m_detection.Ports().SetOpened(m_portName);
+    m_PortLossReported = false;
+    m_PortOpened = true;
+    // The receive poll runs from the first open port to exit; it reads only
+    // while a port is open.
+    m_RxThread.StartWork(ReceivePollMs);
+    return true;
+}
+
+void CCordaxManager::AnnounceConnected(quint64 link)
+{
+    // Announced from the GUI thread, where the logger is closed when it is
+    // unplugged: a close that comes first leaves nothing to announce, and one
+    // that comes after is announced after this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, link] {
+            if (!m_Connected || m_Link.Current() != link)
+                return;
+            m_services.Hub().SignalLoggerConnected(LoggerName());
+        },
+        Qt::QueuedConnection);
+}
+
+bool CCordaxManager::ClaimFoundLogger(quint64& link)
+{
+    // The cable may have been pulled since the handshake: only a logger whose
+    // link is still open is marked connected. A close takes the step lock to
+    // undo the same, so one of the two comes wholly first.
+    QMutexLocker step(&m_StepMutex);
+    const quint16 state = m_DetectionState;
+    const bool open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
+    if (open) {
+        m_Connected = true;
+        link = m_Link.Current();
+    }
+    return open;
+}
+
 // ---------------------------------------------------------------- closing and exit
 
 void CCordaxManager::ClosePortNow()
@@ -261,7 +337,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         ClearCyclicCBuffer();
     }
     if (detectionFound)
-        m_DetectionTicks.Stop();
+        m_detection.StopPolling();
     m_transmitter.Clear();
 }
 
@@ -272,7 +348,7 @@ void CCordaxManager::ExitManager()
     Note("ExitManager Enter");
     m_ExitThreads = true;
     m_StatusTicks.Exit();
-    m_DetectionTicks.Exit();
+    m_detection.Exit();
     m_Link.WakeAll();
     m_transmitter.Exit();
     m_ProcessDataWake.WakeForExit();
@@ -281,7 +357,7 @@ void CCordaxManager::ExitManager()
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
     m_StatusTicks.Wait();
-    m_DetectionTicks.Wait();
+    m_detection.Wait();
     m_transmitter.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
@@ -293,13 +369,12 @@ void CCordaxManager::ExitManager()
 void CCordaxManager::StartDetection()
 {
     Note("StartDetection");
-    StartDeviceDetection();
+    m_detection.Start();
 }
 
 void CCordaxManager::StopDetection()
 {
-    m_DetectionTicks.Stop();
-    m_services.Hub().SignalLoggerEndDetection(false);
+    m_detection.Stop();
 }
 
 void CCordaxManager::ExecuteDextrionCmd(short code)
@@ -438,7 +513,7 @@ LoggerTypeCode CCordaxManager::GetType()
 
 int CCordaxManager::GetPortNumber()
 {
-    return PortNumberOfName(m_Ports.Current());
+    return PortNumberOfName(m_detection.Ports().Current());
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -471,7 +546,7 @@ int CCordaxManager::GetExpirmentType()
 
 bool CCordaxManager::IsOwnPort(const QString& path) const
 {
-    return m_Ports.NamesOpened(path);
+    return m_detection.Ports().NamesOpened(path);
 }
 
 void CCordaxManager::RequestSetup()

@@ -8,11 +8,11 @@
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
-#include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/TickLoop.h"
 #include "loggers/WakeFlag.h"
+#include "loggers/cordax/CordaxDetection.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 #include "loggers/cordax/CordaxTimings.h"
 #include "loggers/cordax/CordaxTransmitter.h"
@@ -28,9 +28,6 @@
 class CCordaxManager : public CCordaxProtocolHandler, public ILogger, public ISensorLinkFamily
 {
 public:
-    // Detection polls in the handshake wait, counted from 0, that send a detect
-    // request; the port is given up once more polls than DetectionPollLimit went by.
-    static constexpr int DetectionPollLimit = 10;
     // Status requests the status ticks send before they give a command up.
     static constexpr int MaxStatusTicks = 9;
 
@@ -76,7 +73,7 @@ public:
     // The port listing (the enumeration's pool thread, and the detection start):
     // the first sensor-link port becomes the one candidate; true when there is
     // one. Without one the candidates stay as they were.
-    bool DeviceDetectionComSearchList() override;
+    bool DeviceDetectionComSearchList() override { return m_detection.ListCandidates(); }
     // Closes the logger: a goodbye to a connected logger unless noGoodbye, the
     // port closed, the current command forgotten, the receive state, the ring
     // and the queue emptied.
@@ -106,16 +103,11 @@ public:
     void ExitManager();
 
     // --- Detection
-    void StartDeviceDetection();
-    void DeviceDetection();
-    void SearchDeviceComPorts();
-    void CheckDeviceOnComPort(const QString& name);
+    void CheckDeviceOnComPort(const QString& name) { m_detection.TryPort(name); }
     // Opens the port and starts the receive thread; whether the port opened.
     bool StartRxEvent();
-    // One step of the detection states (detection thread).
-    void PoolDeviceDetection();
-    bool IsDetecting() const { return m_DetectionTicks.IsActive(); }
-    QList<QextPortInfo> CandidatePorts() const;
+    bool IsDetecting() const { return m_detection.IsActive(); }
+    QList<QextPortInfo> CandidatePorts() const { return m_detection.Candidates(); }
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
 
@@ -132,13 +124,16 @@ private:
     // on the GUI thread unless the link was closed by then.
     void AnnounceConnected(quint64 link);
     void ClosePortNow();
+    // Detection thread: marks the logger the handshake found connected, unless
+    // its link was closed since; link is then the generation of that link.
+    bool ClaimFoundLogger(quint64& link);
     void ReportPortGone();
 
     CordaxTimings m_Timings;
 
     CThreadWorker m_RxThread;
     CThreadWorker m_ProcessDataThread;
-    // Lock order of this family: m_DetectionMutex, then the link waits',
+    // Lock order of this family: the detection's lock, then the link waits',
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
     // the ring's lock, the process-data wake's and the candidate ports'. m_StepMutex, held
@@ -152,14 +147,9 @@ private:
     QMutex m_StepMutex;
     // Held by the receive poll and by whoever closes the port.
     QMutex m_RxMutex;
-    // Detection start and poll never run at once.
-    QMutex m_DetectionMutex;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
 
-    CCandidatePorts m_Ports;
-
-    std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};
     std::atomic<bool> m_Exited {false};
     std::atomic<bool> m_PortLossReported {false};
@@ -168,8 +158,9 @@ private:
     // The commands and their sending, on the transmit thread.
     CCordaxTransmitter m_transmitter;
 
-    // The detection poll and the status ticks before a command, each on its
-    // own thread; last, so that they start when everything they use is built.
-    CTickLoop m_DetectionTicks {[this] { PoolDeviceDetection(); }};
+    // The port and the detection poll, on the detection thread.
+    CCordaxDetection m_detection;
+    // The status ticks before a command, on their own thread; last, so that
+    // they start when everything they use is built.
     CTickLoop m_StatusTicks {[this] { SendCmdExTimer(); }};
 };
