@@ -7,8 +7,8 @@
 bool CCommandQueue::Contains(int command) const
 {
     const QVector<CommandParametersStruct> queued = m_queue.Snapshot();
-    return std::any_of(queued.begin(), queued.end(),
-        [command](const CommandParametersStruct& r) { return r.command == command; });
+    return std::any_of(
+        queued.begin(), queued.end(), [command](const CommandParametersStruct& r) { return r.command == command; });
 }
 
 void CCommandQueue::Wake()

@@ -236,7 +236,8 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_pLogicManager->Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+        m_pLogicManager->Services().Hub().SignalGuiModallessMsg(
+            tr("Firmware update"), tr("Update successful."), false, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;

@@ -117,7 +117,8 @@ void CCordaxDetection::Poll()
             quint16 expected = CCordaxProtocolHandler::DetectionWaitHandshake;
             // The handshake may have come meanwhile: only a port still
             // unanswered is given up.
-            if (m_protocol.m_DetectionState.compare_exchange_strong(expected, CCordaxProtocolHandler::DetectionNextCandidate))
+            if (m_protocol.m_DetectionState.compare_exchange_strong(
+                    expected, CCordaxProtocolHandler::DetectionNextCandidate))
                 m_steps.closePort();
         }
         break;

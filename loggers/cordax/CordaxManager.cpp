@@ -4,9 +4,9 @@
 #include "loggers/cordax/CordaxManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
-#include "core/Settings.h"
 #include "loggers/DeviceDetectionManager.h"
 #include "loggers/PortOpenFailure.h"
 

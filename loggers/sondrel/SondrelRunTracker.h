@@ -39,8 +39,8 @@ public:
     // Each part belongs to the family and outlives this; logger is the
     // family's face the run data store is told about.
     CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
-        const SondrelTimings& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
-        CSondrelFirmwareTransfer& firmware, Link calls);
+        const SondrelTimings& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
+        Link calls);
     CSondrelRunTracker(const CSondrelRunTracker&) = delete;
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
 

@@ -158,8 +158,7 @@ private slots:
         QTest::addColumn<bool>("acknowledged");
         QTest::addColumn<QList<int>>("attempts");
         QTest::newRow("status answered") << int(CMD_STATUS) << true << QList<int> {0};
-        QTest::newRow("status unanswered is resent, numbered")
-            << int(CMD_STATUS) << false << QList<int> {0, 1, 2, 3};
+        QTest::newRow("status unanswered is resent, numbered") << int(CMD_STATUS) << false << QList<int> {0, 1, 2, 3};
         QTest::newRow("stop unanswered is written once") << int(CMD_STOP) << false << QList<int> {0};
     }
 

@@ -38,16 +38,16 @@ struct DetectionFixture {
                 portOpened = portOpen;
             },
             [this] { ++hellos; }, [this] { return keepSilentPort; },
-                [this] {
-                    portOpened = false;
-                    ++portCloses;
-                },
-                [this](CSondrelDetection::State state) {
-                    // As the family does: only an outcome still standing is claimed.
-                    if (detection.TakeOutcome(state))
-                        found << int(state);
-                },
-                [this] { ++loggerCloses; }, [](bool) {}}};
+            [this] {
+                portOpened = false;
+                ++portCloses;
+            },
+            [this](CSondrelDetection::State state) {
+                // As the family does: only an outcome still standing is claimed.
+                if (detection.TakeOutcome(state))
+                    found << int(state);
+            },
+            [this] { ++loggerCloses; }, [](bool) {}}};
 
     // A detection with one candidate port, stepped to its first hello.
     void BeginOn(const QString& path)
