@@ -6,10 +6,9 @@
 // a command outlives no close of the link: a resend never reaches a logger
 // connected after the one it was meant for.
 
-#include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
-#include "loggers/CommandQueue.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/TransmitQueue.h"
 
 #include <QVector>
 
@@ -38,25 +37,23 @@ public:
 
     // timings, exit and link belong to the family and outlive this.
     CCordaxTransmitter(const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
-    ~CCordaxTransmitter();
     CCordaxTransmitter(const CCordaxTransmitter&) = delete;
     CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
 
     // Starts the transmit thread, which then waits for commands until the exit.
-    void Start();
+    void Start() { m_queue.Start(); }
     // Queues a copy of the record; startNow wakes the transmit thread.
     void Queue(const CommandParametersStruct& record, bool startNow);
     void Wake();
     void Clear() { m_queue.Clear(); }
     QVector<CommandParametersStruct> Queued() const { return m_queue.Snapshot(); }
     // The family's exit flag is set: the thread ends within one wait slice.
-    void Exit();
-    void Wait() { m_worker.wait(); }
+    void Exit() { m_queue.Exit(); }
+    void Wait() { m_queue.Wait(); }
 
 private:
-    static void ThreadProc(void* self);
-    void Loop();
-    void SendQueued();
+    // Sends one command and waits for its acknowledgement (transmit thread).
+    void SendOne(const CommandParametersStruct& record);
     // Waits for the acknowledgement; false at a time-out, exit or a close.
     bool WaitForAck(int ms, quint64 generation);
 
@@ -64,6 +61,6 @@ private:
     const std::atomic<bool>& m_exit;
     CLinkWaits& m_link;
     const Link m_calls;
-    CCommandQueue m_queue {m_exit};
-    CThreadWorker m_worker;
+    // Last: its thread starts when everything it uses is built.
+    CTransmitQueue m_queue {m_exit, [this](const CommandParametersStruct& record) { SendOne(record); }};
 };

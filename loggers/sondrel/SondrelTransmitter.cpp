@@ -3,17 +3,12 @@
 #include "core/Trace.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 void Note(const char* text)
 {
     MyOutputDebugString(text, TraceSondrelManager);
 }
-
-// Longest single wait for an acknowledgement, so that exit and close are seen soon.
-constexpr int WaitSliceMs = 50;
 
 } // namespace
 
@@ -23,35 +18,7 @@ CSondrelTransmitter::CSondrelTransmitter(
     , m_exit(exit)
     , m_link(link)
     , m_calls(std::move(calls))
-{
-    // The loop runs by itself until exit, so the thread is started once and
-    // then waits for commands.
-    m_worker.m_SingleCall = true;
-    m_worker.InitProc(&CSondrelTransmitter::ThreadProc, this);
-}
-
-CSondrelTransmitter::~CSondrelTransmitter()
-{
-    // The family ends the thread first; this is the guard for an early failure.
-    Exit();
-    Wait();
-}
-
-void CSondrelTransmitter::Start()
-{
-    m_worker.StartWork(0);
-}
-
-void CSondrelTransmitter::Exit()
-{
-    m_queue.WakeForExit();
-    m_worker.Exit();
-}
-
-void CSondrelTransmitter::ThreadProc(void* self)
-{
-    static_cast<CSondrelTransmitter*>(self)->Loop();
-}
+{ }
 
 void CSondrelTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
 {
@@ -65,55 +32,37 @@ void CSondrelTransmitter::Queue(const CommandParametersStruct& record, bool star
     }
 }
 
-void CSondrelTransmitter::Loop()
+void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
 {
-    Note("TxThreadProc ");
-    while (m_queue.WaitForCommands())
-        SendQueued();
-}
-
-void CSondrelTransmitter::SendQueued()
-{
-    Note("SondrelTx");
-    CommandParametersStruct record;
-    while (!m_exit && m_queue.TakeFirst(record)) {
-        const quint64 generation = m_link.Current();
-        m_calls.expectAck(Sondrel::AckOpForCommand(record.command));
-        m_calls.sendRequest(record);
-        Note("<< << CMD SENT >>  >>");
-        if (record.command == CMD_UPLOAD_FIRMWARE) {
-            m_link.Wait(m_timings.afterFirmwareCommandMs);
-            continue;
-        }
-        const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
-        bool acknowledged = false;
-        for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
-            acknowledged = WaitForAck(waitMs, generation);
-            if (acknowledged) {
-                Note("<< << CMD ACK  >>  >>");
-                break;
-            }
-            if (m_exit || generation != m_link.Current())
-                break;
-            m_calls.sendRequest(record);
-            Note("<< << ***CMD RESEND*** >>  >>");
-        }
-        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
-            GiveUpUnansweredStop(waitMs, generation);
-        m_link.Wait(m_timings.afterCommandMs);
+    const quint64 generation = m_link.Current();
+    m_calls.expectAck(Sondrel::AckOpForCommand(record.command));
+    m_calls.sendRequest(record);
+    Note("<< << CMD SENT >>  >>");
+    if (record.command == CMD_UPLOAD_FIRMWARE) {
+        m_link.Wait(m_timings.afterFirmwareCommandMs);
+        return;
     }
+    const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+    bool acknowledged = false;
+    for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
+        acknowledged = WaitForAck(waitMs, generation);
+        if (acknowledged) {
+            Note("<< << CMD ACK  >>  >>");
+            break;
+        }
+        if (m_exit || generation != m_link.Current())
+            break;
+        m_calls.sendRequest(record);
+        Note("<< << ***CMD RESEND*** >>  >>");
+    }
+    if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
+        GiveUpUnansweredStop(waitMs, generation);
+    m_link.Wait(m_timings.afterCommandMs);
 }
 
 bool CSondrelTransmitter::WaitForAck(int ms, quint64 generation)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_exit && generation == m_link.Current() && waited.elapsed() < ms) {
-        const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
-        if (m_calls.waitAck(qMax(slice, 0)))
-            return true;
-    }
-    return false;
+    return m_link.WaitOnLink(ms, generation, m_calls.waitAck);
 }
 
 void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)

@@ -5,10 +5,9 @@
 // acknowledgement, with its resends. A command outlives no close of the link:
 // a resend never reaches a logger connected after the one it was meant for.
 
-#include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
-#include "loggers/CommandQueue.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/TransmitQueue.h"
 #include "loggers/sondrel/SondrelTimings.h"
 
 #include <QVector>
@@ -34,25 +33,23 @@ public:
 
     // timings, exit and link belong to the family and outlive this.
     CSondrelTransmitter(const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
-    ~CSondrelTransmitter();
     CSondrelTransmitter(const CSondrelTransmitter&) = delete;
     CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
 
     // Starts the transmit thread, which then waits for commands until the exit.
-    void Start();
+    void Start() { m_queue.Start(); }
     // Queues a copy of the record (a stop replaces whatever is queued);
     // startNow wakes the transmit thread.
     void Queue(const CommandParametersStruct& record, bool startNow);
     void Clear() { m_queue.Clear(); }
     QVector<CommandParametersStruct> Queued() const { return m_queue.Snapshot(); }
     // The family's exit flag is set: the thread ends within one wait slice.
-    void Exit();
-    void Wait() { m_worker.wait(); }
+    void Exit() { m_queue.Exit(); }
+    void Wait() { m_queue.Wait(); }
 
 private:
-    static void ThreadProc(void* self);
-    void Loop();
-    void SendQueued();
+    // Sends one command and waits for its acknowledgement (transmit thread).
+    void SendOne(const CommandParametersStruct& record);
     // Waits up to ms for the acknowledgement of the command being sent; false
     // at a time-out, at exit or when the link of that generation closed.
     bool WaitForAck(int ms, quint64 generation);
@@ -62,6 +59,6 @@ private:
     const std::atomic<bool>& m_exit;
     CLinkWaits& m_link;
     const Link m_calls;
-    CCommandQueue m_queue {m_exit};
-    CThreadWorker m_worker;
+    // Last: its thread starts when everything it uses is built.
+    CTransmitQueue m_queue {m_exit, [this](const CommandParametersStruct& record) { SendOne(record); }};
 };

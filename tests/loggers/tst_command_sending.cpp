@@ -78,6 +78,31 @@ private:
     int m_current = 0;
 };
 
+// A family's pace with short acknowledgement waits and no pause after a command.
+template <class Timings> Timings Quick()
+{
+    Timings timings;
+    timings.ackWaitMs = 5;
+    timings.runAckWaitMs = 5;
+    timings.afterCommandMs = 0;
+    return timings;
+}
+
+// The family's exit flag and its links; set at the end of a case however it
+// ends, so that the transmit thread, declared after it, is joined.
+struct FamilyExit {
+    std::atomic<bool> flag {false};
+    CLinkWaits link {flag};
+    struct Guard {
+        FamilyExit& exit;
+        ~Guard()
+        {
+            exit.flag = true;
+            exit.link.WakeAll();
+        }
+    };
+};
+
 CommandParametersStruct Command(int code)
 {
     CommandParametersStruct record;
@@ -111,37 +136,32 @@ private slots:
         QFETCH(bool, acknowledged);
         QFETCH(int, sendings);
         QFETCH(bool, reportedLost);
-        SondrelTimings timings;
-        timings.ackWaitMs = 5;
-        timings.runAckWaitMs = 5;
-        timings.afterCommandMs = 0;
-        std::atomic<bool> exit {false};
-        CLinkWaits link(exit);
+        const SondrelTimings timings = Quick<SondrelTimings>();
+        FamilyExit exit;
         RecordingLink recorder(acknowledged);
-        CSondrelTransmitter transmitter(timings, exit, link,
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
             {[&](const CommandParametersStruct& r) {
                  // The wireless family counts no attempts: every sending is the same request.
                  recorder.Sent(r.command, 0);
                  return true;
              },
                 [](int) {}, [&](int ms) { return recorder.WaitAck(ms); }, [&] { ++recorder.lost; }});
+        FamilyExit::Guard guard {exit};
         transmitter.Start();
         transmitter.Queue(Command(command), false);
         transmitter.Queue(Command(Marker), true);
         QTRY_VERIFY(recorder.MarkerSent());
         QCOMPARE(recorder.AttemptsOf(command).size(), sendings);
         QCOMPARE(recorder.lost.load(), reportedLost ? 1 : 0);
-        exit = true;
-        link.WakeAll();
     }
 
     void aWirelessStopReplacesWhatIsQueued()
     {
-        SondrelTimings timings;
-        std::atomic<bool> exit {false};
-        CLinkWaits link(exit);
-        CSondrelTransmitter transmitter(timings, exit, link,
+        const SondrelTimings timings;
+        FamilyExit exit;
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
             {[](const CommandParametersStruct&) { return true; }, [](int) {}, [](int) { return true; }, [] {}});
+        FamilyExit::Guard guard {exit};
         // Not started: the queue stays as it is built.
         transmitter.Queue(Command(CMD_STATUS), false);
         transmitter.Queue(Command(CMD_SNAPSHOT), false);
@@ -149,7 +169,6 @@ private slots:
         const QVector<CommandParametersStruct> queued = transmitter.Queued();
         QCOMPARE(queued.size(), 1);
         QCOMPARE(int(queued.at(0).command), int(CMD_STOP));
-        exit = true;
     }
 
     void sensorLinkCommands_data()
@@ -167,25 +186,20 @@ private slots:
         QFETCH(int, command);
         QFETCH(bool, acknowledged);
         QFETCH(QList<int>, attempts);
-        CordaxTimings timings;
-        timings.ackWaitMs = 5;
-        timings.runAckWaitMs = 5;
-        timings.afterCommandMs = 0;
-        std::atomic<bool> exit {false};
-        CLinkWaits link(exit);
+        const CordaxTimings timings = Quick<CordaxTimings>();
+        FamilyExit exit;
         RecordingLink recorder(acknowledged);
         int current = 0; // transmit thread only
-        CCordaxTransmitter transmitter(timings, exit, link,
+        CCordaxTransmitter transmitter(timings, exit.flag, exit.link,
             {[&](const CommandParametersStruct& r) { current = r.command; }, [] {},
                 [&](unsigned char attempt) { recorder.Sent(current, attempt); },
                 [&](int ms) { return recorder.WaitAck(ms); }});
+        FamilyExit::Guard guard {exit};
         transmitter.Start();
         transmitter.Queue(Command(command), false);
         transmitter.Queue(Command(Marker), true);
         QTRY_VERIFY(recorder.MarkerSent());
         QCOMPARE(recorder.AttemptsOf(command), attempts);
-        exit = true;
-        link.WakeAll();
     }
 };
 
