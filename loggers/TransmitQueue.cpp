@@ -4,21 +4,13 @@
 
 #include <algorithm>
 
-CTransmitQueue::CTransmitQueue(const std::atomic<bool>& exit, std::function<void(const CommandParametersStruct&)> send)
+CTransmitQueue::CTransmitQueue(const std::atomic<bool>& exit)
     : m_exit(exit)
-    , m_send(std::move(send))
 {
     // The loop runs by itself until exit, so the thread is started once and
     // then waits for commands.
     m_worker.m_SingleCall = true;
     m_worker.InitProc(&CTransmitQueue::ThreadProc, this);
-}
-
-CTransmitQueue::~CTransmitQueue()
-{
-    // The family ends the thread first; this is the guard for an early failure.
-    Exit();
-    Wait();
 }
 
 void CTransmitQueue::Start()
@@ -65,6 +57,6 @@ void CTransmitQueue::Loop()
             return;
         CommandParametersStruct record;
         while (!m_exit && m_queue.TakeFirst(record))
-            m_send(record);
+            SendOne(record);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The transmit thread of a logger family and the commands it has yet to send:
-// the thread takes them one at a time and hands each to the family's sending,
+// the thread takes them one at a time and hands each to the family's sending
+// (SendOne, which the family's transmitter defines),
 // then sleeps until a command is queued and it is woken, or the exit. It looks
 // at the queue under the wake's lock before it sleeps, and a wake is given
 // under that lock, so a command queued just before a wake is never missed.
@@ -16,16 +17,15 @@
 #include <QWaitCondition>
 
 #include <atomic>
-#include <functional>
 
 class CTransmitQueue
 {
 public:
     // exit: the family's exit flag, which ends the thread; it outlives this.
-    // send: sends one command, on the transmit thread.
-    CTransmitQueue(const std::atomic<bool>& exit, std::function<void(const CommandParametersStruct&)> send);
-    // Ends and joins the thread unless Exit and Wait did already.
-    ~CTransmitQueue();
+    explicit CTransmitQueue(const std::atomic<bool>& exit);
+    // The family's transmitter ends and joins the thread (Exit, Wait) before
+    // its own part goes.
+    virtual ~CTransmitQueue() = default;
     CTransmitQueue(const CTransmitQueue&) = delete;
     CTransmitQueue& operator=(const CTransmitQueue&) = delete;
 
@@ -43,12 +43,15 @@ public:
     void Exit();
     void Wait() { m_worker.wait(); }
 
+protected:
+    // Sends one command, on the transmit thread.
+    virtual void SendOne(const CommandParametersStruct& record) = 0;
+
 private:
     static void ThreadProc(void* self);
     void Loop();
 
     const std::atomic<bool>& m_exit;
-    const std::function<void(const CommandParametersStruct&)> m_send;
     CSafeQueue<CommandParametersStruct> m_queue;
     QMutex m_wakeMutex;
     QWaitCondition m_wake;

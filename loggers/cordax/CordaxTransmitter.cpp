@@ -14,23 +14,26 @@ void Note(const char* text)
 
 CCordaxTransmitter::CCordaxTransmitter(
     const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
-    : m_timings(timings)
+    : CTransmitQueue(exit)
+    , m_timings(timings)
     , m_exit(exit)
     , m_link(link)
     , m_calls(std::move(calls))
 { }
 
-void CCordaxTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
+CCordaxTransmitter::~CCordaxTransmitter()
 {
-    m_queue.Append(record);
-    if (startNow)
-        Wake();
+    Exit();
+    Wait();
 }
 
-void CCordaxTransmitter::Wake()
+void CCordaxTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
 {
-    Note("StartTxEvent ");
-    m_queue.Wake();
+    Append(record);
+    if (startNow) {
+        Note("StartTxEvent ");
+        Wake();
+    }
 }
 
 bool CCordaxTransmitter::WaitForAck(int ms, quint64 generation)

@@ -17,7 +17,7 @@
 
 struct CordaxTimings;
 
-class CCordaxTransmitter
+class CCordaxTransmitter : public CTransmitQueue
 {
 public:
     // Resends of an unacknowledged command after its first sending.
@@ -40,20 +40,15 @@ public:
     CCordaxTransmitter(const CCordaxTransmitter&) = delete;
     CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
 
-    // Starts the transmit thread, which then waits for commands until the exit.
-    void Start() { m_queue.Start(); }
+    // Ends and joins the transmit thread, which sends through this.
+    ~CCordaxTransmitter() override;
+
     // Queues a copy of the record; startNow wakes the transmit thread.
     void Queue(const CommandParametersStruct& record, bool startNow);
-    void Wake();
-    void Clear() { m_queue.Clear(); }
-    QVector<CommandParametersStruct> Queued() const { return m_queue.Snapshot(); }
-    // The family's exit flag is set: the thread ends within one wait slice.
-    void Exit() { m_queue.Exit(); }
-    void Wait() { m_queue.Wait(); }
 
 private:
     // Sends one command and waits for its acknowledgement (transmit thread).
-    void SendOne(const CommandParametersStruct& record);
+    void SendOne(const CommandParametersStruct& record) override;
     // Waits for the acknowledgement; false at a time-out, exit or a close.
     bool WaitForAck(int ms, quint64 generation);
 
@@ -61,6 +56,4 @@ private:
     const std::atomic<bool>& m_exit;
     CLinkWaits& m_link;
     const Link m_calls;
-    // Last: its thread starts when everything it uses is built.
-    CTransmitQueue m_queue {m_exit, [this](const CommandParametersStruct& record) { SendOne(record); }};
 };

@@ -117,7 +117,7 @@ public:
 
     void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
     // Commands still queued, for inspection.
-    QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Queued(); }
+    QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Snapshot(); }
 
 private:
     static void RxThreadProc(void* self);

@@ -14,21 +14,28 @@ void Note(const char* text)
 
 CSondrelTransmitter::CSondrelTransmitter(
     const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
-    : m_timings(timings)
+    : CTransmitQueue(exit)
+    , m_timings(timings)
     , m_exit(exit)
     , m_link(link)
     , m_calls(std::move(calls))
 { }
 
+CSondrelTransmitter::~CSondrelTransmitter()
+{
+    Exit();
+    Wait();
+}
+
 void CSondrelTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
 {
     if (record.command == CMD_STOP)
-        m_queue.Replace(record);
+        Replace(record);
     else
-        m_queue.Append(record);
+        Append(record);
     if (startNow) {
         Note("StartTxEvent");
-        m_queue.Wake();
+        Wake();
     }
 }
 
@@ -75,7 +82,7 @@ void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)
         Note("<< << CMD ACK  >>  >>");
         return;
     }
-    if (m_exit || generation != m_link.Current() || m_queue.Contains(CMD_STOP))
+    if (m_exit || generation != m_link.Current() || Contains(CMD_STOP))
         return;
     Note("the logger answers no stop - reporting it as lost");
     m_calls.stopUnanswered();

@@ -15,7 +15,7 @@
 #include <atomic>
 #include <functional>
 
-class CSondrelTransmitter
+class CSondrelTransmitter : public CTransmitQueue
 {
 public:
     // What the transmit thread asks of the link; each is called on that thread.
@@ -36,20 +36,16 @@ public:
     CSondrelTransmitter(const CSondrelTransmitter&) = delete;
     CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
 
-    // Starts the transmit thread, which then waits for commands until the exit.
-    void Start() { m_queue.Start(); }
+    // Ends and joins the transmit thread, which sends through this.
+    ~CSondrelTransmitter() override;
+
     // Queues a copy of the record (a stop replaces whatever is queued);
     // startNow wakes the transmit thread.
     void Queue(const CommandParametersStruct& record, bool startNow);
-    void Clear() { m_queue.Clear(); }
-    QVector<CommandParametersStruct> Queued() const { return m_queue.Snapshot(); }
-    // The family's exit flag is set: the thread ends within one wait slice.
-    void Exit() { m_queue.Exit(); }
-    void Wait() { m_queue.Wait(); }
 
 private:
     // Sends one command and waits for its acknowledgement (transmit thread).
-    void SendOne(const CommandParametersStruct& record);
+    void SendOne(const CommandParametersStruct& record) override;
     // Waits up to ms for the acknowledgement of the command being sent; false
     // at a time-out, at exit or when the link of that generation closed.
     bool WaitForAck(int ms, quint64 generation);
@@ -59,6 +55,4 @@ private:
     const std::atomic<bool>& m_exit;
     CLinkWaits& m_link;
     const Link m_calls;
-    // Last: its thread starts when everything it uses is built.
-    CTransmitQueue m_queue {m_exit, [this](const CommandParametersStruct& record) { SendOne(record); }};
 };

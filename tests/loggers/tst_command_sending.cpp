@@ -166,7 +166,7 @@ private slots:
         transmitter.Queue(Command(CMD_STATUS), false);
         transmitter.Queue(Command(CMD_SNAPSHOT), false);
         transmitter.Queue(Command(CMD_STOP), false);
-        const QVector<CommandParametersStruct> queued = transmitter.Queued();
+        const QVector<CommandParametersStruct> queued = transmitter.Snapshot();
         QCOMPARE(queued.size(), 1);
         QCOMPARE(int(queued.at(0).command), int(CMD_STOP));
     }
