@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -97,7 +96,6 @@ void CVideoAnlysisWindow::initWindow()
     m_pPlayerSurface = new CVideoSurface_Player();
     m_pMediaPlayer = new QMediaPlayer(this);
     m_pMediaPlayer->setVideoOutput(m_pPlayerSurface);
-    connect(m_pMediaPlayer, &QMediaPlayer::positionChanged, this, &CVideoAnlysisWindow::mediaPlayerPositionChanged);
     connect(m_pMediaPlayer, &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
     connect(m_pMediaPlayer, &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
     connect(m_pPlayerSurface, &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
@@ -192,11 +190,7 @@ bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
 void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double fps)
 {
     m_pMediaPlayer->setMedia(QUrl::fromLocalFile(file));
-    m_videoOpened = true;
-    m_durationMs = m_pMediaPlayer->duration();
-    m_framesPerSecond = fps;
-    m_frameCount = frames;
-    m_positionMs = 0;
+    m_timeline.Open(frames, fps, m_pMediaPlayer->duration());
     m_pPlayerSurface->frameIndex = 0;
     m_axis.ClearObject();
     if (!m_keepAnalysisOnOpen)
@@ -218,7 +212,6 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
 void CVideoAnlysisWindow::onCheckVideoAvailable()
 {
     m_pVideoCheckTimer->stop();
-    m_videoOpened = false;
     if (m_pMediaPlayer->isVideoAvailable() && m_pMediaPlayer->duration() != 0)
         return;
     const int error = int(m_pMediaPlayer->error());
@@ -242,13 +235,11 @@ void CVideoAnlysisWindow::OnPlayVideo()
     }
     if (!m_pMediaPlayer->isVideoAvailable())
         return;
-    m_lastPlaybackFrame = 0;
     if (m_videoRunKey >= 0) {
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             run->InitVideoPlayback();
         hub.SignalVideoPlaybackStart(m_videoRunKey);
     }
-    m_positionMs = 0;
     m_pMediaPlayer->setPosition(0);
     m_pMediaPlayer->play();
     m_playerPhase = PhasePlaying;
@@ -275,7 +266,7 @@ void CVideoAnlysisWindow::OnNextFrame()
 
 bool CVideoAnlysisWindow::ShowFrame(qint64 index)
 {
-    if (m_frameCount > 0 && index >= m_frameCount)
+    if (!m_timeline.Holds(index))
         return false;
     cv::Mat frame;
     if (!m_frameReader.Read(index, &frame))
@@ -285,8 +276,6 @@ bool CVideoAnlysisWindow::ShowFrame(qint64 index)
         return false;
     m_currentFrame = picture;
     m_pPlayerSurface->frameIndex = index;
-    if (m_framesPerSecond > 0)
-        m_positionMs = qint64(double(index) * 1000.0 / m_framesPerSecond);
     SetSliderPosByFrame(index);
     ShowClock(index);
     updateVideoDisplay();
@@ -295,12 +284,7 @@ bool CVideoAnlysisWindow::ShowFrame(qint64 index)
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    // The frame's own time: its index over the frame rate.
-    const double ms = m_framesPerSecond > 0 ? double(frame) * 1000.0 / m_framesPerSecond
-        : m_frameCount > 0                  ? double(frame) / m_frameCount * m_durationMs
-                                            : 0.0;
-    m_controls->timeLabel->setText(
-        QTime(0, 0).addMSecs(int(qBound(0.0, ms, double(INT_MAX)))).toString(QStringLiteral("hh:mm:ss")));
+    m_controls->timeLabel->setText(m_timeline.ClockText(frame));
 }
 
 void CVideoAnlysisWindow::SeekTo(qint64 ms)
@@ -314,28 +298,25 @@ void CVideoAnlysisWindow::SeekTo(qint64 ms)
 
 void CVideoAnlysisWindow::AdvanceFrame()
 {
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    if (m_frameCount <= 0 || n + 1 >= m_frameCount)
-        return;
-    ShowFrame(n + 1);
+    const qint64 next = m_timeline.StepForward(m_pPlayerSurface->frameIndex);
+    if (next >= 0)
+        ShowFrame(next);
 }
 
 void CVideoAnlysisWindow::BackFrame()
 {
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    if (m_frameCount <= 0 || n - 2 < 0)
-        return;
-    ShowFrame(n - 2);
+    const qint64 back = m_timeline.StepBack(m_pPlayerSurface->frameIndex);
+    if (back >= 0)
+        ShowFrame(back);
 }
 
 void CVideoAnlysisWindow::OnSliderChanged()
 {
     // An automatic tracking moves through the frames by itself.
-    if (m_durationMs <= 0 || m_frameCount <= 0 || m_tracking->WorkerBusy())
+    if (!m_timeline.Seekable() || m_tracking->WorkerBusy())
         return;
-    const double f = double(m_controls->positionSlider->value()) / SliderRange;
-    // The slider's end is the last frame, not one past it.
-    const qint64 target = qMin(qint64(f * m_frameCount), m_frameCount - 1);
+    const int value = m_controls->positionSlider->value();
+    const qint64 target = m_timeline.FrameAtSlider(value);
     if (target == m_pPlayerSurface->frameIndex)
         return;
     if (m_playerPhase != PhasePlaying) {
@@ -343,34 +324,21 @@ void CVideoAnlysisWindow::OnSliderChanged()
         return;
     }
     m_stepPending = true;
-    SeekTo(qint64(f * m_durationMs));
+    SeekTo(m_timeline.MsAtSlider(value));
     m_pPlayerSurface->frameIndex = target;
     m_seekPending = true;
-    if (m_videoRunKey >= 0) {
-        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
-            run->InitVideoPlayback();
-        m_lastPlaybackFrame = int(target);
-    }
+    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+        run->InitVideoPlayback();
 }
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    // One frame or none: the slider stays at the start.
-    if (m_frameCount <= 1) {
-        m_controls->positionSlider->setValue(0);
-        return;
-    }
-    m_controls->positionSlider->setValue(int(double(frame) / (m_frameCount - 1) * SliderRange));
-}
-
-void CVideoAnlysisWindow::mediaPlayerPositionChanged(qint64 position)
-{
-    m_positionMs = position;
+    m_controls->positionSlider->setValue(m_timeline.SliderValue(frame));
 }
 
 void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
 {
-    m_durationMs = duration;
+    m_timeline.SetDuration(duration);
     m_pPlayerSurface->setDuration(duration);
 }
 
@@ -402,7 +370,6 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
         // could not be read so shows the player's first picture.
         if (m_currentFrame.isNull()) {
             m_currentFrame = image.copy();
-            m_positionMs = 0;
             m_pPlayerSurface->frameIndex = 0;
             FitWindowToMovie();
             updateVideoDisplay();
@@ -424,13 +391,9 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
         return;
     m_currentFrame = image.copy();
     updateVideoDisplay();
-    if (m_videoRunKey >= 0) {
-        m_lastPlaybackFrame = int(frameIndex);
-        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
-            WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(m_lastPlaybackFrame));
-    }
+    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+        WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(int(frameIndex)));
     ++m_pPlayerSurface->frameIndex;
-    m_positionMs = qMax<qint64>(0, m_pMediaPlayer->position());
     if (!m_seekPending)
         SetSliderPosByFrame(frameIndex);
     m_stepPending = false;
@@ -516,7 +479,7 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
         const qint64 n = m_pPlayerSurface->frameIndex;
         m_tracking->AddManualPoint(p, n);
         // A click on the last frame ends the tracking; any other shows the next frame.
-        if (n + 1 >= m_frameCount || !ShowFrame(n + 1))
+        if (n + 1 >= m_timeline.FrameCount() || !ShowFrame(n + 1))
             OnStartTrack();
     }
 }
@@ -568,7 +531,7 @@ void CVideoAnlysisWindow::OnStartTrack()
     if (m_playerPhase == PhasePlaying)
         OnPlayVideo(); // stops: the tracking reads the frames itself
     m_controls->ShowTracking(true);
-    m_tracking->Begin(m_framesPerSecond);
+    m_tracking->Begin(m_timeline.FramesPerSecond());
     // The history shows the new run.
     emit hub.runSeriesChanged(m_tracking->Run().FolderKey());
     hub.SignalVideoAnalysisStart(m_tracking->Run().FolderKey());

@@ -3,6 +3,7 @@
 #include "video/VideoAnalysisControls.h"
 #include "video/VideoAxisEditor.h"
 #include "video/VideoFrameReader.h"
+#include "video/VideoTimeline.h"
 #include "video/VideoTrackingSession.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
@@ -110,9 +111,9 @@ public:
     int TrackMode() const { return m_tracking->Mode(); }
     bool AxisVisible() const { return m_axis.Visible(); }
     bool IsTracking() const { return m_tracking->Running(); }
-    qint64 FrameCount() const { return m_frameCount; }
-    double FramesPerSecond() const { return m_framesPerSecond; }
-    qint64 DurationMs() const { return m_durationMs; }
+    qint64 FrameCount() const { return m_timeline.FrameCount(); }
+    double FramesPerSecond() const { return m_timeline.FramesPerSecond(); }
+    qint64 DurationMs() const { return m_timeline.DurationMs(); }
     QString VideoFilePath() const { return m_videoFilePath; }
     QPoint AxisOrigin() const { return m_axis.Origin(); }
     double AxisAngle() const { return m_axis.Angle(); }
@@ -141,7 +142,6 @@ public slots:
     void OnPlayerframeArrived(QImage image, qint64 frameIndex);
     void UpdateButtons();
     void OnToggleAxis();
-    void mediaPlayerPositionChanged(qint64 position);
     void mediaPlayerDurationChanged(qint64 duration);
     void onMediaPlayerStateChanged(QMediaPlayer::State state);
     void onCheckVideoAvailable();
@@ -196,17 +196,12 @@ private:
     int m_playerPhase = PhaseStopped;
     std::unique_ptr<CVideoAnalysisControls> m_controls; // made by initWindow
     QString m_videoFilePath;
-    qint64 m_durationMs = 0;
-    qint64 m_positionMs = 0;
-    double m_framesPerSecond = 0;
-    qint64 m_frameCount = 0;
+    CVideoTimeline m_timeline {SliderRange};
     QTimer* m_pButtonsTimer = nullptr;
     QTimer* m_pVideoCheckTimer = nullptr;
     QImage m_currentFrame;
     bool m_loggerRunning = false;
     int m_videoRunKey = -1;
-    int m_lastPlaybackFrame = 0;
-    bool m_videoOpened = false;
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;
