@@ -77,7 +77,7 @@ void CTableWindow::ApplyColumnHeight(int, int height)
     // all of them at once, where sizing each row to its contents would visit
     // every row of a long run.
     ui->tableView_data->verticalHeader()->setDefaultSectionSize(height);
-    UpdateRowWindow();
+    m_rows->Update();
 }
 
 // ---------------------------------------------------------------- the column menu
@@ -153,7 +153,7 @@ void CTableWindow::ColumnDraggedOut(int column, QObject* target)
 
 void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!event->mimeData()->hasFormat(QStringLiteral("text/plain")) || m_bRunning)
+    if (!event->mimeData()->hasFormat(QStringLiteral("text/plain")) || isRunning())
         return;
     if (!m_pColumns->Data().isEmpty()) {
         for (int key : CTableColumns::DraggedKeys(event->mimeData()->text()))
@@ -203,12 +203,4 @@ void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
     if (!c->m_Unit.isEmpty())
         tip += QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
     QToolTip::showText(QCursor::pos(), tip, this, ui->tableView_header->visualRect(index));
-}
-
-// ---------------------------------------------------------------- the data grid
-
-void CTableWindow::onTableDataPressed(QModelIndex index)
-{
-    if (index.column() == 0)
-        onTableIndexColumnPressed(index);
 }
