@@ -86,7 +86,7 @@ template <class Cell> Cell* CFullSetupRows::ShowMeasurementCell(int channel, int
     if (!cell)
         return nullptr;
     const bool present = CSensorInfo::boundedSlot(slot) != 0;
-    m_rows.SetBackground(findTableRow(channel), column, present ? m_highlightColor : m_rows.Background(channel));
+    m_rows.Highlight(findTableRow(channel), column, present);
     cell->setDisabled(!present);
     if (!present)
         return nullptr;
@@ -380,7 +380,7 @@ void CFullSetupRows::setColorColumn(int channel)
     const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
     cell->setDisabled(!usable);
     cell->setMeasurementIndex(0);
-    m_rows.SetBackground(row, ColorColumn, usable ? m_highlightColor : m_rows.Background(channel));
+    m_rows.Highlight(row, ColorColumn, usable);
     QObject::connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
     m_rows.Place(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
 }
@@ -397,7 +397,7 @@ void CFullSetupRows::setPlotColumn(int channel)
     cell->setMeasurementIndex(0);
     if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
         cell->setPlotStyle(m->plotStyle);
-    m_rows.SetBackground(row, PlotColumn, usable ? m_highlightColor : m_rows.Background(channel));
+    m_rows.Highlight(row, PlotColumn, usable);
     QObject::connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
     m_rows.Place(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
 }
@@ -413,10 +413,10 @@ void CFullSetupRows::setScaleColumn(int channel)
     const int ion = IonOfChannel(channel);
     const CSensorInfo& catalogue = Catalogue();
     if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
-        m_rows.SetBackground(row, ScaleColumn, m_rows.Background(channel));
+        m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
     } else {
-        m_rows.SetBackground(row, ScaleColumn, m_highlightColor);
+        m_rows.Highlight(row, ScaleColumn, true);
         cell->setDisabled(false);
         cell->setMeasurementIndex(0);
         const CSensorMeasuremntInfo& first = catalogue.m_Sensors[slot].m_Measurements[0];
@@ -448,14 +448,10 @@ void CFullSetupRows::setZeroColumn(int channel)
     auto* cell = new FullSetupSetZeroColumn(channel, m_setupWindow);
     cell->init();
     const int slot = SlotOfChannel(channel);
-    if (slot != 0) {
-        m_rows.SetBackground(row, ReadingColumn, m_highlightColor);
-        cell->setDisabled(false);
+    m_rows.Highlight(row, ReadingColumn, slot != 0);
+    cell->setDisabled(slot == 0);
+    if (slot != 0)
         cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
-    } else {
-        m_rows.SetBackground(row, ReadingColumn, m_rows.Background(channel));
-        cell->setDisabled(true);
-    }
     // The sensor-link family gives no live readings.
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();
@@ -602,11 +598,11 @@ void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
         return;
     slot = CSensorInfo::boundedSlot(slot);
     if (slot == 0) {
-        m_rows.SetBackground(row, ScaleColumn, m_rows.Background(channel));
+        m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
         return;
     }
-    m_rows.SetBackground(row, ScaleColumn, m_highlightColor);
+    m_rows.Highlight(row, ScaleColumn, true);
     cell->setDisabled(false);
     cell->setMeasurementIndex(measurement);
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
@@ -627,7 +623,7 @@ void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
     slot = CSensorInfo::boundedSlot(slot);
     cell->setDisabled(slot == 0);
     cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
-    m_rows.SetBackground(row, ReadingColumn, slot != 0 ? m_highlightColor : m_rows.Background(channel));
+    m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setMeasurementIndex(measurement);
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();

@@ -82,7 +82,6 @@ public:
     // The cell widget of the channel's row in that column, or null.
     QWidget* cellAt(int channel, int column) const;
     QTableWidgetItem* itemAt(int channel, int column) const;
-    QColor highlightColor() const { return m_highlightColor; }
     QButtonGroup& triggerGroup() const { return *m_triggerGroup; }
 
     // Building one cell of the row being built (the channel's row); each call
@@ -173,6 +172,5 @@ private:
     CPromptService& m_prompts;
     QObject& m_owner;
     std::unique_ptr<QButtonGroup> m_triggerGroup;
-    const QColor m_highlightColor {179, 203, 227};
     CSetupTableRows m_rows; // retires cells through this object
 };

@@ -94,10 +94,10 @@ void CSetupTableRows::Place(int row, int column, QWidget* cell, int width)
     m_Table.setColumnWidth(column, qMax(width, m_Table.horizontalHeader()->sectionSizeHint(column)));
 }
 
-void CSetupTableRows::SetBackground(int row, int column, const QColor& color)
+void CSetupTableRows::Highlight(int row, int column, bool on)
 {
     if (QTableWidgetItem* item = m_Table.item(row, column))
-        item->setBackground(color);
+        item->setBackground(on ? m_highlightColor : Background(ChannelOf(row)));
 }
 
 void CSetupTableRows::FitHeight(int row, int measurements)

@@ -37,7 +37,9 @@ public:
     // Puts cell in the row's column (retiring the one there), the column at
     // least width wide and never narrower than its title.
     void Place(int row, int column, QWidget* cell, int width);
-    void SetBackground(int row, int column, const QColor& color);
+    // A cell that serves something present shows the highlight, another the
+    // row's background.
+    void Highlight(int row, int column, bool on);
     // The row as high as its cells' lines for that many measurements, and
     // never lower than a row of one.
     void FitHeight(int row, int measurements);
@@ -48,5 +50,6 @@ private:
     const std::function<void(QWidget*)> m_Retire;
     const QColor m_oddRowColor {227, 227, 227};
     const QColor m_evenRowColor {255, 255, 255};
+    const QColor m_highlightColor {179, 203, 227};
     int m_lastInserted = -1;
 };
