@@ -9,7 +9,7 @@
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
-#include "video/VideoAnalysisBlock.h"
+#include "video/VideoAnalysisFiles.h"
 #include "video/VideoAnalysisPlayer.h"
 #include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -137,26 +136,15 @@ void CVideoAnlysisWindow::InitToolBar()
 
 void CVideoAnlysisWindow::OnOpenVideo()
 {
-    QString folder = QDir::homePath();
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) {
-        QDir dir(documents.first());
-        const QString videos = s_pv4Folder + QLatin1Char('/') + s_pv4VideoFolder;
-        if (!dir.cd(videos) && dir.mkpath(videos))
-            dir.cd(videos);
-        folder = dir.path();
-    }
-    const QString file = m_Prompts.OpenFileName(
-        this, tr("Open Video File"), folder, tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
+    const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), VideoOpeningFolder(),
+        tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
     if (file.isEmpty())
         return;
-    for (QChar c : {QLatin1Char('#'), QLatin1Char('%'), QLatin1Char('^'), QLatin1Char('`')}) {
-        if (file.contains(c)) {
-            m_Prompts.Information(this, QStringLiteral("Video"),
-                tr("The name of the file you are trying to open includes illegal characters. Please rename file "
-                   "and try again."));
-            return;
-        }
+    if (!VideoPathOpens(file)) {
+        m_Prompts.Information(this, QStringLiteral("Video"),
+            tr("The name of the file you are trying to open includes illegal characters. Please rename file "
+               "and try again."));
+        return;
     }
     m_videoFilePath = file;
     qint64 frames = 100;
@@ -671,33 +659,15 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- opening from runs
 
-CDataFolder* CVideoAnlysisWindow::RunWithVideo(const QString& dragText) const
-{
-    const QStringList parts = dragText.split(QLatin1Char(','));
-    for (int i = 1; i < parts.size(); ++i) {
-        bool isKey = false;
-        const int key = parts.at(i).toInt(&isKey);
-        if (!isKey)
-            continue;
-        const CDataBranch* series = m_Data.GetDataBranch(key);
-        if (!series)
-            continue;
-        CDataFolder* run = m_Data.GetDataFolder(series->m_OwnerKey);
-        if (run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty())
-            return run;
-    }
-    return nullptr;
-}
-
 void CVideoAnlysisWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")) && RunWithVideo(event->mimeData()->text()))
+    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")) && RunWithVideo(m_Data, event->mimeData()->text()))
         event->acceptProposedAction();
 }
 
 void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
 {
-    CDataFolder* run = RunWithVideo(event->mimeData()->text());
+    CDataFolder* run = RunWithVideo(m_Data, event->mimeData()->text());
     if (!run)
         return;
     m_videoRunKey = run->m_Key;

@@ -168,8 +168,6 @@ private:
     void OpenMedia(const QString& file, qint64 frames, double fps);
     void LayOut(bool rightToLeft);
     void SeekTo(qint64 ms);
-    // The run whose recorded video a series drag names, or null.
-    CDataFolder* RunWithVideo(const QString& dragText) const;
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
     QPoint ToVideo(QPoint windowPos) const;

@@ -1,5 +1,7 @@
-#include "video/VideoAnalysisBlock.h"
+#include "video/VideoAnalysisFiles.h"
 
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
 #include "core/RecordStream.h"
 #include "video/VideoGeometry.h"
 #include "windowbase/PradovalWindow.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <climits>
 #include <cmath>
@@ -116,6 +119,26 @@ bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, cons
     return true;
 }
 
+QString VideoOpeningFolder()
+{
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QDir::homePath();
+    QDir dir(documents.first());
+    const QString videos = s_pv4Folder + QLatin1Char('/') + s_pv4VideoFolder;
+    if (!dir.cd(videos) && dir.mkpath(videos))
+        dir.cd(videos);
+    return dir.path();
+}
+
+bool VideoPathOpens(const QString& path)
+{
+    for (QChar c : {QLatin1Char('#'), QLatin1Char('%'), QLatin1Char('^'), QLatin1Char('`')})
+        if (path.contains(c))
+            return false;
+    return true;
+}
+
 QString AcceptedVideoName(const QString& stored)
 {
     static const QString refused = QStringLiteral("/\\#%^`:");
@@ -168,4 +191,22 @@ QString VideoCopyTarget(const QString& workspace, int windowNumber, const QStrin
         if (!QFileInfo::exists(target) || QFileInfo(target) == QFileInfo(video) || SameFile(target, video))
             return target;
     }
+}
+
+CDataFolder* RunWithVideo(const CDataManager& store, const QString& dragText)
+{
+    const QStringList parts = dragText.split(QLatin1Char(','));
+    for (int i = 1; i < parts.size(); ++i) {
+        bool isKey = false;
+        const int key = parts.at(i).toInt(&isKey);
+        if (!isKey)
+            continue;
+        const CDataBranch* series = store.GetDataBranch(key);
+        if (!series)
+            continue;
+        CDataFolder* run = store.GetDataFolder(series->m_OwnerKey);
+        if (run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty())
+            return run;
+    }
+    return nullptr;
 }

@@ -6,7 +6,13 @@
 
 #include <functional>
 
+class CDataFolder;
+class CDataManager;
 class QDataStream;
+
+// The files of a video analysis: the workspace block's record, the copy of
+// the video beside the workspace file, the names the opening refuses, and the
+// runs whose recorded video a series drag names.
 
 // What a video-analysis window keeps in a workspace after its geometry: the
 // name of the video's copy beside the workspace file, the axis, the trail of
@@ -44,6 +50,12 @@ void WriteVideoAnalysisRecord(QDataStream& out, const CVideoAnalysisRecord& reco
 // geometry record at its start tag. False when the stream ends first.
 bool ReadVideoAnalysisRecord(QDataStream& in, CVideoAnalysisRecord* record, const std::function<void()>& readGeometry);
 
+// Where the opening dialog starts: the program's video folder in the user's
+// documents (made when missing), else the home folder.
+QString VideoOpeningFolder();
+// The player cannot open a file whose path holds # % ^ or `.
+bool VideoPathOpens(const QString& path);
+
 // A bare file name a block may name: no folder, no "..", none of the
 // characters the opening refuses; empty when refused.
 QString AcceptedVideoName(const QString& stored);
@@ -52,3 +64,7 @@ QString AcceptedVideoName(const QString& stored);
 // (with _N for the window numbered N > 0) and the video's suffix. The same
 // video found there is used, another file there is never overwritten.
 QString VideoCopyTarget(const QString& workspace, int windowNumber, const QString& video);
+
+// The run of a series a drag text ("name,key,key...") names that has a
+// recorded video with its frames, or null.
+CDataFolder* RunWithVideo(const CDataManager& store, const QString& dragText);
