@@ -172,6 +172,12 @@ void CTableWindow::initWindow()
     connect(m_toolBar->Print(), &QAction::triggered, this, &CTableWindow::on_btn_print_clicked);
 }
 
+const QList<MultiAction*>& CTableWindow::toolBarActions() const
+{
+    static const QList<MultiAction*> none; // before initWindow
+    return m_toolBar ? m_toolBar->Actions() : none;
+}
+
 // ---------------------------------------------------------------- the current table and closing
 
 void CTableWindow::onTableWindowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
@@ -433,7 +439,7 @@ void CTableWindow::initTableAccordingToSetup()
 
 int CTableWindow::getCurrentVisibleRowsCount() const
 {
-    return m_rows->VisibleRows();
+    return m_rows ? m_rows->VisibleRows() : 0;
 }
 
 void CTableWindow::changeAllTableColumnsDefaultSize(int width, int height)

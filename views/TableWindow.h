@@ -107,7 +107,7 @@ public:
 
     // --- State, for the tool bar's owner and the tests
     bool isRunning() const { return m_rows && m_rows->Running(); }
-    bool isFollowing() const { return m_rows->Following(); }
+    bool isFollowing() const { return m_rows && m_rows->Following(); }
     bool playbackFollow() const { return m_rows && m_rows->PlaybackFollow(); }
     CTableDelegate* dataDelegate() const { return m_pDataDelegate; }
     CTableDelegate_Header* headerDelegate() const { return m_pHeaderDelegate; }
@@ -116,8 +116,8 @@ public:
     QToolBar* toolBar() const { return m_toolBar ? m_toolBar->Bar() : nullptr; }
     // The data grid's vertical scroll bar: its value is the first table row in
     // view (the grid itself is given only the rows in view).
-    QScrollBar* dataScrollBar() const { return m_rows->Bar(); }
-    const QList<MultiAction*>& toolBarActions() const { return m_toolBar->Actions(); }
+    QScrollBar* dataScrollBar() const { return m_rows ? m_rows->Bar() : nullptr; }
+    const QList<MultiAction*>& toolBarActions() const;
     Ui::CTableWindow& Form() const { return *ui; }
 
 public slots:
