@@ -32,7 +32,7 @@ CTableRowWindow::CTableRowWindow(QTableView& grid, CTableModel& rows, CTableDele
     gridRow->addWidget(&grid);
     gridRow->addWidget(m_bar);
     column.insertLayout(place, gridRow);
-    QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar, [this](int first) {
+    QObject::connect(m_bar, &QScrollBar::valueChanged, &m_connections, [this](int first) {
         // An open cell editor belongs to a row of the grid, which is about to
         // show another table row: its value goes to the sample it was opened
         // on, and it closes.
@@ -43,8 +43,10 @@ CTableRowWindow::CTableRowWindow(QTableView& grid, CTableModel& rows, CTableDele
         m_Rows.setFirstRow(first);
         m_Grid.viewport()->update();
     });
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, &m_connections, [this] { Update(); });
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &m_connections, [this] { Update(); });
     // A hand on the bar stops the following.
-    QObject::connect(m_bar, &QScrollBar::sliderPressed, &m_Follow, [this] { m_Follow.setChecked(false); });
+    QObject::connect(m_bar, &QScrollBar::sliderPressed, &m_connections, [this] { m_Follow.setChecked(false); });
 
     m_refresh.setInterval(RefreshMs);
     QObject::connect(&m_refresh, &QTimer::timeout, [this] { Refresh(); });

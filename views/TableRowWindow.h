@@ -25,7 +25,8 @@ public:
     static constexpr int RefreshMs = 100; // live repaint period while a run streams in
 
     // The bar is made beside grid in column (its layout in the form, a child
-    // of barParent); follow is the user's choice to follow the data.
+    // of barParent); follow is the user's choice to follow the data. Made
+    // after the grid is given rows, so that it follows their resets after the grid.
     CTableRowWindow(QTableView& grid, CTableModel& rows, CTableDelegate& cells, const CTableDelegate_Header& header,
         QCheckBox& follow, QWidget& barParent, QVBoxLayout& column);
 
@@ -63,6 +64,7 @@ private:
     const CTableDelegate_Header& m_Header;
     QCheckBox& m_Follow;
     QScrollBar* m_bar = nullptr;
+    QObject m_connections; // the bar's and the box's connections end with this object
     QTimer m_refresh;
     bool m_running = false;
     bool m_newData = false; // a new-data notice since the last refresh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 
 class MultiAction;
 class QHBoxLayout;
@@ -31,4 +32,5 @@ private:
     QPushButton& m_Toggle;
     QToolBar* m_bar = nullptr;
     QList<MultiAction*> m_actions;
+    QObject m_connections; // the toggle's connection ends with this object
 };

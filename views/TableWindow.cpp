@@ -117,16 +117,15 @@ void CTableWindow::initWindow()
     m_pDataDelegate->setBorderColor(table_toolbarBackColor);
 
     QTableView* data = ui->tableView_data;
-    m_rows = std::make_unique<CTableRowWindow>(
-        *data, *m_pDataModel, *m_pDataDelegate, *m_pHeaderDelegate, *ui->cb_trackData, *ui->tableWidget, *ui->verticalLayout_2);
-    data->installEventFilter(this);
-    data->viewport()->installEventFilter(this);
     data->verticalHeader()->hide();
     data->horizontalHeader()->hide();
     data->setItemDelegate(m_pDataDelegate);
     data->setModel(m_pDataModel);
-    connect(m_pDataModel, &QAbstractItemModel::modelReset, this, [this] { m_rows->Update(); });
-    connect(m_pDataModel, &QAbstractItemModel::rowsInserted, this, [this] { m_rows->Update(); });
+    // After the model is set: the rows in view follow a reset once the grid has.
+    m_rows = std::make_unique<CTableRowWindow>(*data, *m_pDataModel, *m_pDataDelegate, *m_pHeaderDelegate,
+        *ui->cb_trackData, *ui->tableWidget, *ui->verticalLayout_2);
+    data->installEventFilter(this);
+    data->viewport()->installEventFilter(this);
     data->setEditTriggers(QAbstractItemView::DoubleClicked);
     data->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(data, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableDataContextMenuRequested);
