@@ -114,11 +114,7 @@ void CGraphWindow::StartAfresh()
 {
     SetDataManager(nullptr);
     ClearAllPlots();
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
-        combo->hide();
-        combo->clear();
-    }
-    m_scaleComboPlots.clear();
+    m_choosers.Clear();
     m_model.xPlot.init();
     m_interaction.mouseMode = 0;
     m_model.xPlotIndex = -1;

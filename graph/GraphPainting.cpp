@@ -27,7 +27,7 @@ QString CGraphWindow::PlotTitle(const CGraphPlot& plot)
 void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     // A repaint of the tool bar's buttons alone needs no plot line.
-    const QRect toolBar = m_toolBar ? QRect(m_toolBar->pos(), m_toolBar->size()) : QRect();
+    const QRect toolBar = m_toolBar.Strip();
     m_paintPlotLines = !toolBar.contains(event->rect());
     QMdiSubWindow::paintEvent(event);
     // The requested mode waits for the next paint.
