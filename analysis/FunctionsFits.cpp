@@ -53,32 +53,6 @@ Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVecto
     return pairs;
 }
 
-// Leaves out the pairs (x, y, a) where y or a is a missing sample, in place.
-void DropIncompletePairs(QVector<double>& x, QVector<double>& y, QVector<double>& a)
-{
-    const int n = std::min({x.size(), y.size(), a.size()});
-    int kept = 0;
-    // Most series have no missing sample: nothing is written (or detached) then.
-    while (kept < n && y.at(kept) != NoSampleValue && a.at(kept) != NoSampleValue)
-        ++kept;
-    if (kept < n) {
-        double* xs = x.data();
-        double* ys = y.data();
-        double* as = a.data();
-        for (int i = kept + 1; i < n; ++i) {
-            if (ys[i] == NoSampleValue || as[i] == NoSampleValue)
-                continue;
-            xs[kept] = xs[i];
-            ys[kept] = ys[i];
-            as[kept] = as[i];
-            ++kept;
-        }
-    }
-    x.resize(kept);
-    y.resize(kept);
-    a.resize(kept);
-}
-
 } // namespace
 
 CDataBranch* CFunctions::CurveFit(
@@ -124,7 +98,7 @@ CDataBranch* CFunctions::CurveFit(
             const int n = end >= start ? int(end - start + 1) : 0;
             source->CopySamples(int(start), n, &b.x, &b.y);
             xSeries->CopySamples(int(start), n, nullptr, &b.a);
-            DropIncompletePairs(b.x, b.y, b.a);
+            DropMissingSamples({&b.y, &b.a}, {&b.x});
         } else {
             // Paired by equal sample numbers, in the source's order.
             ReadRange(*source, start, end, &b.x, &b.y);
