@@ -1,7 +1,9 @@
-// The curve fits of the function library: reading the range, the fit
-// variable (time or an X-axis series), and the fitted curve with its name
-// and equation. The numbers are in CurveFits.
+#include "analysis/CurveFitter.h"
+
+#include "analysis/FunctionResults.h"
 #include "analysis/Functions.h"
+#include "analysis/SeriesPairing.h"
+#include "analysis/WorkingBuffers.h"
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
@@ -12,7 +14,6 @@
 #include <algorithm>
 
 using AnalysisMath::Failure;
-using AnalysisMath::Fit;
 
 namespace {
 
@@ -43,7 +44,7 @@ Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVecto
 {
     Pairs pairs;
     const int n = qMin(s.size(), qMin(x.size(), y.size()));
-    CFunctions::ValidateStartEndIndexes(start, end, n);
+    ValidateStartEndIndexes(start, end, n);
     if (end >= start) {
         const int count = int(end - start + 1);
         pairs.s = s.mid(int(start), count);
@@ -55,40 +56,44 @@ Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVecto
 
 } // namespace
 
-CDataBranch* CFunctions::CurveFit(
-    short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
+CCurveFitter::CCurveFitter(CWorkingBuffers& buffers, CFunctionResults& results)
+    : m_Buffers(buffers)
+    , m_Results(results)
+{ }
+
+CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count)
 {
-    CurveFamily family = CurveFamily::Linear;
+    Family family = Family::Linear;
     switch (id) {
     case FunctionIdLinearFit:
         break;
     case FunctionIdQuadraticFit:
-        family = CurveFamily::Polynomial;
+        family = Family::Polynomial;
         count = 3;
         break;
     case FunctionIdPolynomialFit:
-        family = CurveFamily::Polynomial;
+        family = Family::Polynomial;
         break;
     case FunctionIdPowerFit:
-        family = CurveFamily::Power;
+        family = Family::Power;
         break;
     case FunctionIdExponentialFit:
-        family = CurveFamily::Exponential;
+        family = Family::Exponential;
         break;
     default:
         return nullptr;
     }
     if (!xSeries)
-        return FitOverTime(family, source, start, end, count);
+        return OverTime(family, source, start, end, count);
     if (!source)
         return nullptr;
     // The exponential law is fitted from the first to the last positive value
     // in X-axis order, so its samples are sorted; the other laws take every
     // paired sample whatever its order, and are fitted in sample order, the
     // order their curve is drawn in.
-    if (family != CurveFamily::Exponential) {
-        TrimOnReturn trim {this};
-        Buffers& b = m_Buffers;
+    if (family != Family::Exponential) {
+        CWorkingBuffers::TrimOnReturn trim {m_Buffers};
+        CWorkingBuffers& b = m_Buffers;
         const QVector<double>* s = &b.x;
         const QVector<double>* u = &b.a;
         const QVector<double>* y = &b.y;
@@ -101,96 +106,100 @@ CDataBranch* CFunctions::CurveFit(
             DropMissingSamples({&b.y, &b.a}, {&b.x});
         } else {
             // Paired by equal sample numbers, in the source's order.
-            ReadRange(*source, start, end, &b.x, &b.y);
-            ReadAll(*xSeries, &b.x2, &b.a);
-            const Paired pairs = PairRangeWithAxis();
+            CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
+            CWorkingBuffers::ReadAll(*xSeries, &b.x2, &b.a);
+            const CWorkingBuffers::Paired pairs = b.PairRangeWithAxis();
             if (pairs.x != b.x.constData()) {
                 s = &b.pairX;
                 u = &b.pairA;
                 y = &b.pairY;
             }
         }
-        const Fit fit = family == CurveFamily::Linear ? AnalysisMath::LinearFit(*s, *u, *y)
-            : family == CurveFamily::Polynomial       ? AnalysisMath::PolynomialFit(*s, *u, *y, count)
-                                                      : AnalysisMath::PowerFit(*s, *u, *y, false);
+        const AnalysisMath::Fit fit = family == Family::Linear ? AnalysisMath::LinearFit(*s, *u, *y)
+            : family == Family::Polynomial                     ? AnalysisMath::PolynomialFit(*s, *u, *y, count)
+                                                               : AnalysisMath::PowerFit(*s, *u, *y, false);
         return StoreFit(fit, family, *source, count);
     }
 
     // The range is the source's samples between the cursors; those of them
     // that have a partner on the X-axis series are fitted, in X-axis order.
-    const Samples range = ReadRange(*source, start, end);
+    QVector<double> rangeX;
+    QVector<double> rangeY;
+    CWorkingBuffers::ReadRange(*source, start, end, &rangeX, &rangeY);
     QVector<double> axisX;
     QVector<double> axisY;
     xSeries->CopySamples(0, -1, &axisX, &axisY);
     QVector<double> sampleNumbers;
     QVector<double> xValues;
     QVector<double> yValues;
-    SortXY(range.y, range.x, axisY, axisX, sampleNumbers, xValues, yValues);
-    return FitOverAxis(family, source, sampleNumbers, xValues, yValues, 0, -1, count);
+    SeriesPairing::PairInAxisOrder(rangeY, rangeX, axisY, axisX, sampleNumbers, xValues, yValues);
+    return OverAxis(family, source, sampleNumbers, xValues, yValues, 0, -1, count);
 }
 
-CDataBranch* CFunctions::FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count)
+CDataBranch* CCurveFitter::OverTime(Family family, CDataBranch* source, long start, long end, short count)
 {
     if (!source)
         return nullptr;
-    const Samples range = ReadRange(*source, start, end);
+    QVector<double> rangeX;
+    QVector<double> rangeY;
+    CWorkingBuffers::ReadRange(*source, start, end, &rangeX, &rangeY);
     QVector<double> times;
-    CreateTimeArray(source, range.x, times);
-    Fit fit;
+    CFunctions::CreateTimeArray(source, rangeX, times);
+    AnalysisMath::Fit fit;
     switch (family) {
-    case CurveFamily::Linear:
-        fit = AnalysisMath::LinearFit(range.x, times, range.y);
+    case Family::Linear:
+        fit = AnalysisMath::LinearFit(rangeX, times, rangeY);
         break;
-    case CurveFamily::Polynomial:
-        fit = AnalysisMath::PolynomialFit(range.x, times, range.y, count);
+    case Family::Polynomial:
+        fit = AnalysisMath::PolynomialFit(rangeX, times, rangeY, count);
         break;
-    case CurveFamily::Power:
-        fit = AnalysisMath::PowerFit(range.x, times, range.y, true);
+    case Family::Power:
+        fit = AnalysisMath::PowerFit(rangeX, times, rangeY, true);
         break;
-    case CurveFamily::Exponential:
-        fit = AnalysisMath::ExponentialFit(range.x, times, range.y);
+    case Family::Exponential:
+        fit = AnalysisMath::ExponentialFit(rangeX, times, rangeY);
         break;
     }
     return StoreFit(fit, family, *source, count);
 }
 
-CDataBranch* CFunctions::FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
+CDataBranch* CCurveFitter::OverAxis(Family family, CDataBranch* source, const QVector<double>& sampleNumbers,
     const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count)
 {
     if (!source)
         return nullptr;
     const Pairs pairs = PairRange(sampleNumbers, xValues, yValues, start, end);
-    Fit fit;
+    AnalysisMath::Fit fit;
     switch (family) {
-    case CurveFamily::Linear:
+    case Family::Linear:
         fit = AnalysisMath::LinearFit(pairs.s, pairs.x, pairs.y);
         break;
-    case CurveFamily::Polynomial:
+    case Family::Polynomial:
         fit = AnalysisMath::PolynomialFit(pairs.s, pairs.x, pairs.y, count);
         break;
-    case CurveFamily::Power:
+    case Family::Power:
         fit = AnalysisMath::PowerFit(pairs.s, pairs.x, pairs.y, false);
         break;
-    case CurveFamily::Exponential:
+    case Family::Exponential:
         fit = AnalysisMath::ExponentialFit(pairs.s, pairs.x, pairs.y);
         break;
     }
     // The curve is drawn along the source, in sample order.
-    SortXY(fit.x, fit.y);
+    SeriesPairing::SortByKeys(fit.x, fit.y);
     return StoreFit(fit, family, *source, count);
 }
 
-CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDataBranch& source, short count)
+CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family, const CDataBranch& source, short count)
 {
     if (fit.failure != Failure::None) {
-        Report(fit.failure);
+        m_Results.Report(fit.failure);
         return nullptr;
     }
     const QVector<double>& c = fit.coefficients;
     QString model;
     QString name;
     switch (family) {
-    case CurveFamily::Linear: {
+    case Family::Linear: {
         const double a = c.at(0);
         const double b = c.at(1);
         if (!IsZero(a) && !IsZero(b))
@@ -204,7 +213,7 @@ CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDat
         name = QStringLiteral("%1(%2)").arg(tr("Linear"), source.m_Name);
         break;
     }
-    case CurveFamily::Polynomial:
+    case Family::Polynomial:
         for (int j = c.size() - 1; j >= 0; --j) {
             if (IsZero(c.at(j)))
                 continue;
@@ -218,7 +227,7 @@ CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDat
         }
         name = tr("Polynomial-Curve(%1)(%2)").arg(source.m_Name, QString::number(count));
         break;
-    case CurveFamily::Power: {
+    case Family::Power: {
         const double A = c.at(0);
         const double B = c.at(1);
         if (IsZero(A))
@@ -230,7 +239,7 @@ CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDat
         name = tr("Power-Curve(%1)").arg(source.m_Name);
         break;
     }
-    case CurveFamily::Exponential: {
+    case Family::Exponential: {
         const double A = c.at(0);
         const double B = c.at(1);
         if (!IsZero(B))
@@ -242,71 +251,10 @@ CDataBranch* CFunctions::StoreFit(const Fit& fit, CurveFamily family, const CDat
     }
     }
     const QString equation = QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("RI ="), D2S(fit.r2, 3));
-    CDataBranch* curve = AddFunctionBranch(source.m_Key, fit.x, fit.y, name, equation, source.m_SampleInterval,
-        source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+    CDataBranch* curve
+        = m_Results.Add(source.m_Key, fit.x.constData(), fit.y.constData(), qMin(fit.x.size(), fit.y.size()), name,
+            equation, source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
     if (!curve)
-        Report(Failure::NoMemory);
+        m_Results.Report(Failure::NoMemory);
     return curve;
-}
-
-// The entry points of each family.
-
-CDataBranch* CFunctions::FunctionLinearRegression(CDataBranch* source, long start, long end, CDataBranch*)
-{
-    return FitOverTime(CurveFamily::Linear, source, start, end, 2);
-}
-
-CDataBranch* CFunctions::FunctionLinearRegression(CDataBranch* source, CDataBranch*,
-    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
-    long end)
-{
-    return FitOverAxis(CurveFamily::Linear, source, sampleNumbers, xValues, yValues, start, end, 2);
-}
-
-CDataBranch* CFunctions::FunctionQuadraticRegression(CDataBranch* source, long start, long end)
-{
-    return FitOverTime(CurveFamily::Polynomial, source, start, end, 3);
-}
-
-CDataBranch* CFunctions::FunctionQuadraticRegression(CDataBranch* source, CDataBranch*,
-    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
-    long end)
-{
-    return FitOverAxis(CurveFamily::Polynomial, source, sampleNumbers, xValues, yValues, start, end, 3);
-}
-
-CDataBranch* CFunctions::FunctionPolynomialRegression(CDataBranch* source, long start, long end, short n)
-{
-    return FitOverTime(CurveFamily::Polynomial, source, start, end, n);
-}
-
-CDataBranch* CFunctions::FunctionPolynomialRegression(CDataBranch* source, CDataBranch*,
-    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
-    long end, short n)
-{
-    return FitOverAxis(CurveFamily::Polynomial, source, sampleNumbers, xValues, yValues, start, end, n);
-}
-
-CDataBranch* CFunctions::FunctionPowerRegression(CDataBranch* source, long start, long end)
-{
-    return FitOverTime(CurveFamily::Power, source, start, end, 2);
-}
-
-CDataBranch* CFunctions::FunctionPowerRegression(CDataBranch* source, CDataBranch*,
-    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
-    long end)
-{
-    return FitOverAxis(CurveFamily::Power, source, sampleNumbers, xValues, yValues, start, end, 2);
-}
-
-CDataBranch* CFunctions::FunctionExponentialRegression(CDataBranch* source, long start, long end)
-{
-    return FitOverTime(CurveFamily::Exponential, source, start, end, 2);
-}
-
-CDataBranch* CFunctions::FunctionExponentialRegression(CDataBranch* source, CDataBranch*,
-    const QVector<double>& sampleNumbers, const QVector<double>& xValues, const QVector<double>& yValues, long start,
-    long end)
-{
-    return FitOverAxis(CurveFamily::Exponential, source, sampleNumbers, xValues, yValues, start, end, 2);
 }
