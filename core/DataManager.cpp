@@ -67,7 +67,7 @@ CBloodPressureCalc::Hooks CDataManager::BloodPressureHooks()
     // series; stopping the run and the analysis happen on the GUI thread, where a
     // series can only be deleted, so a key that still resolves stays valid there.
     CBloodPressureCalc::Hooks hooks;
-    hooks.currentSeriesKey = [this](int input) { return CurrentSeriesKey(input); };
+    hooks.currentSeriesKey = [this](int input) { return m_Targets.CurrentSeriesKey(input); };
     hooks.stopRun = [this](ILogger* logger) { m_Host.SendStopCmd(logger, true); };
     hooks.analyseSeries = [this](int key) {
         CDataBranch* series = GetDataBranch(key);
@@ -279,7 +279,7 @@ void CDataManager::DeleteDataBranch(int key)
         RemoveBranchFromBranchList(branch->m_OwnerKey, k);
         RemoveBranchFromBranchList(branch->m_ParentKey, k);
         RemoveBranchFromDataList(k);
-        ForgetRunTarget(branch);
+        m_Targets.Forget(branch);
         delete branch;
     }
 }
@@ -355,7 +355,7 @@ void CDataManager::ClearAllData()
     }
     for (const CDataBranch* branch : rest) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
-        ForgetRunTarget(branch);
+        m_Targets.Forget(branch);
     }
     qDeleteAll(rest);
     m_RunCounter = 0;

@@ -3,8 +3,10 @@
 #include "core/DataBranch.h"
 #include "core/DataConversion.h"
 #include "core/DataFolder.h"
+#include "core/DistanceWorkData.h"
 #include "core/OnLineFunctionsInfo.h"
 #include "core/RunDataParts.h"
+#include "core/RunTargets.h"
 #include "core/SafeArray.h"
 #include "core/TimingValueCalc.h"
 
@@ -28,13 +30,6 @@ enum DataRecordTag : qint16 { DataFolderTag = 10, DataBranchTag = 12 };
 
 // How CreateDataEntries opens a run; any other value is taken as a live run.
 enum DataEntryMode : unsigned char { DataEntryLive = 1, DataEntryDownload = 2, DataEntryTiming = 3 };
-
-// Inputs of a logger frame (channel positions) and measurements of a sensor that
-// the acquisition keeps series keys for.
-constexpr int AcquisitionInputs = 32;
-constexpr int AcquisitionMeasurements = 8;
-// Measurement slots of the distance work data per input.
-constexpr int DistanceMeasurementSlots = 6;
 
 // The run data store: every run (folder) and series (branch) of the open
 // workspace, named by keys from one counter shared by runs and series. The
@@ -199,9 +194,7 @@ public:
     // The sample conversion.
     CDataConversion m_DataConversion;
     // Distance work data per input and measurement slot.
-    CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
-    int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
-    short m_DistanceWindow[AcquisitionInputs] = {};
+    CDistanceWorkData m_Distance;
     // The photogate timing state, kept across the events of a timing run.
     CTimingValueCalc m_Timing;
 
@@ -217,54 +210,8 @@ private:
     using ActiveEntryVisitor = std::function<bool(int, int, const CSensorParametersInfo&, int)>;
     void VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit);
 
-    // The run that frames are stored into, opened by CreateDataEntries: its
-    // folder, and per set-up list position and measurement (per logger sensor
-    // for a download) the key of its series, -1 for none. Samples go to these
-    // keys only, never to a position in the series list, so series the GUI
-    // creates or deletes during a run cannot misroute them. Data thread only.
-    struct AcquisitionRun {
-        AcquisitionRun();
-        int folderKey = -1;
-        bool download = false;
-        int seriesKeys[AcquisitionInputs][AcquisitionMeasurements];
-        int manualXKey = -1;
-        // Per input of the frame, the list position its sensor had in the last frame.
-        int inputPositions[AcquisitionInputs];
-        // Per list position: readings in a row that gave no value for any of the
-        // sensor's series, and whether the user was told that they are out of range.
-        int noValueStreak[AcquisitionInputs] = {};
-        bool toldOutOfRange[AcquisitionInputs] = {};
-    };
-    AcquisitionRun m_Run;
-    // The run's series that frames are appended to, resolved once when the run
-    // opens so that a frame takes no series-list lock: the GUI's lookups would
-    // otherwise queue behind a stream of frames. Guarded by m_RunTargetsMutex,
-    // which a deletion takes to drop a series before it frees it.
-    struct RunTargets {
-        CDataBranch* series[AcquisitionInputs][AcquisitionMeasurements] = {};
-        CDataBranch* manualX = nullptr;
-    };
-    RunTargets m_RunTargets;
-    QMutex m_RunTargetsMutex;
-    // The values of one packet per series target (input x measurement), in
-    // frame order; kept from packet to packet so their room is reused. Data thread.
-    class PacketValues
-    {
-    public:
-        void Begin();
-        void Add(int target, double x, double y);
-        int TouchedCount() const { return m_TouchedCount; }
-        int Touched(int i) const { return m_Touched[i]; }
-        void AppendTo(int target, CDataBranch& series) const;
-
-    private:
-        static constexpr int Targets = AcquisitionInputs * AcquisitionMeasurements;
-        std::vector<double> m_X[Targets];
-        std::vector<double> m_Y[Targets];
-        int m_Touched[Targets] = {};
-        int m_TouchedCount = 0;
-    };
-    PacketValues m_Packet;
+    // Where the frames of the run opened last go.
+    CRunTargets m_Targets;
     // One manual-X entry for a kept frame of a manual-sampling run; the hub then asks for the next X.
     void StoreManualX(LoggerRunState& run, double manualXValue);
     // Data thread: a run is looked up by key under the run list's lock, which a
@@ -274,13 +221,6 @@ private:
     bool RunHasSeries(int folderKey) const;
     // A new run, listed last; its key is given through key before it is listed.
     CDataFolder* NewFolder(int* key);
-    // Data thread, at the end of CreateDataEntries: points m_RunTargets at m_Run's series.
-    void ResolveRunTargets();
-    // GUI thread, before a series is freed: no frame reaches it afterwards.
-    void ForgetRunTarget(const CDataBranch* branch);
-    // Data thread: the key of the run's series of the sensor on an input (its
-    // first measurement), or -1.
-    int CurrentSeriesKey(int input) const;
 
     void AdvanceKeyCounter(int loadedKey);
     bool IsKeyTaken(int key, const CDataFolder* except) const;

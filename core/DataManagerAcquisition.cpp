@@ -91,41 +91,14 @@ QString CDataManager::IonName(int listIndex) const
     return m_Parts.catalogue.getISEName(ion);
 }
 
-CDataManager::AcquisitionRun::AcquisitionRun()
-{
-    for (auto& row : seriesKeys)
-        std::fill(std::begin(row), std::end(row), -1);
-    std::fill(std::begin(inputPositions), std::end(inputPositions), -1);
-}
-
 void CDataManager::InitAverageRelatedArrays()
 {
-    for (int input = 0; input < 8; ++input) {
-        for (int m = 0; m < DistanceMeasurementSlots; ++m) {
-            m_DistancePosition[input][m] = 0;
-            m_DistanceValues[input][m].RemoveAll();
-        }
-    }
+    m_Distance.ClearFirstInputs();
 }
 
 void CDataManager::ResetDistanceWorkData(int input, int measurement)
 {
-    if (input < 0 || input >= AcquisitionInputs || measurement < 0 || measurement >= DistanceMeasurementSlots)
-        return;
-    m_DistanceValues[input][measurement].RemoveAll();
-    m_DistancePosition[input][measurement] = 0;
-    // 2 x the catalogue's smoothing half-width + 1; the half-width is 0 in every slot.
-    m_DistanceWindow[input] = 1;
-}
-
-int CDataManager::CurrentSeriesKey(int input) const
-{
-    if (input < 0 || input >= AcquisitionInputs)
-        return -1;
-    const int position = m_Run.inputPositions[input];
-    if (position < 0 || position >= AcquisitionInputs)
-        return -1;
-    return m_Run.seriesKeys[position][0];
+    m_Distance.Reset(input, measurement);
 }
 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
@@ -137,7 +110,7 @@ double CDataManager::ConvertDataSample(ILogger* logger, short channel, int senso
 
 void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
 {
-    m_Run = AcquisitionRun();
+    m_Targets.Clear();
     if (!logger)
         return;
     if (mode != DataEntryDownload && mode != DataEntryTiming)
@@ -183,8 +156,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
     m_DataConversion.m_RunInterval = interval;
 
-    m_Run.folderKey = folderKey;
-    m_Run.download = mode == DataEntryDownload;
+    m_Targets.Open(folderKey, mode == DataEntryDownload);
     auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
         const int key = CreateDataBranch(kind, seconds, listIndex, measurement, folderKey);
         AddRunSeriesKey(folderKey, key);
@@ -195,9 +167,9 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         for (int i = 0; i < loggerCount; ++i) {
             // A slot the catalogue does not have gets no series; its values are not stored.
             if (CatalogueSlot(loggerSlots[i]))
-                m_Run.seriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
+                m_Targets.SetSeriesKey(i, 0, addSeries(loggerSlots[i], interval.seconds, i, 0));
         }
-        ResolveRunTargets();
+        m_Targets.Resolve([this](int key) { return GetDataBranch(key); });
         return; // a download gets no function or manual-X series and no run notice
     }
 
@@ -236,7 +208,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
             for (int j = 0; j < measurements; ++j) {
                 if (sensors[p].active[j])
-                    m_Run.seriesKeys[position][j] = addSeries(sensors[p].slot, interval.seconds, position, j);
+                    m_Targets.SetSeriesKey(position, j, addSeries(sensors[p].slot, interval.seconds, position, j));
             }
         }
     }
@@ -244,11 +216,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     // One result series per online function, bound to this run's sources. Each
     // record is copied out, bound and put back, so the table's lock is never
     // held while series are made.
-    auto sourceKey = [this](int position, int measurement) {
-        if (position < 0 || position >= AcquisitionInputs || measurement < 0 || measurement >= AcquisitionMeasurements)
-            return -1;
-        return m_Run.seriesKeys[position][measurement];
-    };
+    auto sourceKey = [this](int position, int measurement) { return m_Targets.SeriesKey(position, measurement); };
     const int functions = m_OnLineFunctions.Count();
     for (int f = 0; f < functions; ++f) {
         OnLineFunctionsInfo record = m_OnLineFunctions.Record(f);
@@ -277,8 +245,8 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     }
 
     if (manualX && rateCode == 0) {
-        m_Run.manualXKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
-        if (CDataBranch* xSeries = GetDataBranch(m_Run.manualXKey)) {
+        m_Targets.SetManualXKey(addSeries(SpecialSensorNone, interval.seconds, -1, -1));
+        if (CDataBranch* xSeries = GetDataBranch(m_Targets.ManualXKey())) {
             xSeries->m_Kind = SpecialSensorManualX;
             xSeries->m_Name = manualXTitle;
             xSeries->m_Unit = manualXUnit;
@@ -286,7 +254,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         }
     }
 
-    ResolveRunTargets();
+    m_Targets.Resolve([this](int key) { return GetDataBranch(key); });
     m_Parts.hub.SignalLoggerStartedRun();
 }
 
@@ -307,32 +275,6 @@ bool CDataManager::RunHasSeries(int folderKey) const
         if (folder && folder->m_Key == folderKey)
             return folder->GetNumberBranches() > 0;
     return false;
-}
-
-void CDataManager::ResolveRunTargets()
-{
-    // Looked up under this lock: a deletion drops the list lock before it takes
-    // this one, so a series found here is either kept alive until the lock goes or
-    // already out of the list.
-    QMutexLocker lock(&m_RunTargetsMutex);
-    m_RunTargets = RunTargets();
-    for (int position = 0; position < AcquisitionInputs; ++position)
-        for (int j = 0; j < AcquisitionMeasurements; ++j)
-            if (m_Run.seriesKeys[position][j] >= 0)
-                m_RunTargets.series[position][j] = GetDataBranch(m_Run.seriesKeys[position][j]);
-    if (m_Run.manualXKey >= 0)
-        m_RunTargets.manualX = GetDataBranch(m_Run.manualXKey);
-}
-
-void CDataManager::ForgetRunTarget(const CDataBranch* branch)
-{
-    QMutexLocker lock(&m_RunTargetsMutex);
-    for (auto& row : m_RunTargets.series)
-        for (CDataBranch*& series : row)
-            if (series == branch)
-                series = nullptr;
-    if (m_RunTargets.manualX == branch)
-        m_RunTargets.manualX = nullptr;
 }
 
 bool CDataManager::ConvertAndStore(
@@ -378,7 +320,7 @@ int CDataManager::ConvertAndStorePacket(
         MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
         return 0;
     }
-    if (!RunHasSeries(m_Run.folderKey)) {
+    if (!RunHasSeries(m_Targets.FolderKey())) {
         MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
         return 0;
     }
@@ -416,7 +358,7 @@ int CDataManager::ConvertAndStorePacket(
 
     // The packet's converted values, gathered per series of the run: each
     // series takes them in one append at the end.
-    m_Packet.Begin();
+    m_Targets.BeginPacket();
     int kept = 0;
     for (int s = 0; s < samples; ++s) {
         const double* frame = values + qint64(s) * count;
@@ -430,7 +372,7 @@ int CDataManager::ConvertAndStorePacket(
         short aux = 0;
         for (int i = 0; i < count; ++i) {
             const int position = listIndex ? listIndex[i] : i;
-            m_Run.inputPositions[i] = position;
+            m_Targets.SetInputPosition(i, position);
             int slot;
             const bool* active = nullptr;
             int activeCount;
@@ -469,27 +411,21 @@ int CDataManager::ConvertAndStorePacket(
                 // Companions are converted too: their value feeds their main sensor.
                 const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, frame[i], sample, aux,
                     static_cast<short>(j), processed == activeCount, false);
-                const int target = m_Run.download ? 0 : j;
-                const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
+                const int target = m_Targets.Download() ? 0 : j;
+                const int key = m_Targets.SeriesKey(position, target);
                 if (info->m_Hidden || !keep || key < 0)
                     continue;
                 recorded = true;
                 if (v == NoConversionValue)
                     continue;
                 converted = true;
-                m_Packet.Add(position * AcquisitionMeasurements + target, x, v);
+                m_Targets.Add(position, target, x, v);
             }
-            if (recorded) {
-                int& streak = m_Run.noValueStreak[position];
-                streak = converted ? 0 : streak + 1;
-                if (streak >= outOfRangeReadings && !m_Run.toldOutOfRange[position]) {
-                    m_Run.toldOutOfRange[position] = true;
-                    outOfRange << tr("The readings of %1 (input %2) are out of the sensor's range: they cannot be "
-                                     "converted, and nothing is recorded for it while they stay there.")
-                                      .arg(info->m_Name.trimmed())
-                                      .arg(position + 1);
-                }
-            }
+            if (recorded && m_Targets.NoteReading(position, converted, outOfRangeReadings))
+                outOfRange << tr("The readings of %1 (input %2) are out of the sensor's range: they cannot be "
+                                 "converted, and nothing is recorded for it while they stay there.")
+                                  .arg(info->m_Name.trimmed())
+                                  .arg(position + 1);
             run.inputPosition[i] += 1;
         }
         if (!keep)
@@ -503,16 +439,7 @@ int CDataManager::ConvertAndStorePacket(
     // function) is never a target. The targets' lock, not the series list's,
     // keeps a series from being freed while it is appended to: one hold of it
     // and one append per series for the whole packet.
-    if (m_Packet.TouchedCount() > 0) {
-        QMutexLocker lock(&m_RunTargetsMutex);
-        for (int t = 0; t < m_Packet.TouchedCount(); ++t) {
-            const int target = m_Packet.Touched(t);
-            CDataBranch* branch
-                = m_RunTargets.series[target / AcquisitionMeasurements][target % AcquisitionMeasurements];
-            if (branch && branch->m_OwnerKey == m_Run.folderKey)
-                m_Packet.AppendTo(target, *branch);
-        }
-    }
+    m_Targets.AppendPacket();
     // Only now may the GUI thread analyse a cuff cycle that ended in this packet.
     m_DataConversion.m_BloodPressure.HandOverEndedCycles();
     if (!outOfRange.isEmpty())
@@ -522,7 +449,7 @@ int CDataManager::ConvertAndStorePacket(
     if (kept > 0)
         m_Host.CalculateOnLineFunctions();
     // Manual sampling: each kept frame gets its manual X entry once its values are stored.
-    if (manualX && rateCode == 0 && m_Run.manualXKey >= 0)
+    if (manualX && rateCode == 0 && m_Targets.ManualXKey() >= 0)
         for (int k = 0; k < kept; ++k)
             StoreManualX(run, manualXValue);
     return kept;
@@ -530,58 +457,23 @@ int CDataManager::ConvertAndStorePacket(
 
 void CDataManager::StoreManualX(LoggerRunState& run, double manualXValue)
 {
-    QMutexLocker lock(&m_RunTargetsMutex);
-    CDataBranch* xSeries = m_RunTargets.manualX;
-    if (!xSeries)
-        return;
-    const QTime now = QTime::currentTime();
-    double elapsed = 0.0;
-    if (run.manualSampleCount == 0) {
-        xSeries->m_TimeBase = now;
-    } else {
-        int ms = xSeries->m_TimeBase.msecsTo(now);
-        if (ms < 0)
-            ms += 24 * 60 * 60 * 1000; // the run went past midnight
-        elapsed = ms / 1000.0;
-    }
-    xSeries->m_ElapsedTimes.Add(elapsed);
-    xSeries->AddSample(run.manualSampleCount, manualXValue);
-    run.manualSampleCount += 1;
-    lock.unlock();
-    m_Parts.hub.SingalUserAskXValue();
-}
-
-void CDataManager::PacketValues::Begin()
-{
-    for (int t = 0; t < m_TouchedCount; ++t) {
-        m_X[m_Touched[t]].clear();
-        m_Y[m_Touched[t]].clear();
-    }
-    m_TouchedCount = 0;
-}
-
-void CDataManager::PacketValues::Add(int target, double x, double y)
-{
-    if (m_Y[target].empty())
-        m_Touched[m_TouchedCount++] = target;
-    m_X[target].push_back(x);
-    m_Y[target].push_back(y);
-}
-
-void CDataManager::PacketValues::AppendTo(int target, CDataBranch& series) const
-{
-    const std::vector<double>& x = m_X[target];
-    const std::vector<double>& y = m_Y[target];
-    const int n = int(y.size());
-    // Frame numbers one apart, as a run without lost or skipped frames gives
-    // them, go in as a first value and a step, so the series keeps X implicit.
-    bool consecutive = true;
-    for (int k = 1; k < n && consecutive; ++k)
-        consecutive = x[k] == x[0] + k;
-    if (consecutive)
-        series.AppendSamples(x[0], 1.0, y.data(), n);
-    else
-        series.AppendSamples(x.data(), y.data(), n);
+    const bool stored = m_Targets.WithManualX([&](CDataBranch& xSeries) {
+        const QTime now = QTime::currentTime();
+        double elapsed = 0.0;
+        if (run.manualSampleCount == 0) {
+            xSeries.m_TimeBase = now;
+        } else {
+            int ms = xSeries.m_TimeBase.msecsTo(now);
+            if (ms < 0)
+                ms += 24 * 60 * 60 * 1000; // the run went past midnight
+            elapsed = ms / 1000.0;
+        }
+        xSeries.m_ElapsedTimes.Add(elapsed);
+        xSeries.AddSample(run.manualSampleCount, manualXValue);
+        run.manualSampleCount += 1;
+    });
+    if (stored)
+        m_Parts.hub.SingalUserAskXValue();
 }
 
 void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)
