@@ -7,28 +7,15 @@ CRunCalibrations::CRunCalibrations(const CRunDataParts& parts)
     : m_Parts(parts)
 { }
 
-CRunCalibrations::Applied CRunCalibrations::Calibration(int channel, int slot, long sample, bool oneOff)
+CRunCalibrations::Applied CRunCalibrations::TakeCalibration(int channel, int slot, bool oneOff)
 {
-    Applied& cached = m_Calibration[channel];
-    if (!oneOff && sample != 0 && cached.slot == slot)
-        return cached;
     const SensorCalibrationInfo record = Stored(slot);
     const bool off = !record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
     const Applied calibration {
         slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset, record.factor};
     if (!oneOff)
-        cached = calibration;
+        m_Calibration[channel] = calibration;
     return calibration;
-}
-
-double CRunCalibrations::Zero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff)
-{
-    if (oneOff || measurement < 0 || measurement >= ConversionMeasurements)
-        return ReadZero(sensorIndex, measurement);
-    RunZero& cached = m_Zero[channel][measurement];
-    if (sample == 0 || cached.slot != slot || cached.sensorIndex != sensorIndex)
-        cached = RunZero {slot, sensorIndex, ReadZero(sensorIndex, measurement)};
-    return cached.value;
 }
 
 double CRunCalibrations::ReadZero(int sensorIndex, short measurement) const

@@ -46,8 +46,30 @@ private:
         double value = 0.0; // 0 when no zero is set
     };
     double ReadZero(int sensorIndex, short measurement) const;
+    // The first reading of a run on a channel, or a single reading.
+    Applied TakeCalibration(int channel, int slot, bool oneOff);
 
     CRunDataParts m_Parts;
     Applied m_Calibration[ConversionChannels];
     RunZero m_Zero[ConversionChannels][ConversionMeasurements];
 };
+
+// Inline: the conversion asks for every reading, and a run's answer is cached.
+inline CRunCalibrations::Applied CRunCalibrations::Calibration(int channel, int slot, long sample, bool oneOff)
+{
+    const Applied& cached = m_Calibration[channel];
+    if (!oneOff && sample != 0 && cached.slot == slot)
+        return cached;
+    return TakeCalibration(channel, slot, oneOff);
+}
+
+inline double CRunCalibrations::Zero(
+    int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff)
+{
+    if (oneOff || measurement < 0 || measurement >= ConversionMeasurements)
+        return ReadZero(sensorIndex, measurement);
+    RunZero& cached = m_Zero[channel][measurement];
+    if (sample == 0 || cached.slot != slot || cached.sensorIndex != sensorIndex)
+        cached = RunZero {slot, sensorIndex, ReadZero(sensorIndex, measurement)};
+    return cached.value;
+}

@@ -34,13 +34,6 @@ void CRunTargets::SetSeriesKey(int position, int measurement, int key)
         m_SeriesKeys[position][measurement] = key;
 }
 
-int CRunTargets::SeriesKey(int position, int measurement) const
-{
-    if (position < 0 || position >= AcquisitionInputs || measurement < 0 || measurement >= AcquisitionMeasurements)
-        return -1;
-    return m_SeriesKeys[position][measurement];
-}
-
 int CRunTargets::CurrentSeriesKey(int input) const
 {
     if (input < 0 || input >= AcquisitionInputs)
@@ -49,16 +42,6 @@ int CRunTargets::CurrentSeriesKey(int input) const
     if (position < 0 || position >= AcquisitionInputs)
         return -1;
     return m_SeriesKeys[position][0];
-}
-
-bool CRunTargets::NoteReading(int position, bool converted, int threshold)
-{
-    int& streak = m_NoValueStreak[position];
-    streak = converted ? 0 : streak + 1;
-    if (streak < threshold || m_ToldOutOfRange[position])
-        return false;
-    m_ToldOutOfRange[position] = true;
-    return true;
 }
 
 void CRunTargets::Resolve(const std::function<CDataBranch*(int)>& lookup)
@@ -96,15 +79,6 @@ void CRunTargets::BeginPacket()
         m_Y[m_Touched[t]].clear();
     }
     m_TouchedCount = 0;
-}
-
-void CRunTargets::Add(int position, int measurement, double x, double y)
-{
-    const int target = position * AcquisitionMeasurements + measurement;
-    if (m_Y[target].empty())
-        m_Touched[m_TouchedCount++] = target;
-    m_X[target].push_back(x);
-    m_Y[target].push_back(y);
 }
 
 void CRunTargets::AppendPacket()

@@ -89,3 +89,30 @@ private:
     int m_Touched[Targets] = {};
     int m_TouchedCount = 0;
 };
+
+// Inline: called for every reading and value of a frame.
+inline int CRunTargets::SeriesKey(int position, int measurement) const
+{
+    if (position < 0 || position >= AcquisitionInputs || measurement < 0 || measurement >= AcquisitionMeasurements)
+        return -1;
+    return m_SeriesKeys[position][measurement];
+}
+
+inline void CRunTargets::Add(int position, int measurement, double x, double y)
+{
+    const int target = position * AcquisitionMeasurements + measurement;
+    if (m_Y[target].empty())
+        m_Touched[m_TouchedCount++] = target;
+    m_X[target].push_back(x);
+    m_Y[target].push_back(y);
+}
+
+inline bool CRunTargets::NoteReading(int position, bool converted, int threshold)
+{
+    int& streak = m_NoValueStreak[position];
+    streak = converted ? 0 : streak + 1;
+    if (streak < threshold || m_ToldOutOfRange[position])
+        return false;
+    m_ToldOutOfRange[position] = true;
+    return true;
+}
