@@ -6,6 +6,7 @@
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
@@ -415,6 +416,7 @@ private:
     CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
     CGraphInteraction m_interaction;
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
+    QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
