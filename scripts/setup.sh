@@ -18,6 +18,7 @@ velmo_packages=(
   dbus-daemon bluez
   poppler-utils
   lld
+  stress-ng # loads the machine for the tests' runs under load
   fontconfig fonts-dejavu-core fonts-urw-base35 fonts-liberation2
 )
 

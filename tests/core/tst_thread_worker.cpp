@@ -2,6 +2,7 @@
 // until stopped, and never loses a request made right after construction.
 #include "core/ThreadWorker.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
@@ -21,6 +22,19 @@ struct Counter {
             QThread::msleep(c->sleepMs);
     }
 };
+
+// Waits for the worker's thread without the event loop, which it does not use,
+// and without the 50 ms steps of QTRY_*: the race below is run many times.
+bool CallsReach(const Counter& c, int calls, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (c.calls.load() < calls) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(100);
+    }
+    return true;
+}
 
 void shutDown(CThreadWorker& w)
 {
@@ -44,7 +58,8 @@ private slots:
             w.m_SingleCall = true;
             w.InitProc(&Counter::tick, &c);
             w.StartWork(0);
-            QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 1, 2000);
+            QVERIFY(CallsReach(c, 1, 2000));
+            QCOMPARE(c.calls.load(), 1);
             shutDown(w);
         }
     }

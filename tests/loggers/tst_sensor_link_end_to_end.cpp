@@ -446,10 +446,10 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
 void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnouncedAgain()
 {
     SensorLinkFixture f;
-    // The poll that follows the handshake comes a long second later: the
-    // cable is pulled before it.
+    // The poll that follows the handshake comes long after it: the cable is
+    // pulled before it.
     CordaxTimings timings = QuickCordaxTimings();
-    timings.detectionPeriodMs = 1000;
+    timings.detectionPeriodMs = 700;
     f.manager()->SetTimings(timings);
     QVERIFY(f.OpenLogger());
     QVector<QString> order;
@@ -459,13 +459,15 @@ void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnounce
 
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+    QElapsedTimer sinceHandshake;
+    sinceHandshake.start();
     QCOMPARE(ended.first().at(0).toBool(), true);
     f.sim.Disconnect();
     QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 3000));
 
     // Past the poll's time: detection has ended without marking or announcing
     // the closed logger connected.
-    QTest::qWait(1500);
+    QTest::qWait(int(qMax<qint64>(0, timings.detectionPeriodMs + 500 - sinceHandshake.elapsed())));
     QVERIFY(!f.manager()->IsDetecting());
     QVERIFY(!f.manager()->IsConnected());
     QVERIFY(!f.manager()->IsComInitilazied());
@@ -490,7 +492,7 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     SensorLinkFixture f;
     // A run's acknowledgement wait well apart from every other request's (200 ms).
     CordaxTimings timings = QuickCordaxTimings();
-    timings.runAckWaitMs = 500;
+    timings.runAckWaitMs = 400;
     f.manager()->SetTimings(timings);
     QVERIFY(f.Prepare(10, 89));
     f.sim.SetNoAck(0x01);
@@ -500,7 +502,7 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     // The queue goes on after the last resend: a stop follows.
     f.logic->SendStopCmd(f.logic->GetActiveLogger(), true);
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 3000));
-    QTest::qWait(600); // longer than the run's three waits
+    QTest::qWait(timings.runAckWaitMs + 100); // longer than a run's wait: no fifth run
     QCOMPARE(f.sim.CountFrames(0x01), 4);
     QCOMPARE(f.sim.CountFrames(0x02), 1);
     const auto frames = f.sim.ReceivedFrames();
@@ -514,7 +516,7 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     // first frame's lateness (waits of 200 ms would give 600 ms).
     QCOMPARE(runTimes.size(), 4);
     const qint64 span = runTimes[3] - runTimes[0];
-    QVERIFY2(span >= 3 * 500 - 250, qPrintable(QString::number(span)));
+    QVERIFY2(span >= 3 * timings.runAckWaitMs - 250, qPrintable(QString::number(span)));
 }
 
 void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy_data()

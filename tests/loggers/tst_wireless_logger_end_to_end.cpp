@@ -115,8 +115,8 @@ private slots:
         // without the period is half a gap with it.
         LogicManagerFixture f;
         SondrelTimings t = QuickTimings();
-        t.detectionPeriodMs = 300;
-        t.helloIntervalMs = 300;
+        t.detectionPeriodMs = 200;
+        t.helloIntervalMs = 200;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
@@ -126,10 +126,10 @@ private slots:
         f.logic->StartLoggersDetection();
         // The enumeration reports back through the event loop: keep it running.
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 3; }, 6000));
-        // Two gaps of the 300 ms interval plus the 300 ms period; 600 ms would mean the period is missing.
+        // Two gaps of the 200 ms interval plus the 200 ms period; 400 ms would mean the period is missing.
         const QVector<qint64> hellos = FrameTimes(f.sim, Sondrel::OpHello);
         const qint64 span = hellos[2] - hellos[0];
-        QVERIFY2(span >= 2 * 600 - ArrivalSlackMs && span <= 2 * (600 + 450),
+        QVERIFY2(span >= 2 * 400 - ArrivalSlackMs && span <= 2 * (400 + 450),
             qPrintable(QStringLiteral("two hello gaps %1 ms").arg(span)));
         QVERIFY(ended.isEmpty());
 
@@ -504,7 +504,7 @@ private slots:
         // The logger's own wait for a run's acknowledgement.
         QCOMPARE(SondrelTimings().runAckWaitMs, 1800);
         // Shortened here: any wait longer than the other requests' shows which one is used.
-        constexpr int RunAckWaitMs = 600;
+        constexpr int RunAckWaitMs = 400;
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 100));
         SondrelTimings t = QuickTimings();
@@ -563,6 +563,10 @@ private slots:
     void aLoggerAnsweringNoStopIsTreatedAsLostWithItsSamplesKept()
     {
         LogicManagerFixture f;
+        // Only the count of stops matters: their waits short.
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 100;
+        f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
         f.sim.SilentAfterPackets(10);
         QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
@@ -601,6 +605,10 @@ private slots:
     void aStopQueuedAgainIsSentBeforeTheLoggerIsGivenUp()
     {
         LogicManagerFixture f;
+        // Only the count of stops matters: their waits short.
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 100;
+        f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000));
         f.sim.SilentAfterPackets(5);
         QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
@@ -684,10 +692,10 @@ private slots:
     void aLoggerUnpluggedRightAfterItsHelloReplyIsNotAnnouncedConnected()
     {
         LogicManagerFixture f;
-        // The poll that reports the found logger comes a long second after the
-        // reply: the cable is pulled before it.
+        // The poll that reports the found logger comes long after the reply:
+        // the cable is pulled before it.
         SondrelTimings t = QuickTimings();
-        t.detectionPeriodMs = 1000;
+        t.detectionPeriodMs = 700;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         QVector<QString> order;
@@ -699,12 +707,14 @@ private slots:
 
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
+        QElapsedTimer sinceReply;
+        sinceReply.start();
         QCOMPARE(ended.first().first().toBool(), true);
         f.sim.Disconnect();
         QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 3000));
 
         // Past the poll's time: the closed logger was neither marked nor announced connected.
-        QTest::qWait(1500);
+        QTest::qWait(int(qMax<qint64>(0, t.detectionPeriodMs + 500 - sinceReply.elapsed())));
         QVERIFY(!f.manager()->IsConnected());
         QVERIFY(!f.manager()->IsComInitilazied());
         QVERIFY(!f.logic->IsLoggerConnected());

@@ -215,8 +215,10 @@ public:
     auto& windows() { return *set.windows; }
     TestSetupHost& setupHost() { return set.host; }
 
-    // One status request of the controller, answered and reconciled.
-    bool Poll(int timeoutMs = 3000)
+    // One status request of the controller, answered and reconciled. The limit
+    // only ends a failing wait: a loaded machine may take seconds for a
+    // sensor-link logger's status, its resends included.
+    bool Poll(int timeoutMs = 15000)
     {
         if (!WaitUntil([&] { return !set.controller.RequestBusy(); }, timeoutMs))
             return false;
@@ -267,8 +269,9 @@ public:
     bool Connect(const QVector<QPair<int, int>>& sensors, const QByteArray& hello = Firmware18())
     {
         this->sim.SetHelloInfo(hello);
-        return this->OpenLogger(Sensors(sensors)) && this->Detect()
-            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 3000);
+        // Generous limits: they only end a failing wait, and a loaded machine is slow.
+        return this->OpenLogger(Sensors(sensors)) && this->Detect(15000)
+            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 15000);
     }
     void Plug(const QVector<QPair<int, int>>& sensors) { this->sim.SetSensors(Sensors(sensors)); }
     QVector<SimSensor> Sensors(const QVector<QPair<int, int>>& sensors) const
@@ -314,8 +317,9 @@ public:
         if (!this->sim.Open(this->portPath))
             return false;
         this->logic->StartLoggersDetection();
-        return WaitUntil([&] { return this->manager()->IsConnected() && !this->manager()->IsDetecting(); }, 5000)
-            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 3000);
+        // Generous limits: they only end a failing wait, and a loaded machine is slow.
+        return WaitUntil([&] { return this->manager()->IsConnected() && !this->manager()->IsDetecting(); }, 15000)
+            && WaitUntil([&] { return this->set.controller.IsPolling(); }, 15000);
     }
     void Plug(const QVector<int>& chosen)
     {

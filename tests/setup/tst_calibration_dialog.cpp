@@ -602,7 +602,9 @@ private slots:
             QTRY_COMPARE(f.emitted.size(), 1);
         });
         QCOMPARE(result, 1);
-        QTest::qWait(2 * CalibrationDialog::LiveReadingsSettleMs);
+        // A second action would have been asked for with the first, and come
+        // within one settling time of it.
+        QTest::qWait(CalibrationDialog::LiveReadingsSettleMs);
         QCOMPARE(f.emitted.size(), 1);
         QCOMPARE(f.emitted.first().type, int(CalibrationOffset));
         QCOMPARE(f.emitted.first().real1, 100.0);
@@ -633,7 +635,7 @@ private slots:
             QTRY_COMPARE(closed.count(), 1);
         });
         QCOMPARE(result, 0);
-        QTest::qWait(2 * CalibrationDialog::LiveReadingsSettleMs);
+        QTest::qWait(CalibrationDialog::LiveReadingsSettleMs);
         QCOMPARE(closed.count(), 1);
         QVERIFY(f.Field("currentReadingEdit1").text().isEmpty());
         QVERIFY(f.emitted.isEmpty());

@@ -475,8 +475,10 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
 {
     QFETCH(QString, mode);
     QFETCH(bool, atStart);
+    // A service that never answers is waited out; every other failure comes
+    // at once and keeps a limit that a loaded machine does not reach.
     CUploadTimings timings = QuickUploadTimings();
-    timings.callTimeoutMs = 1000;
+    timings.callTimeoutMs = mode == QLatin1String("noanswer") ? 250 : 1000;
     Fixture f(m_sim.Url(), timings);
     QVERIFY(f.LogIn());
     QList<int> keys {f.AddSeries(88, Ramp(12000, 0, 1))};

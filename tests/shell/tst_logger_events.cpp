@@ -199,8 +199,9 @@ private slots:
         QFETCH(bool, forbidden);
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        // A port another program holds is tried a few times, a short while apart here.
-        SondrelTimings timings;
+        // A port another program holds is tried a few times, a short while apart
+        // here, at the tests' quick pace.
+        SondrelTimings timings = QuickTimings();
         timings.portBusyRetries = 2;
         timings.portOpenRetryMs = 50;
         f.logic()->SondrelManager()->SetTimings(timings);

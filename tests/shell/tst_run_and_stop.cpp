@@ -133,13 +133,13 @@ private slots:
     {
         QTest::addColumn<int>("delayMs");
         QTest::newRow("immediate start") << -1;
-        QTest::newRow("after a start delay") << 200;
+        QTest::newRow("after a start delay") << 100;
     }
     void aLoggerThatNeverStartsIsGivenUp()
     {
         QFETCH(int, delayMs);
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f(nullptr, ShortGuard(1000));
+        ShellFixture f(nullptr, ShortGuard(400));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         if (delayMs >= 0)
@@ -168,7 +168,8 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f(nullptr, ShortGuard(2000));
+        // Long enough for the unplugging to be noticed first on a loaded machine.
+        ShellFixture f(nullptr, ShortGuard(1200));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
@@ -224,7 +225,7 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        const int delayMs = 600;
+        const int delayMs = 300;
         SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm().Runs(), &CRunController::runBtns_delayPlay);
         QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
@@ -268,7 +269,7 @@ private slots:
         SimulatedLogger logger {SimulatedLogger::Wireless};
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
-        QVERIFY(SelectReportedSensors(f, 6)); // one a second: the first packet a second after the request
+        QVERIFY(SelectReportedSensors(f));
         SetTrigger(f, 1, 0);
         QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
 

@@ -293,12 +293,13 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     XMLRPC* sharing = f.window->UploadEngine();
     QVERIFY(LogIn(f));
     QVERIFY(Detected(f));
-    // A run of 300 samples at 100 a second, not shared live; the current
-    // graph follows it.
+    // A run of 300 samples at 100 a second (sent as fast as the line goes),
+    // not shared live; the current graph follows it.
     QVERIFY(SelectReportedSensors(f, 10, 300));
+    logger.wireless.SetFastStreaming(true);
     QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(PressRun(f));
-    QVERIFY(ended.wait(20000));
+    QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 5000);
     QVERIFY(!sharing->IsUploading());
     const QList<int> keys = Keys(f.logic()->DataManager().GetLastDataFolder());
@@ -380,7 +381,10 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
 {
     QFETCH(bool, userStops);
     SimulatedLogger logger {SimulatedLogger::Wireless};
-    ShellFixture f;
+    // A live chunk waits a tenth of its second for further samples.
+    CProgramTimings timings = QuickLoggers();
+    timings.upload.chunkWaitMs = 100;
+    ShellFixture f(nullptr, timings);
     XMLRPC* sharing = f.window->UploadEngine();
     QVERIFY(LogIn(f));
     QVERIFY(Enabled(f, KeyOnlineUpload));
@@ -483,7 +487,7 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     QVERIFY(PlotLongSeries(f));
 
     const int mark = m_sim.Log().size();
-    QVERIFY(m_sim.SetMode("delay 0.5 SendReading"));
+    QVERIFY(m_sim.SetMode("delay 0.3 SendReading"));
     f.Action(KeyUpload)->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !Calls(LogSince(mark), "SendReading").isEmpty(); }, 15000));
     QVERIFY(f.window->UploadEngine()->IsUploading());
@@ -501,7 +505,7 @@ void SharingCommandsTest::exitWhileUploadingEndsTheUpload()
     // Nothing more reaches the service: the engine has gone. There is no
     // event to wait for; the time of the answer held back, and some.
     const int calls = LogSince(mark).size();
-    QTest::qWait(700);
+    QTest::qWait(500);
     QCOMPARE(LogSince(mark).size(), calls);
     QCOMPARE(Calls(LogSince(mark), "SendReading").size(), 1);
 }

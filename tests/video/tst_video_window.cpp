@@ -26,6 +26,14 @@
 
 namespace {
 
+QString Listed(const QList<int>& values)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts.join(QStringLiteral(", "));
+}
+
 struct VideoWindowFixture {
     TestStore data;
     CScriptedPrompts prompts;
@@ -76,9 +84,11 @@ private slots:
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         QList<int> sliderValues;
-        // While it plays: a stopped player may report its position back at 0.
+        // While it plays, up to its end: a player that stops reports its
+        // position back at 0, on a loaded machine before its state changes.
         connect(f.form().horizontalSlider, &QSlider::valueChanged, this, [&](int v) {
-            if (f.window->Player()->state() == QMediaPlayer::PlayingState)
+            const bool ended = !sliderValues.isEmpty() && sliderValues.last() >= f.form().horizontalSlider->maximum();
+            if (f.window->Player()->state() == QMediaPlayer::PlayingState && !ended)
                 sliderValues << v;
         });
         QSignalSpy played(f.window->PlayerSurface(), &CVideoSurface_Player::frameArived);
@@ -109,7 +119,7 @@ private slots:
         QVERIFY(!f.window->PlayerPicture()->pixmap(Qt::ReturnByValue).isNull());
         // The slider went up with the position, never back.
         QVERIFY2(sliderValues.size() >= 2, qPrintable(QString::number(sliderValues.size())));
-        QVERIFY(std::is_sorted(sliderValues.begin(), sliderValues.end()));
+        QVERIFY2(std::is_sorted(sliderValues.begin(), sliderValues.end()), qPrintable(Listed(sliderValues)));
         QVERIFY(sliderValues.last() >= f.form().horizontalSlider->maximum() - 1);
     }
 

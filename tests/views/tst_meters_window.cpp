@@ -137,7 +137,7 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
         // The oxygen sensor comes with its companion: four sensors in the set-up.
-        QCOMPARE(f.SelectReportedSensors(10, 300), 4); // 100 a second for 3 seconds
+        QCOMPARE(f.SelectReportedSensors(10, 100), 4); // 100 a second for a second
         QCOMPARE(f.setup.m_SelectedSensorList[1]->m_SensorSlot, CompanionSlot);
         NameMeasurements(f);
         ViewsArea area(f.hub);
@@ -164,11 +164,11 @@ private slots:
         QCOMPARE(voltage->m_Kind, VoltageSlot);
         QCOMPARE(microphone->m_Kind, MicrophoneSlot);
         QCOMPARE(w.View()->currentKey(), microphone->m_Key);
-        QCOMPARE(microphone->GetSampleCount(), 300);
+        QCOMPARE(microphone->GetSampleCount(), 100);
         // It moved with the run, and shows the last sample.
         QVERIFY(angles.size() > 1);
         QVERIFY(std::count_if(angles.begin(), angles.end(), [&](double a) { return a != angles.first(); }) > 0);
-        const double last = microphone->GetYSample(299);
+        const double last = microphone->GetYSample(99);
         const CAnalogMeter* dial = w.View()->analogMeter();
         QCOMPARE(dial->needleAngle(), (last - dial->minimum()) / (dial->maximum() - dial->minimum()) * 180.0);
         w.Button("btn_digital")->click();
