@@ -68,7 +68,8 @@ set(VELMO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QVector> <QMap> <Q
 set(VELMO_PCH_GUI ${VELMO_PCH_CORE} <QColor> <QFont> <QImage> <QPainter>)
 set(VELMO_PCH_WIDGETS ${VELMO_PCH_GUI} <QWidget> <QDialog> <QPushButton> <QLabel> <QComboBox> <QMenu>
   <QMdiSubWindow>)
-# Below this many sources a library's own precompiled header costs more than it saves.
+# Below this many compiler runs (sources, or batches) a library's own
+# precompiled header costs more than it saves.
 set(VELMO_PCH_MIN_SOURCES 5)
 
 function(velmo_library_headers target sources deps)
@@ -89,6 +90,13 @@ function(velmo_library_headers target sources deps)
   set_target_properties(${target} PROPERTIES VELMO_QT_LEVEL ${level})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
+  # A batched library runs the compiler once per batch: a library of few
+  # batches reads the headers in each faster than it makes them precompiled.
+  if(VELMO_UNITY_BUILD AND VELMO_UNITY_BATCH_SIZE GREATER 0)
+    math(EXPR count "(${count} + ${VELMO_UNITY_BATCH_SIZE} - 1) / ${VELMO_UNITY_BATCH_SIZE}")
+  elseif(VELMO_UNITY_BUILD)
+    set(count 1)
+  endif()
   if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${VELMO_PCH_${level}})
   endif()
