@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -36,8 +37,19 @@ private:
 };
 
 
+// The processor time the calling thread has used, in nanoseconds.
+inline qint64 ThreadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // A 1 ms timer on the GUI thread: the longest it came late between two ticks
-// is the worst time the thread went without handling events.
+// is the worst time the thread went without handling events. Beside it, the
+// most processor time the thread used between two ticks: the work of the
+// worst stall apart from the time the thread waited for a processor, a figure
+// a loaded machine does not inflate.
 class LatencyProbe
 {
 public:
@@ -46,9 +58,13 @@ public:
         m_Timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
             const qint64 now = m_Clock.elapsed();
-            if (m_LastTick >= 0)
+            const qint64 cpu = ThreadCpuNs();
+            if (m_LastTick >= 0) {
                 m_WorstMs = std::max(m_WorstMs, now - m_LastTick - 1);
+                m_WorstCpuNs = std::max(m_WorstCpuNs, cpu - m_LastCpuNs);
+            }
             m_LastTick = now;
+            m_LastCpuNs = cpu;
         });
     }
     void Start()
@@ -59,12 +75,15 @@ public:
     }
     void Stop() { m_Timer.stop(); }
     qint64 WorstMs() const { return m_WorstMs; }
+    double WorstCpuMs() const { return m_WorstCpuNs / 1e6; }
 
 private:
     QTimer m_Timer;
     QElapsedTimer m_Clock;
     qint64 m_LastTick = -1;
+    qint64 m_LastCpuNs = 0;
     qint64 m_WorstMs = 0;
+    qint64 m_WorstCpuNs = 0;
 };
 
 struct LiveRunEnd {

@@ -14,10 +14,12 @@
 // Then a live run through the real logic manager: the simulated wireless
 // logger streams 4 series back to back (fast mode) into a graph that follows
 // the run, and the GUI thread's worst event-loop latency is measured with a
-// 1 ms timer, as bench_wireless_ingest does; first once with no graph
-// following the run (the baseline: what the rest of the program costs the
-// GUI thread), then the given number of runs with the graph. The last
-// followed run is saved as graph-live-run.png in the working folder.
+// 1 ms timer, as bench_wireless_ingest does, beside the most processor time
+// the thread spent between two of its ticks (which a busy machine's waits for
+// a processor do not inflate); first once with no graph following the run (the
+// baseline: what the rest of the program costs the GUI thread), then the
+// given number of runs with the graph. The last followed run is saved as
+// graph-live-run.png in the working folder.
 //
 // Then export to CSV, copy and print of a graph of two plots holding 10,000,000
 // samples each: the time of each, and for the export the longest stretch the
@@ -469,12 +471,7 @@ int main(int argc, char** argv)
             qint64 mostCpuNs = 0;
             bool inside = false;
             std::vector<double> cpuMs; // of every paint
-            static qint64 CpuNs()
-            {
-                timespec now {};
-                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-            }
+            static qint64 CpuNs() { return ThreadCpuNs(); }
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 if (event->type() != QEvent::Paint || inside)
@@ -497,9 +494,12 @@ int main(int argc, char** argv)
 
         std::printf("\nlive runs: %d series, %d instants each, simulator streaming back to back\n", Channels, instants);
         std::printf("  run                     ended   seconds  samples/s per series  paints  longest (most processor "
-                    "time)  notices  GUI worst latency  GUI processor: a paint (median), per second of run\n");
+                    "time)  notices  GUI worst latency (processor time)  GUI processor: a paint (median), per second "
+                    "of run\n");
         std::vector<qint64> worst;
+        std::vector<double> worstCpu;
         qint64 baseline = 0;
+        double baselineCpu = 0.0;
         for (int r = 0; r <= liveRuns; ++r) {
             // Run 0 is the baseline: no graph follows it.
             area.SetCurrentGraphWindow(r == 0 ? nullptr : graph);
@@ -522,15 +522,20 @@ int main(int argc, char** argv)
                         stored += series->GetSampleCount();
             const QByteArray name
                 = r == 0 ? QByteArray("baseline (no graph)") : "with the graph " + QByteArray::number(r);
-            std::printf("  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms          "
-                        "%5.1f ms, %5.0f ms/s\n",
+            std::printf(
+                "  %-22s  %-5s  %7.2f  %20.0f  %6d  %4.0f ms (%4.1f ms)            %7lld  %6lld ms (%4.1f ms)    "
+                "               %5.1f ms, %5.0f ms/s\n",
                 name.constData(), end.ended ? "yes" : "NO", end.seconds, stored / end.seconds / Channels, paints,
                 counter.longestNs / 1e6, counter.mostCpuNs / 1e6, static_cast<long long>(notices),
-                static_cast<long long>(probe.WorstMs()), FiguresOf(counter.cpuMs).median, guiCpuMs / end.seconds);
-            if (r == 0)
+                static_cast<long long>(probe.WorstMs()), probe.WorstCpuMs(), FiguresOf(counter.cpuMs).median,
+                guiCpuMs / end.seconds);
+            if (r == 0) {
                 baseline = probe.WorstMs();
-            else
+                baselineCpu = probe.WorstCpuMs();
+            } else {
                 worst.push_back(probe.WorstMs());
+                worstCpu.push_back(probe.WorstCpuMs());
+            }
             if (r == liveRuns) {
                 image = QImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
                 Repaint(graph, image);
@@ -542,10 +547,14 @@ int main(int argc, char** argv)
                 store.DeleteDataFolder(run->m_Key);
         }
         std::sort(worst.begin(), worst.end());
+        std::sort(worstCpu.begin(), worstCpu.end());
         std::printf("  GUI worst latency with the graph: median %lld ms, worst %lld ms; baseline %lld ms   (goal: < 20 "
                     "ms every run, at >= 100000 samples/s per series)\n",
             static_cast<long long>(worst[worst.size() / 2]), static_cast<long long>(worst.back()),
             static_cast<long long>(baseline));
+        std::printf("  the most processor time between two ticks, apart from waits for a processor: median %.1f ms, "
+                    "worst %.1f ms; baseline %.1f ms\n",
+            worstCpu[worstCpu.size() / 2], worstCpu.back(), baselineCpu);
         std::printf("  the last followed run: graph-live-run.png\n");
         graph->removeEventFilter(&counter);
         logic->ExitLogicManager();

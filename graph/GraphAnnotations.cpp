@@ -1,65 +1,38 @@
-// Text annotations: a yellow label tied to one sample of a plot by a leader
-// line, added at the first cursor, moved, edited and removed with the mouse.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphAnnotations.h"
 
 #include "core/DataManager.h"
 #include "drawing/Drawing.h"
-#include "graph/AddAnnotationDialog.h"
 #include "graph/BoxPlacement.h"
-#include "windowbase/PromptService.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/ValueMapping.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-QPoint CGraphWindow::SamplePixel(int plotIndex, int index)
+using ValueMapping::RealXToPtX;
+using ValueMapping::RealYToPtY;
+
+QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
 {
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* series = GetDataBranch(plotIndex);
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_model.graphType == 2) {
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+    if (m_graph.model.graphType == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_model.xMin, m_model.xMax, m_plotRect),
-        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_plotRect));
+    return QPoint(RealXToPtX(float(x), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+        RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
 }
 
-void CGraphWindow::OnAddAnnotation()
+void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
 {
-    if (m_model.cursorPlot < 0 || m_model.cursorPlot >= m_model.plots.size())
-        return;
-    CAddAnnotationDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
-    if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
-        return;
-    CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = m_model.cursorSample;
-    annotation.m_text = dialog.m_annotationText;
-    // Radians: the label sits up and to the right of its sample.
-    annotation.m_angle = 45.0;
-    annotation.m_distance = 60.0;
-    CGraphPlot plot = GetPlot(m_model.cursorPlot);
-    plot.AddAnnotation(annotation);
-    UpdatePlot(plot, m_model.cursorPlot);
-    notifyHasNewDataToSave();
-    update();
-}
-
-void CGraphWindow::OnMoveAnnotation()
-{
-    m_interaction.mouseMode = m_interaction.mouseMode != 10 ? 10 : 0;
-    UpdateButtons();
-    RepaintGraph(0);
-}
-
-void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
-{
-    CGraphPlot plot = GetPlot(i);
-    if (plot.m_key == -1 || !GetDataBranch(i))
+    CGraphPlot plot = m_graph.model.Plot(i);
+    if (plot.m_key == -1 || !m_graph.SeriesOfPlot(i))
         return;
     CGraphTextAnnotation a = plot.GetAnnoation(j);
     const QPoint anchor = SamplePixel(i, a.m_sampleIndex);
@@ -81,14 +54,14 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     box.adjust(-2, -2, 2, 2);
     // A label placed over another one drawn before it stacks beside it; the
     // leader then runs to where the label is.
-    const QRect placed = MoveClearOf(box, QRect(), m_interaction.drawnAnnotationRects);
+    const QRect placed = MoveClearOf(box, QRect(), m_drawn);
     painter->setPen(QPen(Qt::black, 1));
     if (placed == box)
         painter->drawLine(px, py, int(std::trunc(px + s * r)), int(std::trunc(py - c * r)));
     else
         painter->drawLine(anchor, placed.center());
     box = placed;
-    m_interaction.drawnAnnotationRects << box;
+    m_drawn << box;
     painter->setBrush(QBrush(Qt::yellow, Qt::SolidPattern));
     painter->setPen(QPen(Qt::lightGray, 1));
     painter->drawRoundedRect(box, 1, 1, Qt::AbsoluteSize);
@@ -99,9 +72,9 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
         a.m_textRect = box;
         plot.m_annotations[j] = a;
-        UpdatePlot(plot, i);
+        m_graph.model.plots[i] = plot;
     }
-    if (m_interaction.mouseMode == 10) {
+    if (m_graph.interaction.mouseMode == 10) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
@@ -112,88 +85,81 @@ void CGraphWindow::Draw1Annotation(QPainter* painter, int j, int i, bool)
     }
 }
 
-void CGraphWindow::DrawAnnotations(QPainter* painter)
+void CGraphAnnotations::Draw(QPainter* painter)
 {
-    m_interaction.drawnAnnotationRects.clear();
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        if (!m_model.plots.at(i).m_visible)
+    m_drawn.clear();
+    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+        if (!m_graph.model.plots.at(i).m_visible)
             continue;
-        for (int j = 0; j < m_model.plots.at(i).GetNumAnnotations(); ++j)
-            Draw1Annotation(
-                painter, j, i, j == m_interaction.selectedAnnotation && i == m_interaction.selectedAnnotationPlot);
+        for (int j = 0; j < m_graph.model.plots.at(i).GetNumAnnotations(); ++j)
+            DrawOne(painter, j, i);
     }
 }
 
-int CGraphWindow::PtInAnnotation(QPoint point, int& annotation)
+CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    return m_model.AnnotationAt(point, annotation);
-}
-
-void CGraphWindow::PressOnAnnotation(QPoint point, bool doubleClick)
-{
-    m_interaction.selectedAnnotationPlot = PtInAnnotation(point, m_interaction.selectedAnnotation);
-    if (m_interaction.selectedAnnotationPlot == -1) {
-        m_interaction.pressPoint = m_interaction.lastMousePoint = point;
-        return;
+    m_graph.interaction.selectedAnnotationPlot
+        = m_graph.model.AnnotationAt(point, m_graph.interaction.selectedAnnotation);
+    if (m_graph.interaction.selectedAnnotationPlot == -1) {
+        m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
+        return Press::Nothing;
     }
-    CGraphPlot plot = GetPlot(m_interaction.selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
     if (doubleClick) {
-        CAddAnnotationDialog dialog(this);
-        dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
-        dialog.SetEditText(a.m_text);
-        if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
-            a.m_text = dialog.m_annotationText;
-            plot.m_annotations[m_interaction.selectedAnnotation] = a;
-            UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
-            notifyHasNewDataToSave();
+        Press done = Press::Nothing;
+        if (m_questions.edit(a.m_text)) {
+            plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+            done = Press::Edited;
         }
-        m_interaction.selectedAnnotationPlot = -1;
-        m_interaction.selectedAnnotation = -1;
-        return;
+        m_graph.interaction.selectedAnnotationPlot = -1;
+        m_graph.interaction.selectedAnnotation = -1;
+        return done;
     }
     const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
     if (handle.contains(point)) {
-        if (m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
-            == QMessageBox::Yes) {
-            plot.RemoveAnnotation(m_interaction.selectedAnnotation);
-            UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
-            notifyHasNewDataToSave();
-            RepaintGraph(0);
+        Press done = Press::Nothing;
+        if (m_questions.confirmRemoval()) {
+            plot.RemoveAnnotation(m_graph.interaction.selectedAnnotation);
+            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+            done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
-        m_interaction.selectedAnnotationPlot = -1;
-        m_interaction.selectedAnnotation = -1;
-        m_interaction.annotationDragging = false;
-        return;
+        m_graph.interaction.selectedAnnotationPlot = -1;
+        m_graph.interaction.selectedAnnotation = -1;
+        m_graph.interaction.annotationDragging = false;
+        return done;
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_interaction.selectedAnnotation] = a;
-    UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
-    m_interaction.annotationDragging = true;
-    m_interaction.pressPoint = m_interaction.lastMousePoint = point;
+    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+    m_graph.interaction.annotationDragging = true;
+    m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
+    return Press::Nothing;
 }
 
-void CGraphWindow::DoDragAnnotation(QPoint point)
+bool CGraphAnnotations::Drag(QPoint point)
 {
-    if (point == m_interaction.lastMousePoint)
-        return;
-    m_interaction.lastMousePoint = point;
-    CGraphPlot plot = GetPlot(m_interaction.selectedAnnotationPlot);
-    if (m_interaction.selectedAnnotation < 0 || m_interaction.selectedAnnotation >= plot.GetNumAnnotations())
-        return;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_interaction.selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_interaction.selectedAnnotationPlot, a.m_sampleIndex);
+    if (point == m_graph.interaction.lastMousePoint)
+        return false;
+    m_graph.interaction.lastMousePoint = point;
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
+    if (m_graph.interaction.selectedAnnotation < 0
+        || m_graph.interaction.selectedAnnotation >= plot.GetNumAnnotations())
+        return false;
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
+    const QPoint anchor = SamplePixel(m_graph.interaction.selectedAnnotationPlot, a.m_sampleIndex);
     const int px = anchor.x();
     const int py = anchor.y();
     const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
     const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_interaction.pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_interaction.pressPoint.y()) - py;
+    const int dx = lx + (point.x() - m_graph.interaction.pressPoint.x()) - px;
+    const int dy = ly + (point.y() - m_graph.interaction.pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_interaction.selectedAnnotation] = a;
-    UpdatePlot(plot, m_interaction.selectedAnnotationPlot);
-    RepaintGraph(0);
+    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
+    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
 #include "graph/GraphAxesLayout.h"
+#include "graph/PlotLines.h"
 #include "graph/ScaleTicks.h"
 #include "graph/ValueMapping.h"
 #include "sensors/SensorInfo.h"
@@ -20,28 +21,7 @@
 
 #include <cmath>
 
-namespace {
-
 using namespace GraphAxes;
-
-// Draws lines with antialiasing off while it lives: grid lines stay one crisp pixel.
-class CrispLines
-{
-public:
-    explicit CrispLines(QPainter* painter)
-        : m_Painter(painter)
-        , m_Was(painter->testRenderHint(QPainter::Antialiasing))
-    {
-        m_Painter->setRenderHint(QPainter::Antialiasing, false);
-    }
-    ~CrispLines() { m_Painter->setRenderHint(QPainter::Antialiasing, m_Was); }
-
-private:
-    QPainter* m_Painter;
-    bool m_Was;
-};
-
-} // namespace
 
 // ---------------------------------------------------------------- mapping
 
@@ -182,21 +162,15 @@ int CGraphWindow::DrawYScale(QPainter* painter, QRect& scale, bool left, int plo
     for (const YScaleTick& tick : layout.ticks) {
         if (tick.labelled) {
             DrawYOneTick(painter, tick, left, scale);
-            if (left) {
-                CrispLines crisp(painter);
-                painter->setPen(gridOrange);
-                painter->drawLine(area.left(), tick.y, area.right(), tick.y);
-            }
+            if (left)
+                DrawCrispLine(*painter, area.left(), tick.y, area.right(), tick.y, gridOrange);
         }
         if (tick.midInside) {
-            CrispLines crisp(painter);
             if (left) {
-                painter->setPen(Qt::gray);
-                painter->drawLine(scale.right() - 1, tick.mid, scale.right() - 3, tick.mid);
-                painter->drawLine(area.left(), tick.mid, area.right(), tick.mid);
+                DrawCrispLine(*painter, scale.right() - 1, tick.mid, scale.right() - 3, tick.mid, Qt::gray);
+                DrawCrispLine(*painter, area.left(), tick.mid, area.right(), tick.mid, Qt::gray);
             } else {
-                painter->setPen(Qt::black);
-                painter->drawLine(scale.left(), tick.mid, scale.left() + 2, tick.mid);
+                DrawCrispLine(*painter, scale.left(), tick.mid, scale.left() + 2, tick.mid, Qt::black);
             }
         }
     }
@@ -278,19 +252,14 @@ void CGraphWindow::DrawXScale(QPainter* painter, QRect& area)
             if (m_plotRect.left() <= x && x < m_plotRect.right()) {
                 qint16 stepWidth = qint16(qBound(-32768, dx, 32767));
                 DrawXOneTick(painter, qint16(x), value, &stepWidth, m_plotRect);
-                CrispLines crisp(painter);
-                painter->setPen(gridBlue);
-                painter->drawLine(x, m_plotRect.top(), x, m_plotRect.bottom());
+                DrawCrispLine(*painter, x, m_plotRect.top(), x, m_plotRect.bottom(), gridBlue);
             }
             const int mid = int(std::trunc(x - dx / 2.0));
             if (mid > m_plotRect.left() && mid < m_plotRect.right()) {
-                CrispLines crisp(painter);
-                if (!bars) {
-                    painter->setPen(xScaleTextColor);
-                    painter->drawLine(mid, m_plotRect.bottom() + 2, mid, m_plotRect.bottom() + 4);
-                }
-                painter->setPen(gridBlue);
-                painter->drawLine(mid, m_plotRect.top(), mid, m_plotRect.bottom());
+                if (!bars)
+                    DrawCrispLine(
+                        *painter, mid, m_plotRect.bottom() + 2, mid, m_plotRect.bottom() + 4, xScaleTextColor);
+                DrawCrispLine(*painter, mid, m_plotRect.top(), mid, m_plotRect.bottom(), gridBlue);
             }
         }
     }

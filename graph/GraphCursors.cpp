@@ -1,15 +1,11 @@
-// The two cursors: finding the plot and sample under the mouse, placing the
-// cursors by a click, from the tool bar or for a new result, dragging them,
-// and drawing them. Every position found becomes a sample index counted from
-// the series' first sample and kept inside the series.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphCursors.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/SeriesSummary.h"
 #include "graph/ValueMapping.h"
-
-#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -18,11 +14,15 @@ namespace {
 
 constexpr float Missing = float(NoSampleValue);
 
+using ValueMapping::RealXToPtX;
+using ValueMapping::RealYToPtY;
+using ValueMapping::XPtToRealX;
+
 } // namespace
 
 // ---------------------------------------------------------------- point search
 
-float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
+float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
 {
     const int n = series->GetSampleCount();
     if (n == 0) {
@@ -31,7 +31,7 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
     }
     const double t = series->m_SampleInterval;
     // Rising X: past x and the tolerance nothing further can match.
-    const bool rising = Summary(series)->XAscending();
+    const bool rising = m_graph.lookup.summary(series)->XAscending();
     for (int i = std::max(start, 0); i < n; ++i) {
         const float xi = float(series->GetXSample(i));
         const double gap = double(xi) * t - double(x) * t;
@@ -45,34 +45,25 @@ float CGraphWindow::FindMatchingY(CDataBranch* series, float x, float tolerance,
     return Missing;
 }
 
-float CGraphWindow::FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
+CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 {
-    return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
-}
-
-float CGraphWindow::FindNearestY(CDataBranch* series, float value, int& index)
-{
-    return CGraphInteraction::FindNearestY(*series, value, index);
-}
-
-CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
-{
-    const float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
+    const float x = XPtToRealX(point->x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
     int c = 1;
-    if (m_model.graphType == 1 || m_model.graphType == 3)
+    if (m_graph.model.graphType == 1 || m_graph.model.graphType == 3)
         c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
-    const float pixelSpan = std::fabs(XPtToRealX(point->x() + 1, m_model.xMin, m_model.xMax, m_plotRect) - x);
+    const float pixelSpan
+        = std::fabs(XPtToRealX(point->x() + 1, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea) - x);
     int best = 9999999;
     int found = -1;
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        const CGraphPlot& plot = m_model.plots.at(i);
-        CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
+    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+        const CGraphPlot& plot = m_graph.model.plots.at(i);
+        CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
-        const float tolerance = m_model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
+        const float tolerance = m_graph.model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
         const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
-        const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_plotRect);
+        const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_graph.plotArea);
         const int distance = std::abs(py - point->y());
         if (distance < best) {
             best = distance;
@@ -82,28 +73,28 @@ CGraphPlot CGraphWindow::FindNearestPlot(QPoint* point, int& plotIndex)
     if (found < 0)
         return CGraphPlot();
     plotIndex = found;
-    return m_model.plots.at(found);
+    return m_graph.model.plots.at(found);
 }
 
-CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
+CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
-    if (m_model.xPlot.m_key == -1 || !xSeries)
+    CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
+    if (m_graph.model.xPlot.m_key == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
     sampleIndex = -1;
     QVector<double> xValues;
     xSeries->CopySamples(0, -1, nullptr, &xValues);
     double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        const CGraphPlot& plot = m_model.plots.at(i);
-        CDataBranch* series = plot.m_visible ? GetDataBranch(i) : nullptr;
+    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+        const CGraphPlot& plot = m_graph.model.plots.at(i);
+        CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
         series->CopySamples(0, -1, nullptr, &y);
-        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_model.xMin, m_model.xMax, m_plotRect);
-        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_plotRect);
+        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_graph.plotArea);
         for (int j = 0; j < y.size(); ++j) {
             const double px = xAxis.Map(float(j < xValues.size() ? xValues[j] : 0.0)) - point->x();
             const double py = yAxis.Map(float(y[j])) - point->y();
@@ -115,214 +106,261 @@ CGraphPlot CGraphWindow::FindNearestXYPlot(QPoint* point, int& plotIndex, int& s
             }
         }
     }
-    return plotIndex < 0 ? CGraphPlot() : m_model.plots.at(plotIndex);
+    return plotIndex < 0 ? CGraphPlot() : m_graph.model.plots.at(plotIndex);
 }
 
 // ---------------------------------------------------------------- placing and removing
 
-void CGraphWindow::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
+void CGraphCursors::SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point)
 {
-    if (m_model.graphType == 3)
+    if (m_graph.model.graphType == 3)
         return;
-    CDataBranch* xSeries = m_model.graphType == 2 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
+    CDataBranch* xSeries = m_graph.model.graphType == 2 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
-        if (m_model.graphType == 2)
+        if (m_graph.model.graphType == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
         return float(series->GetXSample(i));
     };
 
     if (plotIndex != -1) {
-        CDataBranch* series = GetDataBranch(plotIndex);
+        CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
         // An empty series has no sample to carry a cursor.
-        if (series && series->GetSampleCount() > 0 && m_model.plots.at(plotIndex).m_visible) {
-            m_model.cursorPlot = plotIndex;
+        if (series && series->GetSampleCount() > 0 && m_graph.model.plots.at(plotIndex).m_visible) {
+            m_graph.model.cursorPlot = plotIndex;
             const int i = CGraphInteraction::ClampSample(*series, series->GetSampleCount() / 2 + 1);
-            m_model.cursorSample = i;
-            m_model.cursorX = xOf(series, i);
-            m_model.cursorY = float(series->GetYSample(i));
+            m_graph.model.cursorSample = i;
+            m_graph.model.cursorX = xOf(series, i);
+            m_graph.model.cursorY = float(series->GetYSample(i));
         }
-        m_interaction.mouseMode = 0;
+        m_graph.interaction.mouseMode = 0;
         return;
     }
     if (useLeftPlot) {
-        CDataBranch* series = GetDataBranch(m_model.leftScalePlot);
+        CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.leftScalePlot);
         if (series && series->GetSampleCount() > 0) {
-            m_model.cursorPlot = m_model.leftScalePlot;
+            m_graph.model.cursorPlot = m_graph.model.leftScalePlot;
             int i = 0;
-            if (m_model.graphType == 2) {
+            if (m_graph.model.graphType == 2) {
                 if (xSeries)
-                    FindNearestY(xSeries, (m_model.xMax + m_model.xMin) * 0.5f, i);
+                    CGraphInteraction::FindNearestY(*xSeries, (m_graph.model.xMax + m_graph.model.xMin) * 0.5f, i);
             } else {
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
-                const float hi = std::min(m_model.xMax, last);
+                const float hi = std::min(m_graph.model.xMax, last);
                 // The middle of the visible part of the data, counted from the first sample.
-                const float x = m_model.xMin + (hi - m_model.xMin) * 0.5f + 1.0f;
+                const float x = m_graph.model.xMin + (hi - m_graph.model.xMin) * 0.5f + 1.0f;
                 i = CGraphInteraction::Trunc(double(x) - series->GetXSample(0));
             }
             i = CGraphInteraction::ClampSample(*series, i);
-            m_model.cursorSample = i;
-            m_model.cursorX = xOf(series, i);
-            m_model.cursorY = float(series->GetYSample(i));
+            m_graph.model.cursorSample = i;
+            m_graph.model.cursorX = xOf(series, i);
+            m_graph.model.cursorY = float(series->GetYSample(i));
         }
-        m_interaction.mouseMode = 0;
+        m_graph.interaction.mouseMode = 0;
         return;
     }
     if (!point) {
-        m_model.cursorPlot = -1;
-        m_interaction.cursorSampleDistance = 0;
+        m_graph.model.cursorPlot = -1;
+        m_graph.interaction.cursorSampleDistance = 0;
         return;
     }
     int found = -1;
     int sample = -1;
     const CGraphPlot plot
-        = m_model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
+        = m_graph.model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
-        CDataBranch* series = GetDataBranch(found);
+        CDataBranch* series = m_graph.SeriesOfPlot(found);
         if (series && series->GetSampleCount() > 0) {
-            m_model.cursorPlot = found;
-            if (m_model.graphType == 2) {
+            m_graph.model.cursorPlot = found;
+            if (m_graph.model.graphType == 2) {
                 const int j = CGraphInteraction::ClampSample(*series, sample);
-                m_model.cursorSample = j;
-                m_model.cursorX = xOf(series, j);
-                m_model.cursorY = float(series->GetYSample(j));
+                m_graph.model.cursorSample = j;
+                m_graph.model.cursorX = xOf(series, j);
+                m_graph.model.cursorY = float(series->GetYSample(j));
             } else {
-                float x = XPtToRealX(point->x(), m_model.xMin, m_model.xMax, m_plotRect);
+                float x = XPtToRealX(point->x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
                 // A click right of the data lands on the last sample.
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 if (x > last)
                     x = last;
                 const int start = std::max(CGraphInteraction::Trunc(x) - 2, 1);
                 int j = 0;
-                FindMatchingTimeY(series, x, j, start);
+                CGraphInteraction::FindMatchingTimeY(*series, x, j, start);
                 j = CGraphInteraction::ClampSample(*series, j);
-                m_model.cursorSample = j;
-                m_model.cursorX = float(series->GetXSample(j));
-                m_model.cursorY = float(series->GetYSample(j));
+                m_graph.model.cursorSample = j;
+                m_graph.model.cursorX = float(series->GetXSample(j));
+                m_graph.model.cursorY = float(series->GetYSample(j));
             }
         }
     }
-    m_interaction.mouseMode = 0;
+    m_graph.interaction.mouseMode = 0;
 }
 
-void CGraphWindow::SelectCursor2Plot(QPoint*, bool remove)
+void CGraphCursors::SelectSecond(bool remove)
 {
-    if (m_model.graphType == 3)
+    if (m_graph.model.graphType == 3)
         return;
-    CDataBranch* series = m_model.cursorPlot == -1 ? nullptr : GetDataBranch(m_model.cursorPlot);
-    if (remove || m_model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
-        m_model.cursor2Plot = -1;
-        m_interaction.cursorSampleDistance = 0;
-        m_model.cursor2Sample = -1;
+    CDataBranch* series = m_graph.model.cursorPlot == -1 ? nullptr : m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
+    if (remove || m_graph.model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
+        m_graph.model.cursor2Plot = -1;
+        m_graph.interaction.cursorSampleDistance = 0;
+        m_graph.model.cursor2Sample = -1;
         return;
     }
-    m_model.cursor2Plot = m_model.cursorPlot;
+    m_graph.model.cursor2Plot = m_graph.model.cursorPlot;
     const int n = series->GetSampleCount();
     int j = 0;
-    if (m_model.graphType == 2) {
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+    if (m_graph.model.graphType == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
-        j = CGraphInteraction::ClampSample(*series, m_model.cursorSample + (m_model.cursorSample < xCount - 1 ? 1 : 0));
-        m_model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
+        j = CGraphInteraction::ClampSample(
+            *series, m_graph.model.cursorSample + (m_graph.model.cursorSample < xCount - 1 ? 1 : 0));
+        m_graph.model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
-        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_model.xMax));
-        const float lo = std::max(float(firstX), m_model.xMin);
-        const int kept = m_model.cursorSample + m_interaction.cursorSampleDistance;
-        if (m_model.cursor2Sample >= 0 && m_model.cursor2Sample < hi && m_interaction.cursorSampleDistance != 0
-            && kept >= 0 && kept < n) {
+        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_graph.model.xMax));
+        const float lo = std::max(float(firstX), m_graph.model.xMin);
+        const int kept = m_graph.model.cursorSample + m_graph.interaction.cursorSampleDistance;
+        if (m_graph.model.cursor2Sample >= 0 && m_graph.model.cursor2Sample < hi
+            && m_graph.interaction.cursorSampleDistance != 0 && kept >= 0 && kept < n) {
             j = kept;
         } else {
             // Half-way between the first cursor (or the visible data's left
             // edge, whichever lies further right) and the visible data's right edge.
             const int m
-                = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_model.cursorSample));
+                = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_graph.model.cursorSample));
             j = CGraphInteraction::Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
         j = CGraphInteraction::ClampSample(*series, j);
-        m_model.cursor2X = float(series->GetXSample(j));
+        m_graph.model.cursor2X = float(series->GetXSample(j));
     }
-    m_model.cursor2Y = float(series->GetYSample(j));
-    m_model.cursor2Sample = j;
-    m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
+    m_graph.model.cursor2Y = float(series->GetYSample(j));
+    m_graph.model.cursor2Sample = j;
+    m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
 }
 
-void CGraphWindow::OnCursor()
+void CGraphCursors::ToggleFirst()
 {
-    if (m_model.cursorPlot == -1) {
-        SelectCursorPlot(-1, true, nullptr);
+    if (m_graph.model.cursorPlot == -1) {
+        SelectFirst(-1, true, nullptr);
     } else {
-        SelectCursorPlot(-1, false, nullptr);
-        SelectCursor2Plot(nullptr, true);
+        SelectFirst(-1, false, nullptr);
+        SelectSecond(true);
     }
-    UpdateButtons();
-    RepaintGraph(0);
 }
 
-void CGraphWindow::OnCursor2()
+bool CGraphCursors::PlaceByClick(QPoint point)
 {
-    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
-    RepaintGraph(0);
-    UpdateButtons();
+    if (!m_graph.plotArea.contains(point) || m_graph.model.cursorPlot != -1 || m_graph.model.plots.isEmpty())
+        return false;
+    SelectFirst(-1, false, &point);
+    return true;
 }
 
-void CGraphWindow::DoDragCursor(QPoint point)
+int CGraphCursors::GrabAt(QPoint point)
+{
+    auto near = [point](QPoint at) { return std::abs(point.x() - at.x()) <= 5 && std::abs(point.y() - at.y()) <= 5; };
+    CGraphInteraction& tools = m_graph.interaction;
+    tools.draggedCursor = 0;
+    if (m_graph.model.cursorPlot != -1 && near(tools.cursorPoint))
+        tools.draggedCursor = 1;
+    if (m_graph.model.cursor2Plot != -1 && near(tools.cursor2Point))
+        tools.draggedCursor = 2;
+    if (tools.draggedCursor != 0)
+        tools.pressPoint = point;
+    return tools.draggedCursor;
+}
+
+bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2)
+{
+    SelectFirst(-1, false, nullptr);
+    SelectSecond(true);
+    if (m_graph.model.graphType == 3 || plotIndex < 0 || plotIndex >= m_graph.model.plots.size()
+        || !m_graph.model.plots.at(plotIndex).m_visible)
+        return false;
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    if (!series || series->GetSampleCount() == 0)
+        return false;
+    const CDataBranch* xSeries
+        = m_graph.model.graphType == 2 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
+    auto xOf = [&](int i) {
+        if (m_graph.model.graphType == 2)
+            return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
+        return float(series->GetXSample(i));
+    };
+    m_graph.model.cursorPlot = plotIndex;
+    m_graph.model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
+    m_graph.model.cursorX = xOf(m_graph.model.cursorSample);
+    m_graph.model.cursorY = float(series->GetYSample(m_graph.model.cursorSample));
+    // The second cursor always sits on the first cursor's plot.
+    if (plot2Index == plotIndex && sample2 >= 0) {
+        m_graph.model.cursor2Plot = plotIndex;
+        m_graph.model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
+        m_graph.model.cursor2X = xOf(m_graph.model.cursor2Sample);
+        m_graph.model.cursor2Y = float(series->GetYSample(m_graph.model.cursor2Sample));
+        m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
+    }
+    return true;
+}
+
+bool CGraphCursors::Drag(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
-    if (m_model.graphType != 2) {
-        const CDataBranch* current = GetDataBranch(m_model.cursorPlot);
-        const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
+    if (m_graph.model.graphType != 2) {
+        const CDataBranch* current = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
+        const float x = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
-            return;
+            return false;
     }
     int found = -1;
     int sample = -1;
     const CGraphPlot nearest
-        = m_model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0 && found != m_model.cursorPlot) {
-        SelectCursorPlot(-1, false, &point);
-        if (m_model.cursor2Plot != -1)
-            SelectCursor2Plot(nullptr, false);
+        = m_graph.model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
+    if (m_graph.interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0
+        && found != m_graph.model.cursorPlot) {
+        SelectFirst(-1, false, &point);
+        if (m_graph.model.cursor2Plot != -1)
+            SelectSecond(false);
     }
-    CDataBranch* series = GetDataBranch(m_model.cursorPlot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
     if (!series || series->GetSampleCount() == 0)
-        return;
-    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
-    const float x = XPtToRealX(point.x(), m_model.xMin, m_model.xMax, m_plotRect);
+        return false;
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursorPlot);
+    const float x = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
     const int n = series->GetSampleCount();
     const double firstX = series->GetXSample(0);
     int j = 0;
     float newX = 0.0f;
-    if (m_model.graphType == 2) {
+    if (m_graph.model.graphType == 2) {
         if (sample < 0)
-            return;
+            return false;
         j = CGraphInteraction::ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
-            return;
-        FindMatchingTimeY(series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
+            return false;
+        CGraphInteraction::FindMatchingTimeY(*series, x, j, x - 3.0f > 0.0f ? CGraphInteraction::Trunc(x - 3.0f) : 0);
         j = CGraphInteraction::ClampSample(*series, j);
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
-    const QPoint pixel(
-        RealXToPtX(newX, m_model.xMin, m_model.xMax, m_plotRect), RealYToPtY(newY, plot.m_min, plot.m_max, m_plotRect));
-    if (m_interaction.draggedCursor == 2) {
-        m_model.cursor2X = newX;
-        m_model.cursor2Y = newY;
-        m_model.cursor2Sample = j;
-        m_interaction.cursor2Point = pixel;
+    const QPoint pixel(RealXToPtX(newX, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+        RealYToPtY(newY, plot.m_min, plot.m_max, m_graph.plotArea));
+    if (m_graph.interaction.draggedCursor == 2) {
+        m_graph.model.cursor2X = newX;
+        m_graph.model.cursor2Y = newY;
+        m_graph.model.cursor2Sample = j;
+        m_graph.interaction.cursor2Point = pixel;
     } else {
-        m_model.cursorX = newX;
-        m_model.cursorY = newY;
-        m_model.cursorSample = j;
-        m_interaction.cursorPoint = pixel;
+        m_graph.model.cursorX = newX;
+        m_graph.model.cursorY = newY;
+        m_graph.model.cursorSample = j;
+        m_graph.interaction.cursorPoint = pixel;
     }
-    m_interaction.drawCursors = false;
-    if (m_model.cursor2Plot != -1)
-        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
-    RepaintGraph(4);
+    m_graph.interaction.drawCursors = false;
+    if (m_graph.model.cursor2Plot != -1)
+        m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
+    return true;
 }

@@ -114,11 +114,7 @@ void CGraphWindow::StartAfresh()
 {
     SetDataManager(nullptr);
     ClearAllPlots();
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
-        combo->hide();
-        combo->clear();
-    }
-    m_scaleComboPlots.clear();
+    m_choosers.Clear();
     m_model.xPlot.init();
     m_interaction.mouseMode = 0;
     m_model.xPlotIndex = -1;
@@ -218,7 +214,12 @@ void CGraphWindow::StartRunning()
         m_model.xPlot.m_color = xPlot.m_color;
         m_model.graphType = 2;
     }
-    RepaintGraph(0);
+    // The empty graph is painted when the event loop comes round, not here:
+    // the run's start brings other paints, and one pass of the loop drawing
+    // them all would stall it. The plot area is laid out now, for the combos.
+    UpdateInternalrect();
+    m_paintMode = 0;
+    update();
     m_repaintTimer->start(50);
     UpdateButtons();
     ResizeScaleCombos();
@@ -232,17 +233,23 @@ void CGraphWindow::UpdateNewData()
     // live repaints: the repaint then finds little left to read.
     for (int i = 0; i < m_model.plots.size(); ++i)
         Summary(GetDataBranch(i));
+    // The new ranges show at the repaint timer's next paint, at most 50 ms on:
+    // a paint of its own as well would often fall into the same pass of the
+    // event loop as the timer's, and stall it twice as long.
+    const bool timerPaints = m_repaintTimer->isActive();
     if (m_yRescalePending) {
         for (int i = 0; i < m_model.plots.size(); ++i)
             if (m_model.plots.at(i).m_autoScale)
                 AutoScaleYAxis(short(i), 0, 0, false, false);
-        update();
+        if (!timerPaints)
+            update();
         m_yRescalePending = false;
     }
     if (m_xRescalePending) {
         if (m_model.xPlot.m_autoScale)
             AutoScaleXAxis(LoggerIsRunning() || m_videoPlayback, 0);
-        update();
+        if (!timerPaints)
+            update();
         m_xRescalePending = false;
     }
 }

@@ -53,23 +53,12 @@ public:
     bool annotationDragging = false;
     bool predictMode = false;
 
-    // The read-outs as last drawn (empty or null when not drawn).
-    struct ReadoutBoxes {
-        QRect first; // the first cursor's, with its slope
-        QRect second;
-        QRect area;
-    };
+    // The titles as last drawn (null when not drawn).
     struct LegendRects {
         QRect left;
         QRect right;
     };
-    QString cursorText;
-    QString cursor2Text;
-    QString areaText;
-    ReadoutBoxes readoutBoxes;
     LegendRects legendRects;
-    // Annotation labels drawn in this paint, for the next label to keep clear of.
-    QVector<QRect> drawnAnnotationRects;
 
     // A value truncated toward zero into an int, far values held at the int
     // range and one that is not a number taken as 0.

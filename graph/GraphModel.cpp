@@ -1,5 +1,7 @@
 #include "graph/GraphModel.h"
 
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
 #include "core/RecordStream.h"
 #include "graph/ValueMapping.h"
 #include "windowbase/PradovalWindow.h"
@@ -202,4 +204,77 @@ CGraphModel::Read CGraphModel::ReadBlock(
     read.leftScalePlot = scalePlots[0];
     read.rightScalePlot = scalePlots[1];
     return read;
+}
+
+void CGraphModel::SelectScalePlots()
+{
+    leftScalePlot = -1;
+    rightScalePlot = -1;
+    for (int i = 0; i < plots.size(); ++i) {
+        if (!plots.at(i).m_visible)
+            continue;
+        if (leftScalePlot == -1) {
+            leftScalePlot = i;
+        } else {
+            rightScalePlot = i;
+            break;
+        }
+    }
+}
+
+void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
+{
+    if (axis == -1) {
+        xPlot.m_autoScale = autoscale;
+        xMin = std::min(a, b);
+        xMax = std::max(a, b);
+        return;
+    }
+    if (axis < 0 || axis >= plots.size() || plots.at(axis).m_key == -1 || !(a < b))
+        return;
+    CGraphPlot& plot = plots[axis];
+    plot.m_autoScale = autoscale;
+    plot.m_min = a;
+    plot.m_max = b;
+}
+
+void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
+{
+    if (xPlot.m_key != -1) {
+        for (int i = 0; i < plots.size(); ++i) {
+            if (plots.at(i).m_key != xPlot.m_key)
+                continue;
+            plots[i].m_visible = true;
+        }
+        xPlot.init();
+    }
+    if (!toTime && plot && index >= 0 && index < plots.size()) {
+        xPlot.m_key = plot->m_key;
+        xPlot.m_min = plot->m_min;
+        xPlot.m_max = plot->m_max;
+        xPlot.m_name = plot->m_name;
+        xPlot.m_unit = plot->m_unit;
+        xPlot.m_autoScale = plot->m_autoScale;
+        xPlot.m_color = plot->m_color;
+        // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
+        plot->m_visible = false;
+        plots[index] = *plot;
+    }
+}
+
+bool CGraphModel::AppendRead(const Read& read, const std::function<const CDataBranch*(int key)>& series)
+{
+    bool timer = false;
+    for (int i = 0; i < read.plots.size(); ++i) {
+        CGraphPlot plot = read.plots.at(i);
+        const CDataBranch* shown = read.plotsWhole.at(i) ? series(plot.m_key) : nullptr;
+        if (shown)
+            plot.m_rateCode = shown->m_RateCode;
+        plots.append(plot);
+        if (shown && shown->m_Kind == SpecialSensorTimer) {
+            graphType = 3;
+            timer = true;
+        }
+    }
+    return timer;
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class CDataBranch;
 class QDataStream;
 
 class CGraphModel
@@ -51,6 +52,19 @@ public:
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
 
+    // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
+    // whether it follows the data; a plot's range only when a < b.
+    void SetRange(int axis, float a, float b, bool autoscale);
+    // Makes plot (a copy of plot index) the X axis, or with toTime returns to
+    // the time axis; the plot that was the X axis shows again. The X axis is
+    // not drawn as a line, not auto-scaled, not on a Y scale: plot index (and
+    // *plot) is hidden. The graph kind, the X range and xPlotIndex are the
+    // caller's.
+    void SetXAxis(CGraphPlot* plot, bool toTime, int index);
+    // The first two visible plots take the left and right scales (-1 for
+    // none).
+    void SelectScalePlots();
+
     // A new, empty prediction curve in colour, on the first plot's range.
     void AddPredictCurve(const QColor& colour);
     // Appends (x, y) to the last curve; nothing left of X 0 or without a curve.
@@ -83,6 +97,11 @@ public:
         // The end tag was reached.
         bool complete = false;
     };
+    // Appends the plots of a block read back, each whole one with its
+    // series' rate code (a plot's record keeps none); a timer series among
+    // them makes this a bar graph (then true).
+    bool AppendRead(const Read& read, const std::function<const CDataBranch*(int key)>& series);
+
     // Reads a block's records up to its end tag; geometry reads the window's
     // geometry record and tells whether it could. Reading stops at the first
     // damage, with what was read so far.

@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include <algorithm>
+
 QString CGraphWindow::PlotTitle(const CGraphPlot& plot)
 {
     if (plot.m_unit.isEmpty())
@@ -25,7 +27,7 @@ QString CGraphWindow::PlotTitle(const CGraphPlot& plot)
 void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     // A repaint of the tool bar's buttons alone needs no plot line.
-    const QRect toolBar = m_toolBar ? QRect(m_toolBar->pos(), m_toolBar->size()) : QRect();
+    const QRect toolBar = m_toolBar.Strip();
     m_paintPlotLines = !toolBar.contains(event->rect());
     QMdiSubWindow::paintEvent(event);
     // The requested mode waits for the next paint.
@@ -176,6 +178,14 @@ void CGraphWindow::DrawLines(QPainter* painter, long first, long last)
             break;
     }
     painter->setClipping(false);
+    // The columns of plots no longer drawn as time plots are let go.
+    for (auto it = m_plotColumns.begin(); it != m_plotColumns.end();) {
+        const int key = it.key();
+        const bool drawn = m_model.graphType != 2 && m_model.graphType != 3
+            && std::any_of(m_model.plots.cbegin(), m_model.plots.cend(),
+                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
+        it = drawn ? std::next(it) : m_plotColumns.erase(it);
+    }
 }
 
 namespace {
@@ -209,7 +219,7 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
-        : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look);
+        : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
     m_xRescalePending = m_xRescalePending || requests.x;
     m_yRescalePending = m_yRescalePending || requests.y;
     DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));

@@ -1,9 +1,4 @@
-// What the cursors show: the cross-hairs, the boxed read-outs of values, the
-// tangent and slope at the first cursor, and the area between the cursors.
-// Slopes and areas follow the analysis library's rules, so a read-out agrees
-// with the functions computed from the same samples.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphReadouts.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
@@ -11,6 +6,9 @@
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
 #include "graph/BoxPlacement.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/ValueMapping.h"
 
 #include <QPainter>
 
@@ -69,26 +67,30 @@ void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const 
     painter->drawLine(at, place.anchor);
 }
 
+using ValueMapping::RealXToPtX;
+using ValueMapping::RealYToPtY;
+
 } // namespace
 
-void CGraphWindow::DrawCursors(QPainter* painter)
+void CGraphReadouts::Draw(QPainter* painter)
 {
-    m_interaction.readoutBoxes = ReadoutBoxes();
-    DrawCursor(painter);
-    DrawCursor2(painter);
+    m_boxes = Boxes();
+    DrawFirst(painter);
+    DrawSecond(painter);
 }
 
-void CGraphWindow::DrawCursor(QPainter* painter)
+void CGraphReadouts::DrawFirst(QPainter* painter)
 {
-    m_interaction.cursorText.clear();
-    if (m_model.cursorPlot == -1)
+    m_firstText.clear();
+    if (m_graph.model.cursorPlot == -1)
         return;
-    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
-    CDataBranch* series = GetDataBranch(m_model.cursorPlot);
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursorPlot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
     painter->save();
-    m_interaction.cursorPoint = QPoint(RealXToPtX(m_model.cursorX, m_model.xMin, m_model.xMax, m_plotRect),
-        RealYToPtY(m_model.cursorY, plot.m_min, plot.m_max, m_plotRect));
-    if (!series || !DrawCrossHair(painter, m_plotRect, m_interaction.cursorPoint)) {
+    m_graph.interaction.cursorPoint
+        = QPoint(RealXToPtX(m_graph.model.cursorX, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+            RealYToPtY(m_graph.model.cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.cursorPoint)) {
         painter->restore();
         return;
     }
@@ -97,59 +99,60 @@ void CGraphWindow::DrawCursor(QPainter* painter)
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
     QString slopeText;
-    const int i = m_model.cursorSample;
-    if (m_interaction.slopeMode && m_model.graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
-        const float slope = CalculateSlope(i, m_model.cursorPlot);
+    const int i = m_graph.model.cursorSample;
+    if (m_graph.interaction.slopeMode && m_graph.model.graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
+        const float slope = Slope(i, m_graph.model.cursorPlot);
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
-            const double h = m_plotRect.bottom() - m_plotRect.top();
-            const double w = m_plotRect.right() - m_plotRect.left();
+            const double h = m_graph.plotArea.bottom() - m_graph.plotArea.top();
+            const double w = m_graph.plotArea.right() - m_graph.plotArea.left();
             const double dy
                 = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
-            const double dx
-                = (series->GetXSample(i + 1) - series->GetXSample(i - 1)) / ((m_model.xMax - m_model.xMin) / w);
+            const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1))
+                / ((m_graph.model.xMax - m_graph.model.xMin) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_interaction.cursorPoint.x() - 70 * std::cos(a)),
-                                  int(m_interaction.cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_interaction.cursorPoint.x() + 70 * std::cos(a)),
-                    int(m_interaction.cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(m_graph.interaction.cursorPoint.x() - 70 * std::cos(a)),
+                                  int(m_graph.interaction.cursorPoint.y() + 70 * std::sin(a))),
+                QPoint(int(m_graph.interaction.cursorPoint.x() + 70 * std::cos(a)),
+                    int(m_graph.interaction.cursorPoint.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
 
     painter->setFont(ReadoutFont());
     const QString y = QStringLiteral("  y=")
-        + Value(m_model.cursorY == float(NoSampleValue) ? NoSampleValue : m_model.cursorY * m, 2) + unit + slopeText
-        + QLatin1Char(' ') + series->m_Description;
-    if (m_model.graphType == 2)
-        m_interaction.cursorText
-            = QStringLiteral("x=") + Value(m_model.cursorX, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
+        + Value(m_graph.model.cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.cursorY * m, 2) + unit
+        + slopeText + QLatin1Char(' ') + series->m_Description;
+    if (m_graph.model.graphType == 2)
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX, 2)
+            + m_graph.model.Plot(m_graph.model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX * t, 2) + tr("s") + y;
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
-        m_interaction.cursorText = QStringLiteral("x=") + Value(m_model.cursorX, 2) + y;
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX, 2) + y;
     // Clear of the titles and the annotations' labels.
     const ReadoutPlacement place = PlaceReadout(
-        m_plotRect, m_interaction.cursorPoint, BoxSize(painter, m_interaction.cursorText), 0, TakenBoxes());
-    m_interaction.readoutBoxes.first = place.box;
-    DrawBox(painter, m_interaction.cursorPoint, place, m_interaction.cursorText, plot.m_color);
-    DrawPlotRemoveButon(painter);
+        m_graph.plotArea, m_graph.interaction.cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
+    m_boxes.first = place.box;
+    DrawBox(painter, m_graph.interaction.cursorPoint, place, m_firstText, plot.m_color);
+    m_frame.drawRemoveButton(painter);
     painter->restore();
 }
 
-void CGraphWindow::DrawCursor2(QPainter* painter)
+void CGraphReadouts::DrawSecond(QPainter* painter)
 {
-    m_interaction.cursor2Text.clear();
-    m_interaction.areaText.clear();
-    if (m_model.cursor2Plot == -1)
+    m_secondText.clear();
+    m_areaText.clear();
+    if (m_graph.model.cursor2Plot == -1)
         return;
-    const CGraphPlot plot = GetPlot(m_model.cursor2Plot);
-    CDataBranch* series = GetDataBranch(m_model.cursor2Plot);
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursor2Plot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursor2Plot);
     painter->save();
-    m_interaction.cursor2Point = QPoint(RealXToPtX(m_model.cursor2X, m_model.xMin, m_model.xMax, m_plotRect),
-        RealYToPtY(m_model.cursor2Y, plot.m_min, plot.m_max, m_plotRect));
-    if (!series || !DrawCrossHair(painter, m_plotRect, m_interaction.cursor2Point)) {
+    m_graph.interaction.cursor2Point
+        = QPoint(RealXToPtX(m_graph.model.cursor2X, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+            RealYToPtY(m_graph.model.cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.cursor2Point)) {
         painter->restore();
         return;
     }
@@ -157,12 +160,12 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
     const double t = series->m_SampleInterval;
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
-    if (m_model.graphType == 1 && m_interaction.areaMode && t > 0.0) {
-        long start = m_model.cursorSample;
-        long end = m_model.cursor2Sample;
+    if (m_graph.model.graphType == 1 && m_graph.interaction.areaMode && t > 0.0) {
+        long start = m_graph.model.cursorSample;
+        long end = m_graph.model.cursor2Sample;
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
-        const int zero
-            = qBound(m_plotRect.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect), m_plotRect.bottom());
+        const int zero = qBound(m_graph.plotArea.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_graph.plotArea),
+            m_graph.plotArea.bottom());
         QVector<double> x;
         QVector<double> yv;
         series->CopySamples(int(start), int(end - start + 1), &x, &yv);
@@ -173,58 +176,60 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_model.xMin, m_model.xMax, m_plotRect);
-            const int xj = RealXToPtX(float(x[i + 1]), m_model.xMin, m_model.xMax, m_plotRect);
-            const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_plotRect);
-            const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_plotRect);
+            const int xi = RealXToPtX(float(x[i]), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+            const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_graph.plotArea);
+            const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_graph.plotArea);
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
-        const double area = GetArea(m_model.cursor2Plot, start, end) * m;
-        m_interaction.areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*')
-            + tr("s") + QLatin1Char(')');
+        const double area = Area(m_graph.model.cursor2Plot, start, end) * m;
+        m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
+            + QLatin1Char(')');
     }
 
     painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_model.graphType != 2 && t <= 0.0
-        ? Value(m_interaction.cursorSampleDistance, 2)
-        : Value(m_interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
-    const bool missing = m_model.cursorY == float(NoSampleValue) || m_model.cursor2Y == float(NoSampleValue);
-    const QString dy = missing ? Value(NoSampleValue, 2) : Value((double(m_model.cursor2Y) - m_model.cursorY) * m, 2);
+    const QString dx = m_graph.model.graphType != 2 && t <= 0.0
+        ? Value(m_graph.interaction.cursorSampleDistance, 2)
+        : Value(m_graph.interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
+    const bool missing
+        = m_graph.model.cursorY == float(NoSampleValue) || m_graph.model.cursor2Y == float(NoSampleValue);
+    const QString dy
+        = missing ? Value(NoSampleValue, 2) : Value((double(m_graph.model.cursor2Y) - m_graph.model.cursorY) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_model.cursor2Y * m, 2) + unit + tr(" dx=")
-        + dx + tr(" dy=") + dy + unit;
-    if (m_model.graphType == 2)
-        m_interaction.cursor2Text
-            = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + GetPlot(m_model.xPlotIndex).m_unit + y;
+        + Value(m_graph.model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_graph.model.cursor2Y * m, 2) + unit
+        + tr(" dx=") + dx + tr(" dy=") + dy + unit;
+    if (m_graph.model.graphType == 2)
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X, 2)
+            + m_graph.model.Plot(m_graph.model.xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X * t, 2) + tr("s") + y;
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X * t, 2) + tr("s") + y;
     else
-        m_interaction.cursor2Text = QStringLiteral("x=") + Value(m_model.cursor2X, 2) + y;
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X, 2) + y;
     QRect areaBox;
     QFont bold = ReadoutFont();
     bold.setWeight(75);
-    if (!m_interaction.areaText.isEmpty()) {
+    if (!m_areaText.isEmpty()) {
         painter->setFont(bold);
-        const int tw = StringWidth(painter, m_interaction.areaText);
-        const int top = m_plotRect.top() + GetTitleBarHeight();
-        const int width = m_plotRect.right() - m_plotRect.left() + 1;
+        const int tw = StringWidth(painter, m_areaText);
+        const int top = m_graph.plotArea.top() + m_frame.titleBarHeight();
+        const int width = m_graph.plotArea.right() - m_graph.plotArea.left() + 1;
         // As high as the bold line where that is above 15 pixels.
         const int height = qMax(15, painter->fontMetrics().height() + 2);
-        areaBox = QRect(QPoint(int(m_plotRect.left() + (width - (tw + 10)) * 0.5), top),
-            QPoint(int(m_plotRect.left() + (width + tw + 10) * 0.5), top + height - 1));
+        areaBox = QRect(QPoint(int(m_graph.plotArea.left() + (width - (tw + 10)) * 0.5), top),
+            QPoint(int(m_graph.plotArea.left() + (width + tw + 10) * 0.5), top + height - 1));
         // Down, below the first read-out, where that covers it.
-        areaBox = MoveClearOf(areaBox, m_plotRect, {m_interaction.readoutBoxes.first});
-        m_interaction.readoutBoxes.area = areaBox;
+        areaBox = MoveClearOf(areaBox, m_graph.plotArea, {m_boxes.first});
+        m_boxes.area = areaBox;
         painter->setFont(ReadoutFont());
     }
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
     const ReadoutPlacement place = PlaceReadout(
-        m_plotRect, m_interaction.cursor2Point, BoxSize(painter, m_interaction.cursor2Text), 25, TakenBoxes());
-    m_interaction.readoutBoxes.second = place.box;
-    DrawBox(painter, m_interaction.cursor2Point, place, m_interaction.cursor2Text, plot.m_color);
+        m_graph.plotArea, m_graph.interaction.cursor2Point, BoxSize(painter, m_secondText), 25, TakenBoxes());
+    m_boxes.second = place.box;
+    DrawBox(painter, m_graph.interaction.cursor2Point, place, m_secondText, plot.m_color);
 
     if (!areaBox.isNull()) {
         painter->setFont(bold);
@@ -232,51 +237,51 @@ void CGraphWindow::DrawCursor2(QPainter* painter)
         painter->setPen(QPen(plot.m_color, 1));
         painter->drawRect(areaBox);
         painter->setPen(Qt::black);
-        painter->drawText(areaBox, Qt::AlignCenter, m_interaction.areaText);
+        painter->drawText(areaBox, Qt::AlignCenter, m_areaText);
     }
     painter->restore();
 }
 
-QVector<QRect> CGraphWindow::TakenBoxes() const
+QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
-    QVector<QRect> taken {m_interaction.readoutBoxes.first, m_interaction.readoutBoxes.area,
-        m_interaction.legendRects.left, m_interaction.legendRects.right};
-    for (const CGraphPlot& plot : m_model.plots)
+    QVector<QRect> taken {
+        m_boxes.first, m_boxes.area, m_graph.interaction.legendRects.left, m_graph.interaction.legendRects.right};
+    for (const CGraphPlot& plot : m_graph.model.plots)
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
                 taken << a.m_textRect;
     return taken;
 }
 
-float CGraphWindow::CalculateSlope(long i, int plotIndex)
+float CGraphReadouts::Slope(long i, int plotIndex) const
 {
-    const CDataBranch* series = GetDataBranch(plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     return series ? CGraphInteraction::Slope(*series, i) : float(NoSampleValue);
 }
 
-double CGraphWindow::GetArea(int plotIndex, long start, long end)
+double CGraphReadouts::Area(int plotIndex, long start, long end)
 {
-    const CDataBranch* series = GetDataBranch(plotIndex);
-    return series ? m_interaction.Area(*series, start, end) : 0.0;
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    return series ? m_graph.interaction.Area(*series, start, end) : 0.0;
 }
 
-void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
+void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
 {
     if (!series || series->m_PeakIndexes.isEmpty())
         return;
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* source = m_dataManager->GetDataBranch(series->m_PeakSourceKey);
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    const CDataBranch* source = m_graph.lookup.series(series->m_PeakSourceKey);
     const CDataBranch* xSeries
-        = m_model.xPlot.m_key != -1 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
+        = m_graph.model.xPlot.m_key != -1 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
     if (!source)
         return;
     int q = -1;
-    for (int i = m_model.plots.size() - 1; i >= 0 && q < 0; --i)
-        if (m_model.plots.at(i).m_key == source->m_Key)
+    for (int i = m_graph.model.plots.size() - 1; i >= 0 && q < 0; --i)
+        if (m_graph.model.plots.at(i).m_key == source->m_Key)
             q = i;
     if (q < 0)
         return;
-    const CGraphPlot sourcePlot = m_model.plots.at(q);
+    const CGraphPlot sourcePlot = m_graph.model.plots.at(q);
     const double first = series->GetXSample(0);
     const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
     painter->save();
@@ -286,8 +291,8 @@ void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* 
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_model.xMin, m_model.xMax, m_plotRect);
-        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_plotRect);
+        const int px = RealXToPtX(float(x), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_graph.plotArea);
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));
         painter->drawEllipse(QRect(QPoint(px - 3, py - 3), QPoint(px + 2, py + 2)));
@@ -304,8 +309,8 @@ void CGraphWindow::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* 
         painter->drawText(box.translated(5, 2), Qt::AlignLeft | Qt::AlignTop, label);
         painter->drawLine(px + 3, py - 3, px + 20, py - 10);
         painter->setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter->drawLine(px, py - 5, px, m_plotRect.top());
-        painter->drawLine(px, py + 5, px, m_plotRect.bottom());
+        painter->drawLine(px, py - 5, px, m_graph.plotArea.top());
+        painter->drawLine(px, py + 5, px, m_graph.plotArea.bottom());
     }
     painter->restore();
 }

@@ -24,19 +24,7 @@ constexpr float SearchMax = -9999999.0f;
 
 void CGraphWindow::SetAxisMinMax(short axis, float a, float b, bool autoscale)
 {
-    if (axis == -1) {
-        m_model.xPlot.m_autoScale = autoscale;
-        m_model.xMin = std::min(a, b);
-        m_model.xMax = std::max(a, b);
-        return;
-    }
-    CGraphPlot plot = GetPlot(axis);
-    if (plot.m_key == -1 || !(a < b))
-        return;
-    plot.m_autoScale = autoscale;
-    plot.m_min = a;
-    plot.m_max = b;
-    UpdatePlot(plot, axis);
+    m_model.SetRange(axis, a, b, autoscale);
 }
 
 void CGraphWindow::ResetScales()

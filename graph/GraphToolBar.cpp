@@ -1,14 +1,11 @@
-// The graph's own tool bar: fifteen picture buttons in the strip along the
-// bottom edge, the button that hides and shows them, and the refresh that keeps
-// each button's state in step with the graph.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphToolBar.h"
 
 #include "core/GlobalColors.h"
 #include "drawing/DeferredIcon.h"
-#include "graph/GraphProperties.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
 #include "windowbase/MultiAction.h"
-#include "windowbase/PromptService.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QPushButton>
 #include <QToolBar>
@@ -19,7 +16,6 @@ struct ToolBarEntry {
     const char* text;
     MultiActionKeyType key;
     bool checkable;
-    void (CGraphWindow::*slot)();
     const char* image;
 };
 
@@ -59,39 +55,40 @@ QIcon Picture(const QString& path)
 
 } // namespace
 
-void CGraphWindow::InitToolBar()
+CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
 {
     static const ToolBarEntry entries[] = {
-        {QT_TR_NOOP("Zoom"), MultiActionKeyType(40), true, &CGraphWindow::OnZoom, "Zoom-to-selection"},
-        {QT_TR_NOOP("Crop"), MultiActionKeyType(40), false, &CGraphWindow::OnCrop, "crop"},
-        {QT_TR_NOOP("Pan"), MultiActionKeyType(41), true, &CGraphWindow::OnPan, "Pan"},
-        {QT_TR_NOOP("Autoscale"), MultiActionKeyType(42), false, &CGraphWindow::OnAutoscale, "Autoscale"},
-        {QT_TR_NOOP("Cursor"), MultiActionKeyType(43), true, &CGraphWindow::OnCursor, "First-cursor"},
-        {QT_TR_NOOP("Second Cursor"), MultiActionKeyType(44), true, &CGraphWindow::OnCursor2, "Second-cursor"},
-        {QT_TR_NOOP("Add Annotation"), MultiActionKeyType(45), false, &CGraphWindow::OnAddAnnotation, "Add-annotation"},
-        {QT_TR_NOOP("Move Annotation"), MultiActionKeyType(46), true, &CGraphWindow::OnMoveAnnotation,
-            "Move-annotation"},
-        {QT_TR_NOOP("Properties"), MultiActionKeyType(47), false, &CGraphWindow::OnProperties, "Properties"},
-        {QT_TR_NOOP("Copy Graph"), MultiActionKeyType(48), false, &CGraphWindow::OnCopyGraph, "Split-graph"},
-        {QT_TR_NOOP("Export"), MultiActionKeyType(49), false, &CGraphWindow::OnExportGraph, "Export-to-Excel"},
-        {QT_TR_NOOP("Predict"), MultiActionKeyType(49), true, &CGraphWindow::OnPredict, "Predict"},
-        {QT_TR_NOOP("Add Prediction"), MultiActionKeyType(49), false, &CGraphWindow::OnAddPredict, "Add-Prediction"},
-        {QT_TR_NOOP("Erase Prediction"), MultiActionKeyType(49), true, &CGraphWindow::OnErasePredict,
-            "Erase-prediction"},
-        {QT_TR_NOOP("Print"), MultiActionKeyType(49), false, &CGraphWindow::OnPrint, nullptr},
+        {QT_TR_NOOP("Zoom"), MultiActionKeyType(40), true, "Zoom-to-selection"},
+        {QT_TR_NOOP("Crop"), MultiActionKeyType(40), false, "crop"},
+        {QT_TR_NOOP("Pan"), MultiActionKeyType(41), true, "Pan"},
+        {QT_TR_NOOP("Autoscale"), MultiActionKeyType(42), false, "Autoscale"},
+        {QT_TR_NOOP("Cursor"), MultiActionKeyType(43), true, "First-cursor"},
+        {QT_TR_NOOP("Second Cursor"), MultiActionKeyType(44), true, "Second-cursor"},
+        {QT_TR_NOOP("Add Annotation"), MultiActionKeyType(45), false, "Add-annotation"},
+        {QT_TR_NOOP("Move Annotation"), MultiActionKeyType(46), true, "Move-annotation"},
+        {QT_TR_NOOP("Properties"), MultiActionKeyType(47), false, "Properties"},
+        {QT_TR_NOOP("Copy Graph"), MultiActionKeyType(48), false, "Split-graph"},
+        {QT_TR_NOOP("Export"), MultiActionKeyType(49), false, "Export-to-Excel"},
+        {QT_TR_NOOP("Predict"), MultiActionKeyType(49), true, "Predict"},
+        {QT_TR_NOOP("Add Prediction"), MultiActionKeyType(49), false, "Add-Prediction"},
+        {QT_TR_NOOP("Erase Prediction"), MultiActionKeyType(49), true, "Erase-prediction"},
+        {QT_TR_NOOP("Print"), MultiActionKeyType(49), false, nullptr},
     };
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
+    m_bar = new QToolBar(&window);
+    m_bar->setObjectName(QStringLiteral("m_toolBar"));
     const QPalette palette = StripPalette();
-    m_toolBar->setPalette(palette);
-    m_toolBar->setAutoFillBackground(true);
-    m_toolBar->setMovable(false);
-    m_toolBar->resize(200, 26);
-    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    m_toolBar->setIconSize(QSize(24, 24));
+    m_bar->setPalette(palette);
+    m_bar->setAutoFillBackground(true);
+    m_bar->setMovable(false);
+    m_bar->resize(200, 26);
+    m_bar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
+    m_bar->setIconSize(QSize(24, 24));
 
-    for (const ToolBarEntry& entry : entries) {
+    static_assert(sizeof entries / sizeof entries[0] == ToolCount, "one entry per tool");
+    static_assert(PosPrint + 1 == ToolCount, "one position per tool");
+    for (int tool = 0; tool < ToolCount; ++tool) {
+        const ToolBarEntry& entry = entries[tool];
         QString normal, pressed, hover, disabled;
         if (entry.image) {
             const QString name = QLatin1String(entry.image);
@@ -110,7 +107,7 @@ void CGraphWindow::InitToolBar()
             hover = QStringLiteral("table/Print_Rollover.png");
             disabled = QStringLiteral("table/Print_disable.png");
         }
-        auto* action = new MultiAction(Picture(normal), tr(entry.text), this);
+        auto* action = new MultiAction(Picture(normal), tr(entry.text), &window);
         action->setToolTip(tr(entry.text));
         action->setNormalIcon(Picture(normal));
         action->setPressedIcon(Picture(pressed));
@@ -118,18 +115,18 @@ void CGraphWindow::InitToolBar()
         action->setDisabledIcon(Picture(disabled));
         action->setKey(entry.key);
         action->setCheckable(entry.checkable);
-        connect(action, &QAction::triggered, this, entry.slot);
-        m_toolBarActions.append(action);
+        QObject::connect(action, &QAction::triggered, &window, handlers[tool]);
+        m_actions.append(action);
     }
-    for (MultiAction* action : m_toolBarActions) {
-        m_toolBar->addAction(action);
-        QWidget* button = m_toolBar->widgetForAction(action);
+    for (MultiAction* action : m_actions) {
+        m_bar->addAction(action);
+        QWidget* button = m_bar->widgetForAction(action);
         action->setAssociatedWidget(button);
         if (button)
             button->installEventFilter(action);
     }
 
-    auto* toggle = new QPushButton(this);
+    auto* toggle = new QPushButton(&window);
     toggle->setObjectName(QStringLiteral("m_toolBarToggleButton"));
     toggle->setIcon(Picture(QStringLiteral("GraphToolbar/Closing-toolbar.png")));
     toggle->setText(QString());
@@ -137,52 +134,52 @@ void CGraphWindow::InitToolBar()
     toggle->setCheckable(true);
     toggle->setAutoFillBackground(true);
     toggle->setPalette(palette);
-    connect(toggle, &QPushButton::clicked, this, &CGraphWindow::OnGraphToggle);
-    m_toolBarToggleButton = toggle;
+    QObject::connect(toggle, &QPushButton::clicked, &window, [this] { Toggle(); });
+    m_toggle = toggle;
 }
 
-void CGraphWindow::OnGraphToggle()
+void CGraphToolBar::Toggle()
 {
-    if (m_toolBar->isVisible()) {
-        m_toolBar->hide();
-        m_toolBarToggleButton->setIcon(Picture(QStringLiteral("GraphToolbar/Opening-toolbar.png")));
+    if (m_bar->isVisible()) {
+        m_bar->hide();
+        m_toggle->setIcon(Picture(QStringLiteral("GraphToolbar/Opening-toolbar.png")));
     } else {
-        m_toolBar->show();
-        m_toolBarToggleButton->setIcon(Picture(QStringLiteral("GraphToolbar/Closing-toolbar.png")));
+        m_bar->show();
+        m_toggle->setIcon(Picture(QStringLiteral("GraphToolbar/Closing-toolbar.png")));
     }
 }
 
-void CGraphWindow::UpdateButtons()
+void CGraphToolBar::Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running)
 {
-    if (m_toolBarActions.size() <= PosPrint)
+    if (m_actions.size() <= PosPrint)
         return;
     bool enabled[PosPrint] = {};
-    const bool idle = !m_running && !m_model.plots.isEmpty();
+    const bool idle = !running && !model.plots.isEmpty();
     for (bool& on : enabled)
         on = idle;
-    const bool notBar = m_model.graphType != 3;
+    const bool notBar = model.graphType != 3;
     bool annotations = false;
-    for (const CGraphPlot& plot : m_model.plots)
+    for (const CGraphPlot& plot : model.plots)
         annotations = annotations || plot.GetNumAnnotations() > 0;
 
     enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[PosCrop] = !m_running && m_model.cursorPlot != -1 && m_model.cursor2Plot != -1
-        && m_model.cursor2Sample > m_model.cursorSample;
+    enabled[PosCrop]
+        = !running && model.cursorPlot != -1 && model.cursor2Plot != -1 && model.cursor2Sample > model.cursorSample;
     enabled[PosAutoscale] = notBar;
-    enabled[PosCursor] = !m_model.plots.isEmpty() && notBar;
-    enabled[PosCursor2] = m_model.cursorPlot != -1 && notBar;
-    enabled[PosAddAnnotation] = m_model.cursorPlot != -1;
+    enabled[PosCursor] = !model.plots.isEmpty() && notBar;
+    enabled[PosCursor2] = model.cursorPlot != -1 && notBar;
+    enabled[PosAddAnnotation] = model.cursorPlot != -1;
     enabled[PosMoveAnnotation] = annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = m_interaction.predictMode && !m_model.predictPlots.isEmpty() && notBar;
-    enabled[PosErasePredict] = m_interaction.predictMode && notBar;
+    enabled[PosAddPredict] = interaction.predictMode && !model.predictPlots.isEmpty() && notBar;
+    enabled[PosErasePredict] = interaction.predictMode && notBar;
 
-    const bool checked[PosPrint] = {m_interaction.mouseMode == 1, false, m_interaction.mouseMode == 4, false,
-        m_model.cursorPlot != -1, m_model.cursor2Plot != -1, false, m_interaction.mouseMode == 10, false, false, false,
-        m_interaction.mouseMode == 8, false, m_interaction.mouseMode == 9};
+    const bool checked[PosPrint] = {interaction.mouseMode == 1, false, interaction.mouseMode == 4, false,
+        model.cursorPlot != -1, model.cursor2Plot != -1, false, interaction.mouseMode == 10, false, false, false,
+        interaction.mouseMode == 8, false, interaction.mouseMode == 9};
     for (int i = 0; i < PosPrint; ++i) {
-        MultiAction* action = m_toolBarActions.at(i);
+        MultiAction* action = m_actions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])
             action->setChecked(checked[i]);
         // The pictures change only with the state: no repaint every refresh.
@@ -191,13 +188,29 @@ void CGraphWindow::UpdateButtons()
     }
 }
 
-void CGraphWindow::OnProperties()
+void CGraphToolBar::Place(const QWidget& window)
 {
-    CGraphProperties dialog(m_parts.prompts);
-    dialog.setObjectName(QStringLiteral("CGraphProperties"));
-    dialog.Init(this);
-    if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
-        notifyHasNewDataToSave();
-        RepositionScaleCombos();
+    const QMargins margins = window.contentsMargins();
+    const int w = window.width();
+    const int h = window.height();
+    // The buttons line up from the toggle button on. The language's side
+    // holds at once, the application's direction only from the next start:
+    // the tool bar takes its side, or its first buttons would lie outside the
+    // window until then.
+    const bool rightToLeft = MultiLanguage::isRTL();
+    m_bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (rightToLeft) {
+        m_bar->move(margins.left() - 41, h - 41);
+        m_toggle->move(w - margins.right() - 41, h - 40);
+    } else {
+        m_bar->move(margins.left() + 40, h - 41);
+        m_toggle->move(margins.left(), h - 40);
     }
+    m_bar->resize(w - margins.left() - margins.right(), 40);
+    m_toggle->resize(40, 40 - margins.bottom());
+}
+
+QRect CGraphToolBar::Strip() const
+{
+    return m_bar ? QRect(m_bar->pos(), m_bar->size()) : QRect();
 }

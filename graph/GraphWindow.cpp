@@ -6,12 +6,13 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "core/PradovalSignals.h"
+#include "graph/AddAnnotationDialog.h"
+#include "graph/GraphProperties.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,8 +73,6 @@ void CGraphWindow::initWindow()
     connect(m_buttonsTimer, &QTimer::timeout, this, &CGraphWindow::UpdateButtons);
     m_buttonsTimer->start(500);
 
-    InitToolBar();
-    InitScaleCombos();
     resize(600, 500);
     setMinimumSize(500, 300);
 
@@ -100,9 +99,7 @@ void CGraphWindow::initWindow()
 void CGraphWindow::lockGraph(bool lock)
 {
     m_locked = lock;
-    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
-        if (combo)
-            combo->setEnabled(!lock);
+    m_choosers.Lock(lock);
 }
 
 void CGraphWindow::SetDataManager(CDataManager* manager)
@@ -120,6 +117,92 @@ void CGraphWindow::UpdateTimer()
 {
     RepaintGraph(3);
     RepositionScaleCombos();
+}
+
+CGraphToolBar::Handlers CGraphWindow::ToolHandlers()
+{
+    return {[this] { OnZoom(); }, [this] { OnCrop(); }, [this] { OnPan(); }, [this] { OnAutoscale(); },
+        [this] { OnCursor(); }, [this] { OnCursor2(); }, [this] { OnAddAnnotation(); }, [this] { OnMoveAnnotation(); },
+        [this] { OnProperties(); }, [this] { OnCopyGraph(); }, [this] { OnExportGraph(); }, [this] { OnPredict(); },
+        [this] { OnAddPredict(); }, [this] { OnErasePredict(); }, [this] { OnPrint(); }};
+}
+
+void CGraphWindow::OnProperties()
+{
+    CGraphProperties dialog(m_parts.prompts);
+    dialog.setObjectName(QStringLiteral("CGraphProperties"));
+    dialog.Init(this);
+    if (m_parts.prompts.Exec(dialog) == QDialog::Accepted) {
+        notifyHasNewDataToSave();
+        RepositionScaleCombos();
+    }
+}
+
+void CGraphWindow::OnCursor()
+{
+    m_cursors.ToggleFirst();
+    UpdateButtons();
+    RepaintGraph(0);
+}
+
+void CGraphWindow::OnCursor2()
+{
+    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
+    RepaintGraph(0);
+    UpdateButtons();
+}
+
+void CGraphWindow::OnAddAnnotation()
+{
+    if (m_model.cursorPlot < 0 || m_model.cursorPlot >= m_model.plots.size())
+        return;
+    CAddAnnotationDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+    if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
+        return;
+    CGraphTextAnnotation annotation;
+    annotation.m_sampleIndex = m_model.cursorSample;
+    annotation.m_text = dialog.m_annotationText;
+    // Radians: the label sits up and to the right of its sample.
+    annotation.m_angle = 45.0;
+    annotation.m_distance = 60.0;
+    CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    plot.AddAnnotation(annotation);
+    UpdatePlot(plot, m_model.cursorPlot);
+    notifyHasNewDataToSave();
+    update();
+}
+
+void CGraphWindow::OnMoveAnnotation()
+{
+    m_interaction.mouseMode = m_interaction.mouseMode != 10 ? 10 : 0;
+    UpdateButtons();
+    RepaintGraph(0);
+}
+
+CGraphAnnotations::Questions CGraphWindow::AnnotationQuestions()
+{
+    auto edit = [this](QString& text) {
+        CAddAnnotationDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
+        dialog.SetEditText(text);
+        if (m_parts.prompts.Exec(dialog) != QDialog::Accepted)
+            return false;
+        text = dialog.m_annotationText;
+        return true;
+    };
+    auto confirmRemoval = [this] {
+        return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this annotation?"))
+            == QMessageBox::Yes;
+    };
+    return {edit, confirmRemoval};
+}
+
+CGraphToolContext CGraphWindow::ToolContext()
+{
+    return {m_model, m_interaction, m_plotRect,
+        {[this](int key) { return m_dataManager->GetDataBranch(key); },
+            [this](const CDataBranch* series) { return Summary(series); }}};
 }
 
 // ---------------------------------------------------------------- the active graph and closing

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "graph/GraphAnnotations.h"
 #include "graph/GraphAxesLayout.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphExporter.h"
 #include "graph/GraphFrameCache.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/GraphPlot.h"
+#include "graph/GraphPrediction.h"
+#include "graph/GraphRangeDrags.h"
+#include "graph/GraphReadouts.h"
+#include "graph/GraphScaleChoosers.h"
+#include "graph/GraphToolBar.h"
+#include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
@@ -135,13 +143,14 @@ public:
     void RemovePlot(int index);
 
     // --- Scale choosers and the X axis
+    // Lists the plots in the choosers; plots 0 and 1 take the scales.
     void BuildScaleCombos();
     // The first two visible plots take the left and right scales.
-    void SelectScaleCombos();
+    void SelectScaleCombos() { m_model.SelectScalePlots(); }
     // Sizes, places, selects and shows the choosers for the present plots.
-    void ResizeScaleCombos();
+    void ResizeScaleCombos() { m_choosers.Show(m_model, m_plotRect); }
     // Keeps the shown choosers at the corners of the plot area.
-    void RepositionScaleCombos();
+    void RepositionScaleCombos() { m_choosers.Reposition(GetNumPlots(), m_plotRect); }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
     // the time axis. The graph kind, the X range and m_model.xPlotIndex are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
@@ -149,22 +158,46 @@ public:
     int RightScalePlot() const { return m_model.rightScalePlot; }
     int XPlotIndex() const { return m_model.xPlotIndex; }
     const CGraphPlot& XPlot() const { return m_model.xPlot; }
-    QComboBox* LeftScaleCombo() const { return m_leftScaleCombo; }
-    QComboBox* RightScaleCombo() const { return m_rightScaleCombo; }
-    QComboBox* XScaleCombo() const { return m_xScaleCombo; }
+    QComboBox* LeftScaleCombo() const { return m_choosers.Left(); }
+    QComboBox* RightScaleCombo() const { return m_choosers.Right(); }
+    QComboBox* XScaleCombo() const { return m_choosers.X(); }
     // The plot index of each entry of the left and right choosers.
-    const QList<int>& ScaleComboPlots() const { return m_scaleComboPlots; }
+    const QList<int>& ScaleComboPlots() const { return m_choosers.EntryPlots(); }
 
     // --- Mouse
     // The scale zone of a window point: -1 X scale, 1 left, 2 right, -2 none.
-    int CheckMouseInScale(QPoint point);
+    int CheckMouseInScale(QPoint point)
+    {
+        return CGraphRangeDrags::ScaleZone(point, m_plotRect, size(), contentsMargins(), GetNumVisiblePlots() >= 2);
+    }
     // A press of any button at point (double: the second press of a double click).
     void mousePress(QPoint point, bool doubleClick);
-    void DoDragZoom(QPoint point);
-    void DoZoom(QPoint);
-    void DoDragPan(QPoint point);
-    void DoDragScale(QPoint point);
-    void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
+    void DoDragZoom(QPoint point)
+    {
+        if (m_drags.DragZoom(point))
+            RepaintGraph(5);
+    }
+    void DoZoom(QPoint)
+    {
+        m_drags.Zoom();
+        RepaintGraph(0);
+    }
+    // Mouse moves come faster than frames: one repaint per frame.
+    void DoDragPan(QPoint point)
+    {
+        if (m_drags.Pan(point))
+            update();
+    }
+    void DoDragScale(QPoint point)
+    {
+        if (m_drags.DragScale(point))
+            update();
+    }
+    void DoDragScaleFactor(int plotIndex, float, float yRatio)
+    {
+        m_drags.DragScaleFactor(plotIndex, yRatio);
+        update();
+    }
     void ShowDataTooltip(QPoint point);
     int MouseMode() const { return m_interaction.mouseMode; }
     QRect RubberBand() const { return m_interaction.rubberBand; }
@@ -174,14 +207,33 @@ public:
     const QPixmap& GraphPixmap() const { return m_interaction.graphPixmap; }
 
     // --- Cursors
-    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
-    float FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX);
-    float FindNearestY(CDataBranch* series, float value, int& index);
-    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex);
-    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex);
-    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
-    void SelectCursor2Plot(QPoint* point, bool remove);
-    void DoDragCursor(QPoint point);
+    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start)
+    {
+        return m_cursors.FindMatchingY(series, x, tolerance, next, start);
+    }
+    float FindMatchingTimeY(CDataBranch* series, float x, int& index, int startX)
+    {
+        return CGraphInteraction::FindMatchingTimeY(*series, x, index, startX);
+    }
+    float FindNearestY(CDataBranch* series, float value, int& index)
+    {
+        return CGraphInteraction::FindNearestY(*series, value, index);
+    }
+    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex) { return m_cursors.FindNearestPlot(point, plotIndex); }
+    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
+    {
+        return m_cursors.FindNearestXYPlot(point, plotIndex, sampleIndex);
+    }
+    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
+    {
+        m_cursors.SelectFirst(plotIndex, useLeftPlot, point);
+    }
+    void SelectCursor2Plot(QPoint*, bool remove) { m_cursors.SelectSecond(remove); }
+    void DoDragCursor(QPoint point)
+    {
+        if (m_cursors.Drag(point))
+            RepaintGraph(4);
+    }
     int CursorPlot() const { return m_model.cursorPlot; }
     int Cursor2Plot() const { return m_model.cursor2Plot; }
     int CursorSample() const { return m_model.cursorSample; }
@@ -195,53 +247,77 @@ public:
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
-    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2);
-    void DrawCursors(QPainter* painter);
-    void DrawCursor(QPainter* painter);
-    void DrawCursor2(QPainter* painter);
+    void PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
+    {
+        if (!m_cursors.Place(plotIndex, sample, plot2Index, sample2))
+            return;
+        UpdateButtons();
+        update();
+    }
+    void DrawCursors(QPainter* painter) { m_readouts.Draw(painter); }
+    void DrawCursor(QPainter* painter) { m_readouts.DrawFirst(painter); }
+    void DrawCursor2(QPainter* painter) { m_readouts.DrawSecond(painter); }
     // The slope at sample i of plot index, in stored units per second;
     // NoSampleValue where there is none (an end sample, a missing neighbour, no
     // time between the neighbours).
-    float CalculateSlope(long i, int plotIndex);
+    float CalculateSlope(long i, int plotIndex) { return m_readouts.Slope(i, plotIndex); }
     // The area under plot index's series between samples start and end (in
     // either order), by trapezoids over time in seconds, missing samples left
     // out; the analysis library's rule. Kept until the cursors, the series or
     // its samples change.
-    double GetArea(int plotIndex, long start, long end);
+    double GetArea(int plotIndex, long start, long end) { return m_readouts.Area(plotIndex, start, end); }
     // Marks the mid-points a derivative keeps on its source curve.
-    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
+    void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
+    {
+        m_readouts.DrawMidPoints(painter, plotIndex, series);
+    }
     // The texts of the read-outs as last drawn (empty when not drawn).
-    QString CursorText() const { return m_interaction.cursorText; }
-    QString Cursor2Text() const { return m_interaction.cursor2Text; }
-    QString AreaText() const { return m_interaction.areaText; }
+    QString CursorText() const { return m_readouts.FirstText(); }
+    QString Cursor2Text() const { return m_readouts.SecondText(); }
+    QString AreaText() const { return m_readouts.AreaText(); }
     // The boxes of the read-outs and the titles as last drawn (null when not drawn).
-    using ReadoutBoxes = CGraphInteraction::ReadoutBoxes;
-    ReadoutBoxes DrawnReadoutBoxes() const { return m_interaction.readoutBoxes; }
+    using ReadoutBoxes = CGraphReadouts::Boxes;
+    ReadoutBoxes DrawnReadoutBoxes() const { return m_readouts.DrawnBoxes(); }
     using LegendRects = CGraphInteraction::LegendRects;
     LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
     // --- Annotations
-    void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
-    void DrawAnnotations(QPainter* painter);
+    void DrawAnnotations(QPainter* painter) { m_annotations.Draw(painter); }
     // The plot index of the first label drawn under point (annotation: its
     // index in the plot), -1 for none.
-    int PtInAnnotation(QPoint point, int& annotation);
-    void DoDragAnnotation(QPoint point);
+    int PtInAnnotation(QPoint point, int& annotation) { return m_model.AnnotationAt(point, annotation); }
+    void DoDragAnnotation(QPoint point)
+    {
+        if (m_annotations.Drag(point))
+            RepaintGraph(0);
+    }
     int SelectedAnnotation() const { return m_interaction.selectedAnnotation; }
     int SelectedAnnotationPlot() const { return m_interaction.selectedAnnotationPlot; }
 
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
     void TogglePredictMode();
-    void AddPredictPlot();
-    // Adds the point under the mouse to the last curve.
-    void DoAddPredictPoint(QPoint point, bool);
+    void AddPredictPlot() { m_prediction.AddCurve(); }
+    // Adds the point under the mouse to the last curve (add false).
+    void DoAddPredictPoint(QPoint point, bool add)
+    {
+        m_prediction.AddPointAt(point, !add);
+        RepaintGraph(1);
+    }
     // Appends (x, y) to the last curve; nothing left of X 0.
-    void AddPredictPoint(double x, double y, bool add);
+    void AddPredictPoint(double x, double y, bool add)
+    {
+        if (add)
+            m_model.AddPredictPoint(x, y);
+    }
     // Erases the curve with a point within 4 pixels of point.
-    void DoErasePredictPoint(QPoint point);
-    void DrawPredictPlots(QPainter* painter);
-    void DrawPredict1Plot(QPainter* painter, int index);
+    void DoErasePredictPoint(QPoint point)
+    {
+        if (m_prediction.EraseAt(point))
+            RepaintGraph(1);
+    }
+    void DrawPredictPlots(QPainter* painter) { m_prediction.Draw(painter); }
+    void DrawPredict1Plot(QPainter* painter, int index) { m_prediction.DrawCurve(painter, index); }
     bool PredictMode() const { return m_interaction.predictMode; }
     const QList<CPredictPlot>& PredictPlots() const { return m_model.predictPlots; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
@@ -252,9 +328,9 @@ public:
     QPixmap GraphPicture();
 
     // --- Tool bar
-    QToolBar* ToolBar() const { return m_toolBar; }
-    QAbstractButton* ToolBarToggleButton() const { return m_toolBarToggleButton; }
-    const QList<MultiAction*>& ToolBarActions() const { return m_toolBarActions; }
+    QToolBar* ToolBar() const { return m_toolBar.Bar(); }
+    QAbstractButton* ToolBarToggleButton() const { return m_toolBar.ToggleButton(); }
+    const QList<MultiAction*>& ToolBarActions() const { return m_toolBar.Actions(); }
 
     // --- Axes and value mapping
     static float XPtToRealX(int px, float min, float max, QRect& rect);
@@ -331,9 +407,8 @@ public slots:
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void ASubWindowActivated(QMdiSubWindow* window);
     void UpdateTimer();
-    void UpdateButtons();
+    void UpdateButtons() { m_toolBar.Refresh(m_model, m_interaction, m_running); }
     void OnAutoscale();
-    void OnGraphToggle();
     void OnZoom();
     void OnPan();
     void OnCrop();
@@ -378,8 +453,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void InitToolBar();
-    void InitScaleCombos();
+    // What each button of the tool bar does.
+    CGraphToolBar::Handlers ToolHandlers();
+    // What a choice in each scale chooser does.
+    CGraphScaleChoosers::Handlers ChooserHandlers();
+    // What the tools work on.
+    CGraphToolContext ToolContext();
     // A plot of a series as a key list or a drop brings it: the series' own
     // name, unit, colour and rate code, the catalogue's unit prefixes and a
     // range still to find.
@@ -390,16 +469,8 @@ private:
     // A graph about to show a new run: on the program's own store, no plots,
     // no scale choices, no X plot and the default mouse mode.
     void StartAfresh();
-    // Rescales plot index and the plots linked to it by fitted curves, once
-    // each per drag step.
-    void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);
-    // The plots a drag of plot index's scale rescales, once each.
-    void LinkedScalePlots(int plotIndex, QSet<int>& plots);
-    // A press in the move-annotation mode: picks a label to move, edits it
-    // (double click) or removes it (its handle).
-    void PressOnAnnotation(QPoint point, bool doubleClick);
-    // The pixel of sample index of plot index on this graph's axes.
-    QPoint SamplePixel(int plotIndex, int index);
+    // What a press on an annotation's label asks.
+    CGraphAnnotations::Questions AnnotationQuestions();
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);
     // Summaries of series no plot shows any longer are let go.
@@ -414,7 +485,16 @@ private:
     CGraphAxesLayout m_axes;
     CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
     CGraphInteraction m_interaction;
+    CGraphToolBar m_toolBar {*this, ToolHandlers()};
+    CGraphScaleChoosers m_choosers {*this, ChooserHandlers()};
+    CGraphCursors m_cursors {ToolContext()};
+    CGraphReadouts m_readouts {ToolContext(),
+        {[this](QPainter* painter) { DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
+    CGraphAnnotations m_annotations {ToolContext(), AnnotationQuestions()};
+    CGraphRangeDrags m_drags {ToolContext()};
+    CGraphPrediction m_prediction {ToolContext()};
     QHash<int, CSeriesSummary> m_summaries; // of the series shown, by key
+    QHash<int, PlotColumnMemo> m_plotColumns; // of the time plots drawn, by key
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;
@@ -427,22 +507,11 @@ private:
     bool m_running = false;
     bool m_timerGraph = false;
     bool m_plotsChanging = false;
-    bool m_locked = false;
+    bool m_locked = false; // no plot dropped in, no scale chosen
     QTimer* m_repaintTimer = nullptr;
     QTimer* m_buttonsTimer = nullptr;
-    QList<int> m_scaleComboPlots;
-    QToolBar* m_toolBar = nullptr;
-    QList<MultiAction*> m_toolBarActions;
-    QAbstractButton* m_toolBarToggleButton = nullptr;
-    QComboBox* m_leftScaleCombo = nullptr;
-    QComboBox* m_rightScaleCombo = nullptr;
-    QComboBox* m_xScaleCombo = nullptr;
     CGraphFrameCache m_frame; // while a run is followed
     QRect m_framePlotRect; // the plot area the frame was drawn with
     QList<CBarData> m_bars;
     bool m_videoPlayback = false;
-
-    // What a read-out box must keep clear of: the boxes drawn before it, the
-    // titles and the annotations' labels.
-    QVector<QRect> TakenBoxes() const;
 };

@@ -27,18 +27,8 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     const CGraphModel::Read read = CGraphModel::ReadBlock(
         *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; }, m_model.leftScalePlot,
         m_model.rightScalePlot);
-    for (int i = 0; i < read.plots.size(); ++i) {
-        CGraphPlot plot = read.plots.at(i);
-        const CDataBranch* series = read.plotsWhole.at(i) ? m_dataManager->GetDataBranch(plot.m_key) : nullptr;
-        // The plot's record keeps no rate: it is its series'.
-        if (series)
-            plot.m_rateCode = series->m_RateCode;
-        AddPlot(plot);
-        if (series && series->m_Kind == SpecialSensorTimer) {
-            m_model.graphType = 3;
-            m_timerGraph = true;
-        }
-    }
+    if (m_model.AppendRead(read, [this](int key) { return m_dataManager->GetDataBranch(key); }))
+        m_timerGraph = true;
 
     const bool complete = read.complete;
     m_model.xPlot.m_key = read.xKey;
@@ -74,36 +64,4 @@ void CGraphWindow::postLoadFromFile()
     RepaintGraph(0);
     ResizeScaleCombos();
     m_plotsChanging = false;
-}
-
-void CGraphWindow::PlaceCursors(int plotIndex, int sample, int plot2Index, int sample2)
-{
-    SelectCursorPlot(-1, false, nullptr);
-    SelectCursor2Plot(nullptr, true);
-    if (m_model.graphType == 3 || plotIndex < 0 || plotIndex >= m_model.plots.size()
-        || !m_model.plots.at(plotIndex).m_visible)
-        return;
-    const CDataBranch* series = GetDataBranch(plotIndex);
-    if (!series || series->GetSampleCount() == 0)
-        return;
-    const CDataBranch* xSeries = m_model.graphType == 2 ? m_dataManager->GetDataBranch(m_model.xPlot.m_key) : nullptr;
-    auto xOf = [&](int i) {
-        if (m_model.graphType == 2)
-            return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
-        return float(series->GetXSample(i));
-    };
-    m_model.cursorPlot = plotIndex;
-    m_model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
-    m_model.cursorX = xOf(m_model.cursorSample);
-    m_model.cursorY = float(series->GetYSample(m_model.cursorSample));
-    // The second cursor always sits on the first cursor's plot.
-    if (plot2Index == plotIndex && sample2 >= 0) {
-        m_model.cursor2Plot = plotIndex;
-        m_model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
-        m_model.cursor2X = xOf(m_model.cursor2Sample);
-        m_model.cursor2Y = float(series->GetYSample(m_model.cursor2Sample));
-        m_interaction.cursorSampleDistance = m_model.cursor2Sample - m_model.cursorSample;
-    }
-    UpdateButtons();
-    update();
 }

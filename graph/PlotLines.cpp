@@ -17,6 +17,13 @@ using ValueMapping::PixelLimit;
 
 namespace {
 
+// Integer positions fall on pixel corners, whole pixels wide.
+bool WholePixels(const QPainter& painter)
+{
+    const QTransform& t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 // Samples read at a time by the drawings that visit every sample.
 constexpr int ReadChunk = 1 << 14;
 // Columns this far outside the plot area cannot show: the widest thing drawn
@@ -227,13 +234,6 @@ private:
             m_Painter.setPen(pen);
             m_InUse = which;
         }
-    }
-
-    // Integer positions fall on pixel corners, whole pixels wide.
-    static bool WholePixels(const QPainter& painter)
-    {
-        const QTransform& t = painter.deviceTransform();
-        return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
     }
 
     // A stroke along a row or a column, from (x0, y0) to (x1, y1): joined to
@@ -480,7 +480,7 @@ PlotLineRequests DrawTimePlotBySample(
 }
 
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look)
+    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo)
 {
     const int n = std::min(count, summary.Count());
     if (!summary.XAscending())
@@ -561,22 +561,15 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
     int columnMax = 0;
     int stoppedAt = n;
     int width = 0; // samples in the column before
-    while (i < n) {
-        const int c = columnOf(i);
-        const int end = columnEnd(i, n, c, width);
-        width = end - i;
-        const int first = summary.FirstValid(samples, i, end);
-        if (first < 0) {
-            i = end;
-            continue;
-        }
-        const int y = map.Row(samples.Y(first));
+    // A column whose first sample that is there lies in row y: the strokes of
+    // the column before, and the segment that joins them.
+    auto enter = [&](int c, int y, int end, bool alone) {
         if (!entered) {
             entered = true;
             entryEnd = end;
             lastX = c;
             lastY = columnMin = columnMax = y;
-            if (first == n - 1)
+            if (alone)
                 stroker.Segment(c, y, c, y);
         } else {
             if (columnMin != columnMax) {
@@ -587,10 +580,61 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
             lastX = c;
             lastY = columnMin = columnMax = y;
         }
+    };
+
+    if (memo) {
+        const bool fits = memo->version == summary.Version() && memo->start == i && memo->left == frame.rect.left()
+            && memo->right == frame.rect.right() && memo->xMin == frame.xMin && memo->xMax == frame.xMax;
+        if (!fits) {
+            memo->columns.clear();
+            memo->version = summary.Version();
+            memo->start = i;
+            memo->left = frame.rect.left();
+            memo->right = frame.rect.right();
+            memo->xMin = frame.xMin;
+            memo->xMax = frame.xMax;
+        }
+        // Kept columns are finished ones: none holds the last sample drawn
+        // now unless fewer samples are drawn than before.
+        int kept = 0;
+        for (const PlotColumnMemo::Column& column : qAsConst(memo->columns)) {
+            if (column.end >= n)
+                break;
+            width = column.end - i;
+            i = column.end;
+            ++kept;
+            if (column.empty)
+                continue;
+            enter(column.column, map.Row(column.first), column.end, false);
+            WidenRows(column.rest, map, &columnMin, &columnMax);
+        }
+        memo->columns.resize(kept);
+    }
+
+    while (i < n) {
+        const int c = columnOf(i);
+        const int end = columnEnd(i, n, c, width);
+        width = end - i;
+        const int first = summary.FirstValid(samples, i, end);
+        if (first < 0) {
+            if (memo && end < n)
+                memo->columns.append(PlotColumnMemo::Column {c, end, true, 0.0f, {}});
+            i = end;
+            continue;
+        }
+        // Rows are found from values in single precision (Row).
+        const float firstValue = float(samples.Y(first));
+        enter(c, map.Row(firstValue), end, first == n - 1);
         const bool holdsFinal = finalApart && end == n && first < n - 1;
         const int gathered = holdsFinal ? n - 1 : end;
-        if (gathered > first + 1)
-            WidenRows(summary.Y(samples, first + 1, gathered), map, &columnMin, &columnMax);
+        CSeriesSummary::YFigures rest;
+        if (gathered > first + 1) {
+            rest = summary.Y(samples, first + 1, gathered);
+            WidenRows(rest, map, &columnMin, &columnMax);
+        }
+        // A column beyond the area's right end stops the walk: it is not kept.
+        if (memo && end < n && c <= rightLimit)
+            memo->columns.append(PlotColumnMemo::Column {c, end, false, firstValue, rest});
         if (holdsFinal) {
             const int yLast = map.Row(samples.Y(n - 1));
             if (columnMin != columnMax) {
@@ -772,4 +816,22 @@ PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
     return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines);
+}
+
+void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)
+{
+    // The pen stays as the line leaves it, for what is drawn after.
+    painter.setPen(color);
+    if ((x0 == x1 || y0 == y1) && color.alpha() == 255 && WholePixels(painter)) {
+        // An aliased one-pixel line covers its end pixels and every pixel
+        // between them; the raster engine blends it pixel by pixel, a fill
+        // covers the same pixels in one span a row.
+        painter.fillRect(
+            QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), color);
+        return;
+    }
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawLine(x0, y0, x1, y1);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }

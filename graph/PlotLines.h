@@ -1,13 +1,14 @@
 #pragma once
 
 #include "graph/GraphPlot.h"
+#include "graph/SeriesSummary.h"
 
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QVector>
 
 class CDataBranch;
-class CSeriesSummary;
 class QPainter;
 
 // How a plot's samples become strokes. A time plot is drawn column by column
@@ -57,12 +58,38 @@ struct PlotLineRequests {
 PlotLineRequests DrawTimePlotBySample(
     QPainter& painter, const CDataBranch& series, int count, const PlotLineFrame& frame, const PlotLineLook& look);
 
+// What the column walk of a time plot found, kept from one drawing to the
+// next. While a run is followed the graph repaints every 50 ms, and all but
+// the newest columns hold the same samples in the same columns as the time
+// before: their values are taken from here instead of being searched for
+// again in the summary. They are kept as values, not rows, so a new Y range
+// keeps them too. A column is kept once a later sample lies beyond it (it can
+// no longer change); everything is found afresh when the columns (the plot
+// area's ends or the X range), the series or its edits differ.
+struct PlotColumnMemo {
+    struct Column {
+        int column = 0;
+        int end = 0; // one past its last sample
+        bool empty = true; // every sample of it missing
+        float first = 0.0f; // its first sample that is there
+        CSeriesSummary::YFigures rest; // of the samples after that one
+    };
+    int left = 0; // the plot area's columns
+    int right = 0;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    quint64 version = 0; // of the series summarised
+    int start = -1; // the sample the walk starts at
+    QVector<Column> columns; // in order, from start on
+};
+
 // The same strokes, found from the series' summary column by column, for the
 // columns that can show; the cost grows with the plot's width, not with the
 // samples. The summary must be up to date and X must rise (XAscending), else
-// this draws sample by sample.
+// this draws sample by sample. With a memo, the columns it holds for this
+// frame are taken from it and the finished ones found now are added to it.
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look);
+    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo = nullptr);
 
 // The bar plot: the bar of sample i fills the right half of its slot between
 // sample numbers i and i + 1, from its value to zero. Appends every bar that can
@@ -76,3 +103,10 @@ PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const 
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);
+
+// A grid line or tick of the scales: one pixel wide, in color, without
+// antialiasing, its end pixels included. One along a pixel row or column is
+// filled as the pixels it covers (an aliased line is blended pixel by pixel:
+// a long one costs a hundred times the fill); any other, or on a painter that
+// scales, is drawn as the line. Leaves the painter's pen in color.
+void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color);

@@ -92,6 +92,9 @@ public:
     void Update(const CDataBranch& series);
     // Samples summarised.
     int Count() const { return m_Count; }
+    // The version of the series summarised (GetVersion): another series or
+    // an edit gives another.
+    quint64 Version() const { return m_Version; }
 
     // Figures of samples first ... end - 1 (clipped to Count()).
     YFigures Y(const CSamplesReader& samples, int first, int end) const;

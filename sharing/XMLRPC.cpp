@@ -5,21 +5,14 @@
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
-#include "sharing/FileDownLoader.h"
 #include "sharing/UploadSamples.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QImageReader>
 #include <QNetworkReply>
 
 #include <climits>
 
 namespace {
-
-// The largest picture decoded, in pixels each way: a small file may declare
-// a picture that would take gigabytes once decoded.
-constexpr int MaxAvatarSide = 2048;
 
 // Parameter position of the password in the calls that carry one.
 int PasswordPosition(const QString& method)
@@ -70,10 +63,12 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_Hub(parts.hub)
     , m_ServiceUrl(parts.serviceUrl)
     , m_Timings(parts.timings)
+    , m_Picture(parts.timings.avatarTimeoutMs)
     , m_Queue(*this)
     , m_Client(parts.serviceUrl)
 {
     m_Client.setTimeout(m_Timings.callTimeoutMs);
+    connect(&m_Picture, &CUserPicture::Changed, this, &XMLRPC::AvatarChanged);
     connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
     // Notices come coalesced; each copies what a live upload has not seen.
     connect(&m_Hub, &CPradovalSignals::LoggerNewDataArrived, this, &XMLRPC::FeedSamples);
@@ -98,7 +93,7 @@ void XMLRPC::Exit()
     if (m_Exited)
         return;
     m_Exited = true;
-    DropAvatarDownload();
+    m_Picture.Drop();
     m_Queue.Exit();
     // Joined without a time limit: the worker only ever waits on m_Wake, which
     // Exit has woken, so it returns at once, and it must be gone before the
@@ -124,9 +119,7 @@ void XMLRPC::Process(XMLPacket* packet)
     }
     // The credentials entered are checked as they are now; a session already
     // logged in keeps its own until the check succeeds.
-    m_CheckedName = m_EnteredName;
-    m_CheckedPassword = m_EnteredPassword;
-    m_EnteredPassword.clear();
+    m_Credentials.BeginCheck();
     QString refusal;
     if (m_Exited)
         refusal = tr("The connection to Kelvora has been closed.");
@@ -136,13 +129,13 @@ void XMLRPC::Process(XMLPacket* packet)
         refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
     if (refusal.isEmpty())
         return;
-    m_CheckedPassword.clear();
+    m_Credentials.Refuse();
     emit ValidationError(refusal);
 }
 
 void XMLRPC::onValidateUser()
 {
-    Call(QStringLiteral("ValidateUser"), {m_CheckedName, m_CheckedPassword},
+    Call(QStringLiteral("ValidateUser"), {m_Credentials.CheckedName(), m_Credentials.CheckedPassword()},
         SLOT(ValidationResponse(QVariant&, QNetworkReply*)),
         SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
 }
@@ -156,19 +149,12 @@ void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
         return;
     }
     const QVariantMap user = retVal.toMap();
-    m_LoginName = m_CheckedName;
-    m_Password = m_CheckedPassword;
-    m_CheckedPassword.clear();
-    m_DisplayName = user.value(QStringLiteral("name")).toString();
-    m_AvatarUrl = QUrl(user.value(QStringLiteral("avatar")).toString()).toDisplayString();
-    m_LoggedIn = true;
+    m_Credentials.Accept(user.value(QStringLiteral("name")).toString(),
+        QUrl(user.value(QStringLiteral("avatar")).toString()).toDisplayString());
     emit LoggedInChanged(true);
     emit ValidationReplied(true, false);
     // The picture comes later; until it does, none is shown.
-    if (!m_AvatarPicture.isNull()) {
-        m_AvatarPicture = QPixmap();
-        emit AvatarChanged();
-    }
+    m_Picture.Clear();
     DownloadUserAvatar(QUrl(user.value(QStringLiteral("avatar")).toString()));
 }
 
@@ -188,8 +174,8 @@ void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* n
 void XMLRPC::LoginFailed()
 {
     // The password that failed is not kept; the state stays as it was.
-    m_CheckedPassword.clear();
-    emit LoggedInChanged(m_LoggedIn);
+    m_Credentials.Refuse();
+    emit LoggedInChanged(m_Credentials.LoggedIn());
 }
 
 void XMLRPC::DisableKelvora()
@@ -199,24 +185,16 @@ void XMLRPC::DisableKelvora()
         XMLRPCstatus(StatusStopped, 101);
     m_LiveSource.reset();
     m_LiveUpload = 0;
-    m_LoggedIn = false;
-    m_Password.clear();
-    m_CheckedPassword.clear();
-    m_EnteredPassword.clear();
-    DropAvatarDownload();
-    const bool hadPicture = !m_AvatarPicture.isNull();
-    m_AvatarPicture = QPixmap();
-    if (hadPicture)
-        emit AvatarChanged();
-    m_AvatarUrl.clear();
-    m_DisplayName.clear();
+    m_Credentials.Forget();
+    m_Picture.Drop();
+    m_Picture.Clear();
     m_ExperimentId.clear();
     emit LoggedInChanged(false);
 }
 
 void XMLRPC::SetOnlineUpload(bool on)
 {
-    if (m_LoggedIn || !on)
+    if (m_Credentials.LoggedIn() || !on)
         m_OnlineUpload = on;
 }
 
@@ -258,7 +236,7 @@ std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, 
 
 void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
 {
-    if (!m_LoggedIn || m_Exited)
+    if (!m_Credentials.LoggedIn() || m_Exited)
         return;
     const QList<int> list = keys ? *keys : QList<int>();
     const CDataBranch* first = list.isEmpty() ? nullptr : m_Store.GetDataBranch(list.first());
@@ -298,7 +276,7 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
 
 void XMLRPC::StartUploadOnLineExp(QList<int>& keys)
 {
-    if (!m_LoggedIn || !m_OnlineUpload || m_Exited)
+    if (!m_Credentials.LoggedIn() || !m_OnlineUpload || m_Exited)
         return;
     // A run whose end never came is over now that the next one starts.
     if (m_LiveSource)
@@ -469,7 +447,8 @@ void XMLRPC::onStart(XMLStartPacket* startPacket)
         }
         codes << code;
     }
-    Call(QStringLiteral("StartExperiment"), {m_LoginName, m_Password, rate, codes, QDateTime::currentDateTime()},
+    Call(QStringLiteral("StartExperiment"),
+        {m_Credentials.SessionName(), m_Credentials.SessionPassword(), rate, codes, QDateTime::currentDateTime()},
         SLOT(StartExpResponse(QVariant&, QNetworkReply*)), SLOT(FaultReponse(int, const QString&, QNetworkReply*)));
 }
 
@@ -599,59 +578,11 @@ void XMLRPC::ShowMessage(const QString& text)
 
 // --- The user's picture
 
-void XMLRPC::DropAvatarDownload()
-{
-    if (!m_AvatarDownloader)
-        return;
-    disconnect(m_AvatarDownloader, nullptr, this, nullptr);
-    m_AvatarDownloader->deleteLater();
-    m_AvatarDownloader = nullptr;
-}
-
 void XMLRPC::DownloadUserAvatar(QUrl url)
 {
-    DropAvatarDownload();
-    if (m_Exited)
-        return;
-    m_AvatarDownloader = new CFileDownLoader(url, this, m_Timings.avatarTimeoutMs);
-    connect(m_AvatarDownloader, &CFileDownLoader::downloaded, this, &XMLRPC::AvatarDownLoaded);
-}
-
-void XMLRPC::AvatarDownLoaded()
-{
-    auto* downloader = qobject_cast<CFileDownLoader*>(sender());
-    if (!downloader || downloader != m_AvatarDownloader)
-        return;
-    // Sent from inside the downloader's own handling: it goes afterwards.
-    m_AvatarDownloader = nullptr;
-    downloader->deleteLater();
-
-    // Decoded from memory, never written anywhere; the picture's size is
-    // checked before it is decoded.
-    QByteArray data = downloader->downloadedData();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    QImage picture;
-    QString failure = downloader->failure();
-    if (failure.isEmpty()) {
-        if (!reader.canRead())
-            failure = QStringLiteral("not a picture");
-        else if (size.isValid() && (size.width() > MaxAvatarSide || size.height() > MaxAvatarSide))
-            failure = QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
-        else if (!reader.read(&picture) || picture.isNull())
-            failure = reader.errorString();
-        else if (picture.width() > MaxAvatarSide || picture.height() > MaxAvatarSide)
-            failure = QStringLiteral("%1 x %2 pixels").arg(picture.width()).arg(picture.height());
-    }
-    if (!failure.isEmpty()) {
-        // Not worth a message: the dialog shows no picture.
-        MyOutputDebugString(("User picture not shown: " + failure).toUtf8().constData(), TraceSharing);
-        return;
-    }
-    m_AvatarPicture = QPixmap::fromImage(picture);
-    emit AvatarChanged();
+    m_Picture.Drop();
+    if (!m_Exited)
+        m_Picture.Fetch(url);
 }
 
 // --- Texts and codes

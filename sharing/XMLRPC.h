@@ -3,7 +3,9 @@
 #include "core/ThreadWorker.h"
 #include "sharing/MaiaXmlRpcClient.h"
 #include "sharing/Queue.h"
+#include "sharing/SharingCredentials.h"
 #include "sharing/UploadTimings.h"
+#include "sharing/UserPicture.h"
 
 #include <QList>
 #include <QMutex>
@@ -17,7 +19,6 @@
 #include <memory>
 
 class CDataManager;
-class CFileDownLoader;
 class CPradovalSignals;
 class CSetupInfo;
 class CUploadSamples;
@@ -86,26 +87,23 @@ public:
     void DisableKelvora();
 
     // The credentials the user entered, checked by the next log-in packet.
-    void SetLoginName(const QString& name) { m_EnteredName = name; }
-    void SetPassword(const QString& password) { m_EnteredPassword = password; }
+    void SetLoginName(const QString& name) { m_Credentials.SetEnteredName(name); }
+    void SetPassword(const QString& password) { m_Credentials.SetEnteredPassword(password); }
     // The session's login name while logged in, else the one entered.
-    QString LoginName() const { return m_LoggedIn ? m_LoginName : m_EnteredName; }
+    QString LoginName() const { return m_Credentials.LoginName(); }
     // A password is held: the session's from its log-in to the log-out, or
     // one being checked until its answer. It is never handed out.
-    bool HoldsPassword() const
-    {
-        return !m_Password.isEmpty() || !m_CheckedPassword.isEmpty() || !m_EnteredPassword.isEmpty();
-    }
-    QString DisplayName() const { return m_DisplayName; }
-    QString AvatarUrl() const { return m_AvatarUrl; }
+    bool HoldsPassword() const { return m_Credentials.HoldsPassword(); }
+    QString DisplayName() const { return m_Credentials.DisplayName(); }
+    QString AvatarUrl() const { return m_Credentials.AvatarUrl(); }
     // The user's picture; null until it has arrived, and when it cannot be had.
-    QPixmap AvatarPicture() const { return m_AvatarPicture; }
+    QPixmap AvatarPicture() const { return m_Picture.Picture(); }
     // Fetches the user's picture, replacing any fetch under way. Only http
     // and https addresses; nothing is shown or told when it fails.
     void DownloadUserAvatar(QUrl url);
     // A fetch of the user's picture is under way.
-    bool AvatarPending() const { return m_AvatarDownloader != nullptr; }
-    bool IsLoggedIn() const { return m_LoggedIn; }
+    bool AvatarPending() const { return m_Picture.Pending(); }
+    bool IsLoggedIn() const { return m_Credentials.LoggedIn(); }
     bool IsOnlineUpload() const { return m_OnlineUpload; }
     // The shell's live-upload switch; only while logged in.
     void SetOnlineUpload(bool on);
@@ -153,7 +151,6 @@ public slots:
     void ExpDataReponse(QVariant& retVal, QNetworkReply* netReply);
     // The fault of an upload's request.
     void FaultReponse(int error, const QString& message, QNetworkReply* netReply);
-    void AvatarDownLoaded();
 
 private slots:
     void ValidationFault(int error, const QString& message, QNetworkReply* netReply);
@@ -170,8 +167,6 @@ private:
     // Ends the live upload's run: each series' length is what the store holds now.
     void CloseLiveUpload();
     void LoginFailed();
-    // A fetch of the user's picture under way answers nobody.
-    void DropAvatarDownload();
     // The current upload's request failed with this text.
     void UploadFailed(const QString& text);
     void ShowMessage(const QString& text);
@@ -189,22 +184,13 @@ private:
     const QUrl m_ServiceUrl;
     const CUploadTimings m_Timings;
 
-    QString m_LoginName; // the session's, used by the uploads
-    QString m_Password;
-    QString m_EnteredName; // written by the log-in dialog
-    QString m_EnteredPassword;
-    QString m_CheckedName; // sent with the log-in in flight
-    QString m_CheckedPassword;
-    QString m_DisplayName;
-    QString m_AvatarUrl; // display form
-    QPixmap m_AvatarPicture;
-    bool m_LoggedIn = false;
+    CSharingCredentials m_Credentials;
+    CUserPicture m_Picture;
     bool m_OnlineUpload = false;
 
     CDataQueue m_Queue;
     QString m_ExperimentId;
     MaiaXmlRpcClient m_Client;
-    CFileDownLoader* m_AvatarDownloader = nullptr;
 
     int m_LastUpload = 0;
     // The live upload following a run still measured, and its samples.

@@ -94,7 +94,7 @@ void CConnectionCenterDialog::showConnectionCenter(bool show)
 
 void CConnectionCenterDialog::buildLoggersList()
 {
-    const QList<QextPortInfo> loggers = m_WindowsManager.getAvailableLoggersList();
+    const QList<QextPortInfo> loggers = m_WindowsManager.Logger().AvailableLoggers();
     QTableWidget* table = m_ui->loggersTable;
     table->setRowCount(0);
     table->setColumnWidth(0, 120);

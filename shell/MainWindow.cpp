@@ -1,19 +1,24 @@
-// Construction, layout and initialisation of the main window.
+// Construction, layout and initialisation of the main window, the delayed open
+// of the command-line file, and the exit procedure.
 
 #include "shell/MainWindow.h"
 
 #include "loggers/LogicManager.h"
+#include "loggers/sondrel/SondrelManager.h"
 #include "sharing/XMLRPC.h"
 #include "shell/ConnectionButton.h"
 #include "shell/ConnectionCenterDialog.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/PromptService.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,6 +38,7 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
               parts.hub, parts.setup, parts.loggers, *m_pRunButton, *m_pTopBar, m_titleText, parts.runTimings,
               parts.firstArrangementMs})
     , m_MenuBar(this)
+    , m_Message(*this, m_titleText, [this] { OnModalMessageBoxRejected(); })
 {
     m_pMainLayout = new QVBoxLayout(this);
     m_pCentralLayout = new QVBoxLayout(m_pCentralWidget);
@@ -47,16 +53,13 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     m_pTabWidget = new QTabWidget(this);
     m_pExitAction = new QAction(tr("Exit"), this);
 
-    m_pUpdateTimer = new QTimer(this);
-    m_pModelessMsgBox = new QMessageBox(this);
-
     // What the window follows of its window manager.
     CFileCommands& files = m_WindowsManager.Files();
     connect(&files, &CFileCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
-    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
-    connect(&m_WindowsManager, &CWindowsManager::loggerFound, this, &MainWindow::HideModallesMsgBox);
-    connect(&m_WindowsManager, &CWindowsManager::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
+    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, [this] { m_Message.Hide(); });
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, [this] { m_Message.Hide(); });
+    connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -95,9 +98,19 @@ void MainWindow::init()
     connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
         [this] { m_pConnectionCenter->showConnectionCenter(true); });
     m_Language.init();
-    CreateActions();
+    m_pActions = std::make_unique<CMainActions>(
+        CMainActionsParts {*this, m_WindowsManager, m_Language, m_Loggers, *m_pRunButton, *m_pExperimentModeButton});
+    m_pExitAction->setShortcut(QKeySequence::Quit);
+    connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
     AddWidgetsToLayouts();
-    initMenus();
+    m_MenuBar.setStyleSheet(
+        QStringLiteral("QMenuBar {background-color: rgb(95, 95, 95); color: white }"
+                       "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu {background-color: white; color: black}"
+                       "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
+                       "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
+    m_pActions->FillMenus(m_MenuBar, *m_pExitAction);
+    m_pExitAction->setText(tr("Exit"));
     initTabs();
     FollowUploadClient();
 }
@@ -166,7 +179,7 @@ void MainWindow::AddWidgetsToLayouts()
 
 void MainWindow::initTabs()
 {
-    initToolBars();
+    m_pActions->FillToolBars(*m_pBasicToolBar, *m_pWorkSpaceToolBar, *m_pAnalysisToolBar);
     const QString barStyle
         = QStringLiteral("QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
                          "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");
@@ -191,4 +204,108 @@ void MainWindow::initTabs()
 QRect MainWindow::internalRect() const
 {
     return m_WindowsManager.internalRect();
+}
+
+void MainWindow::UpdateSaveActions()
+{
+    if (m_pActions)
+        m_pActions->UpdateSaveActions();
+}
+
+void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
+{
+    if (m_pActions)
+        m_pActions->SetChecked(checked, key);
+}
+
+void MainWindow::ShowUploadStatus(const QString& text)
+{
+    m_pActions->ShowUploadStatus(text);
+    // The end of an upload is worth a word; its progress is not.
+    if (text == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101)
+        || text == XMLRPC::StatusText(XMLRPC::StatusStopped, 101))
+        showModelessMessage(tr("Kelvora"), text, true, false);
+}
+
+void MainWindow::OnModalMessageBoxRejected()
+{
+    if (CLogicManager* logic = LogicManager())
+        logic->StopLoggerDetection();
+}
+
+void MainWindow::openFileDelayed()
+{
+    m_WindowsManager.openFile(m_fileToOpen);
+}
+
+QMessageBox::StandardButton MainWindow::exit_loggerIsRunning()
+{
+    const QMessageBox::StandardButton answer = m_Prompts.Question(nullptr, m_titleText,
+        tr("Logger is running, do you want to stop?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes && m_pRunButton->isPlaying())
+        m_WindowsManager.OnRun();
+    return answer;
+}
+
+QMessageBox::StandardButton MainWindow::exit_hasDataToSave()
+{
+    return m_WindowsManager.Files().AskToSave();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    onExit(event);
+}
+
+void MainWindow::onExit()
+{
+    onExit(nullptr);
+}
+
+void MainWindow::onExit(QCloseEvent* event)
+{
+    auto refuse = [event] {
+        if (event)
+            event->ignore();
+    };
+    CLogicManager* logic = LogicManager();
+    // Already on the way out, waiting for the detection to end.
+    if (logic && logic->ExitPending()) {
+        refuse();
+        return;
+    }
+    if (m_WindowsManager.m_bVideoTracking) {
+        m_Prompts.Message(this, QMessageBox::Information, QString(), tr("Video tracking is in progress."));
+        refuse();
+        return;
+    }
+    // The user closes again once the run has stopped.
+    if (m_pRunButton->isPlaying()) {
+        exit_loggerIsRunning();
+        refuse();
+        return;
+    }
+    // Asked also while a detection runs: the program ends by itself afterwards,
+    // and unsaved data must not go with it unasked.
+    if (m_WindowsManager.hasDataToSave() && exit_hasDataToSave() == QMessageBox::Cancel) {
+        refuse();
+        return;
+    }
+    if (!logic)
+        return;
+    CSondrelManager* wireless = logic->SondrelManager();
+    if (wireless && wireless->detectionInProgress()) {
+        // The logic manager shuts the logger layer down and ends the event loop
+        // as soon as the wireless port search is over.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        refuse();
+        logic->DetectExitLogicManager();
+        return;
+    }
+    // The upload client's worker is joined here too (through the logic
+    // manager's host); the client goes before the store it reads.
+    logic->ExitLogicManager();
+    QThread::msleep(200);
+    m_Loggers.ShutDown();
+    QCoreApplication::exit(0);
 }

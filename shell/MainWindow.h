@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MainActions.h"
+#include "shell/ModelessMessage.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/MultiAction.h"
 
@@ -21,10 +23,8 @@ class CWorkspaceLoader;
 class CWorkspaceSaver;
 class MultiLanguage;
 class QHBoxLayout;
-class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class QVBoxLayout;
 class XMLRPC;
@@ -47,7 +47,8 @@ struct CShellParts {
 
 // The program's one top-level window: the menu bar, the top bar (run button,
 // experiment-mode button and three tool bars as tabs) over the window manager's
-// area. The program's parts (CProgramParts) make it first and hand it the
+// area. Its actions, their menus and the rule that enables them are its main
+// actions'. The program's parts (CProgramParts) make it first and hand it the
 // logger layer; its exit shuts that layer down before anything it uses goes.
 class MainWindow : public QAbstractScrollArea
 {
@@ -68,7 +69,6 @@ public:
 
     // The file named on the command line, opened by openFileDelayed.
     void SetFileToOpen(const QString& name) { m_fileToOpen = name; }
-    void HideModallesMsgBox();
     // Checks or clears the sharing actions with this key.
     void SetCheckedMenuItem(bool checked, MultiActionKeyType key);
 
@@ -92,21 +92,25 @@ public:
     CConnectionCenterDialog* ConnectionCenter() const { return m_pConnectionCenter; }
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QWidget* TopBar() const { return m_pTopBar; }
-    QMessageBox* ModelessMessageBox() const { return m_pModelessMsgBox; }
+    QMessageBox* ModelessMessageBox() const { return m_Message.Box(); }
     QMenuBar& MenuBar() { return m_MenuBar; }
     const QString& TitleText() const { return m_titleText; }
 
 public slots:
-    void showModelessMessage(QString Title, QString Message, bool WithOK, bool withConnectCancel);
+    void showModelessMessage(QString Title, QString Message, bool WithOK, bool withConnectCancel)
+    {
+        m_Message.Show(Title, Message, WithOK, withConnectCancel);
+    }
+    // The modeless message's Cancel: the search for a logger is called off.
     void OnModalMessageBoxRejected();
     void openFileDelayed();
     // The exit procedure; from the Exit action (no event) or a close of the window.
     void onExit();
     void onExit(QCloseEvent* event);
     // Enables, disables and checks every action and the run button (every 500 ms).
-    void updateActions();
+    void updateActions() { m_pActions->Update(); }
     // The Save actions alone, at once: a save command follows an edit without
-    // waiting for the next update.
+    // waiting for the next update. Nothing before init has made the actions.
     void UpdateSaveActions();
     // The upload client's status: progress on the sharing commands, the end
     // of an upload in the message box.
@@ -119,16 +123,9 @@ private:
     void initButtons();
     void initLayouts();
     void AddWidgetsToLayouts();
-    void CreateActions();
-    void initToolBars();
-    void initMenus();
     void initTabs();
     // The log-in check and the status of the upload client.
     void FollowUploadClient();
-    // A tool-bar action from its four pictures: folder + word + suffix.
-    MultiAction* ToolAction(const QString& text, MultiActionKeyType key, const QString& folder, const QString& word,
-        const char* const (&suffixes)[4]);
-    MultiAction* MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut = QKeySequence());
 
     CPromptService& m_Prompts;
     MultiLanguage& m_Language;
@@ -146,36 +143,18 @@ private:
     // Names the connected logger and shows its battery; opens the connection centre.
     CConnectionButton* m_pConnectionButton = nullptr;
     CConnectionCenterDialog* m_pConnectionCenter = nullptr;
-    QAbstractButton* m_pCancelButton = nullptr; // the modeless box's current Cancel
     QString m_fileToOpen;
-    QMessageBox* m_pModelessMsgBox = nullptr;
 
     QVBoxLayout* m_pMainLayout = nullptr;
     QHBoxLayout* m_pTopBarLayout = nullptr;
     QVBoxLayout* m_pCentralLayout = nullptr;
     QMenuBar m_MenuBar;
-    QMenu* m_pFileMenu = nullptr;
-    QMenu* m_pOpenMenu = nullptr;
-    QMenu* m_pLanguageMenu = nullptr;
-    QMenu* m_pEditMenu = nullptr;
-    QMenu* m_pLoggerMenu = nullptr;
-    QMenu* m_pKelvoraMenu = nullptr;
-    QMenu* m_pHelpMenu = nullptr;
+    CModelessMessage m_Message;
     QTabWidget* m_pTabWidget = nullptr;
     QToolBar* m_pBasicToolBar = nullptr;
     QToolBar* m_pWorkSpaceToolBar = nullptr;
     QToolBar* m_pAnalysisToolBar = nullptr;
-    QTimer* m_pUpdateTimer = nullptr;
     QAction* m_pExitAction = nullptr;
-    MultiAction* m_pHelpAction = nullptr;
-    MultiAction* m_pAboutAction = nullptr;
-
-    QList<MultiAction*> m_BasicActions;
-    QList<MultiAction*> m_WorkSpaceActions;
-    QList<MultiAction*> m_AnalysisActions;
-    QList<MultiAction*> m_FileActions;
-    QList<MultiAction*> m_EditActions;
-    QList<MultiAction*> m_LoggerActions;
-    QList<MultiAction*> m_OpenActions;
-    QList<MultiAction*> m_SharingActions;
+    // Made by init, once the buttons they enable exist.
+    std::unique_ptr<CMainActions> m_pActions;
 };

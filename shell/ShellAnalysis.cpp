@@ -1,8 +1,7 @@
 // The analysis dialogs the window factory runs: the curve-fit, statistics,
 // functions and averaging dialogs and the timing wizard, each handed the function library, the run data store, the
 // set-up and the current graph, and the window manager's history tree and run
-// state as its host. And the blood-pressure analysis at the end of a cuff
-// cycle.
+// state as its host.
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/AverageDialog.h"
@@ -76,16 +75,17 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
         return true;
     }
     case AnalysisDialog::Functions: {
-        FunctionsDialog functionsDialog(CFunctionsDialogParts {functions, logic->DataManager(), manager.SetupInfo(),
-                                            logic->SensorInfo(), logic->OnLineCalculator(), m_Prompts, manager.Hub(),
-                                            host, manager.CurrentGraph()},
+        FunctionsDialog functionsDialog(
+            CFunctionsDialogParts {functions, logic->DataManager(), manager.SetupInfo(), logic->SensorInfo(),
+                logic->OnLineCalculator(), m_Prompts, manager.Hub(), host, manager.CurrentGraph()},
             &manager);
         functionsDialog.init();
         m_Prompts.Exec(functionsDialog);
         return true;
     }
     case AnalysisDialog::Average: {
-        AverageDialog averageDialog(CAverageDialogParts {functions, logic->DataManager(), manager.Hub(), host}, &manager);
+        AverageDialog averageDialog(
+            CAverageDialogParts {functions, logic->DataManager(), manager.Hub(), host}, &manager);
         averageDialog.init(key, first, second);
         m_Prompts.Exec(averageDialog);
         return true;
@@ -101,14 +101,4 @@ bool CShellWindows::RunAnalysis(AnalysisDialog dialog, CWindowsManager& manager,
     default:
         return false;
     }
-}
-
-void CWindowsManager::onBloodPressureCycleEnded(int seriesKey)
-{
-    CLogicManager* logic = LogicManager();
-    if (!logic)
-        return;
-    CFunctions functions(CFunctionsParts {logic->DataManager(), m_Prompts, m_Signals});
-    // A series deleted since the cycle ended is not analysed.
-    functions.FunctionBloodPressure(logic->DataManager().GetDataBranch(seriesKey));
 }

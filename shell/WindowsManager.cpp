@@ -1,26 +1,30 @@
 // The window manager's construction and initialisation, its windows and their
-// arrangement, and the edit commands.
+// arrangement, and its side of the workspace files.
 
 #include "shell/WindowsManager.h"
 
+#include "core/DataManager.h"
+#include "core/GlobalConstants.h"
 #include "loggers/LogicManager.h"
-#include "loggers/sondrel/SondrelManager.h"
 #include "setup/SetupWindow.h"
 #include "shell/CustomRunButton.h"
 #include "shell/LoggerLayer.h"
+#include "shell/workspace/WorkspaceLoader.h"
+#include "shell/workspace/WorkspaceSaver.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLayout>
+#include <QStandardPaths>
 #include <QTimer>
 
 CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts& parts)
     : QMdiArea(&mainWindow)
-    , m_Prompts(parts.prompts)
     , m_Windows(parts.windows)
-    , m_Desktop(parts.desktop)
-    , m_Language(parts.language)
     , m_Saver(parts.saver)
     , m_Loader(parts.loader)
     , m_Signals(parts.hub)
@@ -29,10 +33,26 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_TopBar(parts.topBar)
     , m_TitleText(parts.titleText)
     , m_FirstArrangementMs(parts.firstArrangementMs)
-    , m_Runs(CRunControllerParts {
-          parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows, *this, parts.runTimings})
+    , m_Runs(CRunControllerParts {parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows,
+          *this, parts.runTimings})
     , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.hub, parts.titleText})
-    , m_Progress(*this, parts.loggers, parts.setup)
+    , m_Logger(CLoggerPresenceParts {parts.loggers, parts.hub, m_Runs, parts.setup, *this})
+    , m_ExperimentMode(CExperimentModeParts {
+          parts.setup, parts.loggers, m_Runs, m_Logger, [this] { return m_Windows.CreateExperimentModeDialog(*this); }})
+    , m_Analysis(
+          CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, [this] { return CurrentGraph(); },
+              [this](AnalysisDialog dialog, int key, int first, int second) {
+                  m_Windows.RunAnalysis(dialog, *this, key, first, second);
+              },
+              [this] {
+                  // The new graph comes last in creation order; where none opens,
+                  // the last one there was shows the transform.
+                  ShowGraphWindow();
+                  return dynamic_cast<IGraphView*>(GetLastGraphWindow());
+              }})
+    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, [this] { return CurrentGraph(); }})
+    , m_Edit(*this)
+    , m_Help(CHelpCommandsParts {parts.desktop, parts.language, parts.prompts, parts.setup, *this})
 {
     // The one history window lives as long as the area; the user only hides it.
     if (CPradovalWindow* history = m_Windows.CreateWindow(ShellPart::HistoryWindow, *this)) {
@@ -69,52 +89,37 @@ void CWindowsManager::init()
         m_pCurrentGraphWindow->hide();
     if (setup)
         setup->disableSetup(false);
-    m_bLoggerDetected = false;
+    m_Logger.SetSeen(CLoggerSeen());
     m_Runs.Button().setEnabled(false);
 
     CPradovalSignals* hub = &m_Signals;
-    connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CWindowsManager::loggerDetected);
-    connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
+    connect(hub, &CPradovalSignals::LoggerEndDetection, &m_Logger, &CLoggerPresence::loggerDetected);
+    connect(hub, &CPradovalSignals::LoggerDisconnected, &m_Logger, &CLoggerPresence::loggerDisconnected);
     connect(hub, &CPradovalSignals::LoggerExperimentEnd, &m_Runs, &CRunController::loggerFinishedRunning);
     connect(hub, &CPradovalSignals::LoggerStartedRun, &m_Runs, &CRunController::loggerStartedRunning);
-    connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
-    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
+    connect(hub, &CPradovalSignals::LoggerDownloadStarted, &m_Logger, &CLoggerPresence::LoggerDownloadStarted);
+    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, &m_Logger, &CLoggerPresence::LoggerDownloadFinshed);
     connect(hub, &CPradovalSignals::UserStartedRun, &m_Runs, &CRunController::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
     connect(hub, &CPradovalSignals::UserAskXvalue, &m_Runs, &CRunController::OnUserAskXvalue);
-    connect(hub, &CPradovalSignals::bloodPressureCycleEnded, this, &CWindowsManager::onBloodPressureCycleEnded);
+    connect(
+        hub, &CPradovalSignals::bloodPressureCycleEnded, &m_Analysis, &CAnalysisCommands::onBloodPressureCycleEnded);
     connect(hub, &CPradovalSignals::SondButtonPressed, &m_Runs, &CRunController::DoSondButtonPressed);
-    connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
+    connect(
+        hub, &CPradovalSignals::LoggerStatusArrived, &m_ExperimentMode, &CExperimentModeCommand::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
-    connect(hub, &CPradovalSignals::LoggerStartDetection, this, &CWindowsManager::loggerDetectionStarted);
-    connect(hub, &CPradovalSignals::ConnectLogger, this, &CWindowsManager::onConnectLogger);
-    connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
-    connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
-    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
+    connect(hub, &CPradovalSignals::LoggerStartDetection, &m_Logger, &CLoggerPresence::loggerDetectionStarted);
+    connect(hub, &CPradovalSignals::ConnectLogger, &m_Logger, &CLoggerPresence::onConnectLogger);
+    connect(
+        hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, &m_Logger, &CLoggerPresence::LoggerEnteredBootLoaderMode);
+    connect(
+        hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, &m_Logger, &CLoggerPresence::LoggerBootLoaderProgUpdate);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, &m_Logger, &CLoggerPresence::LoggerBootLoaderFinshed);
 
     QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
-    connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
-}
-
-void CWindowsManager::StopSetupTimers(bool stop)
-{
-    if (CSetupWindow* setup = SetupController())
-        setup->stopTimers(stop);
-}
-
-bool CWindowsManager::LoggerBusy() const
-{
-    if (RunInProgress() || m_bDetecting || m_Progress.Downloading())
-        return true;
-    CLogicManager* logic = LogicManager();
-    if (!logic)
-        return false;
-    // The wireless family may still be retrying its port after a detection was
-    // called off.
-    CSondrelManager* wireless = logic->SondrelManager();
-    return (wireless && wireless->detectionInProgress()) || logic->IsLoggerOnFirmwareUpdate();
+    connect(hub, &CPradovalSignals::newFourierFunctionData, &m_Analysis, &CAnalysisCommands::onNewFourierFunctionData);
 }
 
 QRect CWindowsManager::internalRect() const
@@ -485,39 +490,99 @@ void CWindowsManager::UpdateWindowsArrangement()
     }
 }
 
-// ---------------------------------------------------------------- edit
+// ---------------------------------------------------------------- video analysis
 
-template <class View> View* CWindowsManager::ActiveView() const
+void CWindowsManager::VideoTrackingOn(int)
 {
-    return dynamic_cast<View*>(activeSubWindow());
+    m_bVideoTracking = true;
 }
 
-void CWindowsManager::onUndo()
+void CWindowsManager::VideoTrackingOff()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->undo();
+    m_bVideoTracking = false;
 }
 
-void CWindowsManager::onRedo()
+// ---------------------------------------------------------------- workspace files
+
+QString CWindowsManager::getPV4FolderPath()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->redo();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QString();
+    QDir folder(documents.first());
+    if (!folder.cd(s_pv4Folder) && folder.mkpath(s_pv4Folder))
+        folder.cd(s_pv4Folder);
+    return folder.exists() ? folder.path() : QString();
 }
 
-void CWindowsManager::onCut()
+// ---------------------------------------------------------------- emptying
+
+void CWindowsManager::clearWorkSpace()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->cut();
+    // The history and set-up windows live as long as the area.
+    const QWidget* minimal = MinimalSetupWindow();
+    for (QMdiSubWindow* sub : subWindowList(QMdiArea::CreationOrder)) {
+        if (sub == m_pHistoryWindow || sub == minimal)
+            continue;
+        if (auto* block = dynamic_cast<IWorkspaceBlock*>(sub)) {
+            const WorkspaceBlockTag tag = block->WorkspaceTag();
+            if (tag == FullSetupBlockTag || tag == MinimalSetupBlockTag)
+                continue;
+        }
+        removeSubWindow(sub);
+        delete sub;
+    }
+    if (CLogicManager* logic = LogicManager())
+        logic->DataManager().ClearAllData();
+    m_pCurrentGraphWindow = nullptr;
+    m_pCurrentTableWindow = nullptr;
 }
 
-void CWindowsManager::onCopy()
+void CWindowsManager::EmptyWorkspace()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->copy();
+    clearWorkSpace();
+    if (auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data()))
+        history->Clean();
 }
 
-void CWindowsManager::onPaste()
+void CWindowsManager::CleanWorkspace()
 {
-    if (auto* notes = ActiveView<INotesView>())
-        notes->paste();
+    EmptyWorkspace();
+    ShowGraphWindow();
+}
+
+QString CWindowsManager::WorkspaceBeingWritten() const
+{
+    return m_Saver.m_fileName;
+}
+
+QString CWindowsManager::WorkspaceBeingRead() const
+{
+    return m_Loader.m_fileName;
+}
+
+CPradovalWindow* CWindowsManager::OpenWindowForBlock(WorkspaceBlockTag tag)
+{
+    switch (tag) {
+    case GraphBlockTag:
+        return ShowGraphWindow();
+    case TableBlockTag:
+        return ShowTableWindow();
+    case NotesBlockTag:
+        return ShowNotesWindow();
+    case VideoAnalysisBlockTag: {
+        CPradovalWindow* window = AddWindow(ShellPart::VideoAnalysisWindow);
+        if (window)
+            window->show();
+        return window;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void CWindowsManager::RestoreHistory()
+{
+    if (auto* history = dynamic_cast<IHistoryView*>(m_pHistoryWindow.data()))
+        history->Restore(true);
 }

@@ -2,11 +2,15 @@
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
-#include "loggers/serialport/QextSerialEnumerator.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/Desktop.h"
+#include "shell/EditCommands.h"
+#include "shell/ExperimentModeCommand.h"
 #include "shell/FileCommands.h"
-#include "shell/LoggerProgress.h"
+#include "shell/HelpCommands.h"
+#include "shell/LoggerPresence.h"
 #include "shell/RunController.h"
+#include "shell/SharingCommands.h"
 #include "shell/WindowFactory.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/WindowsManagerInterface.h"
@@ -28,8 +32,6 @@ class CWorkspaceSaver;
 class CustomRunButton;
 class IGraphView;
 class MultiLanguage;
-class QDialog;
-struct PortOpenFailure;
 
 // What the application hands the window manager; each part outlives it.
 struct CWindowsManagerParts {
@@ -52,10 +54,11 @@ struct CWindowsManagerParts {
 // The multiple-document area that fills the main window, and the receiver of
 // the main window's commands and of the logger layer's notices. It makes every
 // window of the area through the application's window factory, keeps the
-// current graph window that live runs and the analysis commands use, lays the
-// windows out, and keeps the shell's view of the logger: detected or not, its
-// family and link, and whether a download or a detection is under way. The
-// run command is its run controller's, the File commands its file commands'.
+// current graph window that live runs and the analysis commands use, and lays
+// the windows out. The run command is its run controller's, the File commands
+// its file commands'; the shell's view of the logger and the Logger menu are
+// its logger presence's; the analysis, sharing, experiment-mode, Edit and Help
+// commands have owners of their own.
 class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles
 {
     Q_OBJECT
@@ -75,6 +78,13 @@ public:
     CRunController& Runs() { return m_Runs; }
     const CRunController& Runs() const { return m_Runs; }
     CFileCommands& Files() { return m_Files; }
+    CLoggerPresence& Logger() { return m_Logger; }
+    const CLoggerPresence& Logger() const { return m_Logger; }
+    CAnalysisCommands& Analysis() { return m_Analysis; }
+    CSharingCommands& Sharing() { return m_Sharing; }
+    CExperimentModeCommand& ExperimentMode() { return m_ExperimentMode; }
+    CEditCommands& Edit() { return m_Edit; }
+    CHelpCommands& Help() { return m_Help; }
     const QString& TitleText() const { return m_TitleText; }
 
     // --- What the windows need of the manager
@@ -103,8 +113,6 @@ public:
     const CSetupInfo& SetupInfo() const { return m_SetupInfo; }
     // Null before the program has made it and after the exit.
     CSetupWindow* SetupController() const;
-    // Stops (true) or restarts the set-up controller's status poll.
-    void StopSetupTimers(bool stop);
 
     // --- Windows. Each is made by the window factory; null (nothing) when the
     // program has no window of that kind.
@@ -135,12 +143,6 @@ public:
     // A run is under way: asked for and not ended, or playing on the run
     // button, or reported by the logger layer.
     bool RunInProgress() const { return m_Runs.RunInProgress(); }
-    bool DetectionInProgress() const { return m_bDetecting; }
-    bool DownloadInProgress() const { return m_Progress.Downloading(); }
-    CLoggerProgress& Progress() { return m_Progress; }
-    // A run, a download, a detection or a firmware update is under way: the
-    // logger must not be looked for anew meanwhile.
-    bool LoggerBusy() const;
 
     // Opens a workspace file named from outside (command line, desktop),
     // after the question about unsaved data.
@@ -163,21 +165,6 @@ public:
     // A file was opened: the history shows its runs.
     void RestoreHistory();
 
-    // The USB loggers the logic manager recognises, for the connection centre.
-    QList<QextPortInfo> getAvailableLoggersList() const;
-    // <help folder>/<language code>/index.html
-    QString HelpPagePath(const QString& languageCode) const;
-    // What the user is told when a detection ends without a logger: why its
-    // port could not be opened and the fix, or that no logger was found.
-    static QString NoLoggerText(const PortOpenFailure& failure);
-
-    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
-    void WaitHere(int ms);
-    // Timing gates among the logger's channels: for the experiment-mode button
-    // (forStatus false) and for a status reply, which counts only gates of
-    // active sensors (true).
-    int CountTimingGates(bool forStatus) const;
-
     // Windows (guarded: a window the user closed and deleted reads null).
     QPointer<CPradovalWindow> m_pHistoryWindow;
     QPointer<CPradovalWindow> m_pGraphWindow; // made last by ShowGraphWindow
@@ -187,20 +174,10 @@ public:
     QPointer<CPradovalWindow> m_pNotesWindow;
     // Read by the main window's enabling rule and exit.
     bool m_bAlignToGrid = true;
-    bool m_bLoggerDetected = false;
-    bool m_bBluetoothConnection = false;
     bool m_bVideoTracking = false;
-    double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
     // It alone follows live runs; the analysis and upload commands work on it.
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
-    QPointer<QDialog> m_pExperimentModeDialog; // while it is open
-
-signals:
-    // A logger was found: the message that none was goes.
-    void loggerFound();
-    // The check of a sharing command (log-in, online upload) follows the upload client.
-    void menuItemChecked(bool checked, MultiActionKeyType key);
 
 public slots:
     // --- File (the file commands')
@@ -211,13 +188,6 @@ public slots:
     void OnSaveAs() { m_Files.OnSaveAs(); }
     // The workspace holds nothing unsaved (the history's last run was deleted).
     void onNoMoredataToSave() { m_Files.onNoMoredataToSave(); }
-
-    // --- Edit: act on the active notes window
-    void onUndo();
-    void onRedo();
-    void onCut();
-    void onCopy();
-    void onPaste();
 
     // --- Windows
     void onOpenHisoryWindow(bool show);
@@ -232,59 +202,15 @@ public slots:
     void InitWindowsArrangement();
     void UpdateWindowsArrangement() override;
 
-    // --- Analysis
-    void onCurveFitFunc();
-    void onStatisticsFunc();
-    void onMathFunc();
-    void onSlopeFunc();
-    void onAreaFunc();
-    void onAveragingFunc();
-    void onPhotogateFunc();
-    // The functions dialog computed a Fourier transform: a new graph shows it.
-    void onNewFourierFunctionData(int fourierKey, int frequencyKey);
-    // A blood-pressure cuff has been pumped up and let down during a run: the
-    // analysis of its series is shown (ShellAnalysis.cpp).
-    void onBloodPressureCycleEnded(int seriesKey);
-
     // --- Runs (the run controller's)
     // A press of the run button (or of the logger's own button, or the exit's
     // stop): start, stop, or cancel a wait, as the run state says.
     void OnRun() { m_Runs.OnRun(); }
     void OnManual() { m_Runs.OnManual(); }
-    void OnExperimentModeButton();
-    void AcceptExperimentMode(bool acceptted);
-    void OnLoggerStatusArrived(int source);
-
-    // --- The logger
-    void loggerDetected(bool detected);
-    void loggerDisconnected();
-    void LoggerEnteredBootLoaderMode();
-    void LoggerBootLoaderProgUpdate(int iPrecent, QString StatString);
-    void LoggerBootLoaderFinshed(int iBtRv);
-    void LoggerDownloadStarted();
-    void LoggerDownloadFinshed(bool offlineRun);
-    void onDownload();
-    void onLoggerConnect();
-    // The connection centre asks for a logger (hub ConnectLogger).
-    void onConnectLogger(QString loggerName);
-    void onFirmWareUpdate();
-
-    // --- Online sharing
-    void onEnableKelvora();
-    void onUpload2Kelvora();
-    void onStopUpload2Kelvora();
-    void onOnlineUpload2Kelvora();
-
-    // --- Help
-    void ShowHelp();
-    void onAbout();
 
     // --- Video analysis
     void VideoTrackingOn(int folderKey);
     void VideoTrackingOff();
-
-private slots:
-    void loggerDetectionStarted();
 
 private:
     // A window of a window kind from the factory (which gives it its window
@@ -298,12 +224,8 @@ private:
     QWidget* MinimalSetupWindow() const;
     // The last graph (table) window in creation order other than `except`.
     CPradovalWindow* LastWindowOf(ShellPart kind, const CPradovalWindow* except) const;
-    template <class View> View* ActiveView() const;
 
-    CPromptService& m_Prompts;
     IWindowFactory& m_Windows;
-    IDesktop& m_Desktop;
-    MultiLanguage& m_Language;
     CWorkspaceSaver& m_Saver;
     CWorkspaceLoader& m_Loader;
     CPradovalSignals& m_Signals;
@@ -314,6 +236,10 @@ private:
     const int m_FirstArrangementMs;
     CRunController m_Runs;
     CFileCommands m_Files;
-    CLoggerProgress m_Progress;
-    bool m_bDetecting = false;
+    CLoggerPresence m_Logger;
+    CExperimentModeCommand m_ExperimentMode;
+    CAnalysisCommands m_Analysis;
+    CSharingCommands m_Sharing;
+    CEditCommands m_Edit;
+    CHelpCommands m_Help;
 };

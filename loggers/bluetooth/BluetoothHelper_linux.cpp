@@ -356,7 +356,7 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
         switch (error) {
         case EBUSY:
             diagnostic(QStringLiteral("Device is busy. attempt %1 to connect socket").arg(counter));
-            Pause(m_timings.busyPauseMs);
+            m_waits.Pause(m_timings.busyPauseMs);
             break;
         case EINPROGRESS:
             // The connection completes later: the terminal device is created
@@ -561,7 +561,7 @@ int CBluetoothHelper_linux::open_rfcomm_sys(const char* path)
             release();
             return -1;
         }
-        Pause(m_timings.terminalOpenRetryMs);
+        m_waits.Pause(m_timings.terminalOpenRetryMs);
     }
 }
 
@@ -595,32 +595,9 @@ void CBluetoothHelper_linux::release()
 
 // ---------------------------------------------------------------- waits and exit
 
-void CBluetoothHelper_linux::WaitHere(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    connect(this, &CBluetoothHelper_linux::shutdownStarted, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    // Checked after the connection, so a shutdown in between still ends the wait.
-    if (!ShuttingDown())
-        loop.exec();
-}
-
-bool CBluetoothHelper_linux::Pause(int ms)
-{
-    QMutexLocker lock(&m_pauseMutex);
-    if (!ShuttingDown())
-        m_pauseCondition.wait(&m_pauseMutex, ulong(qMax(ms, 0)));
-    return !ShuttingDown();
-}
-
 void CBluetoothHelper_linux::Shutdown()
 {
-    {
-        QMutexLocker lock(&m_pauseMutex);
-        m_shutdown = true;
-        m_pauseCondition.wakeAll();
-    }
-    emit shutdownStarted();
+    m_waits.Shutdown();
     // A connect under way waits for the device's answer, which an absent
     // logger never gives: shutting the socket down ends it now. Under the lock,
     // so the set-up cannot close the descriptor (and the number be reused) first.

@@ -24,15 +24,14 @@
 #include "loggers/bluetooth/BluetoothHelper.h"
 #include "loggers/bluetooth/BluezService.h"
 #include "loggers/bluetooth/RfcommSystem.h"
+#include "loggers/bluetooth/ShutdownWaits.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/serialport/RfcommAccess.h"
 
 #include <QList>
 #include <QMutex>
 #include <QThreadPool>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -79,7 +78,7 @@ public:
     void release() override;
     bool IsConnected2Serial() override;
     // Waits ms while the calling thread's events go on; ends early at Shutdown().
-    void WaitHere(int ms);
+    void WaitHere(int ms) { m_waits.WaitHere(ms); }
 
     QList<RemoteDeviceProperties> PairedDevices() const;
     // The number of the terminal device (/dev/rfcommN) the kernel assigned.
@@ -114,8 +113,6 @@ public slots:
     void Create_RFCOMM_TTY_device_slot(int sk);
 
 signals:
-    // Ends the local event loop of a WaitHere on any thread.
-    void shutdownStarted();
     // The service's state or its paired loggers changed (ServiceView()).
     void ServiceViewChanged();
     // A paired logger became reachable after the watch's first answer.
@@ -129,9 +126,7 @@ private slots:
 private:
     // init()'s steps, on the thread that runs them.
     bool SetUp();
-    // Waits ms unless the helper shuts down; false when it did.
-    bool Pause(int ms);
-    bool ShuttingDown() const { return m_shutdown.load(); }
+    bool ShuttingDown() const { return m_waits.ShuttingDown(); }
     // Runs fn on the helper's own thread (at once when called there).
     void OnOwnThread(std::function<void()> fn);
     // A connection in progress is watched for completion on the helper's thread.
@@ -173,7 +168,5 @@ private:
     // Runs the set-up asked for on the GUI thread.
     QThreadPool m_setupThread;
 
-    std::atomic<bool> m_shutdown {false};
-    QMutex m_pauseMutex;
-    QWaitCondition m_pauseCondition;
+    CShutdownWaits m_waits;
 };

@@ -148,13 +148,20 @@ public:
     QPaintEngine* paintEngine() const override { return &m_Engine; }
     QList<RecordedItem>& Items() { return m_Engine.items; }
 
-    // The lines drawn with a pen of this colour.
+    // The lines drawn with a pen of this colour, and the crisp grid lines
+    // filled in it as the pixels they cover (one pixel across): those as the
+    // line from their first pixel to their last.
     QList<QLineF> Lines(const QColor& colour) const
     {
         QList<QLineF> lines;
-        for (const RecordedItem& item : m_Engine.items)
+        for (const RecordedItem& item : m_Engine.items) {
             if (item.kind == RecordedItem::Line && item.pen.color() == colour)
                 lines.append(item.line);
+            const QRect pixels = item.rect.toRect();
+            if (item.kind == RecordedItem::Rect && item.pen.style() == Qt::NoPen && item.brush.color() == colour
+                && QRectF(pixels) == item.rect && (pixels.width() == 1 || pixels.height() == 1))
+                lines.append(QLineF(pixels.topLeft(), pixels.bottomRight()));
+        }
         return lines;
     }
     QStringList Texts() const

@@ -107,8 +107,9 @@ private slots:
         bool greyScale = false;
         for (const RecordedItem& item : device.Items()) {
             QVERIFY(item.kind != RecordedItem::Picture);
+            // A strip, not one of the grey minor ticks.
             if (item.kind == RecordedItem::Rect && item.brush.color() == QColor(Qt::gray)
-                && item.rect.right() <= area.left())
+                && item.rect.right() <= area.left() && item.rect.width() > 3)
                 greyScale = true;
         }
         QVERIFY(greyScale);

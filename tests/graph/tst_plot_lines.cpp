@@ -848,6 +848,126 @@ private slots:
         QCOMPARE(summary.AllY().min, 3.0f);
         QCOMPARE(summary.AllY().max, 3.0f);
     }
+
+    // Grid lines and ticks filled as the pixels they cover are the aliased
+    // lines they stand for, pixel for pixel, and leave the painter as those do.
+    void crispLinesCoverWhatAliasedLinesCover_data()
+    {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPoint>("shift"); // the painter's translation
+        QTest::addColumn<qreal>("scale");
+        const QColor grid(168, 211, 231);
+        QTest::newRow("along a row") << QLine(3, 5, 60, 5) << grid << QPoint() << 1.0;
+        QTest::newRow("along a row, right to left") << QLine(60, 7, 3, 7) << grid << QPoint() << 1.0;
+        QTest::newRow("down a column") << QLine(4, 1, 4, 30) << grid << QPoint() << 1.0;
+        QTest::newRow("up a column") << QLine(9, 30, 9, 2) << grid << QPoint() << 1.0;
+        QTest::newRow("a tick of three pixels") << QLine(12, 8, 10, 8) << QColor(Qt::gray) << QPoint() << 1.0;
+        QTest::newRow("one pixel") << QLine(7, 7, 7, 7) << QColor(Qt::black) << QPoint() << 1.0;
+        QTest::newRow("beyond the picture") << QLine(-5, 3, 90, 3) << grid << QPoint() << 1.0;
+        QTest::newRow("shifted by whole pixels") << QLine(2, 3, 2, 20) << grid << QPoint(5, 4) << 1.0;
+        QTest::newRow("slanted") << QLine(2, 3, 40, 20) << grid << QPoint() << 1.0;
+        QTest::newRow("see-through") << QLine(3, 5, 60, 5) << QColor(0, 0, 255, 100) << QPoint() << 1.0;
+        QTest::newRow("scaled") << QLine(3, 5, 30, 5) << grid << QPoint() << 1.5;
+    }
+    void crispLinesCoverWhatAliasedLinesCover()
+    {
+        QFETCH(QLine, line);
+        QFETCH(QColor, colour);
+        QFETCH(QPoint, shift);
+        QFETCH(qreal, scale);
+        auto draw = [&](bool crisp) {
+            QImage image(80, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(shift);
+            painter.scale(scale, scale);
+            // Something under the line, which a see-through one lets show.
+            painter.fillRect(QRect(0, 0, 20, 40), Red);
+            if (crisp) {
+                DrawCrispLine(painter, line.x1(), line.y1(), line.x2(), line.y2(), colour);
+            } else {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(colour);
+                painter.drawLine(line);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
+            // What comes after takes the painter as the line left it.
+            painter.drawLine(0, 39, 79, 35);
+            return image;
+        };
+        const QImage crisp = draw(true);
+        const QImage lines = draw(false);
+        QVERIFY2(crisp == lines, qPrintable(PictureDifference(crisp, lines)));
+    }
+
+    // The columns a drawing keeps for the next one give the very picture a
+    // walk over the summary gives, as the series grows, its ranges and the
+    // samples drawn change, and a value is edited.
+    void keptColumnsDrawWhatAFreshWalkDraws_data()
+    {
+        QTest::addColumn<QString>("change"); // between two drawings
+        QTest::newRow("the series grows") << "grow";
+        QTest::newRow("the Y range changes") << "y range";
+        QTest::newRow("the X range changes") << "x range";
+        QTest::newRow("the area's left end moves") << "area";
+        QTest::newRow("fewer samples are drawn") << "fewer";
+        QTest::newRow("a kept value is edited") << "edit";
+        QTest::newRow("the first columns lie left of the area") << "scrolled";
+    }
+    void keptColumnsDrawWhatAFreshWalkDraws()
+    {
+        QFETCH(QString, change);
+        // A noisy wave with gaps: columns of many samples, some all missing.
+        QVector<double> y = Wave(30000, 5);
+        for (int i = 3000; i < 3400; ++i)
+            y[i] = NoSampleValue;
+        for (int i = 9000; i < 30000; i += 997)
+            y[i] = NoSampleValue;
+        CDataBranch& series = Series(y.mid(0, 4000));
+        CSeriesSummary summary;
+        PlotColumnMemo memo;
+        PlotLineFrame frame
+            = Frame(QRect(50, 20, 400, 200), change == "scrolled" ? 2000.0f : 0.0f, 35000.0f, -5.0f, 5.0f, true);
+        int count = 4000;
+        for (int step = 0; step < 8; ++step) {
+            summary.Update(series);
+            const int drawn = std::min(count, summary.Count());
+            PlotLineRequests kept;
+            PlotLineRequests fresh;
+            const QImage withMemo = Picture(QSize(500, 240), frame.rect, [&](QPainter& painter) {
+                kept = DrawTimePlotByColumn(painter, series, summary, drawn, frame, PlotLineLook {Red, 0}, &memo);
+            });
+            const QImage walked = Picture(QSize(500, 240), frame.rect, [&](QPainter& painter) {
+                fresh = DrawTimePlotByColumn(painter, series, summary, drawn, frame, PlotLineLook {Red, 0});
+            });
+            QVERIFY2(withMemo == walked,
+                qPrintable(QStringLiteral("step %1: ").arg(step) + PictureDifference(withMemo, walked)));
+            QCOMPARE(kept.x, fresh.x);
+            QCOMPARE(kept.y, fresh.y);
+            // Drawn from what was kept: the columns before the newest ones.
+            if (step > 0 && (change == "grow" || change == "y range" || change == "scrolled"))
+                QVERIFY(memo.columns.size() > 50);
+
+            const int have = series.GetSampleCount();
+            if (have < y.size()) {
+                const QVector<double> more = y.mid(have, 3000);
+                series.AppendSamples(double(have), 1.0, more.constData(), more.size());
+            }
+            count += 3000;
+            if (change == "y range")
+                frame.yMax += 0.7f;
+            else if (change == "x range" && step == 3)
+                frame.xMax = 60000.0f;
+            else if (change == "area" && step == 4)
+                frame.rect.setLeft(frame.rect.left() + 3);
+            else if (change == "fewer" && step >= 4)
+                count = 2000 + 3000 * (7 - step);
+            else if (change == "edit" && step == 5)
+                QVERIFY(series.SetYSample(1234, 4.5));
+        }
+    }
 };
 
 QTEST_MAIN(PlotLinesTest)

@@ -49,7 +49,7 @@ inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples
 
 inline bool Detected(ShellFixture& f)
 {
-    return QTest::qWaitFor([&] { return f.wm().m_bLoggerDetected; }, 15000);
+    return QTest::qWaitFor([&] { return f.wm().Logger().Detected(); }, 15000);
 }
 
 // A click in the middle of the run button, as the user gives it; false when the

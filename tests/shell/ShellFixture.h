@@ -118,7 +118,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        while (wm().DetectionInProgress()) {
+        while (wm().Logger().Detecting()) {
             if (timer.elapsed() > timeoutMs)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

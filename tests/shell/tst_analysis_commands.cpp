@@ -40,17 +40,17 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(!f.wm().m_pCurrentGraphWindow);
-        f.wm().onStatisticsFunc();
-        f.wm().onSlopeFunc();
-        f.wm().onAreaFunc();
-        f.wm().onAveragingFunc();
-        f.wm().onMathFunc();
+        f.wm().Analysis().onStatisticsFunc();
+        f.wm().Analysis().onSlopeFunc();
+        f.wm().Analysis().onAreaFunc();
+        f.wm().Analysis().onAveragingFunc();
+        f.wm().Analysis().onMathFunc();
         QCOMPARE(f.prompts.texts(), (QStringList {SelectPlot, SelectPlot, SelectPlot, SelectPlot, NoFunctions}));
         QCOMPARE(f.prompts.titles(), (QStringList {"Error", "Error", "Error", "Error", ""}));
         QCOMPARE(f.prompts.messages.last().icon, QMessageBox::Critical);
         // Nothing to open without the analysis dialogs.
-        f.wm().onCurveFitFunc();
-        f.wm().onPhotogateFunc();
+        f.wm().Analysis().onCurveFitFunc();
+        f.wm().Analysis().onPhotogateFunc();
         QCOMPARE(f.prompts.messages.size(), 5);
     }
 

@@ -200,7 +200,7 @@ private slots:
         // The wireless stack names its logger by the port it opened, a poll
         // after the hello reply.
         CConnectionCenterDialog* centre = f.window->ConnectionCenter();
-        QTRY_COMPARE_WITH_TIMEOUT(centre->ConnectedLogger(), f.wm().getAvailableLoggersList().value(0).portName, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(centre->ConnectedLogger(), f.wm().Logger().AvailableLoggers().value(0).portName, 5000);
         // Its click opens the connection centre, which lists the logger as connected.
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(centre->isVisible());

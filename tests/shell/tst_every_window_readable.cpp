@@ -133,7 +133,7 @@ struct Walk {
     // The logger found and its sensors reported to the set-up.
     bool LoggerFound()
     {
-        if (!QTest::qWaitFor([this] { return shell.wm().m_bLoggerDetected; }, 15000))
+        if (!QTest::qWaitFor([this] { return shell.wm().Logger().Detected(); }, 15000))
             return false;
         return QTest::qWaitFor(
             [this] { return shell.wm().SetupInfo().GetLoggerStatus().m_Channels.size() >= 3; }, 10000);
@@ -249,7 +249,7 @@ const QList<Row>& Rows()
             }},
         {"sharing log-in", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().onEnableKelvora();
+                w.shell.wm().Sharing().onEnableKelvora();
                 return nullptr;
             }},
         {"meters window", false,
@@ -278,8 +278,8 @@ const QList<Row>& Rows()
             [](Walk& w) -> QWidget* { return w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag); }},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().OnExperimentModeButton();
-                return w.shell.wm().m_pExperimentModeDialog.data();
+                w.shell.wm().ExperimentMode().OnExperimentModeButton();
+                return w.shell.wm().ExperimentMode().Dialog();
             }},
         {"manual X value", false,
             [](Walk& w) -> QWidget* {
@@ -289,7 +289,7 @@ const QList<Row>& Rows()
             }},
         {"about box", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().onAbout();
+                w.shell.wm().Help().onAbout();
                 return nullptr;
             }},
         {"connection centre", false,

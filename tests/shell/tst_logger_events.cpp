@@ -28,7 +28,7 @@ namespace {
 
 QProgressDialog* Progress(ShellFixture& f)
 {
-    return &f.wm().Progress().Dialog();
+    return &f.wm().Logger().Progress().Dialog();
 }
 
 QString ModelessText(ShellFixture& f)
@@ -69,8 +69,8 @@ private slots:
         f.hub().SignalLoggerEndDetection(false);
         QCOMPARE(f.run()->RunState(), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
-        QVERIFY(!f.wm().m_bLoggerDetected);
-        QCOMPARE(f.wm().m_loggerType, 0.0);
+        QVERIFY(!f.wm().Logger().Detected());
+        QCOMPARE(f.wm().Logger().Seen().type, 0.0);
         QVERIFY(!f.wm().SetupController()->IsPolling());
         QCOMPARE(ModelessText(f), QStringLiteral("Logger has not been detected"));
         QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
@@ -82,7 +82,7 @@ private slots:
         ShellFixture f;
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        QCOMPARE(f.wm().m_loggerType, 70.0);
+        QCOMPARE(f.wm().Logger().Seen().type, 70.0);
         f.logic()->OnLineFunctions().SetCount(2);
         logger.wireless.SetFastStreaming(true);
         logger.wireless.DisconnectAfterPackets(30);
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(button->Text() != QLatin1String("Connection Center"));
 
         QVERIFY(PressRun(f));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().Logger().Detected(), 8000);
         QVERIFY(!ended.isEmpty());
         QCOMPARE(f.run()->RunState(), int(CRunController::RunIdle));
         QVERIFY(!f.run()->isPlaying());
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(f.Action(KeyConnect)->isEnabled());
         QVERIFY(!f.wm().Runs().m_bRunRequested);
-        QCOMPARE(f.wm().m_loggerType, 0.0);
+        QCOMPARE(f.wm().Logger().Seen().type, 0.0);
         QCOMPARE(f.logic()->OnLineFunctions().Count(), 0);
         QVERIFY(!f.wm().SetupController()->IsPolling());
         // The connection button and the connection centre show no logger.
@@ -159,7 +159,7 @@ private slots:
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().m_bLoggerDetected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().Logger().Detected(), 10000);
         QTest::qWait(300);
 
         // The run is over, the logger dropped and Connect free again.
@@ -229,7 +229,7 @@ private slots:
             QVERIFY(f.Action(KeyConnect)->isEnabled());
             f.Action(KeyConnect)->trigger();
             QVERIFY(QTest::qWaitFor(
-                [&] { return !f.wm().DetectionInProgress() && ModelessText(f).contains(port); }, 10000));
+                [&] { return !f.wm().Logger().Detecting() && ModelessText(f).contains(port); }, 10000));
             QTest::qWait(300);
         }
 
@@ -250,7 +250,7 @@ private slots:
             QVERIFY(message.at(1).toString() != QStringLiteral("Logger has not been detected"));
         }
         QCOMPARE(told, 1);
-        QVERIFY(!f.wm().m_bLoggerDetected);
+        QVERIFY(!f.wm().Logger().Detected());
     }
 
     void theLoggersStoredRunIsDownloadedWithItsProgress()
@@ -413,14 +413,14 @@ private slots:
         }
         QVERIFY(logger.wireless.InjectBytes(QByteArray::fromHex("3db702f401")));
         // The port closes; the update is done when the restarted logger answers.
-        QTRY_VERIFY(!f.wm().m_bLoggerDetected);
+        QTRY_VERIFY(!f.wm().Logger().Detected());
         QVERIFY(Progress(f)->isVisible());
         QVERIFY(!said(QStringLiteral("Update successful.")));
-        QTRY_VERIFY(!f.wm().LoggerBusy());
-        f.wm().onLoggerConnect();
+        QTRY_VERIFY(!f.wm().Logger().Busy());
+        f.wm().Logger().onLoggerConnect();
         QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Update successful.")), 10000);
         QVERIFY(!Progress(f)->isVisible());
-        QVERIFY(f.wm().m_bLoggerDetected);
+        QVERIFY(f.wm().Logger().Detected());
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Firmware update"));
     }
 

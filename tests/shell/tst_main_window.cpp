@@ -276,9 +276,8 @@ private slots:
             setup.SetSelectedSensors({sensor});
             setup.m_ManualX = change == QLatin1String("manualx");
         }
-        f.wm().m_bLoggerDetected = change != QLatin1String("nologger");
-        f.wm().m_loggerType = change == QLatin1String("sensorlink") ? 12.0 : 70.0;
-        f.wm().m_bBluetoothConnection = change == QLatin1String("bluetooth");
+        f.wm().Logger().SetSeen(CLoggerSeen {change != QLatin1String("nologger"), change == QLatin1String("bluetooth"),
+            change == QLatin1String("sensorlink") ? 12.0 : 70.0});
         setup.m_LowRateModel = change == QLatin1String("model2");
         if (change.startsWith(QLatin1String("state")))
             f.run()->SetRunState(change.mid(5).toInt());
@@ -390,7 +389,7 @@ private slots:
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("Velmo"));
         QCOMPARE(f.run()->RunState(), 0);
-        QVERIFY(!f.wm().m_bLoggerDetected);
+        QVERIFY(!f.wm().Logger().Detected());
     }
 
     // ------------------------------------------------------------ exit

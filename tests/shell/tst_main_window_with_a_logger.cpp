@@ -42,8 +42,8 @@ private slots:
         StandInWindows windows;
         ShellFixture f(&windows);
         QVERIFY(Detected(f));
-        QCOMPARE(f.wm().m_loggerType, type);
-        QVERIFY(!f.wm().m_bBluetoothConnection);
+        QCOMPARE(f.wm().Logger().Seen().type, type);
+        QVERIFY(!f.wm().Logger().Seen().bluetooth);
         // "Trying to connect..." went away when the logger was found.
         QVERIFY(f.window->ModelessMessageBox()->isHidden());
 
@@ -105,7 +105,7 @@ private slots:
         for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow})
             QVERIFY(f.Action(key)->isEnabled());
         // Connect with Ctrl held would close the port under the run.
-        f.wm().onLoggerConnect();
+        f.wm().Logger().onLoggerConnect();
         HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
@@ -129,7 +129,7 @@ private slots:
         QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
 
         // A logger is connected: Connect alone does nothing.
-        f.wm().onLoggerConnect();
+        f.wm().Logger().onLoggerConnect();
         QCOMPARE(detections.count(), 0);
 
         // During a download, not even with Ctrl held.
@@ -137,18 +137,18 @@ private slots:
         HoldCtrl(f.window, true);
         f.window->updateActions();
         QVERIFY(!f.Action(KeyConnect)->isEnabled());
-        f.wm().onLoggerConnect();
+        f.wm().Logger().onLoggerConnect();
         QCOMPARE(detections.count(), 0);
         f.hub().SignalLoggerDownloadFinshed(false);
 
         // Idle, with Ctrl held: a new detection, which finds the logger again.
         f.window->updateActions();
         QVERIFY(f.Action(KeyConnect)->isEnabled());
-        f.wm().onLoggerConnect();
+        f.wm().Logger().onLoggerConnect();
         HoldCtrl(f.window, false);
         QVERIFY(detections.count() >= 1);
         QVERIFY(Detected(f));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().DetectionInProgress(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.wm().Logger().Detecting(), 15000);
     }
 
     void connectNeverStartsASecondDetection()
@@ -157,13 +157,13 @@ private slots:
         qputenv("VELMO_SERIAL_PORTS", (dir.path() + QStringLiteral("/no-such-port=0483:5740")).toLocal8Bit());
         ShellFixture f;
         QTRY_VERIFY_WITH_TIMEOUT(f.logic()->SondrelManager()->detectionInProgress(), 10000);
-        QVERIFY(f.wm().LoggerBusy());
+        QVERIFY(f.wm().Logger().Busy());
         QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         for (bool ctrl : {false, true}) {
             HoldCtrl(f.window, ctrl);
             f.window->updateActions();
             QVERIFY(!f.Action(KeyConnect)->isEnabled());
-            f.wm().onLoggerConnect();
+            f.wm().Logger().onLoggerConnect();
         }
         HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
@@ -211,7 +211,7 @@ private slots:
             bootLoader = box.findChild<QLabel*>(QStringLiteral("bootloaderVersionLabel"))->text();
             return int(QDialog::Accepted);
         };
-        f.wm().onAbout();
+        f.wm().Help().onAbout();
         QCOMPARE(firmware, QStringLiteral("Firmware Version: 3.07"));
         QCOMPARE(bootLoader, QStringLiteral("Boot-Loader Version: 1.00"));
     }

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Warning);
         // The logger is treated as lost.
         QCOMPARE(lost.count(), 1);
-        QVERIFY(!f.wm().m_bLoggerDetected);
+        QVERIFY(!f.wm().Logger().Detected());
         QVERIFY(!f.run()->isEnabled());
         QVERIFY(!f.wm().Runs().m_bRunRequested);
     }
@@ -444,7 +444,7 @@ private slots:
             setup.m_TimingWidth = 2.5;
         }
 
-        f.wm().OnExperimentModeButton();
+        f.wm().ExperimentMode().OnExperimentModeButton();
         StandInExperimentMode* dialog = windows.experimentMode;
         QVERIFY(dialog && dialog->isVisible() && dialog->isModal());
         QCOMPARE(dialog->gateCount, 2);
@@ -460,14 +460,14 @@ private slots:
         dialog->accept();
         QCOMPARE(f.window->CurrentRunMode(), 1);
         QCOMPARE(setup.m_TimingDistance, 40.0);
-        QVERIFY(!f.wm().m_pExperimentModeDialog);
+        QVERIFY(!f.wm().ExperimentMode().Dialog());
 
         // No gate left: back to normal sampling.
-        f.wm().OnLoggerStatusArrived(1);
+        f.wm().ExperimentMode().OnLoggerStatusArrived(1);
         QCOMPARE(f.window->CurrentRunMode(), 1);
         status.m_Channels = {CLoggerChannel {0, 5}};
         setup.SetLoggerStatusReport(status);
-        f.wm().OnLoggerStatusArrived(1);
+        f.wm().ExperimentMode().OnLoggerStatusArrived(1);
         QCOMPARE(f.window->CurrentRunMode(), 0);
     }
 };

@@ -22,8 +22,8 @@ namespace {
 
 QDialog* OpenExperimentMode(HistoryFixture& f)
 {
-    f.wm().OnExperimentModeButton();
-    return f.wm().m_pExperimentModeDialog.data();
+    f.wm().ExperimentMode().OnExperimentModeButton();
+    return f.wm().ExperimentMode().Dialog();
 }
 
 void StoreTiming(CSetupInfo& setup, int measurement, int method, double width, double distance)
@@ -114,7 +114,7 @@ private slots:
         dialog->findChild<QPushButton*>(qPrintable(button))->click();
 
         QTRY_VERIFY(!dialog); // it deletes itself
-        QVERIFY(!f.wm().m_pExperimentModeDialog);
+        QVERIFY(!f.wm().ExperimentMode().Dialog());
         QCOMPARE(f.shell.window->CurrentRunMode(), done ? 1 : 0);
         QCOMPARE(Timing(setup), done ? QStringLiteral("1 0 2.5 20") : QStringLiteral("1 0 3 20"));
     }

@@ -217,7 +217,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     window->resize(800, 600);
     CWindowsManager& wm = window->WindowsManager();
 
-    if (!WaitFor([&] { return wm.m_bLoggerDetected; }, 15000))
+    if (!WaitFor([&] { return wm.Logger().Detected(); }, 15000))
         shots.failed << QStringLiteral("the simulated logger was not found");
     Settle(3000);
 

@@ -1,20 +1,19 @@
-// The main window's actions, tool bars and menus, and the rule that enables,
-// disables and checks them.
-
-#include "shell/MainWindow.h"
+#include "shell/MainActions.h"
 
 #include "drawing/DeferredIcon.h"
 #include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/CustomRunButton.h"
+#include "shell/LoggerLayer.h"
+#include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/WindowViews.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -42,13 +41,24 @@ bool InRange(MultiActionKeyType key, int first, int last)
 
 } // namespace
 
-MultiAction* MainWindow::ToolAction(const QString& text, MultiActionKeyType key, const QString& folder,
+CMainActions::CMainActions(const CMainActionsParts& parts)
+    : m_Window(parts.window)
+    , m_Manager(parts.manager)
+    , m_Language(parts.language)
+    , m_Loggers(parts.loggers)
+    , m_RunButton(parts.runButton)
+    , m_ExperimentModeButton(parts.experimentModeButton)
+{
+    CreateActions();
+}
+
+MultiAction* CMainActions::ToolAction(const QString& text, MultiActionKeyType key, const QString& folder,
     const QString& word, const char* const (&suffixes)[4])
 {
     const QString stem = folder + word;
     const QString disabled = stem + QLatin1String(suffixes[3]);
     const QIcon normal = ToolIcon(stem + QLatin1String(suffixes[0]), disabled);
-    auto* action = new MultiAction(normal, text, this);
+    auto* action = new MultiAction(normal, text, &m_Window);
     action->setPressedIcon(ToolIcon(stem + QLatin1String(suffixes[1]), disabled));
     action->setHoverIcon(ToolIcon(stem + QLatin1String(suffixes[2]), disabled));
     action->setNormalIcon(normal);
@@ -57,43 +67,43 @@ MultiAction* MainWindow::ToolAction(const QString& text, MultiActionKeyType key,
     return action;
 }
 
-MultiAction* MainWindow::MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut)
+MultiAction* CMainActions::MenuAction(const QString& text, MultiActionKeyType key, const QKeySequence& shortcut)
 {
-    auto* action = new MultiAction(text, this);
+    auto* action = new MultiAction(text, &m_Window);
     action->setKey(key);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
 }
 
-void MainWindow::CreateActions()
+void CMainActions::CreateActions()
 {
-    CWindowsManager* wm = &m_WindowsManager;
-    connect(m_pRunButton, &QPushButton::released, wm, &CWindowsManager::OnRun);
-    connect(m_pRunButton->ManualButton(), &QPushButton::released, wm, &CWindowsManager::OnManual);
+    CWindowsManager* wm = &m_Manager;
+    QObject::connect(&m_RunButton, &QPushButton::released, wm, &CWindowsManager::OnRun);
+    QObject::connect(m_RunButton.ManualButton(), &QPushButton::released, wm, &CWindowsManager::OnManual);
 
     // Basic tool bar. Its New and Save carry no shortcut: the File menu's do, and
     // a shortcut held by two actions of one window triggers neither.
     MultiAction* action = ToolAction(tr("&New"), KeyNew, BasicFolder, QStringLiteral("New"), BarSuffixes);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
     m_BasicActions << action;
     action = ToolAction(tr("&Open..."), KeyOpen, BasicFolder, QStringLiteral("Open"), BarSuffixes);
     action->setShortcut(QKeySequence::Open);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_BasicActions << action;
     action = ToolAction(tr("&Save"), KeySave, BasicFolder, QStringLiteral("Save"), BarSuffixes);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
     m_BasicActions << action;
 
     // File menu.
     action = MenuAction(tr("&New"), KeyNew, QKeySequence::New);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnNew);
     m_FileActions << action;
     action = MenuAction(tr("&Save"), KeySave, QKeySequence::Save);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSave);
     m_FileActions << action;
     action = MenuAction(tr("&Save As"), KeySaveAs, QKeySequence::SaveAs);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnSaveAs);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnSaveAs);
     m_FileActions << action;
 
     // Edit menu.
@@ -101,46 +111,45 @@ void MainWindow::CreateActions()
         const char* text;
         MultiActionKeyType key;
         QKeySequence::StandardKey shortcut;
-        void (CWindowsManager::*slot)();
+        void (CEditCommands::*slot)();
     } edits[] = {
-        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CWindowsManager::onUndo},
-        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CWindowsManager::onRedo},
-        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CWindowsManager::onCut},
-        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CWindowsManager::onCopy},
-        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CWindowsManager::onPaste},
+        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CEditCommands::onUndo},
+        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CEditCommands::onRedo},
+        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CEditCommands::onCut},
+        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CEditCommands::onCopy},
+        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CEditCommands::onPaste},
     };
     for (const auto& edit : edits) {
         action = MenuAction(tr(edit.text), edit.key, edit.shortcut);
-        connect(action, &QAction::triggered, wm, edit.slot);
+        QObject::connect(action, &QAction::triggered, &wm->Edit(), edit.slot);
         m_EditActions << action;
     }
 
     // Logger menu.
     action = MenuAction(tr("Download"), KeyDownload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onDownload);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onDownload);
     m_LoggerActions << action;
     action = MenuAction(tr("Connect"), KeyConnect);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onLoggerConnect);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onLoggerConnect);
     m_LoggerActions << action;
     action = MenuAction(tr("Sondrel Update"), KeyFirmwareUpdate);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onFirmWareUpdate);
+    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onFirmWareUpdate);
     m_LoggerActions << action;
 
     m_pHelpAction = MenuAction(tr("Help"), KeyHelp);
-    connect(m_pHelpAction, &QAction::triggered, wm, &CWindowsManager::ShowHelp);
+    QObject::connect(m_pHelpAction, &QAction::triggered, &wm->Help(), &CHelpCommands::ShowHelp);
     m_pAboutAction = MenuAction(tr("About"), KeyAbout);
-    connect(m_pAboutAction, &QAction::triggered, wm, &CWindowsManager::onAbout);
-    m_pExitAction->setShortcut(QKeySequence::Quit);
-    connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
+    QObject::connect(m_pAboutAction, &QAction::triggered, &wm->Help(), &CHelpCommands::onAbout);
 
     // Work Space tool bar.
-    action = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
+    action
+        = ToolAction(tr("History Window"), KeyHistoryWindow, WorkSpaceFolder, QStringLiteral("History"), BarSuffixes);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenHisoryWindow);
     m_WorkSpaceActions << action;
     action = ToolAction(tr("Setup Window"), KeySetupWindow, WorkSpaceFolder, QStringLiteral("Setup"), BarSuffixes);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenSetupWindow);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onOpenSetupWindow);
     m_WorkSpaceActions << action;
     const struct {
         const char* text;
@@ -157,15 +166,14 @@ void MainWindow::CreateActions()
         {QT_TR_NOOP("notes"), KeyNotesWindow, "Notes", &CWindowsManager::onOpenNotesWindow, BarSuffixesDisable},
     };
     for (const auto& window : windows) {
-        action = ToolAction(
-            tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
-        connect(action, &QAction::triggered, wm, window.slot);
+        action = ToolAction(tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);
+        QObject::connect(action, &QAction::triggered, wm, window.slot);
         m_WorkSpaceActions << action;
     }
-    action = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"),
-        BarSuffixesDisable);
+    action
+        = ToolAction(tr("Align to Grid"), KeyAlignToGrid, WorkSpaceFolder, QStringLiteral("Align"), BarSuffixesDisable);
     action->setCheckable(true);
-    connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
+    QObject::connect(action, &QAction::toggled, wm, &CWindowsManager::onAlign2Grid);
     m_WorkSpaceActions << action;
 
     // Analysis tool bar.
@@ -174,60 +182,61 @@ void MainWindow::CreateActions()
         MultiActionKeyType key;
         const char* word;
         bool checkable;
-        void (CWindowsManager::*slot)();
+        void (CAnalysisCommands::*slot)();
     } analyses[] = {
-        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CWindowsManager::onCurveFitFunc},
-        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CWindowsManager::onStatisticsFunc},
-        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CWindowsManager::onMathFunc},
-        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CWindowsManager::onSlopeFunc},
-        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CWindowsManager::onAreaFunc},
-        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CWindowsManager::onAveragingFunc},
-        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CWindowsManager::onPhotogateFunc},
+        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CAnalysisCommands::onCurveFitFunc},
+        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CAnalysisCommands::onStatisticsFunc},
+        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CAnalysisCommands::onMathFunc},
+        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CAnalysisCommands::onSlopeFunc},
+        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CAnalysisCommands::onAreaFunc},
+        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CAnalysisCommands::onAveragingFunc},
+        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CAnalysisCommands::onPhotogateFunc},
     };
     for (const auto& analysis : analyses) {
         action = ToolAction(
             tr(analysis.text), analysis.key, AnalysisFolder, QLatin1String(analysis.word), AnalysisSuffixes);
         action->setCheckable(analysis.checkable);
-        connect(action, &QAction::triggered, wm, analysis.slot);
+        QObject::connect(action, &QAction::triggered, &wm->Analysis(), analysis.slot);
         m_AnalysisActions << action;
     }
 
     // Open submenu.
     action = MenuAction(tr("Open file"), KeyOpen);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_OpenActions << action;
     action = MenuAction(tr("Samples"), KeySamples);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::OnOpen);
     m_OpenActions << action;
 
     // Online sharing submenu.
     action = MenuAction(tr("Login to Kelvora"), KeyLogin);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onEnableKelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onEnableKelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Upload to Kelvora"), KeyUpload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onUpload2Kelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Stop uploading to Kelvora"), KeyStopUpload);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onStopUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onStopUpload2Kelvora);
     m_SharingActions << action;
-    action = new MultiAction(this);
+    action = new MultiAction(&m_Window);
     action->setSeparator(true);
     m_SharingActions << action;
     action = MenuAction(tr("Online Upload to Kelvora"), KeyOnlineUpload);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, wm, &CWindowsManager::onOnlineUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onOnlineUpload2Kelvora);
     m_SharingActions << action;
 
-    connect(m_pUpdateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
-    m_pUpdateTimer->start(500);
-    connect(m_pExperimentModeButton, &QPushButton::released, wm, &CWindowsManager::OnExperimentModeButton);
+    QObject::connect(&m_UpdateTimer, &QTimer::timeout, [this] { Update(); });
+    m_UpdateTimer.start(UpdateIntervalMs);
+    QObject::connect(&m_ExperimentModeButton, &QPushButton::released, &wm->ExperimentMode(),
+        &CExperimentModeCommand::OnExperimentModeButton);
 }
 
-void MainWindow::initToolBars()
+void CMainActions::FillToolBars(QToolBar& basic, QToolBar& workSpace, QToolBar& analysis)
 {
-    const QPair<QToolBar*, QList<MultiAction*>*> bars[] = {{m_pBasicToolBar, &m_BasicActions},
-        {m_pWorkSpaceToolBar, &m_WorkSpaceActions}, {m_pAnalysisToolBar, &m_AnalysisActions}};
+    const QPair<QToolBar*, QList<MultiAction*>*> bars[]
+        = {{&basic, &m_BasicActions}, {&workSpace, &m_WorkSpaceActions}, {&analysis, &m_AnalysisActions}};
     for (const auto& bar : bars) {
         for (MultiAction* action : *bar.second) {
             bar.first->addAction(action);
@@ -238,54 +247,47 @@ void MainWindow::initToolBars()
     }
 }
 
-void MainWindow::initMenus()
+void CMainActions::FillMenus(QMenuBar& menuBar, QAction& exit)
 {
-    m_MenuBar.setStyleSheet(QStringLiteral(
-        "QMenuBar {background-color: rgb(95, 95, 95); color: white }"
-        "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
-        "QMenu {background-color: white; color: black}"
-        "QMenu::item:selected {background-color: rgb(95, 95, 95); color: white}"
-        "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
-    m_pFileMenu = m_MenuBar.addMenu(tr("File"));
-    m_pEditMenu = m_MenuBar.addMenu(tr("Edit"));
-    m_pLoggerMenu = m_MenuBar.addMenu(tr("Logger"));
-    m_pHelpMenu = m_MenuBar.addMenu(tr("Help"));
+    QMenu* fileMenu = menuBar.addMenu(tr("File"));
+    QMenu* editMenu = menuBar.addMenu(tr("Edit"));
+    QMenu* loggerMenu = menuBar.addMenu(tr("Logger"));
+    QMenu* helpMenu = menuBar.addMenu(tr("Help"));
 
     for (MultiAction* action : m_FileActions) {
-        m_pFileMenu->addAction(action);
+        fileMenu->addAction(action);
         if (action->getKey() == KeyNew) {
-            m_pOpenMenu = m_pFileMenu->addMenu(tr("Open"));
+            QMenu* openMenu = fileMenu->addMenu(tr("Open"));
             for (MultiAction* open : m_OpenActions)
-                m_pOpenMenu->addAction(open);
+                openMenu->addAction(open);
         }
     }
-    m_pLanguageMenu = m_pFileMenu->addMenu(tr("Language"));
-    m_pLanguageMenu->addActions(m_Language.LanguageGroup()->actions());
-    m_pFileMenu->addAction(m_pAboutAction);
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(m_pExitAction);
+    QMenu* languageMenu = fileMenu->addMenu(tr("Language"));
+    languageMenu->addActions(m_Language.LanguageGroup()->actions());
+    fileMenu->addAction(m_pAboutAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(&exit);
 
     for (MultiAction* action : m_EditActions)
-        m_pEditMenu->addAction(action);
+        editMenu->addAction(action);
     for (MultiAction* action : m_LoggerActions)
-        m_pLoggerMenu->addAction(action);
-    m_pKelvoraMenu = m_pLoggerMenu->addMenu(tr("Kelvora"));
+        loggerMenu->addAction(action);
+    QMenu* sharingMenu = loggerMenu->addMenu(tr("Kelvora"));
     // The upload's progress shows as the sharing commands' tool tip.
-    m_pKelvoraMenu->setToolTipsVisible(true);
+    sharingMenu->setToolTipsVisible(true);
     for (MultiAction* action : m_SharingActions)
-        m_pKelvoraMenu->addAction(action);
-    m_pHelpMenu->addAction(m_pHelpAction);
-    m_pExitAction->setText(tr("Exit"));
+        sharingMenu->addAction(action);
+    helpMenu->addAction(m_pHelpAction);
 }
 
-void MainWindow::SetCheckedMenuItem(bool checked, MultiActionKeyType key)
+void CMainActions::SetChecked(bool checked, MultiActionKeyType key)
 {
     for (MultiAction* action : m_SharingActions)
         if (action->getKey() == key)
             action->setChecked(checked);
 }
 
-void MainWindow::ShowUploadStatus(const QString& text)
+void CMainActions::ShowUploadStatus(const QString& text)
 {
     for (MultiAction* action : m_SharingActions) {
         if (action->getKey() == KeyUpload || action->getKey() == KeyStopUpload) {
@@ -293,15 +295,11 @@ void MainWindow::ShowUploadStatus(const QString& text)
             action->setStatusTip(text);
         }
     }
-    // The end of an upload is worth a word; its progress is not.
-    if (text == XMLRPC::StatusText(XMLRPC::StatusCompleted, 101)
-        || text == XMLRPC::StatusText(XMLRPC::StatusStopped, 101))
-        showModelessMessage(tr("Kelvora"), text, true, false);
 }
 
-void MainWindow::UpdateSaveActions()
+void CMainActions::UpdateSaveActions()
 {
-    const CWindowsManager& wm = m_WindowsManager;
+    const CWindowsManager& wm = m_Manager;
     const bool enabled = !(wm.RunInProgress() || wm.m_bVideoTracking) && wm.hasDataToSave();
     for (const QList<MultiAction*>* list : {&m_FileActions, &m_BasicActions})
         for (MultiAction* action : *list)
@@ -309,26 +307,26 @@ void MainWindow::UpdateSaveActions()
                 action->setEnabled(enabled);
 }
 
-void MainWindow::updateActions()
+void CMainActions::Update()
 {
-    CWindowsManager& wm = m_WindowsManager;
+    CWindowsManager& wm = m_Manager;
     const CSetupInfo& setup = wm.SetupInfo();
     const CSetupWindow* setupController = wm.SetupController();
 
     const bool busy = wm.RunInProgress() || wm.m_bVideoTracking;
-    const bool detected = wm.m_bLoggerDetected;
+    const bool detected = wm.Logger().Detected();
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const bool model2 = setup.m_LowRateModel;
     const bool historyEmpty = wm.HistoryEmpty();
     IGraphView* lastGraph = wm.CurrentGraph();
 
     // 1. The run and experiment-mode buttons.
-    const int runState = m_pRunButton->RunState();
-    const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6
-        && setupController && !setupController->RatesListEmpty() && setup.ISEHasSelections()
-        && setup.xManualRunEnabled() && detected && !wm.m_bVideoTracking;
-    m_pRunButton->setEnabled(canRun);
-    m_pExperimentModeButton->setEnabled(canRun);
+    const int runState = m_RunButton.RunState();
+    const bool canRun = setup.GetActiveMeasurementCount() > 0 && runState != 1 && runState != 6 && setupController
+        && !setupController->RatesListEmpty() && setup.ISEHasSelections() && setup.xManualRunEnabled() && detected
+        && !wm.m_bVideoTracking;
+    m_RunButton.setEnabled(canRun);
+    m_ExperimentModeButton.setEnabled(canRun);
 
     // 2. Work Space: three actions follow a state.
     for (MultiAction* action : m_WorkSpaceActions) {
@@ -374,17 +372,17 @@ void MainWindow::updateActions()
 
     // 7. The logger. Ctrl lets Connect look for a logger again while one is
     // connected, never while a run, a download or a detection is under way.
-    const bool bluetooth = wm.m_bBluetoothConnection;
+    const bool bluetooth = wm.Logger().Seen().bluetooth;
     for (MultiAction* action : m_LoggerActions) {
         switch (action->getKey()) {
         case KeyConnect:
-            action->setEnabled(!busy && !wm.LoggerBusy() && (!detected || ctrl));
+            action->setEnabled(!busy && !wm.Logger().Busy() && (!detected || ctrl));
             break;
         case KeyFirmwareUpdate:
             action->setEnabled(!busy && !bluetooth && (detected || ctrl) && !model2);
             break;
         case KeyDownload:
-            action->setEnabled(!busy && detected && wm.m_loggerType != 12.0 && !model2);
+            action->setEnabled(!busy && detected && wm.Logger().Seen().type != 12.0 && !model2);
             break;
         default:
             break;
@@ -393,7 +391,7 @@ void MainWindow::updateActions()
 
     // 8. Online sharing, through the upload client (none: all disabled). A
     // stop is offered whenever an upload runs, during a run too.
-    const XMLRPC* sharing = UploadEngine();
+    const XMLRPC* sharing = m_Loggers.Upload();
     const bool loggedIn = sharing && sharing->IsLoggedIn();
     const bool uploading = sharing && sharing->IsUploading();
     for (MultiAction* action : m_SharingActions) {

@@ -1,13 +1,14 @@
-// The experiment mode with its timing gates, and the wait that lets events in.
+#include "shell/ExperimentModeCommand.h"
 
-#include "shell/WindowsManager.h"
-
+#include "core/SetupInfo.h"
 #include "loggers/LogicManager.h"
+#include "sensors/SensorInfo.h"
+#include "shell/LoggerLayer.h"
+#include "shell/LoggerPresence.h"
+#include "shell/RunController.h"
 #include "windowbase/WindowViews.h"
 
 #include <QDialog>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
@@ -18,29 +19,15 @@ constexpr int PhotogateSlot = 2;
 
 } // namespace
 
-void CWindowsManager::WaitHere(int ms)
+int CountTimingGates(const QList<CLoggerChannel>& channels, const QVector<CSesnorProperties>& selected,
+    const CSensorInfo& catalogue, double loggerType, bool forStatus)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// ---------------------------------------------------------------- experiment mode
-
-int CWindowsManager::CountTimingGates(bool forStatus) const
-{
-    CLogicManager* logic = LogicManager();
-    if (!logic)
+    const bool sensorLink = loggerType == 12.0;
+    if (forStatus && !sensorLink && loggerType != 70.0)
         return 0;
-    const bool sensorLink = m_loggerType == 12.0;
-    if (forStatus && !sensorLink && m_loggerType != 70.0)
-        return 0;
-    const CCurrentLoggerStatus status = m_SetupInfo.GetLoggerStatus();
-    const QVector<CSesnorProperties> selected = m_SetupInfo.GetSelectedSensorsCopy();
-    const CSensorInfo& catalogue = logic->SensorInfo();
     int gates = 0;
-    for (int i = 0; i < status.m_Channels.size(); ++i) {
-        const int slot = status.m_Channels[i].sensor;
+    for (int i = 0; i < channels.size(); ++i) {
+        const int slot = channels[i].sensor;
         if (sensorLink) {
             gates += slot == 2 ? 1 : 0;
             continue;
@@ -56,14 +43,33 @@ int CWindowsManager::CountTimingGates(bool forStatus) const
     return gates;
 }
 
-void CWindowsManager::OnExperimentModeButton()
+CExperimentModeCommand::CExperimentModeCommand(const CExperimentModeParts& parts)
+    : m_SetupInfo(parts.setup)
+    , m_Loggers(parts.loggers)
+    , m_Runs(parts.runs)
+    , m_Logger(parts.logger)
+    , m_CreateDialog(parts.createDialog)
+{
+    Q_ASSERT(m_CreateDialog);
+}
+
+int CExperimentModeCommand::CountTimingGates(bool forStatus) const
+{
+    CLogicManager* logic = m_Loggers.Logic();
+    if (!logic)
+        return 0;
+    return ::CountTimingGates(m_SetupInfo.GetLoggerStatus().m_Channels, m_SetupInfo.GetSelectedSensorsCopy(),
+        logic->SensorInfo(), m_Logger.Seen().type, forStatus);
+}
+
+void CExperimentModeCommand::OnExperimentModeButton()
 {
     const int gates = CountTimingGates(false);
-    QDialog* dialog = m_Windows.CreateExperimentModeDialog(*this);
+    QDialog* dialog = m_CreateDialog();
     auto* view = dynamic_cast<IExperimentModeView*>(dialog);
     if (!view)
         return;
-    m_pExperimentModeDialog = dialog;
+    m_pDialog = dialog;
     dialog->setModal(true);
     IExperimentModeView::Timing timing;
     {
@@ -82,9 +88,9 @@ void CWindowsManager::OnExperimentModeButton()
     dialog->show();
 }
 
-void CWindowsManager::AcceptExperimentMode(bool acceptted)
+void CExperimentModeCommand::AcceptExperimentMode(bool acceptted)
 {
-    auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data());
+    auto* view = dynamic_cast<IExperimentModeView*>(m_pDialog.data());
     if (acceptted && view) {
         const IExperimentModeView::Timing timing = view->GetTiming();
         {
@@ -96,14 +102,14 @@ void CWindowsManager::AcceptExperimentMode(bool acceptted)
         }
         m_Runs.SetCurrentRunMode(view->RunMode());
     }
-    m_pExperimentModeDialog = nullptr;
+    m_pDialog = nullptr;
 }
 
-void CWindowsManager::OnLoggerStatusArrived(int)
+void CExperimentModeCommand::OnLoggerStatusArrived(int)
 {
     const int gates = CountTimingGates(true);
-    if (m_pExperimentModeDialog && m_pExperimentModeDialog->isActiveWindow())
-        if (auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data()))
+    if (m_pDialog && m_pDialog->isActiveWindow())
+        if (auto* view = dynamic_cast<IExperimentModeView*>(m_pDialog.data()))
             view->UpdateStatus(gates);
     // No gate left: a timing run is no longer possible.
     if (gates == 0 && m_Runs.CurrentRunMode() == 1)

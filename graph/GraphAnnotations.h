@@ -1,0 +1,60 @@
+#pragma once
+
+// The text annotations of a graph's plots: yellow labels tied to one sample of
+// a plot by a leader line, drawn clear of each other, picked, edited, removed
+// and dragged round their sample with the mouse.
+//
+// The annotations are the plots' (in the graph model); which one is picked and
+// whether it is being dragged is the interaction's.
+
+#include "graph/GraphToolContext.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class CGraphInteraction;
+class CGraphModel;
+class QPainter;
+
+class CGraphAnnotations
+{
+public:
+    // The questions a press on a label asks the user.
+    struct Questions {
+        // Edits text in place; false when the user cancels.
+        std::function<bool(QString& text)> edit;
+        // Whether the label is to be removed.
+        std::function<bool()> confirmRemoval;
+    };
+    // What a press did to the annotations.
+    enum class Press { Nothing, Edited, Removed };
+
+    CGraphAnnotations(CGraphToolContext graph, Questions questions)
+        : m_graph(std::move(graph))
+        , m_questions(std::move(questions))
+    { }
+
+    // Every visible plot's labels, each clear of those drawn before it; with
+    // the mouse in the move-annotation mode each carries its remove handle.
+    void Draw(QPainter* painter);
+    // Label annotation of plot index; keeps where it was drawn for hit-tests.
+    void DrawOne(QPainter* painter, int annotation, int plotIndex);
+    // A press in the move-annotation mode: picks the label under point to
+    // drag, edits it (double click) or removes it (its handle).
+    Press PressAt(QPoint point, bool doubleClick);
+    // Moves the picked label round its sample with the mouse; false when it
+    // did not move.
+    bool Drag(QPoint point);
+    // The pixel of sample index of plot index on the graph's axes.
+    QPoint SamplePixel(int plotIndex, int index) const;
+
+private:
+    CGraphToolContext m_graph;
+    Questions m_questions;
+    // Labels drawn in this paint, for the next label to keep clear of.
+    QVector<QRect> m_drawn;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+// The two cursors of a graph: finding the plot and sample under the mouse,
+// placing the cursors by a click, from the tool bar or for a new result, and
+// dragging them. Every position found becomes a sample index counted from the
+// series' first sample and kept inside the series.
+//
+// The cursors' plots and samples are the graph model's (they are saved with
+// it); their pixels and the drag under way are the interaction's. Both belong
+// to the window, which hands them in with its plot area and the way to its
+// series.
+
+#include "graph/GraphPlot.h"
+#include "graph/GraphToolContext.h"
+
+#include <QPoint>
+#include <QRect>
+
+class CDataBranch;
+class CGraphInteraction;
+class CGraphModel;
+
+class CGraphCursors
+{
+public:
+    explicit CGraphCursors(CGraphToolContext graph)
+        : m_graph(std::move(graph))
+    { }
+
+    // The Y value of the first sample from start on whose X lies within
+    // tolerance (in seconds) of x, with next set past it; NoSampleValue for none.
+    float FindMatchingY(CDataBranch* series, float x, float tolerance, int& next, int start);
+    // The visible plot whose curve passes nearest point's height at its X.
+    CGraphPlot FindNearestPlot(QPoint* point, int& plotIndex);
+    // The visible plot and sample of an XY graph nearest point on screen.
+    CGraphPlot FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex);
+    // Puts the first cursor in the middle of plot index's series, or with
+    // useLeftPlot in the middle of the visible part of the left scale's plot,
+    // or on the sample nearest point; without any of them takes it away.
+    // Leaves the mouse in the cursor mode.
+    void SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point);
+    // Puts the second cursor on the first one's plot, the same number of
+    // samples from it as before or half-way to the visible data's end; with
+    // remove (or no first cursor) takes it away.
+    void SelectSecond(bool remove);
+    // The tool bar's first cursor: put in the middle of the visible part of
+    // the left scale's plot, or taken away with the second one.
+    void ToggleFirst();
+    // A click in the plot area of a graph without a first cursor puts it on
+    // the nearest curve; false when the click does not.
+    bool PlaceByClick(QPoint point);
+    // Grabs the cursor drawn within 5 pixels of point to drag it (the second
+    // where both are): 1 or 2, 0 for none.
+    int GrabAt(QPoint point);
+    // Puts the first cursor on a sample of a plot and the second (plot2Index
+    // the same plot, else none) on another; no cursor for a plot that cannot
+    // carry one (then false). Samples are clamped to the series.
+    bool Place(int plotIndex, int sample, int plot2Index, int sample2);
+    // Moves the cursor being dragged to the sample nearest point; false when
+    // it stays where it was.
+    bool Drag(QPoint point);
+
+private:
+    CGraphToolContext m_graph;
+};

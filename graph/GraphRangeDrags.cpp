@@ -1,0 +1,213 @@
+#include "graph/GraphRangeDrags.h"
+
+#include "core/DataManager.h"
+#include "graph/GraphAxesLayout.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/ValueMapping.h"
+
+using ValueMapping::XPtToRealX;
+using ValueMapping::YPtToRealY;
+
+// ---------------------------------------------------------------- zoom and pan
+
+bool CGraphRangeDrags::DragZoom(QPoint point)
+{
+    if (!m_graph.interaction.zoomDragging)
+        return false;
+    m_graph.interaction.rubberBand
+        = QRect(m_graph.interaction.dragStartPoint, point).normalized().intersected(m_graph.plotArea);
+    m_graph.interaction.lastMousePoint = point;
+    return true;
+}
+
+void CGraphRangeDrags::Zoom()
+{
+    const int x1 = m_graph.interaction.rubberBand.left();
+    const int y1 = m_graph.interaction.rubberBand.top();
+    const int x2 = m_graph.interaction.rubberBand.right();
+    const int y2 = m_graph.interaction.rubberBand.bottom();
+    if (!m_graph.interaction.rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
+        const float xa = XPtToRealX(x1, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const float xb = XPtToRealX(x2, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        // Narrower than one X unit: only the Y ranges zoom.
+        if (xb - 1.0f >= xa)
+            m_graph.model.SetRange(-1, xa, xb, m_graph.model.xPlot.m_autoScale);
+        for (int i = 0; i < m_graph.model.plots.size(); ++i) {
+            const CGraphPlot plot = m_graph.model.plots.at(i);
+            if (!plot.m_visible)
+                continue;
+            const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_graph.plotArea);
+            const float yb = YPtToRealY(y2, plot.m_min, plot.m_max, m_graph.plotArea);
+            if (yb < ya - 0.0001f)
+                m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
+        }
+    }
+    m_graph.interaction.rubberBand = QRect(0, 0, 0, 0);
+    m_graph.interaction.zoomDragging = false;
+}
+
+bool CGraphRangeDrags::Pan(QPoint point)
+{
+    if (point == m_graph.interaction.lastMousePoint || !m_graph.interaction.panDragging)
+        return false;
+    const float d = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea)
+        - XPtToRealX(m_graph.interaction.lastMousePoint.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    if (m_graph.model.graphType == 3) {
+        const CDataBranch* series = m_graph.SeriesOfPlot(0);
+        if (series) {
+            // The bars stay within the series.
+            const GraphAxes::Range range = GraphAxes::PannedBarRange(
+                {m_graph.model.xMin, m_graph.model.xMax}, d, float(series->GetSampleCount()));
+            m_graph.model.xMin = range.min;
+            m_graph.model.xMax = range.max;
+        }
+    } else {
+        m_graph.model.xMin -= d;
+        m_graph.model.xMax -= d;
+        for (CGraphPlot& plot : m_graph.model.plots) {
+            const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
+                - YPtToRealY(m_graph.interaction.lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
+            plot.m_min -= e;
+            plot.m_max -= e;
+        }
+    }
+    m_graph.interaction.lastMousePoint = point;
+    return true;
+}
+
+// ---------------------------------------------------------------- scale drags
+
+int CGraphRangeDrags::ScaleZone(
+    QPoint point, const QRect& plotArea, QSize window, const QMargins& margins, bool rightScale)
+{
+    const QRect xScale(QPoint(plotArea.left(), plotArea.bottom()), QPoint(plotArea.right(), window.height() - 72));
+    if (xScale.contains(point))
+        return -1;
+    const QRect leftScale(QPoint(margins.left(), plotArea.top()), QPoint(plotArea.left(), plotArea.bottom()));
+    if (leftScale.contains(point))
+        return 1;
+    const QRect rightZone(
+        QPoint(plotArea.right(), plotArea.top()), QPoint(window.width() - 1 - margins.right(), plotArea.bottom()));
+    if (rightScale && rightZone.contains(point))
+        return 2;
+    return -2;
+}
+
+void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
+{
+    if (zone == -1) {
+        if (m_graph.model.graphType == 3)
+            return;
+        m_graph.interaction.dragXMax = m_graph.model.xMax;
+        m_graph.interaction.draggedScale = -1;
+        m_graph.interaction.pressPoint = point;
+        return;
+    }
+    m_graph.interaction.draggedScale = zone;
+    m_graph.interaction.pressPoint = point;
+    m_graph.interaction.draggedScalePlot = zone == 1 ? m_graph.model.leftScalePlot : m_graph.model.rightScalePlot;
+    // Every plot this drag rescales starts from its present maximum.
+    QSet<int> linked;
+    LinkedScalePlots(m_graph.interaction.draggedScalePlot, linked);
+    for (int i : linked)
+        m_graph.model.plots[i].m_dragMax = m_graph.model.plots.at(i).m_max;
+    for (CPredictPlot& predict : m_graph.model.predictPlots)
+        predict.m_plot.m_dragMax = predict.m_plot.m_max;
+}
+
+void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
+{
+    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || plots.contains(plotIndex))
+        return;
+    plots.insert(plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    if (!series)
+        return;
+    // A fitted curve is rescaled through the series it was fitted to.
+    if (series->m_ParentKey >= 0) {
+        for (int i = 0; i < m_graph.model.plots.size(); ++i)
+            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
+                LinkedScalePlots(i, plots);
+    }
+    for (int key : series->m_FitKeys.GetRange(0))
+        for (int j = 0; j < m_graph.model.plots.size(); ++j)
+            if (m_graph.model.plots.at(j).m_key == key)
+                LinkedScalePlots(j, plots);
+}
+
+bool CGraphRangeDrags::DragScale(QPoint point)
+{
+    int yBase = m_graph.interaction.pressPoint.y() - m_graph.plotArea.top();
+    int xBase = m_graph.interaction.pressPoint.x() - m_graph.plotArea.left();
+    yBase = yBase < 1 ? 1 : yBase;
+    xBase = xBase < 1 ? 1 : xBase;
+    const float xr = float(point.x() - m_graph.plotArea.left()) / float(xBase);
+    const float yr = float(point.y() - m_graph.plotArea.top()) / float(yBase);
+
+    if (m_graph.interaction.draggedScale == -1) {
+        if (xr == 1.0f)
+            return false;
+        const float v = m_graph.interaction.dragXMax / xr;
+        m_graph.interaction.pressPoint = point;
+        if (v > m_graph.model.xMin) {
+            m_graph.model.xMax = v;
+            m_graph.interaction.dragXMax = v;
+        } else {
+            m_graph.interaction.dragXMax = m_graph.model.xMax;
+        }
+        return true;
+    }
+    if (m_graph.interaction.draggedScale != 1 && m_graph.interaction.draggedScale != 2)
+        return false;
+    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.draggedScalePlot);
+    if (yr == 1.0f || !series)
+        return false;
+    // Each plot is rescaled once per step, whatever links lead to it again.
+    QSet<int> visited;
+    if (series->m_ParentKey < 0) {
+        const int p = m_graph.interaction.draggedScalePlot;
+        visited.insert(p);
+        CGraphPlot plot = m_graph.model.Plot(p);
+        plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yr);
+        m_graph.model.plots[p] = plot;
+        m_graph.model.SetRange(p, plot.m_min, plot.m_max, plot.m_autoScale);
+        for (int key : series->m_FitKeys.GetRange(0))
+            for (int j = 0; j < m_graph.model.plots.size(); ++j)
+                if (m_graph.model.plots.at(j).m_key == key)
+                    DragScaleFactor(j, yr, visited);
+        for (CPredictPlot& predict : m_graph.model.predictPlots)
+            if (!predict.m_xValues.isEmpty())
+                predict.m_plot.m_max = yr * predict.m_plot.m_dragMax;
+    } else {
+        for (int i = 0; i < m_graph.model.plots.size(); ++i)
+            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
+                DragScaleFactor(i, yr, visited);
+    }
+    return true;
+}
+
+void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio)
+{
+    QSet<int> visited;
+    DragScaleFactor(plotIndex, yRatio, visited);
+}
+
+void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited)
+{
+    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
+        return;
+    visited.insert(plotIndex);
+    CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yRatio);
+    m_graph.model.plots[plotIndex] = plot;
+    // A linked plot no longer follows its data.
+    m_graph.model.SetRange(plotIndex, plot.m_min, plot.m_max, false);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    if (!series)
+        return;
+    for (int key : series->m_FitKeys.GetRange(0))
+        for (int j = 0; j < m_graph.model.plots.size(); ++j)
+            if (m_graph.model.plots.at(j).m_key == key)
+                DragScaleFactor(j, yRatio, visited);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The three scale choosers of a graph window: the plot shown on the left Y
+// scale, the one on the right Y scale, and the X axis (time or a plot). Each
+// is a 20-pixel arrow at a corner of the plot area whose list names the plots;
+// the Y choosers list the visible plots only.
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <functional>
+
+class CGraphModel;
+class QComboBox;
+class QRect;
+class QWidget;
+
+class CGraphScaleChoosers
+{
+    // The texts are the graph window's.
+    Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
+
+public:
+    // What a choice made by the user does, with the entry chosen.
+    struct Handlers {
+        std::function<void(int)> left;
+        std::function<void(int)> right;
+        std::function<void(int)> x;
+    };
+    // window: the graph window the choosers sit on. They start hidden.
+    CGraphScaleChoosers(QWidget& window, const Handlers& handlers);
+
+    // Lists the model's plots: the visible ones in the Y choosers, every one
+    // after the time entry in the X chooser (none for a single plot, which has
+    // nothing to be drawn against). timed: the time entry reads "Time", else
+    // "Samples". The X chooser is enabled unless locked or for a bar graph.
+    void Fill(const CGraphModel& model, bool timed, bool locked);
+    // Hides and empties the three.
+    void Clear();
+    // Places the choosers at the corners of the plot area, selects the
+    // model's scale plots and X axis, and shows those the plots need.
+    void Show(const CGraphModel& model, const QRect& plotArea);
+    // Keeps the shown choosers at the corners of a moved plot area.
+    void Reposition(int plotCount, const QRect& plotArea);
+    // Disables (true) or enables the three.
+    void Lock(bool lock);
+    // The plot index of a Y chooser's entry; -1 outside the list.
+    int PlotOfEntry(int entry) const;
+
+    QComboBox* Left() const { return m_left; }
+    QComboBox* Right() const { return m_right; }
+    QComboBox* X() const { return m_x; }
+    // The plot index of each entry of the Y choosers.
+    const QList<int>& EntryPlots() const { return m_entryPlots; }
+
+private:
+    QComboBox* m_left = nullptr;
+    QComboBox* m_right = nullptr;
+    QComboBox* m_x = nullptr;
+    QList<int> m_entryPlots;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/WindowFactory.h"
+
+#include <QObject>
+
+#include <functional>
+
+class CLoggerLayer;
+class CPradovalSignals;
+class CPromptService;
+class IGraphView;
+class QWidget;
+
+// What the analysis commands work with; each part outlives them.
+struct CAnalysisCommandsParts {
+    CPromptService& prompts; // tells the user what is missing
+    CPradovalSignals& hub;
+    CLoggerLayer& loggers; // the run data store
+    QWidget& dialogParent; // the area
+    // The current graph window's view, or null.
+    std::function<IGraphView*()> currentGraph;
+    // Runs an analysis dialog for the selected plot and cursors (-1 for none).
+    std::function<void(AnalysisDialog dialog, int key, int first, int second)> runAnalysis;
+    // A new graph window's view, or null when none opens.
+    std::function<IGraphView*()> openGraph;
+};
+
+// The analysis commands: each checks what the current graph window offers (a
+// selected plot, placed cursors, an X axis that allows functions), tells the
+// user what is missing, and otherwise opens its analysis dialog or switches a
+// mode of the graph. A finished Fourier transform opens a graph of its own, and
+// a blood-pressure cuff cycle is analysed when it ends.
+class CAnalysisCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CAnalysisCommands(const CAnalysisCommandsParts& parts);
+
+public slots:
+    void onCurveFitFunc();
+    void onStatisticsFunc();
+    void onMathFunc();
+    // The slope and area modes uncheck the action that asked, when refused.
+    void onSlopeFunc();
+    void onAreaFunc();
+    void onAveragingFunc();
+    void onPhotogateFunc();
+    // The functions dialog computed a Fourier transform: a new graph shows it.
+    void onNewFourierFunctionData(int fourierKey, int frequencyKey);
+    // A blood-pressure cuff has been pumped up and let down during a run: the
+    // analysis of its series is shown.
+    void onBloodPressureCycleEnded(int seriesKey);
+
+private:
+    // Runs an analysis dialog on the current graph's selected plot (and, where
+    // cursorNeeded, its first cursor); without it the user is asked to select one.
+    void RunOnSelection(AnalysisDialog dialog, bool cursorNeeded);
+    // The user is asked to select a plot; an action that asked is unchecked.
+    void RefusePlot(const QString& text);
+
+    CPromptService& m_Prompts;
+    CPradovalSignals& m_Signals;
+    CLoggerLayer& m_Loggers;
+    QWidget& m_DialogParent;
+    const std::function<IGraphView*()> m_CurrentGraph;
+    const std::function<void(AnalysisDialog, int, int, int)> m_RunAnalysis;
+    const std::function<IGraphView*()> m_OpenGraph;
+};
