@@ -1,8 +1,16 @@
 #pragma once
 
 #include "analysis/AnalysisMath.h"
+#include "analysis/BloodPressureAnalysis.h"
 #include "analysis/CurveFits.h"
+#include "analysis/CurveFitter.h"
+#include "analysis/DerivativeIntegral.h"
+#include "analysis/FunctionResults.h"
+#include "analysis/PhotogateTiming.h"
+#include "analysis/SeriesAverager.h"
+#include "analysis/SeriesPairing.h"
 #include "analysis/Statistics.h"
+#include "analysis/WorkingBuffers.h"
 #include "core/FunctionIds.h"
 
 #include <QCoreApplication>
@@ -40,11 +48,12 @@ struct CFunctionsParts {
 //   values are known.
 //
 // GUI thread, but for the statistics computed from their copy, which may run
-// anywhere. Between calls the library keeps only its working buffers (and
-// FFTW its plans for the lengths transformed last): a range is read into them
-// and a result computed in them, so a function redone does not fault in fresh
-// memory for every array; buffers above KeptBufferValues are let go after the
-// call that needed them.
+// anywhere. Between calls the library keeps only its working buffers
+// (CWorkingBuffers; and FFTW its plans for the lengths transformed last).
+// Results are created through CFunctionResults, derivatives and integrals by
+// CDerivativeIntegral, curve fits by CCurveFitter,
+// moving averages by CSeriesAverager; the photogate timing and the
+// blood-pressure analysis are plain computations of their own.
 class CFunctions
 {
     Q_DECLARE_TR_FUNCTIONS(CFunctions)
@@ -262,77 +271,18 @@ public:
     static int cmp(const void* first, const void* second);
 
     // The largest working buffer kept between calls, in values (16 MiB).
-    static constexpr int KeptBufferValues = 1 << 21;
+    static constexpr int KeptBufferValues = CWorkingBuffers::KeptValues;
 
 private:
-    // The samples start ... end of source (normalised), missing ones dropped.
-    struct Samples {
-        QVector<double> x;
-        QVector<double> y;
-    };
-    static Samples ReadRange(const CDataBranch& source, long start, long end);
-    // The same into x and y (working buffers); returns the number of samples.
-    static int ReadRange(const CDataBranch& source, long start, long end, QVector<double>* x, QVector<double>* y);
-    // The whole series, missing samples dropped, into x and y.
-    static int ReadAll(const CDataBranch& source, QVector<double>* x, QVector<double>* y);
-
-    // Working buffers: the sources' samples (x, y and x2, y2), an abscissa (a),
-    // the result (outX, outY), and the pairs of a range with an X-axis series.
-    struct Buffers {
-        QVector<double> x;
-        QVector<double> y;
-        QVector<double> x2;
-        QVector<double> y2;
-        QVector<double> a;
-        QVector<double> outX;
-        QVector<double> outY;
-        QVector<double> pairX;
-        QVector<double> pairA;
-        QVector<double> pairY;
-        AnalysisMath::MidPointScan midPoints;
-    };
-    // A range (b.x, b.y) paired with the X-axis series read into (b.x2, b.a):
-    // its sample numbers, X-axis values and values.
-    struct Paired {
-        const double* x;
-        const double* a;
-        double* y;
-        int n;
-    };
-    Paired PairRangeWithAxis();
-    // Room for n values in the result buffers.
-    void SizeResult(int n);
-    // Lets go of buffers that grew above KeptBufferValues.
-    void TrimBuffers();
-    // Trims the buffers when the function that holds it returns.
-    struct TrimOnReturn {
-        CFunctions* functions;
-        ~TrimOnReturn() { functions->TrimBuffers(); }
-    };
-
     CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,
         long end, const QString& name);
     CDataBranch* TwoSeries(short id, CDataBranch* source1, bool g1IsTime, CDataBranch* source2, bool g2IsTime, double A,
         double B, long start, long end, const QString& name);
-    // Shows the message of a failure.
-    void Report(AnalysisMath::Failure failure);
-
-    enum class CurveFamily { Linear, Polynomial, Power, Exponential };
-    // Fits family over the source's time or, with an X-axis series, over its values.
-    CDataBranch* CurveFit(short id, CDataBranch* source, CDataBranch* xSeries, long start, long end, short count);
-    CDataBranch* FitOverTime(CurveFamily family, CDataBranch* source, long start, long end, short count);
-    CDataBranch* FitOverAxis(CurveFamily family, CDataBranch* source, const QVector<double>& sampleNumbers,
-        const QVector<double>& xValues, const QVector<double>& yValues, long start, long end, short count);
-    // Creates the fitted curve with its name and equation, or shows why there is none.
-    CDataBranch* StoreFit(const AnalysisMath::Fit& fit, CurveFamily family, const CDataBranch& source, short count);
-    // The same for a result computed into out, whose values belong to the
-    // samples from start + result.first of source, one to one.
-    CDataBranch* StoreInPlace(const AnalysisMath::Result& result, CNewSamples* out, const CDataBranch& source,
-        int start, const QString& name, const QString& unit, short unitPrefix);
-    // Creates the result of a function over source, or shows why there is none.
-    CDataBranch* Store(const AnalysisMath::Result& result, const double* x, const double* y, const CDataBranch& source,
-        const QString& name, const QString& unit, short unitPrefix);
 
     CFunctionsParts m_Parts;
-    Buffers m_Buffers;
+    CWorkingBuffers m_Buffers;
+    CFunctionResults m_Results;
+    CCurveFitter m_Fits;
+    CSeriesAverager m_Averager;
+    CDerivativeIntegral m_Calculus;
 };

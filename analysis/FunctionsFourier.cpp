@@ -19,23 +19,23 @@ CDataBranch* CFunctions::FunctionFourier(
     Q_UNUSED(unitText); // both series carry units of their own
     if (!source)
         return nullptr;
-    TrimOnReturn trim {this};
-    Buffers& b = m_Buffers;
-    const int n = ReadRange(*source, start, end, &b.x, &b.y);
+    CWorkingBuffers::TrimOnReturn trim {m_Buffers};
+    CWorkingBuffers& b = m_Buffers;
+    const int n = CWorkingBuffers::ReadRange(*source, start, end, &b.x, &b.y);
     // Two points are no spectrum: the mean and nothing else.
     if (n < 3) {
-        Report(Failure::TooFewSamples);
+        m_Results.Report(Failure::TooFewSamples);
         return nullptr;
     }
     const double dt = source->m_SampleInterval;
     if (!(dt > 0.0) || !std::isfinite(dt)) {
-        Report(Failure::NoSampleInterval);
+        m_Results.Report(Failure::NoSampleInterval);
         return nullptr;
     }
     const int bins = (n - 1) / 2 + 1;
     b.outY.resize(bins);
     if (!AnalysisMath::AmplitudeSpectrum(b.y.constData(), n, b.outY.data())) {
-        Report(Failure::NoMemory);
+        m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
 
@@ -52,7 +52,7 @@ CDataBranch* CFunctions::FunctionFourier(
     CDataBranch* frequency = AddFunctionBranch(source->m_Key, b.x2.constData(), frequencies, n, title, title, dt,
         tr("Hz"), UnitPrefixNone, SpecialSensorFunction);
     if (!frequency) {
-        Report(Failure::NoMemory);
+        m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
     CDataBranch* amplitudes = AddFunctionBranch(source->m_Key, b.x2.constData(), b.outY.constData(), bins, name, name,
@@ -60,7 +60,7 @@ CDataBranch* CFunctions::FunctionFourier(
     if (!amplitudes) {
         // Both series or neither.
         m_Parts.store.DeleteDataBranch(frequency->m_Key);
-        Report(Failure::NoMemory);
+        m_Results.Report(Failure::NoMemory);
         return nullptr;
     }
     if (frequencyOut)

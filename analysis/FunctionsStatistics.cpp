@@ -32,9 +32,7 @@ CStatisticsSamples CFunctions::StatisticsSamples(int key, long start, long end)
     MyOutputDebugString("Start calculate statistics", TraceGui);
     // A long computation must not let the wireless logger's watchdog give up on it.
     m_Parts.hub.SignalUserStopKeepAliveTimer();
-    const Samples range = ReadRange(*series, start, end);
-    samples.x = range.x;
-    samples.y = range.y;
+    CWorkingBuffers::ReadRange(*series, start, end, &samples.x, &samples.y);
     samples.interval = series->m_SampleInterval;
     samples.unit = series->m_Unit;
     return samples;

@@ -8,6 +8,7 @@
 
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -173,8 +174,7 @@ inline bool SameProgressionFrom(double first, double step, int from, int count)
         return true;
     constexpr double Exact = 9007199254740992.0; // 2^53
     const double last = double(from) + double(count);
-    return std::trunc(first) == first && std::trunc(step) == step
-        && std::fabs(first) + last * std::fabs(step) < Exact;
+    return std::trunc(first) == first && std::trunc(step) == step && std::fabs(first) + last * std::fabs(step) < Exact;
 }
 
 // True when two series' samples pair by position alone: X of both is the
@@ -189,8 +189,7 @@ inline bool SameSampleNumbers(const CDataBranch& one, const CDataBranch& other)
     if (!one.GetXProgression(&first1, &step1) || !other.GetXProgression(&first2, &step2))
         return false;
     const int count = qMax(one.GetSampleCount(), other.GetSampleCount());
-    return first1 == first2 && step1 == step2 && step1 >= 1.0
-        && SameProgressionFrom(first1, step1, 1, count);
+    return first1 == first2 && step1 == step2 && step1 >= 1.0 && SameProgressionFrom(first1, step1, 1, count);
 }
 
 // Gives out (whose Y holds count result values) the X of samples from ...
@@ -207,10 +206,27 @@ inline bool TakeSourceX(const CDataBranch& source, int from, int count, CNewSamp
     }
     if (!out->X().reserve(count))
         return false;
-    VisitXY(source, from, count, [&](const double* x, const double*, int n, int position) {
-        out->X().write(position, x, n);
-    });
+    VisitXY(source, from, count,
+        [&](const double* x, const double*, int n, int position) { out->X().write(position, x, n); });
     return true;
+}
+
+// The range start ... end of a series, normalised: its first sample and its
+// number of samples (0: none).
+struct SampleRange {
+    int start = 0;
+    int count = 0;
+};
+
+inline SampleRange RangeOf(const CDataBranch& series, long start, long end)
+{
+    ValidateStartEndIndexes(start, end, series.GetSampleCount());
+    SampleRange range;
+    if (end >= start) {
+        range.start = int(start);
+        range.count = int(end - start + 1);
+    }
+    return range;
 }
 
 } // namespace SeriesPieces

@@ -81,7 +81,9 @@ struct CDataConversion::RuleContext {
 
 CDataConversion::CDataConversion(const CRunDataParts& parts, QObject* guiContext,
     CBloodPressureCalc::Hooks bloodPressure, CDistanceCalc::WorkDataReset distanceReset)
-    : m_Distance(std::move(distanceReset))
+    : m_Chemistry(parts.setup, [this] { return ActiveLoggerRunning(); })
+    , m_Calibrations(parts)
+    , m_Distance(std::move(distanceReset))
     , m_BloodPressure(guiContext, std::move(bloodPressure))
     // An LED decision is kept whole in the set-up model, where the logger stack
     // reads it when it sends the LED command; the hub then announces it.
@@ -91,18 +93,8 @@ CDataConversion::CDataConversion(const CRunDataParts& parts, QObject* guiContext
     })
     , m_Parts(parts)
 {
-    for (int c = 0; c < ConversionChannels; ++c) {
-        m_CountLastSample[c] = 0;
-        m_OxygenBase[c] = 0.0;
-        m_ConductivityValue[c] = 0.0;
-        m_SalinityConductivity[c] = 0.0;
-        // The companions' temperatures until their first reading: the sensors'
-        // reference temperatures, at which no compensation is applied.
-        m_OxygenTemperature[c] = 20.0;
-        m_ConductivityTemperature[c] = 25.0;
-        m_SalinityTemperature[c] = 25.0;
-        m_EthanolTemperature[c] = 25.0;
-    }
+    for (long& sample : m_CountLastSample)
+        sample = 0;
     ResetVar();
 }
 
@@ -118,36 +110,6 @@ const CSensorParametersInfo* CDataConversion::Slot(int slot) const
     return &m_Parts.catalogue.m_Sensors[slot];
 }
 
-SensorCalibrationInfo CDataConversion::Calibration(int slot) const
-{
-    return m_Parts.calibration.GetCalibrationInfo(slot);
-}
-
-double CDataConversion::ReadSetZero(int sensorIndex, short measurement) const
-{
-    CSetupInfo* setup = Setup();
-    if (!setup)
-        return 0.0;
-    CSetupInfo::Locker lock(setup);
-    if (sensorIndex >= setup->m_SelectedSensorList.size())
-        return 0.0;
-    const CSesnorProperties* sensor = setup->m_SelectedSensorList[sensorIndex];
-    const CMeasurementSetup* ms = sensor ? sensor->GetMeasurement(measurement) : nullptr;
-    return ms && ms->zeroSet ? ms->zeroValue : 0.0;
-}
-
-double CDataConversion::SetZero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff)
-{
-    // Like the calibration, a run takes the zeros once per channel and measurement
-    // (the set-up is locked while it runs); single readings read them afresh.
-    if (oneOff || measurement < 0 || measurement >= ConversionMeasurements)
-        return ReadSetZero(sensorIndex, measurement);
-    RunZero& cached = m_RunZero[channel][measurement];
-    if (sample == 0 || cached.slot != slot || cached.sensorIndex != sensorIndex)
-        cached = RunZero {slot, sensorIndex, ReadSetZero(sensorIndex, measurement)};
-    return cached.value;
-}
-
 double CDataConversion::SampleInterval() const
 {
     return m_RunInterval.seconds;
@@ -157,18 +119,6 @@ bool CDataConversion::ActiveLoggerRunning() const
 {
     ILogger* logger = m_pRunLogger.load();
     return logger && logger->IsRunning();
-}
-
-float CDataConversion::SetupCalibrationFactor(int sensorIndex) const
-{
-    CSetupInfo* setup = Setup();
-    return setup ? setup->GetSensorCalibration(sensorIndex).factor : 1.0f;
-}
-
-float CDataConversion::SetupCalibrationOffset(int sensorIndex) const
-{
-    CSetupInfo* setup = Setup();
-    return setup ? setup->GetSensorCalibration(sensorIndex).offset : 0.0f;
 }
 
 int CDataConversion::GetZero(ILogger* logger, short channel, int slot)
@@ -201,10 +151,11 @@ void CDataConversion::ResetVar()
     MyOutputDebugString("Reset Variable", TraceDataManager);
     for (int c = 0; c < ConversionChannels; ++c) {
         m_CountTotal[c] = 0.0;
-        m_Co2WarmedUp[c] = 0;
         m_HeartRateCalc[c].InitHeartRateMembers_newVersion();
         m_HeartRateSample[c] = -1;
     }
+    m_Chemistry.ResetRun();
+    m_Calibrations.ResetRun();
     m_Distance.ResetRun();
     m_Rotary.ResetRun();
     m_BloodPressure.ResetRun();
@@ -213,12 +164,7 @@ void CDataConversion::ResetVar()
     // a channel the next run does not use keeps none.
     m_SoundLevel.ResetRun();
     m_Rms.ResetRun();
-    for (int c = 0; c < ConversionChannels; ++c) {
-        m_FilteredInput[c] = FilteredInput();
-        m_RunCalibration[c] = RunCalibration();
-        for (RunZero& zero : m_RunZero[c])
-            zero = RunZero();
-    }
+    m_Filters.ResetRun();
 }
 
 void CDataConversion::InitBeforRun(ILogger* logger)
@@ -253,34 +199,6 @@ double CDataConversion::FunctionAverage(CSafeArray<double>* array, int index, in
 // ---------------------------------------------------------------------------
 // The pipeline
 
-double CDataConversion::FilteredReading(int channel, double cutoff, double raw, long sample, bool oneOff)
-{
-    CButterWorthFilter& filter = m_LowPassFilters[channel];
-    if (oneOff) {
-        // A single reading is never filtered; at sample 0 it still designs the
-        // filter afresh, and the next reading of a run restarts its history.
-        if (sample == 0) {
-            filter.initButterWorthFilter(cutoff, 1.0 / SampleInterval());
-            m_FilteredInput[channel] = FilteredInput();
-        }
-        return raw;
-    }
-    // The pipeline runs once per active measurement of a reading. The filter
-    // must take the reading once: fed again for each measurement it would run
-    // at a multiple of the rate it was designed for, and each measurement of
-    // one sensor would get a different value. The further measurements of the
-    // same reading are answered from the first one's result.
-    FilteredInput& last = m_FilteredInput[channel];
-    if (last.sample == sample && last.raw == raw)
-        return last.value;
-    if (sample == 0)
-        filter.initButterWorthFilter(cutoff, 1.0 / SampleInterval());
-    last.sample = sample;
-    last.raw = raw;
-    last.value = filter.isEnabled() ? filter.filter(raw) : raw;
-    return last.value;
-}
-
 double CDataConversion::ConvertBySensorType(ILogger* logger, int channel, int sensorIndex, int slot, double raw)
 {
     short aux = 0;
@@ -298,27 +216,11 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
         return ValidChannel(channel) ? 0.0 : NoConversionValue;
     }
 
-    // A run takes its channel's calibration once, at the channel's first sample:
-    // the calibration cannot change while a run goes on, and the table's lock would
-    // otherwise be taken for every reading. Single readings read it afresh.
     const bool useCalibration = info->m_UseCalibration;
-    RunCalibration calibration;
-    if (useCalibration) {
-        RunCalibration& cached = m_RunCalibration[channel];
-        if (oneOff || sample == 0 || cached.slot != slot) {
-            const SensorCalibrationInfo record = Calibration(slot);
-            // An offset or two-point calibration switched off stays stored, unapplied.
-            const bool off = !record.inUse && (record.type == CalibrationOffset || record.type == CalibrationTwoPoint);
-            calibration = RunCalibration {
-                slot, off ? int(CalibrationNone) : record.type, record.gain, record.offset, record.factor};
-            if (!oneOff)
-                cached = calibration;
-        } else {
-            calibration = cached;
-        }
-    }
+    const CRunCalibrations::Applied calibration
+        = useCalibration ? m_Calibrations.Calibration(channel, slot, sample, oneOff) : CRunCalibrations::Applied();
 
-    raw = FilteredReading(channel, info->m_FilterCutoff, raw, sample, oneOff);
+    raw = m_Filters.Filtered(channel, info->m_FilterCutoff, raw, sample, oneOff, SampleInterval());
 
     int zero = 0;
     double r = ConvertDefaultSample(
@@ -344,7 +246,7 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
                 // At the zero reading the ratio is undefined; a rule of L alone is
                 // simply applied to the calibrated value.
                 r = LinearValueRule(
-                    slot, measurement, oneOff, calibrated, calibration.factor, SetupCalibrationFactor(sensorIndex));
+                    slot, measurement, oneOff, calibrated, calibration.factor, m_Calibrations.SetupFactor(sensorIndex));
             else
                 return NoConversionValue;
             if (!std::isfinite(r))
@@ -369,7 +271,7 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
     }
 
     if (info->m_CanSetZero && sensorIndex >= 0)
-        r -= SetZero(channel, sensorIndex, slot, measurement, sample, oneOff);
+        r -= m_Calibrations.Zero(channel, sensorIndex, slot, measurement, sample, oneOff);
     return r;
 }
 
@@ -525,9 +427,9 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         double setupFactor = 1.0;
         if (k == 98 || k == 99) {
             value = GetTrueVal(static_cast<double>(static_cast<float>(v)), ctx.zero, k);
-            setupFactor = SetupCalibrationFactor(ctx.sensorIndex);
+            setupFactor = m_Calibrations.SetupFactor(ctx.sensorIndex);
         }
-        const double calibrationFactor = (k == 49) ? Calibration(k).factor : 0.0;
+        const double calibrationFactor = (k == 49) ? m_Calibrations.Stored(k).factor : 0.0;
         return LinearValueRule(k, m, ctx.oneOff, value, calibrationFactor, setupFactor);
     }
 
@@ -578,8 +480,8 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
     case 111:
         return std::trunc(v / 2048.0) >= 1.0 ? 3.0 : 0.0;
     case 121: {
-        const double factor = SetupCalibrationFactor(ctx.sensorIndex);
-        const double offset = SetupCalibrationOffset(ctx.sensorIndex);
+        const double factor = m_Calibrations.SetupFactor(ctx.sensorIndex);
+        const double offset = m_Calibrations.SetupOffset(ctx.sensorIndex);
         const float volts
             = static_cast<float>(((v + offset) - 2047.5) / 0.04704 * factor * 0.0007326007326007326);
         if (m == 0)
@@ -587,8 +489,8 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         return m_Rms.CalcSondrelVoltageTRMS(c, volts, n, SampleInterval(), !ctx.oneOff && ActiveLoggerRunning());
     }
     case 161: {
-        const double factor = SetupCalibrationFactor(ctx.sensorIndex);
-        const double offset = SetupCalibrationOffset(ctx.sensorIndex);
+        const double factor = m_Calibrations.SetupFactor(ctx.sensorIndex);
+        const double offset = m_Calibrations.SetupOffset(ctx.sensorIndex);
         return ((v + offset) - 2048.0) * 3.3 / 3094.77376 * (-20.0) * factor;
     }
     case 162:
@@ -676,15 +578,15 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
 
     // Chemistry.
     case 104:
-        return CalcCo2(static_cast<short>(ctx.sensorIndex), v, static_cast<int>(n), ctx.oneOff);
+        return m_Chemistry.CalcCo2(static_cast<short>(ctx.sensorIndex), v, static_cast<int>(n), ctx.oneOff);
     case 134:
-        return CalcDissolvedOxygen(v, static_cast<int>(n), c);
+        return m_Chemistry.CalcDissolvedOxygen(v, static_cast<int>(n), c);
     case 136:
-        return CalcConductivity(v, static_cast<int>(n), c);
+        return m_Chemistry.CalcConductivity(v, static_cast<int>(n), c);
     case 145: case 146:
-        return CalcSalinity(v, static_cast<int>(n), c, k == 146);
+        return m_Chemistry.CalcSalinity(v, static_cast<int>(n), c, k == 146);
     case 150: case 151:
-        return CalcEthanol(v, static_cast<int>(n), ctx.sensorIndex, k == 151, k);
+        return m_Chemistry.CalcEthanol(v, static_cast<int>(n), ctx.sensorIndex, k == 151, k);
 
     // Other calculators.
     // A single reading gets no sound level or RMS: the windows belong to the run.
@@ -706,7 +608,7 @@ double CDataConversion::ApplyRule(RuleContext& ctx)
         // range the sensors report.
         const int rawFullScale = m_RawFullScale.load();
         const int fullScale = rawFullScale > 0 ? rawFullScale : 4096;
-        return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain), Calibration(k).factor,
+        return m_Rotary.CalcRotary2(m, c, v, ctx.zero, static_cast<double>(ctx.info->m_Gain), m_Calibrations.Stored(k).factor,
             n, SampleInterval(), fullScale, ctx.oneOff);
     }
     case 34: case 147:
@@ -760,7 +662,7 @@ double CDataConversion::SmartPulleyRule(const RuleContext& ctx)
 {
     // The pulley's radius in metres: the small wheel when the slot's calibration
     // factor is exactly 0 (also a factor that is not a number picks the large one).
-    const double factor = Calibration(ctx.slot).factor;
+    const double factor = m_Calibrations.Stored(ctx.slot).factor;
     const double radius = factor == 0.0 ? 0.0238 : 0.0318;
     const float interval = static_cast<float>(SampleInterval());
     if (ctx.oneOff) {
@@ -832,9 +734,9 @@ double CDataConversion::ThermistorRule(const RuleContext& ctx)
     // The main sensor of the pair sits on the channel just below.
     if (t != NoConversionValue && ctx.channel > 0) {
         if (ctx.slot == 135)
-            m_OxygenTemperature[ctx.channel - 1] = t;
+            m_Chemistry.m_OxygenTemperature[ctx.channel - 1] = t;
         else
-            m_ConductivityTemperature[ctx.channel - 1] = t;
+            m_Chemistry.m_ConductivityTemperature[ctx.channel - 1] = t;
     }
     return t;
 }
@@ -886,96 +788,4 @@ double CDataConversion::CalcTemp750(double raw)
 double CDataConversion::CalcTemp1200(double raw, int selector)
 {
     return TemperatureConversion::Polynomial1200(raw, selector);
-}
-
-// ---------------------------------------------------------------------------
-// Chemistry sensors
-
-double CDataConversion::CalcCo2(short sensorIndex, double raw, int sample, bool oneOff)
-{
-    if (!oneOff && sensorIndex >= 0 && sensorIndex < ConversionChannels) {
-        unsigned char& warmedUp = m_Co2WarmedUp[sensorIndex];
-        if (sample == 0)
-            warmedUp = 0;
-        if (!warmedUp) {
-            // The probe reads low while it warms up; the hold releases once.
-            if (raw < ChemistryConversion::Co2WarmUpThreshold)
-                return 0.0;
-            warmedUp = 1;
-        }
-    }
-    return ChemistryConversion::Co2Ppm(raw, SetupCalibrationOffset(sensorIndex));
-}
-
-double CDataConversion::CalcDissolvedOxygen(double raw, int sample, int channel)
-{
-    if (!ValidChannel(channel))
-        return NoConversionValue;
-    m_OxygenBase[channel] = ChemistryConversion::DissolvedOxygenBase(raw);
-    if (sample == 0 && ActiveLoggerRunning())
-        m_OxygenTemperature[channel] = 20.0;
-    return ChemistryConversion::DissolvedOxygen(m_OxygenBase[channel], m_OxygenTemperature[channel]);
-}
-
-double CDataConversion::CalcConductivity(double raw, int sample, int channel)
-{
-    if (!ValidChannel(channel))
-        return NoConversionValue;
-    const double c = ChemistryConversion::ConductivityUncompensated(raw);
-    m_ConductivityValue[channel] = c;
-    if (c == NoConversionValue)
-        return c;
-    if (sample == 0 && ActiveLoggerRunning()) {
-        m_ConductivityTemperature[channel] = 25.0;
-        return c;
-    }
-    return ChemistryConversion::CompensateTo25C(c, m_ConductivityTemperature[channel]);
-}
-
-double CDataConversion::CalcSalinity(double raw, int sample, int channel, bool temperatureSide)
-{
-    if (!ValidChannel(channel))
-        return NoConversionValue;
-    if (temperatureSide) {
-        const double t = TemperatureConversion::CompanionThermistor(ChemistryConversion::SalinityThermistorOhms(raw));
-        if (t != NoConversionValue && channel > 0)
-            m_SalinityTemperature[channel - 1] = t;
-        return t;
-    }
-    const double c = ChemistryConversion::SalinityConductivity(raw);
-    // From the second sample on, the previous sample's conductivity with the
-    // latest companion temperature.
-    const double b = sample == 0
-        ? c
-        : ChemistryConversion::CompensateTo25C(m_SalinityConductivity[channel], m_SalinityTemperature[channel]);
-    if (c != NoConversionValue)
-        m_SalinityConductivity[channel] = c;
-    if (b == NoConversionValue)
-        return NoConversionValue;
-    return ChemistryConversion::SalinityFromConductivity(b);
-}
-
-double CDataConversion::CalcEthanol(double raw, int sample, int sensorIndex, bool temperatureSide, int slot)
-{
-    (void)sample;
-    (void)slot;
-    if (temperatureSide) {
-        const double t = TemperatureConversion::CompanionThermistor(ChemistryConversion::EthanolThermistorOhms(raw));
-        if (t != NoConversionValue && sensorIndex > 0 && sensorIndex <= ConversionChannels)
-            m_EthanolTemperature[sensorIndex - 1] = t;
-        return t;
-    }
-    const double t = (sensorIndex >= 0 && sensorIndex < ConversionChannels) ? m_EthanolTemperature[sensorIndex] : 25.0;
-    return ChemistryConversion::EthanolPercent(
-        raw, t, SetupCalibrationFactor(sensorIndex), SetupCalibrationOffset(sensorIndex));
-}
-
-int CDataConversion::FindArrayPosition(const int* table, int count, double value)
-{
-    return ChemistryConversion::FindArrayPosition(table, count, value);
-}
-
-int CDataConversion::ReverseFindArrayPosition(const int* table, int start, double value)
-{
-    return ChemistryConversion::ReverseFindArrayPosition(table, start, value);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/BloodPressureCalc.h"
+#include "core/ChemistryCompanions.h"
+#include "core/ConversionChannels.h"
 #include "core/DistanceCalc.h"
 #include "core/GeigerCalc.h"
 #include "core/GlobalConstants.h"
 #include "core/GlobalTable.h"
 #include "core/HeartRateCalc.h"
+#include "core/InputFilters.h"
 #include "core/LedFeedback.h"
-#include "core/LowPassFilter.h"
 #include "core/RotaryCalc.h"
+#include "core/RunCalibrations.h"
 #include "core/RunDataParts.h"
 #include "core/SafeArray.h"
 #include "core/SmartPulley.h"
@@ -20,12 +23,6 @@
 
 class CSensorParametersInfo;
 struct SensorCalibrationInfo;
-
-// Per-channel state exists for these channel positions: one per input of a
-// logger's sample frame.
-constexpr int ConversionChannels = 32;
-// Measurements of a catalogue slot.
-constexpr int ConversionMeasurements = 8;
 
 // Turns raw logger readings into physical values: the channel's low-pass filter,
 // the catalogue slot's rule, the slot's user calibration, the clamp to the
@@ -84,15 +81,6 @@ public:
     double CalcTemp750(double raw);
     double CalcTemp1200(double raw, int selector);
 
-    // Chemistry sensors.
-    double CalcCo2(short sensorIndex, double raw, int sample, bool oneOff);
-    double CalcDissolvedOxygen(double raw, int sample, int channel);
-    double CalcConductivity(double raw, int sample, int channel);
-    double CalcSalinity(double raw, int sample, int channel, bool temperatureSide);
-    double CalcEthanol(double raw, int sample, int sensorIndex, bool temperatureSide, int slot);
-    static int FindArrayPosition(const int* table, int count, double value);
-    static int ReverseFindArrayPosition(const int* table, int start, double value);
-
     // The set-up model the rules read (sensor calibration, ion choice, zero).
     CSetupInfo* Setup() const { return &m_Parts.setup; }
 
@@ -106,18 +94,12 @@ public:
     // Counting slots: running sum and the sample whose reading was last added.
     double m_CountTotal[ConversionChannels];
     long m_CountLastSample[ConversionChannels];
-    // CO2 warm-up hold, per set-up sensor index.
-    unsigned char m_Co2WarmedUp[ConversionChannels];
-    // Chemistry state; a companion channel writes its main channel's entry (one
-    // position, or for ethanol one set-up index, below its own).
-    double m_OxygenBase[ConversionChannels];
-    double m_OxygenTemperature[ConversionChannels];
-    double m_ConductivityValue[ConversionChannels];
-    double m_ConductivityTemperature[ConversionChannels];
-    double m_SalinityConductivity[ConversionChannels];
-    double m_SalinityTemperature[ConversionChannels];
-    double m_EthanolTemperature[ConversionChannels];
-    CButterWorthFilter m_LowPassFilters[ConversionChannels];
+    // The chemistry sensors and the temperatures of their companion channels.
+    CChemistryCompanions m_Chemistry;
+    // The calibrations and set zeros a run applies.
+    CRunCalibrations m_Calibrations;
+    // The channels' low-pass filters.
+    CInputFilters m_Filters;
 
     // The special calculators of the slots whose value depends on earlier
     // samples. They keep their state per channel position and advance it once per
@@ -155,32 +137,9 @@ private:
     double ThermistorRule(const RuleContext& ctx);
     double BloodPressureStep(const RuleContext& ctx, double pressure);
 
-    // The calibration and the set zero a run uses, per channel (and measurement).
-    struct RunCalibration {
-        int slot = -1; // -1: not taken yet
-        int type = 0;
-        double gain = 1.0;
-        double offset = 0.0;
-        double factor = 0.0;
-    };
-    struct RunZero {
-        int slot = -1; // -1: not taken yet
-        int sensorIndex = -1;
-        double value = 0.0; // 0 when no zero is set
-    };
-    double ReadSetZero(int sensorIndex, short measurement) const;
-    double SetZero(int channel, int sensorIndex, int slot, short measurement, long sample, bool oneOff);
-
-    // The reading after the channel's low-pass filter; the filter takes each
-    // reading of a run once, whatever the number of its measurements.
-    double FilteredReading(int channel, double cutoff, double raw, long sample, bool oneOff);
-
     const CSensorParametersInfo* Slot(int slot) const;
-    SensorCalibrationInfo Calibration(int slot) const;
     double SampleInterval() const;
     bool ActiveLoggerRunning() const;
-    float SetupCalibrationFactor(int sensorIndex) const;
-    float SetupCalibrationOffset(int sensorIndex) const;
 
     CRunDataParts m_Parts;
     // The logger of the run being converted (InitBeforRun); data thread.
@@ -188,14 +147,4 @@ private:
     // Per channel, the sample whose reading the heart-rate calculator took last:
     // each reading is one tick of its clock, so a sample must count once.
     long m_HeartRateSample[ConversionChannels];
-    // Per channel, the last reading the filter took and what it gave; sample -1:
-    // none since the last reset or design.
-    struct FilteredInput {
-        long sample = -1;
-        double raw = 0.0;
-        double value = 0.0;
-    };
-    FilteredInput m_FilteredInput[ConversionChannels];
-    RunCalibration m_RunCalibration[ConversionChannels];
-    RunZero m_RunZero[ConversionChannels][ConversionMeasurements];
 };

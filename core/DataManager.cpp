@@ -5,6 +5,7 @@
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "core/Utilities.h"
+#include "loggerapi/ILogger.h"
 #include "sensors/SensorInfo.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,10 @@ CDataManager::CDataManager(const CRunDataParts& parts, IDataStoreHost& host)
     , m_Parts(parts)
     , m_Host(host)
     , m_pGuiContext(MakeGuiContext())
-    , m_DataConversion(parts, m_pGuiContext.get(), BloodPressureHooks(),
-          [this](int input, int measurement) { ResetDistanceWorkData(input, measurement); })
+    , m_Recorder(parts, *this, m_OnLineFunctions, host, m_pGuiContext.get())
+    , m_DataConversion(m_Recorder.m_DataConversion)
+    , m_Distance(m_Recorder.m_Distance)
+    , m_Timing(m_Recorder.m_Timing)
 { }
 
 std::unique_ptr<QObject> CDataManager::MakeGuiContext()
@@ -59,22 +62,6 @@ std::unique_ptr<QObject> CDataManager::MakeGuiContext()
     if (QCoreApplication* app = QCoreApplication::instance())
         context->moveToThread(app->thread());
     return context;
-}
-
-CBloodPressureCalc::Hooks CDataManager::BloodPressureHooks()
-{
-    // The end of a cuff cycle: the data thread only names the run's pressure
-    // series; stopping the run and the analysis happen on the GUI thread, where a
-    // series can only be deleted, so a key that still resolves stays valid there.
-    CBloodPressureCalc::Hooks hooks;
-    hooks.currentSeriesKey = [this](int input) { return CurrentSeriesKey(input); };
-    hooks.stopRun = [this](ILogger* logger) { m_Host.SendStopCmd(logger, true); };
-    hooks.analyseSeries = [this](int key) {
-        CDataBranch* series = GetDataBranch(key);
-        if (series && series->m_YArray.GetSize() > 0)
-            emit m_Parts.hub.bloodPressureCycleEnded(key);
-    };
-    return hooks;
 }
 
 CDataManager::~CDataManager()
@@ -279,7 +266,7 @@ void CDataManager::DeleteDataBranch(int key)
         RemoveBranchFromBranchList(branch->m_OwnerKey, k);
         RemoveBranchFromBranchList(branch->m_ParentKey, k);
         RemoveBranchFromDataList(k);
-        ForgetRunTarget(branch);
+        m_Recorder.ForgetSeries(branch);
         delete branch;
     }
 }
@@ -355,7 +342,7 @@ void CDataManager::ClearAllData()
     }
     for (const CDataBranch* branch : rest) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
-        ForgetRunTarget(branch);
+        m_Recorder.ForgetSeries(branch);
     }
     qDeleteAll(rest);
     m_RunCounter = 0;
@@ -511,4 +498,167 @@ int CDataManager::LoadBranchFromFile(QDataStream* stream)
     AdvanceKeyCounter(branch->m_Key);
     m_Branches.Add(branch);
     return DataRecordOk;
+}
+
+// Acquisition.
+
+const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
+{
+    return slot >= 0 && slot < SensorSlotCount ? &m_Parts.catalogue.m_Sensors[slot] : nullptr;
+}
+
+QString CDataManager::IonName(int listIndex) const
+{
+    int ion = 0;
+    {
+        CSetupInfo::Locker lock(m_pSetupInfo);
+        if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
+            ion = m_pSetupInfo->m_IseSubSensor[listIndex];
+    }
+    return m_Parts.catalogue.getISEName(ion);
+}
+
+int CDataManager::OpenRun()
+{
+    int key = -1;
+    NewFolder(&key);
+    return key;
+}
+
+int CDataManager::AddRunSeries(int runKey, int kind, double interval, int listIndex, int measurement)
+{
+    const int key = CreateDataBranch(kind, interval, listIndex, measurement, runKey);
+    AddRunSeriesKey(runKey, key);
+    return key;
+}
+
+void CDataManager::AddRunSeriesKey(int folderKey, int key)
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (CDataFolder* folder : m_Folders.m_List)
+        if (folder && folder->m_Key == folderKey) {
+            folder->AddBranchKey(key);
+            return;
+        }
+}
+
+bool CDataManager::RunHasSeries(int folderKey) const
+{
+    QMutexLocker lock(&m_Folders.m_Mutex);
+    for (const CDataFolder* folder : m_Folders.m_List)
+        if (folder && folder->m_Key == folderKey)
+            return folder->GetNumberBranches() > 0;
+    return false;
+}
+
+void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
+{
+    m_Recorder.CreateDataEntries(logger, mode);
+}
+
+bool CDataManager::ConvertAndStore(
+    ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
+{
+    ConvertAndStorePacket(logger, values, 1, count, listIndex, fromLoggerList);
+    return false;
+}
+
+int CDataManager::ConvertAndStorePacket(
+    ILogger* logger, const double* values, int samples, int count, const unsigned char* listIndex, bool fromLoggerList)
+{
+    return m_Recorder.ConvertAndStorePacket(logger, values, samples, count, listIndex, fromLoggerList);
+}
+
+void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)
+{
+    Q_UNUSED(input);
+    Q_UNUSED(auxiliary);
+    if (!logger || !logger->m_pRunState || position < 0)
+        return;
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    if (position >= m_Branches.m_List.size() || !m_Branches.m_List[position])
+        return;
+    m_Branches.m_List[position]->AddSample(logger->m_pRunState->frameCount, value);
+}
+
+double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
+    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
+{
+    return m_DataConversion.ConvertDataSample(
+        logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff);
+}
+
+int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex)
+{
+    return m_Recorder.ConvertAndStoreLastOnlineSamples(logger, count, listIndex);
+}
+
+void CDataManager::InitAverageRelatedArrays()
+{
+    m_Distance.ClearFirstInputs();
+}
+
+void CDataManager::ResetDistanceWorkData(int input, int measurement)
+{
+    m_Distance.Reset(input, measurement);
+}
+
+int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
+{
+    return m_Recorder.GetNumberOfInputViewsEntries(logger);
+}
+
+void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*, CSafeArray<double>*, QString& name,
+    QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode)
+{
+    m_Recorder.GetPlotData(logger, entry, name, unit, unitPrefix, slot, measurement, mode);
+}
+
+double CDataManager::CalculateTimingValue(
+    unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
+{
+    return m_Recorder.CalculateTimingValue(kind, a, b, c, d, e, logger);
+}
+
+double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
+{
+    return m_Recorder.CalculateSondrelTimingValue(gate, time, edgeFlag, logger, valid);
+}
+
+bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
+{
+    int key = -1;
+    {
+        QMutexLocker lock(&m_Folders.m_Mutex);
+        if (!m_Folders.m_List.isEmpty()) {
+            const CDataFolder* folder = m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+            if (folder && folder->m_BranchKeys.GetSize() > 0)
+                key = folder->m_BranchKeys.GetAt(0);
+        }
+    }
+    if (key < 0)
+        return false;
+    QMutexLocker lock(&m_Branches.m_Mutex);
+    for (CDataBranch* branch : m_Branches.m_List) {
+        if (branch && branch->m_Key == key) {
+            branch->AddSample(x, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDataManager::SetConversionTables(ILogger* logger)
+{
+    m_DataConversion.SetTables(logger);
+}
+
+void CDataManager::InitBeforRun(ILogger* logger)
+{
+    m_Recorder.InitBeforRun(logger);
+}
+
+double CDataManager::ConvertBySensorType(ILogger* logger, int position, int slot, double raw)
+{
+    return m_DataConversion.ConvertBySensorType(logger, position, position, slot, raw);
 }

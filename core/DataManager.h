@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/DataBranch.h"
-#include "core/DataConversion.h"
 #include "core/DataFolder.h"
 #include "core/OnLineFunctionsInfo.h"
 #include "core/RunDataParts.h"
+#include "core/RunRecorder.h"
 #include "core/SafeArray.h"
-#include "core/TimingValueCalc.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -26,22 +25,12 @@ class QObject;
 // Top-level workspace tags that open a run record and a series record.
 enum DataRecordTag : qint16 { DataFolderTag = 10, DataBranchTag = 12 };
 
-// How CreateDataEntries opens a run; any other value is taken as a live run.
-enum DataEntryMode : unsigned char { DataEntryLive = 1, DataEntryDownload = 2, DataEntryTiming = 3 };
-
-// Inputs of a logger frame (channel positions) and measurements of a sensor that
-// the acquisition keeps series keys for.
-constexpr int AcquisitionInputs = 32;
-constexpr int AcquisitionMeasurements = 8;
-// Measurement slots of the distance work data per input.
-constexpr int DistanceMeasurementSlots = 6;
-
 // The run data store: every run (folder) and series (branch) of the open
 // workspace, named by keys from one counter shared by runs and series. The
 // logger's process-data thread creates runs and series and appends samples; only
 // the GUI thread deletes, crops and empties. Lookups return null (or -1) for keys
 // that no longer exist. What it tells the windows goes out on the hub.
-class CDataManager
+class CDataManager final : private IRunSeriesStore
 {
     Q_DECLARE_TR_FUNCTIONS(CDataManager)
 
@@ -102,7 +91,8 @@ public:
     int LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile);
     int LoadBranchFromFile(QDataStream* stream);
 
-    // Acquisition, called by the logger layer on its process-data thread.
+    // Acquisition, called by the logger layer on its process-data thread; the
+    // run recorder does the work.
     // Opens a run for the logger: a new folder and its series (mode: DataEntryMode).
     void CreateDataEntries(ILogger* logger, unsigned char mode);
     // Converts one frame of raw values (count inputs; listIndex gives each input's
@@ -156,11 +146,11 @@ public:
     double ConvertBySensorType(ILogger* logger, int position, int slot, double raw);
     // The previous value of the sensor-link crossing-event trigger (negative:
     // none), kept from packet to packet on the process-data thread.
-    short PreviousCrossingValue() const { return m_TriggerPrevious; }
-    void SetPreviousCrossingValue(short value) { m_TriggerPrevious = value; }
+    short PreviousCrossingValue() const { return m_Recorder.PreviousCrossingValue(); }
+    void SetPreviousCrossingValue(short value) { m_Recorder.SetPreviousCrossingValue(value); }
     // The low-rate model streams all the time: in manual sampling the next
     // frame it sends is stored, and the frames after it again are not.
-    void RequestManualSample() { m_ManualSampleRequest = true; }
+    void RequestManualSample() { m_Recorder.RequestManualSample(); }
 
     // The online functions; a run binds them to its series when it starts.
     COnLineFunctionTable& OnLineFunctions() { return m_OnLineFunctions; }
@@ -186,101 +176,39 @@ public:
     short m_RunCounter = 0; // runs opened since the workspace was last emptied
 
 private:
-    // Set on the GUI thread, taken by the acquisition thread with the frame it lets through.
-    std::atomic<bool> m_ManualSampleRequest {false};
-    std::atomic<short> m_TriggerPrevious {0}; // the sensor-link logger's trigger detection
     CRunDataParts m_Parts;
     IDataStoreHost& m_Host;
     // Lives on the GUI thread; work queued to it from the data thread runs there,
     // and is dropped with the store.
     std::unique_ptr<QObject> m_pGuiContext;
+    // Opens the runs of the loggers and stores their frames.
+    CRunRecorder m_Recorder;
 
 public:
-    // The sample conversion.
-    CDataConversion m_DataConversion;
-    // Distance work data per input and measurement slot.
-    CSafeArray<double> m_DistanceValues[AcquisitionInputs][DistanceMeasurementSlots];
-    int m_DistancePosition[AcquisitionInputs][DistanceMeasurementSlots] = {};
-    short m_DistanceWindow[AcquisitionInputs] = {};
-    // The photogate timing state, kept across the events of a timing run.
-    CTimingValueCalc m_Timing;
+    // The recorder's sample conversion, distance work data and photogate
+    // timing state.
+    CDataConversion& m_DataConversion;
+    CDistanceWorkData& m_Distance;
+    CTimingValueCalc& m_Timing;
 
 private:
     const CSensorParametersInfo* CatalogueSlot(int slot) const;
     // Name of the ion chosen for the ion-selective electrode at this set-up list position.
     QString IonName(int listIndex) const;
     static std::unique_ptr<QObject> MakeGuiContext();
-    CBloodPressureCalc::Hooks BloodPressureHooks();
-    // Calls visit(list position, catalogue slot, catalogue entry, measurement) for
-    // each active measurement of the logger's active sensors, in order, until it
-    // returns false.
-    using ActiveEntryVisitor = std::function<bool(int, int, const CSensorParametersInfo&, int)>;
-    void VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit);
 
-    // The run that frames are stored into, opened by CreateDataEntries: its
-    // folder, and per set-up list position and measurement (per logger sensor
-    // for a download) the key of its series, -1 for none. Samples go to these
-    // keys only, never to a position in the series list, so series the GUI
-    // creates or deletes during a run cannot misroute them. Data thread only.
-    struct AcquisitionRun {
-        AcquisitionRun();
-        int folderKey = -1;
-        bool download = false;
-        int seriesKeys[AcquisitionInputs][AcquisitionMeasurements];
-        int manualXKey = -1;
-        // Per input of the frame, the list position its sensor had in the last frame.
-        int inputPositions[AcquisitionInputs];
-        // Per list position: readings in a row that gave no value for any of the
-        // sensor's series, and whether the user was told that they are out of range.
-        int noValueStreak[AcquisitionInputs] = {};
-        bool toldOutOfRange[AcquisitionInputs] = {};
-    };
-    AcquisitionRun m_Run;
-    // The run's series that frames are appended to, resolved once when the run
-    // opens so that a frame takes no series-list lock: the GUI's lookups would
-    // otherwise queue behind a stream of frames. Guarded by m_RunTargetsMutex,
-    // which a deletion takes to drop a series before it frees it.
-    struct RunTargets {
-        CDataBranch* series[AcquisitionInputs][AcquisitionMeasurements] = {};
-        CDataBranch* manualX = nullptr;
-    };
-    RunTargets m_RunTargets;
-    QMutex m_RunTargetsMutex;
-    // The values of one packet per series target (input x measurement), in
-    // frame order; kept from packet to packet so their room is reused. Data thread.
-    class PacketValues
-    {
-    public:
-        void Begin();
-        void Add(int target, double x, double y);
-        int TouchedCount() const { return m_TouchedCount; }
-        int Touched(int i) const { return m_Touched[i]; }
-        void AppendTo(int target, CDataBranch& series) const;
-
-    private:
-        static constexpr int Targets = AcquisitionInputs * AcquisitionMeasurements;
-        std::vector<double> m_X[Targets];
-        std::vector<double> m_Y[Targets];
-        int m_Touched[Targets] = {};
-        int m_TouchedCount = 0;
-    };
-    PacketValues m_Packet;
-    // One manual-X entry for a kept frame of a manual-sampling run; the hub then asks for the next X.
-    void StoreManualX(LoggerRunState& run, double manualXValue);
+    // What the recorder asks of the store.
+    int OpenRun() override;
+    int AddRunSeries(int runKey, int kind, double interval, int listIndex, int measurement) override;
+    CDataBranch* Series(int key) const override { return GetDataBranch(key); }
+    bool RunHasSeries(int runKey) const override;
+    int RunCount() const override { return GetNumDataFolders(); }
     // Data thread: a run is looked up by key under the run list's lock, which a
     // deletion takes to unlist the run before it frees it, so the acquisition
     // never holds a run the GUI thread is deleting.
     void AddRunSeriesKey(int folderKey, int key);
-    bool RunHasSeries(int folderKey) const;
     // A new run, listed last; its key is given through key before it is listed.
     CDataFolder* NewFolder(int* key);
-    // Data thread, at the end of CreateDataEntries: points m_RunTargets at m_Run's series.
-    void ResolveRunTargets();
-    // GUI thread, before a series is freed: no frame reaches it afterwards.
-    void ForgetRunTarget(const CDataBranch* branch);
-    // Data thread: the key of the run's series of the sensor on an input (its
-    // first measurement), or -1.
-    int CurrentSeriesKey(int input) const;
 
     void AdvanceKeyCounter(int loadedKey);
     bool IsKeyTaken(int key, const CDataFolder* except) const;

@@ -2,6 +2,8 @@
 
 #include "core/GlobalConstants.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 void ValidateStartEndIndexes(long& start, long& end, long count)
@@ -20,24 +22,38 @@ void ValidateStartEndIndexes(long& start, long& end, long count)
 
 int DropMissingSamples(QVector<double>& x, QVector<double>& y)
 {
-    const int n = qMin(x.size(), y.size());
-    int kept = 0;
-    // Most series have no missing sample: nothing is written (or detached) then.
-    while (kept < n && y.at(kept) != NoSampleValue)
-        ++kept;
+    return DropMissingSamples({&y}, {&x});
+}
+
+int DropMissingSamples(std::initializer_list<QVector<double>*> checked, std::initializer_list<QVector<double>*> carried)
+{
+    int n = INT_MAX;
+    for (const auto* columns : {&checked, &carried})
+        for (const QVector<double>* column : *columns)
+            n = qMin(n, column->size());
+    if (n == INT_MAX)
+        return 0;
+    // Most series have no missing sample: each checked array is scanned on its
+    // own, as fast as one array can be, and nothing is written (or detached) then.
+    int kept = n;
+    for (const QVector<double>* column : checked)
+        kept = int(std::find(column->constBegin(), column->constBegin() + kept, NoSampleValue) - column->constBegin());
     if (kept < n) {
-        double* xs = x.data();
-        double* ys = y.data();
         for (int i = kept + 1; i < n; ++i) {
-            if (ys[i] == NoSampleValue)
+            bool present = true;
+            for (const QVector<double>* column : checked)
+                present = present && column->at(i) != NoSampleValue;
+            if (!present)
                 continue;
-            xs[kept] = xs[i];
-            ys[kept] = ys[i];
+            for (const auto* columns : {&checked, &carried})
+                for (QVector<double>* column : *columns)
+                    column->data()[kept] = column->at(i);
             ++kept;
         }
     }
-    x.resize(kept);
-    y.resize(kept);
+    for (const auto* columns : {&checked, &carried})
+        for (QVector<double>* column : *columns)
+            column->resize(kept);
     return kept;
 }
 

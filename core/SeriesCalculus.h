@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <initializer_list>
+
 // Sample ranges, slopes and areas of a series, defined once for everything that
 // computes them: the analysis functions, the online functions, the statistics and
 // the graph's cursor read-outs, so a slope or an area reads the same wherever it
@@ -17,6 +19,12 @@ void ValidateStartEndIndexes(long& start, long& end, long count);
 // Removes the samples whose Y is NoSampleValue from x and y (of equal length)
 // and returns the number left. A missing sample takes part in no computation.
 int DropMissingSamples(QVector<double>& x, QVector<double>& y);
+// The same over arrays that hold one sample each at the same position: a
+// sample is dropped from every array where any of the checked arrays holds
+// NoSampleValue; the carried arrays (sample numbers, say) only follow. All
+// are cut to the shortest one's length; returns the number of samples left.
+int DropMissingSamples(
+    std::initializer_list<QVector<double>*> checked, std::initializer_list<QVector<double>*> carried);
 
 // The slope ds/da at sample i of n: the central difference over the two
 // neighbours inside, the one-sided difference at the first and the last sample.

@@ -40,7 +40,7 @@ bool IsSondrelUsbDevice(const QextPortInfo& info)
 CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager& logicManager, QObject* parent)
     : QObject(parent)
     , m_pLogicManager(&logicManager)
-    , m_enumerator(&logicManager.Rfcomm())
+    , m_enumerator(&logicManager.Services().Rfcomm())
 {
     // Devices present now are announced to no one: start-up detection is the
     // logic manager's own.
@@ -48,7 +48,7 @@ CDeviceDetectionManager::CDeviceDetectionManager(CLogicManager& logicManager, QO
     connect(&m_enumerator, &QextSerialEnumerator::deviceDiscovered, this, &CDeviceDetectionManager::DevicePluged);
     connect(&m_enumerator, &QextSerialEnumerator::deviceRemoved, this, &CDeviceDetectionManager::DeviceUnPluged);
     connect(&m_connectionTimer, &QTimer::timeout, this, &CDeviceDetectionManager::ConnectionTimeOut);
-    connect(&m_pLogicManager->Hub(), &CPradovalSignals::LoggerEndDetection, this,
+    connect(&m_pLogicManager->Services().Hub(), &CPradovalSignals::LoggerEndDetection, this,
         &CDeviceDetectionManager::LoggerEndDetection);
     m_connectionTimer.setInterval(FirmwareUpdateTimeoutMs);
     m_connectionTimer.setSingleShot(true);
@@ -59,7 +59,7 @@ CDeviceDetectionManager::~CDeviceDetectionManager() = default;
 
 void CDeviceDetectionManager::btDisconnectMessage()
 {
-    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
+    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), BluetoothDisconnectText(), true, false);
 }
 
 QString CDeviceDetectionManager::BluetoothDisconnectText()
@@ -108,15 +108,15 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
             + KeptSamplesText() + QStringLiteral("\n\n") + tr("Plug the logger in again to go on.");
         break;
     }
-    m_pLogicManager->Hub().SignalGuiModallessMsg(QString(), text, true, false);
+    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
 }
 
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
 {
-    CPradovalSignals& hub = m_pLogicManager->Hub();
+    CPradovalSignals& hub = m_pLogicManager->Services().Hub();
     if (wasRunning)
         hub.SignalLoggerExperimentEnd();
-    m_pLogicManager->SetupInfo().ClearLoggerChannels();
+    m_pLogicManager->Services().SetupInfo().ClearLoggerChannels();
     hub.SignalLoggerDisconnected();
 }
 
@@ -181,7 +181,7 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
 {
     MyOutputDebugString("<<    DeviceUnPluged    >>", TraceLogic);
     qCDebug(lcLoggers, "%s", qPrintable(Describe("Device UnPluged@: %1", info, "pid:", "vid:")));
-    CPradovalSignals& hub = m_pLogicManager->Hub();
+    CPradovalSignals& hub = m_pLogicManager->Services().Hub();
     hub.SignalUSBDeviceDisconnected(info.vendorID, info.productID);
     hub.SignalBatteryLevelUpdate(-1);
     hub.SignalLoggerNameUpdate(QString());
@@ -236,7 +236,8 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_pLogicManager->Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+        m_pLogicManager->Services().Hub().SignalGuiModallessMsg(
+            tr("Firmware update"), tr("Update successful."), false, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;
@@ -244,8 +245,8 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
 
 void CDeviceDetectionManager::ConnectionTimeOut()
 {
-    m_pLogicManager->Hub().SignalLoggerBootLoaderFinshed(0);
-    m_pLogicManager->Hub().SignalGuiModallessMsg(tr("Firmware update."),
+    m_pLogicManager->Services().Hub().SignalLoggerBootLoaderFinshed(0);
+    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(tr("Firmware update."),
         tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
            "Then release and try upgrading again."),
         false, false);

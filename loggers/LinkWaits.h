@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 class CLinkWaits
 {
@@ -28,6 +29,10 @@ public:
     // Waits up to ms on a worker thread, ending early at exit or when the link
     // of the start of the wait closes.
     void Wait(int ms);
+    // Asks waitSlice to wait for something, at most a slice of ms at a time so
+    // that the exit and a close are seen soon, until it says it came (true),
+    // ms have passed, the exit, or the link of that generation closed (false).
+    bool WaitOnLink(int ms, quint64 link, const std::function<bool(int sliceMs)>& waitSlice) const;
 
 private:
     const std::atomic<bool>& m_exit;

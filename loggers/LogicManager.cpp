@@ -1,5 +1,4 @@
-// Construction, the logger table, detection, the services the logger families
-// call back into, and exit.
+// Construction, the logger table, detection, and exit.
 
 #include "loggers/LogicManager.h"
 
@@ -13,8 +12,6 @@
 #include "loggers/sondrel/SondrelCatalogueFill.h"
 #include "loggers/sondrel/SondrelManager.h"
 
-#include <QEventLoop>
-#include <QThread>
 #include <QtConcurrent>
 
 namespace {
@@ -22,12 +19,6 @@ namespace {
 void Trace(const char* text)
 {
     MyOutputDebugString(text, TraceLogic);
-}
-
-bool OnGuiThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
 }
 
 } // namespace
@@ -41,6 +32,10 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
     , m_parts(parts)
     , m_sensorLinkFactory(std::move(sensorLink))
     , m_dataManager(CRunDataParts {m_sensorInfo, m_sensorsCalibration, parts.setup, parts.hub}, *this)
+    , m_services(CLoggerServices::Parts {parts.hub, parts.setup, m_settings, parts.rfcomm, parts.host,
+          [this] { return m_pDeviceDetectionManager; },
+          [this] { return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString(); }})
+    , m_commands(parts.setup, parts.host, m_keepAlive, [this] { return m_pSondrelManager; })
 {
     ConnectHub();
     connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
@@ -78,18 +73,6 @@ void CLogicManager::ConnectHub()
     connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CLogicManager::OnLoggerLost);
 }
 
-// ---------------------------------------------------------------- the application's services
-
-void CLogicManager::StopSetupTimers(bool stop)
-{
-    if (OnGuiThread()) {
-        m_parts.host.StopSetupTimers(stop);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, stop] { m_parts.host.StopSetupTimers(stop); }, Qt::QueuedConnection);
-}
-
 // ---------------------------------------------------------------- lifetime
 
 void CLogicManager::InitLogicManager()
@@ -123,11 +106,7 @@ void CLogicManager::ExitLogicManager()
     if (m_exited)
         return;
     m_exited = true;
-    {
-        QMutexLocker lock(&m_waitMutex);
-        m_exiting = true;
-        m_waitCondition.wakeAll();
-    }
+    m_services.EndWaits();
     m_enumerationCancelled = true;
     // The port listing may be connecting to a paired logger: it ends now.
     m_parts.rfcomm.Shutdown();
@@ -245,10 +224,10 @@ void CLogicManager::StartLoggersDetection()
 {
     CPradovalSignals& hub = m_parts.hub;
     hub.SignalLoggerStartDetection();
-    if (m_exiting || m_enumerationWatcher.isRunning())
+    if (m_exited || m_enumerationWatcher.isRunning())
         return;
     hub.SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
-    ReportPortOpenFailure(PortOpenFailure());
+    m_services.ReportPortOpenFailure(PortOpenFailure());
     m_enumerationCancelled = false;
     m_enumerationWatcher.setFuture(QtConcurrent::run([this] { return StartLoggerEnumeration(); }));
 }
@@ -268,7 +247,7 @@ int CLogicManager::StartLoggerEnumeration()
 
 void CLogicManager::LoggerEnumerationFinished()
 {
-    if (m_exiting)
+    if (m_exited)
         return;
     const QFuture<int> future = m_enumerationWatcher.future();
     const int found = (!m_enumerationCancelled && future.resultCount() > 0) ? future.result() : 0;
@@ -319,75 +298,6 @@ QList<QextPortInfo> CLogicManager::getUSBPorts()
     return loggers;
 }
 
-void CLogicManager::ReportDeviceRemoved(const QextPortInfo& info)
-{
-    CDeviceDetectionManager* detection = m_pDeviceDetectionManager;
-    if (!detection)
-        return;
-    // Always through the GUI thread's event queue, also when called there, so
-    // the reporting thread never runs the close itself.
-    QMetaObject::invokeMethod(
-        detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
-}
-
-void CLogicManager::ReportPortOpenFailure(const PortOpenFailure& failure)
-{
-    m_portFailures.Report(failure);
-}
-
-void CLogicManager::StartFirmwareTimeout()
-{
-    if (CDeviceDetectionManager* detection = m_pDeviceDetectionManager)
-        QMetaObject::invokeMethod(
-            detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
-}
-
-void CLogicManager::StopFirmwareTimeout()
-{
-    CDeviceDetectionManager* detection = m_pDeviceDetectionManager;
-    if (!detection)
-        return;
-    if (OnGuiThread())
-        detection->StopFirmwareTimeout();
-    else
-        QMetaObject::invokeMethod(
-            detection, [detection] { detection->StopFirmwareTimeout(); }, Qt::QueuedConnection);
-}
-
-// ---------------------------------------------------------------- services
-
-void CLogicManager::WaitHere(int ms)
-{
-    if (ms <= 0)
-        return;
-    if (OnGuiThread()) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-        return;
-    }
-    // A worker thread has no use for a nested event loop (it could re-run the
-    // worker's own queued start); it sleeps, and wakes at exit.
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_waitMutex);
-    while (!m_exiting) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
-    }
-}
-
-void CLogicManager::UpdateSenosrsInfo(ILogger* logger)
-{
-    Q_UNUSED(logger);
-    Trace("UpdateSenosrsInfo");
-    // The catalogue and the calibration table always hold all 180 slots. The
-    // user's calibrations stay as they are: finding a logger again must not
-    // undo them; only a new program start gives the defaults.
-}
-
 void CLogicManager::CalculateOnLineFunctions()
 {
     m_calculateOnLineFunctions.CalculateOnLineFunctions();
@@ -398,25 +308,6 @@ float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, 
     short scratch = 0;
     return float(m_dataManager.ConvertDataSample(m_pActiveLogger, static_cast<short>(channel), position, sensorId,
         double(raw), 0, scratch, static_cast<short>(measurement), false, true));
-}
-
-void CLogicManager::StoreSnapshotReading(int position, int slot, double reading)
-{
-    // The settings keep no per-position value arrays, so there is no array long
-    // enough to take the reading; the set-up model's snapshot list has it.
-    Q_UNUSED(position);
-    Q_UNUSED(slot);
-    Q_UNUSED(reading);
-}
-
-void CLogicManager::KeepAliveReplyArrived()
-{
-    m_keepAlive.ReplyArrived();
-}
-
-QString CLogicManager::FirmwareFileName()
-{
-    return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString();
 }
 
 bool CLogicManager::CloseLostLoggers()

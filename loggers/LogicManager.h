@@ -13,8 +13,10 @@
 #include "loggerapi/ILogger.h"
 #include "loggerapi/LoggerRecords.h"
 #include "loggers/KeepAliveClock.h"
+#include "loggers/LoggerCommands.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/LoggerRunDataSink.h"
+#include "loggers/LoggerServices.h"
 #include "loggers/LogicManagerHost.h"
 #include "loggers/PortOpenFailure.h"
 #include "loggers/SensorLinkFamily.h"
@@ -23,12 +25,9 @@
 #include "sensors/SensorsCalibration.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
-#include <QMutex>
 #include <QObject>
 #include <QTimer>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -82,10 +81,7 @@ struct CLogicManagerParts {
     IRfcommAccess& rfcomm;
 };
 
-class CLogicManager : public QObject,
-                      public ILoggerCommands,
-                      public ILoggerServices,
-                      private IDataStoreHost
+class CLogicManager : public QObject, private IDataStoreHost
 {
     Q_OBJECT
 
@@ -143,7 +139,7 @@ public:
     void StartLoggersDetection();
     // Why the last detection could not open a logger's port; of kind None when
     // every port it tried opened.
-    PortOpenFailure LastPortOpenFailure() const { return m_portFailures.Last(); }
+    PortOpenFailure LastPortOpenFailure() const { return m_services.LastPortOpenFailure(); }
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
 
@@ -153,14 +149,14 @@ public:
     static constexpr int NewDataNoticeIntervalMs = CNewDataNotice::IntervalMs;
 
     // --- Commands
-    void SendStatusReqCmd(ILogger* logger, bool startNow);
-    void SendDownloadCmd(ILogger* logger, bool startNow);
-    void SendStopCmd(ILogger* logger, bool startNow) override;
-    void SendSnapshotCmd(ILogger* logger, bool startNow);
-    void SendSetAutoDetectCmd(ILogger* logger, bool autoDetect, bool startNow);
-    void SendSetSensorRange(ILogger* logger, bool startNow);
-    void SendWriteSensorId(ILogger* logger, bool startNow);
-    void SendKeepAliveCmd(ILogger* logger, bool startNow);
+    void SendStatusReqCmd(ILogger* logger, bool startNow) { m_commands.SendStatusReqCmd(logger, startNow); }
+    void SendDownloadCmd(ILogger* logger, bool startNow) { m_commands.SendDownloadCmd(logger, startNow); }
+    void SendStopCmd(ILogger* logger, bool startNow) override { m_commands.SendStopCmd(logger, startNow); }
+    void SendKeepAliveCmd(ILogger* logger, bool startNow) { m_commands.SendKeepAliveCmd(logger, startNow); }
+    void SendManualSampleCmd(ILogger* logger, bool startNow) { m_commands.SendManualSampleCmd(logger, startNow); }
+    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) { m_commands.SendUploadFirmwareCmd(logger, startNow); }
+    int CurrentRunMode() { return m_commands.CurrentRunMode(); }
+    bool IsRelayOn() { return m_commands.IsRelayOn(); }
     void ExecuteDextrionCmd(short code);
     void UpdateSetupInfoToCore();
     bool IsLoggerAllowToRun();
@@ -169,37 +165,11 @@ public:
     FirmwareUpdateResult RequestFirmwareUpdate(const CFirmwareImage& image);
 
     // --- The logger families' ports
-    CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, *this, *this}; }
-
-    // --- ILoggerServices
-    CPradovalSignals& Hub() override { return m_parts.hub; }
-    CSetupInfo& SetupInfo() override { return m_parts.setup; }
-    CSettings& Settings() override { return m_settings; }
-    IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
-    void ReportDeviceRemoved(const QextPortInfo& info) override;
-    void ReportPortOpenFailure(const PortOpenFailure& failure) override;
-    // Waits ms on the calling thread: on the GUI thread in a nested event loop,
-    // on a worker thread asleep, in both cases ending early at exit.
-    void WaitHere(int ms) override;
-    void StopSetupTimers(bool stop) override;
-    void StartFirmwareTimeout() override;
-    void StopFirmwareTimeout() override;
-    QString FirmwareFileName() override;
-    QString PortFriendlyName() override { return m_settings.CurrentPortName(); }
-
-    // --- ILoggerCommands
-    void UpdateSenosrsInfo(ILogger* logger) override;
-    void UpdateSetupInfoFromCore(ILogger* logger) override;
-    int CurrentRunMode() override { return m_parts.host.CurrentRunMode(); }
-    void SendRunCmd(ILogger* logger, bool startNow) override;
-    void SendSetupCmd(ILogger* logger, bool startNow) override;
-    void SendTimingRunCmd(ILogger* logger, bool startNow) override;
-    void SendManualSampleCmd(ILogger* logger, bool startNow) override;
-    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) override;
-    bool IsRelayOn() override { return m_relayOn; }
-    void SetRelayOn(bool on) override { m_relayOn = on; }
-    void StoreSnapshotReading(int position, int slot, double reading) override;
-    void KeepAliveReplyArrived() override;
+    CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, m_commands, m_services}; }
+    CLoggerServices& Services() { return m_services; }
+    CSettings& Settings() { return m_settings; }
+    // Stops (true) or restarts the set-up controller's status poll; any thread.
+    void StopSetupTimers(bool stop) { m_services.StopSetupTimers(stop); }
 
 public slots:
     void UserStartedRun();
@@ -245,6 +215,8 @@ private:
     CDataManager m_dataManager;
     CCalculateOnLineFunctions m_calculateOnLineFunctions {m_dataManager};
     CLoggerRunDataSink m_runDataSink {m_dataManager, m_calculateOnLineFunctions, m_parts.hub};
+    CLoggerServices m_services;
+    CLoggerCommands m_commands;
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;
     CSondrelManager* m_pSondrelManager = nullptr;
     std::unique_ptr<ISensorLinkFamily> m_pSensorLinkFamily;
@@ -252,16 +224,11 @@ private:
     // Entry 0 the wireless family, 1 the sensor-link family, 2 and 3 unused.
     ILogger* m_loggers[4] = {nullptr, nullptr, nullptr, nullptr};
     ILogger* m_pActiveLogger = nullptr; // GUI thread
-    std::atomic<bool> m_relayOn {false};
     CKeepAliveClock m_keepAlive {
-        [this] { SendKeepAliveCmd(m_pActiveLogger, true); }, [this] { KeepAliveSilenceLost(); }};
+        [this] { m_commands.SendKeepAliveCmd(m_pActiveLogger, true); }, [this] { KeepAliveSilenceLost(); }};
     QTimer m_exitTimer;
 
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
-    std::atomic<bool> m_exiting {false};
     bool m_exited = false;
-    QMutex m_waitMutex;
-    QWaitCondition m_waitCondition;
-    CPortOpenFailureRecord m_portFailures;
 };

@@ -1,7 +1,7 @@
-// The command side of the logic manager: the senders that hand command records
-// to a logger family, the slots of the user's actions, the keep-alive timer of
-// timing and manual-sampling runs over Bluetooth, the set-up exchange, the
-// trigger levels and the checks of a firmware update.
+// The command side of the logic manager: the slots of the user's actions, the
+// keep-alive timer of timing and manual-sampling runs over Bluetooth, the
+// set-up sent to the logger, the trigger levels and the checks of a firmware
+// update. The command records themselves are built by CLoggerCommands.
 
 #include "loggers/LoggersLog.h"
 #include "loggers/LogicManager.h"
@@ -25,15 +25,6 @@ void Trace(const char* text)
     MyOutputDebugString(text, TraceLogic);
 }
 
-void SendCode(ILogger* logger, unsigned char code, bool startNow)
-{
-    if (!logger)
-        return;
-    CommandParametersStruct record;
-    record.command = code;
-    logger->SendCmd(record, startNow);
-}
-
 // Level i of 64 steps from the maximum down to the minimum. Worked out in
 // double and then rounded once, so that the last step lands on the minimum
 // itself rather than a hair below it (and out of the range).
@@ -46,120 +37,6 @@ float LinearLevel(float maximum, float minimum, int i)
 constexpr qint64 MaxFirmwareImageBytes = qint64(0xFFFF) * 1024;
 
 } // namespace
-
-// ---------------------------------------------------------------- senders
-
-void CLogicManager::SendStatusReqCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd StatusCmd");
-    SendCode(logger, CMD_STATUS, startNow);
-}
-
-void CLogicManager::SendRunCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd RunCmd");
-    SendCode(logger, CMD_RUN, startNow);
-}
-
-void CLogicManager::SendSetupCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SetupCmd");
-    if (!logger)
-        return;
-    CommandParametersStruct record;
-    record.command = CMD_SETUP;
-    if (CSetupInfo* setup = GetSetupInfo()) {
-        CSetupInfo::Locker lock(setup);
-        const int sensors = setup->GetNumSelectedSensors();
-        record.sensorCountByte = static_cast<uint8_t>(sensors & 0xFF);
-        record.sensorCount = static_cast<int16_t>(sensors);
-        record.loggerRateCode = static_cast<int16_t>(logger->GetLoggerRateCode(setup->m_RateCode, sensors));
-        record.samplesCode = static_cast<int16_t>(logger->GetNumberOfSamplesCode(setup->m_NumberOfSamples));
-        record.numberOfSamples = static_cast<int16_t>(setup->m_NumberOfSamples & 0xFFFF);
-        record.triggerType = static_cast<int16_t>(setup->m_TriggerType);
-        record.triggerLevel = static_cast<int16_t>(setup->m_TriggerValue);
-        record.triggerSensor = static_cast<int16_t>(setup->m_TriggerSensor);
-        record.autoDetect = setup->m_AutoDetect ? 1 : 0;
-    }
-    record.timingRun = CurrentRunMode() == 1 ? 1 : 0;
-    logger->SendCmd(record, startNow);
-}
-
-void CLogicManager::SendDownloadCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SendDownloadCmd");
-    SendCode(logger, CMD_DOWNLOAD, startNow);
-}
-
-void CLogicManager::SendStopCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd StopCmd");
-    SendCode(logger, CMD_STOP, startNow);
-    m_keepAlive.Stop();
-}
-
-void CLogicManager::SendTimingRunCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd TimingRunCmd");
-    if (!logger)
-        return;
-    if (logger->m_pRunState)
-        logger->m_pRunState->runStarted = -1;
-    SendCode(logger, CMD_TIMING_RUN, startNow);
-}
-
-void CLogicManager::SendManualSampleCmd(ILogger* logger, bool startNow)
-{
-    SendCode(logger, CMD_MANUAL_SAMPLE, startNow);
-}
-
-void CLogicManager::SendSnapshotCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SnapshotCmd");
-    SendCode(logger, CMD_SNAPSHOT, startNow);
-}
-
-void CLogicManager::SendSetAutoDetectCmd(ILogger* logger, bool autoDetect, bool startNow)
-{
-    Trace("Cmd SendSetAutoDetectCmd");
-    if (!logger)
-        return;
-    CommandParametersStruct record;
-    record.command = CMD_SET_AUTO_DETECT;
-    record.autoDetect = autoDetect ? 1 : 0;
-    logger->SendCmd(record, startNow);
-}
-
-void CLogicManager::SendUploadFirmwareCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SendDextrionUploadFirmwareCmd");
-    if (!logger || !logger->IsConnected())
-        return;
-    SendCode(logger, CMD_UPLOAD_FIRMWARE, startNow);
-}
-
-void CLogicManager::SendSetSensorRange(ILogger* logger, bool startNow)
-{
-    SendCode(logger, CMD_SET_SENSOR_RANGE, startNow);
-}
-
-void CLogicManager::SendWriteSensorId(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SendWriteSensorId");
-    if (!logger)
-        return;
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    logger->GetVersion(v[0], v[1], v[2], v[3], v[4], v[5]);
-    // Firmware before 1.8 has no such request.
-    if (v[0] > 0 && v[1] > 7)
-        SendCode(logger, CMD_WRITE_SENSOR_ID, startNow);
-}
-
-void CLogicManager::SendKeepAliveCmd(ILogger* logger, bool startNow)
-{
-    Trace("Cmd SendKeepAliveCmd");
-    SendCode(logger, CMD_KEEP_ALIVE, startNow);
-}
 
 void CLogicManager::ExecuteDextrionCmd(short code)
 {
@@ -203,7 +80,7 @@ void CLogicManager::UserDetectionModeChanged()
         CSetupInfo::Locker lock(setup);
         autoDetect = setup->m_AutoDetect;
     }
-    SendSetAutoDetectCmd(m_pActiveLogger, autoDetect, true);
+    m_commands.SendSetAutoDetectCmd(m_pActiveLogger, autoDetect, true);
 }
 
 void CLogicManager::UserSetupModified(int SourceChannel)
@@ -220,14 +97,14 @@ void CLogicManager::UserStatusRequest(int senderID)
         return;
     const LoggerTypeCode type = active->GetType();
     if (type == LoggerTypeSondrel)
-        SendStatusReqCmd(active, true);
+        m_commands.SendStatusReqCmd(active, true);
     else if (type == LoggerTypeCordax && !active->IsRunning() && IsLoggerAllowToRun())
-        SendStatusReqCmd(active, true);
+        m_commands.SendStatusReqCmd(active, true);
 }
 
 void CLogicManager::UserSnapshotRequest()
 {
-    SendSnapshotCmd(m_pActiveLogger, true);
+    m_commands.SendSnapshotCmd(m_pActiveLogger, true);
 }
 
 void CLogicManager::UserFirmwareUpdate()
@@ -262,14 +139,14 @@ void CLogicManager::UserFirmwareUpdate()
 
 void CLogicManager::UserSetSensorRange()
 {
-    SendSetSensorRange(m_pActiveLogger, true);
+    m_commands.SendSetSensorRange(m_pActiveLogger, true);
 }
 
 void CLogicManager::UserWriteSensorId()
 {
     ILogger* active = m_pActiveLogger;
     if (active && active->GetType() == LoggerTypeSondrel)
-        SendWriteSensorId(active, true);
+        m_commands.SendWriteSensorId(active, true);
 }
 
 void CLogicManager::UserStopKeepAliveTimer()
@@ -281,12 +158,12 @@ void CLogicManager::UserStopKeepAliveTimer()
 
 void CLogicManager::UserSetSondLeds()
 {
-    SendCode(m_pActiveLogger, CMD_SET_LEDS, true);
+    m_commands.SendCode(m_pActiveLogger, CMD_SET_LEDS, true);
 }
 
 void CLogicManager::UserSetSondBuzzer()
 {
-    SendCode(m_pActiveLogger, CMD_SET_BUZZER, true);
+    m_commands.SendCode(m_pActiveLogger, CMD_SET_BUZZER, true);
 }
 
 void CLogicManager::timingRunSendKeepAlive()
@@ -334,37 +211,6 @@ bool CLogicManager::IsLoggerAllowToRun()
         return false;
     }
     return true;
-}
-
-void CLogicManager::UpdateSetupInfoFromCore(ILogger* logger)
-{
-    Trace("UpdateSetupInfoFromCore");
-    CSetupInfo* setup = GetSetupInfo();
-    if (!logger || !setup)
-        return;
-    CCurrentLoggerStatus status;
-    status.m_RateCode = logger->GetUiRateCode(logger->GetSampleRateCode());
-    status.m_NumberOfSamples = logger->GetNumberOfSamples();
-    status.m_AutoDetectMode = logger->IsAutoDetectMode();
-    // The list queries write one byte per sensor; their count is not trusted
-    // beyond the buffer.
-    unsigned char loggerSlots[256] = {};
-    const int reported = logger->GetNumberOfSensors();
-    const int listed = logger->GetLoggerSensorList(loggerSlots);
-    const int count = qBound(0, qMin(reported, listed), 32);
-    const bool wireless = logger->GetType() == LoggerTypeSondrel && m_pSondrelManager
-        && logger == static_cast<ILogger*>(m_pSondrelManager);
-    for (int i = 0; i < count; ++i) {
-        CLoggerChannel channel;
-        channel.sensor = loggerSlots[i];
-        // The sensor-link logger reports no ports: its channels are numbered in order.
-        channel.port = wireless ? m_pSondrelManager->m_sensorEntries[i].port : i;
-        status.m_Channels.append(channel);
-    }
-    int* v = status.m_Versions;
-    logger->GetVersion(v[0], v[1], v[2], v[3], v[4], v[5]);
-    // Whole-record hand-over under the set-up's lock; the snapshot readings stay.
-    setup->SetLoggerStatusReport(status);
 }
 
 void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLevel>* levels)
@@ -456,6 +302,6 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     if (!m_parts.host.ConfirmFirmwareUpdate(image, versions))
         return FirmwareUpdateResult::Declined;
     logger->ArmFirmwareUpdate(image.path);
-    SendUploadFirmwareCmd(logger, true);
+    m_commands.SendUploadFirmwareCmd(logger, true);
     return FirmwareUpdateResult::Started;
 }

@@ -1,14 +1,16 @@
-// The sensor-link manager's threads, command queue, transmit loop, the status
-// ticks before a command, closing, exit, and its answers to the ILogger
-// operations.
+// The sensor-link manager's threads, the status ticks before a command,
+// closing, exit, and its answers to the ILogger operations.
 
 #include "loggers/cordax/CordaxManager.h"
 
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "loggers/DeviceDetectionManager.h"
+#include "loggers/PortOpenFailure.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -22,26 +24,52 @@ void Note(const char* text)
     MyOutputDebugString(text, TraceCordaxManager);
 }
 
-// Longest single wait of the worker loops, so that exit and close are seen soon.
-constexpr int WaitSliceMs = 50;
+QString LoggerName()
+{
+    return QCoreApplication::translate("CCordaxManager", "TESKLink");
+}
 
 } // namespace
 
 CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     : CCordaxProtocolHandler(ports)
+    , m_transmitter(m_Timings, m_ExitThreads, m_Link,
+          {[this](const CommandParametersStruct& record) {
+               QMutexLocker step(&m_StepMutex);
+               m_CurrentCommand = record;
+           },
+              [this] { ResetCmdRecivedEvent(); },
+              [this](unsigned char attempt) {
+                  // Under the receive-step lock, so the handler's state is never
+                  // changed by the two threads at once.
+                  QMutexLocker step(&m_StepMutex);
+                  SendCommandHandler(m_CurrentCommand, attempt);
+              },
+              [this](int ms) { return WaitforCmdRecivedEvent(ms); }})
+    , m_detection(*this, m_Timings, m_services, m_Link,
+          {[this] { CloseLogger(false); },
+              [this](const QString& path) {
+                  m_portName = path;
+                  return StartRxEvent();
+              },
+              [this] { return bool(m_PortOpened); }, [this] { ClosePortNow(); },
+              [this](quint64& link) { return ClaimFoundLogger(link); },
+              [this](quint64 link) {
+                  m_commands.UpdateSenosrsInfo(this);
+                  m_services.Settings().SaveSettings();
+                  AnnounceConnected(link);
+              }})
 {
     m_pRunState = &m_RunState;
     m_pLogger = this;
 
     m_RxThread.InitProc(&CCordaxManager::RxThreadProc, this);
-    // The other two loop by themselves until exit, waiting on their conditions,
-    // so a start or a wake given while one of them is busy is never lost: each is
-    // started once, here.
-    for (CThreadWorker* worker : {&m_TxThread, &m_ProcessDataThread})
-        worker->m_SingleCall = true;
-    m_TxThread.InitProc(&CCordaxManager::TxThreadProc, this);
+    // The process-data loop, like the transmitter's, runs by itself until exit,
+    // waiting on its condition, so a wake given while it is busy is never lost:
+    // it is started once, here.
+    m_ProcessDataThread.m_SingleCall = true;
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
-    m_TxThread.StartWork(0);
+    m_transmitter.Start();
     m_ProcessDataThread.StartWork(0);
 
     InitializeRateInfoArray();
@@ -59,11 +87,6 @@ CCordaxManager::~CCordaxManager()
 void CCordaxManager::RxThreadProc(void* self)
 {
     static_cast<CCordaxManager*>(self)->CordaxRx();
-}
-
-void CCordaxManager::TxThreadProc(void* self)
-{
-    static_cast<CCordaxManager*>(self)->TransmitLoop();
 }
 
 void CCordaxManager::ProcessDataThreadProc(void* self)
@@ -104,7 +127,7 @@ void CCordaxManager::CordaxRx()
 void CCordaxManager::ReportPortGone()
 {
     QextPortInfo info;
-    info.portName = m_Ports.OpenedPath();
+    info.portName = m_detection.Ports().OpenedPath();
     info.physName = info.portName;
     info.vendorID = CDeviceDetectionManager::SensorLinkVendor;
     info.productID = CDeviceDetectionManager::SensorLinkProduct;
@@ -128,76 +151,6 @@ void CCordaxManager::ProcessDataLoop()
     }
 }
 
-void CCordaxManager::TransmitLoop()
-{
-    Note("TxThreadProc");
-    for (;;) {
-        {
-            // The queue is checked under this lock before waiting, and
-            // StartTxEvent wakes under it, so no queued command is missed.
-            QMutexLocker lock(&m_TxMutex);
-            while (!m_ExitThreads && m_CommandQueue.Count() == 0)
-                m_TxCondition.wait(&m_TxMutex);
-        }
-        if (m_ExitThreads)
-            return;
-        CordaxTx();
-    }
-}
-
-void CCordaxManager::SendCurrentCommand(unsigned char attempt)
-{
-    QMutexLocker step(&m_StepMutex);
-    SendCommandHandler(m_CurrentCommand, attempt);
-}
-
-bool CCordaxManager::WaitForAck(int ms, quint64 generation)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_ExitThreads && generation == m_Link.Current()) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            return false;
-        if (WaitforCmdRecivedEvent(int(qMin<qint64>(WaitSliceMs, left))))
-            return true;
-    }
-    return false;
-}
-
-void CCordaxManager::CordaxTx()
-{
-    Note("CordaxTx");
-    CommandParametersStruct record;
-    while (!m_ExitThreads && m_CommandQueue.TakeFirst(record)) {
-        // A command outlives no close of the link: a resend never reaches a
-        // logger connected after the one it was meant for.
-        const quint64 generation = m_Link.Current();
-        {
-            QMutexLocker step(&m_StepMutex);
-            m_CurrentCommand = record;
-        }
-        ResetCmdRecivedEvent();
-        SendCurrentCommand(0);
-        Note("<< << CMD SENT >>  >>");
-        const int waitMs = record.command == CMD_RUN ? m_Timings.runAckWaitMs : m_Timings.ackWaitMs;
-        for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-            if (WaitForAck(waitMs, generation) || m_ExitThreads) {
-                Note("<< << CMD ACK  >>  >>");
-                break;
-            }
-            // A stop is written once; nor is anything resent to a closed link.
-            if (record.command == CMD_STOP || generation != m_Link.Current())
-                break;
-            Note("<< << ***CMD RESEND*** >>  >>");
-            SendCurrentCommand(resend);
-            if (resend == MaxResends)
-                Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
-        }
-        WorkerWait(m_Timings.afterCommandMs);
-    }
-}
-
 void CCordaxManager::WorkerWait(int ms)
 {
     m_Link.Wait(ms);
@@ -205,14 +158,12 @@ void CCordaxManager::WorkerWait(int ms)
 
 // ---------------------------------------------------------------- commands
 
-void CCordaxManager::AddSafeCommand(CommandParametersStruct record, bool startNow)
+void CCordaxManager::AddSafeCommand(const CommandParametersStruct& record, bool startNow)
 {
     Note("AddSafeCommand ");
     if (!m_Connected)
         return;
-    m_CommandQueue.Append(record);
-    if (startNow)
-        StartTxEvent();
+    m_transmitter.Queue(record, startNow);
 }
 
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
@@ -223,13 +174,6 @@ void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
     AddSafeCommand(record, false);
     record.command = CMD_SETUP_PART2;
     AddSafeCommand(record, true);
-}
-
-void CCordaxManager::StartTxEvent()
-{
-    Note("StartTxEvent ");
-    QMutexLocker lock(&m_TxMutex);
-    m_TxCondition.wakeOne();
 }
 
 void CCordaxManager::ExecuteCordaxCmd(short code)
@@ -302,6 +246,61 @@ void CCordaxManager::CordaxPreCommandGuiUpdate()
     }
 }
 
+// ---------------------------------------------------------------- the link
+
+bool CCordaxManager::StartRxEvent()
+{
+    Note("StartRxEvent");
+    bool opened = false;
+    {
+        QMutexLocker lock(&m_RxMutex);
+        opened = OpenPort(BaudRate);
+    }
+    if (!opened) {
+        m_PortOpened = false;
+        // The detection gives the port up at once; the user hears why when it ends.
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        return false;
+    }
+    m_detection.Ports().SetOpened(m_portName);
+    m_PortLossReported = false;
+    m_PortOpened = true;
+    // The receive poll runs from the first open port to exit; it reads only
+    // while a port is open.
+    m_RxThread.StartWork(ReceivePollMs);
+    return true;
+}
+
+void CCordaxManager::AnnounceConnected(quint64 link)
+{
+    // Announced from the GUI thread, where the logger is closed when it is
+    // unplugged: a close that comes first leaves nothing to announce, and one
+    // that comes after is announced after this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, link] {
+            if (!m_Connected || m_Link.Current() != link)
+                return;
+            m_services.Hub().SignalLoggerConnected(LoggerName());
+        },
+        Qt::QueuedConnection);
+}
+
+bool CCordaxManager::ClaimFoundLogger(quint64& link)
+{
+    // The cable may have been pulled since the handshake: only a logger whose
+    // link is still open is marked connected. A close takes the step lock to
+    // undo the same, so one of the two comes wholly first.
+    QMutexLocker step(&m_StepMutex);
+    const quint16 state = m_DetectionState;
+    const bool open = (state == DetectionFound || state == DetectionBootLoader) && m_PortOpened;
+    if (open) {
+        m_Connected = true;
+        link = m_Link.Current();
+    }
+    return open;
+}
+
 // ---------------------------------------------------------------- closing and exit
 
 void CCordaxManager::ClosePortNow()
@@ -338,8 +337,8 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         ClearCyclicCBuffer();
     }
     if (detectionFound)
-        m_DetectionTicks.Stop();
-    m_CommandQueue.Clear();
+        m_detection.StopPolling();
+    m_transmitter.Clear();
 }
 
 void CCordaxManager::ExitManager()
@@ -349,19 +348,17 @@ void CCordaxManager::ExitManager()
     Note("ExitManager Enter");
     m_ExitThreads = true;
     m_StatusTicks.Exit();
-    m_DetectionTicks.Exit();
+    m_detection.Exit();
     m_Link.WakeAll();
-    {
-        QMutexLocker lock(&m_TxMutex);
-        m_TxCondition.wakeAll();
-    }
+    m_transmitter.Exit();
     m_ProcessDataWake.WakeForExit();
-    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_TxThread, &m_RxThread};
+    CThreadWorker* workers[] = {&m_ProcessDataThread, &m_RxThread};
     for (CThreadWorker* worker : workers)
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
     m_StatusTicks.Wait();
-    m_DetectionTicks.Wait();
+    m_detection.Wait();
+    m_transmitter.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
     Note("ExitManager Leave");
@@ -372,13 +369,12 @@ void CCordaxManager::ExitManager()
 void CCordaxManager::StartDetection()
 {
     Note("StartDetection");
-    StartDeviceDetection();
+    m_detection.Start();
 }
 
 void CCordaxManager::StopDetection()
 {
-    m_DetectionTicks.Stop();
-    m_services.Hub().SignalLoggerEndDetection(false);
+    m_detection.Stop();
 }
 
 void CCordaxManager::ExecuteDextrionCmd(short code)
@@ -517,7 +513,7 @@ LoggerTypeCode CCordaxManager::GetType()
 
 int CCordaxManager::GetPortNumber()
 {
-    return PortNumberOfName(m_Ports.Current());
+    return PortNumberOfName(m_detection.Ports().Current());
 }
 
 void CCordaxManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -550,7 +546,7 @@ int CCordaxManager::GetExpirmentType()
 
 bool CCordaxManager::IsOwnPort(const QString& path) const
 {
-    return m_Ports.NamesOpened(path);
+    return m_detection.Ports().NamesOpened(path);
 }
 
 void CCordaxManager::RequestSetup()

@@ -8,13 +8,14 @@
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
-#include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
-#include "loggers/SafeQueue.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/TickLoop.h"
 #include "loggers/WakeFlag.h"
+#include "loggers/cordax/CordaxDetection.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
+#include "loggers/cordax/CordaxTimings.h"
+#include "loggers/cordax/CordaxTransmitter.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 
 #include <QList>
@@ -24,35 +25,11 @@
 
 #include <atomic>
 
-// The pace of the family, in milliseconds; the defaults are the logger's own.
-// Tests shorten them to keep runs of the real threads quick; the counts of
-// polls, requests and resends are fixed.
-struct CordaxTimings {
-    int detectionPeriodMs = 350; // pause after each detection poll
-    int detectionPollSleepMs = 100; // a poll waiting for the handshake sleeps this long
-    int statusTickMs = 250; // status ticks before a command
-    int runAckWaitMs = 300; // acknowledgement wait of a run request
-    int ackWaitMs = 250; // acknowledgement wait of every other request
-    int afterCommandMs = 200; // pause after each command
-    int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
-    int exitDelayMs = 100; // Exit waits this long before closing a connected logger
-    // A run whose last packets never come ends once no packet has come for
-    // this many packet intervals past its expected end, and for no less than
-    // runEndMinSilenceMs (the line's own delays).
-    int runEndSilentIntervals = 3;
-    int runEndMinSilenceMs = 1000;
-};
-
 class CCordaxManager : public CCordaxProtocolHandler, public ILogger, public ISensorLinkFamily
 {
 public:
-    // Detection polls in the handshake wait, counted from 0, that send a detect
-    // request; the port is given up once more polls than DetectionPollLimit went by.
-    static constexpr int DetectionPollLimit = 10;
     // Status requests the status ticks send before they give a command up.
     static constexpr int MaxStatusTicks = 9;
-    // Resends of an unacknowledged command after its first sending.
-    static constexpr int MaxResends = 3;
 
     // The host (the logic manager) outlives the manager.
     explicit CCordaxManager(const CLoggerPorts& ports);
@@ -96,7 +73,7 @@ public:
     // The port listing (the enumeration's pool thread, and the detection start):
     // the first sensor-link port becomes the one candidate; true when there is
     // one. Without one the candidates stay as they were.
-    bool DeviceDetectionComSearchList() override;
+    bool DeviceDetectionComSearchList() override { return m_detection.ListCandidates(); }
     // Closes the logger: a goodbye to a connected logger unless noGoodbye, the
     // port closed, the current command forgotten, the receive state, the ring
     // and the queue emptied.
@@ -110,11 +87,11 @@ public:
     void ExecuteCordaxCmd(short code);
     // Queues a copy of the record; nothing while no logger is connected.
     // startNow wakes the transmit thread.
-    void AddSafeCommand(CommandParametersStruct record, bool startNow);
+    void AddSafeCommand(const CommandParametersStruct& record, bool startNow);
     // A set-up record becomes its two requests (22, then 23), with the set-up's
     // active positions kept for the run.
     void AddSetupCmd(CommandParametersStruct record);
-    void StartTxEvent();
+    void StartTxEvent() { m_transmitter.Wake(); }
     // Status requests every ms until the logger answers, then the command `code`.
     void SendCmdEx(unsigned char code, int ms);
     void StartSendCmdEx(int ms);
@@ -126,80 +103,64 @@ public:
     void ExitManager();
 
     // --- Detection
-    void StartDeviceDetection();
-    void DeviceDetection();
-    void SearchDeviceComPorts();
-    void CheckDeviceOnComPort(const QString& name);
+    void CheckDeviceOnComPort(const QString& name) { m_detection.TryPort(name); }
     // Opens the port and starts the receive thread; whether the port opened.
     bool StartRxEvent();
-    // One step of the detection states (detection thread).
-    void PoolDeviceDetection();
-    bool IsDetecting() const { return m_DetectionTicks.IsActive(); }
-    QList<QextPortInfo> CandidatePorts() const;
+    bool IsDetecting() const { return m_detection.IsActive(); }
+    QList<QextPortInfo> CandidatePorts() const { return m_detection.Candidates(); }
 
     void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
 
 private:
     static void RxThreadProc(void* self);
-    static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
 
     void CordaxRx();
-    void CordaxTx();
-    void TransmitLoop();
     void ProcessDataLoop();
     void WakeProcessData();
-    // Sends the current command under the receive-step lock, so the handler's
-    // state is never changed by the two threads at once.
-    void SendCurrentCommand(unsigned char attempt);
-    // Waits for the acknowledgement; false at a time-out, exit or a close.
-    bool WaitForAck(int ms, quint64 generation);
     // Waits up to ms on a worker thread, ending early at exit or when the link closes.
     void WorkerWait(int ms);
     // The detection's LoggerConnected for the link of this generation, emitted
     // on the GUI thread unless the link was closed by then.
     void AnnounceConnected(quint64 link);
     void ClosePortNow();
+    // Detection thread: marks the logger the handshake found connected, unless
+    // its link was closed since; link is then the generation of that link.
+    bool ClaimFoundLogger(quint64& link);
     void ReportPortGone();
 
     CordaxTimings m_Timings;
 
     CThreadWorker m_RxThread;
-    CThreadWorker m_TxThread;
     CThreadWorker m_ProcessDataThread;
-    // Lock order of this family: m_DetectionMutex, then the link waits',
+    // Lock order of this family: the detection's lock, then the link waits',
     // m_RxMutex or m_StepMutex (the poll waits, opens and closes ports and
     // claims a found logger). m_RxMutex, held by the receive poll, comes before
     // the ring's lock, the process-data wake's and the candidate ports'. m_StepMutex, held
     // for each receive step and each sending of a command, comes before the
     // ring's, the port's write, the acknowledgement's and the set-up's and the
-    // data store's locks. m_TxMutex comes before the command queue's lock. The
-    // others are leaves: nothing is locked while one of them is held.
-    QMutex m_TxMutex;
-    QWaitCondition m_TxCondition;
+    // data store's locks. The transmitter's wake lock comes before the
+    // command queue's lock. The others are leaves: nothing is locked while one of them is held.
     CWakeFlag m_ProcessDataWake {m_ExitThreads};
     // Held for each receive step, each sending of a command and each reset of
     // the receive state from another thread.
     QMutex m_StepMutex;
     // Held by the receive poll and by whoever closes the port.
     QMutex m_RxMutex;
-    // Detection start and poll never run at once.
-    QMutex m_DetectionMutex;
 
     CommandParametersStruct m_CurrentCommand; // guarded by m_StepMutex
-    CSafeQueue<CommandParametersStruct> m_CommandQueue;
 
-    CCandidatePorts m_Ports;
-
-    std::atomic<int> m_DetectionAttempts {0};
     std::atomic<bool> m_ExitThreads {false};
     std::atomic<bool> m_Exited {false};
     std::atomic<bool> m_PortLossReported {false};
     // Every close of the port ends a link: waits and resends of an earlier link end.
     CLinkWaits m_Link {m_ExitThreads};
+    // The commands and their sending, on the transmit thread.
+    CCordaxTransmitter m_transmitter;
 
-    // The detection poll and the status ticks before a command, each on its
-    // own thread; last, so that they start when everything they use is built.
-    CTickLoop m_DetectionTicks {[this] { PoolDeviceDetection(); }};
+    // The port and the detection poll, on the detection thread.
+    CCordaxDetection m_detection;
+    // The status ticks before a command, on their own thread; last, so that
+    // they start when everything they use is built.
     CTickLoop m_StatusTicks {[this] { SendCmdExTimer(); }};
 };

@@ -31,29 +31,58 @@ bool OnGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// Longest single wait of the worker loops, so that exit and close are seen soon.
-constexpr int WaitSliceMs = 50;
-
 } // namespace
 
 CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     : CSondrelProtocolHandler(ports.services, ports.commands)
-    , m_runData(ports.runData)
     , m_watchdog(
           m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
+    , m_transmitter(m_timings, m_exit, m_link,
+          {[this](const CommandParametersStruct& record) { return SendCommandHandler(record); },
+              [this](int replyOp) { ResetCmdRecivedEvent(replyOp); },
+              [this](int ms) { return WaitforCmdRecivedEvent(ms); },
+              [this] { ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered)); }})
+    , m_detection(m_timings, m_services, m_link,
+          {[this] {
+               {
+                   QMutexLocker step(&m_stepMutex);
+                   ResetLoggerInfo();
+               }
+               m_run.ForgetLogger();
+           },
+              [this] { return bool(m_portOpened); }, [this](const QString& path) { OpenCandidate(path); },
+              [this] { HelloReq(); }, [this] { return m_firmware.Taken(); },
+              [this] {
+                  m_portOpened = false;
+                  ClosePort();
+              },
+              [this](CSondrelDetection::State found) { ClaimFoundLogger(found); }, [this] { CloseLogger(false); },
+              [this](bool viaBluetooth) { m_connectedViaBluetooth = viaBluetooth; }})
+    , m_firmware(*this, m_services,
+          {[this] { StopKeepAliveTimer(); },
+              [this] {
+                  m_portOpened = false;
+                  ClosePort();
+              },
+              [this] { ReportDeviceRemoved(OpenedPortPath()); }})
+    , m_run(*this, *this, ports, m_timings, m_link, m_watchdog, m_firmware,
+          {[this](bool inBootLoader) {
+               if (!m_detection.AnswerHello(inBootLoader))
+                   return false;
+               SetConnected(true);
+               return true;
+           },
+              [this] { ReportDeviceRemoved(QString()); }})
 {
-    m_pRunState = &m_runState;
-    SetReplyHandler(this);
+    m_pRunState = &m_run.RunState();
+    SetReplyHandler(&m_run);
 
     m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);
-    // The transmit and process-data callbacks loop by themselves until exit, so
-    // each is started once, here, and then waits for work.
-    m_txWorker.m_SingleCall = true;
-    m_txWorker.InitProc(&CSondrelManager::TxThreadProc, this);
+    // The process-data callback loops by itself until exit, so it is started
+    // once, here, and then waits for work; so does the transmitter's.
     m_pdWorker.m_SingleCall = true;
     m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
-    m_dtWorker.InitProc(&CSondrelManager::DtThreadProc, this);
-    m_txWorker.StartWork(0);
+    m_transmitter.Start();
     m_pdWorker.StartWork(0);
 }
 
@@ -71,19 +100,9 @@ void CSondrelManager::RxThreadProc(void* self)
     static_cast<CSondrelManager*>(self)->SondrelRx();
 }
 
-void CSondrelManager::TxThreadProc(void* self)
-{
-    static_cast<CSondrelManager*>(self)->TransmitLoop();
-}
-
 void CSondrelManager::ProcessDataThreadProc(void* self)
 {
     static_cast<CSondrelManager*>(self)->ProcessDataLoop();
-}
-
-void CSondrelManager::DtThreadProc(void* self)
-{
-    static_cast<CSondrelManager*>(self)->PoolDeviceDetection();
 }
 
 void CSondrelManager::WakeProcessData()
@@ -124,103 +143,19 @@ void CSondrelManager::ProcessDataLoop()
     }
 }
 
-void CSondrelManager::TransmitLoop()
+bool CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
 {
-    Note("TxThreadProc ");
-    for (;;) {
-        {
-            QMutexLocker lock(&m_txMutex);
-            while (!m_exit && m_commandQueue.Count() == 0)
-                m_txCondition.wait(&m_txMutex);
-        }
-        if (m_exit)
-            return;
-        SondrelTx();
-    }
-}
-
-void CSondrelManager::SondrelTx()
-{
-    Note("SondrelTx");
-    CommandParametersStruct record;
-    while (!m_exit && m_commandQueue.TakeFirst(record)) {
-        m_currentCommand = record;
-        // A command outlives no close of the link: a resend never reaches a
-        // logger connected after the one it was meant for.
-        const quint64 generation = m_link.Current();
-        ResetCmdRecivedEvent(Sondrel::AckOpForCommand(record.command));
-        unsigned char unused = 0;
-        SendCommandHandler(m_currentCommand, unused);
-        Note("<< << CMD SENT >>  >>");
-        if (record.command == CMD_UPLOAD_FIRMWARE) {
-            WorkerWait(m_timings.afterFirmwareCommandMs);
-            continue;
-        }
-        const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
-        bool acknowledged = false;
-        for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
-            acknowledged = WaitForAck(waitMs, generation);
-            if (acknowledged) {
-                Note("<< << CMD ACK  >>  >>");
-                break;
-            }
-            if (m_exit || generation != m_link.Current())
-                break;
-            SendCommandHandler(m_currentCommand, unused);
-            Note("<< << ***CMD RESEND*** >>  >>");
-        }
-        if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
-            GiveUpUnansweredStop(waitMs, generation);
-        WorkerWait(m_timings.afterCommandMs);
-    }
-}
-
-bool CSondrelManager::WaitForAck(int ms, quint64 generation)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_exit && generation == m_link.Current() && waited.elapsed() < ms) {
-        const int slice = int(qMin<qint64>(WaitSliceMs, ms - waited.elapsed()));
-        if (WaitforCmdRecivedEvent(qMax(slice, 0)))
-            return true;
-    }
-    return false;
-}
-
-void CSondrelManager::GiveUpUnansweredStop(int waitMs, quint64 generation)
-{
-    // A logger that answers no stop, however often asked, has gone silent: the
-    // run would otherwise wait for its end for ever, and no new connection
-    // could be made. Its last stop gets its wait too; a stop queued meanwhile
-    // (the user pressed again) is sent and waited for first.
-    if (WaitForAck(waitMs, generation)) {
-        Note("<< << CMD ACK  >>  >>");
-        return;
-    }
-    if (m_exit || generation != m_link.Current())
-        return;
-    const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
-    if (std::any_of(
-            queued.begin(), queued.end(), [](const CommandParametersStruct& r) { return r.command == CMD_STOP; }))
-        return;
-    Note("the logger answers no stop - reporting it as lost");
-    ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered));
-}
-
-bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsigned char& unused)
-{
-    Q_UNUSED(unused);
     MyOutputDebugString("SendCommandHandler", TraceSondrelHandler);
     switch (record.command) {
     case CMD_STATUS:
         StatusReq();
         return true;
     case CMD_RUN:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         RunReq();
         return true;
     case CMD_DOWNLOAD:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         DownloadDataReq();
         return true;
     case CMD_STOP:
@@ -231,7 +166,7 @@ bool CSondrelManager::SendCommandHandler(CommandParametersStruct& record, unsign
         Send(SondrelStopString);
         return true;
     case CMD_TIMING_RUN:
-        PreRunReqHandler();
+        m_run.PreRunReqHandler();
         TimingByTriggerAfterReq();
         return true;
     case CMD_MANUAL_SAMPLE:
@@ -292,28 +227,6 @@ void CSondrelManager::ExecuteSondrelCmd(short code)
     SendCmd(record, true);
 }
 
-void CSondrelManager::AddSafeCommand(CommandParametersStruct record, bool startNow)
-{
-    Note("AddSafeCommand");
-    if (!m_connected)
-        return;
-    if (record.command == CMD_STOP)
-        m_commandQueue.Replace(record);
-    else
-        m_commandQueue.Append(record);
-    if (startNow)
-        StartTxEvent();
-}
-
-void CSondrelManager::StartTxEvent()
-{
-    Note("StartTxEvent");
-    // The transmit thread checks the queue under this lock before it waits, so
-    // a command queued just before the wake is never missed.
-    QMutexLocker lock(&m_txMutex);
-    m_txCondition.wakeOne();
-}
-
 // ---------------------------------------------------------------- the link
 
 bool CSondrelManager::StartRxEvent()
@@ -323,7 +236,7 @@ bool CSondrelManager::StartRxEvent()
     if (!opened) {
         m_portOpenIdle = false;
         for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
-            if (m_exitRequested || m_stopDetection || m_exit)
+            if (m_exitRequested || m_detection.Stopped() || m_exit)
                 break;
             // A port the user may not open stays closed to every retry until the
             // user has been given the right: it is given up at once. Another
@@ -337,7 +250,7 @@ bool CSondrelManager::StartRxEvent()
                 m_services.WaitHere(m_timings.portOpenRetryMs);
             else
                 WorkerWait(m_timings.portOpenRetryMs);
-            if (m_exitRequested || m_stopDetection || m_exit)
+            if (m_exitRequested || m_detection.Stopped() || m_exit)
                 break;
             opened = OpenPort(115200);
             if (opened)
@@ -350,7 +263,7 @@ bool CSondrelManager::StartRxEvent()
         m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
         return false;
     }
-    m_ports.SetOpened(m_portName);
+    m_detection.Ports().SetOpened(m_portName);
     m_portLossReported = false;
     m_portOpened = true;
     m_rxWorker.StartWork(ReceivePollMs);
@@ -380,7 +293,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     Note("CloseLogger");
     if (m_connectedViaBluetooth)
         StopKeepAliveTimer();
-    if (!skipGoodbye && m_connected && !m_firmwareBusy)
+    if (!skipGoodbye && m_connected && !m_firmware.Busy())
         GoodbyeReq();
     QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
 
@@ -392,7 +305,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     if (wasOpen)
         DrainReceivedFrames();
     ClosePort();
-    m_running = false;
+    m_run.LinkClosed();
     m_downloading = false;
     m_snapshotPending = false;
     {
@@ -402,9 +315,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
         // is forgotten with its link.
         QMutexLocker step(&m_stepMutex);
         SetConnected(false);
-        const quint16 state = m_detectionState;
-        if (state == DetectionFound || state == DetectionBootLoaderFound)
-            m_detectionState = 0;
+        m_detection.ForgetFound();
         m_packetsReceived = 0;
         m_discardDownloadPackets = false;
         ResetReceiveState();
@@ -412,7 +323,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
     }
     // A request of this link is never taken by an acknowledgement of the next.
     ForgetRequestedRunPlan();
-    m_commandQueue.Clear();
+    m_transmitter.Clear();
 }
 
 void CSondrelManager::ExitManager()
@@ -422,21 +333,17 @@ void CSondrelManager::ExitManager()
     Note("ExitManager Enter");
     m_exit = true;
     m_watchdog.Exit();
-    m_dtWorker.Exit();
-    {
-        QMutexLocker lock(&m_txMutex);
-        m_txCondition.wakeAll();
-    }
+    m_detection.Exit();
+    m_transmitter.Exit();
     m_pdWorker.Exit();
-    m_txWorker.Exit();
     m_rxWorker.Exit();
     m_pdWake.WakeForExit();
     m_link.WakeAll();
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
     m_watchdog.Wait();
-    m_dtWorker.wait();
+    m_detection.Wait();
     m_pdWorker.wait();
-    m_txWorker.wait();
+    m_transmitter.Wait();
     m_rxWorker.wait();
     m_firmware.Close();
     Note("ExitManager Leave");
@@ -459,28 +366,108 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
 
 QString CSondrelManager::OpenedPortPath() const
 {
-    return m_ports.OpenedPath();
+    return m_detection.Ports().OpenedPath();
+}
+
+void CSondrelManager::OpenCandidate(const QString& path)
+{
+    CloseLogger(false);
+    m_portName = path;
+    WorkerWait(m_timings.portSettleMs);
+    StartRxEvent();
+}
+
+void CSondrelManager::ClaimFoundLogger(CSondrelDetection::State found)
+{
+    quint64 link = 0;
+    {
+        // The cable may have been pulled since the hello reply. A close forgets a
+        // found logger under the same lock, so one of the two comes wholly first,
+        // and only a logger whose link is still open is marked connected.
+        QMutexLocker step(&m_stepMutex);
+        if (!m_detection.TakeOutcome(found))
+            return;
+        if (!m_portOpened) {
+            Note("PoolDeviceDetection: the logger was closed after its hello reply");
+            return;
+        }
+        SetConnected(true);
+        link = m_link.Current();
+    }
+    if (found == CSondrelDetection::BootLoaderFound) {
+        Note("PoolDeviceDetection Sondrel LOGGER_BOOTLOADER_WAS_FOUND!!");
+        m_firmware.LoggerFound(true);
+        AnnounceOnLink(link, [this] { m_services.Hub().SignalLoggerEnteredBootLoaderMode(); });
+        return;
+    }
+    Note("PoolDeviceDetection Sondrel Found!!");
+    m_firmware.LoggerFound(false);
+    m_portOpenIdle = true;
+    m_commands.UpdateSenosrsInfo(this);
+    // The device path, which the next detection tries first.
+    const QString port = OpenedPortPath();
+    m_services.Settings().SetLastPort(port);
+    m_services.Settings().SaveSettings();
+    AnnounceOnLink(link, [this, port] { m_services.Hub().SignalLoggerConnected(port); });
+}
+
+void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announce)
+{
+    // Announced from the GUI thread, where the logger is closed when it is
+    // unplugged: a close that comes first leaves nothing to announce, and one
+    // that comes after is announced after this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, link, announce] {
+            if (m_connected && m_link.Current() == link)
+                announce();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CSondrelManager::IsOwnPort(const QString& path) const
 {
-    return m_ports.NamesOpened(path);
+    return m_detection.Ports().NamesOpened(path);
+}
+
+// ---------------------------------------------------------------- keep-alive watchdog
+
+int CSondrelManager::KeepAlivePeriodMs() const
+{
+    if (!m_run.IsRunning())
+        return m_timings.watchdogIdlePeriodMs;
+    int rateCode = 0;
+    {
+        CSetupInfo::Locker lock(&m_services.SetupInfo());
+        rateCode = m_services.SetupInfo().m_RateCode;
+    }
+    const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
+    if (seconds < 1.0)
+        return m_timings.watchdogFastRunPeriodMs;
+    return int((seconds * 1000.0 + 1000.0) / 4.0);
+}
+
+void CSondrelManager::WatchdogDeclaredLost()
+{
+    {
+        QMutexLocker step(&m_stepMutex);
+        ResetReceiveState();
+    }
+    // Handled on the GUI thread like an unplugged device, which closes the
+    // logger and, for this name, shows the Bluetooth disconnect message.
+    ReportDeviceRemoved(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection));
 }
 
 // ---------------------------------------------------------------- ILogger
 
 void CSondrelManager::StartDetection()
 {
-    StartDeviceDetection();
+    m_detection.Start();
 }
 
 void CSondrelManager::StopDetection()
 {
-    // The poll stops where it is: the port stays as it is and no outcome but
-    // this one is announced.
-    m_detectionState = 0;
-    m_services.Hub().SignalLoggerEndDetection(false);
-    m_stopDetection = true;
+    m_detection.Stop();
 }
 
 void CSondrelManager::ExecuteDextrionCmd(short code)
@@ -491,7 +478,10 @@ void CSondrelManager::ExecuteDextrionCmd(short code)
 
 void CSondrelManager::SendCmd(CommandParametersStruct record, bool startNow)
 {
-    AddSafeCommand(record, startNow);
+    Note("AddSafeCommand");
+    // Nothing is queued while no logger is connected.
+    if (m_connected)
+        m_transmitter.Queue(record, startNow);
 }
 
 void CSondrelManager::SendStatusReq()
@@ -518,12 +508,12 @@ bool CSondrelManager::IsConnected()
 
 bool CSondrelManager::IsRunning()
 {
-    return m_running;
+    return m_run.IsRunning();
 }
 
 bool CSondrelManager::IsFirmwareBusy()
 {
-    return m_firmwareBusy;
+    return m_firmware.Busy();
 }
 
 bool CSondrelManager::IsAutoDetectMode()
@@ -612,12 +602,12 @@ const char* CSondrelManager::GetName()
 
 LoggerTypeCode CSondrelManager::GetType()
 {
-    return m_reportedType;
+    return m_run.ReportedType();
 }
 
 int CSondrelManager::GetPortNumber()
 {
-    return PortNumberOfName(m_ports.Current());
+    return PortNumberOfName(m_detection.Ports().Current());
 }
 
 void CSondrelManager::GetVersion(int& v1, int& v2, int& v3, int& v4, int& v5, int& v6)
@@ -639,5 +629,5 @@ void CSondrelManager::Exit()
 
 int CSondrelManager::GetExpirmentType()
 {
-    return m_experimentKind;
+    return m_run.ExperimentKind();
 }

@@ -1,22 +1,22 @@
 #pragma once
 
 // The wireless/USB logger family as the rest of the program sees it: its
-// ILogger, its port and receive ring (through the protocol bases), its command
-// queue and its worker threads (receive, process-data, transmit, detection and
-// the keep-alive watchdog), detection, the run handlers and the firmware
-// transfer.
+// ILogger, its port and receive ring (through the protocol bases), the receive
+// and process-data threads, the opening and closing of the link, and the
+// owners it hands them to: the command sending, the detection poll, the
+// keep-alive watchdog, the run the replies tell of and the firmware update.
 
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
-#include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
-#include "loggers/SafeQueue.h"
 #include "loggers/WakeFlag.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
-#include "loggers/sondrel/SondrelFirmwareImage.h"
+#include "loggers/sondrel/SondrelDetection.h"
+#include "loggers/sondrel/SondrelFirmwareTransfer.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
-#include "loggers/sondrel/SondrelSampleSequence.h"
+#include "loggers/sondrel/SondrelRunTracker.h"
 #include "loggers/sondrel/SondrelTimings.h"
+#include "loggers/sondrel/SondrelTransmitter.h"
 #include "loggers/sondrel/SondrelWatchdog.h"
 
 #include <QList>
@@ -29,18 +29,9 @@
 #include <functional>
 #include <vector>
 
-class CSondrelManager : public CSondrelProtocolHandler, public ILogger, private ISondrelReplyHandler
+class CSondrelManager : public CSondrelProtocolHandler, public ILogger
 {
 public:
-    // States of the detection poll.
-    enum DetectionState : quint16 {
-        DetectionSearch = 1, // take the next candidate port
-        DetectionHello = 3, // hello requests on an open port
-        DetectionFound = 4,
-        DetectionNotFound = 5,
-        DetectionBootLoaderFound = 6,
-    };
-
     // The host (the logic manager) outlives the manager.
     explicit CSondrelManager(const CLoggerPorts& ports);
     ~CSondrelManager() override;
@@ -80,10 +71,6 @@ public:
 
     // --- Commands and the link
     void ExecuteSondrelCmd(short code);
-    // Queues a copy of the record (a stop replaces whatever is queued); nothing
-    // while no logger is connected. startNow wakes the transmit thread.
-    void AddSafeCommand(CommandParametersStruct record, bool startNow);
-    void StartTxEvent();
     // Opens the port (with retries) and starts the receive thread; the result.
     bool StartRxEvent();
     // Closes the logger: goodbye unless skipGoodbye (and only to a connected
@@ -102,14 +89,9 @@ public:
     // --- Detection
     // Builds the candidate ports on the calling thread (the enumeration's pool
     // thread); true when a USB logger port exists.
-    bool DeviceDetectionComSearchList();
+    bool DeviceDetectionComSearchList() { return m_detection.ListCandidates(); }
     // Whether the last listing found any candidate, USB or Bluetooth.
-    bool HasCandidatePorts() const;
-    void StartDeviceDetection();
-    void DeviceDetection();
-    void SearchDeviceComPorts();
-    void CheckDeviceOnComPort(const QString& portName);
-    void PoolDeviceDetection();
+    bool HasCandidatePorts() const { return m_detection.HasCandidates(); }
     // The port the family opened last, as opened (empty before any).
     QString OpenedPortPath() const;
     // Whether a removed device's path names the port of this family's logger.
@@ -117,9 +99,6 @@ public:
     bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
-    void KeepAliveStatusRecStamp() { m_watchdog.Stamp(); }
-    void KeepAliveDataRecStamp() { m_watchdog.Stamp(); }
-    void StartKeepAliveTimer() { m_watchdog.Start(); }
     void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
     bool KeepAliveTimerFun() { return m_watchdog.Tick(); }
@@ -127,150 +106,82 @@ public:
     int KeepAlivePeriodMs() const;
 
     // --- Firmware transfer
-    void FwProgTick(int iPercentage, QString StatString);
+    void FwProgTick(int iPercentage, QString StatString) { m_firmware.Progress(iPercentage, StatString); }
     // The user confirmed an update of this logger with the image at path; the
     // enter-boot-loader command follows (queued by the logic manager).
-    void ArmFirmwareUpdate(const QString& imagePath);
-    QString FirmwareImagePath() const;
+    void ArmFirmwareUpdate(const QString& imagePath) { m_firmware.Arm(imagePath); }
+    QString FirmwareImagePath() const { return m_firmware.ImagePath(); }
     // The update ended well and the logger is to report again.
     bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
-    void ClearFirmwareUpdateFlags();
-
-    // --- Run handlers that other threads call
-    void PreRunReqHandler();
-    void PreRunResetVaribles();
-    void ExperimentEndedHandler();
+    void ClearFirmwareUpdateFlags() { m_firmware.Clear(); }
 
     void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
     // Commands still queued, for inspection.
-    QVector<CommandParametersStruct> QueuedCommands() const { return m_commandQueue.Snapshot(); }
+    QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Snapshot(); }
 
 private:
-    ILoggerRunData& m_runData;
-
     static void RxThreadProc(void* self);
-    static void TxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
-    static void DtThreadProc(void* self);
 
     void SondrelRx();
-    void SondrelTx();
     void ProcessDataLoop();
-    void TransmitLoop();
     void WakeProcessData();
-    // The request of one command; false when it sends nothing.
-    bool SendCommandHandler(CommandParametersStruct& record, unsigned char& unused);
+    // The request of one command (transmit thread); false when it sends nothing.
+    bool SendCommandHandler(const CommandParametersStruct& record);
     // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
     void WorkerWait(int ms);
-    // Waits up to ms for the acknowledgement of the command being sent; false
-    // at a time-out, at exit or when the link of that generation closed.
-    bool WaitForAck(int ms, quint64 generation);
-    // A stop that went unanswered through all its resends: after the wait for
-    // its last one, the logger is reported lost (as a removed device that
-    // answered no stop), unless another stop is queued.
-    void GiveUpUnansweredStop(int waitMs, quint64 generation);
     // Lets the process-data thread handle what is already in the ring.
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);
     void SetConnected(bool connected);
-    // Detection thread: marks the logger the receive path found (state
-    // `found`) connected, unless its link was closed since; link is then the
-    // generation of that link.
-    bool ClaimFoundLogger(quint16 found, quint64& link);
+    // Detection thread: closes the logger, then opens the candidate at path.
+    void OpenCandidate(const QString& path);
+    // Detection thread: marks the logger the receive path found connected,
+    // unless its link was closed since, and announces it.
+    void ClaimFoundLogger(CSondrelDetection::State found);
     // Runs announce on the GUI thread if the link of that generation is still
     // connected then.
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
     // Watchdog thread: the logger on the Bluetooth link went silent.
     void WatchdogDeclaredLost();
 
-    // --- ISondrelReplyHandler
-    void HelloHandler() override;
-    void StatusHandler() override;
-    void RunAckHandler() override;
-    void StopAckHandler() override;
-    void SnapShotAckHandler() override;
-    void SetRangeAckHandler() override;
-    void DownloadAckHandler() override;
-    void DownloadReplyUnreadable() override;
-    void DataPacketHeaderHandler(const SondrelPacketHeader& header) override;
-    void DataPacketHandler(const unsigned char* bytes, int length) override;
-    void SnapShotHandler(const unsigned char* bytes, int length) override;
-    void CreateTimingData() override;
-    void HandleTimingData(const SondrelTimingEvent& event) override;
-    void ShutDownAckHAndler() override;
-    void LoggerEndedExperiment() override;
-    void EnterBootLoaderModeAckHandler() override;
-    void EnterBootLoaderModeInfoAckHandler() override;
-    void BootLoaderInfoPacketAckHandler() override;
-    void BootLoaderEndtAckHandler() override;
-
-    void ExperimentStartedHandler(int kind);
-    void CreateDataEntry(int unused, int kind);
-    void DownloadFinshed();
-    // Converts the packet's sampling instants; false when the packet is shorter
-    // than its channels need.
-    bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);
-    void SendBootloaderDataPacket();
-    void FailFirmwareUpdate(const QString& reason);
-
     SondrelTimings m_timings;
     CSondrelWatchdog m_watchdog;
-    LoggerRunState m_runState;
-    // The raw values of the data packet being stored, instant after instant
-    // (process-data thread; kept so its room is reused).
-    std::vector<double> m_packetValues;
-
-    // The sample counters of a timed run's or a download's packets (process-data
-    // thread): what the header of the packet in hand said.
-    CSondrelSampleSequence m_sequence;
-    bool m_sequenceActive = false;
-    CSondrelSampleSequence::Step m_packetStep;
-
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
     // the acknowledgement's, the port's write, the candidate ports', the link waits',
-    // the firmware image's and the set-up's and the data store's locks. m_txMutex is
-    // held only to look at the command queue (its lock next). Every other lock
+    // the firmware image's and the set-up's and the data store's locks. The transmitter's
+    // wake lock is held only to look at the command queue (its lock next). Every other lock
     // here, and those of the ring, the port, the run plans and the queue, is a
     // leaf: nothing is locked while one of them is held, and none is held
     // across a call into the logic manager or the hub.
-    QMutex m_txMutex;
-    QWaitCondition m_txCondition;
     CWakeFlag m_pdWake {m_exit};
     // Held for each receive step, and by whoever resets the receive state from
     // another thread, so a step never sees the ring emptied under it.
     QMutex m_stepMutex;
 
     CThreadWorker m_rxWorker;
-    CThreadWorker m_txWorker;
     CThreadWorker m_pdWorker;
-    CThreadWorker m_dtWorker;
 
-    CommandParametersStruct m_currentCommand; // transmit thread only
-    CSafeQueue<CommandParametersStruct> m_commandQueue;
-
-    CCandidatePorts m_ports;
-
-    std::atomic<int> m_detectionCounter {0};
-    std::atomic<quint16> m_detectionState {0};
     std::atomic<bool> m_exit {false};
     std::atomic<bool> m_exited {false};
     std::atomic<bool> m_exitRequested {false};
     std::atomic<bool> m_portOpenIdle {true};
-    std::atomic<bool> m_stopDetection {false};
     std::atomic<bool> m_portOpened {false};
     std::atomic<bool> m_portLossReported {false};
     // Every close of the port ends a link; waits and resends of an earlier link end.
     CLinkWaits m_link {m_exit};
+    // The commands and their sending, on the transmit thread.
+    CSondrelTransmitter m_transmitter;
+    // The candidate ports and the detection poll, on the detection thread.
+    CSondrelDetection m_detection;
 
-    // Run and connection flags, written by the worker threads, read anywhere.
+    // Written by the worker threads, read anywhere.
     std::atomic<bool> m_connected {false};
-    std::atomic<bool> m_running {false};
-    std::atomic<bool> m_firmwareBusy {false};
-    std::atomic<double> m_reportedType {0.0};
-    std::atomic<int> m_runRateCode {0};
-    std::atomic<int> m_experimentKind {0};
 
-    CSondrelFirmwareImage m_firmware;
+    // The firmware update, from the user's confirmation to the logger's restart.
+    CSondrelFirmwareTransfer m_firmware;
+    // The run the logger makes, as its replies tell it.
+    CSondrelRunTracker m_run;
 };

@@ -4,6 +4,7 @@
 // give the mended result and say what the original rule gave.
 #include "analysis/Functions.h"
 #include "core/GlobalConstants.h"
+#include "core/SeriesCalculus.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void sortsPlainValues();
     void comparesDoubles_data();
     void comparesDoubles();
+    void dropsAMissingSampleFromEveryArray_data();
+    void dropsAMissingSampleFromEveryArray();
 };
 
 void PairingAndSortingTest::pairsBySampleNumberInXAxisOrder_data()
@@ -242,6 +245,52 @@ void PairingAndSortingTest::comparesDoubles()
     QFETCH(double, first);
     QFETCH(double, second);
     QTEST(CFunctions::cmp(&first, &second), "expected");
+}
+
+void PairingAndSortingTest::dropsAMissingSampleFromEveryArray_data()
+{
+    // Sample numbers carried along a series' values and its X-axis values,
+    // as the curve fits read them; M marks a missing sample.
+    QTest::addColumn<QVector<double>>("numbers");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("axis");
+    QTest::addColumn<QVector<double>>("keptNumbers");
+
+    using V = QVector<double>;
+    const double M = NoSampleValue;
+    QTest::newRow("nothing missing") << V {0, 1, 2} << V {5, 6, 7} << V {1, 2, 3} << V {0, 1, 2};
+    QTest::newRow("a missing value") << V {0, 1, 2, 3} << V {5, M, 7, 8} << V {1, 2, 3, 4} << V {0, 2, 3};
+    QTest::newRow("a missing X-axis value") << V {0, 1, 2, 3} << V {5, 6, 7, 8} << V {1, 2, M, 4} << V {0, 1, 3};
+    QTest::newRow("missing in both, apart")
+        << V {0, 1, 2, 3, 4} << V {M, 6, 7, 8, 9} << V {1, 2, 3, 4, M} << V {1, 2, 3};
+    QTest::newRow("missing in both, together") << V {0, 1, 2} << V {5, M, 7} << V {1, M, 3} << V {0, 2};
+    QTest::newRow("everything missing") << V {0, 1} << V {M, 6} << V {1, M} << V {};
+    // A missing sample number is no reason to drop a sample: it is carried.
+    QTest::newRow("carried arrays are not checked") << V {0, M, 2} << V {5, 6, 7} << V {1, 2, 3} << V {0, M, 2};
+    QTest::newRow("cut to the shortest array") << V {0, 1, 2, 3} << V {5, 6, 7} << V {1, 2, 3, 4, 5} << V {0, 1, 2};
+    QTest::newRow("empty") << V {} << V {} << V {} << V {};
+}
+
+void PairingAndSortingTest::dropsAMissingSampleFromEveryArray()
+{
+    QFETCH(QVector<double>, numbers);
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, axis);
+    QFETCH(QVector<double>, keptNumbers);
+    // Values and X-axis values derived from the sample numbers they belong to.
+    const QVector<double> original = numbers;
+    QVector<double> expectedValues;
+    QVector<double> expectedAxis;
+    for (double number : keptNumbers) {
+        const int at = original.indexOf(number);
+        expectedValues.append(values.at(at));
+        expectedAxis.append(axis.at(at));
+    }
+
+    QCOMPARE(DropMissingSamples({&values, &axis}, {&numbers}), keptNumbers.size());
+    QCOMPARE(numbers, keptNumbers);
+    QCOMPARE(values, expectedValues);
+    QCOMPARE(axis, expectedAxis);
 }
 
 QTEST_GUILESS_MAIN(PairingAndSortingTest)

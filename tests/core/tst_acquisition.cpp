@@ -838,7 +838,10 @@ private slots:
                 QVERIFY(std::fabs(fahrenheit[i] - (celsius[i] * double(1.8f) + 32.0)) < 1e-9);
     }
 
-    void aStepLeavesTheSameGapInTimeAtEveryRate_data() { aReadingIsFilteredOnceWhateverTheMeasurementsOfItsSensor_data(); }
+    void aStepLeavesTheSameGapInTimeAtEveryRate_data()
+    {
+        aReadingIsFilteredOnceWhateverTheMeasurementsOfItsSensor_data();
+    }
 
     void aStepLeavesTheSameGapInTimeAtEveryRate()
     {
@@ -864,8 +867,8 @@ private slots:
         QTest::addColumn<QVector<int>>("pattern");
         QTest::addColumn<int>("runs");
         QTest::addColumn<int>("told");
-        QTest::newRow("half a second out of range is no reason to speak") << QVector<int> {100, -50, 100, -50, 100} << 1
-                                                                           << 0;
+        QTest::newRow("half a second out of range is no reason to speak")
+            << QVector<int> {100, -50, 100, -50, 100} << 1 << 0;
         QTest::newRow("a second and a half out of range") << QVector<int> {50, -150} << 1 << 1;
         QTest::newRow("never in range") << QVector<int> {-150} << 1 << 1;
         QTest::newRow("once a run, however often") << QVector<int> {-150, 100, -150, 100, -150} << 1 << 1;
@@ -900,13 +903,13 @@ private slots:
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()
     {
-        m_Store->m_DistanceValues[3][2].Add(1.0);
-        m_Store->m_DistancePosition[3][2] = 5;
-        m_Store->m_DistanceValues[9][0].Add(1.0);
+        m_Store->m_Distance.m_DistanceValues[3][2].Add(1.0);
+        m_Store->m_Distance.m_DistancePosition[3][2] = 5;
+        m_Store->m_Distance.m_DistanceValues[9][0].Add(1.0);
         m_Store->InitAverageRelatedArrays();
-        QCOMPARE(m_Store->m_DistanceValues[3][2].GetSize(), 0);
-        QCOMPARE(m_Store->m_DistancePosition[3][2], 0);
-        QCOMPARE(m_Store->m_DistanceValues[9][0].GetSize(), 1);
+        QCOMPARE(m_Store->m_Distance.m_DistanceValues[3][2].GetSize(), 0);
+        QCOMPARE(m_Store->m_Distance.m_DistancePosition[3][2], 0);
+        QCOMPARE(m_Store->m_Distance.m_DistanceValues[9][0].GetSize(), 1);
     }
 };
 

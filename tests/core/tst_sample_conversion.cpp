@@ -448,18 +448,18 @@ private slots:
         QVERIFY(Near(Rule(134, 0, 2000.0, 0, false, 3), base * 9.093426264761925 / 8.26, 1e-9));
         // The companion on the next channel reports 25 C for the main channel.
         QVERIFY(Near(Rule(135, 0, 2252.25, 0, false, 4), 25.0, 1e-9));
-        QVERIFY(Near(m_Conv->m_OxygenTemperature[3], 25.0, 1e-9));
+        QVERIFY(Near(m_Conv->m_Chemistry.m_OxygenTemperature[3], 25.0, 1e-9));
         QVERIFY(Near(Rule(134, 0, 2000.0, 1, false, 3), base * 8.264365728051704 / 8.26, 1e-9));
         // A companion on channel 0 has no main channel: returned, not stored.
-        m_Conv->m_OxygenTemperature[0] = 11.0;
+        m_Conv->m_Chemistry.m_OxygenTemperature[0] = 11.0;
         QVERIFY(Near(Rule(135, 0, 2252.25, 0, false, 0), 25.0, 1e-9));
-        QCOMPARE(m_Conv->m_OxygenTemperature[0], 11.0);
+        QCOMPARE(m_Conv->m_Chemistry.m_OxygenTemperature[0], 11.0);
     }
 
     void conductivityCompensatesToItsCompanion()
     {
         QVERIFY(Near(Rule(136, 0, 1774.5, 0, false, 2), 1.0, 1e-12)); // sample 0: uncompensated
-        m_Conv->m_ConductivityTemperature[2] = 35.0;
+        m_Conv->m_Chemistry.m_ConductivityTemperature[2] = 35.0;
         QVERIFY(Near(Rule(136, 0, 1774.5, 1, false, 2), 1.0 / 1.2, 1e-12));
         Rule(137, 0, 2047.5, 1, false, 3); // companion at 25 C
         QVERIFY(Near(Rule(136, 0, 1774.5, 2, false, 2), 1.0, 1e-12));
@@ -473,7 +473,7 @@ private slots:
         // Companion at 35 C on the next channel; the next main conversion uses the
         // previous sample's 1000 uS/cm compensated with it, whatever it reads now.
         Rule(146, 0, 2047.5, 0, false, 6);
-        m_Conv->m_SalinityTemperature[5] = 35.0;
+        m_Conv->m_Chemistry.m_SalinityTemperature[5] = 35.0;
         const double b = 1000.0 / 1.2;
         const double expected = -6e-19 * std::pow(b, 5) + 4e-14 * std::pow(b, 4) - 8e-10 * std::pow(b, 3) + 1e-5 * b * b
             + 0.4888 * b - 5.2133;
@@ -485,7 +485,7 @@ private slots:
         SetSensors({{150, 1}, {151, 1}});
         m_Setup->SetSensorCalibration(0, 1.0f, 0.0f);
         Rule(151, 0, 1706.25, 0, false, 1, 1); // companion at 25 C writes index 0
-        QVERIFY(Near(m_Conv->m_EthanolTemperature[0], 25.0, 1e-9));
+        QVERIFY(Near(m_Conv->m_Chemistry.m_EthanolTemperature[0], 25.0, 1e-9));
         QVERIFY(Near(Rule(150, 0, 2000.0, 0, false, 0, 0), 1.1307795190438674, 1e-9));
     }
 
@@ -528,13 +528,13 @@ private slots:
     {
         Rule(33, 0, 1.0, 0, false, 4);
         Rule(33, 0, 6.0, 1, false, 4);
-        m_Conv->m_ConductivityTemperature[2] = 31.0;
+        m_Conv->m_Chemistry.m_ConductivityTemperature[2] = 31.0;
         m_Conv->m_Led.activateGeneralMeasuringLedSequence(true, true, -1);
         QCOMPARE(m_Conv->m_Led.State(), LedMeasuring);
         m_Conv->ResetVar();
         QCOMPARE(m_Conv->m_CountTotal[4], 0.0);
         QCOMPARE(m_Conv->m_Led.State(), LedNoFeedback);
-        QCOMPARE(m_Conv->m_ConductivityTemperature[2], 31.0);
+        QCOMPARE(m_Conv->m_Chemistry.m_ConductivityTemperature[2], 31.0);
     }
 
     void tablesSetTheRawFullScale()

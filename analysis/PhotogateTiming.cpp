@@ -1,4 +1,4 @@
-#include "analysis/Functions.h"
+#include "analysis/PhotogateTiming.h"
 
 #include "core/DataBranch.h"
 #include "core/SeriesCalculus.h"
@@ -96,7 +96,7 @@ int DecimalsFor(double dt)
 
 } // namespace
 
-QString CFunctions::FunctionTiming(const CDataBranch* gate1, const CDataBranch* gate2, long start, long end,
+QString CPhotogateTiming::Text(const CDataBranch* gate1, const CDataBranch* gate2, long start, long end,
     unsigned char kind, double width, double distance)
 {
     const QString verify = tr("Please verify data displayed matches selected measurement and/or method");

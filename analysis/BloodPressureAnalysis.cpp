@@ -1,7 +1,6 @@
-#include "analysis/Functions.h"
+#include "analysis/BloodPressureAnalysis.h"
 
 #include "core/DataBranch.h"
-#include "core/PradovalSignals.h"
 
 #include <cmath>
 
@@ -17,7 +16,7 @@ constexpr int LeastBeats = 20;
 
 } // namespace
 
-QVector<double> CFunctions::SmoothGraphWithMovingAvarage(const QVector<double>& values, int window)
+QVector<double> CBloodPressureAnalysis::Smooth(const QVector<double>& values, int window)
 {
     const int n = values.size();
     auto in = [&values, n](int i) { return i >= 0 && i < n ? values.at(i) : 0.0; };
@@ -51,12 +50,15 @@ QVector<double> CFunctions::SmoothGraphWithMovingAvarage(const QVector<double>& 
     return out;
 }
 
-void CFunctions::FunctionBloodPressure(const CDataBranch* series)
+QString CBloodPressureAnalysis::Title()
 {
-    if (!series)
-        return;
-    const QString title = tr("Blood Pressure");
-    auto fail = [&] { m_Parts.hub.SignalGuiModallessMsg(title, tr("Improper blood pressure measurement."), false, false); };
+    return tr("Blood Pressure");
+}
+
+QString CBloodPressureAnalysis::Report(const CDataBranch& cuff)
+{
+    const CDataBranch* series = &cuff;
+    const QString improper = tr("Improper blood pressure measurement.");
 
     QVector<double> x;
     QVector<double> y;
@@ -64,8 +66,7 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
     const double dt = series->m_SampleInterval;
     const int rate = dt > 0.0 ? int(1.0 / dt) : 0;
     if (rate < LeastRate || y.isEmpty()) {
-        fail();
-        return;
+        return improper;
     }
     // 1. The cuff's highest pressure.
     int top = 0;
@@ -73,20 +74,18 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
         if (y.at(i) > y.at(top))
             top = i;
     if (y.at(top) < LeastPeakPressure) {
-        fail();
-        return;
+        return improper;
     }
     // 2. From one second after it, more than nine seconds of deflation.
     const int from = top + rate;
     if (from >= y.size() || y.size() - from <= 9 * rate) {
-        fail();
-        return;
+        return improper;
     }
     const QVector<double> pressure = y.mid(from);
     const QVector<double> pressureX = x.mid(from);
     // 3. and 4. The oscillation about the slow (3 s) pressure, its first
     // half-window dropped.
-    const QVector<double> slow = SmoothGraphWithMovingAvarage(pressure, 3 * rate);
+    const QVector<double> slow = Smooth(pressure, 3 * rate);
     const int skip = (3 * rate) / 2;
     QVector<double> oscillation;
     QVector<double> oscillationX;
@@ -97,11 +96,10 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
     // 5. Smoothed over 0.1 s, then over 0.3 s for finding the beats.
     const int tenth = int(rate * 0.1);
     if (oscillation.size() <= 3 * tenth) {
-        fail();
-        return;
+        return improper;
     }
-    const QVector<double> smooth1 = SmoothGraphWithMovingAvarage(oscillation, tenth);
-    const QVector<double> smooth2 = SmoothGraphWithMovingAvarage(smooth1, int(rate * 0.3));
+    const QVector<double> smooth1 = Smooth(oscillation, tenth);
+    const QVector<double> smooth2 = Smooth(smooth1, int(rate * 0.3));
     // 6. Peaks and valleys, each read just after its turn.
     QVector<double> peaks;
     QVector<double> peakX;
@@ -125,19 +123,17 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
     for (int i = 0; i < qMin(peaks.size(), valleys.size()); ++i)
         amplitudes.append(peaks.at(i) - valleys.at(i));
     if (amplitudes.size() <= LeastBeats) {
-        fail();
-        return;
+        return improper;
     }
     // 8. The largest smoothed amplitude.
-    const QVector<double> smoothed = SmoothGraphWithMovingAvarage(amplitudes, 10);
+    const QVector<double> smoothed = Smooth(amplitudes, 10);
     int m = 0;
     for (int i = 1; i < smoothed.size(); ++i)
         if (smoothed.at(i) > smoothed.at(m))
             m = i;
     const double largest = smoothed.at(m);
     if (!(largest > 0.0)) {
-        fail();
-        return;
+        return improper;
     }
     // 9. and 10. Where the amplitude has fallen to 55 % before it (systolic)
     // and to 60 % after it (diastolic); a side that never falls that low
@@ -146,16 +142,14 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
     while (smoothed.at(k) > 0.55 * largest && k - 1 >= 0)
         --k;
     if (smoothed.at(k) > 0.55 * largest) {
-        fail();
-        return;
+        return improper;
     }
     const double systolicX = peakX.at(k);
     k = m;
     while (smoothed.at(k) > 0.6 * largest && k + 1 < smoothed.size())
         ++k;
     if (smoothed.at(k) > 0.6 * largest) {
-        fail();
-        return;
+        return improper;
     }
     const double diastolicX = peakX.at(k);
     // 11. The slow pressure there.
@@ -171,34 +165,30 @@ void CFunctions::FunctionBloodPressure(const CDataBranch* series)
     double systolic = 0.0;
     double diastolic = 0.0;
     if (!slowAt(systolicX, &systolic) || !slowAt(diastolicX, &diastolic)) {
-        fail();
-        return;
+        return improper;
     }
     // 12. and 13. The mean arterial pressure, and the pulse from the two beats
     // that follow the largest oscillation.
     const double mean = (2.0 * diastolic + systolic) / 3.0;
     if (m + 2 >= peakX.size()) {
-        fail();
-        return;
+        return improper;
     }
     const double twoBeats = dt * peakX.at(m + 2) - dt * peakX.at(m);
     if (!(twoBeats > 0.0)) {
-        fail();
-        return;
+        return improper;
     }
     const double pulse = 120.0 / twoBeats;
-    const QString text = QStringLiteral("%1  %2[%3]\n%4  %5[%6]\n%7  %8[%9]\n%10  %11[%12]")
-                             .arg(tr("Systolic Pressure"))
-                             .arg(int(systolic))
-                             .arg(tr("mmHg"))
-                             .arg(tr("Diastolic Pressure"))
-                             .arg(int(diastolic))
-                             .arg(tr("mmHg"))
-                             .arg(tr("MAP (Mean Arterial Pressure)"))
-                             .arg(int(mean))
-                             .arg(tr("mmHg"))
-                             .arg(tr("Pulse:"))
-                             .arg(int(pulse))
-                             .arg(tr("bpm"));
-    m_Parts.hub.SignalGuiModallessMsg(title, text, false, false);
+    return QStringLiteral("%1  %2[%3]\n%4  %5[%6]\n%7  %8[%9]\n%10  %11[%12]")
+        .arg(tr("Systolic Pressure"))
+        .arg(int(systolic))
+        .arg(tr("mmHg"))
+        .arg(tr("Diastolic Pressure"))
+        .arg(int(diastolic))
+        .arg(tr("mmHg"))
+        .arg(tr("MAP (Mean Arterial Pressure)"))
+        .arg(int(mean))
+        .arg(tr("mmHg"))
+        .arg(tr("Pulse:"))
+        .arg(int(pulse))
+        .arg(tr("bpm"));
 }

@@ -1,11 +1,10 @@
-// What the wireless manager does with each reply the receive state machine has
-// cut and parsed: run preparation and start, data packets turned into stored
-// samples, the end of a run, downloads, snapshots, status, hello, timing runs
-// and the logger's shutdown. All of it runs on the process-data thread, except
-// the run preparation, which the transmit thread calls before a request.
+// What the wireless family does with each parsed reply; see the header.
+
+#include "loggers/sondrel/SondrelRunTracker.h"
 
 #include "loggers/LoggersLog.h"
-#include "loggers/sondrel/SondrelManager.h"
+#include "loggers/sondrel/SondrelFirmwareTransfer.h"
+#include "loggers/sondrel/SondrelWatchdog.h"
 
 #include "core/PradovalSignals.h"
 #include "core/Settings.h"
@@ -60,22 +59,43 @@ constexpr double SpeedOfSound = 342.0;
 
 } // namespace
 
+CSondrelRunTracker::CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
+    const SondrelTimings& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
+    Link calls)
+    : m_protocol(protocol)
+    , m_logger(logger)
+    , m_runData(ports.runData)
+    , m_commands(ports.commands)
+    , m_services(ports.services)
+    , m_timings(timings)
+    , m_link(link)
+    , m_watchdog(watchdog)
+    , m_firmware(firmware)
+    , m_calls(std::move(calls))
+{ }
+
+void CSondrelRunTracker::ForgetLogger()
+{
+    m_reportedType = 0.0;
+    m_experimentKind = 0;
+}
+
 // ---------------------------------------------------------------- run start and end
 
-void CSondrelManager::PreRunReqHandler()
+void CSondrelRunTracker::PreRunReqHandler()
 {
     qCDebug(lcLoggers, "PreRunReqHandler");
-    m_snapshotPending = false;
+    m_protocol.m_snapshotPending = false;
     // The packet count of the new run starts when the logger acknowledges it
     // (RunAckHandler): this runs on the transmit thread, and a resent request
     // must not reset the count of a run whose packets are still arriving.
-    if (m_connectedViaBluetooth) {
+    if (m_protocol.m_connectedViaBluetooth) {
         qCDebug(lcLoggers, "keep-alive watchdog stopped");
-        StopKeepAliveTimer();
+        m_watchdog.Stop();
     }
 }
 
-void CSondrelManager::PreRunResetVaribles()
+void CSondrelRunTracker::PreRunResetVaribles()
 {
     Note("PreRunResetVaribles");
     for (auto& row : m_runState.positionTable)
@@ -83,13 +103,13 @@ void CSondrelManager::PreRunResetVaribles()
     m_runState.runStarted = 0;
     std::fill(std::begin(m_runState.inputPosition), std::end(m_runState.inputPosition), 0);
     m_runState.framesLost = 0;
-    m_runData.InitBeforRun(this);
+    m_runData.InitBeforRun(&m_logger);
 }
 
-void CSondrelManager::ExperimentStartedHandler(int kind)
+void CSondrelRunTracker::ExperimentStartedHandler(int kind)
 {
-    if (m_connectedViaBluetooth)
-        StopKeepAliveTimer();
+    if (m_protocol.m_connectedViaBluetooth)
+        m_watchdog.Stop();
     // A download of a run the logger recorded by itself goes into that run.
     if (kind != 4 && !m_running)
         CreateDataEntry(0, kind);
@@ -98,57 +118,57 @@ void CSondrelManager::ExperimentStartedHandler(int kind)
     PreRunResetVaribles();
 }
 
-void CSondrelManager::CreateDataEntry(int unused, int kind)
+void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
 {
     Q_UNUSED(unused);
     qCDebug(lcLoggers, "CreateDataEntry");
-    m_experimentType = kind;
+    m_protocol.m_experimentType = kind;
     m_experimentKind = kind;
-    m_runData.CreateDataEntries(this, static_cast<unsigned char>(kind));
+    m_runData.CreateDataEntries(&m_logger, static_cast<unsigned char>(kind));
     Note("CreateDataEntry LEFT");
 }
 
-void CSondrelManager::ExperimentEndedHandler()
+void CSondrelRunTracker::ExperimentEndedHandler()
 {
     Note("ExperimentEndedHandler");
-    if (m_connectedViaBluetooth)
-        StopKeepAliveTimer();
-    m_packetsReceived = 0;
+    if (m_protocol.m_connectedViaBluetooth)
+        m_watchdog.Stop();
+    m_protocol.m_packetsReceived = 0;
     m_sequenceActive = false;
     m_running = false;
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
 }
 
-void CSondrelManager::RunAckHandler()
+void CSondrelRunTracker::RunAckHandler()
 {
     m_watchdog.ForgetReceipts();
     const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
     m_runRateCode = setup.rateCode;
-    const SondrelRunPlan run = CurrentRunPlan();
+    const SondrelRunPlan run = m_protocol.CurrentRunPlan();
     // A timed run's packets are counted from its acknowledgement; a manual
     // run's from the acknowledgement of its first sample, later samples go on.
-    if (setup.rateCode != 0 || (m_ackTookRunPlan && run.newRun))
-        m_packetsReceived = 0;
+    if (setup.rateCode != 0 || (m_protocol.m_ackTookRunPlan && run.newRun))
+        m_protocol.m_packetsReceived = 0;
     // A timed run's packets carry the number of their first sample; a run's
     // numbers start again with each acknowledgement, as the logger's do.
     m_sequenceActive = run.timed;
     if (m_sequenceActive)
         m_sequence.Start(run.numberOfSamples);
-    if (m_snapshotPending)
+    if (m_protocol.m_snapshotPending)
         return;
     if (setup.rateCode != 0) {
         // A level-triggered run starts with its first data packet.
         if (IsLevelTrigger(setup.triggerType))
             return;
         ExperimentStartedHandler(1);
-    } else if (m_packetsReceived == 0) {
+    } else if (m_protocol.m_packetsReceived == 0) {
         // Manual sampling: only the run's first sample opens the run.
         ExperimentStartedHandler(1);
     }
 }
 
-void CSondrelManager::StopAckHandler()
+void CSondrelRunTracker::StopAckHandler()
 {
     Note("StopAckHandler");
     ExperimentEndedHandler();
@@ -156,21 +176,21 @@ void CSondrelManager::StopAckHandler()
 
 // ---------------------------------------------------------------- data packets
 
-void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
+void CSondrelRunTracker::DataPacketHeaderHandler(const SondrelPacketHeader& header)
 {
     m_packetStep = CSondrelSampleSequence::Step();
-    if (m_snapshotPending)
+    if (m_protocol.m_snapshotPending)
         return;
-    if (m_packetsReceived != 0) {
-        ++m_packetsReceived;
+    if (m_protocol.m_packetsReceived != 0) {
+        ++m_protocol.m_packetsReceived;
     } else {
-        if (!m_downloading) {
+        if (!m_protocol.m_downloading) {
             const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
             // The first packet of a level-triggered run is the trigger.
             if (IsLevelTrigger(setup.triggerType))
                 ExperimentStartedHandler(1);
         }
-        m_packetsReceived = 1;
+        m_protocol.m_packetsReceived = 1;
     }
     if (m_sequenceActive) {
         m_packetStep = m_sequence.Accept(header.sampleCounter, header.samplesPerPacket);
@@ -183,34 +203,34 @@ void CSondrelManager::DataPacketHeaderHandler(const SondrelPacketHeader& header)
     }
 }
 
-void CSondrelManager::DataPacketHandler(const unsigned char* bytes, int length)
+void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int length)
 {
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     ConvertLoggerDataSample(bytes, length, false);
-    if (!m_downloading && m_connectedViaBluetooth && m_runRateCode != 0)
-        KeepAliveDataRecStamp();
+    if (!m_protocol.m_downloading && m_protocol.m_connectedViaBluetooth && m_runRateCode != 0)
+        m_watchdog.Stamp();
     // The last packet ends the run, also when one before it was lost.
-    if (m_packetsReceived == m_expectedPackets || m_packetStep.complete) {
-        if (m_downloading)
+    if (m_protocol.m_packetsReceived == m_protocol.m_expectedPackets || m_packetStep.complete) {
+        if (m_protocol.m_downloading)
             DownloadFinshed();
         else
             ExperimentEndedHandler();
-        m_downloading = false;
+        m_protocol.m_downloading = false;
     }
 }
 
-bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
+bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot)
 {
-    const bool download = m_downloading;
+    const bool download = m_protocol.m_downloading;
     int channels;
     if (download)
-        channels = m_downloadChannelCount;
+        channels = m_protocol.m_downloadChannelCount;
     else if (snapshot)
-        channels = m_sensorEntryCount;
+        channels = m_protocol.m_sensorEntryCount;
     else
-        channels = m_activeChannelCount;
+        channels = m_protocol.m_activeChannelCount;
     if (!bytes || channels <= 0 || channels > Sondrel::MaxSensorEntries)
         return false;
 
@@ -227,11 +247,11 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
     bool selectedRead = false;
     int instantBytes = 0;
     for (int j = 0; j < channels; ++j) {
-        const int entry = (download || snapshot) ? j : m_activeListIndex[j];
+        const int entry = (download || snapshot) ? j : m_protocol.m_activeListIndex[j];
         if (entry < 0 || entry >= Sondrel::MaxSensorEntries)
             return false;
-        const SondrelSensorEntry& sensor = m_sensorEntries[entry];
-        const SondrelSlotInfo& slot = m_catalogue.Slot(sensor.slot);
+        const SondrelSensorEntry& sensor = m_protocol.m_sensorEntries[entry];
+        const SondrelSlotInfo& slot = m_protocol.m_catalogue.Slot(sensor.slot);
         Channel& c = layout[j];
         c.format = slot.sampleFormat;
         c.loggerGain = slot.loggerGain;
@@ -249,16 +269,16 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
                 }
                 selectedRead = true;
             }
-            const int position = snapshot ? j : m_activeListIndex[j];
+            const int position = snapshot ? j : m_protocol.m_activeListIndex[j];
             const int placed = position < selectedSlots.size() ? selectedSlots.at(position) : 0;
-            c.loggerGain = m_catalogue.Slot(placed).loggerGain;
+            c.loggerGain = m_protocol.m_catalogue.Slot(placed).loggerGain;
             c.format = 0;
         }
         c.width = SondrelValueWidth(c.format);
         instantBytes += c.width;
     }
 
-    const int samples = m_samplesPerPacket;
+    const int samples = m_protocol.m_samplesPerPacket;
     if (samples <= 0)
         return true;
     if (qint64(samples) * instantBytes > length)
@@ -300,9 +320,10 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
     if (snapshot)
         return true;
     if (download) {
-        m_runData.ConvertAndStore(this, m_packetValues.data(), samples, channels, nullptr, true);
+        m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, nullptr, true);
     } else {
-        m_runData.ConvertAndStore(this, m_packetValues.data(), samples, channels, m_activeListIndex, false);
+        m_runData.ConvertAndStore(
+            &m_logger, m_packetValues.data(), samples, channels, m_protocol.m_activeListIndex, false);
         m_runData.NotifyNewData();
     }
     return true;
@@ -310,42 +331,42 @@ bool CSondrelManager::ConvertLoggerDataSample(const unsigned char* bytes, int le
 
 // ---------------------------------------------------------------- snapshot
 
-void CSondrelManager::SnapShotAckHandler()
+void CSondrelRunTracker::SnapShotAckHandler()
 {
     Note("SnapShotAckHandler");
-    m_snapshotPending = true;
+    m_protocol.m_snapshotPending = true;
 }
 
-void CSondrelManager::SnapShotHandler(const unsigned char* bytes, int length)
+void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
 {
     Note("SnapShotHandler");
     QList<int> readings;
     if (ConvertLoggerDataSample(bytes, length, true)) {
-        const int count = std::clamp<int>(m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
+        const int count = std::clamp<int>(m_protocol.m_sensorEntryCount, 0, Sondrel::MaxSensorEntries);
         for (int j = 0; j < count; ++j) {
-            m_snapshotValues[j] = int(m_runState.values[j]);
-            readings.append(m_snapshotValues[j]);
+            m_protocol.m_snapshotValues[j] = int(m_runState.values[j]);
+            readings.append(m_protocol.m_snapshotValues[j]);
         }
     }
     m_services.SetupInfo().SetSnapshotValues(readings);
     m_services.Hub().SingnalLoggerSnapShotArrived();
-    m_snapshotPending = false;
+    m_protocol.m_snapshotPending = false;
 }
 
 // ---------------------------------------------------------------- download
 
-void CSondrelManager::DownloadAckHandler()
+void CSondrelRunTracker::DownloadAckHandler()
 {
-    if (m_downloadSampleCount <= 0)
+    if (m_protocol.m_downloadSampleCount <= 0)
         return;
-    m_downloading = true;
-    ExperimentStartedHandler(m_offlineRun ? 4 : 2);
+    m_protocol.m_downloading = true;
+    ExperimentStartedHandler(m_protocol.m_offlineRun ? 4 : 2);
     m_sequenceActive = true;
-    m_sequence.Start(m_downloadSampleCount);
+    m_sequence.Start(m_protocol.m_downloadSampleCount);
     m_services.Hub().SignalLoggerDownloadStarted();
 }
 
-void CSondrelManager::DownloadReplyUnreadable()
+void CSondrelRunTracker::DownloadReplyUnreadable()
 {
     Note("DownloadReplyUnreadable");
     // A run the logger recorded by itself waited for this download to end.
@@ -358,73 +379,70 @@ void CSondrelManager::DownloadReplyUnreadable()
         true, false);
 }
 
-void CSondrelManager::DownloadFinshed()
+void CSondrelRunTracker::DownloadFinshed()
 {
     Note("DownloadFinshed");
     ExperimentEndedHandler();
-    m_services.Hub().SignalLoggerDownloadFinshed(m_offlineRun);
+    m_services.Hub().SignalLoggerDownloadFinshed(m_protocol.m_offlineRun);
 }
 
-void CSondrelManager::LoggerEndedExperiment()
+void CSondrelRunTracker::LoggerEndedExperiment()
 {
     // The logger needs a moment before it serves its stored samples; the
     // download request follows when this returns. A close of the logger ends
     // the wait.
-    WorkerWait(m_timings.experimentEndedWaitMs);
+    m_link.Wait(m_timings.experimentEndedWaitMs);
     PreRunReqHandler();
 }
 
 // ---------------------------------------------------------------- status and hello
 
-void CSondrelManager::StatusHandler()
+void CSondrelRunTracker::StatusHandler()
 {
-    m_commands.UpdateSetupInfoFromCore(this);
+    m_commands.UpdateSetupInfoFromCore(&m_logger);
     m_services.Hub().SignalLoggerStatusArrived(1);
-    if (m_connectedViaBluetooth && !m_downloading)
-        KeepAliveStatusRecStamp();
+    if (m_protocol.m_connectedViaBluetooth && !m_protocol.m_downloading)
+        m_watchdog.Stamp();
 }
 
-void CSondrelManager::HelloHandler()
+void CSondrelRunTracker::HelloHandler()
 {
-    m_loggerType = LoggerTypeSondrel;
+    m_protocol.m_loggerType = LoggerTypeSondrel;
     m_reportedType = LoggerTypeSondrel;
     // Only the answer to the detection's hello loop finds the logger; a late
     // second answer must not announce it again.
-    quint16 expected = DetectionHello;
-    const quint16 outcome = m_bootLoaderMode ? DetectionBootLoaderFound : DetectionFound;
-    if (!m_detectionState.compare_exchange_strong(expected, outcome)) {
+    if (!m_calls.helloAnswered(m_protocol.m_bootLoaderMode)) {
         Note("HelloHandler: hello reply outside detection");
         return;
     }
-    SetConnected(true);
-    if (m_bootLoaderMode)
+    if (m_protocol.m_bootLoaderMode)
         return;
-    m_runData.SetTables(this);
+    m_runData.SetTables(&m_logger);
     m_services.Hub().SignalLoggerEndDetection(true);
 }
 
 // ---------------------------------------------------------------- timing runs
 
-void CSondrelManager::CreateTimingData()
+void CSondrelRunTracker::CreateTimingData()
 {
     // Only the first acknowledgement of a timing request opens the timing run.
-    if (!m_ackTookRunPlan || !CurrentRunPlan().timing)
+    if (!m_protocol.m_ackTookRunPlan || !m_protocol.CurrentRunPlan().timing)
         return;
-    m_packetsReceived = 0;
+    m_protocol.m_packetsReceived = 0;
     m_running = true;
     CreateDataEntry(1, 3);
     PreRunResetVaribles();
     bool valid = false;
-    m_runData.CalculateSondrelTimingValue(-1, 0, 0, this, valid);
+    m_runData.CalculateSondrelTimingValue(-1, 0, 0, &m_logger, valid);
 }
 
-void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
+void CSondrelRunTracker::HandleTimingData(const SondrelTimingEvent& event)
 {
     bool valid = false;
     // The logger counts 24 MHz ticks; the timing values take microseconds.
     const long microseconds = long(event.ticks / 24);
     const double value
-        = m_runData.CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, this, valid);
+        = m_runData.CalculateSondrelTimingValue(event.eventCode, microseconds, event.secondCode, &m_logger, valid);
     if (valid && m_runData.AppendTimingValue(m_runState.runStarted, value))
         ++m_runState.runStarted;
     m_runData.NotifyNewData();
@@ -432,19 +450,41 @@ void CSondrelManager::HandleTimingData(const SondrelTimingEvent& event)
 
 // ---------------------------------------------------------------- other replies
 
-void CSondrelManager::ShutDownAckHAndler()
+void CSondrelRunTracker::ShutDownAckHAndler()
 {
     Note("ShutDownAckHAndler");
-    if (m_connectedViaBluetooth) {
-        StopKeepAliveTimer();
-        ReportDeviceRemoved(QString());
+    if (m_protocol.m_connectedViaBluetooth) {
+        m_watchdog.Stop();
+        m_calls.reportShutDown();
     }
     m_services.StopSetupTimers(true);
     m_services.Hub().SignalLoggerShutDown();
 }
 
-void CSondrelManager::SetRangeAckHandler()
+void CSondrelRunTracker::SetRangeAckHandler()
 {
     Note("SetRangeAckHandler");
     m_services.Hub().SignalLoggerSetRangeFinished();
+}
+
+// ---------------------------------------------------------------- the boot loader
+
+void CSondrelRunTracker::EnterBootLoaderModeAckHandler()
+{
+    m_firmware.EnterBootLoaderModeAck();
+}
+
+void CSondrelRunTracker::EnterBootLoaderModeInfoAckHandler()
+{
+    m_firmware.EnterBootLoaderModeInfoAck();
+}
+
+void CSondrelRunTracker::BootLoaderInfoPacketAckHandler()
+{
+    m_firmware.BootLoaderInfoPacketAck();
+}
+
+void CSondrelRunTracker::BootLoaderEndtAckHandler()
+{
+    m_firmware.BootLoaderEndAck();
 }

@@ -1,7 +1,6 @@
-// The acquisition side of the run data store: opening a run for a logger and
-// storing its frames. Runs on the logger's process-data thread while the GUI
-// thread reads (and may delete or crop) the same runs and series.
-#include "core/DataManager.h"
+#include "core/RunRecorder.h"
+
+#include "core/DataBranch.h"
 
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
@@ -73,71 +72,42 @@ bool ValidSlot(int slot)
 
 } // namespace
 
-const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
+CRunRecorder::CRunRecorder(const CRunDataParts& parts, IRunSeriesStore& store, COnLineFunctionTable& functions,
+    IDataStoreHost& host, QObject* guiContext)
+    : m_DataConversion(parts, guiContext, BloodPressureHooks(),
+        [this](int input, int measurement) { m_Distance.Reset(input, measurement); })
+    , m_Parts(parts)
+    , m_Store(store)
+    , m_Functions(functions)
+    , m_Host(host)
+{ }
+
+CBloodPressureCalc::Hooks CRunRecorder::BloodPressureHooks()
+{
+    // The end of a cuff cycle: the data thread only names the run's pressure
+    // series; stopping the run and the analysis happen on the GUI thread, where a
+    // series can only be deleted, so a key that still resolves stays valid there.
+    CBloodPressureCalc::Hooks hooks;
+    hooks.currentSeriesKey = [this](int input) { return m_Targets.CurrentSeriesKey(input); };
+    hooks.stopRun = [this](ILogger* logger) { m_Host.SendStopCmd(logger, true); };
+    hooks.analyseSeries = [this](int key) {
+        CDataBranch* series = m_Store.Series(key);
+        if (series && series->m_YArray.GetSize() > 0)
+            emit m_Parts.hub.bloodPressureCycleEnded(key);
+    };
+    return hooks;
+}
+
+const CSensorParametersInfo* CRunRecorder::CatalogueSlot(int slot) const
 {
     if (!ValidSlot(slot))
         return nullptr;
     return &m_Parts.catalogue.m_Sensors[slot];
 }
 
-QString CDataManager::IonName(int listIndex) const
+void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
 {
-    int ion = 0;
-    {
-        CSetupInfo::Locker lock(m_pSetupInfo);
-        if (listIndex >= 0 && listIndex < CSetupInfo::IsePositions)
-            ion = m_pSetupInfo->m_IseSubSensor[listIndex];
-    }
-    return m_Parts.catalogue.getISEName(ion);
-}
-
-CDataManager::AcquisitionRun::AcquisitionRun()
-{
-    for (auto& row : seriesKeys)
-        std::fill(std::begin(row), std::end(row), -1);
-    std::fill(std::begin(inputPositions), std::end(inputPositions), -1);
-}
-
-void CDataManager::InitAverageRelatedArrays()
-{
-    for (int input = 0; input < 8; ++input) {
-        for (int m = 0; m < DistanceMeasurementSlots; ++m) {
-            m_DistancePosition[input][m] = 0;
-            m_DistanceValues[input][m].RemoveAll();
-        }
-    }
-}
-
-void CDataManager::ResetDistanceWorkData(int input, int measurement)
-{
-    if (input < 0 || input >= AcquisitionInputs || measurement < 0 || measurement >= DistanceMeasurementSlots)
-        return;
-    m_DistanceValues[input][measurement].RemoveAll();
-    m_DistancePosition[input][measurement] = 0;
-    // 2 x the catalogue's smoothing half-width + 1; the half-width is 0 in every slot.
-    m_DistanceWindow[input] = 1;
-}
-
-int CDataManager::CurrentSeriesKey(int input) const
-{
-    if (input < 0 || input >= AcquisitionInputs)
-        return -1;
-    const int position = m_Run.inputPositions[input];
-    if (position < 0 || position >= AcquisitionInputs)
-        return -1;
-    return m_Run.seriesKeys[position][0];
-}
-
-double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
-    long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
-{
-    return m_DataConversion.ConvertDataSample(
-        logger, channel, sensorIndex, slot, raw, sample, aux, measurement, lastMeasurement, oneOff);
-}
-
-void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
-{
-    m_Run = AcquisitionRun();
+    m_Targets.Clear();
     if (!logger)
         return;
     if (mode != DataEntryDownload && mode != DataEntryTiming)
@@ -150,10 +120,9 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     if (mode == DataEntryDownload)
         loggerCount = std::clamp(logger->GetLoggerSensorList(loggerSlots), 0, AcquisitionInputs);
 
-    InitAverageRelatedArrays();
+    m_Distance.ClearFirstInputs();
     // Only the key is kept: the GUI thread may delete the run meanwhile.
-    int folderKey = -1;
-    NewFolder(&folderKey);
+    const int folderKey = m_Store.OpenRun();
 
     int rateCode = 0;
     int activeSensors = 0;
@@ -161,14 +130,14 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     QString manualXTitle;
     QString manualXUnit;
     int timingMeasurement = -1;
-    if (m_pSetupInfo) {
-        CSetupInfo::Locker lock(m_pSetupInfo);
-        rateCode = m_pSetupInfo->m_RateCode;
-        activeSensors = m_pSetupInfo->GetActiveSensorsCount();
-        manualX = m_pSetupInfo->m_ManualX;
-        manualXTitle = m_pSetupInfo->m_ManualXTitle;
-        manualXUnit = m_pSetupInfo->m_ManualXUnit;
-        timingMeasurement = m_pSetupInfo->m_TimingMeasurement;
+    {
+        CSetupInfo::Locker lock(&m_Parts.setup);
+        rateCode = m_Parts.setup.m_RateCode;
+        activeSensors = m_Parts.setup.GetActiveSensorsCount();
+        manualX = m_Parts.setup.m_ManualX;
+        manualXTitle = m_Parts.setup.m_ManualXTitle;
+        manualXUnit = m_Parts.setup.m_ManualXUnit;
+        timingMeasurement = m_Parts.setup.m_TimingMeasurement;
     }
 
     ExperimentInterval interval;
@@ -183,27 +152,24 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         interval = logger->GetExperimentInterval(static_cast<short>(rateCode), static_cast<short>(activeSensors));
     m_DataConversion.m_RunInterval = interval;
 
-    m_Run.folderKey = folderKey;
-    m_Run.download = mode == DataEntryDownload;
+    m_Targets.Open(folderKey, mode == DataEntryDownload);
     auto addSeries = [&](int kind, double seconds, int listIndex, int measurement) {
-        const int key = CreateDataBranch(kind, seconds, listIndex, measurement, folderKey);
-        AddRunSeriesKey(folderKey, key);
-        return key;
+        return m_Store.AddRunSeries(folderKey, kind, seconds, listIndex, measurement);
     };
 
     if (mode == DataEntryDownload) {
         for (int i = 0; i < loggerCount; ++i) {
             // A slot the catalogue does not have gets no series; its values are not stored.
             if (CatalogueSlot(loggerSlots[i]))
-                m_Run.seriesKeys[i][0] = addSeries(loggerSlots[i], interval.seconds, i, 0);
+                m_Targets.SetSeriesKey(i, 0, addSeries(loggerSlots[i], interval.seconds, i, 0));
         }
-        ResolveRunTargets();
+        m_Targets.Resolve([this](int key) { return m_Store.Series(key); });
         return; // a download gets no function or manual-X series and no run notice
     }
 
     if (mode == DataEntryTiming) {
         const int key = addSeries(SpecialSensorNone, 1.0, 0, 0);
-        if (CDataBranch* timing = GetDataBranch(key)) {
+        if (CDataBranch* timing = m_Store.Series(key)) {
             timing->m_Kind = SpecialSensorTimer;
             timing->m_SampleInterval = 1.0;
             timing->m_RateCode = 0;
@@ -226,7 +192,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         }
     } else {
         SensorCopy sensors[AcquisitionInputs];
-        CopySensors(m_pSetupInfo, active, activeCount, sensors);
+        CopySensors(&m_Parts.setup, active, activeCount, sensors);
         for (int p = 0; p < activeCount; ++p) {
             const int position = active[p];
             const CSensorParametersInfo* info = sensors[p].present ? CatalogueSlot(sensors[p].slot) : nullptr;
@@ -236,7 +202,7 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
             const int measurements = std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements);
             for (int j = 0; j < measurements; ++j) {
                 if (sensors[p].active[j])
-                    m_Run.seriesKeys[position][j] = addSeries(sensors[p].slot, interval.seconds, position, j);
+                    m_Targets.SetSeriesKey(position, j, addSeries(sensors[p].slot, interval.seconds, position, j));
             }
         }
     }
@@ -244,16 +210,12 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
     // One result series per online function, bound to this run's sources. Each
     // record is copied out, bound and put back, so the table's lock is never
     // held while series are made.
-    auto sourceKey = [this](int position, int measurement) {
-        if (position < 0 || position >= AcquisitionInputs || measurement < 0 || measurement >= AcquisitionMeasurements)
-            return -1;
-        return m_Run.seriesKeys[position][measurement];
-    };
-    const int functions = m_OnLineFunctions.Count();
+    auto sourceKey = [this](int position, int measurement) { return m_Targets.SeriesKey(position, measurement); };
+    const int functions = m_Functions.Count();
     for (int f = 0; f < functions; ++f) {
-        OnLineFunctionsInfo record = m_OnLineFunctions.Record(f);
+        OnLineFunctionsInfo record = m_Functions.Record(f);
         const int resultKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
-        CDataBranch* result = GetDataBranch(resultKey);
+        CDataBranch* result = m_Store.Series(resultKey);
         if (!result)
             continue;
         result->m_Name = record.Name;
@@ -273,12 +235,12 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         record.ResetProgress();
         record.OutputKey = resultKey;
         result->m_Kind = SpecialSensorFunction;
-        m_OnLineFunctions.SetRecord(f, record);
+        m_Functions.SetRecord(f, record);
     }
 
     if (manualX && rateCode == 0) {
-        m_Run.manualXKey = addSeries(SpecialSensorNone, interval.seconds, -1, -1);
-        if (CDataBranch* xSeries = GetDataBranch(m_Run.manualXKey)) {
+        m_Targets.SetManualXKey(addSeries(SpecialSensorNone, interval.seconds, -1, -1));
+        if (CDataBranch* xSeries = m_Store.Series(m_Targets.ManualXKey())) {
             xSeries->m_Kind = SpecialSensorManualX;
             xSeries->m_Name = manualXTitle;
             xSeries->m_Unit = manualXUnit;
@@ -286,63 +248,11 @@ void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
         }
     }
 
-    ResolveRunTargets();
+    m_Targets.Resolve([this](int key) { return m_Store.Series(key); });
     m_Parts.hub.SignalLoggerStartedRun();
 }
 
-void CDataManager::AddRunSeriesKey(int folderKey, int key)
-{
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey) {
-            folder->AddBranchKey(key);
-            return;
-        }
-}
-
-bool CDataManager::RunHasSeries(int folderKey) const
-{
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (const CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey)
-            return folder->GetNumberBranches() > 0;
-    return false;
-}
-
-void CDataManager::ResolveRunTargets()
-{
-    // Looked up under this lock: a deletion drops the list lock before it takes
-    // this one, so a series found here is either kept alive until the lock goes or
-    // already out of the list.
-    QMutexLocker lock(&m_RunTargetsMutex);
-    m_RunTargets = RunTargets();
-    for (int position = 0; position < AcquisitionInputs; ++position)
-        for (int j = 0; j < AcquisitionMeasurements; ++j)
-            if (m_Run.seriesKeys[position][j] >= 0)
-                m_RunTargets.series[position][j] = GetDataBranch(m_Run.seriesKeys[position][j]);
-    if (m_Run.manualXKey >= 0)
-        m_RunTargets.manualX = GetDataBranch(m_Run.manualXKey);
-}
-
-void CDataManager::ForgetRunTarget(const CDataBranch* branch)
-{
-    QMutexLocker lock(&m_RunTargetsMutex);
-    for (auto& row : m_RunTargets.series)
-        for (CDataBranch*& series : row)
-            if (series == branch)
-                series = nullptr;
-    if (m_RunTargets.manualX == branch)
-        m_RunTargets.manualX = nullptr;
-}
-
-bool CDataManager::ConvertAndStore(
-    ILogger* logger, double* values, int count, unsigned char* listIndex, bool, bool fromLoggerList)
-{
-    ConvertAndStorePacket(logger, values, 1, count, listIndex, fromLoggerList);
-    return false;
-}
-
-int CDataManager::ConvertAndStorePacket(
+int CRunRecorder::ConvertAndStorePacket(
     ILogger* logger, const double* values, int samples, int count, const unsigned char* listIndex, bool fromLoggerList)
 {
     if (!values || !logger || !logger->m_pRunState || samples <= 0)
@@ -358,14 +268,14 @@ int CDataManager::ConvertAndStorePacket(
     double manualXValue = 0.0;
     SensorCopy sensors[AcquisitionInputs];
     {
-        CSetupInfo::Locker lock(m_pSetupInfo);
-        rateCode = m_pSetupInfo->m_RateCode;
-        lowRateModel = m_pSetupInfo->m_LowRateModel;
-        activeSensors = m_pSetupInfo->GetActiveSensorsCount();
-        manualX = m_pSetupInfo->m_ManualX;
-        manualXValue = m_pSetupInfo->m_ManualXValue;
+        CSetupInfo::Locker lock(&m_Parts.setup);
+        rateCode = m_Parts.setup.m_RateCode;
+        lowRateModel = m_Parts.setup.m_LowRateModel;
+        activeSensors = m_Parts.setup.GetActiveSensorsCount();
+        manualX = m_Parts.setup.m_ManualX;
+        manualXValue = m_Parts.setup.m_ManualXValue;
         if (!fromLoggerList)
-            CopySensors(m_pSetupInfo, listIndex, count, sensors);
+            CopySensors(&m_Parts.setup, listIndex, count, sensors);
     }
     // The low-rate model streams frames in manual sampling; only a frame that
     // follows a manual-sample request is kept.
@@ -374,11 +284,11 @@ int CDataManager::ConvertAndStorePacket(
     // A download brings its own sensor list: the live set-up may list none.
     if (!fromLoggerList && activeSensors == 0)
         return 0;
-    if (GetNumDataFolders() == 0) {
+    if (m_Store.RunCount() == 0) {
         MyOutputDebugString("ConvertAndStore Error No Folders", TraceDataManager);
         return 0;
     }
-    if (!RunHasSeries(m_Run.folderKey)) {
+    if (!m_Store.RunHasSeries(m_Targets.FolderKey())) {
         MyOutputDebugString("ConvertAndStore Error No Branches", TraceDataManager);
         return 0;
     }
@@ -416,7 +326,7 @@ int CDataManager::ConvertAndStorePacket(
 
     // The packet's converted values, gathered per series of the run: each
     // series takes them in one append at the end.
-    m_Packet.Begin();
+    m_Targets.BeginPacket();
     int kept = 0;
     for (int s = 0; s < samples; ++s) {
         const double* frame = values + qint64(s) * count;
@@ -430,7 +340,7 @@ int CDataManager::ConvertAndStorePacket(
         short aux = 0;
         for (int i = 0; i < count; ++i) {
             const int position = listIndex ? listIndex[i] : i;
-            m_Run.inputPositions[i] = position;
+            m_Targets.SetInputPosition(i, position);
             int slot;
             const bool* active = nullptr;
             int activeCount;
@@ -469,27 +379,21 @@ int CDataManager::ConvertAndStorePacket(
                 // Companions are converted too: their value feeds their main sensor.
                 const double v = m_DataConversion.ConvertDataSample(logger, i, position, slot, frame[i], sample, aux,
                     static_cast<short>(j), processed == activeCount, false);
-                const int target = m_Run.download ? 0 : j;
-                const int key = (position < AcquisitionInputs) ? m_Run.seriesKeys[position][target] : -1;
+                const int target = m_Targets.Download() ? 0 : j;
+                const int key = m_Targets.SeriesKey(position, target);
                 if (info->m_Hidden || !keep || key < 0)
                     continue;
                 recorded = true;
                 if (v == NoConversionValue)
                     continue;
                 converted = true;
-                m_Packet.Add(position * AcquisitionMeasurements + target, x, v);
+                m_Targets.Add(position, target, x, v);
             }
-            if (recorded) {
-                int& streak = m_Run.noValueStreak[position];
-                streak = converted ? 0 : streak + 1;
-                if (streak >= outOfRangeReadings && !m_Run.toldOutOfRange[position]) {
-                    m_Run.toldOutOfRange[position] = true;
-                    outOfRange << tr("The readings of %1 (input %2) are out of the sensor's range: they cannot be "
-                                     "converted, and nothing is recorded for it while they stay there.")
-                                      .arg(info->m_Name.trimmed())
-                                      .arg(position + 1);
-                }
-            }
+            if (recorded && m_Targets.NoteReading(position, converted, outOfRangeReadings))
+                outOfRange << tr("The readings of %1 (input %2) are out of the sensor's range: they cannot be "
+                                 "converted, and nothing is recorded for it while they stay there.")
+                                  .arg(info->m_Name.trimmed())
+                                  .arg(position + 1);
             run.inputPosition[i] += 1;
         }
         if (!keep)
@@ -503,16 +407,7 @@ int CDataManager::ConvertAndStorePacket(
     // function) is never a target. The targets' lock, not the series list's,
     // keeps a series from being freed while it is appended to: one hold of it
     // and one append per series for the whole packet.
-    if (m_Packet.TouchedCount() > 0) {
-        QMutexLocker lock(&m_RunTargetsMutex);
-        for (int t = 0; t < m_Packet.TouchedCount(); ++t) {
-            const int target = m_Packet.Touched(t);
-            CDataBranch* branch
-                = m_RunTargets.series[target / AcquisitionMeasurements][target % AcquisitionMeasurements];
-            if (branch && branch->m_OwnerKey == m_Run.folderKey)
-                m_Packet.AppendTo(target, *branch);
-        }
-    }
+    m_Targets.AppendPacket();
     // Only now may the GUI thread analyse a cuff cycle that ended in this packet.
     m_DataConversion.m_BloodPressure.HandOverEndedCycles();
     if (!outOfRange.isEmpty())
@@ -522,87 +417,40 @@ int CDataManager::ConvertAndStorePacket(
     if (kept > 0)
         m_Host.CalculateOnLineFunctions();
     // Manual sampling: each kept frame gets its manual X entry once its values are stored.
-    if (manualX && rateCode == 0 && m_Run.manualXKey >= 0)
+    if (manualX && rateCode == 0 && m_Targets.ManualXKey() >= 0)
         for (int k = 0; k < kept; ++k)
             StoreManualX(run, manualXValue);
     return kept;
 }
 
-void CDataManager::StoreManualX(LoggerRunState& run, double manualXValue)
+void CRunRecorder::StoreManualX(LoggerRunState& run, double manualXValue)
 {
-    QMutexLocker lock(&m_RunTargetsMutex);
-    CDataBranch* xSeries = m_RunTargets.manualX;
-    if (!xSeries)
-        return;
-    const QTime now = QTime::currentTime();
-    double elapsed = 0.0;
-    if (run.manualSampleCount == 0) {
-        xSeries->m_TimeBase = now;
-    } else {
-        int ms = xSeries->m_TimeBase.msecsTo(now);
-        if (ms < 0)
-            ms += 24 * 60 * 60 * 1000; // the run went past midnight
-        elapsed = ms / 1000.0;
-    }
-    xSeries->m_ElapsedTimes.Add(elapsed);
-    xSeries->AddSample(run.manualSampleCount, manualXValue);
-    run.manualSampleCount += 1;
-    lock.unlock();
-    m_Parts.hub.SingalUserAskXValue();
+    const bool stored = m_Targets.WithManualX([&](CDataBranch& xSeries) {
+        const QTime now = QTime::currentTime();
+        double elapsed = 0.0;
+        if (run.manualSampleCount == 0) {
+            xSeries.m_TimeBase = now;
+        } else {
+            int ms = xSeries.m_TimeBase.msecsTo(now);
+            if (ms < 0)
+                ms += 24 * 60 * 60 * 1000; // the run went past midnight
+            elapsed = ms / 1000.0;
+        }
+        xSeries.m_ElapsedTimes.Add(elapsed);
+        xSeries.AddSample(run.manualSampleCount, manualXValue);
+        run.manualSampleCount += 1;
+    });
+    if (stored)
+        m_Parts.hub.SingalUserAskXValue();
 }
 
-void CDataManager::PacketValues::Begin()
-{
-    for (int t = 0; t < m_TouchedCount; ++t) {
-        m_X[m_Touched[t]].clear();
-        m_Y[m_Touched[t]].clear();
-    }
-    m_TouchedCount = 0;
-}
-
-void CDataManager::PacketValues::Add(int target, double x, double y)
-{
-    if (m_Y[target].empty())
-        m_Touched[m_TouchedCount++] = target;
-    m_X[target].push_back(x);
-    m_Y[target].push_back(y);
-}
-
-void CDataManager::PacketValues::AppendTo(int target, CDataBranch& series) const
-{
-    const std::vector<double>& x = m_X[target];
-    const std::vector<double>& y = m_Y[target];
-    const int n = int(y.size());
-    // Frame numbers one apart, as a run without lost or skipped frames gives
-    // them, go in as a first value and a step, so the series keeps X implicit.
-    bool consecutive = true;
-    for (int k = 1; k < n && consecutive; ++k)
-        consecutive = x[k] == x[0] + k;
-    if (consecutive)
-        series.AppendSamples(x[0], 1.0, y.data(), n);
-    else
-        series.AppendSamples(x.data(), y.data(), n);
-}
-
-void CDataManager::StoreDataSample(ILogger* logger, double value, int position, int input, int auxiliary)
-{
-    Q_UNUSED(input);
-    Q_UNUSED(auxiliary);
-    if (!logger || !logger->m_pRunState || position < 0)
-        return;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    if (position >= m_Branches.m_List.size() || !m_Branches.m_List[position])
-        return;
-    m_Branches.m_List[position]->AddSample(logger->m_pRunState->frameCount, value);
-}
-
-int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex)
+int CRunRecorder::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex)
 {
     if (!logger || !logger->m_pRunState)
         return 0;
     count = std::clamp(count, 0, AcquisitionInputs);
     SensorCopy sensors[AcquisitionInputs];
-    CopySensors(m_pSetupInfo, listIndex, count, sensors);
+    CopySensors(&m_Parts.setup, listIndex, count, sensors);
     LoggerRunState& run = *logger->m_pRunState;
     for (int k = 0; k < count; ++k) {
         const CSensorParametersInfo* info = sensors[k].present ? CatalogueSlot(sensors[k].slot) : nullptr;
@@ -615,12 +463,12 @@ int CDataManager::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, u
     return 0;
 }
 
-void CDataManager::VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit)
+void CRunRecorder::VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor& visit)
 {
     unsigned char active[LoggerListBuffer] = {};
     const int count = std::clamp(logger->GetActiveSensorListIndex(active), 0, AcquisitionInputs);
     SensorCopy sensors[AcquisitionInputs];
-    CopySensors(m_pSetupInfo, active, count, sensors);
+    CopySensors(&m_Parts.setup, active, count, sensors);
     for (int i = 0; i < count; ++i) {
         const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
         if (!info)
@@ -631,7 +479,7 @@ void CDataManager::VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor&
     }
 }
 
-int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
+int CRunRecorder::GetNumberOfInputViewsEntries(ILogger* logger)
 {
     if (!logger)
         return 0;
@@ -643,8 +491,8 @@ int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
     return entries;
 }
 
-void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*, CSafeArray<double>*, QString& name,
-    QString& unit, short& unitPrefix, short& slot, short& measurement, unsigned char mode)
+void CRunRecorder::GetPlotData(ILogger* logger, short entry, QString& name, QString& unit, short& unitPrefix,
+    short& slot, short& measurement, unsigned char mode)
 {
     if (!logger)
         return;
@@ -664,60 +512,27 @@ void CDataManager::GetPlotData(ILogger* logger, short entry, CSafeArray<double>*
     });
 }
 
-double CDataManager::CalculateTimingValue(
+double CRunRecorder::CalculateTimingValue(
     unsigned char kind, double a, double b, double c, double d, double e, ILogger* logger)
 {
     bool valid = false;
     const double value
-        = m_Timing.CalculateTimingValue(kind, a, b, c, d, e, logger, TimingSetupOf(m_pSetupInfo), &valid);
+        = m_Timing.CalculateTimingValue(kind, a, b, c, d, e, logger, TimingSetupOf(&m_Parts.setup), &valid);
     // The sensor-link layer stores every result from -1000 up; an event without a
     // value (a pendulum passage that ends no period, a bad report) must stay below.
     return valid ? value : CTimingValueCalc::NotYetValue;
 }
 
-double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
+double CRunRecorder::CalculateSondrelTimingValue(int gate, long time, int edgeFlag, ILogger* logger, bool& valid)
 {
     return m_Timing.CalculateSondrelTimingValue(
-        gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(m_pSetupInfo));
+        gate, static_cast<qint64>(time), edgeFlag, logger, valid, TimingSetupOf(&m_Parts.setup));
 }
 
-bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
-{
-    int key = -1;
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        if (!m_Folders.m_List.isEmpty()) {
-            const CDataFolder* folder = m_Folders.m_List.at(m_Folders.m_List.size() - 1);
-            if (folder && folder->m_BranchKeys.GetSize() > 0)
-                key = folder->m_BranchKeys.GetAt(0);
-        }
-    }
-    if (key < 0)
-        return false;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_Branches.m_List) {
-        if (branch && branch->m_Key == key) {
-            branch->AddSample(x, y);
-            return true;
-        }
-    }
-    return false;
-}
-
-void CDataManager::SetConversionTables(ILogger* logger)
-{
-    m_DataConversion.SetTables(logger);
-}
-
-void CDataManager::InitBeforRun(ILogger* logger)
+void CRunRecorder::InitBeforRun(ILogger* logger)
 {
     m_DataConversion.InitBeforRun(logger);
     // Every run's crossing-event trigger starts without a previous value, so a
     // level left from the last run never counts as a crossing.
     m_TriggerPrevious = -1;
-}
-
-double CDataManager::ConvertBySensorType(ILogger* logger, int position, int slot, double raw)
-{
-    return m_DataConversion.ConvertBySensorType(logger, position, position, slot, raw);
 }

@@ -1,4 +1,7 @@
-#include "analysis/Functions.h"
+#include "analysis/SeriesAverager.h"
+
+#include "analysis/FunctionResults.h"
+#include "analysis/WorkingBuffers.h"
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
@@ -7,7 +10,7 @@
 
 #include <QtGlobal>
 
-double CFunctions::FunctionAverage(const QVector<double>& values, long position, long width)
+double CSeriesAverager::Mean(const QVector<double>& values, long position, long width)
 {
     const long count = values.size();
     const long back = (width - 1) / 2;
@@ -21,7 +24,12 @@ double CFunctions::FunctionAverage(const QVector<double>& values, long position,
     return taken > 0 ? sum / double(taken) : 0.0;
 }
 
-CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width, int start, int end, QString name)
+CSeriesAverager::CSeriesAverager(CWorkingBuffers& buffers, CFunctionResults& results)
+    : m_Buffers(buffers)
+    , m_Results(results)
+{ }
+
+CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start, int end, QString name)
 {
     if (!series)
         return nullptr;
@@ -44,7 +52,7 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
         const int made = int(last - first + 1);
         CNewSamples out;
         if (!out.Reserve(made, false)) {
-            Report(AnalysisMath::Failure::NoMemory);
+            m_Results.Report(AnalysisMath::Failure::NoMemory);
             return nullptr;
         }
         // As below, every value present: one in and one out of the window
@@ -99,19 +107,19 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
         }
         stepTo(last);
         if (!SeriesPieces::TakeSourceX(*series, int(first), made, &out)) {
-            Report(AnalysisMath::Failure::NoMemory);
+            m_Results.Report(AnalysisMath::Failure::NoMemory);
             return nullptr;
         }
-        return AddFunctionBranch(series->m_Key, &out, made, name, name, series->m_SampleInterval, series->m_Unit,
+        return m_Results.Add(series->m_Key, &out, made, name, name, series->m_SampleInterval, series->m_Unit,
             series->m_UnitPrefix, SpecialSensorFunction);
     }
 
-    TrimOnReturn trim {this};
-    Buffers& b = m_Buffers;
+    CWorkingBuffers::TrimOnReturn trim {m_Buffers};
+    CWorkingBuffers& b = m_Buffers;
     series->CopySamples(0, -1, &b.x, &b.y);
     const long count = qMin<long>(b.y.size(), stored);
 
-    SizeResult(int(qMax(0L, last - first + 1)));
+    b.SizeResult(int(qMax(0L, last - first + 1)));
     const double* x = b.x.constData();
     const double* y = b.y.constData();
     double* meanX = b.outX.data();
@@ -146,9 +154,9 @@ CDataBranch* CFunctions::CalculateArraysAverage(CDataBranch* series, long width,
         meanY[made++] = double(sum) / present;
     }
     if (made < 2) {
-        Report(AnalysisMath::Failure::TooFewSamples);
+        m_Results.Report(AnalysisMath::Failure::TooFewSamples);
         return nullptr;
     }
-    return AddFunctionBranch(series->m_Key, meanX, meanY, made, name, name, series->m_SampleInterval, series->m_Unit,
+    return m_Results.Add(series->m_Key, meanX, meanY, made, name, name, series->m_SampleInterval, series->m_Unit,
         series->m_UnitPrefix, SpecialSensorFunction);
 }

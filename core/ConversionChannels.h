@@ -1,0 +1,7 @@
+#pragma once
+
+// Per-channel state of the sample conversion exists for these channel
+// positions: one per input of a logger's sample frame.
+constexpr int ConversionChannels = 32;
+// Measurements of a catalogue slot.
+constexpr int ConversionMeasurements = 8;

@@ -1,0 +1,101 @@
+#include "loggers/LoggerServices.h"
+
+#include "core/Settings.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LogicManagerHost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+CLoggerServices::CLoggerServices(Parts parts)
+    : m_parts(std::move(parts))
+{ }
+
+void CLoggerServices::ReportDeviceRemoved(const QextPortInfo& info)
+{
+    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    if (!detection)
+        return;
+    // Always through the GUI thread's event queue, also when called there, so
+    // the reporting thread never runs the close itself.
+    QMetaObject::invokeMethod(
+        detection, [detection, info] { emit detection->Enumerator()->deviceRemoved(info); }, Qt::QueuedConnection);
+}
+
+void CLoggerServices::WaitHere(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (OnGuiThread()) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+    // A worker thread has no use for a nested event loop (it could re-run the
+    // worker's own queued start); it sleeps, and wakes at exit.
+    QElapsedTimer waited;
+    waited.start();
+    QMutexLocker lock(&m_waitMutex);
+    while (!m_waitsEnded) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
+    }
+}
+
+void CLoggerServices::EndWaits()
+{
+    QMutexLocker lock(&m_waitMutex);
+    m_waitsEnded = true;
+    m_waitCondition.wakeAll();
+}
+
+void CLoggerServices::StopSetupTimers(bool stop)
+{
+    if (OnGuiThread()) {
+        m_parts.host.StopSetupTimers(stop);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, stop] { m_parts.host.StopSetupTimers(stop); }, Qt::QueuedConnection);
+}
+
+void CLoggerServices::StartFirmwareTimeout()
+{
+    if (CDeviceDetectionManager* detection = m_parts.hotPlug())
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StartFirmwareTimeout(); }, Qt::QueuedConnection);
+}
+
+void CLoggerServices::StopFirmwareTimeout()
+{
+    CDeviceDetectionManager* detection = m_parts.hotPlug();
+    if (!detection)
+        return;
+    if (OnGuiThread())
+        detection->StopFirmwareTimeout();
+    else
+        QMetaObject::invokeMethod(
+            detection, [detection] { detection->StopFirmwareTimeout(); }, Qt::QueuedConnection);
+}
+
+QString CLoggerServices::PortFriendlyName()
+{
+    return m_parts.settings.CurrentPortName();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The program's services as the logger families call them: the hub, the set-up
+// model, the settings and the Bluetooth layer, the reports of a lost device
+// and of a port that would not open, the waits of the families' threads, the
+// set-up controller's status poll and the firmware update's time-out. Lives on
+// the GUI thread; the families call it from any thread.
+
+#include "loggers/LoggerPorts.h"
+#include "loggers/PortOpenFailure.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class CDeviceDetectionManager;
+class ILogicManagerHost;
+
+class CLoggerServices : public QObject, public ILoggerServices
+{
+public:
+    // Each part outlives this. hotPlug: the hot-plug manager once it is built
+    // (null before); firmwareImage: the image of the update the user confirmed.
+    struct Parts {
+        CPradovalSignals& hub;
+        CSetupInfo& setup;
+        CSettings& settings;
+        IRfcommAccess& rfcomm;
+        ILogicManagerHost& host;
+        std::function<CDeviceDetectionManager*()> hotPlug;
+        std::function<QString()> firmwareImage;
+    };
+
+    explicit CLoggerServices(Parts parts);
+
+    CPradovalSignals& Hub() override { return m_parts.hub; }
+    CSetupInfo& SetupInfo() override { return m_parts.setup; }
+    CSettings& Settings() override { return m_parts.settings; }
+    IRfcommAccess& Rfcomm() override { return m_parts.rfcomm; }
+    void ReportDeviceRemoved(const QextPortInfo& info) override;
+    void ReportPortOpenFailure(const PortOpenFailure& failure) override { m_portFailures.Report(failure); }
+    // On the GUI thread in a nested event loop, on a worker thread asleep; in
+    // both cases ending early once the waits have ended.
+    void WaitHere(int ms) override;
+    void StopSetupTimers(bool stop) override;
+    void StartFirmwareTimeout() override;
+    void StopFirmwareTimeout() override;
+    QString FirmwareFileName() override { return m_parts.firmwareImage(); }
+    QString PortFriendlyName() override;
+
+    // Why the last detection could not open a logger's port.
+    PortOpenFailure LastPortOpenFailure() const { return m_portFailures.Last(); }
+    // The program exits: every wait on a worker thread ends now, and none
+    // starts from then on.
+    void EndWaits();
+    bool WaitsEnded() const { return m_waitsEnded; }
+
+private:
+    const Parts m_parts;
+    CPortOpenFailureRecord m_portFailures;
+    std::atomic<bool> m_waitsEnded {false};
+    QMutex m_waitMutex; // a leaf lock: the waits sleep here
+    QWaitCondition m_waitCondition;
+};

@@ -1,0 +1,148 @@
+#include "loggers/cordax/CordaxDetection.h"
+
+#include "core/PradovalSignals.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+#include "loggers/DeviceDetectionManager.h"
+#include "loggers/LoggerPorts.h"
+#include "loggers/PortOpenFailure.h"
+#include "loggers/cordax/CordaxProtocolHandler.h"
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceCordaxManager);
+}
+
+bool IsSensorLinkPort(const QextPortInfo& port)
+{
+    return port.vendorID == CDeviceDetectionManager::SensorLinkVendor
+        && port.productID == CDeviceDetectionManager::SensorLinkProduct;
+}
+
+// Detection polls in the handshake wait that send a detect request.
+bool SendsDetectRequest(int attempt)
+{
+    return attempt == 0 || attempt == 3 || attempt == 7;
+}
+
+} // namespace
+
+CCordaxDetection::CCordaxDetection(CCordaxProtocolHandler& protocol, const CordaxTimings& timings,
+    ILoggerServices& services, CLinkWaits& link, Steps steps)
+    : m_protocol(protocol)
+    , m_timings(timings)
+    , m_services(services)
+    , m_link(link)
+    , m_steps(std::move(steps))
+{ }
+
+bool CCordaxDetection::ListCandidates()
+{
+    Note("DeviceDetectionComSearchList");
+    for (const QextPortInfo& port : QextSerialEnumerator::getPorts()) {
+        if (!IsSensorLinkPort(port))
+            continue;
+        // The listing replaces the candidates rather than adding to them: the
+        // enumeration and the detection start both list, and a port standing
+        // twice would be probed twice (twice the wait for a silent device).
+        m_ports.Replace({port});
+        return true;
+    }
+    return false;
+}
+
+void CCordaxDetection::Start()
+{
+    m_services.Hub().SignalLoggerStartDetection();
+    m_services.ReportPortOpenFailure(PortOpenFailure());
+    {
+        QMutexLocker lock(&m_mutex);
+        Note("DeviceDetection");
+        ListCandidates();
+        SearchNextPort();
+        m_protocol.m_DetectionState = m_steps.portOpened() ? CCordaxProtocolHandler::DetectionWaitHandshake
+                                                           : CCordaxProtocolHandler::DetectionNextCandidate;
+    }
+    m_ticks.Start(m_timings.detectionPeriodMs);
+}
+
+void CCordaxDetection::Stop()
+{
+    m_ticks.Stop();
+    m_services.Hub().SignalLoggerEndDetection(false);
+}
+
+void CCordaxDetection::SearchNextPort()
+{
+    Note("SearchDeviceComPorts");
+    QextPortInfo candidate;
+    if (m_ports.TakeNext(candidate)) {
+        TryPort(candidate.portName);
+        return;
+    }
+    m_protocol.m_DetectionState = CCordaxProtocolHandler::DetectionNotFound;
+    m_services.Settings().SaveSettings();
+}
+
+void CCordaxDetection::TryPort(const QString& path)
+{
+    Note("CheckDeviceOnComPort");
+    m_steps.closeLogger();
+    m_attempts = 0;
+    m_services.Settings().SetLastPort(path);
+    m_ports.SetCurrent(path);
+    m_protocol.m_DetectionState = m_steps.openPort(path) ? CCordaxProtocolHandler::DetectionWaitHandshake
+                                                         : CCordaxProtocolHandler::DetectionNextCandidate;
+}
+
+void CCordaxDetection::Poll()
+{
+    QMutexLocker lock(&m_mutex);
+    Note("PoolDeviceDetection");
+    switch (m_protocol.m_DetectionState.load()) {
+    case CCordaxProtocolHandler::DetectionNextCandidate:
+        Note("CordaxPortResearch");
+        m_attempts = 0;
+        SearchNextPort();
+        break;
+    case CCordaxProtocolHandler::DetectionWaitHandshake: {
+        Note("PoolDeviceDetection Wait For Detection");
+        if (SendsDetectRequest(m_attempts))
+            m_protocol.DetectStringReq();
+        const int attempts = ++m_attempts;
+        m_link.Wait(m_timings.detectionPollSleepMs);
+        if (attempts > PollLimit) {
+            quint16 expected = CCordaxProtocolHandler::DetectionWaitHandshake;
+            // The handshake may have come meanwhile: only a port still
+            // unanswered is given up.
+            if (m_protocol.m_DetectionState.compare_exchange_strong(
+                    expected, CCordaxProtocolHandler::DetectionNextCandidate))
+                m_steps.closePort();
+        }
+        break;
+    }
+    case CCordaxProtocolHandler::DetectionFound:
+    case CCordaxProtocolHandler::DetectionBootLoader: {
+        Note("PoolDeviceDetection Cordax Found!!");
+        quint64 link = 0;
+        const bool open = m_steps.claim(link);
+        m_ticks.Stop();
+        if (!open) {
+            Note("PoolDeviceDetection: the logger was closed after its handshake");
+            break;
+        }
+        m_steps.announce(link);
+        break;
+    }
+    case CCordaxProtocolHandler::DetectionNotFound:
+        Note("PoolDeviceDetection Cordax Not Found");
+        m_steps.closeLogger();
+        m_ticks.Stop();
+        m_services.Hub().SignalLoggerEndDetection(false);
+        break;
+    default:
+        break;
+    }
+}

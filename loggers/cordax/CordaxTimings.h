@@ -1,0 +1,20 @@
+#pragma once
+
+// The pace of the sensor-link family, in milliseconds; the defaults are the logger's own.
+// Tests shorten them to keep runs of the real threads quick; the counts of
+// polls, requests and resends are fixed.
+struct CordaxTimings {
+    int detectionPeriodMs = 350; // pause after each detection poll
+    int detectionPollSleepMs = 100; // a poll waiting for the handshake sleeps this long
+    int statusTickMs = 250; // status ticks before a command
+    int runAckWaitMs = 300; // acknowledgement wait of a run request
+    int ackWaitMs = 250; // acknowledgement wait of every other request
+    int afterCommandMs = 200; // pause after each command
+    int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
+    int exitDelayMs = 100; // Exit waits this long before closing a connected logger
+    // A run whose last packets never come ends once no packet has come for
+    // this many packet intervals past its expected end, and for no less than
+    // runEndMinSilenceMs (the line's own delays).
+    int runEndSilentIntervals = 3;
+    int runEndMinSilenceMs = 1000;
+};

@@ -1,0 +1,66 @@
+#include "loggers/cordax/CordaxTransmitter.h"
+
+#include "core/Trace.h"
+#include "loggers/cordax/CordaxTimings.h"
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceCordaxManager);
+}
+
+} // namespace
+
+CCordaxTransmitter::CCordaxTransmitter(
+    const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    : CTransmitQueue(exit)
+    , m_timings(timings)
+    , m_exit(exit)
+    , m_link(link)
+    , m_calls(std::move(calls))
+{ }
+
+CCordaxTransmitter::~CCordaxTransmitter()
+{
+    Exit();
+    Wait();
+}
+
+void CCordaxTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
+{
+    Append(record);
+    if (startNow) {
+        Note("StartTxEvent ");
+        Wake();
+    }
+}
+
+bool CCordaxTransmitter::WaitForAck(int ms, quint64 generation)
+{
+    return m_link.WaitOnLink(ms, generation, m_calls.waitAck);
+}
+
+void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
+{
+    const quint64 generation = m_link.Current();
+    m_calls.begin(record);
+    m_calls.expectAck();
+    m_calls.send(0);
+    Note("<< << CMD SENT >>  >>");
+    const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+    for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
+        if (WaitForAck(waitMs, generation) || m_exit) {
+            Note("<< << CMD ACK  >>  >>");
+            break;
+        }
+        // A stop is written once; nor is anything resent to a closed link.
+        if (record.command == CMD_STOP || generation != m_link.Current())
+            break;
+        Note("<< << ***CMD RESEND*** >>  >>");
+        m_calls.send(resend);
+        if (resend == MaxResends)
+            Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
+    }
+    m_link.Wait(m_timings.afterCommandMs);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The transmit side of the sensor-link family: the queue of commands, the
+// thread that sends them one at a time, and each command's wait for its
+// acknowledgement, with up to MaxResends resends. A stop is written once, and
+// a command outlives no close of the link: a resend never reaches a logger
+// connected after the one it was meant for.
+
+#include "loggerapi/ILogger.h"
+#include "loggers/LinkWaits.h"
+#include "loggers/TransmitQueue.h"
+
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+struct CordaxTimings;
+
+class CCordaxTransmitter : public CTransmitQueue
+{
+public:
+    // Resends of an unacknowledged command after its first sending.
+    static constexpr int MaxResends = 3;
+
+    // What the transmit thread asks of the link; each is called on that thread.
+    struct Link {
+        // The record becomes the command the receive path answers to.
+        std::function<void(const CommandParametersStruct&)> begin;
+        // The acknowledgement of the command about to be sent is awaited.
+        std::function<void()> expectAck;
+        // Writes the current command's request; attempt 0 is its first sending.
+        std::function<void(unsigned char attempt)> send;
+        // Waits up to ms for the acknowledgement; true when it came.
+        std::function<bool(int ms)> waitAck;
+    };
+
+    // timings, exit and link belong to the family and outlive this.
+    CCordaxTransmitter(const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CCordaxTransmitter(const CCordaxTransmitter&) = delete;
+    CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
+
+    // Ends and joins the transmit thread, which sends through this.
+    ~CCordaxTransmitter() override;
+
+    // Queues a copy of the record; startNow wakes the transmit thread.
+    void Queue(const CommandParametersStruct& record, bool startNow);
+
+private:
+    // Sends one command and waits for its acknowledgement (transmit thread).
+    void SendOne(const CommandParametersStruct& record) override;
+    // Waits for the acknowledgement; false at a time-out, exit or a close.
+    bool WaitForAck(int ms, quint64 generation);
+
+    const CordaxTimings& m_timings;
+    const std::atomic<bool>& m_exit;
+    CLinkWaits& m_link;
+    const Link m_calls;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+// The detection of a wireless/USB logger: the candidate ports (a USB logger,
+// or else the Bluetooth ports), and the poll on its own thread that opens each
+// candidate in turn, sends hello requests until a logger answers, and reports
+// the outcome. The state is one atomic word, moved by compare-and-swap, since
+// the poll, the receive path (a hello reply) and a close each move it from
+// their own thread; only the move its writer expected happens.
+
+#include "core/ThreadWorker.h"
+#include "loggers/CandidatePorts.h"
+#include "loggers/LinkWaits.h"
+#include "loggers/sondrel/SondrelTimings.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class ILoggerServices;
+
+class CSondrelDetection
+{
+public:
+    enum State : quint16 {
+        Idle = 0,
+        Search = 1, // take the next candidate port
+        Hello = 3, // hello requests on an open port
+        Found = 4,
+        NotFound = 5,
+        BootLoaderFound = 6,
+    };
+
+    // What the poll asks of the family's link; called on the detection thread,
+    // except prepare and portOpened, which the start calls too.
+    struct Steps {
+        // A detection starts: what the last logger reported is forgotten.
+        std::function<void()> prepare;
+        std::function<bool()> portOpened;
+        // Closes the logger, then opens the port at path and starts receiving.
+        std::function<void(const QString& path)> openPort;
+        std::function<void()> sendHello;
+        // Whether a port that answers no hello is kept (a logger restarting
+        // after a firmware update may take long).
+        std::function<bool()> keepSilentPort;
+        // Closes a port that answered no hello.
+        std::function<void()> closePort;
+        // A logger answered (state Found or BootLoaderFound): the family claims
+        // it with TakeOutcome and announces it.
+        std::function<void(State found)> found;
+        // No candidate answered: the family closes the logger.
+        std::function<void()> closeLogger;
+        // Whether the candidate being tried is reached over Bluetooth.
+        std::function<void(bool viaBluetooth)> viaBluetooth;
+    };
+
+    // timings and link belong to the family and outlive this.
+    CSondrelDetection(const SondrelTimings& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
+    ~CSondrelDetection();
+    CSondrelDetection(const CSondrelDetection&) = delete;
+    CSondrelDetection& operator=(const CSondrelDetection&) = delete;
+
+    // Lists the candidate ports on the calling thread (the enumeration's pool
+    // thread); true when a USB logger port exists.
+    bool ListCandidates();
+    // Whether the last listing found any candidate, USB or Bluetooth.
+    bool HasCandidates() const { return m_ports.HadAny(); }
+    CCandidatePorts& Ports() { return m_ports; }
+    const CCandidatePorts& Ports() const { return m_ports; }
+
+    // Starts a detection: the port of the last logger first, then the others.
+    void Start();
+    // The same start without the poll's thread: the caller polls.
+    void Begin();
+    // The poll stops where it is: the port stays as it is and no outcome but
+    // this one is announced.
+    void Stop();
+    bool Stopped() const { return m_stopped; }
+    // Tries the candidate at path now.
+    void TryPort(const QString& path);
+    // One step of the poll (detection thread).
+    void Poll();
+
+    // A hello reply came: the outcome, when the poll was waiting for one.
+    bool AnswerHello(bool bootLoader);
+    // The family claims the logger found; false when it was forgotten or taken.
+    bool TakeOutcome(State found);
+    // The link closed: a logger found but not yet claimed is forgotten.
+    void ForgetFound();
+
+    // Ends the poll's thread within one period; Wait joins it.
+    void Exit() { m_worker.Exit(); }
+    void Wait() { m_worker.wait(); }
+
+private:
+    static void ThreadProc(void* self);
+    void SearchNextPort();
+
+    const SondrelTimings& m_timings;
+    ILoggerServices& m_services;
+    CLinkWaits& m_link;
+    const Steps m_steps;
+    CCandidatePorts m_ports;
+    std::atomic<quint16> m_state {Idle};
+    std::atomic<int> m_hellosSent {0};
+    std::atomic<bool> m_stopped {false};
+    CThreadWorker m_worker;
+};

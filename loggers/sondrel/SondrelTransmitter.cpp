@@ -1,0 +1,89 @@
+#include "loggers/sondrel/SondrelTransmitter.h"
+
+#include "core/Trace.h"
+#include "loggers/sondrel/SondrelFrames.h"
+
+namespace {
+
+void Note(const char* text)
+{
+    MyOutputDebugString(text, TraceSondrelManager);
+}
+
+} // namespace
+
+CSondrelTransmitter::CSondrelTransmitter(
+    const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    : CTransmitQueue(exit)
+    , m_timings(timings)
+    , m_exit(exit)
+    , m_link(link)
+    , m_calls(std::move(calls))
+{ }
+
+CSondrelTransmitter::~CSondrelTransmitter()
+{
+    Exit();
+    Wait();
+}
+
+void CSondrelTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
+{
+    if (record.command == CMD_STOP)
+        Replace(record);
+    else
+        Append(record);
+    if (startNow) {
+        Note("StartTxEvent");
+        Wake();
+    }
+}
+
+void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
+{
+    const quint64 generation = m_link.Current();
+    m_calls.expectAck(Sondrel::AckOpForCommand(record.command));
+    m_calls.sendRequest(record);
+    Note("<< << CMD SENT >>  >>");
+    if (record.command == CMD_UPLOAD_FIRMWARE) {
+        m_link.Wait(m_timings.afterFirmwareCommandMs);
+        return;
+    }
+    const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+    bool acknowledged = false;
+    for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
+        acknowledged = WaitForAck(waitMs, generation);
+        if (acknowledged) {
+            Note("<< << CMD ACK  >>  >>");
+            break;
+        }
+        if (m_exit || generation != m_link.Current())
+            break;
+        m_calls.sendRequest(record);
+        Note("<< << ***CMD RESEND*** >>  >>");
+    }
+    if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
+        GiveUpUnansweredStop(waitMs, generation);
+    m_link.Wait(m_timings.afterCommandMs);
+}
+
+bool CSondrelTransmitter::WaitForAck(int ms, quint64 generation)
+{
+    return m_link.WaitOnLink(ms, generation, m_calls.waitAck);
+}
+
+void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)
+{
+    // A logger that answers no stop, however often asked, has gone silent: the
+    // run would otherwise wait for its end for ever, and no new connection
+    // could be made. Its last stop gets its wait too; a stop queued meanwhile
+    // (the user pressed again) is sent and waited for first.
+    if (WaitForAck(waitMs, generation)) {
+        Note("<< << CMD ACK  >>  >>");
+        return;
+    }
+    if (m_exit || generation != m_link.Current() || Contains(CMD_STOP))
+        return;
+    Note("the logger answers no stop - reporting it as lost");
+    m_calls.stopUnanswered();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The transmit side of the wireless family: the queue of commands, the thread
+// that sends them one at a time, and each command's wait for its
+// acknowledgement, with its resends. A command outlives no close of the link:
+// a resend never reaches a logger connected after the one it was meant for.
+
+#include "loggerapi/ILogger.h"
+#include "loggers/LinkWaits.h"
+#include "loggers/TransmitQueue.h"
+#include "loggers/sondrel/SondrelTimings.h"
+
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+class CSondrelTransmitter : public CTransmitQueue
+{
+public:
+    // What the transmit thread asks of the link; each is called on that thread.
+    struct Link {
+        // Writes the request of one command; false when it sends nothing.
+        std::function<bool(const CommandParametersStruct&)> sendRequest;
+        // Names the reply operation that acknowledges the request about to go.
+        std::function<void(int replyOp)> expectAck;
+        // Waits up to ms for that reply; true when it came.
+        std::function<bool(int ms)> waitAck;
+        // A stop went unanswered through its resends and its last wait, and
+        // no other stop is queued: the logger is to be reported lost.
+        std::function<void()> stopUnanswered;
+    };
+
+    // timings, exit and link belong to the family and outlive this.
+    CSondrelTransmitter(const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CSondrelTransmitter(const CSondrelTransmitter&) = delete;
+    CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
+
+    // Ends and joins the transmit thread, which sends through this.
+    ~CSondrelTransmitter() override;
+
+    // Queues a copy of the record (a stop replaces whatever is queued);
+    // startNow wakes the transmit thread.
+    void Queue(const CommandParametersStruct& record, bool startNow);
+
+private:
+    // Sends one command and waits for its acknowledgement (transmit thread).
+    void SendOne(const CommandParametersStruct& record) override;
+    // Waits up to ms for the acknowledgement of the command being sent; false
+    // at a time-out, at exit or when the link of that generation closed.
+    bool WaitForAck(int ms, quint64 generation);
+    void GiveUpUnansweredStop(int waitMs, quint64 generation);
+
+    const SondrelTimings& m_timings;
+    const std::atomic<bool>& m_exit;
+    CLinkWaits& m_link;
+    const Link m_calls;
+};

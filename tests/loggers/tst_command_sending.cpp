@@ -1,0 +1,207 @@
+// How each logger family sends a queued command: once when acknowledged, with
+// the family's resends when not, a stop of the sensor-link family only once,
+// and a wireless stop that stays unanswered through every resend reported as
+// a lost logger. The real transmit threads run, against a link that records
+// the sendings and acknowledges what the row says.
+
+#include "loggers/cordax/CordaxTimings.h"
+#include "loggers/cordax/CordaxTransmitter.h"
+#include "loggers/sondrel/SondrelTransmitter.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// Sent after the command under test, and acknowledged: once it has gone, the
+// command before it has had all its sendings.
+constexpr int Marker = CMD_HELLO;
+
+// The link as the transmit thread sees it: every sending, and an
+// acknowledgement for the commands that get one.
+class RecordingLink
+{
+public:
+    explicit RecordingLink(bool acknowledge)
+        : m_acknowledge(acknowledge)
+    { }
+
+    void Sent(int command, int attempt)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_sent.append(qMakePair(command, attempt));
+        m_current = command;
+    }
+    bool WaitAck(int ms)
+    {
+        int current = 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            current = m_current;
+        }
+        if (current == Marker || m_acknowledge)
+            return true;
+        QThread::msleep(static_cast<unsigned long>(ms));
+        return false;
+    }
+    QList<QPair<int, int>> SentSoFar() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_sent;
+    }
+    // The attempts of the command under test, once the marker has gone.
+    QList<int> AttemptsOf(int command) const
+    {
+        QList<int> attempts;
+        for (const auto& sent : SentSoFar())
+            if (sent.first == command)
+                attempts << sent.second;
+        return attempts;
+    }
+    bool MarkerSent() const
+    {
+        for (const auto& sent : SentSoFar())
+            if (sent.first == Marker)
+                return true;
+        return false;
+    }
+
+    std::atomic<int> lost {0};
+
+private:
+    const bool m_acknowledge;
+    mutable QMutex m_mutex;
+    QList<QPair<int, int>> m_sent;
+    int m_current = 0;
+};
+
+// A family's pace with short acknowledgement waits and no pause after a command.
+template <class Timings> Timings Quick()
+{
+    Timings timings;
+    timings.ackWaitMs = 5;
+    timings.runAckWaitMs = 5;
+    timings.afterCommandMs = 0;
+    return timings;
+}
+
+// The family's exit flag and its links; set at the end of a case however it
+// ends, so that the transmit thread, declared after it, is joined.
+struct FamilyExit {
+    std::atomic<bool> flag {false};
+    CLinkWaits link {flag};
+    struct Guard {
+        FamilyExit& exit;
+        ~Guard()
+        {
+            exit.flag = true;
+            exit.link.WakeAll();
+        }
+    };
+};
+
+CommandParametersStruct Command(int code)
+{
+    CommandParametersStruct record;
+    record.command = static_cast<uint8_t>(code);
+    return record;
+}
+
+} // namespace
+
+class TestCommandSending : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wirelessCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<int>("sendings");
+        QTest::addColumn<bool>("reportedLost");
+        const int resent = 1 + SondrelTimings().resends;
+        QTest::newRow("status answered") << int(CMD_STATUS) << true << 1 << false;
+        QTest::newRow("status unanswered is resent") << int(CMD_STATUS) << false << resent << false;
+        QTest::newRow("stop answered") << int(CMD_STOP) << true << 1 << false;
+        QTest::newRow("stop unanswered loses the logger") << int(CMD_STOP) << false << resent << true;
+    }
+
+    void wirelessCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, acknowledged);
+        QFETCH(int, sendings);
+        QFETCH(bool, reportedLost);
+        const SondrelTimings timings = Quick<SondrelTimings>();
+        FamilyExit exit;
+        RecordingLink recorder(acknowledged);
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
+            {[&](const CommandParametersStruct& r) {
+                 // The wireless family counts no attempts: every sending is the same request.
+                 recorder.Sent(r.command, 0);
+                 return true;
+             },
+                [](int) {}, [&](int ms) { return recorder.WaitAck(ms); }, [&] { ++recorder.lost; }});
+        FamilyExit::Guard guard {exit};
+        transmitter.Start();
+        transmitter.Queue(Command(command), false);
+        transmitter.Queue(Command(Marker), true);
+        QTRY_VERIFY(recorder.MarkerSent());
+        QCOMPARE(recorder.AttemptsOf(command).size(), sendings);
+        QCOMPARE(recorder.lost.load(), reportedLost ? 1 : 0);
+    }
+
+    void aWirelessStopReplacesWhatIsQueued()
+    {
+        const SondrelTimings timings;
+        FamilyExit exit;
+        CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
+            {[](const CommandParametersStruct&) { return true; }, [](int) {}, [](int) { return true; }, [] {}});
+        FamilyExit::Guard guard {exit};
+        // Not started: the queue stays as it is built.
+        transmitter.Queue(Command(CMD_STATUS), false);
+        transmitter.Queue(Command(CMD_SNAPSHOT), false);
+        transmitter.Queue(Command(CMD_STOP), false);
+        const QVector<CommandParametersStruct> queued = transmitter.Snapshot();
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(int(queued.at(0).command), int(CMD_STOP));
+    }
+
+    void sensorLinkCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<QList<int>>("attempts");
+        QTest::newRow("status answered") << int(CMD_STATUS) << true << QList<int> {0};
+        QTest::newRow("status unanswered is resent, numbered") << int(CMD_STATUS) << false << QList<int> {0, 1, 2, 3};
+        QTest::newRow("stop unanswered is written once") << int(CMD_STOP) << false << QList<int> {0};
+    }
+
+    void sensorLinkCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, acknowledged);
+        QFETCH(QList<int>, attempts);
+        const CordaxTimings timings = Quick<CordaxTimings>();
+        FamilyExit exit;
+        RecordingLink recorder(acknowledged);
+        int current = 0; // transmit thread only
+        CCordaxTransmitter transmitter(timings, exit.flag, exit.link,
+            {[&](const CommandParametersStruct& r) { current = r.command; }, [] {},
+                [&](unsigned char attempt) { recorder.Sent(current, attempt); },
+                [&](int ms) { return recorder.WaitAck(ms); }});
+        FamilyExit::Guard guard {exit};
+        transmitter.Start();
+        transmitter.Queue(Command(command), false);
+        transmitter.Queue(Command(Marker), true);
+        QTRY_VERIFY(recorder.MarkerSent());
+        QCOMPARE(recorder.AttemptsOf(command), attempts);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandSending)
+#include "tst_command_sending.moc"

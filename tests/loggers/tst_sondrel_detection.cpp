@@ -1,0 +1,173 @@
+// The wireless family's detection poll, stepped by hand: which outcome each
+// state leads to, that one hello answer finds the logger once, that a silent
+// port is given up after its hellos, and that a close forgets a logger found
+// but not yet claimed.
+
+#include "TestLoggerPorts.h"
+#include "loggers/sondrel/SondrelDetection.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+struct DetectionFixture {
+    TestLoggerServices services;
+    SondrelTimings timings = [] {
+        SondrelTimings t;
+        t.helloIntervalMs = 0;
+        t.helloLimit = 2;
+        return t;
+    }();
+    std::atomic<bool> exit {false};
+    CLinkWaits link {exit};
+
+    bool portOpen = true; // whether the next open succeeds
+    bool portOpened = false;
+    bool keepSilentPort = false;
+    int hellos = 0;
+    int portCloses = 0;
+    int loggerCloses = 0;
+    QStringList opened;
+    QList<int> found; // the outcomes the family claimed
+
+    CSondrelDetection detection {timings, services, link,
+        {[] {}, [this] { return portOpened; },
+            [this](const QString& path) {
+                opened << path;
+                portOpened = portOpen;
+            },
+            [this] { ++hellos; }, [this] { return keepSilentPort; },
+            [this] {
+                portOpened = false;
+                ++portCloses;
+            },
+            [this](CSondrelDetection::State state) {
+                // As the family does: only an outcome still standing is claimed.
+                if (detection.TakeOutcome(state))
+                    found << int(state);
+            },
+            [this] { ++loggerCloses; }, [](bool) {}}};
+
+    // A detection with one candidate port, stepped to its first hello.
+    void BeginOn(const QString& path)
+    {
+        QextPortInfo candidate;
+        candidate.portName = path;
+        detection.Ports().Replace({candidate});
+        detection.Begin();
+        detection.Poll();
+    }
+};
+
+} // namespace
+
+class TestSondrelDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneHelloAnswerFindsTheLoggerOnce_data()
+    {
+        QTest::addColumn<bool>("bootLoader");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("logger") << false << int(CSondrelDetection::Found);
+        QTest::newRow("logger in its boot loader") << true << int(CSondrelDetection::BootLoaderFound);
+    }
+
+    void oneHelloAnswerFindsTheLoggerOnce()
+    {
+        QFETCH(bool, bootLoader);
+        QFETCH(int, outcome);
+        DetectionFixture f;
+        // An answer outside the hello loop finds nothing.
+        QVERIFY(!f.detection.AnswerHello(bootLoader));
+        f.BeginOn(QStringLiteral("/dev/logger0"));
+        QCOMPARE(f.opened, QStringList {QStringLiteral("/dev/logger0")});
+        f.detection.Poll();
+        QCOMPARE(f.hellos, 1);
+        QVERIFY(f.detection.AnswerHello(bootLoader));
+        // A late second answer to an earlier hello must not announce it again.
+        QVERIFY(!f.detection.AnswerHello(bootLoader));
+        f.detection.Poll();
+        f.detection.Poll();
+        QCOMPARE(f.found, QList<int> {outcome});
+        QCOMPARE(f.hellos, 1);
+        QCOMPARE(f.portCloses, 0);
+    }
+
+    void aSilentPortIsGivenUpAfterItsHellosUnlessKept_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("silent port") << false;
+        QTest::newRow("logger restarting after an update") << true;
+    }
+
+    void aSilentPortIsGivenUpAfterItsHellosUnlessKept()
+    {
+        QFETCH(bool, keep);
+        DetectionFixture f;
+        f.keepSilentPort = keep;
+        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        f.BeginOn(QStringLiteral("/dev/logger0"));
+        // The limit's hellos keep the port; the one past it gives it up.
+        for (int i = 0; i < f.timings.helloLimit; ++i)
+            f.detection.Poll();
+        QCOMPARE(f.portCloses, 0);
+        f.detection.Poll();
+        QCOMPARE(f.hellos, f.timings.helloLimit + 1);
+        QCOMPARE(f.portCloses, keep ? 0 : 1);
+        // Without another candidate the detection ends with nothing found.
+        f.detection.Poll();
+        f.detection.Poll();
+        QCOMPARE(f.loggerCloses, keep ? 0 : 1);
+        QCOMPARE(ended.count(), keep ? 0 : 1);
+        if (!keep)
+            QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QVERIFY(f.found.isEmpty());
+    }
+
+    void aCloseForgetsALoggerFoundButNotClaimed()
+    {
+        DetectionFixture f;
+        f.BeginOn(QStringLiteral("/dev/logger0"));
+        f.detection.Poll();
+        QVERIFY(f.detection.AnswerHello(false));
+        f.detection.ForgetFound();
+        f.detection.Poll();
+        QVERIFY(f.found.isEmpty());
+        // Nor does a hello answer after the close find it.
+        QVERIFY(!f.detection.AnswerHello(false));
+    }
+
+    void aPortThatDoesNotOpenIsSentNoHello()
+    {
+        DetectionFixture f;
+        f.portOpen = false;
+        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        f.BeginOn(QStringLiteral("/dev/logger0"));
+        f.detection.Poll(); // the next candidate: none
+        f.detection.Poll(); // nothing found
+        QCOMPARE(f.hellos, 0);
+        QCOMPARE(f.loggerCloses, 1);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void aStoppedDetectionAnnouncesOnlyItsStop()
+    {
+        DetectionFixture f;
+        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        f.BeginOn(QStringLiteral("/dev/logger0"));
+        f.detection.Stop();
+        QVERIFY(f.detection.Stopped());
+        // A hello answer after the stop finds nothing, and the poll stays still.
+        QVERIFY(!f.detection.AnswerHello(false));
+        f.detection.Poll();
+        QCOMPARE(f.hellos, 0);
+        QVERIFY(f.found.isEmpty());
+        QCOMPARE(ended.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSondrelDetection)
+#include "tst_sondrel_detection.moc"
