@@ -30,12 +30,6 @@ namespace {
 // Width of each column as its cell is placed.
 constexpr int ColumnWidths[CFullSetupRows::ColumnCount] = {45, 140, 80, 80, 240, 50, 90, 120, 120, 70, 65};
 
-// Kept with a row's Port item: the channel the row serves.
-constexpr int ChannelRole = Qt::UserRole + 1;
-
-constexpr int RowHeight = 70;
-constexpr int MeasurementHeight = 37;
-
 QString Label(const QString& name, const QString& unit)
 {
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
@@ -51,6 +45,7 @@ CFullSetupRows::CFullSetupRows(
     , m_prompts(prompts)
     , m_owner(owner)
     , m_triggerGroup(new QButtonGroup)
+    , m_rows(table, ColumnCount, [this](QWidget* cell) { RetireCell(cell); })
 {
     m_triggerGroup->setExclusive(true);
 }
@@ -82,8 +77,7 @@ int CFullSetupRows::ConnectedLoggerType() const
 
 template <class Cell> Cell* CFullSetupRows::CellOf(int channel, int column) const
 {
-    const int row = findTableRow(channel);
-    return row < 0 ? nullptr : qobject_cast<Cell*>(m_table.cellWidget(row, column));
+    return qobject_cast<Cell*>(m_rows.CellAt(channel, column));
 }
 
 template <class Cell> Cell* CFullSetupRows::ShowMeasurementCell(int channel, int slot, int column, int measurement)
@@ -92,39 +86,12 @@ template <class Cell> Cell* CFullSetupRows::ShowMeasurementCell(int channel, int
     if (!cell)
         return nullptr;
     const bool present = CSensorInfo::boundedSlot(slot) != 0;
-    SetItemBackground(findTableRow(channel), column, present ? m_highlightColor : rowColor(channel));
+    m_rows.Highlight(findTableRow(channel), column, present);
     cell->setDisabled(!present);
     if (!present)
         return nullptr;
     cell->setMeasurementIndex(measurement);
     return cell;
-}
-
-QColor CFullSetupRows::rowColor(int channel) const
-{
-    return channel % 2 ? m_oddRowColor : m_evenRowColor;
-}
-
-void CFullSetupRows::insertSourceChannel(int channel)
-{
-    QTableWidget* table = &m_table;
-    // Rows stand in channel order.
-    int row = table->rowCount();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (rowChannel(r) > channel) {
-            row = r;
-            break;
-        }
-    }
-    table->insertRow(row);
-    for (int column = 0; column < ColumnCount; ++column) {
-        auto* item = new QTableWidgetItem;
-        item->setBackground(rowColor(channel));
-        if (column == PortColumn)
-            item->setData(ChannelRole, channel);
-        table->setItem(row, column, item);
-    }
-    m_lastInsertedRow = row;
 }
 
 void CFullSetupRows::RetireCell(QWidget* cell)
@@ -142,47 +109,32 @@ void CFullSetupRows::RetireCell(QWidget* cell)
 
 void CFullSetupRows::removeAllRows()
 {
-    QTableWidget* table = &m_table;
-    for (int row = table->rowCount() - 1; row >= 0; --row) {
-        for (int column = 0; column < ColumnCount; ++column)
-            RetireCell(table->cellWidget(row, column));
-        table->removeRow(row);
-    }
-    m_lastInsertedRow = -1;
+    m_rows.RemoveAll();
 }
 
 int CFullSetupRows::getRowsCount() const
 {
-    return m_table.rowCount();
+    return m_rows.Count();
 }
 
 int CFullSetupRows::rowChannel(int row) const
 {
-    const QTableWidgetItem* item = m_table.item(row, PortColumn);
-    return item ? item->data(ChannelRole).toInt() : -1;
+    return m_rows.ChannelOf(row);
 }
 
 int CFullSetupRows::findTableRow(int channel) const
 {
-    // Exactly the channel's row: a lookup that fell back on another row would
-    // show or change another channel's sensor.
-    for (int row = 0; row < m_table.rowCount(); ++row) {
-        if (rowChannel(row) == channel)
-            return row;
-    }
-    return -1;
+    return m_rows.RowOf(channel);
 }
 
 QWidget* CFullSetupRows::cellAt(int channel, int column) const
 {
-    const int row = findTableRow(channel);
-    return row < 0 ? nullptr : m_table.cellWidget(row, column);
+    return m_rows.CellAt(channel, column);
 }
 
 QTableWidgetItem* CFullSetupRows::itemAt(int channel, int column) const
 {
-    const int row = findTableRow(channel);
-    return row < 0 ? nullptr : m_table.item(row, column);
+    return m_rows.ItemAt(channel, column);
 }
 
 int CFullSetupRows::getSensorIdAtSourceChannel(int channel) const
@@ -201,27 +153,6 @@ int CFullSetupRows::SlotOfChannel(int channel) const
 int CFullSetupRows::IonOfChannel(int channel) const
 {
     return channel >= 0 && channel < CSetupInfo::IsePositions ? Setup().m_IseSubSensor[channel] : 0;
-}
-
-void CFullSetupRows::PlaceCell(int row, int column, QWidget* cell, int width)
-{
-    RetireCell(m_table.cellWidget(row, column));
-    m_table.setCellWidget(row, column, cell);
-    // Never narrower than the column's title in the header's font.
-    m_table.setColumnWidth(
-        column, qMax(width, m_table.horizontalHeader()->sectionSizeHint(column)));
-}
-
-void CFullSetupRows::SetItemBackground(int row, int column, const QColor& color)
-{
-    if (QTableWidgetItem* item = m_table.item(row, column))
-        item->setBackground(color);
-}
-
-void CFullSetupRows::SetRowHeight(int row, int slot)
-{
-    const int height = MeasurementHeight * Catalogue().m_Sensors[slot].m_NumMeasurements;
-    m_table.setRowHeight(row, height > RowHeight - 1 ? height : RowHeight);
 }
 
 void CFullSetupRows::BuildRowCells(int channel, bool automatic)
@@ -249,10 +180,10 @@ void CFullSetupRows::BuildReportedChannels()
         const int slot = SlotOfChannel(channel);
         if (catalogue.m_Sensors[slot].m_Hidden)
             continue; // a combined sensor's companion: its sensor's row shows it
-        insertSourceChannel(channel);
+        m_rows.Insert(channel);
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
         setPortColumn(entry ? entry->m_Port : -1);
-        PairPortWithRowAbove(m_lastInsertedRow);
+        PairPortWithRowAbove(m_rows.LastInserted());
         // The user names a sensor whose identity the logger can write.
         BuildRowCells(channel, catalogue.m_Sensors[slot].m_InputKind != AdapterInput);
     }
@@ -268,7 +199,7 @@ void CFullSetupRows::BuildManualChannels()
     for (int channel = 0; channel < ManualChannels; ++channel) {
         if (findTableRow(channel) >= 0)
             continue;
-        insertSourceChannel(channel);
+        m_rows.Insert(channel);
         setPortColumn(channel);
         BuildRowCells(channel, false);
     }
@@ -278,14 +209,14 @@ void CFullSetupRows::BuildManualChannels()
 
 void CFullSetupRows::setPortColumn(int port)
 {
-    const int row = m_lastInsertedRow;
+    const int row = m_rows.LastInserted();
     if (row < 0 || row >= getRowsCount())
         return;
     const int type = ConnectedLoggerType();
     auto* cell = new FullSetupPortColumn(type == int(LoggerTypeSondrel) ? port : row + 1);
     cell->setLoggerType(type);
     cell->setLowRateModel(Setup().m_LowRateModel);
-    PlaceCell(row, PortColumn, cell, ColumnWidths[PortColumn]);
+    m_rows.Place(row, PortColumn, cell, ColumnWidths[PortColumn]);
 }
 
 void CFullSetupRows::PairPortWithRowAbove(int row)
@@ -322,7 +253,7 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
     cell->setNames(m_setupWindow.sensorNames(), reported, IonOfChannel(channel));
     if (automatic) {
         cell->setAuto(slot);
-        SetRowHeight(row, slot);
+        m_rows.FitHeight(row, Catalogue().m_Sensors[slot].m_NumMeasurements);
     } else {
         const bool named = slot != reported; // the user has named this sensor already
         if (CSensorInfo::isForceAdapter(reported))
@@ -333,11 +264,11 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
             cell->setManual(named ? slot : 0);
         else
             cell->setManual(slot);
-        m_table.setRowHeight(row, RowHeight);
+        m_rows.FitHeight(row, 0);
     }
     QObject::connect(cell, &FullSetupSensorNameColumn::sensorModified, &m_setupWindow, &CSetupWindow::sensorChanged);
     QObject::connect(cell, &FullSetupSensorNameColumn::subSensorModified, &m_setupWindow, &CSetupWindow::subSensorChanged);
-    PlaceCell(row, NameColumn, cell, ColumnWidths[NameColumn]);
+    m_rows.Place(row, NameColumn, cell, ColumnWidths[NameColumn]);
 }
 
 void CFullSetupRows::setRangeColumn(int channel)
@@ -350,7 +281,7 @@ void CFullSetupRows::setRangeColumn(int channel)
     cell->init();
     cell->setEnabled(slot != 0);
     QObject::connect(cell, &FullSetupSensorRangeColumn::sensorRangeModified, &m_setupWindow, &CSetupWindow::rangeChanged);
-    PlaceCell(row, RangeColumn, cell, ColumnWidths[RangeColumn]);
+    m_rows.Place(row, RangeColumn, cell, ColumnWidths[RangeColumn]);
 }
 
 void CFullSetupRows::setIconColumn(int channel)
@@ -360,7 +291,7 @@ void CFullSetupRows::setIconColumn(int channel)
         return;
     auto* cell = new FullSetupIconColumn(channel);
     cell->setPixmap(Catalogue().m_Sensors[SlotOfChannel(channel)].m_Icon);
-    PlaceCell(row, IconColumn, cell, ColumnWidths[IconColumn]);
+    m_rows.Place(row, IconColumn, cell, ColumnWidths[IconColumn]);
 }
 
 QString CFullSetupRows::SetupLabel(int channel, int slot, int measurement) const
@@ -403,11 +334,11 @@ void CFullSetupRows::setMeasurementColumn(int channel)
         return;
     auto* cell = new FullSetupMeasurementsColumn(channel);
     FillMeasurements(cell, channel, SlotOfChannel(channel), true);
-    cell->setStyleSheet(QStringLiteral("background-color: %1").arg(rowColor(channel).name()));
+    cell->setStyleSheet(QStringLiteral("background-color: %1").arg(m_rows.Background(channel).name()));
     QObject::connect(cell, &FullSetupMeasurementsColumn::measurementModified, &m_setupWindow, &CSetupWindow::measurementChanged);
     QObject::connect(cell, &FullSetupMeasurementsColumn::configureMeasurement, &m_owner,
         [this](int row, int measurement) { highlightMeasurementInfo(row, measurement); });
-    PlaceCell(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
+    m_rows.Place(row, MeasurementsColumn, cell, ColumnWidths[MeasurementsColumn]);
     FitMeasurementsColumn();
 }
 
@@ -449,9 +380,9 @@ void CFullSetupRows::setColorColumn(int channel)
     const bool usable = MeasurementCellsUsable(channel, SlotOfChannel(channel));
     cell->setDisabled(!usable);
     cell->setMeasurementIndex(0);
-    SetItemBackground(row, ColorColumn, usable ? m_highlightColor : rowColor(channel));
+    m_rows.Highlight(row, ColorColumn, usable);
     QObject::connect(cell, &FullSetupColorSelection::colorModified, &m_setupWindow, &CSetupWindow::colorChanged);
-    PlaceCell(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
+    m_rows.Place(row, ColorColumn, cell, ColumnWidths[ColorColumn]);
 }
 
 void CFullSetupRows::setPlotColumn(int channel)
@@ -466,9 +397,9 @@ void CFullSetupRows::setPlotColumn(int channel)
     cell->setMeasurementIndex(0);
     if (const CMeasurementSetup* m = ShownMeasurement(channel, 0))
         cell->setPlotStyle(m->plotStyle);
-    SetItemBackground(row, PlotColumn, usable ? m_highlightColor : rowColor(channel));
+    m_rows.Highlight(row, PlotColumn, usable);
     QObject::connect(cell, &FullSetupPenStyleColumn::PenStyleModified, &m_setupWindow, &CSetupWindow::plotStyleChanged);
-    PlaceCell(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
+    m_rows.Place(row, PlotColumn, cell, ColumnWidths[PlotColumn]);
 }
 
 void CFullSetupRows::setScaleColumn(int channel)
@@ -482,10 +413,10 @@ void CFullSetupRows::setScaleColumn(int channel)
     const int ion = IonOfChannel(channel);
     const CSensorInfo& catalogue = Catalogue();
     if (slot == 0 || (CSensorInfo::isIonAmplifier(slot) && ion == 0)) {
-        SetItemBackground(row, ScaleColumn, rowColor(channel));
+        m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
     } else {
-        SetItemBackground(row, ScaleColumn, m_highlightColor);
+        m_rows.Highlight(row, ScaleColumn, true);
         cell->setDisabled(false);
         cell->setMeasurementIndex(0);
         const CSensorMeasuremntInfo& first = catalogue.m_Sensors[slot].m_Measurements[0];
@@ -506,7 +437,7 @@ void CFullSetupRows::setScaleColumn(int channel)
     }
     QObject::connect(cell, &FullSetupSensorScaleColumn::sensorScaleModified, &m_setupWindow, &CSetupWindow::scaleChanged);
     QObject::connect(cell, &FullSetupSensorScaleColumn::sensorScaleTypeChanged, &m_setupWindow, &CSetupWindow::scaleTypeChanged);
-    PlaceCell(row, ScaleColumn, cell, ColumnWidths[ScaleColumn]);
+    m_rows.Place(row, ScaleColumn, cell, ColumnWidths[ScaleColumn]);
 }
 
 void CFullSetupRows::setZeroColumn(int channel)
@@ -517,19 +448,15 @@ void CFullSetupRows::setZeroColumn(int channel)
     auto* cell = new FullSetupSetZeroColumn(channel, m_setupWindow);
     cell->init();
     const int slot = SlotOfChannel(channel);
-    if (slot != 0) {
-        SetItemBackground(row, ReadingColumn, m_highlightColor);
-        cell->setDisabled(false);
+    m_rows.Highlight(row, ReadingColumn, slot != 0);
+    cell->setDisabled(slot == 0);
+    if (slot != 0)
         cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
-    } else {
-        SetItemBackground(row, ReadingColumn, rowColor(channel));
-        cell->setDisabled(true);
-    }
     // The sensor-link family gives no live readings.
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();
     QObject::connect(cell, &FullSetupSetZeroColumn::zeroModified, &m_setupWindow, &CSetupWindow::zeroChanged);
-    PlaceCell(row, ReadingColumn, cell, ColumnWidths[ReadingColumn]);
+    m_rows.Place(row, ReadingColumn, cell, ColumnWidths[ReadingColumn]);
 }
 
 bool CFullSetupRows::TriggerAllowed(int channel, int slot) const
@@ -564,7 +491,7 @@ void CFullSetupRows::setTriggerColumn(int channel)
     }
     m_triggerGroup->addButton(cell->getTriggerRadioButton());
     QObject::connect(cell, &FullSetupTriggerColumn::sensorTriggerModified, &m_setupWindow, &CSetupWindow::triggerChanged);
-    PlaceCell(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
+    m_rows.Place(row, TriggerColumn, cell, ColumnWidths[TriggerColumn]);
 }
 
 void CFullSetupRows::setCalibrateColumn(int channel)
@@ -595,7 +522,7 @@ void CFullSetupRows::setCalibrateColumn(int channel)
         QObject::connect(cell, &FullSetupCalibrateColumn::calibrationLeftUnchanged, zero,
             &FullSetupSetZeroColumn::RestoreReleasedZero);
     }
-    PlaceCell(row, CalibrateColumn, cell, ColumnWidths[CalibrateColumn]);
+    m_rows.Place(row, CalibrateColumn, cell, ColumnWidths[CalibrateColumn]);
 }
 
 // ---------------------------------------------------------------- refreshing cells
@@ -616,7 +543,7 @@ void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
             Setup().m_AdaptersSelectionList[channel] = slot;
         }
     }
-    SetRowHeight(row, slot);
+    m_rows.FitHeight(row, Catalogue().m_Sensors[slot].m_NumMeasurements);
 }
 
 void CFullSetupRows::updateRangeColumn(int channel, int slot)
@@ -671,11 +598,11 @@ void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
         return;
     slot = CSensorInfo::boundedSlot(slot);
     if (slot == 0) {
-        SetItemBackground(row, ScaleColumn, rowColor(channel));
+        m_rows.Highlight(row, ScaleColumn, false);
         cell->setDisabled(true);
         return;
     }
-    SetItemBackground(row, ScaleColumn, m_highlightColor);
+    m_rows.Highlight(row, ScaleColumn, true);
     cell->setDisabled(false);
     cell->setMeasurementIndex(measurement);
     const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
@@ -696,7 +623,7 @@ void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
     slot = CSensorInfo::boundedSlot(slot);
     cell->setDisabled(slot == 0);
     cell->setZeroAllowed(Catalogue().m_Sensors[slot].m_CanSetZero);
-    SetItemBackground(row, ReadingColumn, slot != 0 ? m_highlightColor : rowColor(channel));
+    m_rows.Highlight(row, ReadingColumn, slot != 0);
     cell->setMeasurementIndex(measurement);
     if (ConnectedLoggerType() == int(LoggerTypeCordax))
         cell->UnsupportShowReading();

@@ -12,6 +12,8 @@
 //
 // Everything here runs on the GUI thread.
 
+#include "setup/SetupTableRows.h"
+
 #include <QColor>
 #include <QList>
 
@@ -63,7 +65,6 @@ public:
     CFullSetupRows& operator=(const CFullSetupRows&) = delete;
 
     // --- Rows
-    void insertSourceChannel(int channel);
     void removeAllRows();
     int getRowsCount() const;
     // The row that serves the channel, -1 when none does.
@@ -81,8 +82,6 @@ public:
     // The cell widget of the channel's row in that column, or null.
     QWidget* cellAt(int channel, int column) const;
     QTableWidgetItem* itemAt(int channel, int column) const;
-    QColor rowColor(int channel) const;
-    QColor highlightColor() const { return m_highlightColor; }
     QButtonGroup& triggerGroup() const { return *m_triggerGroup; }
 
     // Building one cell of the row being built (the channel's row); each call
@@ -148,20 +147,17 @@ private:
     bool TriggerAllowed(int channel, int slot) const;
     // Builds every cell of the row being built, in the order of the columns.
     void BuildRowCells(int channel, bool automatic);
-    void PlaceCell(int row, int column, QWidget* cell, int width);
     // A cell leaving the table: silenced until the table deletes it.
     void RetireCell(QWidget* cell);
     template <class Cell> Cell* CellOf(int channel, int column) const;
     // The cell of a measurement column, highlighted and enabled when a sensor
     // is present and showing that measurement; null when none is present.
     template <class Cell> Cell* ShowMeasurementCell(int channel, int slot, int column, int measurement);
-    void SetItemBackground(int row, int column, const QColor& color);
     // The label of measurement i as the set-up model names it (the ion for an
     // ion amplifier), and as the catalogue does.
     QString SetupLabel(int channel, int slot, int measurement) const;
     QString CatalogueLabel(int slot, int measurement) const;
     void FillMeasurements(FullSetupMeasurementsColumn* cell, int channel, int slot, bool fromSetup);
-    void SetRowHeight(int row, int slot);
     // The set-up's record of measurement i of the channel's sensor, or null.
     const CMeasurementSetup* ShownMeasurement(int channel, int measurement) const;
     // The Color and Plot cells serve a measurement: a sensor, and an ion for an ion electrode.
@@ -176,9 +172,5 @@ private:
     CPromptService& m_prompts;
     QObject& m_owner;
     std::unique_ptr<QButtonGroup> m_triggerGroup;
-    const QColor m_oddRowColor {227, 227, 227};
-    const QColor m_evenRowColor {255, 255, 255};
-    const QColor m_highlightColor {179, 203, 227};
-    // The row the row operations are building: the one inserted last.
-    int m_lastInsertedRow = -1;
+    CSetupTableRows m_rows; // retires cells through this object
 };

@@ -1,13 +1,17 @@
 // The controller's own work: windows, timers, the request queue, the logger's
-// connection, enabling the set-up around runs, and the reconciliation of every
-// status reply with the active sensor list and the settings file.
+// connection, enabling the set-up around runs, the reconciliation of every
+// status reply with the active sensor list and the settings file, and the
+// user's choices of rate, duration and sampling with the experiment length
+// shown under them.
 
 #include "setup/SetupWindow.h"
 
 #include "core/PradovalSignals.h"
+#include "core/RateCodes.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
 #include "loggers/LogicManager.h"
+#include "setup/ExperimentLength.h"
 #include "setup/SetupHost.h"
 
 #include <algorithm>
@@ -29,6 +33,20 @@ CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory&
     , m_logic(parts.logic)
     , m_hub(parts.hub)
     , m_host(parts.host)
+    , m_sensors(parts.setup, parts.logic.SensorInfo(), parts.logic.Settings())
+    , m_requests([this](int kind) {
+        switch (kind) {
+        case StatusRequest:
+            emit statusRequest(1);
+            break;
+        case SnapshotRequest:
+            emit requestSnapshot();
+            break;
+        case SetRangeRequest:
+            emit requestSetRange();
+            break;
+        }
+    })
 {
     m_triggerDelayTimer.setSingleShot(true);
     m_pollTimer.setInterval(PollIntervalMs);
@@ -125,12 +143,12 @@ void CSetupWindow::StartTriggerDelay(int ms)
 
 void CSetupWindow::ApproveSendingRequest()
 {
-    m_requestBusy = 0;
+    m_requests.Approve();
 }
 
 void CSetupWindow::setRangeFinished()
 {
-    m_requestBusy = 0;
+    m_requests.Approve();
 }
 
 void CSetupWindow::snapshotArrived()
@@ -142,26 +160,7 @@ void CSetupWindow::snapshotArrived()
 
 void CSetupWindow::SendQueuedRequest(RequestType request)
 {
-    m_requestQueue.append(request);
-    if (m_requestBusy == 0) {
-        switch (m_requestQueue.takeFirst()) {
-        case StatusRequest:
-            emit statusRequest(1);
-            break;
-        case SnapshotRequest:
-            emit requestSnapshot();
-            break;
-        case SetRangeRequest:
-            emit requestSetRange();
-            break;
-        }
-        m_requestBusy = 1;
-    } else if (m_requestBusy == 1 && m_requestQueue.size() > 2) {
-        // A reply that never comes would block the queue for good: with the
-        // poll adding a status request a second, the fourth tick sends again.
-        m_requestQueue.clear();
-        m_requestBusy = 0;
-    }
+    m_requests.Send(request);
 }
 
 void CSetupWindow::setupTimout()
@@ -180,9 +179,9 @@ void CSetupWindow::setupTimout()
 void CSetupWindow::loggerConnected(bool connected)
 {
     m_loggerDetected = connected;
-    m_manualReportValid = false;
+    m_manualReport.Forget();
     m_awaitingFirstStatus = connected;
-    m_requestQueue.clear();
+    m_requests.Clear();
     if (connected) {
         const double type = ConnectedLoggerType();
         createRateList(type);
@@ -200,9 +199,9 @@ void CSetupWindow::loggerConnected(bool connected)
 void CSetupWindow::ResetSetup()
 {
     m_awaitingFirstStatus = false;
-    m_manualReportValid = false;
+    m_manualReport.Forget();
     m_setup.Reset();
-    m_requestQueue.clear();
+    m_requests.Clear();
     m_windows->RemoveAllRows();
 }
 
@@ -276,7 +275,7 @@ void CSetupWindow::updateSetupWindow(int command)
     if (!autoDetect) {
         // A reply that reports what the list was built from changes nothing: the
         // rows stay as they are, and so do the user's choices in them.
-        if (ManualListFollows(status.m_Channels))
+        if (m_manualReport.Follows(status.m_Channels, m_setup.m_SelectedSensorList.size(), ManualChannels))
             return;
         RebuildManualList(status.m_Channels);
         m_windows->AutoDetect();
@@ -301,20 +300,7 @@ void CSetupWindow::RebuildManualList(const QList<CLoggerChannel>& channels)
     }
     for (int channel = 0; channel < ManualChannels; ++channel)
         addSensor2ActiveSensorList(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
-    m_manualReport = channels;
-    m_manualReportValid = true;
-}
-
-bool CSetupWindow::ManualListFollows(const QList<CLoggerChannel>& channels) const
-{
-    if (!m_manualReportValid || channels.size() != m_manualReport.size()
-        || m_setup.m_SelectedSensorList.size() != ManualChannels)
-        return false;
-    for (int i = 0; i < channels.size(); ++i) {
-        if (channels[i].sensor != m_manualReport[i].sensor || channels[i].port != m_manualReport[i].port)
-            return false;
-    }
-    return true;
+    m_manualReport.Remember(channels);
 }
 
 void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
@@ -333,48 +319,8 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
         }
     }
 
-    // Comparison: the channels match from the first on, up to the list's or
-    // the report's end. A sensor whose id the logger is about to rewrite
-    // matches whatever the logger reports.
-    bool allMatched = false;
-    if (listed > 0 && reported > 0) {
-        int matches = 0;
-        for (int channel = 0; channel < listed && channel < reported; ++channel) {
-            if (channels[channel].sensor != listedSlots[channel] && !listedWritable[channel])
-                break;
-            ++matches;
-            if (matches == listed) {
-                allMatched = true;
-                break;
-            }
-            if (matches == reported)
-                break;
-        }
-    }
-
-    // Settings: a channel whose sensor changed starts with the catalogue's
-    // measurements; one whose sensor stayed keeps the user's last choice.
-    CSettings& settings = Settings();
-    const CSensorInfo& catalogue = Catalogue();
-    bool settingsChanged = false;
-    for (int channel = 0; channel < reported && channel < CSettings::ChannelCount; ++channel) {
-        const int slot = channels[channel].sensor;
-        if (slot == settings.ChannelSlot(channel))
-            continue;
-        const CSensorParametersInfo& sensor = catalogue.m_Sensors[slot];
-        const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
-        for (int m = 0; m < count; ++m)
-            settings.SetMeasurementActive(channel, m, sensor.m_Measurements[m].m_ActiveByDefault);
-        settings.SetChannelSlot(channel, slot);
-        settingsChanged = true;
-    }
-    if (listed > reported) {
-        for (int channel = reported; channel < listed && channel < CSettings::ChannelCount; ++channel)
-            settings.RestoreChannelDefaults(channel);
-        settings.SaveSettings();
-    } else if (settingsChanged) {
-        settings.SaveSettings();
-    }
+    const bool allMatched = ListMatchesReport(channels, listedSlots, listedWritable);
+    FollowReportInSettings(Settings(), Catalogue(), channels, listed);
 
     if (listed == 0 && reported == 0)
         return;
@@ -407,4 +353,87 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
         if (handMade[channel] > 0)
             sensorChanged(handMade[channel], channel);
     }
+}
+
+// ---------------------------------------------------------------- rates and durations
+
+void CSetupWindow::createRateList(double loggerType)
+{
+    m_rates.BuildRates(m_setup, Catalogue(), loggerType);
+}
+
+void CSetupWindow::createDurationList(double loggerType)
+{
+    m_rates.BuildDurations(loggerType);
+}
+
+void CSetupWindow::rateChanged(int comboIndex)
+{
+    // An index the list does not hold leaves the rate as it is.
+    if (comboIndex >= 0 && comboIndex < m_rates.RateCodes().size()) {
+        CSetupInfo::Locker lock(&m_setup);
+        m_setup.m_RateCode = m_rates.RateCodes()[comboIndex];
+    }
+    updateDurationLabel();
+}
+
+void CSetupWindow::durationChanged(int comboIndex)
+{
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        m_setup.m_NumberOfSamples
+            = comboIndex >= 0 && comboIndex < m_rates.Durations().size() ? m_rates.Durations()[comboIndex] : 0;
+    }
+    updateDurationLabel();
+}
+
+void CSetupWindow::samplingTypeChanged(int comboIndex)
+{
+    const bool manual = comboIndex != 1;
+    if (!manual) {
+        m_host.ShowManualSampleButton(false);
+        const int rate = m_windows->CurrentRate();
+        if (rate < 0)
+            return; // no rate on offer: the stored one stays
+        {
+            CSetupInfo::Locker lock(&m_setup);
+            m_setup.m_RateCode = rate;
+        }
+        m_windows->SetControlEnabled(SetupControl::Rate, true);
+    } else {
+        // A timing run samples on the gates' events, never by hand.
+        if (m_logic.CurrentRunMode() != 1)
+            m_host.ShowManualSampleButton(true);
+        {
+            CSetupInfo::Locker lock(&m_setup);
+            m_setup.m_RateCode = UiRateManual;
+        }
+        m_windows->SetControlEnabled(SetupControl::Rate, false);
+    }
+    m_windows->SetControlEnabled(SetupControl::ManualValues, manual);
+    m_windows->UpdateXAxisCombo();
+    m_windows->UpdateManualX(comboIndex == 0);
+    updateDurationLabel();
+}
+
+void CSetupWindow::updateDurationLabel()
+{
+    int samples = 0;
+    int rate = 0;
+    {
+        CSetupInfo::Locker lock(&m_setup);
+        samples = m_setup.m_NumberOfSamples;
+        rate = m_setup.m_RateCode;
+    }
+    if (samples < 0)
+        return;
+    ILogger* logger = m_logic.GetActiveLogger();
+    if (!logger || rate == UiRateManual) {
+        m_windows->SetDurationText(QString());
+        return;
+    }
+    const ExperimentInterval interval = m_logic.GetExperimentInterval(static_cast<short>(rate),
+        static_cast<short>(m_setup.GetActiveSensorsCount()), static_cast<short>(int(logger->GetType())));
+    const float seconds = float(samples * interval.seconds);
+    m_windows->SetDurationText(ExperimentLengthText(seconds));
 }

@@ -13,7 +13,11 @@
 
 #include "core/SetupInfo.h"
 #include "sensors/SensorsCalibration.h"
+#include "setup/ActiveSensorList.h"
+#include "setup/SetupRateChoices.h"
+#include "setup/SetupRequestQueue.h"
 #include "setup/SetupWindows.h"
+#include "setup/StatusReconciliation.h"
 
 #include <QList>
 #include <QObject>
@@ -88,15 +92,15 @@ public:
     void SendQueuedRequest(RequestType request);
     void loggerConnected(bool connected);
     void ResetSetup();
-    bool RequestBusy() const { return m_requestBusy != 0; }
-    int QueuedRequests() const { return m_requestQueue.size(); }
+    bool RequestBusy() const { return m_requests.Busy(); }
+    int QueuedRequests() const { return m_requests.Queued(); }
     bool setupShown() const { return m_setupShown; }
     void setSetupShown(bool shown) { m_setupShown = shown; }
     SetupWindowType windowType() const { return m_windowType; }
 
     // --- Active sensor list
     void createSensorList();
-    const QStringList& sensorNames() const { return m_sensorNames; }
+    const QStringList& sensorNames() const { return m_sensors.Names(); }
     void addSensor2ActiveSensorList(int slot, int channel, int port);
     void updateSensorInActiveSensorList(int slot, int channel);
     bool GetSettingsMeasurmentActive(int channel, int measurement) const;
@@ -107,11 +111,11 @@ public:
     // --- Rates and durations
     void createRateList(double loggerType);
     void createDurationList(double loggerType);
-    bool RatesListEmpty() const { return m_rateCodes.isEmpty(); }
-    const QList<int>& rateCodes() const { return m_rateCodes; }
-    const QStringList& rateTexts() const { return m_rateTexts; }
-    const QList<int>& durations() const { return m_durations; }
-    const QStringList& durationTexts() const { return m_durationTexts; }
+    bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
+    const QList<int>& rateCodes() const { return m_rates.RateCodes(); }
+    const QStringList& rateTexts() const { return m_rates.RateTexts(); }
+    const QList<int>& durations() const { return m_rates.Durations(); }
+    const QStringList& durationTexts() const { return m_rates.DurationTexts(); }
     // Writes the experiment length into both windows.
     void updateDurationLabel();
 
@@ -161,14 +165,9 @@ private:
     // The list entry of a channel, or null when the list has none.
     CSesnorProperties* Entry(int channel) const;
     CMeasurementSetup* MeasurementAt(int channel, int measurement) const;
-    // New measurement records of a catalogue slot; `active` gives each one's flag.
-    QList<CMeasurementSetup*> MeasurementsOf(
-        int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const;
     // Runs the reconciliation steps of a status reply in automatic detection.
     void ReconcileAutomatic(const CCurrentLoggerStatus& status);
     void RebuildManualList(const QList<CLoggerChannel>& channels);
-    // The manual list was built from exactly this report and still holds its channels.
-    bool ManualListFollows(const QList<CLoggerChannel>& channels) const;
     // Settings flags of a channel's measurements, saved once.
     void StoreMeasurementSettings(int slot, int channel, const QList<bool>& active);
     void RefreshAfterMeasurementChange();
@@ -179,12 +178,9 @@ private:
     ISetupHost& m_host;
 
     bool m_setupShown = true;
-    QStringList m_sensorNames;
+    CActiveSensorList m_sensors;
     std::unique_ptr<ISetupWindows> m_windows;
-    QList<int> m_rateCodes;
-    QStringList m_rateTexts;
-    QList<int> m_durations;
-    QStringList m_durationTexts;
+    CSetupRateChoices m_rates;
     QList<XAxisInfo> m_xAxisList;
     bool m_setupDisabled = false;
     bool m_awaitingFirstStatus = false;
@@ -192,13 +188,9 @@ private:
     // every change through loggerConnected.
     bool m_loggerDetected = false;
     QTimer m_triggerDelayTimer;
-    int m_requestBusy = 0;
-    QList<RequestType> m_requestQueue;
+    CSetupRequestQueue m_requests;
     QTimer m_pollTimer;
     SetupWindowType m_windowType = MinimalWindow;
     bool m_initialised = false;
-    // The report the manual list was last built from; invalid while the list
-    // was not built from one (automatic detection, a switch by hand, a new logger).
-    QList<CLoggerChannel> m_manualReport;
-    bool m_manualReportValid = false;
+    CManualReport m_manualReport;
 };

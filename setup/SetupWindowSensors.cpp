@@ -7,11 +7,8 @@
 
 #include "core/PradovalSignals.h"
 #include "core/Settings.h"
-#include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "setup/SetupHost.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -26,115 +23,34 @@ bool IsSlot(int slot)
     return slot >= 0 && slot < SensorSlotCount;
 }
 
-QString TranslatedText(const QString& text)
-{
-    return QCoreApplication::translate("QObject", text.toUtf8().constData());
-}
-
 } // namespace
 
 CSesnorProperties* CSetupWindow::Entry(int channel) const
 {
-    return m_setup.GetSelectedSensor(channel);
+    return m_sensors.Entry(channel);
 }
 
 CMeasurementSetup* CSetupWindow::MeasurementAt(int channel, int measurement) const
 {
-    const CSesnorProperties* entry = Entry(channel);
-    return entry ? entry->GetMeasurement(measurement) : nullptr;
+    return m_sensors.MeasurementAt(channel, measurement);
 }
 
 void CSetupWindow::createSensorList()
 {
-    const CSensorInfo& catalogue = Catalogue();
-    m_sensorNames.clear();
-    for (int slot = 0; slot < SensorSlotCount; ++slot) {
-        const CSensorParametersInfo& sensor = catalogue.m_Sensors[slot];
-        if (slot == 0)
-            m_sensorNames.append(TranslatedText(sensor.m_Name));
-        else
-            m_sensorNames.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
-                + TranslatedText(sensor.m_Measurements[0].m_RangeText));
-    }
-}
-
-QList<CMeasurementSetup*> CSetupWindow::MeasurementsOf(
-    int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const
-{
-    QList<CMeasurementSetup*> measurements;
-    if (!IsSlot(slot))
-        return measurements;
-    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
-    const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
-    for (int i = 0; i < count; ++i) {
-        const CSensorMeasuremntInfo& info = sensor.m_Measurements[i];
-        auto* m = new CMeasurementSetup;
-        m->active = active(i);
-        m->color = color();
-        m->plotStyle = plotStyle;
-        m->scaleType = 0;
-        m->scaleMin = info.m_Min;
-        m->scaleMax = info.m_Max;
-        m->name = info.m_Name;
-        m->unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
-        m->zeroSet = false;
-        m->zeroValue = 0.0;
-        measurements.append(m);
-    }
-    return measurements;
+    m_sensors.BuildNames();
 }
 
 void CSetupWindow::addSensor2ActiveSensorList(int slot, int channel, int port)
 {
-    if (!IsSlot(slot))
-        slot = 0;
-    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
-    const bool writable = sensor.m_InputKind == AdapterInput;
-    CSettings& settings = Settings();
-    auto active = [&](int i) {
-        if (writable)
-            return false;
-        // Beyond the channels the settings keep, the catalogue's choice applies.
-        if (channel < 0 || channel >= CSettings::ChannelCount)
-            return sensor.m_Measurements[i].m_ActiveByDefault;
-        return settings.IsMeasurementActive(channel, i);
-    };
-
-    auto* entry = new CSesnorProperties;
-    entry->m_SensorSlot = slot;
-    entry->m_Port = port;
-    entry->m_Name = sensor.m_Name;
-    entry->m_Channel = channel;
-    entry->m_IsAdapter = writable;
-    // The records belong to the new entry itself, whatever the list held before.
-    entry->SetMeasurements(MeasurementsOf(
-        slot, active, [] { return GetNextGlobalColor(); }, 0));
-
-    CSetupInfo::Locker lock(&m_setup);
-    QList<CSesnorProperties*> list = m_setup.m_SelectedSensorList;
-    list.append(entry);
-    m_setup.SetSelectedSensors(list);
+    m_sensors.Add(slot, channel, port);
 }
 
 void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
 {
-    CSesnorProperties* entry = Entry(channel);
-    if (!entry || !IsSlot(slot))
+    if (!Entry(channel) || !IsSlot(slot))
         return;
-    const CSensorParametersInfo& sensor = Catalogue().m_Sensors[slot];
-    const bool writable = sensor.m_InputKind == AdapterInput;
     // The channel keeps the colour and the pen style its cells show.
-    const QColor shown = m_windows->ColorAtChannel(channel);
-    const int plotStyle = m_windows->PlotStyleAtChannel(channel);
-    QList<CMeasurementSetup*> measurements = MeasurementsOf(
-        slot, [&](int i) { return !writable && sensor.m_Measurements[i].m_ActiveByDefault; },
-        [&] { return shown.isValid() ? shown : GetNextGlobalColor(); }, plotStyle);
-
-    CSetupInfo::Locker lock(&m_setup);
-    entry->m_SensorSlot = slot;
-    entry->m_Name = sensor.m_Name;
-    entry->m_Channel = channel;
-    entry->SetMeasurements(measurements);
+    m_sensors.Replace(slot, channel, m_windows->ColorAtChannel(channel), m_windows->PlotStyleAtChannel(channel));
 }
 
 void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
@@ -387,7 +303,7 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
             listed = m_setup.m_SelectedSensorList.size();
         }
         // The next reply builds the manual list from what it reports.
-        m_manualReportValid = false;
+        m_manualReport.Forget();
         m_awaitingFirstStatus = false;
         for (int channel = listed; channel < ManualChannels; ++channel)
             addSensor2ActiveSensorList(0, channel, -1);

@@ -7,6 +7,7 @@
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"
 #include "shell/NotesWindow.h"
+#include "shell/SeriesTree.h"
 #include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
 
@@ -132,18 +133,6 @@ void CHistoryWindow::Clean()
 
 // ---------------------------------------------------------------- rows
 
-QPixmap CHistoryWindow::IconOf(const CDataBranch& series)
-{
-    // Rows of one sensor share one picture.
-    const QPair<int, int> id(series.m_Kind, series.m_SensorId);
-    auto found = m_Icons.constFind(id);
-    if (found != m_Icons.constEnd())
-        return found.value();
-    const CSensorInfo* catalogue = Catalogue();
-    const QPixmap icon = catalogue ? GetSensorIcon(*catalogue, series.m_Kind, series.m_SensorId) : QPixmap();
-    m_Icons.insert(id, icon);
-    return icon;
-}
 
 QString CHistoryWindow::RunNameOf(int parentKey) const
 {
@@ -169,7 +158,7 @@ void CHistoryWindow::FillSeriesLook(HistoryTreeItem& node, const CDataBranch& se
     if (!series.m_Unit.isEmpty())
         look.caption += QStringLiteral(" (") + series.m_Unit + QLatin1Char(')');
     look.folderName = runName;
-    look.icon = IconOf(series);
+    look.icon = m_icons.Of(series, Catalogue());
 }
 
 QModelIndex CHistoryWindow::insertFolder(int folderKey, bool deleteEnabled)
@@ -493,26 +482,6 @@ QString CHistoryWindow::ShownCaption(const QModelIndex& row) const
     return m_pDelegate->ShownCaption(*m_pModel->item(row), rect);
 }
 
-void CHistoryWindow::AppendBranchList(int key, QStringList& list) const
-{
-    const CDataManager* store = DataStore();
-    QVector<int> pending {key};
-    QSet<int> listed;
-    while (!pending.isEmpty()) {
-        const int k = pending.takeLast();
-        // A series met again below itself (a damaged file) ends the list there.
-        if (listed.contains(k))
-            continue;
-        listed.insert(k);
-        list << QString::number(k);
-        const CDataBranch* series = store ? store->GetDataBranch(k) : nullptr;
-        if (!series)
-            continue;
-        const QVector<int> children = series->m_ChildKeys.GetRange(0);
-        for (int i = children.size() - 1; i >= 0; --i)
-            pending.append(children.at(i));
-    }
-}
 
 QString CHistoryWindow::DragText(const QModelIndex& row) const
 {
@@ -526,10 +495,10 @@ QString CHistoryWindow::DragText(const QModelIndex& row) const
         const CDataManager* store = DataStore();
         if (const CDataFolder* run = store ? store->GetDataFolder(key) : nullptr)
             for (int series : run->m_BranchKeys.GetRange(0))
-                AppendBranchList(series, list);
+                AppendSeriesTree(DataStore(), series, list);
     } else {
         list << node->look.folderName;
-        AppendBranchList(key, list);
+        AppendSeriesTree(DataStore(), key, list);
     }
     return list.join(QLatin1Char(','));
 }
@@ -624,12 +593,12 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
         return;
     if (CDataManager* store = DataStore()) {
         if (!run) {
-            DeleteBranch(key);
+            DeleteSeriesTree(*store, Signals(), key);
         } else if (const CDataFolder* folder = store->GetDataFolder(key)) {
             // The keys as they are now: each deletion takes its key out of the
             // run's list, and a key naming no series is not deleted.
             for (int series : folder->m_BranchKeys.GetRange(0))
-                DeleteBranch(series);
+                DeleteSeriesTree(*store, Signals(), series);
             store->DeleteDataFolder(key);
         }
     }
@@ -642,56 +611,3 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
         Signals().SignalHasNewDataToSave();
 }
 
-void CHistoryWindow::DeleteBranch(int key)
-{
-    CDataManager* store = DataStore();
-    if (!store)
-        return;
-    CPradovalSignals& hub = Signals();
-    // Deepest first, the children of a series from the last to the first, with
-    // an explicit stack: a long chain of computed series cannot exhaust the
-    // call stack, and a series already on the way down (child lists that go
-    // round in a circle, from a damaged file) is not entered again.
-    struct Level {
-        int key;
-        QVector<int> children;
-        int next; // counts down to 0
-    };
-    QVector<Level> stack;
-    QSet<int> entered;
-    auto enter = [&](int k) {
-        const CDataBranch* series = store->GetDataBranch(k);
-        if (!series || entered.contains(k))
-            return;
-        entered.insert(k);
-        QVector<int> children = series->m_ChildKeys.GetRange(0);
-        const int count = children.size();
-        stack.append(Level {k, std::move(children), count});
-    };
-    enter(key);
-    while (!stack.isEmpty()) {
-        Level& level = stack.last();
-        if (level.next > 0) {
-            const int child = level.children.at(--level.next);
-            enter(child);
-            continue;
-        }
-        const int k = level.key;
-        stack.removeLast();
-        CDataBranch* series = store->GetDataBranch(k);
-        // Gone already when it was also computed from a series deleted before.
-        if (!series)
-            continue;
-        // The store deletes whatever still lies below the series with it: only
-        // a series above it on the way down (a circle) is left there by now.
-        QList<int> below;
-        store->GetAllBranchChildren(series, below);
-        for (int other : qAsConst(below))
-            if (other != k && store->GetDataBranch(other))
-                emit hub.dataKeyIsDeleted(other);
-        // On the GUI thread: the graph and table windows let go of each series
-        // before the store frees it.
-        emit hub.dataKeyIsDeleted(k);
-        store->DeleteDataBranch(k);
-    }
-}

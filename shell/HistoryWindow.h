@@ -9,6 +9,7 @@
 // in workspace files: after a file is opened the tree is rebuilt from the store.
 #pragma once
 
+#include "shell/SeriesTree.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowViews.h"
 
@@ -131,17 +132,10 @@ private:
     // Fills a series row's look: caption, icon, and the run it belongs to.
     void FillSeriesLook(HistoryTreeItem& node, const CDataBranch& series, const QString& runName);
     QString RunNameOf(int parentKey) const;
-    QPixmap IconOf(const CDataBranch& series);
     // A press, release or move on the viewport; true when a row took it.
     bool RowMouseEvent(QMouseEvent* event);
     void StartDrag(const QModelIndex& row);
     bool Confirm(const QString& title, const QString& text);
-    // Deletes a series and every series computed from it from the store, the
-    // deepest and last first, each announced on the hub (dataKeyIsDeleted)
-    // just before it goes, so graph and table windows let go of it first.
-    void DeleteBranch(int key);
-    // Appends key and the keys computed from it, depth first.
-    void AppendBranchList(int key, QStringList& list) const;
     void Repaint();
     // Closes every row but row (none when invalid), which it opens.
     void OpenOnly(const QModelIndex& row);
@@ -149,7 +143,7 @@ private:
     Ui::CHistoryWindow* m_ui;
     CHistoryRowDelegate* m_pDelegate;
     QPersistentModelIndex m_PressedDelete; // the row whose delete button is held down
-    QHash<QPair<int, int>, QPixmap> m_Icons; // by kind and sensor id
+    CSeriesIcons m_icons;
     QSet<QPersistentModelIndex> m_OpenRows; // the rows the view shows open
     QWidget* m_pForm;
     bool m_bInitialised = false;

@@ -9,14 +9,13 @@
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
+#include "video/VideoAnalysisFiles.h"
 #include "video/VideoAnalysisPlayer.h"
 #include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
-#include "video/VideoTracking.h"
 
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -27,8 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
-#include <QStandardPaths>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -44,9 +41,12 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Prompts(parts.prompts)
     , m_Files(parts.files)
     , m_Timings(parts.timings)
-    , m_trackingRun(parts.data)
 {
-    m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    CVideoTrackingOutlets outlets;
+    outlets.showPicture = [this](const QImage& picture, qint64 index) { ShowTrackedPicture(picture, index); };
+    outlets.newSamples = [this] { emit WindowsManager().Hub().LoggerNewDataArrived(); };
+    outlets.videoEnded = [this] { OnStartTrack(); };
+    m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, std::move(outlets));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
     setWindowTitle(tr("Video"));
@@ -56,7 +56,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
 CVideoAnlysisWindow::~CVideoAnlysisWindow()
 {
     // The worker is stopped before the window it reports to is half gone.
-    delete m_pTrackingWorker;
+    m_tracking.reset();
     if (m_pMediaPlayer) {
         m_pMediaPlayer->disconnect(this);
         delete m_pMediaPlayer;
@@ -88,9 +88,6 @@ void CVideoAnlysisWindow::initWindow()
     m_pVideoLabel->setAutoFillBackground(true);
 
     InitToolBar();
-    m_isTracking = false;
-    m_trackMode = 0;
-    m_axisVisible = true;
 
     m_windowNumber = videoWindowsCounter++;
     ++currentVideoWindowsCounter;
@@ -98,7 +95,6 @@ void CVideoAnlysisWindow::initWindow()
     m_pPlayerSurface = new CVideoSurface_Player();
     m_pMediaPlayer = new QMediaPlayer(this);
     m_pMediaPlayer->setVideoOutput(m_pPlayerSurface);
-    connect(m_pMediaPlayer, &QMediaPlayer::positionChanged, this, &CVideoAnlysisWindow::mediaPlayerPositionChanged);
     connect(m_pMediaPlayer, &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
     connect(m_pMediaPlayer, &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
     connect(m_pPlayerSurface, &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
@@ -106,22 +102,12 @@ void CVideoAnlysisWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
 
-    m_axisAngle = 0;
-    m_axisOrigin[0] = 30;
-    m_axisOrigin[1] = 400;
-    m_editMode = EditNone;
-
     m_pButtonsTimer = new QTimer(this);
     connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
     m_pButtonsTimer->start(ButtonsPeriodMs);
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
-    m_pTrackingRefresh = new QTimer(this);
-    m_pTrackingRefresh->setSingleShot(true);
-    m_pTrackingRefresh->setInterval(TrackingRefreshMs);
-    connect(m_pTrackingRefresh, &QTimer::timeout, this, &CVideoAnlysisWindow::TakeTrackedFrames);
 
-    m_objectSelected = false;
     m_stepPending = false;
     m_seekPending = false;
     m_loggerRunning = false;
@@ -150,26 +136,15 @@ void CVideoAnlysisWindow::InitToolBar()
 
 void CVideoAnlysisWindow::OnOpenVideo()
 {
-    QString folder = QDir::homePath();
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) {
-        QDir dir(documents.first());
-        const QString videos = s_pv4Folder + QLatin1Char('/') + s_pv4VideoFolder;
-        if (!dir.cd(videos) && dir.mkpath(videos))
-            dir.cd(videos);
-        folder = dir.path();
-    }
-    const QString file = m_Prompts.OpenFileName(
-        this, tr("Open Video File"), folder, tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
+    const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), VideoOpeningFolder(),
+        tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
     if (file.isEmpty())
         return;
-    for (QChar c : {QLatin1Char('#'), QLatin1Char('%'), QLatin1Char('^'), QLatin1Char('`')}) {
-        if (file.contains(c)) {
-            m_Prompts.Information(this, QStringLiteral("Video"),
-                tr("The name of the file you are trying to open includes illegal characters. Please rename file "
-                   "and try again."));
-            return;
-        }
+    if (!VideoPathOpens(file)) {
+        m_Prompts.Information(this, QStringLiteral("Video"),
+            tr("The name of the file you are trying to open includes illegal characters. Please rename file "
+               "and try again."));
+        return;
     }
     m_videoFilePath = file;
     qint64 frames = 100;
@@ -203,17 +178,11 @@ bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
 void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double fps)
 {
     m_pMediaPlayer->setMedia(QUrl::fromLocalFile(file));
-    m_videoOpened = true;
-    m_durationMs = m_pMediaPlayer->duration();
-    m_framesPerSecond = fps;
-    m_frameCount = frames;
-    m_positionMs = 0;
+    m_timeline.Open(frames, fps, m_pMediaPlayer->duration());
     m_pPlayerSurface->frameIndex = 0;
-    m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
-    m_objectSelected = false;
-    m_objectTemplate = QImage();
+    m_axis.ClearObject();
     if (!m_keepAnalysisOnOpen)
-        m_trackingRun.SetTrail({});
+        m_tracking->Run().SetTrail({});
     // The first picture is frame 0 of the file. The player plays silently
     // only until it has shown that it can (its first frame), and its
     // pictures are not shown meanwhile: it may run on for a while after it
@@ -231,7 +200,6 @@ void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double f
 void CVideoAnlysisWindow::onCheckVideoAvailable()
 {
     m_pVideoCheckTimer->stop();
-    m_videoOpened = false;
     if (m_pMediaPlayer->isVideoAvailable() && m_pMediaPlayer->duration() != 0)
         return;
     const int error = int(m_pMediaPlayer->error());
@@ -255,13 +223,11 @@ void CVideoAnlysisWindow::OnPlayVideo()
     }
     if (!m_pMediaPlayer->isVideoAvailable())
         return;
-    m_lastPlaybackFrame = 0;
     if (m_videoRunKey >= 0) {
         if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
             run->InitVideoPlayback();
         hub.SignalVideoPlaybackStart(m_videoRunKey);
     }
-    m_positionMs = 0;
     m_pMediaPlayer->setPosition(0);
     m_pMediaPlayer->play();
     m_playerPhase = PhasePlaying;
@@ -288,7 +254,7 @@ void CVideoAnlysisWindow::OnNextFrame()
 
 bool CVideoAnlysisWindow::ShowFrame(qint64 index)
 {
-    if (m_frameCount > 0 && index >= m_frameCount)
+    if (!m_timeline.Holds(index))
         return false;
     cv::Mat frame;
     if (!m_frameReader.Read(index, &frame))
@@ -298,8 +264,6 @@ bool CVideoAnlysisWindow::ShowFrame(qint64 index)
         return false;
     m_currentFrame = picture;
     m_pPlayerSurface->frameIndex = index;
-    if (m_framesPerSecond > 0)
-        m_positionMs = qint64(double(index) * 1000.0 / m_framesPerSecond);
     SetSliderPosByFrame(index);
     ShowClock(index);
     updateVideoDisplay();
@@ -308,12 +272,7 @@ bool CVideoAnlysisWindow::ShowFrame(qint64 index)
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    // The frame's own time: its index over the frame rate.
-    const double ms = m_framesPerSecond > 0 ? double(frame) * 1000.0 / m_framesPerSecond
-        : m_frameCount > 0                  ? double(frame) / m_frameCount * m_durationMs
-                                            : 0.0;
-    m_controls->timeLabel->setText(
-        QTime(0, 0).addMSecs(int(qBound(0.0, ms, double(INT_MAX)))).toString(QStringLiteral("hh:mm:ss")));
+    m_controls->timeLabel->setText(m_timeline.ClockText(frame));
 }
 
 void CVideoAnlysisWindow::SeekTo(qint64 ms)
@@ -327,28 +286,25 @@ void CVideoAnlysisWindow::SeekTo(qint64 ms)
 
 void CVideoAnlysisWindow::AdvanceFrame()
 {
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    if (m_frameCount <= 0 || n + 1 >= m_frameCount)
-        return;
-    ShowFrame(n + 1);
+    const qint64 next = m_timeline.StepForward(m_pPlayerSurface->frameIndex);
+    if (next >= 0)
+        ShowFrame(next);
 }
 
 void CVideoAnlysisWindow::BackFrame()
 {
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    if (m_frameCount <= 0 || n - 2 < 0)
-        return;
-    ShowFrame(n - 2);
+    const qint64 back = m_timeline.StepBack(m_pPlayerSurface->frameIndex);
+    if (back >= 0)
+        ShowFrame(back);
 }
 
 void CVideoAnlysisWindow::OnSliderChanged()
 {
     // An automatic tracking moves through the frames by itself.
-    if (m_durationMs <= 0 || m_frameCount <= 0 || m_pTrackingWorker)
+    if (!m_timeline.Seekable() || m_tracking->WorkerBusy())
         return;
-    const double f = double(m_controls->positionSlider->value()) / SliderRange;
-    // The slider's end is the last frame, not one past it.
-    const qint64 target = qMin(qint64(f * m_frameCount), m_frameCount - 1);
+    const int value = m_controls->positionSlider->value();
+    const qint64 target = m_timeline.FrameAtSlider(value);
     if (target == m_pPlayerSurface->frameIndex)
         return;
     if (m_playerPhase != PhasePlaying) {
@@ -356,34 +312,21 @@ void CVideoAnlysisWindow::OnSliderChanged()
         return;
     }
     m_stepPending = true;
-    SeekTo(qint64(f * m_durationMs));
+    SeekTo(m_timeline.MsAtSlider(value));
     m_pPlayerSurface->frameIndex = target;
     m_seekPending = true;
-    if (m_videoRunKey >= 0) {
-        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
-            run->InitVideoPlayback();
-        m_lastPlaybackFrame = int(target);
-    }
+    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+        run->InitVideoPlayback();
 }
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    // One frame or none: the slider stays at the start.
-    if (m_frameCount <= 1) {
-        m_controls->positionSlider->setValue(0);
-        return;
-    }
-    m_controls->positionSlider->setValue(int(double(frame) / (m_frameCount - 1) * SliderRange));
-}
-
-void CVideoAnlysisWindow::mediaPlayerPositionChanged(qint64 position)
-{
-    m_positionMs = position;
+    m_controls->positionSlider->setValue(m_timeline.SliderValue(frame));
 }
 
 void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
 {
-    m_durationMs = duration;
+    m_timeline.SetDuration(duration);
     m_pPlayerSurface->setDuration(duration);
 }
 
@@ -415,7 +358,6 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
         // could not be read so shows the player's first picture.
         if (m_currentFrame.isNull()) {
             m_currentFrame = image.copy();
-            m_positionMs = 0;
             m_pPlayerSurface->frameIndex = 0;
             FitWindowToMovie();
             updateVideoDisplay();
@@ -437,13 +379,9 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
         return;
     m_currentFrame = image.copy();
     updateVideoDisplay();
-    if (m_videoRunKey >= 0) {
-        m_lastPlaybackFrame = int(frameIndex);
-        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
-            WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(m_lastPlaybackFrame));
-    }
+    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+        WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(int(frameIndex)));
     ++m_pPlayerSurface->frameIndex;
-    m_positionMs = qMax<qint64>(0, m_pMediaPlayer->position());
     if (!m_seekPending)
         SetSliderPosByFrame(frameIndex);
     m_stepPending = false;
@@ -458,17 +396,11 @@ void CVideoAnlysisWindow::updateVideoDisplay()
         return;
     QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (m_axisVisible)
-        DrawAxis(&picture);
-    if (m_isTracking)
-        DrawTracking(&picture);
-    DrawTrackingTrail(&picture);
-    if (m_objectRect.isValid() && m_mouseAction == 3)
-        DrawObjectSelection(&picture);
-    if (m_objectSelected && !m_objectTemplate.isNull()) {
-        QPainter p(&picture);
-        p.drawImage(0, 0, m_objectTemplate);
-    }
+    const QSize frame = m_currentFrame.size();
+    m_axis.DrawAxis(&picture, frame);
+    m_tracking->DrawMarks(&picture, frame);
+    m_tracking->DrawTrail(&picture, frame);
+    m_axis.DrawObject(&picture, m_pVideoLabel->pos());
     m_pVideoLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
@@ -486,7 +418,7 @@ QPoint CVideoAnlysisWindow::VideoViewPointToView(QPoint p) const
 
 QPointF CVideoAnlysisWindow::PointToAxisPoint(QPointF p) const
 {
-    return ::PointToAxisPoint(p, AxisOrigin(), m_axisAngle);
+    return ::PointToAxisPoint(p, m_axis.Origin(), m_axis.Angle());
 }
 
 QPoint CVideoAnlysisWindow::PictureToWindow(QPoint p) const
@@ -506,82 +438,9 @@ QRect CVideoAnlysisWindow::VideoArea() const
     return QRect(QPoint(m.left(), m.top()), QPoint(width() - 1 - m.right(), height() - 82));
 }
 
-void CVideoAnlysisWindow::DrawAxis(QImage* image)
-{
-    QPainter p(image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::yellow, 1));
-    p.setBrush(QBrush(Qt::yellow, Qt::NoBrush));
-    const QPoint origin = AxisOrigin();
-    const QPoint v = PointToVideoView(origin);
-    const int w = qMax(1, m_currentFrame.width());
-    const int h = qMax(1, m_currentFrame.height());
-    // The Y axis leans with the X axis: at the top edge it is off by Oy x tan.
-    const float t = std::tan(float(m_axisAngle * VideoPi / 180.0));
-    p.drawLine(QPoint(int((origin.x() - int(origin.y() * t)) * double(image->width()) / w), 0), v);
-    p.drawLine(v, QPoint(image->width(), int(AxisLineY(w, origin, m_axisAngle) * double(image->height()) / h)));
-    QFont font(QStringLiteral("Helvetica"), 9, 75);
-    p.setFont(font);
-    p.drawText(QPoint(v.x(), v.y() + 13), QStringLiteral("(0,0), ") + Double2String(m_axisAngle, 1) + QChar(0x00B0));
-}
-
-void CVideoAnlysisWindow::DrawTracking(QImage* image)
-{
-    QPainter p(image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 220, 0, 255), 2));
-    const int ow = m_objectRect.width();
-    const int oh = m_objectRect.height();
-    const QPoint tl = PointToVideoView(m_matchPosition);
-    const QPoint br = PointToVideoView(m_matchPosition + QPoint(ow, oh));
-    QPoint c = m_matchPosition;
-    if (m_trackMode == 0) {
-        if (!m_objectFound)
-            return;
-        p.drawRect(QRect(tl, QPoint(br.x() - 1, br.y() - 1)));
-        c += QPoint(ow / 2, oh / 2);
-    }
-    const QPoint cv = PointToVideoView(c);
-    p.drawLine(cv.x() - 5, cv.y(), cv.x() + 5, cv.y());
-    p.drawLine(cv.x(), cv.y() - 5, cv.x(), cv.y() + 5);
-    p.setFont(QFont(QStringLiteral("Helvetica"), 9, 75));
-    const QString text = QStringLiteral("(") + Double2String(m_trackedPoint.x(), 0) + QStringLiteral(",")
-        + Double2String(m_trackedPoint.y(), 0) + QStringLiteral(")");
-    p.drawText(m_trackMode == 0 ? QPoint(br.x(), br.y() + 13) : QPoint(cv.x() + 5, cv.y() + 13), text);
-}
-
-void CVideoAnlysisWindow::DrawObjectSelection(QImage* image)
-{
-    // While it is dragged the rectangle is in window coordinates.
-    QPainter p(image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::red, 1));
-    p.drawRect(m_objectRect.translated(-m_pVideoLabel->pos()));
-}
-
-void CVideoAnlysisWindow::DrawTrackingTrail(QImage* image)
-{
-    if (m_trackingRun.Trail().isEmpty())
-        return;
-    QPainter p(image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 220, 0, 255), 2));
-    for (const QPoint& point : m_trackingRun.Trail()) {
-        const QPoint v = PointToVideoView(point);
-        p.drawEllipse(QRect(QPoint(v.x() - 1, v.y() - 1), QPoint(v.x(), v.y())));
-    }
-}
-
 void CVideoAnlysisWindow::AdjustCursor(QPoint pos)
 {
-    const QPoint p = ToVideo(pos);
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (m_editMode == EditObject)
-        shape = Qt::CrossCursor;
-    else if (!m_isTracking && AtAxisOrigin(p, AxisOrigin()))
-        shape = Qt::SizeAllCursor;
-    else if (!m_isTracking && NearAxisLine(p, AxisOrigin(), m_axisAngle))
-        shape = Qt::OpenHandCursor;
+    const Qt::CursorShape shape = m_axis.CursorAt(ToVideo(pos), m_tracking->Running());
     setCursor(shape);
     m_pVideoLabel->setCursor(shape);
 }
@@ -596,26 +455,21 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
     if (!VideoArea().contains(pos))
         return;
     const QPoint p = ToVideo(pos);
-    if (m_editMode == EditObject) {
-        m_mouseAction = 3;
-        m_pressPos = m_lastMousePos = pos;
-        m_objectRect = QRect(pos, pos);
-        if (!m_isTracking)
-            return;
-    } else if (!m_isTracking) {
-        if (AtAxisOrigin(p, AxisOrigin()))
-            m_mouseAction = 1;
-        else if (NearAxisLine(p, AxisOrigin(), m_axisAngle))
-            m_mouseAction = 2;
-        else
-            return;
-        m_pressPos = m_lastMousePos = pos;
+    if (m_axis.PressAt(pos, p, m_tracking->Running()) == CVideoAxisEditor::Press::AxisDrag) {
         notifyHasNewDataToSave();
         return;
     }
+    if (!m_tracking->Running())
+        return;
     // A click during a manual tracking is the object's place in this frame.
-    if (m_trackMode == 1)
-        AddManualTrackingPoint(p);
+    if (m_tracking->Mode() == CVideoTrackingSession::Manual) {
+        // The sample of the frame shown, whichever frame the user went to.
+        const qint64 n = m_pPlayerSurface->frameIndex;
+        m_tracking->AddManualPoint(p, n);
+        // A click on the last frame ends the tracking; any other shows the next frame.
+        if (n + 1 >= m_timeline.FrameCount() || !ShowFrame(n + 1))
+            OnStartTrack();
+    }
 }
 
 void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
@@ -627,60 +481,18 @@ void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
         CPradovalWindow::mouseMoveEvent(event);
         return;
     }
-    switch (m_mouseAction) {
-    case 1:
-        if (pos != m_lastMousePos) {
-            const QPoint origin = ToVideo(pos);
-            m_axisOrigin[0] = origin.x();
-            m_axisOrigin[1] = origin.y();
-            m_lastMousePos = pos;
-            updateVideoDisplay();
-        }
-        break;
-    case 2: {
-        const QPoint p = ToVideo(pos);
-        if (p != m_lastMousePos) {
-            m_axisAngle = AxisAngleTowards(p, AxisOrigin(), m_axisAngle);
-            m_lastMousePos = p;
-            updateVideoDisplay();
-        }
-        break;
-    }
-    case 3:
-        if (pos != m_lastMousePos) {
-            // The moving corner runs ahead of the pointer by its last step.
-            const QPoint c = pos + (pos - m_lastMousePos);
-            m_objectRect = QRect(QPoint(qMin(m_pressPos.x(), c.x()), qMin(m_pressPos.y(), c.y())),
-                QPoint(qMax(m_pressPos.x(), c.x()), qMax(m_pressPos.y(), c.y())));
-            m_lastMousePos = pos;
-            updateVideoDisplay();
-        }
-        break;
-    default:
-        break;
-    }
+    if (m_axis.MoveTo(pos, ToVideo(pos)))
+        updateVideoDisplay();
 }
 
 void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     CPradovalWindow::mouseReleaseEvent(event);
     event->accept();
-    if (m_mouseAction == 3) {
-        const QRect inVideo(ToVideo(m_objectRect.topLeft()), ToVideo(m_objectRect.bottomRight()));
-        m_objectRect = inVideo;
-        const QRect cut = inVideo.intersected(m_currentFrame.rect());
-        // A click without a drag selects nothing: a template needs 2 x 2 pixels.
-        if (!m_currentFrame.isNull() && cut.width() >= 2 && cut.height() >= 2) {
-            m_objectRect = cut;
-            m_objectTemplate = m_currentFrame.copy(cut);
-            m_objectSelected = true;
-        }
-        m_mouseAction = 0;
+    if (m_axis.Release([this](QPoint windowPos) { return ToVideo(windowPos); }, m_currentFrame)) {
         updateVideoDisplay();
         repaint();
-        return;
     }
-    m_mouseAction = 0;
 }
 
 void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -692,161 +504,70 @@ void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVideoAnlysisWindow::OnStartTrack()
 {
-    m_editMode = EditNone;
-    if (m_isTracking) {
-        StopTrackingWorker();
-        StopTracking();
+    m_axis.PutDownTool();
+    CPradovalSignals& hub = WindowsManager().Hub();
+    if (m_tracking->Running()) {
+        m_tracking->Stop();
+        m_pMediaPlayer->stop();
+        hub.SignalVideoAnalysisStop();
         m_controls->ShowTracking(false);
         return;
     }
-    if (!m_pMediaPlayer->isVideoAvailable() || (m_trackMode == 0 && !m_objectSelected))
+    const bool automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;
+    if (!m_pMediaPlayer->isVideoAvailable() || (automatic && !m_axis.ObjectSelected()))
         return;
     if (m_playerPhase == PhasePlaying)
         OnPlayVideo(); // stops: the tracking reads the frames itself
-    m_isTracking = true;
-    m_matchPosition = QPoint(-1000, -1000);
-    m_objectFound = false;
     m_controls->ShowTracking(true);
-    InitTrackingData();
-    WindowsManager().Hub().SignalVideoAnalysisStart(m_trackingRun.FolderKey());
-    if (m_trackMode == 1) {
+    m_tracking->Begin(m_timeline.FramesPerSecond());
+    // The history shows the new run.
+    emit hub.runSeriesChanged(m_tracking->Run().FolderKey());
+    hub.SignalVideoAnalysisStart(m_tracking->Run().FolderKey());
+    if (!automatic) {
         // The first frame waits for the first click.
         ShowFrame(0);
         return;
     }
-    m_pTrackingWorker = new CVideoTrackingWorker(m_videoFilePath, m_objectTemplate, this);
-    // Results that wait are taken at the next refresh, together with those
-    // that arrive meanwhile.
-    connect(
-        m_pTrackingWorker, &CVideoTrackingWorker::resultsWaiting, m_pTrackingRefresh,
-        [this] {
-            if (!m_pTrackingRefresh->isActive())
-                m_pTrackingRefresh->start();
-        },
-        Qt::QueuedConnection);
-    m_pTrackingWorker->start();
+    m_tracking->StartWorker(m_videoFilePath, m_axis.ObjectTemplate());
 }
 
-void CVideoAnlysisWindow::StopTrackingWorker()
+void CVideoAnlysisWindow::ShowTrackedPicture(const QImage& picture, qint64 index)
 {
-    if (!m_pTrackingWorker)
-        return;
-    CVideoTrackingWorker* worker = m_pTrackingWorker;
-    m_pTrackingRefresh->stop();
-    worker->Cancel();
-    worker->wait();
-    // What it found before it stopped is kept.
-    ApplyTrackedFrames(worker->TakeResults());
-    m_pTrackingWorker = nullptr;
-    delete worker;
-}
-
-void CVideoAnlysisWindow::TakeTrackedFrames()
-{
-    if (!m_pTrackingWorker)
-        return;
-    const CTrackingBatch batch = m_pTrackingWorker->TakeResults();
-    ApplyTrackedFrames(batch);
-    if (batch.finished && m_isTracking)
-        OnStartTrack(); // the end of the video ends the tracking
-}
-
-void CVideoAnlysisWindow::ApplyTrackedFrames(const CTrackingBatch& batch)
-{
-    const QPoint half(m_objectRect.width() / 2, m_objectRect.height() / 2);
-    auto take = [&](const CTrackedFrame& frame) {
-        m_objectFound = frame.found;
-        if (frame.found) {
-            m_matchPosition = frame.topLeft;
-            m_trackedPoint = PointToAxisPoint(frame.topLeft + half);
-        }
-    };
-    for (const CTrackedFrame& frame : batch.frames) {
-        take(frame);
-        m_trackingRun.SetNextX(double(frame.index));
-        AddTrackingData();
-    }
-    if (!batch.picture.isNull()) {
-        m_currentFrame = batch.picture;
-        m_pPlayerSurface->frameIndex = batch.pictureIndex;
-        // The marks drawn are those of the frame shown.
-        for (const CTrackedFrame& frame : batch.frames)
-            if (frame.index == batch.pictureIndex)
-                take(frame);
-        SetSliderPosByFrame(batch.pictureIndex);
-        ShowClock(batch.pictureIndex);
-        updateVideoDisplay();
-    }
-    // One notice for the batch: the views redraw what is new.
-    if (!batch.frames.isEmpty())
-        emit WindowsManager().Hub().LoggerNewDataArrived();
-}
-
-void CVideoAnlysisWindow::InitTrackingData()
-{
-    m_trackingRun.Begin(m_framesPerSecond);
-    // The history shows the new run.
-    emit WindowsManager().Hub().runSeriesChanged(m_trackingRun.FolderKey());
-}
-
-void CVideoAnlysisWindow::AddTrackingData()
-{
-    // A frame without the object keeps its place in the series as a missing sample.
-    const bool found = m_trackMode == 1 || m_objectFound;
-    const QPoint trailPoint = m_trackMode == 0
-        ? m_matchPosition + QPoint(m_objectRect.width() / 2, m_objectRect.height() / 2)
-        : m_matchPosition;
-    m_trackingRun.Add(found, m_trackedPoint, trailPoint);
-}
-
-void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
-{
-    // The sample of the frame shown, whichever frame the user went to.
-    const qint64 n = m_pPlayerSurface->frameIndex;
-    m_matchPosition = point;
-    m_trackedPoint = PointToAxisPoint(point);
-    m_trackingRun.SetNextX(double(n));
-    AddTrackingData();
-    emit WindowsManager().Hub().LoggerNewDataArrived();
-    // A click on the last frame ends the tracking; any other shows the next frame.
-    if (n + 1 >= m_frameCount || !ShowFrame(n + 1))
-        OnStartTrack();
+    m_currentFrame = picture;
+    m_pPlayerSurface->frameIndex = index;
+    SetSliderPosByFrame(index);
+    ShowClock(index);
+    updateVideoDisplay();
 }
 
 // ---------------------------------------------------------------- tools
 
 void CVideoAnlysisWindow::OnMoveAxis()
 {
-    m_editMode = m_editMode == EditMoveAxis ? EditNone : EditMoveAxis;
+    m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis);
 }
 
 void CVideoAnlysisWindow::OnSetAxisAngle()
 {
-    m_editMode = m_editMode == EditAxisAngle ? EditNone : EditAxisAngle;
+    m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle);
 }
 
 void CVideoAnlysisWindow::OnSetObject()
 {
-    m_editMode = m_editMode == EditObject ? EditNone : EditObject;
+    m_axis.ToggleMode(CVideoAxisEditor::EditObject);
 }
 
 void CVideoAnlysisWindow::OnToggleAxis()
 {
-    m_axisVisible = !m_axisVisible;
+    m_axis.ToggleVisible();
     updateVideoDisplay();
 }
 
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
-    m_trackMode = m_controls->trackMode->isChecked() ? 0 : 1;
+    m_tracking->SetMode(
+        m_controls->trackMode->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
     m_controls->ShowTrackMode();
-}
-
-void CVideoAnlysisWindow::StopTracking()
-{
-    m_isTracking = false;
-    m_pMediaPlayer->stop();
-    WindowsManager().Hub().SignalVideoAnalysisStop();
 }
 
 void CVideoAnlysisWindow::StartRunning()
@@ -864,12 +585,12 @@ void CVideoAnlysisWindow::UpdateButtons()
     CVideoControlState state;
     state.videoAvailable = m_pMediaPlayer->isVideoAvailable();
     state.playing = m_playerPhase == PhasePlaying;
-    state.tracking = m_isTracking;
-    state.automatic = m_trackMode == 0;
-    state.objectSelected = m_objectSelected;
+    state.tracking = m_tracking->Running();
+    state.automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;
+    state.objectSelected = m_axis.ObjectSelected();
     state.loggerRunning = m_loggerRunning;
-    state.axisVisible = m_axisVisible;
-    state.editMode = m_editMode;
+    state.axisVisible = m_axis.Visible();
+    state.editMode = m_axis.Mode();
     m_controls->Update(state);
 }
 
@@ -923,14 +644,12 @@ void CVideoAnlysisWindow::FitWindowToMovie()
     // A video reopened from a workspace keeps the axis the workspace kept.
     if (m_keepAnalysisOnOpen)
         return;
-    m_axisOrigin[0] = 30;
-    m_axisOrigin[1] = int(0.8 * h);
-    m_axisAngle = 0;
+    m_axis.PlaceFor(h);
 }
 
 void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_isTracking) {
+    if (m_tracking->Running()) {
         event->ignore();
         return;
     }
@@ -940,33 +659,15 @@ void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- opening from runs
 
-CDataFolder* CVideoAnlysisWindow::RunWithVideo(const QString& dragText) const
-{
-    const QStringList parts = dragText.split(QLatin1Char(','));
-    for (int i = 1; i < parts.size(); ++i) {
-        bool isKey = false;
-        const int key = parts.at(i).toInt(&isKey);
-        if (!isKey)
-            continue;
-        const CDataBranch* series = m_Data.GetDataBranch(key);
-        if (!series)
-            continue;
-        CDataFolder* run = m_Data.GetDataFolder(series->m_OwnerKey);
-        if (run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty())
-            return run;
-    }
-    return nullptr;
-}
-
 void CVideoAnlysisWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")) && RunWithVideo(event->mimeData()->text()))
+    if (event->mimeData()->hasFormat(QStringLiteral("text/plain")) && RunWithVideo(m_Data, event->mimeData()->text()))
         event->acceptProposedAction();
 }
 
 void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
 {
-    CDataFolder* run = RunWithVideo(event->mimeData()->text());
+    CDataFolder* run = RunWithVideo(m_Data, event->mimeData()->text());
     if (!run)
         return;
     m_videoRunKey = run->m_Key;
@@ -989,73 +690,18 @@ void CVideoAnlysisWindow::LoadVideoFileSlot()
 
 // ---------------------------------------------------------------- workspace block
 
-QString CVideoAnlysisWindow::AcceptedVideoName(const QString& stored)
-{
-    static const QString refused = QStringLiteral("/\\#%^`:");
-    if (stored.isEmpty() || stored == QLatin1String(".") || stored == QLatin1String("..")
-        || stored.startsWith(QLatin1Char('.')))
-        return QString();
-    for (QChar c : stored)
-        if (refused.contains(c) || c.unicode() < 0x20)
-            return QString();
-    return stored;
-}
-
-namespace {
-
-bool SameFile(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a);
-    const QFileInfo ib(b);
-    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
-        return false;
-    auto hash = [](const QString& path) {
-        QFile file(path);
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        if (!file.open(QIODevice::ReadOnly) || !h.addData(&file))
-            return QByteArray();
-        return h.result();
-    };
-    const QByteArray ha = hash(a);
-    return !ha.isEmpty() && ha == hash(b);
-}
-
-} // namespace
-
-QString CVideoAnlysisWindow::CopyTarget(const QString& workspace) const
-{
-    const QFileInfo info(workspace);
-    QString base = info.completeBaseName();
-    const QString dotSuffix = QLatin1Char('.') + info.suffix();
-    // Only a suffix at the end of the name is dropped.
-    if (!info.suffix().isEmpty() && base.endsWith(dotSuffix))
-        base.chop(dotSuffix.size());
-    if (m_windowNumber > 0)
-        base += QLatin1Char('_') + QString::number(m_windowNumber);
-    const QString suffix = QFileInfo(m_videoFilePath).suffix();
-    const QDir folder = info.absoluteDir();
-    for (int n = 1;; ++n) {
-        const QString name = (n == 1 ? base : base + QLatin1Char('-') + QString::number(n))
-            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-        const QString target = folder.filePath(name);
-        if (!QFileInfo::exists(target) || QFileInfo(target) == QFileInfo(m_videoFilePath)
-            || SameFile(target, m_videoFilePath))
-            return target;
-    }
-}
-
 int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
 {
     CPradovalWindow::saveToFile(stream);
-    QDataStream& out = *stream;
-    if (!m_videoFilePath.isEmpty()) {
+    CVideoAnalysisRecord record;
+    record.hasVideo = !m_videoFilePath.isEmpty();
+    if (record.hasVideo) {
         const QString workspace = m_Files.WorkspaceBeingWritten();
-        QString stored;
         if (!workspace.isEmpty()) {
-            const QString target = CopyTarget(workspace);
+            const QString target = VideoCopyTarget(workspace, m_windowNumber, m_videoFilePath);
             const bool there = QFileInfo::exists(target);
             if (there || QFile::copy(m_videoFilePath, target)) {
-                stored = QFileInfo(target).fileName();
+                record.videoName = QFileInfo(target).fileName();
                 if (!there) {
                     if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
                         run->m_VideoFile = target;
@@ -1066,116 +712,37 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
                     this, tr("Video"), tr("The video could not be copied beside the workspace file: %1").arg(target));
             }
         }
-        out << qint16(TagVideoName) << stored;
-        auto fits = [](int v) { return v >= SHRT_MIN && v <= SHRT_MAX; };
-        if (fits(m_axisOrigin[0]) && fits(m_axisOrigin[1]))
-            out << qint16(TagAxisOrigin) << qint16(m_axisOrigin[0]) << qint16(m_axisOrigin[1]);
-        else
-            out << qint16(TagAxisOriginWide) << qint32(m_axisOrigin[0]) << qint32(m_axisOrigin[1]);
-        out << qint16(TagAxisAngle) << m_axisAngle;
-        out << qint16(TagTrailStart);
-        const QList<QPoint>& trail = m_trackingRun.Trail();
-        if (trail.size() <= SHRT_MAX)
-            out << qint16(TagTrailCount) << qint16(trail.size());
-        else
-            out << qint16(TagTrailCountWide) << qint32(trail.size());
-        for (const QPoint& point : trail) {
-            if (fits(point.x()) && fits(point.y()))
-                out << qint16(TagTrailPoint) << qint16(point.x()) << qint16(point.y());
-            else
-                out << qint16(TagTrailPointWide) << qint32(point.x()) << qint32(point.y());
-        }
-        out << qint16(TagTrailEnd);
-        out << qint16(TagRunKey) << qint32(m_videoRunKey);
+        record.axisOrigin = m_axis.Origin();
+        record.axisAngle = m_axis.Angle();
+        record.trail = m_tracking->Run().Trail();
+        record.runKey = m_videoRunKey;
     }
-    out << qint16(TagAnalysisEnd);
+    WriteVideoAnalysisRecord(*stream, record);
     return LoadOk;
 }
 
 int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
 {
-    QDataStream& in = *stream;
-    auto failed = [&] { return in.status() != QDataStream::Ok; };
-    QString stored;
-    bool named = false;
-    QList<QPoint> trail;
-    qint16 tag = 0;
-    while (tag != TagAnalysisEnd) {
-        if (!ReadRecordTag(stream, &tag))
-            return LoadCutShort;
-        switch (tag) {
-        case TagGeometryStart:
-            CPradovalWindow::loadFromFile(stream);
-            break;
-        case TagVideoName:
-            ReadRecordText(stream, &stored);
-            named = true;
-            break;
-        case TagAxisOrigin: {
-            qint16 x = 0, y = 0;
-            in >> x >> y;
-            m_axisOrigin[0] = x;
-            m_axisOrigin[1] = y;
-            break;
-        }
-        case TagAxisOriginWide: {
-            qint32 x = 0, y = 0;
-            in >> x >> y;
-            m_axisOrigin[0] = x;
-            m_axisOrigin[1] = y;
-            break;
-        }
-        case TagAxisAngle: {
-            double angle = 0;
-            in >> angle;
-            if (std::isfinite(angle))
-                m_axisAngle = qBound(MinAxisAngle, angle, MaxAxisAngle);
-            break;
-        }
-        case TagTrailStart:
-            trail.clear();
-            break;
-        case TagTrailCount: {
-            qint16 count = 0;
-            in >> count; // the points themselves say how many there are
-            break;
-        }
-        case TagTrailCountWide: {
-            qint32 count = 0;
-            in >> count;
-            break;
-        }
-        case TagTrailPoint: {
-            qint16 x = 0, y = 0;
-            in >> x >> y;
-            trail.append(QPoint(x, y));
-            break;
-        }
-        case TagTrailPointWide: {
-            qint32 x = 0, y = 0;
-            in >> x >> y;
-            trail.append(QPoint(x, y));
-            break;
-        }
-        case TagRunKey: {
-            qint32 key = -1;
-            in >> key;
-            m_videoRunKey = key;
-            break;
-        }
-        default:
-            break;
-        }
-        if (failed())
-            return LoadCutShort;
+    CVideoAnalysisRecord record;
+    record.axisOrigin = m_axis.Origin();
+    record.axisAngle = m_axis.Angle();
+    record.runKey = m_videoRunKey;
+    if (!ReadVideoAnalysisRecord(*stream, &record, [&] { CPradovalWindow::loadFromFile(stream); })) {
+        // What was read before the stream ended stays, as it always has.
+        m_axis.SetAxis(record.axisOrigin, record.axisAngle);
+        m_videoRunKey = record.runKey;
+        return LoadCutShort;
     }
-    m_trackingRun.SetTrail(trail);
+    m_axis.SetAxis(record.axisOrigin, record.axisAngle);
+    m_videoRunKey = record.runKey;
+    m_tracking->Run().SetTrail(record.trail);
+    const QString stored = record.videoName;
     const QString name = AcceptedVideoName(stored);
     const QString workspace = m_Files.WorkspaceBeingRead();
-    if (named && !name.isEmpty() && !workspace.isEmpty()) {
+    if (record.hasVideo && !name.isEmpty() && !workspace.isEmpty()) {
         m_pendingVideoPath = QFileInfo(workspace).absoluteDir().filePath(name);
         QTimer::singleShot(m_Timings.reopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
-    } else if (named && !stored.isEmpty()) {
+    } else if (record.hasVideo && !stored.isEmpty()) {
         m_Prompts.Warning(this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(stored));
     }
     return LoadOk;

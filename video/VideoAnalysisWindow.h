@@ -1,8 +1,10 @@
 #pragma once
 
 #include "video/VideoAnalysisControls.h"
+#include "video/VideoAxisEditor.h"
 #include "video/VideoFrameReader.h"
-#include "video/VideoTrackingRun.h"
+#include "video/VideoTimeline.h"
+#include "video/VideoTrackingSession.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
 
@@ -19,8 +21,6 @@ class CDataManager;
 class CPromptService;
 class CVideoImageLabel;
 class CVideoSurface_Player;
-class CVideoTrackingWorker;
-struct CTrackingBatch;
 class QTimer;
 
 // The delays of a video-analysis window, in milliseconds; tests shorten or
@@ -56,29 +56,9 @@ class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
 public:
     // m_playerPhase's values.
     enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
-    enum EditMode { EditNone = 0, EditMoveAxis = 1, EditAxisAngle = 2, EditObject = 3 };
     static constexpr int SliderRange = CVideoAnalysisControls::SliderRange;
     static constexpr int ButtonsPeriodMs = 300;
-    // A tracking's results are taken and shown at most this often: the views
-    // are told of a batch of samples, never of each.
-    static constexpr int TrackingRefreshMs = 40;
     static constexpr int BottomBarHeight = 81;
-    // Tags of the block after its start tag. Values that do not fit 16 bits
-    // are written under the wide tags, which older readers pass over.
-    enum AnalysisTag : qint16 {
-        TagVideoName = 1701, // QString: a bare file name beside the workspace file
-        TagTrailStart = 1702,
-        TagTrailCount = 1703, // qint16
-        TagTrailPoint = 1704, // qint16 x, y
-        TagTrailEnd = 1705,
-        TagAxisOrigin = 1706, // qint16 x, y
-        TagAxisAngle = 1707, // double, degrees
-        TagRunKey = 1708, // qint32
-        TagAxisOriginWide = 1709, // qint32 x, y
-        TagTrailCountWide = 1710, // qint32
-        TagTrailPointWide = 1711, // qint32 x, y
-        TagAnalysisEnd = 1112,
-    };
 
     explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
@@ -92,9 +72,6 @@ public:
     // is reopened a second later, only when its name is a plain file name in
     // the workspace's folder.
     int loadFromFile(QDataStream* stream) override;
-    // A bare file name a block may name: no folder, no "..", none of the
-    // characters the opening refuses; empty when refused.
-    static QString AcceptedVideoName(const QString& stored);
 
     // Opens a video by path: its first frame is shown and the window fitted
     // to it. False (with a message when it is missing) when it cannot be read.
@@ -108,22 +85,7 @@ public:
     void BackFrame();
     void SetSliderPosByFrame(qint64 frame);
     void FitWindowToMovie();
-    void StopTracking();
     void updateVideoDisplay();
-
-    // Tracking. Automatic: the template cut from the object rectangle is
-    // looked for in every frame of the video, in order, on a worker thread;
-    // manual: each click is the object's place in the frame shown. Each
-    // tracking makes a run "Video Analysis N" with the series "X Position" and
-    // "Y Position" in axis coordinates (video pixels): one sample per tracked
-    // frame, X its frame index, at the video's frame time (1 / frame rate), so
-    // their time is the video's. A frame without the object is a missing sample.
-    void InitTrackingData();
-    // Appends the tracked place (missing when the object was not found) at
-    // the tracking run's next X, the frame's index.
-    void AddTrackingData();
-    // point: the click in video pixels.
-    void AddManualTrackingPoint(QPoint point);
 
     // The picture's maps (see VideoGeometry.h) for the frame shown.
     QPoint PointToVideoView(QPoint p) const;
@@ -138,33 +100,34 @@ public:
     // The controls under the picture.
     const CVideoAnalysisControls& Controls() const { return *m_controls; }
     int PlayerPhaseValue() const { return m_playerPhase; }
-    int EditModeValue() const { return m_editMode; }
-    int TrackMode() const { return m_trackMode; }
-    bool AxisVisible() const { return m_axisVisible; }
-    bool IsTracking() const { return m_isTracking; }
-    qint64 FrameCount() const { return m_frameCount; }
-    double FramesPerSecond() const { return m_framesPerSecond; }
-    qint64 DurationMs() const { return m_durationMs; }
+    int EditModeValue() const { return m_axis.Mode(); }
+    // Tracking. Automatic: the template cut from the object rectangle is
+    // looked for in every frame of the video, in order, on a worker thread;
+    // manual: each click is the object's place in the frame shown. Each
+    // tracking makes a run "Video Analysis N" with the series "X Position" and
+    // "Y Position" in axis coordinates (video pixels): one sample per tracked
+    // frame, X its frame index, at the video's frame time (1 / frame rate), so
+    // their time is the video's. A frame without the object is a missing sample.
+    int TrackMode() const { return m_tracking->Mode(); }
+    bool AxisVisible() const { return m_axis.Visible(); }
+    bool IsTracking() const { return m_tracking->Running(); }
+    qint64 FrameCount() const { return m_timeline.FrameCount(); }
+    double FramesPerSecond() const { return m_timeline.FramesPerSecond(); }
+    qint64 DurationMs() const { return m_timeline.DurationMs(); }
     QString VideoFilePath() const { return m_videoFilePath; }
-    QPoint AxisOrigin() const { return QPoint(m_axisOrigin[0], m_axisOrigin[1]); }
-    double AxisAngle() const { return m_axisAngle; }
+    QPoint AxisOrigin() const { return m_axis.Origin(); }
+    double AxisAngle() const { return m_axis.Angle(); }
     const QImage& CurrentFrame() const { return m_currentFrame; }
     int WindowNumber() const { return m_windowNumber; }
     void SetVideoRunKey(int key) { m_videoRunKey = key; }
     // The run the last tracking filled, and its trail.
-    const CVideoTrackingRun& TrackingRun() const { return m_trackingRun; }
-    QRect ObjectRect() const { return m_objectRect; }
-    bool ObjectSelected() const { return m_objectSelected; }
-    const QImage& ObjectTemplate() const { return m_objectTemplate; }
-    QPointF TrackedPoint() const { return m_trackedPoint; }
+    const CVideoTrackingRun& TrackingRun() const { return m_tracking->Run(); }
+    QRect ObjectRect() const { return m_axis.ObjectRect(); }
+    bool ObjectSelected() const { return m_axis.ObjectSelected(); }
+    const QImage& ObjectTemplate() const { return m_axis.ObjectTemplate(); }
     // Where the picture's pixel p (picture coordinates) is in window coordinates.
     QPoint PictureToWindow(QPoint p) const;
-    void SetAxis(QPoint origin, double angle)
-    {
-        m_axisOrigin[0] = origin.x();
-        m_axisOrigin[1] = origin.y();
-        m_axisAngle = angle;
-    }
+    void SetAxis(QPoint origin, double angle) { m_axis.SetAxis(origin, angle); }
 
 public slots:
     void OnOpenVideo();
@@ -179,7 +142,6 @@ public slots:
     void OnPlayerframeArrived(QImage image, qint64 frameIndex);
     void UpdateButtons();
     void OnToggleAxis();
-    void mediaPlayerPositionChanged(qint64 position);
     void mediaPlayerDurationChanged(qint64 duration);
     void onMediaPlayerStateChanged(QMediaPlayer::State state);
     void onCheckVideoAvailable();
@@ -188,8 +150,6 @@ public slots:
     void OnStopPlayback();
     void OnStartTrack();
     void LoadVideoFileSlot();
-    // Takes what the tracking worker has found and shows it.
-    void TakeTrackedFrames();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -208,31 +168,20 @@ private:
     void OpenMedia(const QString& file, qint64 frames, double fps);
     void LayOut(bool rightToLeft);
     void SeekTo(qint64 ms);
-    // The run whose recorded video a series drag names, or null.
-    CDataFolder* RunWithVideo(const QString& dragText) const;
-    // Where the video's copy goes beside the workspace file W: the same video
-    // found there is used, another file there is never overwritten.
-    QString CopyTarget(const QString& workspace) const;
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
     QPoint ToVideo(QPoint windowPos) const;
-    void DrawAxis(QImage* image);
-    void DrawTracking(QImage* image);
-    void DrawObjectSelection(QImage* image);
-    void DrawTrackingTrail(QImage* image);
     void ShowClock(qint64 frame);
-    // Records a batch of the worker's frames; the picture, when it has one.
-    void ApplyTrackedFrames(const CTrackingBatch& batch);
-    void StopTrackingWorker();
+    // Shows a frame a tracking has reached, at rest.
+    void ShowTrackedPicture(const QImage& picture, qint64 index);
 
     CDataManager& m_Data;
     CPromptService& m_Prompts;
     const IWorkspaceFiles& m_Files;
     const CVideoAnalysisTimings m_Timings;
-    CVideoTrackingRun m_trackingRun;
+    CVideoAxisEditor m_axis;
+    std::unique_ptr<CVideoTrackingSession> m_tracking; // reads m_axis
     CVideoFrameReader m_frameReader; // the pictures shown at rest
-    CVideoTrackingWorker* m_pTrackingWorker = nullptr; // while an automatic tracking runs
-    QTimer* m_pTrackingRefresh = nullptr; // takes the worker's results
     bool m_firstFrameStopQueued = false;
     int m_windowNumber = 0;
     QString m_pendingVideoPath;
@@ -245,32 +194,12 @@ private:
     int m_playerPhase = PhaseStopped;
     std::unique_ptr<CVideoAnalysisControls> m_controls; // made by initWindow
     QString m_videoFilePath;
-    qint64 m_durationMs = 0;
-    qint64 m_positionMs = 0;
-    double m_framesPerSecond = 0;
-    qint64 m_frameCount = 0;
-    int m_axisOrigin[2] = {0, 0};
-    QPoint m_pressPos;
-    QPoint m_lastMousePos;
-    double m_axisAngle = 0;
-    int m_editMode = EditNone;
-    int m_mouseAction = 0;
+    CVideoTimeline m_timeline {SliderRange};
     QTimer* m_pButtonsTimer = nullptr;
     QTimer* m_pVideoCheckTimer = nullptr;
-    QRect m_objectRect;
-    QPoint m_matchPosition;
-    QPointF m_trackedPoint;
-    bool m_objectSelected = false;
     QImage m_currentFrame;
-    QImage m_objectTemplate;
-    int m_trackMode = 0;
     bool m_loggerRunning = false;
-    bool m_axisVisible = true;
-    bool m_isTracking = false;
     int m_videoRunKey = -1;
-    int m_lastPlaybackFrame = 0;
-    bool m_videoOpened = false;
-    bool m_objectFound = false; // the last automatic match found the object
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;

@@ -2,13 +2,18 @@
 
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
+#include "core/RecordStream.h"
 #include "drawing/Drawing.h"
 #include "sensors/SensorInfo.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"
+#include "windowbase/PradovalWindow.h"
 
+#include <QDataStream>
 #include <QFontMetrics>
 #include <QStringList>
+
+#include <memory>
 
 CTableColumns::CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
     const CSensorInfo& catalogue)
@@ -175,4 +180,70 @@ QList<int> CTableColumns::DraggedKeys(const QString& text)
             keys.append(key);
     }
     return keys;
+}
+
+void CTableColumns::Save(QDataStream& out, const std::function<void()>& writeGeometry) const
+{
+    writeGeometry();
+    out << qint16(TagIndexColumn);
+    m_Header.indexColumn()->saveToFile(&out);
+    out << qint16(TagTimeColumn);
+    m_Header.timeColumn()->saveToFile(&out);
+    for (const CTableColumn* column : Data()) {
+        out << qint16(TagDataColumn);
+        column->saveToFile(&out);
+    }
+    out << qint16(TagTableEnd);
+}
+
+int CTableColumns::Load(QDataStream& in, const std::function<int()>& readGeometry)
+{
+    for (bool end = false; !end;) {
+        qint16 tag = 0;
+        if (!ReadRecordTag(&in, &tag))
+            return CTableColumn::LoadCutShort;
+        switch (tag) {
+        case TagDataColumn: {
+            auto column = std::make_unique<CTableColumn>();
+            const int result = column->loadFromFile(&in, 0);
+            if (const CDataBranch* series = m_Store.GetDataBranch(column->m_Key))
+                column->m_Icon = GetSensorIcon(m_Catalogue, series->m_Kind, series->m_SensorId);
+            // A column cut short stays, as the columns before it do; a column
+            // broken by a tag of its own it does not know is left out.
+            if (result == CTableColumn::LoadUnknownTag)
+                return CTableColumn::LoadUnknownTag;
+            Add(column.release());
+            if (result != CTableColumn::LoadOk)
+                return CTableColumn::LoadCutShort;
+            break;
+        }
+        case TagIndexColumn:
+        case TagTimeColumn: {
+            CTableColumn* column = tag == TagIndexColumn ? m_Header.indexColumn() : m_Header.timeColumn();
+            const int result = column->loadFromFile(&in, 0);
+            if (tag == TagTimeColumn)
+                column->m_Icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
+            if (result != CTableColumn::LoadOk)
+                return result == CTableColumn::LoadUnknownTag ? CTableColumn::LoadUnknownTag
+                                                              : CTableColumn::LoadCutShort;
+            break;
+        }
+        case CPradovalWindow::TagGeometryStart: {
+            const int result = readGeometry();
+            if (result != CTableColumn::LoadOk)
+                return result;
+            break;
+        }
+        case TagTableEnd:
+            end = true;
+            break;
+        default:
+            // A value of unknown size may follow: reading on would take its
+            // bytes for the next tags.
+            return CTableColumn::LoadUnknownTag;
+        }
+    }
+    CTableColumn* index = m_Header.indexColumn();
+    index->setColumnWidth(CellSize(QFontMetrics(index->getColumnFont()), 0).first + WidthMargin);
+    return CTableColumn::LoadOk;
 }

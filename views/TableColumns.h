@@ -3,12 +3,15 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 class CDataManager;
 class CSensorInfo;
 class CTableColumn;
 class CTableDelegate;
 class CTableDelegate_Header;
 class QColor;
+class QDataStream;
 class QFontMetrics;
 class QString;
 
@@ -22,6 +25,15 @@ class CTableColumns
 {
 public:
     static constexpr int WidthMargin = 30; // pixels added to every width computed from a font
+    // Tags of the table block of a workspace file, after the start tag the
+    // workspace saver writes.
+    enum BlockTag : qint16 {
+        TagTableStart = 1107,
+        TagDataColumn = 14, // a column record each
+        TagIndexColumn = 15,
+        TagTimeColumn = 16,
+        TagTableEnd = 1108,
+    };
 
     CTableColumns(CTableDelegate_Header& header, const CTableDelegate& data, CDataManager& store,
         const CSensorInfo& catalogue);
@@ -53,6 +65,17 @@ public:
 
     // (width, height) of a grid column's cells in metrics; (0, 0) outside the columns.
     QPair<int, int> CellSize(const QFontMetrics& metrics, int column) const;
+
+    // The block after its start tag: the index and time columns' records,
+    // a record per data column, the end tag. The window's geometry record goes
+    // first, through writeGeometry.
+    void Save(QDataStream& out, const std::function<void()>& writeGeometry) const;
+    // Reads the block after its start tag (readGeometry reads the geometry
+    // record at its tag and says how it went): LoadOk, LoadCutShort when the
+    // stream ends (or fails) first, LoadUnknownTag for a tag that is no part
+    // of the block. The columns read before a failure stay. On success the
+    // index column is sized to its font.
+    int Load(QDataStream& in, const std::function<int()>& readGeometry);
 
     // Whether a dragged series may join: same kind family and sample interval
     // as the first data column's.

@@ -7,27 +7,33 @@
 #include "core/SetupInfo.h"
 #include "drawing/Drawing.h"
 #include "sensors/SensorInfo.h"
-#include "windowbase/MultiAction.h"
-#include "windowbase/PromptService.h"
-#include "windowbase/WindowsManagerInterface.h"
 #include "ui_CTableWindow.h"
 #include "views/TableColumn.h"
 #include "views/TableDelegate.h"
 #include "views/TableModel.h"
 #include "views/TablePrintDialog.h"
 #include "views/TablePrinter.h"
+#include "windowbase/MultiAction.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QCursor>
+#include <QDataStream>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QPrintPreviewDialog>
+#include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -67,11 +73,6 @@ CTableWindow::CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags
     connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CTableWindow::OnVideoPlaybackStart);
     connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CTableWindow::OnVideoPlaybackSample);
     connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CTableWindow::OnVideoPlaybackStop);
-
-    m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setObjectName(QStringLiteral("m_pRefreshTimer"));
-    m_pRefreshTimer->setInterval(RefreshMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &CTableWindow::RefreshLiveRows);
 }
 
 CTableWindow::~CTableWindow()
@@ -118,7 +119,6 @@ void CTableWindow::initWindow()
     header->setItemDelegate(m_pHeaderDelegate);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QTableView::pressed, this, &CTableWindow::onTableHeaderPressed);
-    connect(header, &QTableView::clicked, this, &CTableWindow::onTableHeaderClicked);
     connect(header, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableHeaderContextMenuRequested);
     connect(header, &QTableView::entered, this, &CTableWindow::onTableHeaderMouseEntered);
 
@@ -126,40 +126,17 @@ void CTableWindow::initWindow()
     m_pDataDelegate->setBorderColor(table_toolbarBackColor);
 
     QTableView* data = ui->tableView_data;
-    // The grid is given the rows in view only; this bar, beside it, says which.
-    data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pRowBar = new QScrollBar(Qt::Vertical, ui->tableWidget);
-    m_pRowBar->setObjectName(QStringLiteral("dataScrollBar"));
-    auto* gridRow = new QHBoxLayout;
-    gridRow->setSpacing(0);
-    const int place = ui->verticalLayout_2->indexOf(data);
-    ui->verticalLayout_2->removeWidget(data);
-    gridRow->addWidget(data);
-    gridRow->addWidget(m_pRowBar);
-    ui->verticalLayout_2->insertLayout(place, gridRow);
-    data->installEventFilter(this);
-    data->viewport()->installEventFilter(this);
     data->verticalHeader()->hide();
     data->horizontalHeader()->hide();
     data->setItemDelegate(m_pDataDelegate);
     data->setModel(m_pDataModel);
-    connect(m_pDataModel, &QAbstractItemModel::modelReset, this, &CTableWindow::UpdateRowWindow);
-    connect(m_pDataModel, &QAbstractItemModel::rowsInserted, this, &CTableWindow::UpdateRowWindow);
-    connect(m_pRowBar, &QScrollBar::valueChanged, this, [this](int first) {
-        // An open cell editor belongs to a row of the grid, which is about to
-        // show another table row: its value goes to the sample it was opened
-        // on, and it closes.
-        for (QLineEdit* editor : ui->tableView_data->viewport()->findChildren<QLineEdit*>()) {
-            emit m_pDataDelegate->commitData(editor);
-            emit m_pDataDelegate->closeEditor(editor);
-        }
-        m_pDataModel->setFirstRow(first);
-        ui->tableView_data->viewport()->update();
-    });
+    // After the model is set: the rows in view follow a reset once the grid has.
+    m_rows = std::make_unique<CTableRowWindow>(*data, *m_pDataModel, *m_pDataDelegate, *m_pHeaderDelegate,
+        *ui->cb_trackData, *ui->tableWidget, *ui->verticalLayout_2);
+    data->installEventFilter(this);
+    data->viewport()->installEventFilter(this);
     data->setEditTriggers(QAbstractItemView::DoubleClicked);
     data->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(data, &QTableView::pressed, this, &CTableWindow::onTableDataPressed);
-    connect(data, &QTableView::clicked, this, &CTableWindow::onTableDataClicked);
     connect(data, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableDataContextMenuRequested);
 
     m_pDataDelegate->shareColumns(*m_pHeaderDelegate);
@@ -186,10 +163,7 @@ void CTableWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerNewDataArrived, this, &CTableWindow::UpdateNewData);
     connect(&hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CTableWindow::LoggerDownloadNewData);
     connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CTableWindow::onVideoPlaybackStart);
-    connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CTableWindow::onVideoPlaybackSample);
-    connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CTableWindow::onVideoPlaybackStop);
     connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CTableWindow::removeColumnByKey);
-    connect(m_pRowBar, &QScrollBar::sliderPressed, this, &CTableWindow::onVerticalSliderPressed);
     connect(&hub, &CPradovalSignals::VideoAnalysisStart, this, &CTableWindow::StartVideoAnalysisRun);
     connect(&hub, &CPradovalSignals::VideoAnalysisStop, this, &CTableWindow::StopVideoAnalysisRun);
 
@@ -201,81 +175,15 @@ void CTableWindow::initWindow()
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CTableWindow::onTableWindowStateChanged);
 
     initTableAccordingToSetup();
-    InitToolBar();
+    m_toolBar = std::make_unique<CTableToolBar>(*this, *ui->hl_toolBar, *ui->btn_toggleToolBar);
+    connect(m_toolBar->Font(), &QAction::triggered, this, &CTableWindow::on_btn_font_clicked);
+    connect(m_toolBar->Print(), &QAction::triggered, this, &CTableWindow::on_btn_print_clicked);
 }
 
-void CTableWindow::InitToolBar()
+const QList<MultiAction*>& CTableWindow::toolBarActions() const
 {
-    m_pToolBar = new QToolBar(this);
-    QPalette barPalette;
-    for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid,
-             QPalette::Shadow, QPalette::Window, QPalette::Button})
-        barPalette.setBrush(QPalette::All, role, QBrush(table_toolbarBackColor));
-    m_pToolBar->setPalette(barPalette);
-    m_pToolBar->setAutoFillBackground(true);
-    m_pToolBar->setMovable(false);
-    m_pToolBar->resize(200, 26);
-    m_pToolBar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    m_pToolBar->setIconSize(QSize(24, 24));
-
-    struct Entry {
-        const char* text;
-        MultiActionKeyType key;
-        const char* picture;
-        void (CTableWindow::*slot)();
-    };
-    const Entry entries[] = {
-        {QT_TR_NOOP("Font Settings"), MultiActionKeyType(43), "Properties", &CTableWindow::on_btn_font_clicked},
-        {QT_TR_NOOP("Print"), MultiActionKeyType(42), "Print", &CTableWindow::on_btn_print_clicked},
-    };
-    for (const Entry& entry : entries) {
-        const QString base = QStringLiteral("://images/table/") + QLatin1String(entry.picture);
-        auto* action = new MultiAction(QIcon(base + QStringLiteral("_normal.png")), tr(entry.text), this);
-        action->setKey(entry.key);
-        action->setPressedIcon(QIcon(base + QStringLiteral("_press.png")));
-        action->setHoverIcon(QIcon(base + QStringLiteral("_Rollover.png")));
-        action->setDisabledIcon(QIcon(base + QStringLiteral("_disable.png")));
-        connect(action, &QAction::triggered, this, entry.slot);
-        m_ToolBarActions.append(action);
-    }
-    for (MultiAction* action : m_ToolBarActions) {
-        m_pToolBar->addAction(action);
-        QWidget* button = m_pToolBar->widgetForAction(action);
-        action->setAssociatedWidget(button);
-        button->installEventFilter(action);
-    }
-
-    QPushButton* toggle = ui->btn_toggleToolBar;
-    toggle->setText(QString());
-    toggle->setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
-    toggle->setFlat(true);
-    toggle->setCheckable(true);
-    toggle->setAutoFillBackground(true);
-    toggle->setPalette(barPalette);
-    ui->hl_toolBar->addWidget(m_pToolBar);
-    connect(toggle, &QPushButton::clicked, this, &CTableWindow::OnToolBarToggle);
-}
-
-void CTableWindow::OnToolBarToggle()
-{
-    if (m_pToolBar->isVisible()) {
-        ui->btn_toggleToolBar->setIcon(QIcon(QStringLiteral(":/images/table/Opening-toolbar.png")));
-        m_pToolBar->hide();
-    } else {
-        ui->btn_toggleToolBar->setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
-        m_pToolBar->show();
-    }
-}
-
-void CTableWindow::SetToolBarEnabled(bool enabled)
-{
-    if (m_pToolBar)
-        m_pToolBar->setEnabled(enabled);
-}
-
-bool CTableWindow::isFollowing() const
-{
-    return ui->cb_trackData->isChecked();
+    static const QList<MultiAction*> none; // before initWindow
+    return m_toolBar ? m_toolBar->Actions() : none;
 }
 
 // ---------------------------------------------------------------- the current table and closing
@@ -289,7 +197,7 @@ void CTableWindow::onTableWindowStateChanged(Qt::WindowStates, Qt::WindowStates 
 
 void CTableWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_bRunning) {
+    if (isRunning()) {
         event->ignore();
         return;
     }
@@ -300,27 +208,9 @@ void CTableWindow::closeEvent(QCloseEvent* event)
 
 bool CTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pRowBar && watched == ui->tableView_data && event->type() == QEvent::Resize)
-        UpdateRowWindow();
-    // The wheel over the grid moves the rows in view.
-    if (m_pRowBar && watched == ui->tableView_data->viewport() && event->type() == QEvent::Wheel) {
-        QCoreApplication::sendEvent(m_pRowBar, event);
+    if (m_rows && m_rows->Filter(watched, event))
         return true;
-    }
     return CPradovalWindow::eventFilter(watched, event);
-}
-
-void CTableWindow::UpdateRowWindow()
-{
-    if (!m_pRowBar || !m_pDataModel)
-        return;
-    const int visible = qMax(1, getCurrentVisibleRowsCount());
-    // One row more than fit: the last one shows in part.
-    m_pDataModel->setWindowRows(visible + 1);
-    m_pRowBar->setRange(0, qMax(0, m_pDataModel->totalRows() - visible));
-    m_pRowBar->setPageStep(visible);
-    m_pDataModel->setFirstRow(m_pRowBar->value());
-    ui->tableView_data->viewport()->update();
 }
 
 void CTableWindow::mousePressEvent(QMouseEvent* event)
@@ -357,10 +247,8 @@ void CTableWindow::StartRunning()
 {
     if (!WindowsManager().IsCurrentTableWindow(this))
         return;
-    SetToolBarEnabled(false);
-    ui->cb_trackData->setChecked(true);
-    m_bRunning = true;
-    m_bNewData = false;
+    m_toolBar->SetEnabled(false);
+    m_rows->BeginRun(true);
 
     CDataBranch* manualX = m_Store.GetXManualBranch();
     CDataFolder* run = m_Store.GetLastDataFolder();
@@ -389,46 +277,17 @@ void CTableWindow::StartRunning()
         }
     }
     initTableAccordingToSetup();
-    m_pRefreshTimer->start();
 }
 
 void CTableWindow::UpdateNewData()
 {
-    // Coalesced: the refresh timer repaints from the series as they are then.
-    if (m_bRunning)
-        m_bNewData = true;
-}
-
-void CTableWindow::RefreshLiveRows()
-{
-    if (!m_bNewData)
-        return;
-    m_bNewData = false;
-    const int rows = m_pDataDelegate->getMaxSizeDataColumn();
-    // A run past the set-up's sample count (continuous sampling) keeps growing.
-    if (rows > m_pDataModel->totalRows())
-        m_pDataModel->growRowCount(rows);
-    ui->tableView_data->viewport()->update();
-    if (isFollowing())
-        m_pRowBar->setValue(rows - getCurrentVisibleRowsCount());
-}
-
-void CTableWindow::onVerticalSliderPressed()
-{
-    ui->cb_trackData->setChecked(false);
+    m_rows->NoteNewData();
 }
 
 void CTableWindow::EndRunning()
 {
-    // The samples stored since the last tick are shown once more.
-    if (m_bRunning) {
-        m_bNewData = true;
-        RefreshLiveRows();
-    }
-    m_pRefreshTimer->stop();
-    SetToolBarEnabled(true);
-    m_bRunning = false;
-    ui->tableView_data->viewport()->update();
+    m_rows->EndRun();
+    m_toolBar->SetEnabled(true);
 }
 
 void CTableWindow::LoggerDownloadNewData(bool)
@@ -448,9 +307,8 @@ void CTableWindow::StartVideoAnalysisRun(int folderKey)
 {
     if (!WindowsManager().IsCurrentTableWindow(this))
         return;
-    SetToolBarEnabled(false);
-    ui->cb_trackData->setChecked(true);
-    m_bRunning = true;
+    m_toolBar->SetEnabled(false);
+    m_rows->BeginRun(false);
     if (CDataFolder* run = m_Store.GetDataFolder(folderKey)) {
         const QVector<int> keys = EmptyTableForRun(*run);
         for (int key : keys) {
@@ -462,7 +320,6 @@ void CTableWindow::StartVideoAnalysisRun(int folderKey)
         }
     }
     initTableAccordingToSetup();
-    m_pRefreshTimer->start();
 }
 
 void CTableWindow::StopVideoAnalysisRun()
@@ -474,15 +331,15 @@ void CTableWindow::StopVideoAnalysisRun()
 
 void CTableWindow::OnVideoPlaybackStart(int folderKey)
 {
-    m_bPlaybackFollow = false;
-    const QList<CTableColumn*>& columns = m_pColumns ? m_pColumns->Data() : QList<CTableColumn*>();
-    for (int i = columns.size() - 1; i >= 0; --i) {
-        CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->m_Key);
-        if (series && series->m_OwnerKey == folderKey) {
-            m_bPlaybackFollow = true;
-            break;
-        }
+    if (!m_rows)
+        return;
+    bool follow = false;
+    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    for (int i = columns.size() - 1; i >= 0 && !follow; --i) {
+        const CDataBranch* series = m_Store.GetDataBranch(columns.at(i)->m_Key);
+        follow = series && series->m_OwnerKey == folderKey;
     }
+    m_rows->SetPlaybackFollow(follow);
 }
 
 void CTableWindow::onVideoPlaybackStart(int folderKey)
@@ -496,21 +353,14 @@ void CTableWindow::onVideoPlaybackStart(int folderKey)
 
 void CTableWindow::OnVideoPlaybackSample(int sample)
 {
-    if (!m_bPlaybackFollow)
-        return;
-    m_pDataDelegate->setPlaybackRowLimit(sample);
-    ui->tableView_data->viewport()->update();
-    if (isFollowing())
-        m_pRowBar->setValue(sample - getCurrentVisibleRowsCount() + 1);
+    if (m_rows)
+        m_rows->PlaybackSample(sample);
 }
 
 void CTableWindow::OnVideoPlaybackStop()
 {
-    if (m_pDataDelegate) {
-        m_pDataDelegate->setPlaybackRowLimit(-1);
-        ui->tableView_data->viewport()->update();
-    }
-    m_bPlaybackFollow = false;
+    if (m_rows)
+        m_rows->PlaybackStop();
 }
 
 // ---------------------------------------------------------------- columns
@@ -597,10 +447,7 @@ void CTableWindow::initTableAccordingToSetup()
 
 int CTableWindow::getCurrentVisibleRowsCount() const
 {
-    int rowHeight = ui->tableView_data->verticalHeader()->defaultSectionSize();
-    if (rowHeight <= 0)
-        rowHeight = qMax(1, m_pHeaderDelegate->indexColumn()->m_CellHeight);
-    return ui->tableView_data->height() / rowHeight;
+    return m_rows ? m_rows->VisibleRows() : 0;
 }
 
 void CTableWindow::changeAllTableColumnsDefaultSize(int width, int height)
@@ -621,7 +468,7 @@ void CTableWindow::changeTableDefaultTextCellSize(int width, int height)
         grid->horizontalHeader()->setDefaultSectionSize(width);
     }
     ui->tableView_header->setFixedHeight(height + CTableModel::COLUMN_ICON_HEIGHT);
-    UpdateRowWindow();
+    m_rows->Update();
 }
 
 QPair<int, int> CTableWindow::calcColumnCellSizeByFontAndTextLength(const QFontMetrics& metrics, int column) const
@@ -664,4 +511,208 @@ void CTableWindow::on_print(QPrinter* printer)
 int CTableWindow::getMaxFontPointSize() const
 {
     return m_pPrinter->MaxFontPointSize();
+}
+
+// ---------------------------------------------------------------- the workspace block
+
+int CTableWindow::saveToFile(QDataStream* stream)
+{
+    m_pColumns->Save(*stream, [&] { CPradovalWindow::saveToFile(stream); });
+    return 0;
+}
+
+int CTableWindow::loadFromFile(QDataStream* stream)
+{
+    const int result = m_pColumns->Load(*stream, [&] { return CPradovalWindow::loadFromFile(stream); });
+    if (result != LoadOk)
+        return result;
+    m_pDataModel->setRowCount(m_pDataDelegate->getMaxSizeDataColumn());
+    ui->tableView_data->resizeColumnToContents(0);
+    ui->tableView_header->resizeRowsToContents();
+    ui->tableView_header->resizeColumnToContents(0);
+    updateTable();
+    return LoadOk;
+}
+
+// ---------------------------------------------------------------- fonts
+
+void CTableWindow::on_btn_font_clicked()
+{
+    QFont font = m_pDataDelegate->getDefaultFont();
+    if (!m_Prompts.Font(this, &font, QString()))
+        return;
+    changeAllColumnsFont(font);
+}
+
+void CTableWindow::changeAllColumnsFont(const QFont& font)
+{
+    m_pDataDelegate->setDefaultFont(font);
+    const QList<CTableColumn*> all = m_pColumns->Grid();
+    for (CTableColumn* column : all)
+        column->setColumnFont(font);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (int c = 0; c < all.size(); ++c) {
+        width = calcColumnCellSizeByFontAndTextLength(metrics, c).first + WidthMargin;
+        all.at(c)->setColumnWidth(width);
+    }
+    changeTableDefaultTextCellSize(width, 2 * metrics.height() + WidthMargin);
+    initTableAccordingToSetup();
+    updateTable();
+    notifyHasNewDataToSave();
+}
+
+void CTableWindow::changeColumnFont(int column, const QFont& font)
+{
+    CTableColumn* c = m_pHeaderDelegate->gridColumn(column);
+    if (!c)
+        return;
+    c->setColumnFont(font);
+    const QPair<int, int> size = calcColumnCellSizeByFontAndTextLength(QFontMetrics(font), column);
+    c->setColumnWidth(size.first + WidthMargin);
+    // A column font only ever makes the rows taller.
+    if (c->m_CellHeight < size.second)
+        ApplyColumnHeight(column, size.second);
+    ui->tableView_data->resizeColumnToContents(column);
+    ui->tableView_header->resizeColumnToContents(column);
+    updateTable();
+    notifyHasNewDataToSave();
+}
+
+void CTableWindow::ApplyColumnHeight(int, int height)
+{
+    changeAllTableColumnsDefaultSize(-1, height);
+    ui->tableView_header->verticalHeader()->setDefaultSectionSize(height);
+    ui->tableView_header->setFixedHeight(CTableModel::COLUMN_ICON_HEIGHT + height);
+    ui->tableView_header->resizeRowsToContents();
+    // Every data row has this one height: the default section size gives it to
+    // all of them at once, where sizing each row to its contents would visit
+    // every row of a long run.
+    ui->tableView_data->verticalHeader()->setDefaultSectionSize(height);
+    m_rows->Update();
+}
+
+// ---------------------------------------------------------------- the column menu
+
+void CTableWindow::onTableHeaderContextMenuRequested(const QPoint& point)
+{
+    if (m_pColumns->Data().isEmpty())
+        return;
+    onTableContextMenuRequested(ui->tableView_header->indexAt(point));
+}
+
+void CTableWindow::onTableDataContextMenuRequested(const QPoint& point)
+{
+    if (m_pColumns->Data().isEmpty())
+        return;
+    onTableContextMenuRequested(ui->tableView_data->indexAt(point));
+}
+
+void CTableWindow::onTableContextMenuRequested(QModelIndex clickedIndex)
+{
+    // A point where no cell lies: no menu.
+    if (!clickedIndex.isValid())
+        return;
+    const int column = clickedIndex.column();
+    if (column - 1 > m_pColumns->Data().size())
+        return;
+    QMenu menu;
+    QAction* fontEntry = menu.addAction(tr("Change Column Font"));
+    QAction* removeEntry = column >= 2 ? menu.addAction(tr("Remove Column")) : nullptr;
+    QFont font = m_pHeaderDelegate->getColumnFont(column);
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (!chosen)
+        return;
+    if (chosen == removeEntry) {
+        removeColumnFromTable(column);
+        return;
+    }
+    if (chosen == fontEntry && m_Prompts.Font(this, &font, QString()))
+        changeColumnFont(column, font);
+}
+
+// ---------------------------------------------------------------- dragging a column out
+
+void CTableWindow::onTableHeaderPressed(QModelIndex index)
+{
+    const int column = index.column();
+    if (QGuiApplication::mouseButtons() == Qt::RightButton || column < 2
+        || column - 1 > m_pColumns->Data().size())
+        return;
+    const CTableColumn* c = m_pColumns->Data().at(column - 2);
+    // Name and run name, no key: dropped on a table it adds nothing.
+    auto* mime = new QMimeData;
+    mime->setText(c->m_Name + QLatin1Char(',') + c->m_FolderName);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(c->m_Icon);
+    drag->exec(Qt::MoveAction);
+    QObject* target = drag->target();
+    drag->deleteLater();
+    ColumnDraggedOut(column, target);
+}
+
+void CTableWindow::ColumnDraggedOut(int column, QObject* target)
+{
+    // A target inside this window (its grids) is no drag out.
+    for (QObject* o = target; o; o = o->parent())
+        if (o == this)
+            return;
+    removeColumnFromTable(column);
+}
+
+// ---------------------------------------------------------------- dropping series in
+
+void CTableWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasFormat(QStringLiteral("text/plain")) || isRunning())
+        return;
+    if (!m_pColumns->Data().isEmpty()) {
+        for (int key : CTableColumns::DraggedKeys(event->mimeData()->text()))
+            if (!m_pColumns->MatchesFirst(key))
+                return;
+    }
+    event->acceptProposedAction();
+}
+
+void CTableWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->accept();
+}
+
+void CTableWindow::dropEvent(QDropEvent* event)
+{
+    bool added = false;
+    for (int key : CTableColumns::DraggedKeys(event->mimeData()->text())) {
+        if (isKeyExistOnTable(key))
+            continue;
+        event->acceptProposedAction();
+        added |= addColumnByKey(key);
+    }
+    if (!added)
+        return;
+    m_pDataModel->setRowCount(m_pDataDelegate->getMaxSizeDataColumn());
+    updateTable();
+    notifyHasNewDataToSave();
+}
+
+// ---------------------------------------------------------------- tool tips
+
+void CTableWindow::onTableHeaderMouseEntered(const QModelIndex& index)
+{
+    const int column = index.column();
+    const QList<CTableColumn*>& columns = m_pColumns->Data();
+    if (column == 0 || column - 1 > columns.size()) {
+        QToolTip::showText(QCursor::pos(), QString());
+        return;
+    }
+    if (column == 1) {
+        QToolTip::showText(QCursor::pos(), tr("Time"));
+        return;
+    }
+    const CTableColumn* c = columns.at(column - 2);
+    QString tip = c->m_FolderName + QLatin1Char('\n') + c->m_Name;
+    if (!c->m_Unit.isEmpty())
+        tip += QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
+    QToolTip::showText(QCursor::pos(), tip, this, ui->tableView_header->visualRect(index));
 }

@@ -4,6 +4,8 @@
 #include "windowbase/WindowViews.h"
 #include "windowbase/WorkspaceBlock.h"
 #include "views/TableColumns.h"
+#include "views/TableRowWindow.h"
+#include "views/TableToolBar.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -28,7 +30,6 @@ class QColor;
 class QFontMetrics;
 class QPrinter;
 class QScrollBar;
-class QTimer;
 class QToolBar;
 namespace Ui {
 class CTableWindow;
@@ -58,18 +59,10 @@ class CTableWindow : public CPradovalWindow, public ITableView, public IWorkspac
     Q_OBJECT
 
 public:
-    // Tags of the table block, after the start tag the workspace saver writes.
-    enum TableTag : qint16 {
-        TagTableStart = 1107,
-        TagDataColumn = 14, // a column record each
-        TagIndexColumn = 15,
-        TagTimeColumn = 16,
-        TagTableEnd = 1108,
-    };
     static constexpr int WidthMargin = CTableColumns::WidthMargin;
     static constexpr int MinColumns = 50;
     static constexpr int MinRows = 100;
-    static constexpr int RefreshMs = 100; // live repaint period while a run streams in
+    static constexpr int RefreshMs = CTableRowWindow::RefreshMs;
 
     explicit CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags = Qt::SubWindow);
     ~CTableWindow() override;
@@ -113,18 +106,18 @@ public:
     Dialog_printTable* printDialog() const { return m_pPrintDialog; }
 
     // --- State, for the tool bar's owner and the tests
-    bool isRunning() const { return m_bRunning; }
-    bool isFollowing() const;
-    bool playbackFollow() const { return m_bPlaybackFollow; }
+    bool isRunning() const { return m_rows && m_rows->Running(); }
+    bool isFollowing() const { return m_rows && m_rows->Following(); }
+    bool playbackFollow() const { return m_rows && m_rows->PlaybackFollow(); }
     CTableDelegate* dataDelegate() const { return m_pDataDelegate; }
     CTableDelegate_Header* headerDelegate() const { return m_pHeaderDelegate; }
     CTableModel* dataModel() const { return m_pDataModel; }
     CTableModel* headerModel() const { return m_pHeaderModel; }
-    QToolBar* toolBar() const { return m_pToolBar; }
+    QToolBar* toolBar() const { return m_toolBar ? m_toolBar->Bar() : nullptr; }
     // The data grid's vertical scroll bar: its value is the first table row in
     // view (the grid itself is given only the rows in view).
-    QScrollBar* dataScrollBar() const { return m_pRowBar; }
-    const QList<MultiAction*>& toolBarActions() const { return m_ToolBarActions; }
+    QScrollBar* dataScrollBar() const { return m_rows ? m_rows->Bar() : nullptr; }
+    const QList<MultiAction*>& toolBarActions() const;
     Ui::CTableWindow& Form() const { return *ui; }
 
 public slots:
@@ -132,13 +125,8 @@ public slots:
     void EndRunning();
     void UpdateNewData();
     void onClearTable();
-    void onVerticalSliderPressed();
     void onTableHeaderPressed(QModelIndex index);
-    void onTableHeaderClicked(QModelIndex) { }
     void removeColumnByKey(int key);
-    void onTableDataPressed(QModelIndex index);
-    void onTableDataClicked(QModelIndex) { }
-    void onTableIndexColumnPressed(QModelIndex) { }
     void onSwitchTableColumns(int columnIndex1, int columnIndex2);
     void onTableHeaderMouseEntered(const QModelIndex& index);
     void onTableHeaderContextMenuRequested(const QPoint& point);
@@ -151,10 +139,7 @@ public slots:
     void onFilePrintPreview();
     void onFilePrinterSetupDialog();
     void on_btn_font_clicked();
-    void OnToolBarToggle();
     void onVideoPlaybackStart(int folderKey);
-    void onVideoPlaybackSample(int) { }
-    void onVideoPlaybackStop() { }
     void StartVideoAnalysisRun(int folderKey);
     void StopVideoAnalysisRun();
     void OnVideoPlaybackStart(int folderKey);
@@ -172,28 +157,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void InitToolBar();
-    // The live repaint: rows grown to the data and, when following, the newest
-    // row brought into view.
-    void RefreshLiveRows();
     // The column of a dragged-out header is removed when the drag went elsewhere.
     void ColumnDraggedOut(int column, QObject* target);
     // A new column's font sizes: the resizes that follow a font choice.
     void ApplyColumnHeight(int column, int height);
-    void SetToolBarEnabled(bool enabled);
     // A live run about to fill the table: room for a column a series and the
     // set-up's sample count, nothing in it yet. The run's series keys.
     QVector<int> EmptyTableForRun(const CDataFolder& run);
-    // The data grid's window of rows and its scroll bar, after the table's
-    // rows, the grid's height or the row height changed.
-    void UpdateRowWindow();
 
     Ui::CTableWindow* ui;
     CDataManager& m_Store;
     const CSensorInfo& m_Catalogue;
     CSetupInfo& m_Setup;
     CPromptService& m_Prompts;
-    bool m_bRunning = false;
     // Made with the delegates in initWindow; the columns go before the
     // delegates that hold their list.
     std::unique_ptr<CTableColumns> m_pColumns;
@@ -203,10 +179,7 @@ private:
     CTableModel* m_pDataModel = nullptr;
     CTableModel* m_pHeaderModel = nullptr;
     Dialog_printTable* m_pPrintDialog = nullptr;
-    QToolBar* m_pToolBar = nullptr;
-    QList<MultiAction*> m_ToolBarActions;
-    bool m_bPlaybackFollow = false;
-    QTimer* m_pRefreshTimer = nullptr;
-    QScrollBar* m_pRowBar = nullptr;
-    bool m_bNewData = false; // a new-data notice since the last live repaint
+    // Made by initWindow.
+    std::unique_ptr<CTableToolBar> m_toolBar;
+    std::unique_ptr<CTableRowWindow> m_rows;
 };

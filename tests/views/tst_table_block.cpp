@@ -27,7 +27,7 @@ QByteArray Block(CTableWindow* table)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << qint16(CTableWindow::TagTableStart);
+    out << qint16(CTableColumns::TagTableStart);
     table->saveToFile(&out);
     return bytes;
 }
@@ -41,7 +41,7 @@ int Load(CTableWindow* table, const QByteArray& block)
     QDataStream in(&buffer);
     qint16 start = 0;
     in >> start;
-    if (start != CTableWindow::TagTableStart)
+    if (start != CTableColumns::TagTableStart)
         return -99;
     return table->loadFromFile(&in);
 }

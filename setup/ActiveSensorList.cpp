@@ -1,0 +1,127 @@
+#include "setup/ActiveSensorList.h"
+
+#include "core/SetupInfo.h"
+#include "core/Settings.h"
+#include "core/Utilities.h"
+#include "sensors/SensorInfo.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+bool IsSlot(int slot)
+{
+    return slot >= 0 && slot < SensorSlotCount;
+}
+
+QString TranslatedText(const QString& text)
+{
+    return QCoreApplication::translate("QObject", text.toUtf8().constData());
+}
+
+} // namespace
+
+CActiveSensorList::CActiveSensorList(CSetupInfo& setup, const CSensorInfo& catalogue, CSettings& settings)
+    : m_Setup(setup)
+    , m_Catalogue(catalogue)
+    , m_Settings(settings)
+{ }
+
+void CActiveSensorList::BuildNames()
+{
+    m_names.clear();
+    for (int slot = 0; slot < SensorSlotCount; ++slot) {
+        const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+        if (slot == 0)
+            m_names.append(TranslatedText(sensor.m_Name));
+        else
+            m_names.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
+                + TranslatedText(sensor.m_Measurements[0].m_RangeText));
+    }
+}
+
+CSesnorProperties* CActiveSensorList::Entry(int channel) const
+{
+    return m_Setup.GetSelectedSensor(channel);
+}
+
+CMeasurementSetup* CActiveSensorList::MeasurementAt(int channel, int measurement) const
+{
+    const CSesnorProperties* entry = Entry(channel);
+    return entry ? entry->GetMeasurement(measurement) : nullptr;
+}
+
+QList<CMeasurementSetup*> CActiveSensorList::MeasurementsOf(
+    int slot, const std::function<bool(int)>& active, const std::function<QColor()>& color, int plotStyle) const
+{
+    QList<CMeasurementSetup*> measurements;
+    if (!IsSlot(slot))
+        return measurements;
+    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const int count = qBound(0, int(sensor.m_NumMeasurements), SensorMeasurementCount);
+    for (int i = 0; i < count; ++i) {
+        const CSensorMeasuremntInfo& info = sensor.m_Measurements[i];
+        auto* m = new CMeasurementSetup;
+        m->active = active(i);
+        m->color = color();
+        m->plotStyle = plotStyle;
+        m->scaleType = 0;
+        m->scaleMin = info.m_Min;
+        m->scaleMax = info.m_Max;
+        m->name = info.m_Name;
+        m->unit = GetUnitPrefix(info.m_UnitPrefix) + info.m_Unit;
+        m->zeroSet = false;
+        m->zeroValue = 0.0;
+        measurements.append(m);
+    }
+    return measurements;
+}
+
+void CActiveSensorList::Add(int slot, int channel, int port)
+{
+    if (!IsSlot(slot))
+        slot = 0;
+    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const bool writable = sensor.m_InputKind == AdapterInput;
+    auto active = [&](int i) {
+        if (writable)
+            return false;
+        // Beyond the channels the settings keep, the catalogue's choice applies.
+        if (channel < 0 || channel >= CSettings::ChannelCount)
+            return sensor.m_Measurements[i].m_ActiveByDefault;
+        return m_Settings.IsMeasurementActive(channel, i);
+    };
+
+    auto* entry = new CSesnorProperties;
+    entry->m_SensorSlot = slot;
+    entry->m_Port = port;
+    entry->m_Name = sensor.m_Name;
+    entry->m_Channel = channel;
+    entry->m_IsAdapter = writable;
+    // The records belong to the new entry itself, whatever the list held before.
+    entry->SetMeasurements(MeasurementsOf(
+        slot, active, [] { return GetNextGlobalColor(); }, 0));
+
+    CSetupInfo::Locker lock(&m_Setup);
+    QList<CSesnorProperties*> list = m_Setup.m_SelectedSensorList;
+    list.append(entry);
+    m_Setup.SetSelectedSensors(list);
+}
+
+void CActiveSensorList::Replace(int slot, int channel, QColor shown, int plotStyle)
+{
+    CSesnorProperties* entry = Entry(channel);
+    if (!entry || !IsSlot(slot))
+        return;
+    const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
+    const bool writable = sensor.m_InputKind == AdapterInput;
+    QList<CMeasurementSetup*> measurements = MeasurementsOf(
+        slot, [&](int i) { return !writable && sensor.m_Measurements[i].m_ActiveByDefault; },
+        [&] { return shown.isValid() ? shown : GetNextGlobalColor(); }, plotStyle);
+
+    CSetupInfo::Locker lock(&m_Setup);
+    entry->m_SensorSlot = slot;
+    entry->m_Name = sensor.m_Name;
+    entry->m_Channel = channel;
+    entry->SetMeasurements(measurements);
+}

@@ -1,0 +1,77 @@
+#include "views/TableToolBar.h"
+
+#include "core/GlobalColors.h"
+#include "windowbase/MultiAction.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolBar>
+
+CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& toggle)
+    : m_Toggle(toggle)
+{
+    m_bar = new QToolBar(&window);
+    QPalette barPalette;
+    for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid,
+             QPalette::Shadow, QPalette::Window, QPalette::Button})
+        barPalette.setBrush(QPalette::All, role, QBrush(table_toolbarBackColor));
+    m_bar->setPalette(barPalette);
+    m_bar->setAutoFillBackground(true);
+    m_bar->setMovable(false);
+    m_bar->resize(200, 26);
+    m_bar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
+    m_bar->setIconSize(QSize(24, 24));
+
+    struct Entry {
+        const char* text;
+        MultiActionKeyType key;
+        const char* picture;
+    };
+    // The window's texts: translated in its context.
+    const Entry entries[] = {
+        {QT_TRANSLATE_NOOP("CTableWindow", "Font Settings"), MultiActionKeyType(43), "Properties"},
+        {QT_TRANSLATE_NOOP("CTableWindow", "Print"), MultiActionKeyType(42), "Print"},
+    };
+    for (const Entry& entry : entries) {
+        const QString base = QStringLiteral("://images/table/") + QLatin1String(entry.picture);
+        auto* action = new MultiAction(QIcon(base + QStringLiteral("_normal.png")),
+            QCoreApplication::translate("CTableWindow", entry.text), &window);
+        action->setKey(entry.key);
+        action->setPressedIcon(QIcon(base + QStringLiteral("_press.png")));
+        action->setHoverIcon(QIcon(base + QStringLiteral("_Rollover.png")));
+        action->setDisabledIcon(QIcon(base + QStringLiteral("_disable.png")));
+        m_actions.append(action);
+    }
+    for (MultiAction* action : m_actions) {
+        m_bar->addAction(action);
+        QWidget* button = m_bar->widgetForAction(action);
+        action->setAssociatedWidget(button);
+        button->installEventFilter(action);
+    }
+
+    toggle.setText(QString());
+    toggle.setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
+    toggle.setFlat(true);
+    toggle.setCheckable(true);
+    toggle.setAutoFillBackground(true);
+    toggle.setPalette(barPalette);
+    row.addWidget(m_bar);
+    QObject::connect(&toggle, &QPushButton::clicked, &m_connections, [this] { Toggle(); });
+}
+
+void CTableToolBar::SetEnabled(bool enabled)
+{
+    m_bar->setEnabled(enabled);
+}
+
+void CTableToolBar::Toggle()
+{
+    if (m_bar->isVisible()) {
+        m_Toggle.setIcon(QIcon(QStringLiteral(":/images/table/Opening-toolbar.png")));
+        m_bar->hide();
+    } else {
+        m_Toggle.setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
+        m_bar->show();
+    }
+}
