@@ -2,6 +2,15 @@
 
 set(VELMO_WARNINGS -Wall -Wextra)
 
+# A library's sources compiled a batch at a time, one compiler run per batch:
+# the headers and the inline code they share are read and optimised once per
+# batch instead of once per source, which takes a cold build much less time.
+# An edit then recompiles its whole batch, so it is for builds made from
+# scratch (scripts/test and CI), not for a developer's build folder. Test
+# programs are one source each and never batched.
+option(VELMO_UNITY_BUILD "Compile the libraries' sources in batches" OFF)
+set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled in one batch")
+
 # velmo_library(<name> [DEPS <targets>...])
 # Builds the static library velmo_<name> from every source of the calling folder
 # (sub-folders included, except those that build a library of their own), so
@@ -33,8 +42,21 @@ function(velmo_library name)
   target_include_directories(velmo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(velmo_${name} PRIVATE ${VELMO_WARNINGS})
   target_link_libraries(velmo_${name} PUBLIC ${ARG_DEPS})
+  if(VELMO_UNITY_BUILD)
+    set_target_properties(velmo_${name} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VELMO_UNITY_BATCH_SIZE})
+  endif()
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES velmo_${name})
   velmo_library_headers(velmo_${name} "${sources}" "${ARG_DEPS}")
+endfunction()
+
+# velmo_unity_apart(<sources>...)
+# Sources of the calling folder's library compiled on their own in a batched
+# build: their file-local helpers share a name with another source's, which
+# would clash in one batch.
+function(velmo_unity_apart)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # The Qt headers most sources of a library include, precompiled once per
@@ -46,7 +68,8 @@ set(VELMO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QVector> <QMap> <Q
 set(VELMO_PCH_GUI ${VELMO_PCH_CORE} <QColor> <QFont> <QImage> <QPainter>)
 set(VELMO_PCH_WIDGETS ${VELMO_PCH_GUI} <QWidget> <QDialog> <QPushButton> <QLabel> <QComboBox> <QMenu>
   <QMdiSubWindow>)
-# Below this many sources a library's own precompiled header costs more than it saves.
+# Below this many compiler runs (sources, or batches) a library's own
+# precompiled header costs more than it saves.
 set(VELMO_PCH_MIN_SOURCES 5)
 
 function(velmo_library_headers target sources deps)
@@ -67,6 +90,13 @@ function(velmo_library_headers target sources deps)
   set_target_properties(${target} PROPERTIES VELMO_QT_LEVEL ${level})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
+  # A batched library runs the compiler once per batch: a library of few
+  # batches reads the headers in each faster than it makes them precompiled.
+  if(VELMO_UNITY_BUILD AND VELMO_UNITY_BATCH_SIZE GREATER 0)
+    math(EXPR count "(${count} + ${VELMO_UNITY_BATCH_SIZE} - 1) / ${VELMO_UNITY_BATCH_SIZE}")
+  elseif(VELMO_UNITY_BUILD)
+    set(count 1)
+  endif()
   if(count GREATER_EQUAL VELMO_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${VELMO_PCH_${level}})
   endif()

@@ -84,9 +84,12 @@ velmo_install() {
   exit 1
 }
 
-# Configures the build folder; extra arguments go to cmake (-D options).
+# Configures the build folder; extra arguments go to cmake (-D options). The
+# libraries are compiled in batches: these builds are mostly made from scratch,
+# where batching takes much less time (cmake/Velmo.cmake).
 velmo_configure() {
-  cmake -S "$VELMO_ROOT" -B "$VELMO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$VELMO_ROOT" -B "$VELMO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMO_UNITY_BUILD=ON "$@" >/dev/null
 }
 
 # Builds the given targets, or everything.

@@ -3,6 +3,7 @@
 #include "windowbase/WindowViews.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 CEditCommands::CEditCommands(QMdiArea& area)
     : m_Area(area)
