@@ -123,9 +123,10 @@ if(NOT VELMO_SANITIZE)
   endif()
 endif()
 
-# The Qt modules every test program links, the same for all so that they share
-# one precompiled header (tests/CMakeLists.txt): the modules' macros decide
-# which parts of Qt Test the header holds.
+# The Qt modules every test program links. Test programs are not precompiled:
+# each includes only the Qt classes it uses (<QTest>, not the <QtTest> module
+# header with all of Qt Core), and reading a precompiled header of whole
+# modules cost more than it saved where touching fresh memory is slow.
 set(VELMO_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Concurrent Qt5::PrintSupport Qt5::Network
   Qt5::Xml Qt5::DBus Qt5::Test)
 if(TARGET Qt5::Multimedia)
@@ -176,9 +177,6 @@ function(velmo_tests)
     target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${moc_dir})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${VELMO_TEST_QT})
-    if(TARGET velmo_test_headers)
-      target_precompile_headers(${target} REUSE_FROM velmo_test_headers)
-    endif()
     add_test(NAME ${folder}/${base} COMMAND ${target})
     set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
     if(code MATCHES "(^|\n)// Font-dependent: ")

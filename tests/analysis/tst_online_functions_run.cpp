@@ -6,7 +6,8 @@
 #include "AnalysisFixture.h"
 #include "loggers/LogicManagerFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <cmath>
 
 namespace {

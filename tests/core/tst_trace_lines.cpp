@@ -5,7 +5,7 @@
 #include "core/Trace.h"
 
 #include <QLoggingCategory>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

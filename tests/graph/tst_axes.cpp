@@ -7,7 +7,7 @@
 
 #include "core/GlobalColors.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "graph/GraphAxesLayout.h"
 
 #include <QFontMetrics>
-#include <QtTest>
+#include <QTest>
 
 using namespace GraphAxes;
 

@@ -6,7 +6,7 @@
 
 #include "graph/BoxPlacement.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QDialogButtonBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "GraphFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 class GraphCursorsTest : public QObject
 {

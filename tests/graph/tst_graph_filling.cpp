@@ -10,7 +10,7 @@
 
 #include <QComboBox>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

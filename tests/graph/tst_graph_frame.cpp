@@ -4,7 +4,7 @@
 #include "GraphFixture.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 class GraphFrameTest : public QObject
 {

@@ -11,9 +11,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolBar>
 #include <QToolTip>
-#include <QtTest>
 
 namespace {
 

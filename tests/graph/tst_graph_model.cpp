@@ -4,7 +4,7 @@
 
 #include "graph/GraphModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

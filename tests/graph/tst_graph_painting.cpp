@@ -10,7 +10,7 @@
 #include "graph/ValueMapping.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "windowbase/MultiAction.h"
 
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "GraphFixture.h"
 #include "Pictures.h"
 
-#include <QMouseEvent>
 #include <QDir>
-#include <QtTest>
+#include <QMouseEvent>
+#include <QTest>
 
 namespace {
 

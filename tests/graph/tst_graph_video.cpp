@@ -6,7 +6,7 @@
 
 #include "core/DataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

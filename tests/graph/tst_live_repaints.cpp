@@ -5,7 +5,7 @@
 #include "GraphFixture.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "graph/GraphPlot.h"
 
-#include <QtTest>
+#include <QTest>
 
 class PlotRecordsTest : public QObject
 {

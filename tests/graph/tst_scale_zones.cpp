@@ -4,7 +4,7 @@
 
 #include "graph/GraphRangeDrags.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "graph/ScaleTicks.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

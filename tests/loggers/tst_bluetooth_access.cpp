@@ -7,9 +7,9 @@
 #include "loggers/PseudoTerminal.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <sys/socket.h>

@@ -6,7 +6,8 @@
 #include "LogicManagerFixture.h"
 #include "loggers/BluetoothFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 

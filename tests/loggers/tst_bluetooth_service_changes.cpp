@@ -5,7 +5,7 @@
 #include "loggers/BluetoothFixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,8 +3,9 @@
 
 #include "loggers/BluetoothFixture.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestBluetoothWithoutABus : public QObject
 {

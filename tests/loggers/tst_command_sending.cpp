@@ -9,8 +9,8 @@
 #include "loggers/sondrel/SondrelTransmitter.h"
 
 #include <QMutex>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 

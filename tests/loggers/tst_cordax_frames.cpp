@@ -5,7 +5,7 @@
 #include "loggers/cordax/CordaxFrames.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CommandParametersStruct)
 Q_DECLARE_METATYPE(CordaxRequestSetup)

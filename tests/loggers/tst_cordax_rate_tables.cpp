@@ -3,7 +3,7 @@
 
 #include "loggers/cordax/CordaxProtocolTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCordaxRateTables : public QObject
 {

@@ -10,7 +10,9 @@
 #include "loggers/SelectedSensor.h"
 #include "loggers/cordax/CordaxReplyReader.h"
 
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "loggers/cordax/CordaxManager.h"
 #include "loggers/sondrel/SondrelManager.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -4,7 +4,8 @@
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

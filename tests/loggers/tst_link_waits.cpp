@@ -4,7 +4,7 @@
 
 #include "loggers/LinkWaits.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -6,7 +6,8 @@
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestLogicManagerCommands : public QObject
 {

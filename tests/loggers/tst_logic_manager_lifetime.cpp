@@ -5,7 +5,8 @@
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestLogicManagerLifetime : public QObject
 {

@@ -4,7 +4,7 @@
 
 #include "loggers/PortOpenFailure.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PortOpenFailure::Kind)
 

@@ -5,7 +5,8 @@
 
 #include "LogicManagerFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 

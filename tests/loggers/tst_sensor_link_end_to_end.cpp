@@ -12,7 +12,8 @@
 #include "loggers/cordax/CordaxManager.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <thread>
 
 class TestSerialEnumerator : public QObject

@@ -10,7 +10,7 @@
 
 #include "loggers/serialport/RfcommAccess.h"
 
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <memory>
 #include <thread>

@@ -7,7 +7,7 @@
 #include "loggers/sondrel/SondrelDetection.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "loggers/SondrelTestCatalogue.h"
 
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #include "loggers/sondrel/SondrelProtocolTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSondrelRateTables : public QObject
 {

@@ -11,7 +11,7 @@
 #include "loggerapi/ILogger.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <thread>

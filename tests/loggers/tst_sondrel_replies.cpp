@@ -4,7 +4,7 @@
 #include "loggers/SondrelTestCatalogue.h"
 #include "loggers/sondrel/SondrelReplies.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

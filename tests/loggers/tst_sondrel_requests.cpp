@@ -5,7 +5,7 @@
 #include "loggerapi/ILogger.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(SondrelRequestSetup)
 

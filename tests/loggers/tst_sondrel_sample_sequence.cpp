@@ -4,7 +4,7 @@
 
 #include "loggers/sondrel/SondrelSampleSequence.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSondrelSampleSequence : public QObject
 {

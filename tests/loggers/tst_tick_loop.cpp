@@ -4,7 +4,7 @@
 
 #include "loggers/TickLoop.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 

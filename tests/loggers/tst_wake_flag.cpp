@@ -3,7 +3,7 @@
 
 #include "loggers/WakeFlag.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -6,7 +6,9 @@
 #include "RefusedPorts.h"
 #include "loggers/PortOpenFailure.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 #include <cmath>

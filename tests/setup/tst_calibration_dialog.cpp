@@ -10,7 +10,8 @@
 #include "core/DataFolder.h"
 #include "loggers/cordax/CordaxFrames.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 

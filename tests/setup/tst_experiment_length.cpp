@@ -6,7 +6,7 @@
 
 #include "SetupFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 

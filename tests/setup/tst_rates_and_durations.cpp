@@ -5,7 +5,7 @@
 
 #include "SetupFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

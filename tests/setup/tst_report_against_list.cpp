@@ -5,7 +5,7 @@
 
 #include "setup/StatusReconciliation.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

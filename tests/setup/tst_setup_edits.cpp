@@ -5,7 +5,8 @@
 
 #include "SetupFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

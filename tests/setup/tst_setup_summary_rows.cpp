@@ -20,7 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

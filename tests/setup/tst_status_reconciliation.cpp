@@ -6,7 +6,8 @@
 
 #include "SetupFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -4,7 +4,7 @@
 
 #include "sharing/SharingCredentials.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSharingCredentials : public QObject
 {

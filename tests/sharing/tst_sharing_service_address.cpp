@@ -6,7 +6,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestSharingServiceAddress : public QObject
 {

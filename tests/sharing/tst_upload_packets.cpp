@@ -8,7 +8,7 @@
 
 #include "core/GlobalConstants.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <clocale>
 #include <cmath>

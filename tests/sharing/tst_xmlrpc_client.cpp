@@ -7,9 +7,10 @@
 
 #include <QJsonArray>
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>

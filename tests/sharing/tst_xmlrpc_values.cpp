@@ -6,8 +6,8 @@
 
 #include <QDomDocument>
 #include <QPointer>
+#include <QTest>
 #include <QTimeZone>
-#include <QtTest>
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 inline QImage Rendered(QWidget& widget, const QSize& size)
 {

@@ -7,7 +7,7 @@
 #include "ShellFixture.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 inline void HoldCtrl(QWidget* window, bool held)
 {

@@ -5,7 +5,8 @@
 #include "LoggerSession.h"
 #include "SimulatedLogger.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <cmath>
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 

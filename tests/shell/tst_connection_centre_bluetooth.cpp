@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -38,11 +38,11 @@
 #include <QLibraryInfo>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

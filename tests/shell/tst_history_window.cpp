@@ -12,14 +12,14 @@
 
 #include <QDrag>
 #include <QHelpEvent>
-#include <QMdiSubWindow>
-#include <QToolTip>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 

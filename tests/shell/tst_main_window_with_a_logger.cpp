@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class MainWindowWithALoggerTest : public QObject
 {

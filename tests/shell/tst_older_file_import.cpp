@@ -17,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 

@@ -11,14 +11,15 @@
 #include "shell/ShellWindows.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QPainter>
-#include <QScreen>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QtTest>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 
 class ProgramAnalysisTest : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include "shell/ProgramParts.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ProgramDelaysTest : public QObject
 {

@@ -18,8 +18,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
-#include <QtTest>
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 class ProgramWindowsTest : public QObject
 {

@@ -6,8 +6,8 @@
 #include "shell/CustomRecordButton.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 const QSize Square(CustomRecordButton::Side, CustomRecordButton::Side);

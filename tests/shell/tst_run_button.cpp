@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

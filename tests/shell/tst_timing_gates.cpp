@@ -7,7 +7,7 @@
 #include "sensors/SensorInfo.h"
 #include "shell/ExperimentModeCommand.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

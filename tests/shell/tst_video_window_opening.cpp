@@ -15,7 +15,7 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class VideoWindowOpeningTest : public QObject
 {

@@ -10,7 +10,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "StandInWindows.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 using namespace WorkspaceBytes;
 

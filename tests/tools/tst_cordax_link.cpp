@@ -9,8 +9,9 @@
 #include "tools/loggersim/CordaxSimulator.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "tools/HostPort.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tools/loggersim/SimSignal.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

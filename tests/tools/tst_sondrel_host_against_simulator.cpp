@@ -10,7 +10,8 @@
 #include "loggerapi/ILogger.h"
 #include "tools/loggersim/SondrelSimulator.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <memory>

@@ -15,8 +15,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class HelpPagesTest : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include "video/VideoAxisEditor.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CVideoAxisEditor::Press)
 

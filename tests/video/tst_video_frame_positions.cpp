@@ -4,7 +4,7 @@
 
 #include "video/VideoTimeline.h"
 
-#include <QtTest>
+#include <QTest>
 
 class VideoFramePositionsTest : public QObject
 {

@@ -7,7 +7,7 @@
 #include "video/VideoTracking.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -14,9 +14,9 @@
 #include <QAbstractVideoBuffer>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVideoFrame>
 #include <QVideoSurfaceFormat>
-#include <QtTest>
 
 namespace {
 

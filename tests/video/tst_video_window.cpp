@@ -22,7 +22,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QtEndian>
+#include <QTest>
 
 namespace {
 

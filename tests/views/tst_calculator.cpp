@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

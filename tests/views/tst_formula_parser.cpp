@@ -5,7 +5,7 @@
 
 #include "views/FormulaParser.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -20,7 +20,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

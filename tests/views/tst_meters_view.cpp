@@ -12,7 +12,7 @@
 #include "views/DigitalMeter.h"
 #include "views/MetersView.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -16,7 +16,8 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

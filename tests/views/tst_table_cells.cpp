@@ -15,12 +15,12 @@
 #include "ui_CTableWindow.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QToolBar>
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolBar>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QtTest>
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 
