@@ -111,6 +111,7 @@ private slots:
     void aLoggerAnsweringALaterDetectRequestIsConnected();
     void aSilentDeviceIsProbedOnceAndGivenUp();
     void statusPollsFillTheSetupModel();
+    void theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend();
     void aChangedSetupGoesOutAfterTheStatusTicks();
     void aLoggerSilentToTheStatusTicksGetsNoCommand();
     void aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
@@ -211,6 +212,23 @@ void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
     status = f.setup.GetLoggerStatus();
     QCOMPARE(status.m_Channels.size(), 3);
     QCOMPARE(status.m_Channels[2].sensor, Voltage25Slot);
+}
+
+void TestSensorLinkEndToEnd::theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend()
+{
+    // Before the fixture: the simulator's thread counts until the fixture ends.
+    std::atomic<int> statusRequests {0};
+    SensorLinkFixture f;
+    // A resend would come only after this wait, well past the poll's answer.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.ackWaitMs = 5000;
+    f.manager()->SetTimings(timings);
+    f.sim.SetFrameObserver([&](const SimFrameRecord& frame) { statusRequests += frame.op == 0x04 ? 1 : 0; });
+    QVERIFY(f.OpenLogger());
+    QVERIFY(f.Detect());
+    QVERIFY(f.PollStatus(timings.ackWaitMs + 2000));
+    QCOMPARE(statusRequests.load(), 1);
+    QCOMPARE(f.setup.GetLoggerStatus().m_Channels.size(), 2);
 }
 
 void TestSensorLinkEndToEnd::aChangedSetupGoesOutAfterTheStatusTicks()
