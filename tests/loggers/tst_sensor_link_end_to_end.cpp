@@ -26,6 +26,8 @@ public:
     SensorLinkFixture()
     {
         manager()->SetTimings(QuickCordaxTimings());
+        // The wireless family, searched too and closed at exit, at its quick pace as well.
+        logic->SondrelManager()->SetTimings(QuickTimings());
         FillCordaxCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }
@@ -275,6 +277,7 @@ void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleSto
     SensorLinkFixture f;
     f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
     QVERIFY(f.Prepare(10, 20)); // 100 per second
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
     QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
@@ -364,6 +367,7 @@ void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
     SensorLinkFixture f;
     f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 0 ? 10 * sample : 7u; });
     QVERIFY(f.Prepare(10, 20, 1, 0, 500)); // above raw 500 on position 0
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, 5000));
     QTest::qWait(100);
@@ -383,6 +387,7 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     // Position 1 reads 90 for four samples, then 130 for four, and so on.
     f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 1 ? (sample % 8 < 4 ? 90u : 130u) : 5u; });
     QVERIFY(f.Prepare(10, 10, 4, 1, 100));
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
     // On at the first 130 (sample 4), off at the next 90 (sample 8). The
