@@ -30,6 +30,7 @@ public:
     bool StartIfStopped(int periodMs);
     void Stop();
     bool IsActive() const { return m_active; }
+    void SetPriority(QThread::Priority priority) { m_worker.setPriority(priority); }
     // Ends the thread at its next wake; Wait joins it.
     void Exit();
     void Wait() { m_worker.wait(); }

@@ -109,7 +109,11 @@ public:
     bool IsDetecting() const { return m_detection.IsActive(); }
     QList<QextPortInfo> CandidatePorts() const { return m_detection.Candidates(); }
 
-    void SetTimings(const CordaxTimings& timings) { m_Timings = timings; }
+    void SetTimings(const CordaxTimings& timings)
+    {
+        m_Timings = timings;
+        SetStopDelay(timings.stopDelayMs);
+    }
 
 private:
     static void RxThreadProc(void* self);

@@ -51,7 +51,9 @@ CordaxRequestSetup CCordaxProtocol::CurrentRequestSetup() const
 void CCordaxProtocol::StopReq()
 {
     Trace("StopReq");
-    QThread::msleep(StopRequestDelayMs);
+    const int delayMs = m_StopDelayMs;
+    if (delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(delayMs));
     Send(CordaxStopString);
 }
 

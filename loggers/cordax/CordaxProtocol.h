@@ -20,7 +20,8 @@ class CCordaxProtocol : public CCordaxProtocolTables, public CCyclicBuffer, publ
 public:
     // Line speed of the sensor-link family.
     static constexpr int BaudRate = 19200;
-    // The stop request waits this long before it is written, in ms.
+    // The stop request waits this long before it is written, in ms, unless
+    // the owner says otherwise.
     static constexpr int StopRequestDelayMs = 100;
 
     // The services outlive the protocol.
@@ -31,6 +32,8 @@ public:
     // once the sensor catalogue is loaded.
     void SetCatalogue(const CCordaxCatalogue& catalogue) { m_Catalogue = catalogue; }
     const CCordaxCatalogue& Catalogue() const { return m_Catalogue; }
+
+    void SetStopDelay(int ms) { m_StopDelayMs = ms; }
 
     // --- Requests (a closed port sends nothing)
     void StopReq();
@@ -91,4 +94,7 @@ public:
 protected:
     void Send(const QByteArray& frame);
     void Send(const unsigned char (&frame)[4]);
+
+private:
+    std::atomic<int> m_StopDelayMs {StopRequestDelayMs};
 };

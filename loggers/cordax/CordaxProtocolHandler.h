@@ -94,7 +94,11 @@ public:
     std::atomic<bool> m_Running {false};
     std::atomic<bool> m_FirmwareBusy {false};
     std::atomic<bool> m_BootLoaderMode {false};
-    std::atomic<bool> m_StatusSeen {false};
+    // Only the status ticks clear it, to learn that the logger answers. Until
+    // they first do, a status reply is taken in full: before its first status
+    // the logger's input mode is unknown, not off, and a first reply dropped
+    // for it would leave the host's status request unacknowledged (resent).
+    std::atomic<bool> m_StatusSeen {true};
     std::atomic<quint16> m_ReceiveState {CORDAX_WAIT_SYNC_1};
     std::atomic<quint16> m_DetectionState {DetectionIdle};
     std::atomic<bool> m_RunCommandSent {false};

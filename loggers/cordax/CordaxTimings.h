@@ -12,6 +12,7 @@ struct CordaxTimings {
     int afterCommandMs = 200; // pause after each command
     int sendCmdDelayMs = 50; // SendCmd waits this long before queuing
     int exitDelayMs = 100; // Exit waits this long before closing a connected logger
+    int stopDelayMs = 100; // a stop request waits this long before it is written
     // A run whose last packets never come ends once no packet has come for
     // this many packet intervals past its expected end, and for no less than
     // runEndMinSilenceMs (the line's own delays).

@@ -41,7 +41,7 @@ CSondrelDetection::CSondrelDetection(
     , m_link(link)
     , m_steps(std::move(steps))
 {
-    m_worker.InitProc(&CSondrelDetection::ThreadProc, this);
+    m_ticks.SetPriority(QThread::LowPriority);
 }
 
 CSondrelDetection::~CSondrelDetection()
@@ -49,11 +49,6 @@ CSondrelDetection::~CSondrelDetection()
     // The family ends the thread first; this is the guard for an early failure.
     Exit();
     Wait();
-}
-
-void CSondrelDetection::ThreadProc(void* self)
-{
-    static_cast<CSondrelDetection*>(self)->Poll();
 }
 
 bool CSondrelDetection::ListCandidates()
@@ -84,10 +79,8 @@ void CSondrelDetection::Start()
 {
     Begin();
     // The poll runs from the first detection to exit; between detections its
-    // state does nothing. A worker that stopped and restarted could miss a
-    // start that came while it still finished its last period.
-    m_worker.StartWork(m_timings.detectionPeriodMs);
-    m_worker.setPriority(QThread::LowPriority);
+    // state does nothing. A start while it polls keeps its period.
+    m_ticks.StartIfStopped(m_timings.detectionPeriodMs);
 }
 
 void CSondrelDetection::Begin()

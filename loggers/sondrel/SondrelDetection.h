@@ -7,9 +7,9 @@
 // the poll, the receive path (a hello reply) and a close each move it from
 // their own thread; only the move its writer expected happens.
 
-#include "core/ThreadWorker.h"
 #include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/TickLoop.h"
 #include "loggers/sondrel/SondrelTimings.h"
 
 #include <QList>
@@ -89,12 +89,11 @@ public:
     // The link closed: a logger found but not yet claimed is forgotten.
     void ForgetFound();
 
-    // Ends the poll's thread within one period; Wait joins it.
-    void Exit() { m_worker.Exit(); }
-    void Wait() { m_worker.wait(); }
+    // Ends the poll's thread at once, also in the pause between polls; Wait joins it.
+    void Exit() { m_ticks.Exit(); }
+    void Wait() { m_ticks.Wait(); }
 
 private:
-    static void ThreadProc(void* self);
     void SearchNextPort();
 
     const SondrelTimings& m_timings;
@@ -105,5 +104,6 @@ private:
     std::atomic<quint16> m_state {Idle};
     std::atomic<int> m_hellosSent {0};
     std::atomic<bool> m_stopped {false};
-    CThreadWorker m_worker;
+    // Last, so that it starts when everything it uses is built.
+    CTickLoop m_ticks {[this] { Poll(); }};
 };

@@ -36,5 +36,6 @@ inline CordaxTimings QuickCordaxTimings()
     t.afterCommandMs = 20;
     t.sendCmdDelayMs = 0;
     t.exitDelayMs = 0;
+    t.stopDelayMs = 10;
     return t;
 }

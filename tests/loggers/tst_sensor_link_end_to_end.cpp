@@ -27,6 +27,8 @@ public:
     SensorLinkFixture()
     {
         manager()->SetTimings(QuickCordaxTimings());
+        // The wireless family, searched too and closed at exit, at its quick pace as well.
+        logic->SondrelManager()->SetTimings(QuickTimings());
         FillCordaxCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }
@@ -112,6 +114,7 @@ private slots:
     void aLoggerAnsweringALaterDetectRequestIsConnected();
     void aSilentDeviceIsProbedOnceAndGivenUp();
     void statusPollsFillTheSetupModel();
+    void theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend();
     void aChangedSetupGoesOutAfterTheStatusTicks();
     void aLoggerSilentToTheStatusTicksGetsNoCommand();
     void aTimedRunOfTwoSensorsEndsByItselfWithEverySampleStored();
@@ -214,6 +217,23 @@ void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
     QCOMPARE(status.m_Channels[2].sensor, Voltage25Slot);
 }
 
+void TestSensorLinkEndToEnd::theFirstStatusPollOfAConnectionIsAnsweredWithoutAResend()
+{
+    // Before the fixture: the simulator's thread counts until the fixture ends.
+    std::atomic<int> statusRequests {0};
+    SensorLinkFixture f;
+    // A resend would come only after this wait, well past the poll's answer.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.ackWaitMs = 5000;
+    f.manager()->SetTimings(timings);
+    f.sim.SetFrameObserver([&](const SimFrameRecord& frame) { statusRequests += frame.op == 0x04 ? 1 : 0; });
+    QVERIFY(f.OpenLogger());
+    QVERIFY(f.Detect());
+    QVERIFY(f.PollStatus(timings.ackWaitMs + 2000));
+    QCOMPARE(statusRequests.load(), 1);
+    QCOMPARE(f.setup.GetLoggerStatus().m_Channels.size(), 2);
+}
+
 void TestSensorLinkEndToEnd::aChangedSetupGoesOutAfterTheStatusTicks()
 {
     SensorLinkFixture f;
@@ -258,6 +278,7 @@ void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleSto
     SensorLinkFixture f;
     f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
     QVERIFY(f.Prepare(10, 20)); // 100 per second
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
     QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
@@ -347,6 +368,7 @@ void TestSensorLinkEndToEnd::aLevelTriggerStartsStorageAtTheFirstSampleAboveIt()
     SensorLinkFixture f;
     f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 0 ? 10 * sample : 7u; });
     QVERIFY(f.Prepare(10, 20, 1, 0, 500)); // above raw 500 on position 0
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 20 && !f.manager()->IsRunning(); }, 5000));
     QTest::qWait(100);
@@ -366,6 +388,7 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     // Position 1 reads 90 for four samples, then 130 for four, and so on.
     f.sim.SetValueSource([](int sensor, quint32 sample) { return sensor == 1 ? (sample % 8 < 4 ? 90u : 130u) : 5u; });
     QVERIFY(f.Prepare(10, 10, 4, 1, 100));
+    f.sim.SetFastStreaming(true); // the pace is not what is checked
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10 && !f.manager()->IsRunning(); }, 5000));
     // On at the first 130 (sample 4), off at the next 90 (sample 8). The

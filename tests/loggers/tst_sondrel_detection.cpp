@@ -26,6 +26,7 @@ struct DetectionFixture {
     bool portOpened = false;
     bool keepSilentPort = false;
     int hellos = 0;
+    std::atomic<int> opens {0}; // also read while the poll runs on its own thread
     int portCloses = 0;
     int loggerCloses = 0;
     QStringList opened;
@@ -35,6 +36,7 @@ struct DetectionFixture {
         {[] {}, [this] { return portOpened; },
             [this](const QString& path) {
                 opened << path;
+                ++opens;
                 portOpened = portOpen;
             },
             [this] { ++hellos; }, [this] { return keepSilentPort; },
@@ -166,6 +168,25 @@ private slots:
         QCOMPARE(f.hellos, 0);
         QVERIFY(f.found.isEmpty());
         QCOMPARE(ended.count(), 1);
+    }
+
+    void anExitEndsThePauseBetweenPollsAtOnce()
+    {
+        DetectionFixture f;
+        // A pause between polls far longer than any exit may take.
+        f.timings.detectionPeriodMs = 60000;
+        QextPortInfo candidate;
+        candidate.portName = QStringLiteral("/dev/logger0");
+        f.detection.Ports().Replace({candidate});
+        f.detection.Start();
+        // The first poll opens the port; the second, a minute later, would say hello.
+        QTRY_COMPARE(f.opens.load(), 1);
+        QElapsedTimer exiting;
+        exiting.start();
+        f.detection.Exit();
+        f.detection.Wait();
+        QVERIFY2(exiting.elapsed() < 20000, qPrintable(QString::number(exiting.elapsed())));
+        QCOMPARE(f.hellos, 0);
     }
 };
 

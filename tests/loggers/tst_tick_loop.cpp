@@ -1,4 +1,4 @@
-// The tick thread of the sensor-link logger's detection poll and status ticks:
+// The tick thread of both logger families' detection polls and the sensor-link status ticks:
 // it ticks only while started, a running start keeps its period, a stop from
 // within a tick holds, and the thread ends at exit even while it ticks.
 

@@ -725,8 +725,18 @@ private slots:
 
     void aSilentBluetoothLinkIsDeclaredLostByTheWatchdog()
     {
+        // When the simulator last saw a frame of the host's while answering,
+        // on the test's clock; before the fixture, whose simulator calls in.
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<bool> answering {true};
+        std::atomic<qint64> lastAnsweredFrameMs {0};
         // A paired logger's link: not a USB device, its name says "Sondrel".
         LogicManagerFixture f(QStringLiteral("Sondrel-link0"), QStringLiteral("0000:0000"));
+        f.sim.SetFrameObserver([&](const SimFrameRecord&) {
+            if (answering)
+                lastAnsweredFrameMs = clock.elapsed();
+        });
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         QVERIFY(f.Detect());
         QVERIFY(f.manager()->IsConnectedViaBluetooth());
@@ -742,13 +752,16 @@ private slots:
         QVERIFY(lost.isEmpty());
         QVERIFY(f.manager()->IsConnected());
 
+        // Frames seen from here on may go unanswered: none of them counts as
+        // the last answered, so that moment is never later than the last reply.
+        answering = false;
         f.sim.SetSilent(true);
-        QElapsedTimer silence;
-        silence.start();
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 4000));
-        // Seven ticks of 50 ms without a new receipt, the last receipt at most
-        // one poll before the silence.
-        QVERIFY2(silence.elapsed() >= 6 * 50 - 20, qPrintable(QString::number(silence.elapsed())));
+        // Seven ticks of 50 ms without a new receipt. The host's last answered
+        // frame, not the test's call, starts the silence: on a busy machine it
+        // may have come well before the call.
+        const qint64 silentMs = clock.elapsed() - lastAnsweredFrameMs;
+        QVERIFY2(silentMs >= 6 * 50 - 20, qPrintable(QString::number(silentMs)));
         poll.stop();
         QTest::qWait(300);
         QCOMPARE(lost.count(), 1);
