@@ -250,7 +250,7 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
     auto* cell = new FullSetupSensorNameColumn(channel, Catalogue());
     cell->init();
     cell->setLoggerType(ConnectedLoggerType());
-    cell->setNames(m_setupWindow.sensorNames(), reported, IonOfChannel(channel));
+    cell->setNames(m_setupWindow.Sensors().Names(), reported, IonOfChannel(channel));
     if (automatic) {
         cell->setAuto(slot);
         m_rows.FitHeight(row, Catalogue().m_Sensors[slot].m_NumMeasurements);

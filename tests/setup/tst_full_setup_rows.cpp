@@ -137,7 +137,7 @@ private slots:
         for (int channel : {0, 2})
             for (int column : {int(CFullSetupWindow::PortColumn), int(CFullSetupWindow::MeasurementsColumn)})
                 QCOMPARE(f.set.full().Rows().itemAt(channel, column)->background().color(), QColor(255, 255, 255));
-        QCOMPARE(f.set.full().Rows().getSensorNameAtSourceChannel(2), f.controller().sensorNames()[Temperature]);
+        QCOMPARE(f.set.full().Rows().getSensorNameAtSourceChannel(2), f.controller().Sensors().Names()[Temperature]);
         QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(0, DissolvedOxygen));
         QVERIFY(!Port(f, 0)->paired()); // ports 6 and 8 are two connectors
         QCOMPARE(Port(f, 2)->BadgeText(), QStringLiteral("2"));

@@ -39,7 +39,7 @@ template <typename F> bool Shown(F& f)
 {
     f.controller().stopTimers(true);
     f.controller().displaySetupWindow(CSetupWindow::FullWindow);
-    return f.Poll() && WaitUntil([&] { return !f.controller().RequestBusy(); });
+    return f.Poll() && WaitUntil([&] { return !f.controller().Requests().Busy(); });
 }
 
 struct SetupTrigger {
