@@ -382,7 +382,7 @@ void CFullSetupWindow::removeAllRows()
 
 QWidget* CFullSetupWindow::cellAt(int channel, int column) const
 {
-    return m_rows->cellAt(channel, column);
+    return m_rows->Table().CellAt(channel, column);
 }
 
 void CFullSetupWindow::setRangeColumn(int channel)
