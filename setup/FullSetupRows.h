@@ -66,11 +66,8 @@ public:
 
     // --- Rows
     void removeAllRows();
-    int getRowsCount() const;
-    // The row that serves the channel, -1 when none does.
-    int findTableRow(int channel) const;
-    // The channel a row serves, -1 for no such row.
-    int rowChannel(int row) const;
+    // The rows with their channels and cells.
+    const CSetupTableRows& Table() const { return m_rows; }
     // The catalogue slot the logger's last status reports on the channel, 0 beyond it.
     int getSensorIdAtSourceChannel(int channel) const;
     // A row for every channel both the report and the set-up's sensor list
@@ -79,9 +76,6 @@ public:
     // Every row named by hand, and a row for each of the channels 0 to 7 the
     // table lacks (manual detection).
     void BuildManualChannels();
-    // The cell widget of the channel's row in that column, or null.
-    QWidget* cellAt(int channel, int column) const;
-    QTableWidgetItem* itemAt(int channel, int column) const;
     QButtonGroup& triggerGroup() const { return *m_triggerGroup; }
 
     // Building one cell of the row being built (the channel's row); each call

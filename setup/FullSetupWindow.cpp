@@ -218,11 +218,11 @@ void CFullSetupWindow::initRateAndDuration()
     durations->setEnabled(true);
     rates->clear();
     durations->clear();
-    const QList<int>& rateCodes = m_setupWindow.rateCodes();
+    const QList<int>& rateCodes = m_setupWindow.Rates().RateCodes();
     if (rateCodes.isEmpty())
         return;
-    rates->addItems(m_setupWindow.rateTexts());
-    durations->addItems(m_setupWindow.durationTexts());
+    rates->addItems(m_setupWindow.Rates().RateTexts());
+    durations->addItems(m_setupWindow.Rates().DurationTexts());
 
     int rateCode = 0;
     int samples = 0;
@@ -252,7 +252,7 @@ void CFullSetupWindow::initRateAndDuration()
         emit m_ui->SamplingTypeCombo->activated(0);
     }
 
-    int durationIndex = m_setupWindow.durations().indexOf(samples);
+    int durationIndex = m_setupWindow.Rates().Durations().indexOf(samples);
     if (durationIndex < 0)
         durationIndex = 4;
     durations->setCurrentIndex(durationIndex);
@@ -261,7 +261,7 @@ void CFullSetupWindow::initRateAndDuration()
 
 int CFullSetupWindow::getCurrentRate() const
 {
-    const QList<int>& rateCodes = m_setupWindow.rateCodes();
+    const QList<int>& rateCodes = m_setupWindow.Rates().RateCodes();
     const int index = m_ui->RateComboBox->currentIndex();
     if (m_ui->RateComboBox->count() == 0 || rateCodes.isEmpty() || index < 0 || index >= rateCodes.size())
         return -1;
@@ -361,7 +361,7 @@ void CFullSetupWindow::autoDetect()
     emit WindowsManager().Hub().sensorListHasChanged();
     const double type = Logic().GetConnectedLoggerType();
     m_setupWindow.createRateList(type);
-    m_setupWindow.createDurationList(type);
+    m_setupWindow.Rates().BuildDurations(type);
     initRateAndDuration();
     updateXAxisCombo();
 }
@@ -382,7 +382,7 @@ void CFullSetupWindow::removeAllRows()
 
 QWidget* CFullSetupWindow::cellAt(int channel, int column) const
 {
-    return m_rows->cellAt(channel, column);
+    return m_rows->Table().CellAt(channel, column);
 }
 
 void CFullSetupWindow::setRangeColumn(int channel)

@@ -59,32 +59,12 @@ CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory&
 
 CSetupWindow::~CSetupWindow() = default;
 
-CSensorInfo& CSetupWindow::Catalogue() const
-{
-    return m_logic.SensorInfo();
-}
-
-CSettings& CSetupWindow::Settings() const
-{
-    return m_logic.Settings();
-}
-
-double CSetupWindow::ConnectedLoggerType() const
-{
-    return m_logic.GetConnectedLoggerType();
-}
-
-void CSetupWindow::ClearOnlineFunctions()
-{
-    m_logic.OnLineFunctions().SetCount(0);
-}
-
 void CSetupWindow::initWindow()
 {
     if (m_initialised)
         return;
     m_initialised = true;
-    createSensorList();
+    m_sensors.BuildNames();
     m_windows->InitWindows();
 
     connect(this, &CSetupWindow::setupChanged, &m_logic, &CLogicManager::UserSetupModified);
@@ -141,11 +121,6 @@ void CSetupWindow::StartTriggerDelay(int ms)
     m_triggerDelayTimer.start(ms);
 }
 
-void CSetupWindow::ApproveSendingRequest()
-{
-    m_requests.Approve();
-}
-
 void CSetupWindow::setRangeFinished()
 {
     m_requests.Approve();
@@ -154,13 +129,8 @@ void CSetupWindow::setRangeFinished()
 void CSetupWindow::snapshotArrived()
 {
     // The controller frees its own queue; the windows only show the readings.
-    ApproveSendingRequest();
+    m_requests.Approve();
     m_windows->SnapshotHasArrived();
-}
-
-void CSetupWindow::SendQueuedRequest(RequestType request)
-{
-    m_requests.Send(request);
 }
 
 void CSetupWindow::setupTimout()
@@ -171,7 +141,7 @@ void CSetupWindow::setupTimout()
         autoDetect = m_setup.m_AutoDetect;
     }
     if (autoDetect && !m_setupDisabled && m_loggerDetected)
-        SendQueuedRequest(StatusRequest);
+        m_requests.Send(StatusRequest);
 }
 
 // ---------------------------------------------------------------- connection and runs
@@ -183,9 +153,9 @@ void CSetupWindow::loggerConnected(bool connected)
     m_awaitingFirstStatus = connected;
     m_requests.Clear();
     if (connected) {
-        const double type = ConnectedLoggerType();
+        const double type = m_logic.GetConnectedLoggerType();
         createRateList(type);
-        createDurationList(type);
+        m_rates.BuildDurations(type);
         stopTimers(false);
         enableSetup();
         m_windows->InitDetectionType();
@@ -258,10 +228,9 @@ void CSetupWindow::updateSetupWindow(int command)
             channel.sensor = 0; // not a catalogue slot: no identified sensor
     }
 
-    ApproveSendingRequest();
-    if (!IsSensorLink(logger->GetType()) && m_windowType == FullWindow && m_setupShown
-        && m_loggerDetected)
-        SendQueuedRequest(SnapshotRequest);
+    m_requests.Approve();
+    if (!IsSensorLink(logger->GetType()) && m_windowType == FullWindow && m_setupShown && m_loggerDetected)
+        m_requests.Send(SnapshotRequest);
 
     bool autoDetect = true;
     {
@@ -299,7 +268,7 @@ void CSetupWindow::RebuildManualList(const QList<CLoggerChannel>& channels)
         m_setup.ClearSelectedSensors();
     }
     for (int channel = 0; channel < ManualChannels; ++channel)
-        addSensor2ActiveSensorList(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
+        m_sensors.Add(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
     m_manualReport.Remember(channels);
 }
 
@@ -320,7 +289,7 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     }
 
     const bool allMatched = ListMatchesReport(channels, listedSlots, listedWritable);
-    FollowReportInSettings(Settings(), Catalogue(), channels, listed);
+    FollowReportInSettings(m_logic.Settings(), m_logic.SensorInfo(), channels, listed);
 
     if (listed == 0 && reported == 0)
         return;
@@ -339,8 +308,8 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     }
     MyOutputDebugString("m_SelectedSensorList cleared", TraceGui);
     for (int channel = 0; channel < reported; ++channel)
-        addSensor2ActiveSensorList(channels[channel].sensor, channel, channels[channel].port);
-    ClearOnlineFunctions();
+        m_sensors.Add(channels[channel].sensor, channel, channels[channel].port);
+    m_logic.OnLineFunctions().SetCount(0);
     m_windows->AutoDetect();
     m_windows->UpdateMinimalSetupWindow();
 
@@ -359,12 +328,7 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
 
 void CSetupWindow::createRateList(double loggerType)
 {
-    m_rates.BuildRates(m_setup, Catalogue(), loggerType);
-}
-
-void CSetupWindow::createDurationList(double loggerType)
-{
-    m_rates.BuildDurations(loggerType);
+    m_rates.BuildRates(m_setup, m_logic.SensorInfo(), loggerType);
 }
 
 void CSetupWindow::rateChanged(int comboIndex)

@@ -88,20 +88,17 @@ public:
     void StartTriggerDelay(int ms);
     // A press of the run button calls the wait off.
     void StopTriggerDelay() { m_triggerDelayTimer.stop(); }
-    void ApproveSendingRequest();
-    void SendQueuedRequest(RequestType request);
     void loggerConnected(bool connected);
     void ResetSetup();
-    bool RequestBusy() const { return m_requests.Busy(); }
-    int QueuedRequests() const { return m_requests.Queued(); }
+    // The requests to the logger, one in flight at a time (RequestType's kinds).
+    CSetupRequestQueue& Requests() { return m_requests; }
     bool setupShown() const { return m_setupShown; }
     void setSetupShown(bool shown) { m_setupShown = shown; }
     SetupWindowType windowType() const { return m_windowType; }
 
     // --- Active sensor list
-    void createSensorList();
-    const QStringList& sensorNames() const { return m_sensors.Names(); }
-    void addSensor2ActiveSensorList(int slot, int channel, int port);
+    CActiveSensorList& Sensors() { return m_sensors; }
+    const CActiveSensorList& Sensors() const { return m_sensors; }
     void updateSensorInActiveSensorList(int slot, int channel);
     bool GetSettingsMeasurmentActive(int channel, int measurement) const;
     // The X-axis choices in the order of the full window's X-axis chooser; the
@@ -110,12 +107,9 @@ public:
 
     // --- Rates and durations
     void createRateList(double loggerType);
-    void createDurationList(double loggerType);
     bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
-    const QList<int>& rateCodes() const { return m_rates.RateCodes(); }
-    const QStringList& rateTexts() const { return m_rates.RateTexts(); }
-    const QList<int>& durations() const { return m_rates.Durations(); }
-    const QStringList& durationTexts() const { return m_rates.DurationTexts(); }
+    CSetupRateChoices& Rates() { return m_rates; }
+    const CSetupRateChoices& Rates() const { return m_rates; }
     // Writes the experiment length into both windows.
     void updateDurationLabel();
 
@@ -157,14 +151,6 @@ public slots:
     void samplingTypeChanged(int comboIndex);
 
 private:
-    CSensorInfo& Catalogue() const;
-    CSettings& Settings() const;
-    // The connected logger's family (12, 70), 0 when none is connected.
-    double ConnectedLoggerType() const;
-    void ClearOnlineFunctions();
-    // The list entry of a channel, or null when the list has none.
-    CSesnorProperties* Entry(int channel) const;
-    CMeasurementSetup* MeasurementAt(int channel, int measurement) const;
     // Runs the reconciliation steps of a status reply in automatic detection.
     void ReconcileAutomatic(const CCurrentLoggerStatus& status);
     void RebuildManualList(const QList<CLoggerChannel>& channels);

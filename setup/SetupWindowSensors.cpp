@@ -25,29 +25,9 @@ bool IsSlot(int slot)
 
 } // namespace
 
-CSesnorProperties* CSetupWindow::Entry(int channel) const
-{
-    return m_sensors.Entry(channel);
-}
-
-CMeasurementSetup* CSetupWindow::MeasurementAt(int channel, int measurement) const
-{
-    return m_sensors.MeasurementAt(channel, measurement);
-}
-
-void CSetupWindow::createSensorList()
-{
-    m_sensors.BuildNames();
-}
-
-void CSetupWindow::addSensor2ActiveSensorList(int slot, int channel, int port)
-{
-    m_sensors.Add(slot, channel, port);
-}
-
 void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
 {
-    if (!Entry(channel) || !IsSlot(slot))
+    if (!m_sensors.Entry(channel) || !IsSlot(slot))
         return;
     // The channel keeps the colour and the pen style its cells show.
     m_sensors.Replace(slot, channel, m_windows->ColorAtChannel(channel), m_windows->PlotStyleAtChannel(channel));
@@ -55,9 +35,9 @@ void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
 
 void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
 {
-    const double type = ConnectedLoggerType();
-    ClearOnlineFunctions();
-    const CSesnorProperties* entry = Entry(SourceChannel);
+    const double type = m_logic.GetConnectedLoggerType();
+    m_logic.OnLineFunctions().SetCount(0);
+    const CSesnorProperties* entry = m_sensors.Entry(SourceChannel);
     // Ion ids (5000 and above) and anything else that is no catalogue slot
     // change nothing here.
     if (!entry || !IsSlot(SensorID))
@@ -88,7 +68,7 @@ void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
 
 void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
 {
-    const CSesnorProperties* entry = Entry(sourceChannel);
+    const CSesnorProperties* entry = m_sensors.Entry(sourceChannel);
     if (!entry || !IsIonAmplifier(entry->m_SensorSlot) || sourceChannel >= CSetupInfo::IsePositions)
         return;
     {
@@ -100,7 +80,7 @@ void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
         m_setup.m_RangeSensorIndex = static_cast<unsigned char>(sourceChannel);
         m_setup.m_RangeValue = (selection == 5002 || selection == 5005) ? 1 : 0;
     }
-    SendQueuedRequest(SetRangeRequest);
+    m_requests.Send(SetRangeRequest);
     m_windows->UpdateMinimalSetupWindow();
     m_windows->RebuildChannelCells(sourceChannel);
     emit m_hub.sensorListHasChanged();
@@ -108,20 +88,20 @@ void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
 
 void CSetupWindow::rangeChanged(int RangeIndex, int SourceChannel)
 {
-    if (!Entry(SourceChannel))
+    if (!m_sensors.Entry(SourceChannel))
         return;
     {
         CSetupInfo::Locker lock(&m_setup);
         m_setup.m_RangeValue = static_cast<unsigned char>(RangeIndex);
         m_setup.m_RangeSensorIndex = static_cast<unsigned char>(SourceChannel);
     }
-    SendQueuedRequest(SetRangeRequest);
+    m_requests.Send(SetRangeRequest);
     emit updateXAxis();
 }
 
 void CSetupWindow::StoreMeasurementSettings(int slot, int channel, const QList<bool>& active)
 {
-    CSettings& settings = Settings();
+    CSettings& settings = m_logic.Settings();
     for (int i = 0; i < active.size(); ++i)
         settings.SetMeasurementActive(channel, i, active[i]);
     settings.SetChannelSlot(channel, slot);
@@ -130,7 +110,7 @@ void CSetupWindow::StoreMeasurementSettings(int slot, int channel, const QList<b
 
 void CSetupWindow::UpdateSettingsFile(int sensorIndex, int channel, int measurement, bool active)
 {
-    CSettings& settings = Settings();
+    CSettings& settings = m_logic.Settings();
     settings.SetMeasurementActive(channel, measurement, active);
     settings.SetChannelSlot(channel, sensorIndex);
     settings.SaveSettings();
@@ -138,12 +118,12 @@ void CSetupWindow::UpdateSettingsFile(int sensorIndex, int channel, int measurem
 
 bool CSetupWindow::GetSettingsMeasurmentActive(int channel, int measurement) const
 {
-    return Settings().IsMeasurementActive(channel, measurement);
+    return m_logic.Settings().IsMeasurementActive(channel, measurement);
 }
 
 void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
 {
-    CSesnorProperties* entry = Entry(tableIndex);
+    CSesnorProperties* entry = m_sensors.Entry(tableIndex);
     if (!entry)
         return;
     bool anyActive = false;
@@ -177,10 +157,10 @@ void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
 void CSetupWindow::RefreshAfterMeasurementChange()
 {
     emit m_hub.sensorListHasChanged();
-    createRateList(ConnectedLoggerType());
+    createRateList(m_logic.GetConnectedLoggerType());
     m_host.SetRunButtonEnabled(m_setup.GetActiveMeasurementCount() > 0);
     m_windows->InitRateAndDuration();
-    ClearOnlineFunctions();
+    m_logic.OnLineFunctions().SetCount(0);
     emit updateXAxis();
 }
 
@@ -191,7 +171,7 @@ void CSetupWindow::OnSetupSummaryChanged()
 
 void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementIndex)
 {
-    CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex);
+    CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex);
     if (!m)
         return;
     {
@@ -203,7 +183,7 @@ void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementInd
 
 void CSetupWindow::plotStyleChanged(int plotStyle, int tableIndex, int measurementIndex)
 {
-    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+    if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
         CSetupInfo::Locker lock(&m_setup);
         m->plotStyle = plotStyle;
     }
@@ -211,7 +191,7 @@ void CSetupWindow::plotStyleChanged(int plotStyle, int tableIndex, int measureme
 
 void CSetupWindow::scaleChanged(double min, double max, int tableIndex, int measurementIndex)
 {
-    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+    if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
         CSetupInfo::Locker lock(&m_setup);
         m->scaleMin = min;
         m->scaleMax = max;
@@ -220,7 +200,7 @@ void CSetupWindow::scaleChanged(double min, double max, int tableIndex, int meas
 
 void CSetupWindow::scaleTypeChanged(int type, int tableIndex, int measurementIndex)
 {
-    if (CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex)) {
+    if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
         CSetupInfo::Locker lock(&m_setup);
         m->scaleType = type;
     }
@@ -230,7 +210,7 @@ void CSetupWindow::zeroChanged(bool zeroEnabled, double zeroLevel, int tableInde
 {
     // The channel's own entry, whichever sensor was chosen for it: the reported
     // slot differs from the chosen one on an adapter.
-    CMeasurementSetup* m = MeasurementAt(tableIndex, measurementIndex);
+    CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex);
     if (!m)
         return;
     {
@@ -245,7 +225,7 @@ void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int t
 {
     // The calibration belongs to the sensor chosen for the channel, which on an
     // adapter is not the slot the logger reports.
-    const CSesnorProperties* entry = Entry(tableIndex);
+    const CSesnorProperties* entry = m_sensors.Entry(tableIndex);
     if (!entry)
         return;
     m_logic.SensorsCalibration().setCalibrationValues(calibrationValues, entry->m_SensorSlot);
@@ -254,14 +234,14 @@ void CSetupWindow::calibrationChanged(CalibrationValues calibrationValues, int t
 
 void CSetupWindow::UseCalibrationChanged(bool use, int tableIndex)
 {
-    if (const CSesnorProperties* entry = Entry(tableIndex))
+    if (const CSesnorProperties* entry = m_sensors.Entry(tableIndex))
         m_logic.SensorsCalibration().setUseCalibration(use, entry->m_SensorSlot);
 }
 
 void CSetupWindow::triggerChanged(
     bool triggerActive, int SourceChannel, int triggerLevelIndex, int triggerValue, int triggerType)
 {
-    if (triggerActive && !Entry(SourceChannel))
+    if (triggerActive && !m_sensors.Entry(SourceChannel))
         return;
     {
         CSetupInfo::Locker lock(&m_setup);
@@ -306,7 +286,7 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
         m_manualReport.Forget();
         m_awaitingFirstStatus = false;
         for (int channel = listed; channel < ManualChannels; ++channel)
-            addSensor2ActiveSensorList(0, channel, -1);
+            m_sensors.Add(0, channel, -1);
         m_windows->ManualDetect();
         m_windows->UpdateMinimalSetupWindow();
     } else {

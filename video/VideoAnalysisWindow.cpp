@@ -5,15 +5,14 @@
 #include "core/PradovalSignals.h"
 #include "core/RecordStream.h"
 #include "core/Utilities.h"
+#include "video/VideoAnalysisFiles.h"
+#include "video/VideoAnalysisPlayer.h"
+#include "video/VideoImageLabel.h"
+#include "video/VideoSurfacePlayer.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/MultiLanguage.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
-#include "video/VideoAnalysisFiles.h"
-#include "video/VideoAnalysisPlayer.h"
-#include "video/VideoGeometry.h"
-#include "video/VideoImageLabel.h"
-#include "video/VideoSurfacePlayer.h"
 
 #include <QCloseEvent>
 #include <QDataStream>
@@ -28,9 +27,11 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
-#include <cmath>
+namespace {
+constexpr int ButtonsPeriodMs = 300;
+constexpr int BottomBarHeight = 81;
+} // namespace
 
 int CVideoAnlysisWindow::videoWindowsCounter = 0;
 int CVideoAnlysisWindow::currentVideoWindowsCounter = 0;
@@ -43,7 +44,7 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Timings(parts.timings)
 {
     CVideoTrackingOutlets outlets;
-    outlets.showPicture = [this](const QImage& picture, qint64 index) { ShowTrackedPicture(picture, index); };
+    outlets.showPicture = [this](const QImage& picture, qint64 index) { ShowPicture(picture, index); };
     outlets.newSamples = [this] { emit WindowsManager().Hub().LoggerNewDataArrived(); };
     outlets.videoEnded = [this] { OnStartTrack(); };
     m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, std::move(outlets));
@@ -57,12 +58,11 @@ CVideoAnlysisWindow::~CVideoAnlysisWindow()
 {
     // The worker is stopped before the window it reports to is half gone.
     m_tracking.reset();
-    if (m_pMediaPlayer) {
-        m_pMediaPlayer->disconnect(this);
-        delete m_pMediaPlayer;
+    if (m_playback) {
+        m_playback->Player()->disconnect(this);
+        m_playback.reset();
         --currentVideoWindowsCounter;
     }
-    delete m_pPlayerSurface;
 }
 
 void CVideoAnlysisWindow::initWindow()
@@ -71,47 +71,29 @@ void CVideoAnlysisWindow::initWindow()
     resize(600, 500);
     setMinimumSize(500, 300);
 
-    m_pVideoLabel = new CVideoImageLabel(this);
-    m_pVideoLabel->move(5, 32);
-    m_pVideoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pVideoLabel->setWindowFlags(m_pVideoLabel->windowFlags() | Qt::FramelessWindowHint);
-    m_pVideoLabel->setFrameStyle(0);
-    m_pVideoLabel->setFixedSize(400, 300);
-    m_pVideoLabel->setAttribute(Qt::WA_MouseTracking);
-    m_pVideoLabel->setFocusPolicy(Qt::NoFocus);
-    m_pVideoLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette black = m_pVideoLabel->palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
-             QPalette::Mid, QPalette::Window, QPalette::Shadow})
-        black.setColor(role, QColor(0, 0, 0, 255));
-    m_pVideoLabel->setPalette(black);
-    m_pVideoLabel->setAutoFillBackground(true);
+    m_picture = std::make_unique<CVideoAnalysisPicture>(*this);
 
     InitToolBar();
 
-    m_windowNumber = videoWindowsCounter++;
+    m_source.SetWindowNumber(videoWindowsCounter++);
     ++currentVideoWindowsCounter;
 
-    m_pPlayerSurface = new CVideoSurface_Player();
-    m_pMediaPlayer = new QMediaPlayer(this);
-    m_pMediaPlayer->setVideoOutput(m_pPlayerSurface);
-    connect(m_pMediaPlayer, &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
-    connect(m_pMediaPlayer, &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
-    connect(m_pPlayerSurface, &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
+    m_playback = std::make_unique<CVideoAnalysisPlayback>(this, CVideoAnalysisControls::SliderRange);
+    connect(m_playback->Player(), &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
+    connect(
+        m_playback->Surface(), &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
 
-    m_pButtonsTimer = new QTimer(this);
-    connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
-    m_pButtonsTimer->start(ButtonsPeriodMs);
+    auto* buttonsTimer = new QTimer(this);
+    connect(buttonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
+    buttonsTimer->start(ButtonsPeriodMs);
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
 
-    m_stepPending = false;
-    m_seekPending = false;
     m_loggerRunning = false;
-    m_videoRunKey = -1;
+    m_source.SetRunKey(-1);
     UpdateButtons();
 }
 
@@ -121,13 +103,13 @@ void CVideoAnlysisWindow::InitToolBar()
     const CVideoAnalysisControls& c = *m_controls;
     connect(c.open, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
     connect(c.play, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(c.moveAxis, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
+    connect(c.moveAxis, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis); });
     connect(c.showAxes, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(c.setAxisAngle, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
-    connect(c.setObject, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
+    connect(c.setAxisAngle, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle); });
+    connect(c.setObject, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditObject); });
     connect(c.trackMode, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(c.prevFrame, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
-    connect(c.nextFrame, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
+    connect(c.prevFrame, &QAction::triggered, this, &CVideoAnlysisWindow::BackFrame);
+    connect(c.nextFrame, &QAction::triggered, this, &CVideoAnlysisWindow::AdvanceFrame);
     connect(c.track, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
     connect(c.positionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
@@ -146,7 +128,7 @@ void CVideoAnlysisWindow::OnOpenVideo()
                "and try again."));
         return;
     }
-    m_videoFilePath = file;
+    m_source.SetPath(file);
     qint64 frames = 100;
     double fps = 30;
     CVideoAnalysisPlayer reader;
@@ -177,34 +159,29 @@ bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
 
 void CVideoAnlysisWindow::OpenMedia(const QString& file, qint64 frames, double fps)
 {
-    m_pMediaPlayer->setMedia(QUrl::fromLocalFile(file));
-    m_timeline.Open(frames, fps, m_pMediaPlayer->duration());
-    m_pPlayerSurface->frameIndex = 0;
+    m_playback->Open(file, frames, fps);
     m_axis.ClearObject();
-    if (!m_keepAnalysisOnOpen)
+    if (!m_source.KeepsAnalysis())
         m_tracking->Run().SetTrail({});
     // The first picture is frame 0 of the file. The player plays silently
     // only until it has shown that it can (its first frame), and its
     // pictures are not shown meanwhile: it may run on for a while after it
     // was told to stop.
-    m_currentFrame = QImage();
-    m_frameReader.Open(file);
+    m_picture->Open(file);
     if (ShowFrame(0))
         FitWindowToMovie();
-    m_firstFrameStopQueued = false;
-    m_playerPhase = PhaseFirstFrame;
-    m_pMediaPlayer->setVolume(0);
-    m_pMediaPlayer->play();
+    m_playback->PlayFirstFrame();
 }
 
 void CVideoAnlysisWindow::onCheckVideoAvailable()
 {
     m_pVideoCheckTimer->stop();
-    if (m_pMediaPlayer->isVideoAvailable() && m_pMediaPlayer->duration() != 0)
+    const QMediaPlayer& player = *m_playback->Player();
+    if (player.isVideoAvailable() && player.duration() != 0)
         return;
-    const int error = int(m_pMediaPlayer->error());
+    const int error = int(player.error());
     const QString code = QStringLiteral("(") + QString::number(error) + QStringLiteral(")");
-    const QString text = error != QMediaPlayer::ResourceError && m_pMediaPlayer->duration() != 0
+    const QString text = error != QMediaPlayer::ResourceError && player.duration() != 0
         ? tr("Loading video file failed ") + code
         : tr("Loading video file failed. Please install proper codecs for this video file.") + code;
     m_Prompts.Message(this, QMessageBox::Critical, tr("Video Analysis"), text);
@@ -215,85 +192,62 @@ void CVideoAnlysisWindow::onCheckVideoAvailable()
 void CVideoAnlysisWindow::OnPlayVideo()
 {
     CPradovalSignals& hub = WindowsManager().Hub();
-    if (m_playerPhase == PhasePlaying) {
-        m_pMediaPlayer->stop();
-        m_playerPhase = PhaseStopped;
+    if (m_playback->Playing()) {
+        m_playback->Stop();
         hub.SignalVideoPlaybackStop();
         return;
     }
-    if (!m_pMediaPlayer->isVideoAvailable())
+    if (!m_playback->Player()->isVideoAvailable())
         return;
-    if (m_videoRunKey >= 0) {
-        if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
+    if (m_source.RunKey() >= 0) {
+        if (CDataFolder* run = m_source.Run(m_Data))
             run->InitVideoPlayback();
-        hub.SignalVideoPlaybackStart(m_videoRunKey);
+        hub.SignalVideoPlaybackStart(m_source.RunKey());
     }
-    m_pMediaPlayer->setPosition(0);
-    m_pMediaPlayer->play();
-    m_playerPhase = PhasePlaying;
-    m_pPlayerSurface->frameIndex = 0;
+    m_playback->Start();
 }
 
 void CVideoAnlysisWindow::OnStopPlayback()
 {
-    m_pMediaPlayer->stop();
-    m_pMediaPlayer->setVolume(50);
-    m_playerPhase = PhaseStopped;
-    m_keepAnalysisOnOpen = false;
-}
-
-void CVideoAnlysisWindow::OnPrevFrame()
-{
-    BackFrame();
-}
-
-void CVideoAnlysisWindow::OnNextFrame()
-{
-    AdvanceFrame();
+    m_playback->StopAndRestoreSound();
+    m_source.SetKeepsAnalysis(false);
 }
 
 bool CVideoAnlysisWindow::ShowFrame(qint64 index)
 {
-    if (!m_timeline.Holds(index))
+    if (!m_playback->Timeline().Holds(index))
         return false;
-    cv::Mat frame;
-    if (!m_frameReader.Read(index, &frame))
-        return false;
-    const QImage picture = VideoMatToImage(frame);
+    const QImage picture = m_picture->Read(index);
     if (picture.isNull())
         return false;
-    m_currentFrame = picture;
-    m_pPlayerSurface->frameIndex = index;
+    ShowPicture(picture, index);
+    return true;
+}
+
+void CVideoAnlysisWindow::ShowPicture(const QImage& picture, qint64 index)
+{
+    m_picture->SetFrame(picture);
+    m_playback->SetFrameIndex(index);
     SetSliderPosByFrame(index);
     ShowClock(index);
     updateVideoDisplay();
-    return true;
 }
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    m_controls->timeLabel->setText(m_timeline.ClockText(frame));
-}
-
-void CVideoAnlysisWindow::SeekTo(qint64 ms)
-{
-    // A stopped player of this back end starts again from the beginning
-    // whatever position it was given: it is paused first, so the seek holds.
-    if (m_pMediaPlayer->state() == QMediaPlayer::StoppedState)
-        m_pMediaPlayer->pause();
-    m_pMediaPlayer->setPosition(ms);
+    m_controls->timeLabel->setText(m_playback->Timeline().ClockText(frame));
 }
 
 void CVideoAnlysisWindow::AdvanceFrame()
 {
-    const qint64 next = m_timeline.StepForward(m_pPlayerSurface->frameIndex);
+    const qint64 next = m_playback->Timeline().StepForward(m_playback->FrameIndex());
     if (next >= 0)
         ShowFrame(next);
 }
 
 void CVideoAnlysisWindow::BackFrame()
 {
-    const qint64 back = m_timeline.StepBack(m_pPlayerSurface->frameIndex);
+    const qint64 back = m_playback->Timeline().StepBack(m_playback->FrameIndex());
     if (back >= 0)
         ShowFrame(back);
 }
@@ -301,73 +255,49 @@ void CVideoAnlysisWindow::BackFrame()
 void CVideoAnlysisWindow::OnSliderChanged()
 {
     // An automatic tracking moves through the frames by itself.
-    if (!m_timeline.Seekable() || m_tracking->WorkerBusy())
+    const CVideoTimeline& timeline = m_playback->Timeline();
+    if (!timeline.Seekable() || m_tracking->WorkerBusy())
         return;
     const int value = m_controls->positionSlider->value();
-    const qint64 target = m_timeline.FrameAtSlider(value);
-    if (target == m_pPlayerSurface->frameIndex)
+    const qint64 target = timeline.FrameAtSlider(value);
+    if (target == m_playback->FrameIndex())
         return;
-    if (m_playerPhase != PhasePlaying) {
+    if (!m_playback->Playing()) {
         ShowFrame(target);
         return;
     }
-    m_stepPending = true;
-    SeekTo(m_timeline.MsAtSlider(value));
-    m_pPlayerSurface->frameIndex = target;
-    m_seekPending = true;
-    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+    m_playback->SeekToSlider(value, target);
+    if (CDataFolder* run = m_source.Run(m_Data))
         run->InitVideoPlayback();
 }
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    m_controls->positionSlider->setValue(m_timeline.SliderValue(frame));
-}
-
-void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
-{
-    m_timeline.SetDuration(duration);
-    m_pPlayerSurface->setDuration(duration);
+    m_controls->positionSlider->setValue(m_playback->Timeline().SliderValue(frame));
 }
 
 void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 {
-    if (m_stepPending)
-        return;
-    switch (state) {
-    case QMediaPlayer::PlayingState:
-        m_pPlayerSurface->setIsPlaying(true);
-        break;
-    case QMediaPlayer::PausedState:
-        m_pPlayerSurface->setIsPlaying(false);
-        break;
-    case QMediaPlayer::StoppedState:
-        // A tracking reads the frames from the file, not from the player: it
-        // ends at the end of the file, or by the user.
-        m_pPlayerSurface->setIsPlaying(false);
-        m_playerPhase = PhaseStopped;
+    if (!m_playback->Stepping() && m_playback->FollowState(state))
         WindowsManager().Hub().SignalVideoPlaybackStop();
-        break;
-    }
 }
 
 void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
 {
-    if (m_playerPhase == PhaseFirstFrame) {
+    if (m_playback->Phase() == CVideoAnalysisPlayback::PhaseFirstFrame) {
         // Frame 0 is shown already, read from the file; only a file that
         // could not be read so shows the player's first picture.
-        if (m_currentFrame.isNull()) {
-            m_currentFrame = image.copy();
-            m_pPlayerSurface->frameIndex = 0;
+        if (m_picture->Frame().isNull()) {
+            m_picture->SetFrame(image.copy());
+            m_playback->SetFrameIndex(0);
             FitWindowToMovie();
             updateVideoDisplay();
         }
         // The player is not stopped from inside its own frame delivery: that
         // breaks the back end's stream. A Play meanwhile keeps playing.
-        if (!m_firstFrameStopQueued) {
-            m_firstFrameStopQueued = true;
+        if (m_playback->TakeFirstFrameStop()) {
             QTimer::singleShot(0, this, [this] {
-                if (m_playerPhase == PhaseFirstFrame)
+                if (m_playback->Phase() == CVideoAnalysisPlayback::PhaseFirstFrame)
                     OnStopPlayback();
             });
         }
@@ -375,62 +305,23 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
     }
     // At rest the pictures are read from the file; the player's count only
     // while it plays.
-    if (m_playerPhase != PhasePlaying)
+    if (!m_playback->Playing())
         return;
-    m_currentFrame = image.copy();
+    m_picture->SetFrame(image.copy());
     updateVideoDisplay();
-    if (CDataFolder* run = m_videoRunKey >= 0 ? m_Data.GetDataFolder(m_videoRunKey) : nullptr)
+    if (CDataFolder* run = m_source.Run(m_Data))
         WindowsManager().Hub().SignalVideoPlaybackSample(run->GetSampleFromVideoFrame(int(frameIndex)));
-    ++m_pPlayerSurface->frameIndex;
-    if (!m_seekPending)
+    if (m_playback->TakePlayedFrame())
         SetSliderPosByFrame(frameIndex);
-    m_stepPending = false;
-    m_seekPending = false;
     ShowClock(frameIndex);
 }
 
 void CVideoAnlysisWindow::updateVideoDisplay()
 {
-    const QSize size = m_pVideoLabel->size();
-    if (m_currentFrame.isNull() || size.isEmpty())
-        return;
-    QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize frame = m_currentFrame.size();
-    m_axis.DrawAxis(&picture, frame);
-    m_tracking->DrawMarks(&picture, frame);
-    m_tracking->DrawTrail(&picture, frame);
-    m_axis.DrawObject(&picture, m_pVideoLabel->pos());
-    m_pVideoLabel->setPixmap(QPixmap::fromImage(picture));
+    m_picture->Draw(m_axis, *m_tracking);
 }
 
 // ---------------------------------------------------------------- geometry and overlays
-
-QPoint CVideoAnlysisWindow::PointToVideoView(QPoint p) const
-{
-    return ::PointToVideoView(p, m_currentFrame.size(), m_pVideoLabel->size());
-}
-
-QPoint CVideoAnlysisWindow::VideoViewPointToView(QPoint p) const
-{
-    return ::VideoViewPointToView(p, m_currentFrame.size(), m_pVideoLabel->size());
-}
-
-QPointF CVideoAnlysisWindow::PointToAxisPoint(QPointF p) const
-{
-    return ::PointToAxisPoint(p, m_axis.Origin(), m_axis.Angle());
-}
-
-QPoint CVideoAnlysisWindow::PictureToWindow(QPoint p) const
-{
-    return p + m_pVideoLabel->pos();
-}
-
-// Window coordinates to video pixels, through the picture's real place.
-QPoint CVideoAnlysisWindow::ToVideo(QPoint windowPos) const
-{
-    return VideoViewPointToView(windowPos - m_pVideoLabel->pos());
-}
 
 QRect CVideoAnlysisWindow::VideoArea() const
 {
@@ -440,9 +331,9 @@ QRect CVideoAnlysisWindow::VideoArea() const
 
 void CVideoAnlysisWindow::AdjustCursor(QPoint pos)
 {
-    const Qt::CursorShape shape = m_axis.CursorAt(ToVideo(pos), m_tracking->Running());
+    const Qt::CursorShape shape = m_axis.CursorAt(m_picture->ToVideo(pos), m_tracking->Running());
     setCursor(shape);
-    m_pVideoLabel->setCursor(shape);
+    m_picture->Label()->setCursor(shape);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -454,7 +345,7 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->pos();
     if (!VideoArea().contains(pos))
         return;
-    const QPoint p = ToVideo(pos);
+    const QPoint p = m_picture->ToVideo(pos);
     if (m_axis.PressAt(pos, p, m_tracking->Running()) == CVideoAxisEditor::Press::AxisDrag) {
         notifyHasNewDataToSave();
         return;
@@ -464,10 +355,10 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
     // A click during a manual tracking is the object's place in this frame.
     if (m_tracking->Mode() == CVideoTrackingSession::Manual) {
         // The sample of the frame shown, whichever frame the user went to.
-        const qint64 n = m_pPlayerSurface->frameIndex;
+        const qint64 n = m_playback->FrameIndex();
         m_tracking->AddManualPoint(p, n);
         // A click on the last frame ends the tracking; any other shows the next frame.
-        if (n + 1 >= m_timeline.FrameCount() || !ShowFrame(n + 1))
+        if (n + 1 >= m_playback->Timeline().FrameCount() || !ShowFrame(n + 1))
             OnStartTrack();
     }
 }
@@ -481,7 +372,7 @@ void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
         CPradovalWindow::mouseMoveEvent(event);
         return;
     }
-    if (m_axis.MoveTo(pos, ToVideo(pos)))
+    if (m_axis.MoveTo(pos, m_picture->ToVideo(pos)))
         updateVideoDisplay();
 }
 
@@ -489,7 +380,7 @@ void CVideoAnlysisWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     CPradovalWindow::mouseReleaseEvent(event);
     event->accept();
-    if (m_axis.Release([this](QPoint windowPos) { return ToVideo(windowPos); }, m_currentFrame)) {
+    if (m_axis.Release([this](QPoint windowPos) { return m_picture->ToVideo(windowPos); }, m_picture->Frame())) {
         updateVideoDisplay();
         repaint();
     }
@@ -508,18 +399,18 @@ void CVideoAnlysisWindow::OnStartTrack()
     CPradovalSignals& hub = WindowsManager().Hub();
     if (m_tracking->Running()) {
         m_tracking->Stop();
-        m_pMediaPlayer->stop();
+        m_playback->Player()->stop();
         hub.SignalVideoAnalysisStop();
         m_controls->ShowTracking(false);
         return;
     }
     const bool automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;
-    if (!m_pMediaPlayer->isVideoAvailable() || (automatic && !m_axis.ObjectSelected()))
+    if (!m_playback->Player()->isVideoAvailable() || (automatic && !m_axis.ObjectSelected()))
         return;
-    if (m_playerPhase == PhasePlaying)
+    if (m_playback->Playing())
         OnPlayVideo(); // stops: the tracking reads the frames itself
     m_controls->ShowTracking(true);
-    m_tracking->Begin(m_timeline.FramesPerSecond());
+    m_tracking->Begin(m_playback->Timeline().FramesPerSecond());
     // The history shows the new run.
     emit hub.runSeriesChanged(m_tracking->Run().FolderKey());
     hub.SignalVideoAnalysisStart(m_tracking->Run().FolderKey());
@@ -528,34 +419,10 @@ void CVideoAnlysisWindow::OnStartTrack()
         ShowFrame(0);
         return;
     }
-    m_tracking->StartWorker(m_videoFilePath, m_axis.ObjectTemplate());
-}
-
-void CVideoAnlysisWindow::ShowTrackedPicture(const QImage& picture, qint64 index)
-{
-    m_currentFrame = picture;
-    m_pPlayerSurface->frameIndex = index;
-    SetSliderPosByFrame(index);
-    ShowClock(index);
-    updateVideoDisplay();
+    m_tracking->StartWorker(m_source.Path(), m_axis.ObjectTemplate());
 }
 
 // ---------------------------------------------------------------- tools
-
-void CVideoAnlysisWindow::OnMoveAxis()
-{
-    m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis);
-}
-
-void CVideoAnlysisWindow::OnSetAxisAngle()
-{
-    m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle);
-}
-
-void CVideoAnlysisWindow::OnSetObject()
-{
-    m_axis.ToggleMode(CVideoAxisEditor::EditObject);
-}
 
 void CVideoAnlysisWindow::OnToggleAxis()
 {
@@ -583,8 +450,8 @@ void CVideoAnlysisWindow::EndRunning()
 void CVideoAnlysisWindow::UpdateButtons()
 {
     CVideoControlState state;
-    state.videoAvailable = m_pMediaPlayer->isVideoAvailable();
-    state.playing = m_playerPhase == PhasePlaying;
+    state.videoAvailable = m_playback->Player()->isVideoAvailable();
+    state.playing = m_playback->Playing();
     state.tracking = m_tracking->Running();
     state.automatic = m_tracking->Mode() == CVideoTrackingSession::Automatic;
     state.objectSelected = m_axis.ObjectSelected();
@@ -611,7 +478,7 @@ void CVideoAnlysisWindow::paintEvent(QPaintEvent* event)
 void CVideoAnlysisWindow::resizeEvent(QResizeEvent* event)
 {
     CPradovalWindow::resizeEvent(event);
-    if (isMinimized() || !m_pVideoLabel)
+    if (isMinimized() || !m_picture)
         return;
     LayOut(MultiLanguage::isRTL());
     // Only the layout changed: a resize is not unsaved data.
@@ -628,21 +495,21 @@ void CVideoAnlysisWindow::LayOut(bool rtl)
     const int lw = w - l - r;
     const int lh = h - BottomBarHeight - t;
     const int yb = h - BottomBarHeight;
-    m_pVideoLabel->move(l, t);
-    m_pVideoLabel->setFixedSize(qMax(0, lw), qMax(0, lh));
+    m_picture->Label()->move(l, t);
+    m_picture->Label()->setFixedSize(qMax(0, lw), qMax(0, lh));
     m_controls->LayOut(l, lw, yb, w, r, rtl);
 }
 
 void CVideoAnlysisWindow::FitWindowToMovie()
 {
-    const int w = m_currentFrame.width();
-    const int h = m_currentFrame.height();
+    const int w = m_picture->Frame().width();
+    const int h = m_picture->Frame().height();
     if (w <= 0 || h <= 0)
         return;
     const QMargins m = contentsMargins();
     resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
     // A video reopened from a workspace keeps the axis the workspace kept.
-    if (m_keepAnalysisOnOpen)
+    if (m_source.KeepsAnalysis())
         return;
     m_axis.PlaceFor(h);
 }
@@ -670,22 +537,23 @@ void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
     CDataFolder* run = RunWithVideo(m_Data, event->mimeData()->text());
     if (!run)
         return;
-    m_videoRunKey = run->m_Key;
+    m_source.SetRunKey(run->m_Key);
     const QString file = run->m_VideoFile;
     if (LoadVideoFile(file))
-        m_videoFilePath = file;
+        m_source.SetPath(file);
     event->acceptProposedAction();
 }
 
 void CVideoAnlysisWindow::LoadVideoFileSlot()
 {
-    m_keepAnalysisOnOpen = true;
-    if (LoadVideoFile(m_pendingVideoPath))
-        m_videoFilePath = m_pendingVideoPath;
+    m_source.SetKeepsAnalysis(true);
+    const QString file = m_source.ReopenPath();
+    if (LoadVideoFile(file))
+        m_source.SetPath(file);
     // Kept until the window is fitted to the video: now, unless the file gave
     // no picture and the player's first one is awaited.
-    if (!m_currentFrame.isNull() || m_playerPhase != PhaseFirstFrame)
-        m_keepAnalysisOnOpen = false;
+    if (!m_picture->Frame().isNull() || m_playback->Phase() != CVideoAnalysisPlayback::PhaseFirstFrame)
+        m_source.SetKeepsAnalysis(false);
 }
 
 // ---------------------------------------------------------------- workspace block
@@ -694,20 +562,13 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
 {
     CPradovalWindow::saveToFile(stream);
     CVideoAnalysisRecord record;
-    record.hasVideo = !m_videoFilePath.isEmpty();
+    record.hasVideo = !m_source.Path().isEmpty();
     if (record.hasVideo) {
         const QString workspace = m_Files.WorkspaceBeingWritten();
         if (!workspace.isEmpty()) {
-            const QString target = VideoCopyTarget(workspace, m_windowNumber, m_videoFilePath);
-            const bool there = QFileInfo::exists(target);
-            if (there || QFile::copy(m_videoFilePath, target)) {
-                record.videoName = QFileInfo(target).fileName();
-                if (!there) {
-                    if (CDataFolder* run = m_Data.GetDataFolder(m_videoRunKey))
-                        run->m_VideoFile = target;
-                }
-                m_videoFilePath = target;
-            } else {
+            QString target;
+            record.videoName = m_source.CopyBeside(workspace, m_Data, &target);
+            if (record.videoName.isEmpty()) {
                 m_Prompts.Warning(
                     this, tr("Video"), tr("The video could not be copied beside the workspace file: %1").arg(target));
             }
@@ -715,7 +576,7 @@ int CVideoAnlysisWindow::saveToFile(QDataStream* stream)
         record.axisOrigin = m_axis.Origin();
         record.axisAngle = m_axis.Angle();
         record.trail = m_tracking->Run().Trail();
-        record.runKey = m_videoRunKey;
+        record.runKey = m_source.RunKey();
     }
     WriteVideoAnalysisRecord(*stream, record);
     return LoadOk;
@@ -726,21 +587,21 @@ int CVideoAnlysisWindow::loadFromFile(QDataStream* stream)
     CVideoAnalysisRecord record;
     record.axisOrigin = m_axis.Origin();
     record.axisAngle = m_axis.Angle();
-    record.runKey = m_videoRunKey;
+    record.runKey = m_source.RunKey();
     if (!ReadVideoAnalysisRecord(*stream, &record, [&] { CPradovalWindow::loadFromFile(stream); })) {
         // What was read before the stream ended stays, as it always has.
         m_axis.SetAxis(record.axisOrigin, record.axisAngle);
-        m_videoRunKey = record.runKey;
+        m_source.SetRunKey(record.runKey);
         return LoadCutShort;
     }
     m_axis.SetAxis(record.axisOrigin, record.axisAngle);
-    m_videoRunKey = record.runKey;
+    m_source.SetRunKey(record.runKey);
     m_tracking->Run().SetTrail(record.trail);
     const QString stored = record.videoName;
     const QString name = AcceptedVideoName(stored);
     const QString workspace = m_Files.WorkspaceBeingRead();
     if (record.hasVideo && !name.isEmpty() && !workspace.isEmpty()) {
-        m_pendingVideoPath = QFileInfo(workspace).absoluteDir().filePath(name);
+        m_source.Reopen(QFileInfo(workspace).absoluteDir().filePath(name));
         QTimer::singleShot(m_Timings.reopenDelayMs, this, &CVideoAnlysisWindow::LoadVideoFileSlot);
     } else if (record.hasVideo && !stored.isEmpty()) {
         m_Prompts.Warning(this, tr("Video"), tr("The workspace names a video that cannot be opened: %1").arg(stored));

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "video/VideoAnalysisControls.h"
+#include "video/VideoAnalysisPicture.h"
+#include "video/VideoAnalysisPlayback.h"
+#include "video/VideoAnalysisSource.h"
 #include "video/VideoAxisEditor.h"
-#include "video/VideoFrameReader.h"
-#include "video/VideoTimeline.h"
 #include "video/VideoTrackingSession.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WorkspaceBlock.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QMediaPlayer>
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 
 #include <memory>
@@ -19,8 +19,6 @@
 class CDataFolder;
 class CDataManager;
 class CPromptService;
-class CVideoImageLabel;
-class CVideoSurface_Player;
 class QTimer;
 
 // The delays of a video-analysis window, in milliseconds; tests shorten or
@@ -54,12 +52,6 @@ class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
     Q_OBJECT
 
 public:
-    // m_playerPhase's values.
-    enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
-    static constexpr int SliderRange = CVideoAnalysisControls::SliderRange;
-    static constexpr int ButtonsPeriodMs = 300;
-    static constexpr int BottomBarHeight = 81;
-
     explicit CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVideoAnlysisWindow() override;
 
@@ -77,7 +69,7 @@ public:
     // to it. False (with a message when it is missing) when it cannot be read.
     bool LoadVideoFile(const QString& videoFile);
 
-    bool IsPlaying() const { return m_playerPhase == PhasePlaying; }
+    bool IsPlaying() const { return m_playback && m_playback->Playing(); }
     // Shows frame index of the video at rest, with the slider and the clock
     // at its place; false (nothing changed) when the video has no such frame.
     bool ShowFrame(qint64 index);
@@ -86,21 +78,15 @@ public:
     void SetSliderPosByFrame(qint64 frame);
     void FitWindowToMovie();
     void updateVideoDisplay();
-
-    // The picture's maps (see VideoGeometry.h) for the frame shown.
-    QPoint PointToVideoView(QPoint p) const;
-    QPoint VideoViewPointToView(QPoint p) const;
-    QPointF PointToAxisPoint(QPointF p) const;
     void AdjustCursor(QPoint pos);
 
-    // What the tests and the other parts of the window read.
-    QMediaPlayer* Player() const { return m_pMediaPlayer; }
-    CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
-    CVideoImageLabel* VideoLabel() const { return m_pVideoLabel; }
-    // The controls under the picture.
+    // The parts of the window, for the tests. The picture, the player and the
+    // controls exist once initWindow has run.
     const CVideoAnalysisControls& Controls() const { return *m_controls; }
-    int PlayerPhaseValue() const { return m_playerPhase; }
-    int EditModeValue() const { return m_axis.Mode(); }
+    const CVideoAnalysisPicture& Picture() const { return *m_picture; }
+    const CVideoAnalysisPlayback& Playback() const { return *m_playback; }
+    CVideoAxisEditor& Axis() { return m_axis; }
+    const CVideoAxisEditor& Axis() const { return m_axis; }
     // Tracking. Automatic: the template cut from the object rectangle is
     // looked for in every frame of the video, in order, on a worker thread;
     // manual: each click is the object's place in the frame shown. Each
@@ -108,41 +94,19 @@ public:
     // "Y Position" in axis coordinates (video pixels): one sample per tracked
     // frame, X its frame index, at the video's frame time (1 / frame rate), so
     // their time is the video's. A frame without the object is a missing sample.
-    int TrackMode() const { return m_tracking->Mode(); }
-    bool AxisVisible() const { return m_axis.Visible(); }
-    bool IsTracking() const { return m_tracking->Running(); }
-    qint64 FrameCount() const { return m_timeline.FrameCount(); }
-    double FramesPerSecond() const { return m_timeline.FramesPerSecond(); }
-    qint64 DurationMs() const { return m_timeline.DurationMs(); }
-    QString VideoFilePath() const { return m_videoFilePath; }
-    QPoint AxisOrigin() const { return m_axis.Origin(); }
-    double AxisAngle() const { return m_axis.Angle(); }
-    const QImage& CurrentFrame() const { return m_currentFrame; }
-    int WindowNumber() const { return m_windowNumber; }
-    void SetVideoRunKey(int key) { m_videoRunKey = key; }
-    // The run the last tracking filled, and its trail.
-    const CVideoTrackingRun& TrackingRun() const { return m_tracking->Run(); }
-    QRect ObjectRect() const { return m_axis.ObjectRect(); }
-    bool ObjectSelected() const { return m_axis.ObjectSelected(); }
-    const QImage& ObjectTemplate() const { return m_axis.ObjectTemplate(); }
-    // Where the picture's pixel p (picture coordinates) is in window coordinates.
-    QPoint PictureToWindow(QPoint p) const;
-    void SetAxis(QPoint origin, double angle) { m_axis.SetAxis(origin, angle); }
+    const CVideoTrackingSession& Tracking() const { return *m_tracking; }
+    // The video shown and the run it is linked to.
+    CVideoAnalysisSource& Source() { return m_source; }
+    const CVideoAnalysisSource& Source() const { return m_source; }
 
 public slots:
     void OnOpenVideo();
     void OnPlayVideo();
-    void OnMoveAxis();
-    void OnSetAxisAngle();
-    void OnSetObject();
     void OnSliderChanged();
     void OnTrackModeChanged();
-    void OnPrevFrame();
-    void OnNextFrame();
     void OnPlayerframeArrived(QImage image, qint64 frameIndex);
     void UpdateButtons();
     void OnToggleAxis();
-    void mediaPlayerDurationChanged(qint64 duration);
     void onMediaPlayerStateChanged(QMediaPlayer::State state);
     void onCheckVideoAvailable();
     void StartRunning();
@@ -167,13 +131,11 @@ private:
     void InitToolBar();
     void OpenMedia(const QString& file, qint64 frames, double fps);
     void LayOut(bool rightToLeft);
-    void SeekTo(qint64 ms);
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
-    QPoint ToVideo(QPoint windowPos) const;
+    // Shows picture as frame index, at rest, with the slider and the clock there.
+    void ShowPicture(const QImage& picture, qint64 index);
     void ShowClock(qint64 frame);
-    // Shows a frame a tracking has reached, at rest.
-    void ShowTrackedPicture(const QImage& picture, qint64 index);
 
     CDataManager& m_Data;
     CPromptService& m_Prompts;
@@ -181,25 +143,13 @@ private:
     const CVideoAnalysisTimings m_Timings;
     CVideoAxisEditor m_axis;
     std::unique_ptr<CVideoTrackingSession> m_tracking; // reads m_axis
-    CVideoFrameReader m_frameReader; // the pictures shown at rest
-    bool m_firstFrameStopQueued = false;
-    int m_windowNumber = 0;
-    QString m_pendingVideoPath;
-    bool m_keepAnalysisOnOpen = false; // the video reopens for a block just read
-    bool m_stepPending = false;
-    bool m_seekPending = false;
-    CVideoImageLabel* m_pVideoLabel = nullptr;
-    QMediaPlayer* m_pMediaPlayer = nullptr;
-    CVideoSurface_Player* m_pPlayerSurface = nullptr;
-    int m_playerPhase = PhaseStopped;
-    std::unique_ptr<CVideoAnalysisControls> m_controls; // made by initWindow
-    QString m_videoFilePath;
-    CVideoTimeline m_timeline {SliderRange};
-    QTimer* m_pButtonsTimer = nullptr;
+    CVideoAnalysisSource m_source; // also numbers the window
+    // Made by initWindow.
+    std::unique_ptr<CVideoAnalysisPicture> m_picture;
+    std::unique_ptr<CVideoAnalysisPlayback> m_playback;
+    std::unique_ptr<CVideoAnalysisControls> m_controls;
     QTimer* m_pVideoCheckTimer = nullptr;
-    QImage m_currentFrame;
     bool m_loggerRunning = false;
-    int m_videoRunKey = -1;
 
     static int videoWindowsCounter;
     static int currentVideoWindowsCounter;

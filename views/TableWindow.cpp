@@ -37,6 +37,10 @@
 
 namespace {
 
+// The grid never shrinks below this many columns and rows, however little data it shows.
+constexpr int MinColumns = 50;
+constexpr int MinRows = 100;
+
 // The series of a run in the run's order, copied under the run's lock in one
 // read, so a key position never names a key that is not there.
 QVector<int> RunKeys(const CDataFolder& run)

@@ -60,8 +60,6 @@ class CTableWindow : public CPradovalWindow, public ITableView, public IWorkspac
 
 public:
     static constexpr int WidthMargin = CTableColumns::WidthMargin;
-    static constexpr int MinColumns = 50;
-    static constexpr int MinRows = 100;
     static constexpr int RefreshMs = CTableRowWindow::RefreshMs;
 
     explicit CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags = Qt::SubWindow);
@@ -107,10 +105,8 @@ public:
 
     // --- State, for the tool bar's owner and the tests
     bool isRunning() const { return m_rows && m_rows->Running(); }
-    bool isFollowing() const { return m_rows && m_rows->Following(); }
     bool playbackFollow() const { return m_rows && m_rows->PlaybackFollow(); }
     CTableDelegate* dataDelegate() const { return m_pDataDelegate; }
-    CTableDelegate_Header* headerDelegate() const { return m_pHeaderDelegate; }
     CTableModel* dataModel() const { return m_pDataModel; }
     CTableModel* headerModel() const { return m_pHeaderModel; }
     QToolBar* toolBar() const { return m_toolBar ? m_toolBar->Bar() : nullptr; }

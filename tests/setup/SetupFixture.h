@@ -220,7 +220,7 @@ public:
     // sensor-link logger's status, its resends included.
     bool Poll(int timeoutMs = 15000)
     {
-        if (!WaitUntil([&] { return !set.controller.RequestBusy(); }, timeoutMs))
+        if (!WaitUntil([&] { return !set.controller.Requests().Busy(); }, timeoutMs))
             return false;
         const int before = set.statusesHandled;
         set.controller.setupTimout();

@@ -61,7 +61,7 @@ public:
     {
         controller().stopTimers(true);
         controller().displaySetupWindow(CSetupWindow::FullWindow);
-        return Poll() && WaitUntil([&] { return !controller().RequestBusy(); });
+        return Poll() && WaitUntil([&] { return !controller().Requests().Busy(); });
     }
     // A status poll and the snapshot asked for after it.
     bool NextSnapshot()

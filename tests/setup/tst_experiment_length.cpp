@@ -125,19 +125,19 @@ private slots:
     {
         CSetupWindow& c = f->controller();
         c.createRateList(LoggerTypeSondrel);
-        c.createDurationList(LoggerTypeSondrel);
+        c.Rates().BuildDurations(LoggerTypeSondrel);
         Choose(100, 6);
 
         c.rateChanged(2);
-        QCOMPARE(f->setup.m_RateCode, c.rateCodes()[2]);
-        for (int index : {-1, int(c.rateCodes().size())}) {
+        QCOMPARE(f->setup.m_RateCode, c.Rates().RateCodes()[2]);
+        for (int index : {-1, int(c.Rates().RateCodes().size())}) {
             c.rateChanged(index);
-            QCOMPARE(f->setup.m_RateCode, c.rateCodes()[2]);
+            QCOMPARE(f->setup.m_RateCode, c.Rates().RateCodes()[2]);
         }
 
         c.durationChanged(4);
         QCOMPARE(f->setup.m_NumberOfSamples, 200);
-        c.durationChanged(int(c.durations().size()));
+        c.durationChanged(int(c.Rates().Durations().size()));
         QCOMPARE(f->setup.m_NumberOfSamples, 0);
     }
 };

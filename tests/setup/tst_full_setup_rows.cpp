@@ -52,8 +52,8 @@ template <typename F> FullSetupPortColumn* Port(F& f, int channel)
 template <typename F> QList<int> RowChannels(F& f)
 {
     QList<int> channels;
-    for (int row = 0; row < f.set.full().Rows().getRowsCount(); ++row)
-        channels.append(f.set.full().Rows().rowChannel(row));
+    for (int row = 0; row < f.set.full().Rows().Table().Count(); ++row)
+        channels.append(f.set.full().Rows().Table().ChannelOf(row));
     return channels;
 }
 
@@ -78,7 +78,7 @@ private slots:
         f.sim.SetValueSource([](int channel, quint32) { return RawOf(channel); });
         QVERIFY(f.Connect({{6, Temperature}, {7, Voltage}, {8, Light}, {10, Humidity}}));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().Rows().getRowsCount(), 4);
+        QCOMPARE(f.set.full().Rows().Table().Count(), 4);
 
         // The controller asked for a snapshot after the status reply.
         QVERIFY(WaitUntil([&] {
@@ -113,7 +113,7 @@ private slots:
 
         // The middle row loses its reading cell; the last row still follows its channel.
         auto* table = Find<QTableWidget>(&f.set.full(), "SensorsTable");
-        table->removeCellWidget(f.set.full().Rows().findTableRow(1), CFullSetupWindow::ReadingColumn);
+        table->removeCellWidget(f.set.full().Rows().Table().RowOf(1), CFullSetupWindow::ReadingColumn);
         offset = 200;
         QVERIFY(f.Poll());
         QVERIFY(WaitUntil([&] { return Reading(f, 2)->readingText() != before; }));
@@ -133,12 +133,13 @@ private slots:
         QCOMPARE(channels[1].sensor, OxygenTemperature);
 
         QCOMPARE(RowChannels(f), (QList<int> {0, 2}));
-        QCOMPARE(f.set.full().Rows().findTableRow(1), -1);
+        QCOMPARE(f.set.full().Rows().Table().RowOf(1), -1);
         // Row colours follow the channel: both even, both white.
         for (int channel : {0, 2})
             for (int column : {int(CFullSetupWindow::PortColumn), int(CFullSetupWindow::MeasurementsColumn)})
-                QCOMPARE(f.set.full().Rows().itemAt(channel, column)->background().color(), QColor(255, 255, 255));
-        QCOMPARE(f.set.full().Rows().getSensorNameAtSourceChannel(2), f.controller().sensorNames()[Temperature]);
+                QCOMPARE(f.set.full().Rows().Table().ItemAt(channel, column)->background().color(),
+                    QColor(255, 255, 255));
+        QCOMPARE(f.set.full().Rows().getSensorNameAtSourceChannel(2), f.controller().Sensors().Names()[Temperature]);
         QVERIFY(f.set.full().Rows().compareSensorAtSourceChannel(0, DissolvedOxygen));
         QVERIFY(!Port(f, 0)->paired()); // ports 6 and 8 are two connectors
         QCOMPARE(Port(f, 2)->BadgeText(), QStringLiteral("2"));
@@ -156,9 +157,9 @@ private slots:
         QVERIFY(f.Connect({{6, Voltage}, {8, Temperature}}));
         QVERIFY(Shown(f));
         CFullSetupWindow& w = f.set.full();
-        QCOMPARE(w.Rows().findTableRow(0), 0);
-        QCOMPARE(w.Rows().findTableRow(1), 1);
-        QCOMPARE(w.Rows().findTableRow(5), -1);
+        QCOMPARE(w.Rows().Table().RowOf(0), 0);
+        QCOMPARE(w.Rows().Table().RowOf(1), 1);
+        QCOMPARE(w.Rows().Table().RowOf(5), -1);
         QCOMPARE(w.Rows().getSensorIdAtSourceChannel(5), 0);
 
         // Nothing for a channel without a row reaches another channel's row.
@@ -185,8 +186,8 @@ private slots:
 
         // An empty table: every reader its default.
         w.removeAllRows();
-        QCOMPARE(w.Rows().getRowsCount(), 0);
-        QCOMPARE(w.Rows().findTableRow(0), -1);
+        QCOMPARE(w.Rows().Table().Count(), 0);
+        QCOMPARE(w.Rows().Table().RowOf(0), -1);
         QCOMPARE(w.getPlotTypeAtSourceChannel(0), 0);
         QCOMPARE(w.getColorAtSourceChannel(0), QColor(Qt::black));
         QCOMPARE(w.Rows().getMaxScaleAtSourceChannel(0), 0.0);
@@ -214,7 +215,7 @@ private slots:
             QVERIFY(f.Connect({}));
             f.controller().stopTimers(true);
             f.controller().displaySetupWindow(CSetupWindow::FullWindow);
-            QCOMPARE(f.set.full().Rows().getRowsCount(), 0);
+            QCOMPARE(f.set.full().Rows().Table().Count(), 0);
             f.set.full().manualDetect();
             QCOMPARE(RowChannels(f), (QList<int> {0, 1, 2, 3, 4, 5, 6, 7}));
             for (int channel = 0; channel < 8; ++channel)
@@ -239,7 +240,7 @@ private slots:
         // Eight rows: only the names turn to the user's choice; no row is built again.
         QWidget* lastCell = f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn);
         f.set.full().manualDetect();
-        QCOMPARE(f.set.full().Rows().getRowsCount(), 8);
+        QCOMPARE(f.set.full().Rows().Table().Count(), 8);
         QCOMPARE(f.set.full().cellAt(7, CFullSetupWindow::ScaleColumn), lastCell);
     }
 
@@ -333,7 +334,7 @@ private slots:
             sensors.append({port, Voltage});
         QVERIFY(f.Connect(sensors, hello));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().Rows().getRowsCount(), ports.size());
+        QCOMPARE(f.set.full().Rows().Table().Count(), ports.size());
         for (int channel = 0; channel < ports.size(); ++channel) {
             QCOMPARE(Port(f, channel)->number(), ports[channel]);
             QCOMPARE(Port(f, channel)->ShowsBadge(), !badges[channel].isEmpty());
@@ -347,7 +348,7 @@ private slots:
         SensorLinkWindows f;
         QVERIFY(f.Connect({LinkVoltage, LinkLight, LinkVoltage}));
         QVERIFY(Shown(f));
-        QCOMPARE(f.set.full().Rows().getRowsCount(), 3);
+        QCOMPARE(f.set.full().Rows().Table().Count(), 3);
         for (int channel = 0; channel < 3; ++channel) {
             QCOMPARE(Port(f, channel)->loggerType(), 12);
             QCOMPARE(Port(f, channel)->BadgeText(), QString::number(channel + 1));
@@ -395,7 +396,7 @@ private slots:
         const int handled = f.set.statusesHandled;
         f.logic->UserStatusRequest(0);
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > handled; }));
-        QCOMPARE(f.set.full().Rows().getRowsCount(), 8);
+        QCOMPARE(f.set.full().Rows().Table().Count(), 8);
 
         // The user's choices in the rows.
         auto* scale = qobject_cast<FullSetupSensorScaleColumn*>(f.set.full().cellAt(0, CFullSetupWindow::ScaleColumn));

@@ -64,7 +64,7 @@ struct Names {
         auto* cell = new FullSetupSensorNameColumn(2, h.logic->SensorInfo(), &parent);
         cell->init();
         cell->setLoggerType(loggerType);
-        cell->setNames(set.controller.sensorNames(), slot, ion);
+        cell->setNames(set.controller.Sensors().Names(), slot, ion);
         return cell;
     }
     LogicManagerHarness h;
@@ -108,7 +108,7 @@ template <typename F> bool Shown(F& f)
 {
     f.controller().stopTimers(true);
     f.controller().displaySetupWindow(CSetupWindow::FullWindow);
-    return f.Poll() && WaitUntil([&] { return !f.controller().RequestBusy(); });
+    return f.Poll() && WaitUntil([&] { return !f.controller().Requests().Busy(); });
 }
 
 } // namespace
@@ -140,13 +140,13 @@ private slots:
         QFETCH(bool, withEmpty);
         Names n;
         FullSetupSensorNameColumn* cell = n.Cell(loggerType, slot);
-        QList<int> expected = SortedByName(n.set.controller.sensorNames(), offered);
+        QList<int> expected = SortedByName(n.set.controller.Sensors().Names(), offered);
         if (withEmpty)
             expected.prepend(0);
         QCOMPARE(cell->offeredSlots(), expected);
         QCOMPARE(cell->sensorCombo()->count(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(cell->sensorCombo()->itemText(i), n.set.controller.sensorNames()[expected[i]]);
+            QCOMPARE(cell->sensorCombo()->itemText(i), n.set.controller.Sensors().Names()[expected[i]]);
     }
 
     void theListsHaveTheirSizes()
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(n.Cell(70, MagneticAdapter)->sensorCombo()->count(), 1);
         // Equal names: the later slot stands first.
         FullSetupSensorNameColumn* cell = n.Cell(12, LinkVoltage);
-        const QStringList& names = n.set.controller.sensorNames();
+        const QStringList& names = n.set.controller.Sensors().Names();
         for (int i = 2; i < cell->offeredSlots().size(); ++i) {
             const int a = cell->offeredSlots()[i - 1];
             const int b = cell->offeredSlots()[i];
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(cell->sensorCombo()->isHidden());
         QVERIFY(!cell->nameLabel()->isHidden());
         QCOMPARE(cell->nameLabel()->text(), QStringLiteral("Voltage"));
-        QCOMPARE(cell->currentSensorName(), n.set.controller.sensorNames()[Voltage]);
+        QCOMPARE(cell->currentSensorName(), n.set.controller.Sensors().Names()[Voltage]);
 
         // The list offers the first block of the catalogue.
         cell->setManual(LinkVoltage);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(f.sim.ReceivedFrames().last().bytes.mid(4, 2), QByteArray::fromHex("0601")); // port 6, range 1
         QTRY_VERIFY(cell->rangeCombo()->isEnabled());
         QVERIFY(!cell->changePending());
-        QTRY_VERIFY(!f.controller().RequestBusy());
+        QTRY_VERIFY(!f.controller().Requests().Busy());
         QCOMPARE(f.sim.Sensors().first().sensorId & 3, 1);
         // Nothing is asked again once confirmed.
         cell->setResendInterval(50);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(f.sim.WrittenSensorId(6), -1);
 
         // The user's pick names the sensor and writes its identity.
-        QTRY_VERIFY(!f.controller().RequestBusy());
+        QTRY_VERIFY(!f.controller().Requests().Busy());
         Choose(NameCell(f, 0)->sensorCombo(), 1);
         QCOMPARE(f.ListedSlots(), (QList<int> {42, MagneticAdapter}));
         QVERIFY(f.sim.WaitForFrames(OpWriteId, 1, 3000));

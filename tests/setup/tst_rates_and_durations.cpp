@@ -44,8 +44,8 @@ private:
     template <typename F> void Offered(F& f, QList<int>& codes, QStringList& texts)
     {
         f.controller().createRateList(f.logic->GetConnectedLoggerType());
-        codes = f.controller().rateCodes();
-        texts = f.controller().rateTexts();
+        codes = f.controller().Rates().RateCodes();
+        texts = f.controller().Rates().RateTexts();
         QCOMPARE(codes.size(), texts.size());
         QCOMPARE(f.controller().RatesListEmpty(), codes.isEmpty());
     }
@@ -131,12 +131,12 @@ private slots:
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
         f.controller().createRateList(LoggerTypeSondrel);
-        QCOMPARE(f.controller().rateCodes(), (QList<int> {13, 15}));
+        QCOMPARE(f.controller().Rates().RateCodes(), (QList<int> {13, 15}));
 
         // The microphone off: its limit goes, and one sensor shares the rate.
         f.controller().measurementChanged({false}, 0);
-        QCOMPARE(f.controller().rateCodes(), (Codes(1, 13) << 15));
-        QCOMPARE(f.controller().rateTexts().last(), QStringLiteral("100000 samples per second"));
+        QCOMPARE(f.controller().Rates().RateCodes(), (Codes(1, 13) << 15));
+        QCOMPARE(f.controller().Rates().RateTexts().last(), QStringLiteral("100000 samples per second"));
         QCOMPARE(f.setupHost().runButtonEnabled, 1);
         QCOMPARE(f.windows().rateAndDurationInits, 1);
 
@@ -150,15 +150,15 @@ private slots:
         {
             WirelessSetup f;
             QVERIFY(f.Connect({{1, Voltage}}));
-            QCOMPARE(f.controller().durations(), QList<int>(common) << 100000 << 250000);
-            QCOMPARE(f.controller().durationTexts().last(), QStringLiteral("250000"));
+            QCOMPARE(f.controller().Rates().Durations(), QList<int>(common) << 100000 << 250000);
+            QCOMPARE(f.controller().Rates().DurationTexts().last(), QStringLiteral("250000"));
         }
         {
             SensorLinkSetup f;
             QVERIFY(f.Connect({LinkVoltage}));
-            QCOMPARE(f.controller().durations(), QList<int>(common) << 32000);
-            QCOMPARE(f.controller().durationTexts().first(), QStringLiteral("10"));
-            QCOMPARE(f.controller().durationTexts().last(), QStringLiteral("32000"));
+            QCOMPARE(f.controller().Rates().Durations(), QList<int>(common) << 32000);
+            QCOMPARE(f.controller().Rates().DurationTexts().first(), QStringLiteral("10"));
+            QCOMPARE(f.controller().Rates().DurationTexts().last(), QStringLiteral("32000"));
         }
     }
 };

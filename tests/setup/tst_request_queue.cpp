@@ -45,23 +45,23 @@ private slots:
         SetupController s(h);
         SentRequests requests(s.controller);
 
-        s.controller.SendQueuedRequest(CSetupWindow::StatusRequest);
+        s.controller.Requests().Send(CSetupWindow::StatusRequest);
         QCOMPARE(requests.sent, QStringLiteral("S"));
-        QVERIFY(s.controller.RequestBusy());
-        s.controller.SendQueuedRequest(CSetupWindow::SnapshotRequest);
-        s.controller.SendQueuedRequest(CSetupWindow::SetRangeRequest);
-        QCOMPARE(s.controller.QueuedRequests(), 2);
+        QVERIFY(s.controller.Requests().Busy());
+        s.controller.Requests().Send(CSetupWindow::SnapshotRequest);
+        s.controller.Requests().Send(CSetupWindow::SetRangeRequest);
+        QCOMPARE(s.controller.Requests().Queued(), 2);
         QCOMPARE(requests.sent, QStringLiteral("S"));
 
         // The third one waiting empties the queue, itself included, and sends nothing.
-        s.controller.SendQueuedRequest(CSetupWindow::StatusRequest);
-        QCOMPARE(s.controller.QueuedRequests(), 0);
-        QVERIFY(!s.controller.RequestBusy());
+        s.controller.Requests().Send(CSetupWindow::StatusRequest);
+        QCOMPARE(s.controller.Requests().Queued(), 0);
+        QVERIFY(!s.controller.Requests().Busy());
         QCOMPARE(requests.sent, QStringLiteral("S"));
 
-        s.controller.SendQueuedRequest(CSetupWindow::SetRangeRequest);
+        s.controller.Requests().Send(CSetupWindow::SetRangeRequest);
         QCOMPARE(requests.sent, QStringLiteral("SR"));
-        QVERIFY(s.controller.RequestBusy());
+        QVERIFY(s.controller.Requests().Busy());
         QCOMPARE(requests.ids, QList<int> {1});
     }
 
@@ -96,17 +96,17 @@ private slots:
         f.controller().setupTimout();
         f.controller().setupTimout();
         QCOMPARE(requests.sent, QStringLiteral("S"));
-        QCOMPARE(f.controller().QueuedRequests(), 1);
+        QCOMPARE(f.controller().Requests().Queued(), 1);
         const int handled = f.set.statusesHandled;
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > handled; }));
 
         // Freed, but nothing goes out until the next call.
-        QVERIFY(!f.controller().RequestBusy());
+        QVERIFY(!f.controller().Requests().Busy());
         QCOMPARE(requests.sent, QStringLiteral("S"));
-        QCOMPARE(f.controller().QueuedRequests(), 1);
+        QCOMPARE(f.controller().Requests().Queued(), 1);
         f.controller().setupTimout();
         QCOMPARE(requests.sent, QStringLiteral("SS"));
-        QCOMPARE(f.controller().QueuedRequests(), 1);
+        QCOMPARE(f.controller().Requests().Queued(), 1);
         QVERIFY(WaitUntil([&] { return f.set.statusesHandled > handled + 1; }));
     }
 
@@ -116,19 +116,19 @@ private slots:
             LogicManagerHarness h;
             SetupController s(h);
             s.controller.loggerConnected(true);
-            s.controller.SendQueuedRequest(CSetupWindow::StatusRequest);
+            s.controller.Requests().Send(CSetupWindow::StatusRequest);
             h.hub.SignalLoggerStatusArrived(1); // no logger is connected
-            QVERIFY(s.controller.RequestBusy());
+            QVERIFY(s.controller.Requests().Busy());
         }
         WirelessSetup f;
         QVERIFY(f.Connect({{1, WirelessVoltage}}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
-        f.controller().SendQueuedRequest(CSetupWindow::StatusRequest);
+        f.controller().Requests().Send(CSetupWindow::StatusRequest);
         f.hub.SignalLoggerStatusArrived(0); // a reply the logic manager asked for itself
-        QVERIFY(f.controller().RequestBusy());
+        QVERIFY(f.controller().Requests().Busy());
         f.hub.SignalLoggerStatusArrived(1);
-        QVERIFY(!f.controller().RequestBusy());
+        QVERIFY(!f.controller().Requests().Busy());
     }
 
     void thePollRunsWhileALoggerIsConnectedAndNoRunIsUnderWay()
@@ -143,7 +143,7 @@ private slots:
 
         // A run stops it and queues nothing; its end restarts it.
         SentRequests requests(f.controller());
-        QVERIFY(WaitUntil([&] { return !f.controller().RequestBusy(); }));
+        QVERIFY(WaitUntil([&] { return !f.controller().Requests().Busy(); }));
         f.controller().disableSetup(true);
         QVERIFY(!f.controller().IsPolling());
         f.controller().setupTimout();
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(requests.sent, QStringLiteral("S"));
 
         // Manual detection queues nothing.
-        QVERIFY(WaitUntil([&] { return !f.controller().RequestBusy(); }));
+        QVERIFY(WaitUntil([&] { return !f.controller().Requests().Busy(); }));
         f.controller().detectionTypeChanged(1);
         f.controller().setupTimout();
         QCOMPARE(requests.sent, QStringLiteral("S"));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(f.Poll());
         QCOMPARE(requests.sent, QStringLiteral("SSN"));
         // The snapshot's reply frees the queue and reaches the windows.
-        QVERIFY(WaitUntil([&] { return f.windows().snapshots == 1 && !f.controller().RequestBusy(); }));
+        QVERIFY(WaitUntil([&] { return f.windows().snapshots == 1 && !f.controller().Requests().Busy(); }));
         QCOMPARE(f.setup.GetLoggerStatus().m_SnapshotValues.size(), 2);
 
         // The full window closed by its button: no more live readings.

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(frame.op, OpSetRange);
         QCOMPARE(frame.bytes.mid(4, 2), QByteArray::fromHex("0201")); // port 2, range 1
         // The logger's acknowledgement frees the queue.
-        QVERIFY(WaitUntil([&] { return !f.controller().RequestBusy(); }));
+        QVERIFY(WaitUntil([&] { return !f.controller().Requests().Busy(); }));
 
         // The same ion again asks nothing; another ion takes range 0.
         f.controller().subSensorChanged(5002, 0);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(int(f.setup.m_RangeValue), 2);
         QVERIFY(f.sim.WaitForFrames(OpSetRange, 1, 3000));
         QCOMPARE(f.sim.ReceivedFrames().last().bytes.mid(4, 1), QByteArray::fromHex("04"));
-        QVERIFY(WaitUntil([&] { return !f.controller().RequestBusy(); }));
+        QVERIFY(WaitUntil([&] { return !f.controller().Requests().Busy(); }));
 
         f.controller().rangeChanged(1, 5); // no such channel
         QCOMPARE(ranges.count(), 1);
@@ -403,7 +403,7 @@ private slots:
     {
         LogicManagerHarness h;
         SetupController s(h);
-        const QStringList& names = s.controller.sensorNames();
+        const QStringList& names = s.controller.Sensors().Names();
         QCOMPARE(names.size(), SensorSlotCount);
         QCOMPARE(names[0], h.logic->SensorInfo().m_Sensors[0].m_Name);
         const CSensorParametersInfo& voltage = h.logic->SensorInfo().m_Sensors[Voltage];

@@ -194,7 +194,7 @@ private slots:
         f.controller().hide();
         f.Plug({{1, Microphone}});
         QVERIFY(f.Poll());
-        QVERIFY(!f.controller().RequestBusy());
+        QVERIFY(!f.controller().Requests().Busy());
         QCOMPARE(f.ListedSlots(), (QList<int> {Temperature, Voltage}));
 
         f.controller().show();

@@ -40,7 +40,7 @@ template <typename F> bool Shown(F& f)
 {
     f.controller().stopTimers(true);
     f.controller().displaySetupWindow(CSetupWindow::FullWindow);
-    return f.Poll() && WaitUntil([&] { return !f.controller().RequestBusy(); });
+    return f.Poll() && WaitUntil([&] { return !f.controller().Requests().Busy(); });
 }
 
 struct SetupTrigger {
@@ -340,7 +340,7 @@ private slots:
         // Another sensor plugged in: the rows are built again from the report.
         f.Plug({{6, Voltage}, {8, Temperature}});
         QVERIFY(f.Poll());
-        QCOMPARE(f.set.full().Rows().getRowsCount(), 2);
+        QCOMPARE(f.set.full().Rows().Table().Count(), 2);
         FullSetupTriggerColumn* rebuilt = Trigger(f, 0);
         QVERIFY(rebuilt->getTriggerRadioButton()->isChecked());
         QVERIFY(!rebuilt->setButton()->isHidden());

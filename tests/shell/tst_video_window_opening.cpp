@@ -66,12 +66,12 @@ private slots:
         QVERIFY(analysis);
         prompts.fileNames.enqueue(source);
         analysis->Controls().open->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(analysis->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped), 10000);
-        analysis->SetAxis(QPoint(12, 80), 22.5);
+        QTRY_COMPARE_WITH_TIMEOUT(analysis->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped), 10000);
+        analysis->Axis().SetAxis(QPoint(12, 80), 22.5);
 
         const QString path = dir.filePath(QStringLiteral("lab.pvw"));
         QCOMPARE(f.saver.saveWorkspaceToFile(f.wm(), path), 0);
-        const QString copy = QFileInfo(analysis->VideoFilePath()).fileName();
+        const QString copy = QFileInfo(analysis->Source().Path()).fileName();
         QVERIFY(copy.startsWith(QStringLiteral("lab")));
         QVERIFY(QFileInfo::exists(dir.filePath(copy)));
 
@@ -81,9 +81,9 @@ private slots:
             if (auto* w = qobject_cast<CVideoAnlysisWindow*>(sub))
                 back = w;
         QVERIFY(back);
-        QCOMPARE(back->AxisOrigin(), QPoint(12, 80));
-        QCOMPARE(back->AxisAngle(), 22.5);
-        QTRY_COMPARE_WITH_TIMEOUT(back->VideoFilePath(), dir.filePath(copy), 10000);
+        QCOMPARE(back->Axis().Origin(), QPoint(12, 80));
+        QCOMPARE(back->Axis().Angle(), 22.5);
+        QTRY_COMPARE_WITH_TIMEOUT(back->Source().Path(), dir.filePath(copy), 10000);
     }
 };
 

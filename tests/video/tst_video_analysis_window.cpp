@@ -14,12 +14,12 @@
 
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
-#include "windowbase/MultiAction.h"
-#include "windowbase/MultiLanguage.h"
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
+#include "windowbase/MultiAction.h"
+#include "windowbase/MultiLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,8 +70,10 @@ struct AnalysisFixture {
         prompts.fileNames.enqueue(path);
         window->Controls().open->trigger();
         return WaitFor([&] {
-            return !window->CurrentFrame().isNull() && window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped
-                && window->DurationMs() > 0 && window->Player()->state() == QMediaPlayer::StoppedState;
+            return !window->Picture().Frame().isNull()
+                && window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped
+                && window->Playback().Timeline().DurationMs() > 0
+                && window->Playback().Player()->state() == QMediaPlayer::StoppedState;
         });
     }
     static bool WaitFor(const std::function<bool()>& condition, int ms = 60000)
@@ -86,25 +88,28 @@ struct AnalysisFixture {
         return true;
     }
     // Window coordinates of a video pixel.
-    QPoint At(QPoint video) const { return window->PictureToWindow(window->PointToVideoView(video)); }
+    QPoint At(QPoint video) const
+    {
+        return window->Picture().PictureToWindow(window->Picture().PointToVideoView(video));
+    }
     // A drag with the Set Object tool from one video pixel to another (the
     // rectangle's far corner runs one pointer step ahead of the last move).
     void SelectObject(QPoint from, QPoint to)
     {
-        window->OnSetObject();
+        window->Axis().ToggleMode(CVideoAxisEditor::EditObject);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, At(from));
         QMouseEvent near(QEvent::MouseMove, At(to) - QPoint(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &near);
         QMouseEvent last(QEvent::MouseMove, At(to), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &last);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(to));
-        window->OnSetObject();
+        window->Axis().ToggleMode(CVideoAxisEditor::EditObject);
     }
     CDataBranch* Series(int key) const { return data.store.GetDataBranch(key); }
     // Left edge of the light square in the frame shown, or -1.
     int SquareX() const
     {
-        const QImage& frame = window->CurrentFrame();
+        const QImage& frame = window->Picture().Frame();
         const int row = video.y + video.square / 2;
         for (int x = 0; x < frame.width(); ++x)
             if (qGray(frame.pixel(x, row)) > 128)
@@ -127,8 +132,8 @@ private slots:
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
         QCOMPARE(w->windowTitle(), QStringLiteral("Video"));
-        QCOMPARE(w->AxisOrigin(), QPoint(30, 400));
-        QCOMPARE(w->AxisAngle(), 0.0);
+        QCOMPARE(w->Axis().Origin(), QPoint(30, 400));
+        QCOMPARE(w->Axis().Angle(), 0.0);
         QCOMPARE(w->Controls().playbackBar->actions(),
             (QList<QAction*> {w->Controls().open, w->Controls().play, w->Controls().prevFrame}));
         QCOMPARE(w->Controls().trackingBar->actions().mid(1),
@@ -146,11 +151,11 @@ private slots:
         QVERIFY(w->Controls().trackMode->isChecked()); // automatic
         QVERIFY(w->Controls().showAxes->isChecked());
         // Nothing to step or seek: no frame count to divide by.
-        w->OnNextFrame();
-        w->OnPrevFrame();
+        w->AdvanceFrame();
+        w->BackFrame();
         w->OnSliderChanged();
         w->SetSliderPosByFrame(5);
-        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
     }
 
     void aVideoOpensOnItsFirstFrameWithTheWindowFittedToIt()
@@ -161,18 +166,18 @@ private slots:
         QCOMPARE(f.prompts.fileCaptions, QStringList {QStringLiteral("Open Video File")});
         QCOMPARE(f.prompts.fileFilters, QStringList {QStringLiteral("Video Files (*.mpg *.mp4 *.avi *.wmv *.mov)")});
         QVERIFY(f.prompts.fileStarts.first().endsWith(QStringLiteral("Pradoval/Videos")));
-        QCOMPARE(w->FrameCount(), qint64(f.video.frames));
-        QCOMPARE(w->FramesPerSecond(), f.video.fps);
-        QCOMPARE(w->CurrentFrame().size(), QSize(f.video.width, f.video.height));
+        QCOMPARE(w->Playback().Timeline().FrameCount(), qint64(f.video.frames));
+        QCOMPARE(w->Playback().Timeline().FramesPerSecond(), f.video.fps);
+        QCOMPARE(w->Picture().Frame().size(), QSize(f.video.width, f.video.height));
         QCOMPARE(f.SquareX(), f.video.SquareX(0));
-        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         // Fitted: the video area keeps the frame's aspect ratio; the axis starts low left.
         const QMargins m = w->contentsMargins();
         QCOMPARE(w->width(),
             int(double(w->height() - 80 - m.top() - m.bottom()) * f.video.width / f.video.height + m.left()
                 + m.right()));
-        QCOMPARE(w->AxisOrigin(), QPoint(30, int(0.8 * f.video.height)));
-        QVERIFY(!w->VideoLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(w->Axis().Origin(), QPoint(30, int(0.8 * f.video.height)));
+        QVERIFY(!w->Picture().Label()->pixmap(Qt::ReturnByValue).isNull());
 
         w->UpdateButtons();
         for (QAction* a : {w->Controls().open, w->Controls().play, w->Controls().prevFrame, w->Controls().nextFrame,
@@ -182,7 +187,7 @@ private slots:
         QVERIFY(w->Controls().positionSlider->isEnabled());
         // In manual mode tracking needs no object, and Set Object is off.
         w->Controls().trackMode->trigger();
-        QCOMPARE(w->TrackMode(), 1);
+        QCOMPARE(w->Tracking().Mode(), 1);
         w->UpdateButtons();
         QVERIFY(w->Controls().track->isEnabled());
         QVERIFY(!w->Controls().setObject->isEnabled());
@@ -208,14 +213,14 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         // The player that showed it could play the video is not heard of again:
         // over the time of ten frames the picture stays frame 0.
-        QSignalSpy played(w->Surface(), &CVideoSurface_Player::frameArived);
+        QSignalSpy played(w->Playback().Surface(), &CVideoSurface_Player::frameArived);
         QElapsedTimer watch;
         watch.start();
         while (watch.elapsed() < 10 * 1000 / f.video.fps) {
             QTest::qWait(20);
             QCOMPARE(f.SquareX(), f.video.SquareX(0));
         }
-        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         QCOMPARE(w->Controls().positionSlider->value(), 0);
         QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:00"));
         // The next frame is frame 1.
@@ -240,8 +245,8 @@ private slots:
         QCOMPARE(f.prompts.texts(),
             QStringList {QStringLiteral("The name of the file you are trying to open includes illegal characters. "
                                         "Please rename file and try again.")});
-        QVERIFY(f.window->VideoFilePath().isEmpty());
-        QVERIFY(f.window->Player()->media().isNull());
+        QVERIFY(f.window->Source().Path().isEmpty());
+        QVERIFY(f.window->Playback().Player()->media().isNull());
     }
 
     void whatIsNoVideoIsReported()
@@ -255,7 +260,7 @@ private slots:
         f.prompts.fileNames.enqueue(path);
         f.window->Controls().open->trigger();
         QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Loading video file failed...")});
-        QVERIFY(f.window->Player()->media().isNull());
+        QVERIFY(f.window->Playback().Player()->media().isNull());
         QVERIFY(!f.window->LoadVideoFile(f.dir.filePath(QStringLiteral("gone.avi"))));
         QCOMPARE(f.prompts.texts().last(), QStringLiteral("Video file not found."));
 
@@ -264,7 +269,7 @@ private slots:
         QCOMPARE(f.prompts.titles().last(), QStringLiteral("Video Analysis"));
         QCOMPARE(f.prompts.texts().last(),
             QStringLiteral("Loading video file failed. Please install proper codecs for this video file.(%1)")
-                .arg(int(f.window->Player()->error())));
+                .arg(int(f.window->Playback().Player()->error())));
     }
 
     void framesStepForwardAndBackOnTheSquaresPath()
@@ -275,20 +280,20 @@ private slots:
         // Each step shows its frame at once, read from the file.
         for (int n = 1; n <= 3; ++n) {
             w->Controls().nextFrame->trigger();
-            QCOMPARE(w->Surface()->frameIndex, qint64(n));
+            QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
         // Back goes two frames before the one shown last.
         w->Controls().prevFrame->trigger();
-        QCOMPARE(w->Surface()->frameIndex, qint64(1));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
         w->Controls().prevFrame->trigger(); // frame 1: nothing before it to go to
-        QCOMPARE(w->Surface()->frameIndex, qint64(1));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
         // At the last frame there is no next one.
-        w->Surface()->frameIndex = f.video.frames - 1;
+        w->Playback().Surface()->frameIndex = f.video.frames - 1;
         w->Controls().nextFrame->trigger();
-        QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
-        QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
+        QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
     }
 
     void theSliderMovesToItsFrame_data()
@@ -310,15 +315,15 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         w->Controls().positionSlider->setValue(value);
         w->OnSliderChanged();
-        QCOMPARE(w->Surface()->frameIndex, qint64(frame));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(frame));
         QCOMPARE(f.SquareX(), f.video.SquareX(frame));
         QCOMPARE(w->Controls().timeLabel->text(), clock);
-        QVERIFY(w->PlayerPhaseValue() != CVideoAnlysisWindow::PhasePlaying);
+        QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
         // Released on the frame shown: nothing moves.
-        const qint64 position = w->Player()->position();
+        const qint64 position = w->Playback().Player()->position();
         w->OnSliderChanged();
-        QCOMPARE(w->Surface()->frameIndex, qint64(frame));
-        QCOMPARE(w->Player()->position(), position);
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(frame));
+        QCOMPARE(w->Playback().Player()->position(), position);
     }
 
     void playStartsFromTheBeginningAndAgainStops()
@@ -327,24 +332,25 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         CDataFolder* run = f.data.store.CreateDataFolder();
-        w->SetVideoRunKey(run->m_Key);
+        w->Source().SetRunKey(run->m_Key);
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
-        w->Surface()->frameIndex = 7;
+        w->Playback().Surface()->frameIndex = 7;
         w->Controls().play->trigger();
-        QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhasePlaying));
+        QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
-        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         w->UpdateButtons();
         QVERIFY(w->Controls().play->isChecked());
-        for (QAction* a : {w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
+        for (QAction* a :
+            {w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         QVERIFY(w->Controls().open->isEnabled());
         // The slider follows the frames while it plays.
         QTRY_VERIFY_WITH_TIMEOUT(w->Controls().positionSlider->value() > 0, 60000);
         w->Controls().play->trigger();
-        QCOMPARE(w->PlayerPhaseValue(), int(CVideoAnlysisWindow::PhaseStopped));
+        QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
     }
 
@@ -361,24 +367,17 @@ private slots:
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
         QAction* actions[] = {nullptr, w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject};
-        // A switch, not an array of member pointers: GCC's bounds sanitizer
-        // misreads indexing such an array of a class with several bases.
-        const auto toggle = [w, tool] {
-            switch (tool) {
-            case 1: w->OnMoveAxis(); break;
-            case 2: w->OnSetAxisAngle(); break;
-            default: w->OnSetObject(); break;
-            }
-        };
+        w->UpdateButtons();
+        const auto toggle = [&actions, tool] { actions[tool]->trigger(); };
         toggle();
-        QCOMPARE(w->EditModeValue(), tool);
+        QCOMPARE(w->Axis().Mode(), tool);
         w->UpdateButtons();
         for (int other = 1; other <= 3; ++other)
             QCOMPARE(actions[other]->isChecked(), other == tool);
         toggle();
-        QCOMPARE(w->EditModeValue(), 0);
+        QCOMPARE(w->Axis().Mode(), 0);
         w->Controls().showAxes->trigger();
-        QVERIFY(!w->AxisVisible());
+        QVERIFY(!w->Axis().Visible());
     }
 
     void theBottomBarIsLaidOutForTheLanguagesDirection_data()
@@ -407,7 +406,7 @@ private slots:
         const int lw = w->width() - m.left() - m.right();
         const int yb = w->height() - 81;
         const int t = w->GetTitleBarHeight();
-        QCOMPARE(w->VideoLabel()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
+        QCOMPARE(w->Picture().Label()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
         if (!rightToLeft) {
             QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
             QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
@@ -417,7 +416,8 @@ private slots:
             QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(15, yb + 40));
             QCOMPARE(w->Controls().positionSlider->geometry().size(), QSize(lw - 160, 12));
         }
-        SavePicture(*w, rightToLeft ? QStringLiteral("video-analysis-rtl.png") : QStringLiteral("video-analysis-ltr.png"));
+        SavePicture(
+            *w, rightToLeft ? QStringLiteral("video-analysis-rtl.png") : QStringLiteral("video-analysis-ltr.png"));
         // The slider is covered by neither the next-frame button nor the
         // playback buttons, in either direction.
         const QRect slider = w->Controls().positionSlider->geometry();
@@ -435,9 +435,9 @@ private slots:
         language.SelectLanguage(MultiLanguage::EnglishIndex);
 
         // A minimised window keeps its layout.
-        const QRect label = w->VideoLabel()->geometry();
+        const QRect label = w->Picture().Label()->geometry();
         w->showMinimized();
-        QCOMPARE(w->VideoLabel()->geometry(), label);
+        QCOMPARE(w->Picture().Label()->geometry(), label);
     }
 
     void automaticTrackingFollowsTheSquareOnEveryFrame()
@@ -447,34 +447,34 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         // The square of frame 0 with a rim of background.
         f.SelectObject(QPoint(f.video.startX - 4, f.video.y - 4), QPoint(f.video.startX + 20, f.video.y + 20));
-        QVERIFY(w->ObjectSelected());
-        const QRect object = w->ObjectRect();
+        QVERIFY(w->Axis().ObjectSelected());
+        const QRect object = w->Axis().ObjectRect();
         QVERIFY2(object.width() >= f.video.square && object.height() >= f.video.square,
             qPrintable(QString::number(object.width())));
-        QCOMPARE(w->ObjectTemplate().size(), object.size());
-        w->SetAxis(QPoint(20, 100), 30.0);
+        QCOMPARE(w->Axis().ObjectTemplate().size(), object.size());
+        w->Axis().SetAxis(QPoint(20, 100), 30.0);
         w->UpdateButtons();
         QVERIFY(w->Controls().track->isEnabled());
 
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
         w->Controls().track->trigger();
-        QVERIFY(w->IsTracking());
+        QVERIFY(w->Tracking().Running());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(0).toInt(), w->TrackingRun().FolderKey());
+        QCOMPARE(started.at(0).at(0).toInt(), w->Tracking().Run().FolderKey());
         w->UpdateButtons();
         QVERIFY(!w->Controls().nextFrame->isEnabled());
         // The end of the video ends the tracking.
-        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
+        QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
         QVERIFY(!stopped.isEmpty());
 
-        CDataFolder* run = f.data.store.GetDataFolder(w->TrackingRun().FolderKey());
+        CDataFolder* run = f.data.store.GetDataFolder(w->Tracking().Run().FolderKey());
         QVERIFY(run);
         QVERIFY(run->m_IsVideoAnalysis);
         QVERIFY(run->m_Name.startsWith(QStringLiteral("Video Analysis ")));
         QCOMPARE(run->GetNumberBranches(), 2);
-        CDataBranch* x = f.Series(w->TrackingRun().XKey());
-        CDataBranch* y = f.Series(w->TrackingRun().YKey());
+        CDataBranch* x = f.Series(w->Tracking().Run().XKey());
+        CDataBranch* y = f.Series(w->Tracking().Run().YKey());
         QVERIFY(x && y);
         QCOMPARE(x->m_Name, QStringLiteral("X Position"));
         QCOMPARE(y->m_Name, QStringLiteral("Y Position"));
@@ -492,14 +492,14 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QCOMPARE(y->GetXSample(k), double(k));
             const QPoint centre = centre0 + QPoint(f.video.speed * k, 0);
-            QCOMPARE(w->TrackingRun().Trail().value(k), centre);
+            QCOMPARE(w->Tracking().Run().Trail().value(k), centre);
             const QPointF expected = PointToAxisPoint(centre, QPoint(20, 100), 30.0);
             QCOMPARE(x->GetYSample(k), expected.x());
             QCOMPARE(y->GetYSample(k), expected.y());
             time << x->GetXSample(k) * x->m_SampleInterval;
             along << x->GetYSample(k);
         }
-        QCOMPARE(w->TrackingRun().Trail().size(), f.video.frames);
+        QCOMPARE(w->Tracking().Run().Trail().size(), f.video.frames);
         // Time in seconds, and the speed in pixels a second: the square's 2
         // pixels a frame at 25 frames a second, seen along the turned X axis.
         QCOMPARE(time.last(), (f.video.frames - 1) / f.video.fps);
@@ -513,7 +513,7 @@ private slots:
                 qPrintable(QStringLiteral("%1 %2").arg(slope, 0, 'g', 12).arg(speed, 0, 'g', 12)));
         }
         // The picture and the controls end on the last frame.
-        QCOMPARE(w->Surface()->frameIndex, qint64(f.video.frames - 1));
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
         QCOMPARE(f.SquareX(), f.video.SquareX(f.video.frames - 1));
         QCOMPARE(w->Controls().positionSlider->value(), 200);
         QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:01"));
@@ -526,11 +526,11 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
-        QVERIFY(w->ObjectSelected());
+        QVERIFY(w->Axis().ObjectSelected());
         w->Controls().track->trigger();
-        QVERIFY(f.WaitFor([&] { return !w->IsTracking(); }));
-        CDataBranch* x = f.Series(w->TrackingRun().XKey());
-        CDataBranch* y = f.Series(w->TrackingRun().YKey());
+        QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
+        CDataBranch* x = f.Series(w->Tracking().Run().XKey());
+        CDataBranch* y = f.Series(w->Tracking().Run().YKey());
         // Every frame keeps its place: the frames without the square are missing samples.
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         for (int k = 0; k < f.video.frames; ++k) {
@@ -539,7 +539,7 @@ private slots:
             QCOMPARE(x->GetYSample(k) == NoSampleValue, gone);
             QCOMPARE(y->GetYSample(k) == NoSampleValue, gone);
         }
-        QCOMPARE(w->TrackingRun().Trail().size(), f.video.vanishAt);
+        QCOMPARE(w->Tracking().Run().Trail().size(), f.video.vanishAt);
     }
 
     void stoppingATrackingKeepsWhatItFound()
@@ -554,8 +554,8 @@ private slots:
         w->Controls().track->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
         w->Controls().track->trigger();
-        QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        QVERIFY(!w->Tracking().Running());
+        CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         const int n = x->GetSampleCount();
         QVERIFY(n >= 1 && n <= f.video.frames);
         // Frames 0 to n - 1, each once, all found.
@@ -563,7 +563,7 @@ private slots:
             QCOMPARE(x->GetXSample(k), double(k));
             QVERIFY(x->GetYSample(k) != NoSampleValue);
         }
-        QCOMPARE(w->TrackingRun().Trail().size(), n);
+        QCOMPARE(w->Tracking().Run().Trail().size(), n);
     }
 
     void manualTrackingStoresEachClick()
@@ -572,35 +572,35 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         w->Controls().trackMode->trigger();
-        QCOMPARE(w->TrackMode(), 1);
+        QCOMPARE(w->Tracking().Mode(), 1);
         w->Controls().track->trigger();
-        QVERIFY(w->IsTracking());
-        QCOMPARE(w->Surface()->frameIndex, qint64(0));
+        QVERIFY(w->Tracking().Running());
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
         for (int i = 0; i < clicks.size(); ++i) {
             QCOMPARE(f.SquareX(), f.video.SquareX(i)); // the frame clicked on
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(clicks[i]));
-            QCOMPARE(w->Surface()->frameIndex, qint64(i + 1));
+            QCOMPARE(w->Playback().Surface()->frameIndex, qint64(i + 1));
         }
-        CDataBranch* x = f.Series(w->TrackingRun().XKey());
-        CDataBranch* y = f.Series(w->TrackingRun().YKey());
+        CDataBranch* x = f.Series(w->Tracking().Run().XKey());
+        CDataBranch* y = f.Series(w->Tracking().Run().YKey());
         QCOMPARE(x->GetSampleCount(), 3);
         QCOMPARE(x->m_SampleInterval, 1.0 / f.video.fps);
         for (int i = 0; i < clicks.size(); ++i) {
             QCOMPARE(x->GetXSample(i), double(i));
-            const QPointF expected = PointToAxisPoint(clicks[i], w->AxisOrigin(), w->AxisAngle());
+            const QPointF expected = PointToAxisPoint(clicks[i], w->Axis().Origin(), w->Axis().Angle());
             // The click passes through the picture's scale both ways: each cut
             // to whole pixels, so within a pixel and a half.
             QVERIFY(std::abs(x->GetYSample(i) - expected.x()) <= 1.5);
             QVERIFY(std::abs(y->GetYSample(i) - expected.y()) <= 1.5);
         }
-        QCOMPARE(w->TrackingRun().Trail().size(), 3);
+        QCOMPARE(w->Tracking().Run().Trail().size(), 3);
         // A window that is tracking is not closed.
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
         QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
         w->Controls().track->trigger();
-        QVERIFY(!w->IsTracking());
+        QVERIFY(!w->Tracking().Running());
         QVERIFY(!stopped.isEmpty());
         QPointer<CVideoAnlysisWindow> closing(w);
         QVERIFY(w->close());
@@ -616,11 +616,11 @@ private slots:
         w->Controls().trackMode->trigger();
         w->Controls().track->trigger();
         for (int i = 0; i < f.video.frames; ++i) {
-            QVERIFY(w->IsTracking());
+            QVERIFY(w->Tracking().Running());
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
         }
-        QVERIFY(!w->IsTracking());
-        CDataBranch* x = f.Series(w->TrackingRun().XKey());
+        QVERIFY(!w->Tracking().Running());
+        CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         QCOMPARE(x->GetSampleCount(), f.video.frames);
         QCOMPARE(x->GetXSample(f.video.frames - 1), double(f.video.frames - 1));
     }
@@ -631,27 +631,27 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
-        const QPoint origin = w->AxisOrigin();
+        const QPoint origin = w->Axis().Origin();
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(origin));
         QCOMPARE(unsaved.size(), 1);
         QMouseEvent move(QEvent::MouseMove, f.At(QPoint(60, 70)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(60, 70)));
-        QVERIFY((w->AxisOrigin() - QPoint(60, 70)).manhattanLength() <= 2);
+        QVERIFY((w->Axis().Origin() - QPoint(60, 70)).manhattanLength() <= 2);
 
         // Grabbing the X axis right of the origin and pulling it up turns it.
-        const QPoint o = w->AxisOrigin();
+        const QPoint o = w->Axis().Origin();
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, 0)));
         QMouseEvent up(QEvent::MouseMove, f.At(o + QPoint(40, -40)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &up);
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, f.At(o + QPoint(40, -40)));
-        QVERIFY2(std::abs(w->AxisAngle() - 45.0) < 3.0, qPrintable(QString::number(w->AxisAngle())));
+        QVERIFY2(std::abs(w->Axis().Angle() - 45.0) < 3.0, qPrintable(QString::number(w->Axis().Angle())));
 
         // A click with the object tool, without a drag, selects no template.
-        w->OnSetObject();
+        w->Axis().ToggleMode(CVideoAxisEditor::EditObject);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(90, 30)));
-        QVERIFY(!w->ObjectSelected());
-        QVERIFY(w->ObjectTemplate().isNull());
+        QVERIFY(!w->Axis().ObjectSelected());
+        QVERIFY(w->Axis().ObjectTemplate().isNull());
     }
 
     void theBlockKeepsTheAnalysisAndACopyOfTheVideo()
@@ -660,16 +660,16 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         CDataFolder* run = f.data.store.CreateDataFolder();
-        w->SetVideoRunKey(run->m_Key);
+        w->Source().SetRunKey(run->m_Key);
         // A short manual trail, then the axis where the user put it.
         w->Controls().trackMode->trigger();
         w->Controls().track->trigger();
         for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
         w->Controls().track->trigger();
-        const QList<QPoint> trail = w->TrackingRun().Trail();
+        const QList<QPoint> trail = w->Tracking().Run().Trail();
         QCOMPARE(trail.size(), 2);
-        w->SetAxis(QPoint(25, 90), 17.5);
+        w->Axis().SetAxis(QPoint(25, 90), 17.5);
 
         QTemporaryDir place;
         const QString workspace = place.filePath(QStringLiteral("lab.pvw"));
@@ -680,10 +680,10 @@ private slots:
             QCOMPARE(w->saveToFile(&out), 0);
         }
         // Named after the workspace, and the window's number after the first window.
-        const QString copy = place.filePath(QStringLiteral("lab_%1.avi").arg(w->WindowNumber()));
-        QVERIFY(w->WindowNumber() > 0);
+        const QString copy = place.filePath(QStringLiteral("lab_%1.avi").arg(w->Source().WindowNumber()));
+        QVERIFY(w->Source().WindowNumber() > 0);
         QVERIFY(QFileInfo::exists(copy));
-        QCOMPARE(w->VideoFilePath(), copy);
+        QCOMPARE(w->Source().Path(), copy);
         QCOMPARE(run->m_VideoFile, copy);
         // Saved again: the same video is there already and is used.
         {
@@ -699,17 +699,17 @@ private slots:
         QDataStream in(bytes);
         QCOMPARE(g.window->loadFromFile(&in), 0);
         QVERIFY(in.atEnd());
-        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
-        QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackingRun().Trail(), trail);
+        QCOMPARE(g.window->Axis().Origin(), QPoint(25, 90));
+        QCOMPARE(g.window->Axis().Angle(), 17.5);
+        QCOMPARE(g.window->Tracking().Run().Trail(), trail);
         // The video comes back a moment later, the axis as it was kept.
         QVERIFY(g.WaitFor([&] {
-            return g.window->VideoFilePath() == copy && !g.window->CurrentFrame().isNull()
-                && g.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped;
+            return g.window->Source().Path() == copy && !g.window->Picture().Frame().isNull()
+                && g.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped;
         }));
-        QCOMPARE(g.window->AxisOrigin(), QPoint(25, 90));
-        QCOMPARE(g.window->AxisAngle(), 17.5);
-        QCOMPARE(g.window->TrackingRun().Trail(), trail);
+        QCOMPARE(g.window->Axis().Origin(), QPoint(25, 90));
+        QCOMPARE(g.window->Axis().Angle(), 17.5);
+        QCOMPARE(g.window->Tracking().Run().Trail(), trail);
         QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
         g.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
@@ -721,7 +721,7 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         QTemporaryDir place;
-        const QString base = QStringLiteral("lab_%1").arg(f.window->WindowNumber());
+        const QString base = QStringLiteral("lab_%1").arg(f.window->Source().WindowNumber());
         QFile other(place.filePath(base + QStringLiteral(".avi")));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("somebody else's file");
@@ -732,22 +732,22 @@ private slots:
         QCOMPARE(f.window->saveToFile(&out), 0);
         QVERIFY(other.open(QIODevice::ReadOnly));
         QCOMPARE(other.readAll(), QByteArray("somebody else's file"));
-        QCOMPARE(f.window->VideoFilePath(), place.filePath(base + QStringLiteral("-2.avi")));
-        QVERIFY(QFileInfo::exists(f.window->VideoFilePath()));
+        QCOMPARE(f.window->Source().Path(), place.filePath(base + QStringLiteral("-2.avi")));
+        QVERIFY(QFileInfo::exists(f.window->Source().Path()));
         // Only a suffix at the end of the workspace's name is dropped.
         f.files.written = place.filePath(QStringLiteral("pvw.notes.pvw"));
         QDataStream again(&bytes, QIODevice::WriteOnly);
         QCOMPARE(f.window->saveToFile(&again), 0);
-        QCOMPARE(QFileInfo(f.window->VideoFilePath()).fileName(),
-            QStringLiteral("pvw.notes_%1.avi").arg(f.window->WindowNumber()));
+        QCOMPARE(QFileInfo(f.window->Source().Path()).fileName(),
+            QStringLiteral("pvw.notes_%1.avi").arg(f.window->Source().WindowNumber()));
         // A copy that cannot be made is reported, and the block names no video.
-        const QString kept = f.window->VideoFilePath();
+        const QString kept = f.window->Source().Path();
         f.files.written = place.filePath(QStringLiteral("missing-folder/lab.pvw"));
         QByteArray failed;
         QDataStream third(&failed, QIODevice::WriteOnly);
         QCOMPARE(f.window->saveToFile(&third), 0);
         QCOMPARE(f.prompts.messages.size(), 1);
-        QCOMPARE(f.window->VideoFilePath(), kept);
+        QCOMPARE(f.window->Source().Path(), kept);
         AnalysisFixture g;
         QDataStream in(failed);
         QCOMPARE(g.window->loadFromFile(&in), 0);
@@ -777,18 +777,18 @@ private slots:
         out << qint16(1701) << name << qint16(1706) << qint16(3) << qint16(4) << qint16(1112);
         QDataStream in(block);
         QCOMPARE(f.window->loadFromFile(&in), 0);
-        QCOMPARE(f.window->AxisOrigin(), QPoint(3, 4));
+        QCOMPARE(f.window->Axis().Origin(), QPoint(3, 4));
         QCOMPARE(f.prompts.messages.size(), 1);
         QTest::qWait(100); // the reopening would have come at once
-        QVERIFY(f.window->VideoFilePath().isEmpty());
-        QVERIFY(f.window->Player()->media().isNull());
+        QVERIFY(f.window->Source().Path().isEmpty());
+        QVERIFY(f.window->Playback().Player()->media().isNull());
     }
 
     void valuesBeyond16BitsAreKeptWhole()
     {
         AnalysisFixture f;
         QVERIFY(f.Open());
-        f.window->SetAxis(QPoint(40000, -40000), 10);
+        f.window->Axis().SetAxis(QPoint(40000, -40000), 10);
         QTemporaryDir place;
         f.files.written = place.filePath(QStringLiteral("big.pvw"));
         QByteArray bytes;
@@ -797,7 +797,7 @@ private slots:
         AnalysisFixture g;
         QDataStream in(bytes);
         QCOMPARE(g.window->loadFromFile(&in), 0);
-        QCOMPARE(g.window->AxisOrigin(), QPoint(40000, -40000));
+        QCOMPARE(g.window->Axis().Origin(), QPoint(40000, -40000));
         // A long trail: its count and points under the wide tags.
         QByteArray block;
         QDataStream wide(&block, QIODevice::WriteOnly);
@@ -807,8 +807,8 @@ private slots:
         wide << qint16(1705) << qint16(1112);
         QDataStream read(block);
         QCOMPARE(g.window->loadFromFile(&read), 0);
-        QCOMPARE(g.window->TrackingRun().Trail().size(), 40000);
-        QCOMPARE(g.window->TrackingRun().Trail().last(), QPoint(39999, 70000));
+        QCOMPARE(g.window->Tracking().Run().Trail().size(), 40000);
+        QCOMPARE(g.window->Tracking().Run().Trail().last(), QPoint(39999, 70000));
         // Cut short: -4.
         QDataStream cut(block.left(block.size() - 3));
         QCOMPARE(g.window->loadFromFile(&cut), -4);
@@ -838,12 +838,12 @@ private slots:
         };
         // A run without a video, and what is no key, are passed over.
         QVERIFY(!drop(QStringLiteral("Run 1,%1,x").arg(plainSeries)));
-        QVERIFY(f.window->VideoFilePath().isEmpty());
+        QVERIFY(f.window->Source().Path().isEmpty());
         QVERIFY(drop(QStringLiteral("Run 2,x,%1,%2").arg(plainSeries).arg(series)));
-        QCOMPARE(f.window->VideoFilePath(), path);
-        QVERIFY(f.WaitFor([&] { return !f.window->CurrentFrame().isNull(); }));
+        QCOMPARE(f.window->Source().Path(), path);
+        QVERIFY(f.WaitFor([&] { return !f.window->Picture().Frame().isNull(); }));
         QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        QVERIFY(f.WaitFor([&] { return f.window->PlayerPhaseValue() == CVideoAnlysisWindow::PhaseStopped; }));
+        QVERIFY(f.WaitFor([&] { return f.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }));
         f.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);

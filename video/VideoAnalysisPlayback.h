@@ -1,0 +1,65 @@
+#pragma once
+
+#include "video/VideoTimeline.h"
+
+#include <QMediaPlayer>
+
+class CVideoSurface_Player;
+class QObject;
+
+// The media player of a video-analysis window, which plays the opened video
+// in real time, its video output, and where playback stands: playing, at
+// rest, or showing the first frame of a video just opened. The video's frames
+// against its time are kept here too, since the player reports the duration.
+// The surface's frame index is the window's frame counter.
+class CVideoAnalysisPlayback
+{
+public:
+    // Phase()'s values.
+    enum PlayerPhase { PhasePlaying = 0, PhaseStopped = 1, PhaseFirstFrame = 3 };
+
+    // The player is a Qt child of owner; the surface has no parent.
+    CVideoAnalysisPlayback(QObject* owner, int sliderRange);
+    ~CVideoAnalysisPlayback();
+    CVideoAnalysisPlayback(const CVideoAnalysisPlayback&) = delete;
+    CVideoAnalysisPlayback& operator=(const CVideoAnalysisPlayback&) = delete;
+
+    QMediaPlayer* Player() const { return m_player; }
+    CVideoSurface_Player* Surface() const { return m_surface.get(); }
+    const CVideoTimeline& Timeline() const { return m_timeline; }
+    int Phase() const { return m_phase; }
+    bool Playing() const { return m_phase == PhasePlaying; }
+    qint64 FrameIndex() const;
+    void SetFrameIndex(qint64 index);
+
+    // Gives the player the file, whose whole frames and rate are known, at frame 0.
+    void Open(const QString& file, qint64 frames, double fps);
+    // Plays silently until the first frame has shown that the player can.
+    void PlayFirstFrame();
+    // True the first time after PlayFirstFrame: the caller queues the stop.
+    bool TakeFirstFrameStop();
+    // Play from the start.
+    void Start();
+    void Stop();
+    // Stops and gives the sound back (it was silenced for the first frame).
+    void StopAndRestoreSound();
+
+    // While a slider seek is under way the player's state changes are not
+    // followed, and the frame it brings does not move the slider.
+    bool Stepping() const { return m_stepPending; }
+    void SeekToSlider(int value, qint64 frame);
+    // A played frame arrived: the counter moves on. True when the slider
+    // follows the frame (no slider seek brought it).
+    bool TakePlayedFrame();
+    // Follows the player's state; true when it stopped.
+    bool FollowState(QMediaPlayer::State state);
+
+private:
+    QMediaPlayer* m_player = nullptr; // deleted with this, before the surface it draws on
+    std::unique_ptr<CVideoSurface_Player> m_surface;
+    CVideoTimeline m_timeline;
+    int m_phase = PhaseStopped;
+    bool m_firstFrameStopQueued = false;
+    bool m_stepPending = false;
+    bool m_seekPending = false;
+};
