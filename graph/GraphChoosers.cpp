@@ -54,7 +54,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
         SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
     }
     AutoScaleAllAxis(LoggerIsRunning());
-    SelectCursorPlot(-1, false, nullptr);
+    m_cursors.SelectFirst(-1, false, nullptr);
     update();
 }
 

@@ -203,7 +203,7 @@ void CGraphWindow::StartRunning()
     }
     notifyHasNewDataToSave();
     BuildScaleCombos();
-    ResetScales();
+    m_ranges.ResetScales(m_timerGraph);
     SelectScaleCombos();
     m_model.xPlotIndex = xIndex;
     if (xIndex >= 0 && m_model.graphType != 3) {
@@ -237,21 +237,8 @@ void CGraphWindow::UpdateNewData()
     // a paint of its own as well would often fall into the same pass of the
     // event loop as the timer's, and stall it twice as long.
     const bool timerPaints = m_repaintTimer->isActive();
-    if (m_yRescalePending) {
-        for (int i = 0; i < m_model.plots.size(); ++i)
-            if (m_model.plots.at(i).m_autoScale)
-                AutoScaleYAxis(short(i), 0, 0, false, false);
-        if (!timerPaints)
-            update();
-        m_yRescalePending = false;
-    }
-    if (m_xRescalePending) {
-        if (m_model.xPlot.m_autoScale)
-            AutoScaleXAxis(LoggerIsRunning() || m_videoPlayback, 0);
-        if (!timerPaints)
-            update();
-        m_xRescalePending = false;
-    }
+    if (m_ranges.CarryOutRescales(LoggerIsRunning() || m_videoPlayback, Following()) && !timerPaints)
+        update();
 }
 
 void CGraphWindow::EndRunning()
@@ -315,14 +302,14 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     }
     AddPlot(plot);
     const int index = m_model.plots.size() - 1;
-    AutoScaleYAxis(short(index), 0, 0, false, false);
+    m_ranges.AutoScaleYAxis(short(index), 0, 0, false);
     const int left = m_model.leftScalePlot;
     BuildScaleCombos();
     m_model.leftScalePlot = left;
     m_model.rightScalePlot = index;
-    SelectCursorPlot(index, true, nullptr);
+    m_cursors.SelectFirst(index, true, nullptr);
     if (m_model.cursor2Plot != -1)
-        SelectCursor2Plot(nullptr, true);
+        m_cursors.SelectSecond(true);
     notifyHasNewDataToSave();
     RepaintGraph(0);
     ResizeScaleCombos();
@@ -348,7 +335,7 @@ void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
         m_model.xPlotIndex = 1;
     }
     AutoScaleAllAxis(false);
-    SelectCursorPlot(-1, false, nullptr);
+    m_cursors.SelectFirst(-1, false, nullptr);
     update();
     BuildScaleCombos();
     SelectScaleCombos();
@@ -369,7 +356,7 @@ void CGraphWindow::AddPlotsFromKeyArray(QList<int>& keys)
     }
     // The choosers list every plot under its title, each entry mapped to its plot.
     BuildScaleCombos();
-    ResetScales();
+    m_ranges.ResetScales(m_timerGraph);
     AutoScaleAllAxis(false);
     RepaintGraph(0);
     ResizeScaleCombos();
@@ -428,7 +415,7 @@ void CGraphWindow::dropEvent(QDropEvent* event)
     }
     if (added == 0)
         return;
-    ResetScales();
+    m_ranges.ResetScales(m_timerGraph);
     AutoScaleAllAxis(false);
     RepaintGraph(0);
     BuildScaleCombos();
@@ -518,8 +505,8 @@ void CGraphWindow::DataDeleted(int key)
         removed = true;
     }
     if (removed) {
-        SelectCursorPlot(-1, false, nullptr);
-        SelectCursor2Plot(nullptr, true);
+        m_cursors.SelectFirst(-1, false, nullptr);
+        m_cursors.SelectSecond(true);
         BuildScaleCombos();
         ResizeScaleCombos();
         update();

@@ -12,9 +12,7 @@ QImage& CGraphFrameCache::Start(const QByteArray& key, const QWidget& window)
         m_Image = QImage(pixels, QImage::Format_RGB32);
         m_Image.setDevicePixelRatio(ratio);
     }
-    // Fonts take their pixel size from the resolution of what they are drawn on.
-    m_Image.setDotsPerMeterX(qRound(window.logicalDpiX() / 0.0254));
-    m_Image.setDotsPerMeterY(qRound(window.logicalDpiY() / 0.0254));
+    TakeResolution(m_Image, window);
     {
         QPainter painter(&m_Image);
         painter.fillRect(window.rect(), window.palette().brush(window.backgroundRole()));
@@ -34,4 +32,10 @@ void CGraphFrameCache::Clear()
 {
     m_Key.clear();
     m_Image = QImage();
+}
+
+void CGraphFrameCache::TakeResolution(QImage& image, const QWidget& window)
+{
+    image.setDotsPerMeterX(qRound(window.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(window.logicalDpiY() / 0.0254));
 }

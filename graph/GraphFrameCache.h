@@ -27,6 +27,9 @@ public:
     void DrawOn(QPainter& painter, const QRect& rect) const;
     // Lets the image go (when the run ends).
     void Clear();
+    // Gives image the logical resolution of window: fonts take their pixel
+    // size from the resolution of what they are drawn on.
+    static void TakeResolution(QImage& image, const QWidget& window);
 
 private:
     QByteArray m_Key;

@@ -51,6 +51,8 @@ public:
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
+    // Rate code of plot 0, 6 (one per second) without plots.
+    int CommonRate() const { return plots.isEmpty() ? 6 : plots.first().m_rateCode; }
 
     // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
     // whether it follows the data; a plot's range only when a < b.

@@ -2,104 +2,94 @@
 // annotations, prediction), removing the cursor's plot, and the value tool tip
 // of a bar.
 
-#include "graph/GraphWindow.h"
+#include "graph/GraphMouse.h"
 
-#include "core/DataManager.h"
 #include "core/Utilities.h"
-#include "windowbase/PromptService.h"
+#include "graph/GraphAnnotations.h"
+#include "graph/GraphCursors.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/GraphPainter.h"
+#include "graph/GraphPrediction.h"
+#include "graph/GraphRangeDrags.h"
 
-#include <QMouseEvent>
 #include <QToolTip>
+#include <QWidget>
 
-namespace {
-
-QPoint Rounded(const QMouseEvent* event)
+int CGraphMouse::ScaleZone(QPoint point) const
 {
-    return event->localPos().toPoint();
+    const QWidget& widget = m_window.widget;
+    return CGraphRangeDrags::ScaleZone(point, m_tools.painter.PlotRect(), widget.size(), widget.contentsMargins(),
+        m_tools.model.NumVisiblePlots() >= 2);
 }
 
-} // namespace
-
-void CGraphWindow::SaveGraph()
+void CGraphMouse::ToggleMode(int mode)
 {
-    m_paintMode = 1;
-    m_interaction.graphPixmap = grab();
-    m_paintMode = 0;
+    m_tools.interaction.mouseMode = m_tools.interaction.mouseMode != mode ? mode : 0;
 }
 
-void CGraphWindow::mousePressEvent(QMouseEvent* event)
+void CGraphMouse::Press(QPoint point, bool doubleClick)
 {
-    CPradovalWindow::mousePressEvent(event);
-    mousePress(Rounded(event), false);
-}
-
-void CGraphWindow::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePress(Rounded(event), true);
-}
-
-void CGraphWindow::mousePress(QPoint point, bool doubleClick)
-{
-    repaint();
-    SaveGraph();
-    if (m_interaction.predictMode && m_interaction.mouseMode == 8 && m_plotRect.contains(point))
-        DoAddPredictPoint(point, false);
-    if (m_interaction.predictMode && m_interaction.mouseMode == 9 && m_plotRect.contains(point))
-        DoErasePredictPoint(point);
+    CGraphInteraction& interaction = m_tools.interaction;
+    const CGraphModel& model = m_tools.model;
+    const QRect& area = m_tools.painter.PlotRect();
+    m_window.widget.repaint();
+    m_window.saveGraph();
+    if (interaction.predictMode && interaction.mouseMode == 8 && area.contains(point)) {
+        m_tools.prediction.AddPointAt(point, true);
+        m_window.repaintGraph(1);
+    }
+    if (interaction.predictMode && interaction.mouseMode == 9 && area.contains(point)
+        && m_tools.prediction.EraseAt(point))
+        m_window.repaintGraph(1);
     // During a run the graph only follows the data.
-    if (m_running)
+    if (m_window.running())
         return;
 
-    if (!m_model.plots.isEmpty()) {
-        const int zone = CheckMouseInScale(point);
+    if (!model.plots.isEmpty()) {
+        const int zone = ScaleZone(point);
         if (zone == 1 || zone == 2 || zone == -1) {
-            m_drags.StartScaleDrag(zone, point);
+            m_tools.drags.StartScaleDrag(zone, point);
             return;
         }
     }
 
-    if (m_model.cursorPlot != -1) {
-        if (doubleClick && m_model.cursor2Plot == -1) {
-            OnCursor2();
-            RepaintGraph(0);
+    if (model.cursorPlot != -1) {
+        if (doubleClick && model.cursor2Plot == -1) {
+            m_window.placeSecondCursor();
+            m_window.repaintGraph(0);
         }
-        if (GetPlotRemoveButonRect(m_model.cursorPlot).contains(point)
-            && m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this plot?"))
-                == QMessageBox::Yes) {
-            const int removed = m_model.cursorPlot;
-            SelectCursor2Plot(nullptr, true);
-            SelectCursorPlot(-1, false, nullptr);
-            RemovePlot(removed);
-            BuildScaleCombos();
-            ResizeScaleCombos();
-            notifyHasNewDataToSave();
-            update();
+        if (m_tools.painter.GetPlotRemoveButonRect(model.cursorPlot).contains(point) && m_window.confirmPlotRemoval()) {
+            const int removed = model.cursorPlot;
+            m_tools.cursors.SelectSecond(true);
+            m_tools.cursors.SelectFirst(-1, false, nullptr);
+            m_window.removePlot(removed);
             return;
         }
     }
 
-    switch (m_interaction.mouseMode) {
+    switch (interaction.mouseMode) {
     case 1:
-        if (m_plotRect.contains(point)) {
-            m_interaction.zoomDragging = true;
-            m_interaction.rubberBand = QRect(point, point);
-            m_interaction.dragStartPoint = m_interaction.lastMousePoint = point;
+        if (area.contains(point)) {
+            interaction.zoomDragging = true;
+            interaction.rubberBand = QRect(point, point);
+            interaction.dragStartPoint = interaction.lastMousePoint = point;
         }
         break;
     case 4:
-        if (m_plotRect.contains(point)) {
-            m_interaction.panDragging = true;
-            m_interaction.dragStartPoint = m_interaction.lastMousePoint = point;
+        if (area.contains(point)) {
+            interaction.panDragging = true;
+            interaction.dragStartPoint = interaction.lastMousePoint = point;
         }
         break;
     case 10:
-        switch (m_annotations.PressAt(point, doubleClick)) {
+        switch (m_tools.annotations.PressAt(point, doubleClick)) {
         case CGraphAnnotations::Press::Edited:
-            notifyHasNewDataToSave();
+            m_window.changed();
             break;
         case CGraphAnnotations::Press::Removed:
-            notifyHasNewDataToSave();
-            RepaintGraph(0);
+            m_window.changed();
+            m_window.repaintGraph(0);
             break;
         case CGraphAnnotations::Press::Nothing:
             break;
@@ -107,75 +97,83 @@ void CGraphWindow::mousePress(QPoint point, bool doubleClick)
         break;
     case 0:
         // The cursor a click puts down is drawn before it can be grabbed.
-        if (m_cursors.PlaceByClick(point))
-            RepaintGraph(0);
-        if (m_cursors.GrabAt(point) != 0)
-            SaveGraph();
+        if (m_tools.cursors.PlaceByClick(point))
+            m_window.repaintGraph(0);
+        if (m_tools.cursors.GrabAt(point) != 0)
+            m_window.saveGraph();
         break;
     default:
         break;
     }
 }
 
-void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
+void CGraphMouse::Move(QPoint point)
 {
-    event->accept();
-    CPradovalWindow::mouseMoveEvent(event);
-    const QPoint point = Rounded(event);
-    const QMargins margins = contentsMargins();
-    const QRect inside(
-        QPoint(margins.left(), margins.top()), QPoint(width() - 1 - margins.right(), height() - margins.bottom()));
+    QWidget& widget = m_window.widget;
+    CGraphInteraction& interaction = m_tools.interaction;
+    const CGraphModel& model = m_tools.model;
+    const QMargins margins = widget.contentsMargins();
+    const QRect inside(QPoint(margins.left(), margins.top()),
+        QPoint(widget.width() - 1 - margins.right(), widget.height() - margins.bottom()));
     if (!inside.contains(point))
         return;
-    if (m_model.graphType == 3)
+    if (model.graphType == 3)
         ShowDataTooltip(point);
-    if (m_running)
+    if (m_window.running())
         return;
-    const int n = m_model.plots.size();
-    switch (CheckMouseInScale(point)) {
+    // Mouse moves come faster than frames: one repaint per frame.
+    auto dragScale = [&] {
+        if (m_tools.drags.DragScale(point))
+            widget.update();
+    };
+    const int n = model.plots.size();
+    switch (ScaleZone(point)) {
     case 1:
         if (n > 0) {
-            setCursor(Qt::SizeVerCursor);
-            if (m_interaction.draggedScale == 1)
-                DoDragScale(point);
+            widget.setCursor(Qt::SizeVerCursor);
+            if (interaction.draggedScale == 1)
+                dragScale();
         }
         break;
     case 2:
         if (n >= 2) {
-            setCursor(Qt::SizeVerCursor);
-            if (m_interaction.draggedScale == 2)
-                DoDragScale(point);
+            widget.setCursor(Qt::SizeVerCursor);
+            if (interaction.draggedScale == 2)
+                dragScale();
         }
         break;
     case -1:
-        if (n > 0 && m_model.graphType != 3) {
-            setCursor(Qt::SizeHorCursor);
-            if (m_interaction.draggedScale == -1)
-                DoDragScale(point);
+        if (n > 0 && model.graphType != 3) {
+            widget.setCursor(Qt::SizeHorCursor);
+            if (interaction.draggedScale == -1)
+                dragScale();
         }
         break;
     default:
-        setCursor(Qt::ArrowCursor);
-        switch (m_interaction.mouseMode) {
+        widget.setCursor(Qt::ArrowCursor);
+        switch (interaction.mouseMode) {
         case 0:
-            if (m_interaction.draggedCursor != 0)
-                DoDragCursor(point);
-            setCursor(Qt::ArrowCursor);
+            if (interaction.draggedCursor != 0 && m_tools.cursors.Drag(point))
+                m_window.repaintGraph(4);
+            widget.setCursor(Qt::ArrowCursor);
             break;
         case 1:
-            DoDragZoom(point);
+            if (m_tools.drags.DragZoom(point))
+                m_window.repaintGraph(5);
             break;
         case 4:
-            DoDragPan(point);
-            if (m_plotRect.contains(point))
-                setCursor(Qt::OpenHandCursor);
+            if (m_tools.drags.Pan(point))
+                widget.update();
+            if (m_tools.painter.PlotRect().contains(point))
+                widget.setCursor(Qt::OpenHandCursor);
             break;
         case 10: {
             int annotation = -1;
-            if (PtInAnnotation(point, annotation) != -1)
-                setCursor(Qt::OpenHandCursor);
-            if (m_interaction.selectedAnnotationPlot != -1 && m_interaction.annotationDragging)
-                DoDragAnnotation(point);
+            if (model.AnnotationAt(point, annotation) != -1)
+                widget.setCursor(Qt::OpenHandCursor);
+            if (interaction.selectedAnnotationPlot != -1 && interaction.annotationDragging
+                && m_tools.annotations.Drag(point))
+                m_window.repaintGraph(0);
             break;
         }
         default:
@@ -185,53 +183,41 @@ void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void CGraphWindow::mouseReleaseEvent(QMouseEvent* event)
+void CGraphMouse::Release(QPoint)
 {
-    CPradovalWindow::mouseReleaseEvent(event);
-    m_interaction.draggedCursor = 0;
-    m_paintMode = 0;
-    m_interaction.draggedScale = -2;
-    switch (m_interaction.mouseMode) {
+    CGraphInteraction& interaction = m_tools.interaction;
+    interaction.draggedCursor = 0;
+    interaction.draggedScale = -2;
+    switch (interaction.mouseMode) {
     case 0:
-        m_interaction.drawCursors = true;
-        RepaintGraph(0);
+        interaction.drawCursors = true;
+        m_window.repaintGraph(0);
         break;
     case 1:
-        m_interaction.zoomDragging = false;
-        DoZoom(Rounded(event));
-        RepaintGraph(0);
-        notifyHasNewDataToSave();
+        interaction.zoomDragging = false;
+        m_tools.drags.Zoom();
+        m_window.repaintGraph(0);
+        m_window.repaintGraph(0);
+        m_window.changed();
         break;
     case 4:
-        m_interaction.panDragging = false;
+        interaction.panDragging = false;
         break;
     case 10:
-        m_interaction.annotationDragging = false;
-        notifyHasNewDataToSave();
+        interaction.annotationDragging = false;
+        m_window.changed();
         break;
     default:
         break;
     }
 }
 
-void CGraphWindow::ShowDataTooltip(QPoint point)
+void CGraphMouse::ShowDataTooltip(QPoint point)
 {
-    for (const CBarData& bar : m_bars) {
+    for (const CBarData& bar : m_tools.painter.Bars()) {
         if (!bar.m_rect.contains(point))
             continue;
-        QToolTip::showText(mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
-            Double2String(bar.m_value, 3, false, false), this, bar.m_rect);
+        QToolTip::showText(m_window.widget.mapToGlobal(QPoint(bar.m_rect.left(), bar.m_rect.top() - 40)),
+            Double2String(bar.m_value, 3, false, false), &m_window.widget, bar.m_rect);
     }
-}
-
-void CGraphWindow::OnZoom()
-{
-    m_interaction.mouseMode = m_interaction.mouseMode != 1 ? 1 : 0;
-    UpdateButtons();
-}
-
-void CGraphWindow::OnPan()
-{
-    m_interaction.mouseMode = m_interaction.mouseMode != 4 ? 4 : 0;
-    UpdateButtons();
 }

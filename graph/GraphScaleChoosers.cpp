@@ -53,7 +53,7 @@ void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked
     m_entryPlots.clear();
     m_x->addItem(timed ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
-        const QString text = CGraphWindow::PlotTitle(model.plots.at(i));
+        const QString text = CGraphPainter::PlotTitle(model.plots.at(i));
         if (model.plots.at(i).m_visible) {
             m_left->addItem(text);
             m_right->addItem(text);

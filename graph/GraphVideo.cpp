@@ -27,7 +27,7 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
     }
     notifyHasNewDataToSave();
     BuildScaleCombos();
-    ResetScales();
+    m_ranges.ResetScales(m_timerGraph);
     RepaintGraph(0);
     m_repaintTimer->start(50);
     UpdateButtons();
@@ -46,7 +46,7 @@ void CGraphWindow::OnVideoPlaybackStart(int folderKey)
         if (!series || series->m_OwnerKey != folderKey)
             continue;
         m_videoPlayback = true;
-        ResetScales();
+        m_ranges.ResetScales(m_timerGraph);
         return;
     }
 }

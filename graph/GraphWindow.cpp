@@ -13,6 +13,9 @@
 #include "windowbase/WindowsManagerInterface.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,8 +49,6 @@ void CGraphWindow::initWindow()
     m_model.rightScalePlot = 1;
     m_lastSampleToDraw = -1;
     m_interaction.mouseMode = 0;
-    m_yRescalePending = false;
-    m_xRescalePending = false;
     m_running = false;
     m_timerGraph = false;
     m_interaction.predictMode = false;
@@ -147,7 +148,7 @@ void CGraphWindow::OnCursor()
 
 void CGraphWindow::OnCursor2()
 {
-    SelectCursor2Plot(nullptr, m_model.cursor2Plot != -1);
+    m_cursors.SelectSecond(m_model.cursor2Plot != -1);
     RepaintGraph(0);
     UpdateButtons();
 }
@@ -198,11 +199,39 @@ CGraphAnnotations::Questions CGraphWindow::AnnotationQuestions()
     return {edit, confirmRemoval};
 }
 
+CGraphMouse::Window CGraphWindow::MouseWindow()
+{
+    auto confirmPlotRemoval = [this] {
+        return m_parts.prompts.Question(nullptr, tr("Velmo"), tr("Are you sure you want to remove this plot?"))
+            == QMessageBox::Yes;
+    };
+    auto removePlot = [this](int plotIndex) {
+        RemovePlot(plotIndex);
+        BuildScaleCombos();
+        ResizeScaleCombos();
+        notifyHasNewDataToSave();
+        update();
+    };
+    return {*this, [this](int mode) { RepaintGraph(mode); }, [this] { SaveGraph(); }, [this] { return m_running; },
+        [this] { OnCursor2(); }, confirmPlotRemoval, removePlot, [this] { notifyHasNewDataToSave(); }};
+}
+
+CGraphPainter::Parts CGraphWindow::PainterParts()
+{
+    // The tools are made after the painter, which draws them only once the window is up.
+    return {*this, m_model, m_axes, m_interaction, m_parts.catalogue,
+        [this](int key) { return m_dataManager->GetDataBranch(key); }, m_readouts, m_annotations, m_prediction};
+}
+
+CGraphSeriesLookup CGraphWindow::Lookup()
+{
+    return {[this](int key) { return m_dataManager->GetDataBranch(key); },
+        [this](const CDataBranch* series) { return m_painter.Summary(series); }};
+}
+
 CGraphToolContext CGraphWindow::ToolContext()
 {
-    return {m_model, m_interaction, m_plotRect,
-        {[this](int key) { return m_dataManager->GetDataBranch(key); },
-            [this](const CDataBranch* series) { return Summary(series); }}};
+    return {m_model, m_interaction, m_painter.PlotRect(), Lookup()};
 }
 
 // ---------------------------------------------------------------- the active graph and closing
@@ -287,40 +316,14 @@ CDataBranch* CGraphWindow::GetDataBranch(int index) const
     return key == -1 ? nullptr : m_dataManager->GetDataBranch(key);
 }
 
-CDataBranch* CGraphWindow::GetLongestVisibleSensorBranch() const
-{
-    CDataBranch* longest = nullptr;
-    int most = -1;
-    for (int i = m_model.plots.size() - 1; i >= 0; --i) {
-        const CGraphPlot& plot = m_model.plots.at(i);
-        if (plot.m_key == -1 || !plot.m_visible)
-            continue;
-        CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
-        if (!series)
-            continue;
-        const int count = series->GetSampleCount();
-        if (count > most) {
-            most = count;
-            longest = series;
-        }
-    }
-    return longest;
-}
-
 int CGraphWindow::GetCommonRate() const
 {
-    return m_model.plots.isEmpty() ? 6 : m_model.plots.first().m_rateCode;
+    return m_model.CommonRate();
 }
 
 ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 {
-    ExperimentInterval interval;
-    interval.seconds = 1.0;
-    interval.displayValue = 1.0;
-    interval.displayUnit = 1;
-    if (const CDataBranch* series = GetDataBranch(0))
-        interval.seconds = series->m_SampleInterval;
-    return interval;
+    return CGraphPainter::CommonInterval(GetDataBranch(0));
 }
 
 // ---------------------------------------------------------------- what the window manager asks
@@ -347,24 +350,111 @@ void CGraphWindow::EnableAreaMode(bool on)
     RepaintGraph(0);
 }
 
-// ---------------------------------------------------------------- series summaries
+// ---------------------------------------------------------------- painting
 
-const CSeriesSummary* CGraphWindow::Summary(const CDataBranch* series)
+void CGraphWindow::paintEvent(QPaintEvent* event)
 {
-    if (!series)
-        return nullptr;
-    CSeriesSummary& summary = m_summaries[series->m_Key];
-    summary.Update(*series);
-    return &summary;
+    CGraphPaintState state = PaintState();
+    // A repaint of the tool bar's buttons alone needs no plot line.
+    state.plotLines = !m_toolBar.Strip().contains(event->rect());
+    QMdiSubWindow::paintEvent(event);
+    // The requested mode waits for the next paint.
+    if (isMinimized())
+        return;
+    if (m_paintMode != 4 && m_paintMode != 5)
+        ShowDefaultRangeWithoutPlots();
+    QPainter painter(this);
+    m_ranges.NoteRescales(m_painter.Paint(painter, state));
+    painter.end();
+    m_paintMode = 0;
 }
 
-void CGraphWindow::ForgetUnusedSummaries()
+void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 {
-    for (auto it = m_summaries.begin(); it != m_summaries.end();) {
-        const int key = it.key();
-        const bool used = key == m_model.xPlot.m_key
-            || std::any_of(
-                m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
-        it = used ? std::next(it) : m_summaries.erase(it);
-    }
+    ShowDefaultRangeWithoutPlots();
+    m_ranges.NoteRescales(m_painter.DrawGraphWindow(painter, printer, PaintState()));
+}
+
+void CGraphWindow::ShowDefaultRangeWithoutPlots()
+{
+    if (!m_model.plots.isEmpty())
+        return;
+    m_model.xMin = 0.0f;
+    m_model.xMax = 10.0f;
+}
+
+void CGraphWindow::SaveGraph()
+{
+    m_paintMode = 1;
+    m_interaction.graphPixmap = grab();
+    m_paintMode = 0;
+}
+
+void CGraphWindow::mousePressEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mousePressEvent(event);
+    m_mouse.Press(event->localPos().toPoint(), false);
+}
+
+void CGraphWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_mouse.Press(event->localPos().toPoint(), true);
+}
+
+void CGraphWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    CPradovalWindow::mouseMoveEvent(event);
+    m_mouse.Move(event->localPos().toPoint());
+}
+
+void CGraphWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    CPradovalWindow::mouseReleaseEvent(event);
+    m_paintMode = 0;
+    m_mouse.Release(event->localPos().toPoint());
+}
+
+void CGraphWindow::OnZoom()
+{
+    m_mouse.ToggleMode(1);
+    UpdateButtons();
+}
+
+void CGraphWindow::OnPan()
+{
+    m_mouse.ToggleMode(4);
+    UpdateButtons();
+}
+
+CGraphPaintState CGraphWindow::PaintState() const
+{
+    CGraphPaintState state;
+    state.mode = m_paintMode;
+    state.running = m_running;
+    state.videoPlayback = m_videoPlayback;
+    state.plotsChanging = m_plotsChanging;
+    state.lastSampleToDraw = m_lastSampleToDraw;
+    return state;
+}
+
+CGraphFollowing CGraphWindow::Following() const
+{
+    return {m_timerGraph, m_videoPlayback, m_lastSampleToDraw};
+}
+
+void CGraphWindow::AutoScaleXAxis(bool live, short)
+{
+    m_ranges.AutoScaleXAxis(live, Following());
+}
+
+void CGraphWindow::AutoScaleAllAxis(bool live)
+{
+    m_ranges.AutoScaleAllAxis(live, Following());
+}
+
+void CGraphWindow::OnAutoscale()
+{
+    AutoScaleAllAxis(false);
+    RepaintGraph(0);
 }

@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/GlobalConstants.h"
 #include "graph/GraphWindow.h"
+#include "graph/ValueMapping.h"
 #include "shell/ShellWindows.h"
 #include "shell/ShellFixture.h"
 

@@ -87,7 +87,7 @@ private slots:
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
         const QRect area = graph->PlotRect();
-        QVERIFY(CGraphWindow::CalcNumTicks(area.top(), area.bottom(), 16, 0) >= 22);
+        QVERIFY(GraphAxes::NumTicks(area.top(), area.bottom(), 16, 0) >= 22);
         QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), labels.split(QLatin1Char(' ')));
     }
 
@@ -99,8 +99,8 @@ private slots:
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
         const QRect area = graph->PlotRect();
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 10.0f);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 10.0f);
         QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), Numbers(0, 9));
         QCOMPARE(TextsBelow(device, area), Numbers(0, 9));
         // The grey scale, and no icon or title anywhere.
@@ -274,10 +274,10 @@ private slots:
         voltage.m_unit = QStringLiteral("V");
         voltage.m_unitPrefix = 2;
         graph->AddPlot(voltage);
-        QCOMPARE(CGraphWindow::PlotTitle(voltage), QStringLiteral("Voltage(mV)"));
+        QCOMPARE(CGraphPainter::PlotTitle(voltage), QStringLiteral("Voltage(mV)"));
         CGraphPlot count = GraphFixture::Plot(f.AddSeries({1, 2, 3}), 0, 10, Qt::blue);
         count.m_name = QStringLiteral("Drops");
-        QCOMPARE(CGraphWindow::PlotTitle(count), QStringLiteral("Drops"));
+        QCOMPARE(CGraphPainter::PlotTitle(count), QStringLiteral("Drops"));
 
         RecordingDevice one(graph->size());
         GraphFixture::Record(graph, one);
@@ -325,7 +325,7 @@ private slots:
         GraphFixture::Record(graph, device);
         QCOMPARE(TextsBelow(device, graph->PlotRect()), labels.split(QLatin1Char(' ')));
         QVERIFY(device.Texts().contains(title));
-        QCOMPARE(graph->GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
+        QCOMPARE(graph->Painter().GetValueString(QTime(), graph->GetCommonExpInterval(), 25.0f, 0, 1.0f, 25.0f),
             rateCode == 0 ? QStringLiteral("25") : QString::number(25 * interval));
     }
 
@@ -346,7 +346,7 @@ private slots:
         // while its grid lines cross the area.
         QVERIFY(device.Lines(xScaleTextColor).isEmpty());
         QVERIFY(device.Lines(gridBlue).size() >= 5);
-        QCOMPARE(graph->Bars().size(), 3);
+        QCOMPARE(graph->Painter().Bars().size(), 3);
     }
 
     void anXYGraphShowsItsXSeriesBelow()

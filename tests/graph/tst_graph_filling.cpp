@@ -143,8 +143,8 @@ private slots:
         QVERIFY(unrecorded.m_autoScale);
 
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->LeftScalePlot(), 0);
-        QCOMPARE(graph->RightScalePlot(), 1);
+        QCOMPARE(graph->Model().leftScalePlot, 0);
+        QCOMPARE(graph->Model().rightScalePlot, 1);
         QCOMPARE(graph->LeftScaleCombo()->count(), 2);
         graph->EndRunning();
         QVERIFY(!graph->LoggerIsRunning());
@@ -192,13 +192,13 @@ private slots:
         const QList<int> keys = MakeRun(f, list);
         graph->StartRunning();
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->XPlotIndex(), 1);
-        QCOMPARE(graph->XPlot().m_key, keys[1]);
-        QCOMPARE(graph->XPlot().m_color, QColor(0, 150, 0));
-        QCOMPARE(graph->XPlot().m_min, -5.0f);
+        QCOMPARE(graph->Model().xPlotIndex, 1);
+        QCOMPARE(graph->Model().xPlot.m_key, keys[1]);
+        QCOMPARE(graph->Model().xPlot.m_color, QColor(0, 150, 0));
+        QCOMPARE(graph->Model().xPlot.m_min, -5.0f);
         QVERIFY(!graph->GetPlot(1).m_visible);
-        QCOMPARE(graph->LeftScalePlot(), 0);
-        QCOMPARE(graph->RightScalePlot(), -1);
+        QCOMPARE(graph->Model().leftScalePlot, 0);
+        QCOMPARE(graph->Model().rightScalePlot, -1);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 2);
         graph->EndRunning();
 
@@ -215,8 +215,8 @@ private slots:
         }
         const QList<int> manualKeys = MakeRun(f, manual);
         graph->StartRunning();
-        QCOMPARE(graph->XPlot().m_key, manualKeys[2]);
-        QCOMPARE(graph->XPlotIndex(), 2);
+        QCOMPARE(graph->Model().xPlot.m_key, manualKeys[2]);
+        QCOMPARE(graph->Model().xPlotIndex, 2);
         QCOMPARE(graph->GetGraphType(), 2);
         QVERIFY(graph->GetPlot(0).m_visible);
         graph->EndRunning();
@@ -269,23 +269,23 @@ private slots:
         QVERIFY(!curve.m_autoScale);
         QCOMPARE(curve.m_min, 0.0f);
         QCOMPARE(curve.m_max, 20.0f);
-        QCOMPARE(graph->LeftScalePlot(), 0);
-        QCOMPARE(graph->RightScalePlot(), 2);
-        QCOMPARE(graph->CursorPlot(), 2);
-        QCOMPARE(graph->CursorSample(), 3); // 5 / 2 + 1
+        QCOMPARE(graph->Model().leftScalePlot, 0);
+        QCOMPARE(graph->Model().rightScalePlot, 2);
+        QCOMPARE(graph->Model().cursorPlot, 2);
+        QCOMPARE(graph->Model().cursorSample, 3); // 5 / 2 + 1
 
         // A plain result is auto-scaled; a second cursor is taken away.
-        graph->SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Cursor2Plot() != -1);
+        graph->Cursors().SelectSecond(false);
+        QVERIFY(graph->Model().cursor2Plot != -1);
         const int derivative = f.AddSeries({-2, 4});
         emit f.hub().newFunctionData(derivative, source, -1);
         const CGraphPlot result = graph->GetPlot(3);
         QVERIFY(result.m_autoScale);
         QCOMPARE(result.m_min, -2.6f);
         QCOMPARE(result.m_max, 5.2f);
-        QCOMPARE(graph->CursorPlot(), 3);
-        QCOMPARE(graph->CursorSample(), 1); // clamped to the two samples
-        QCOMPARE(graph->Cursor2Plot(), -1);
+        QCOMPARE(graph->Model().cursorPlot, 3);
+        QCOMPARE(graph->Model().cursorSample, 1); // clamped to the two samples
+        QCOMPARE(graph->Model().cursor2Plot, -1);
 
         // Only the active graph takes results.
         CGraphWindow* second = f.NewGraph();
@@ -373,14 +373,14 @@ private slots:
         const int d = f.AddSeries({0, 1, 2, 3});
         QVERIFY(Drop(graph, Keys({c, d}), onXScale));
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->XPlot().m_key, -1);
+        QCOMPARE(graph->Model().xPlot.m_key, -1);
 
         // One: it becomes the X axis and is no longer drawn as a line.
         const int e = f.AddSeries({2, 4, 6, 8});
         QVERIFY(Drop(graph, Keys({e}), onXScale));
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->XPlot().m_key, e);
-        QCOMPARE(graph->XPlotIndex(), 4);
+        QCOMPARE(graph->Model().xPlot.m_key, e);
+        QCOMPARE(graph->Model().xPlotIndex, 4);
         QVERIFY(!graph->GetPlot(4).m_visible);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 5);
 
@@ -406,7 +406,7 @@ private slots:
         const int key = f.store().CreateDataBranch(slot, 0.1, 0, 0, -1);
         QCOMPARE(f.store().GetDataBranch(key)->m_Unit, GetUnitPrefix(measurement.m_UnitPrefix) + measurement.m_Unit);
         QVERIFY(Drop(graph, Keys({key}), QPoint(200, 200)));
-        QCOMPARE(CGraphWindow::PlotTitle(graph->GetPlot(0)),
+        QCOMPARE(CGraphPainter::PlotTitle(graph->GetPlot(0)),
             f.store().GetDataBranch(key)->m_Name + QLatin1Char('(') + GetUnitPrefix(measurement.m_UnitPrefix)
                 + measurement.m_Unit + QLatin1Char(')'));
     }
@@ -420,15 +420,15 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(a, 0, 10));
         graph->AddPlot(GraphFixture::Plot(b, 0, 10));
         graph->AddPlot(GraphFixture::Plot(a, 0, 10));
-        graph->SelectCursorPlot(2, false, nullptr);
-        graph->SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Cursor2Plot() != -1);
+        graph->Cursors().SelectFirst(2, false, nullptr);
+        graph->Cursors().SelectSecond(false);
+        QVERIFY(graph->Model().cursor2Plot != -1);
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
-        QCOMPARE(graph->CursorPlot(), -1);
-        QCOMPARE(graph->Cursor2Plot(), -1);
-        QCOMPARE(graph->Cursor2Sample(), -1);
+        QCOMPARE(graph->Model().cursorPlot, -1);
+        QCOMPARE(graph->Model().cursor2Plot, -1);
+        QCOMPARE(graph->Model().cursor2Sample, -1);
         QCOMPARE(graph->LeftScaleCombo()->count(), 1);
         // A key the graph does not show changes nothing.
         emit f.hub().dataKeyIsDeleted(9999);
@@ -450,11 +450,11 @@ private slots:
         graph->BuildScaleCombos();
         graph->OnXScaleComboChanged(2);
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->XPlotIndex(), 1);
+        QCOMPARE(graph->Model().xPlotIndex, 1);
 
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
-        QCOMPARE(graph->XPlotIndex(), 0);
+        QCOMPARE(graph->Model().xPlotIndex, 0);
         QCOMPARE(graph->GetGraphType(), 2);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 1);
 
@@ -462,12 +462,12 @@ private slots:
         emit f.hub().dataKeyIsDeleted(x);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->XPlotIndex(), -1);
-        QCOMPARE(graph->XPlot().m_key, -1);
+        QCOMPARE(graph->Model().xPlotIndex, -1);
+        QCOMPARE(graph->Model().xPlot.m_key, -1);
         QVERIFY(graph->GetPlot(0).m_visible);
         // Back on sample positions: 0 ... 3.
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 3.0f);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 3.0f);
         QImage image = GraphFixture::Render(graph);
         QVERIFY(!image.isNull());
     }

@@ -118,35 +118,35 @@ private slots:
         QCOMPARE(Entries(graph->LeftScaleCombo()), three);
         QCOMPARE(Entries(graph->RightScaleCombo()), three);
         QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
-        QCOMPARE(graph->LeftScalePlot(), 0);
-        QCOMPARE(graph->RightScalePlot(), 1);
+        QCOMPARE(graph->Model().leftScalePlot, 0);
+        QCOMPARE(graph->Model().rightScalePlot, 1);
         QVERIFY(graph->RightScaleCombo()->isVisible());
         QCOMPARE(graph->RightScaleCombo()->geometry(), QRect(area.right() - 20, area.top() - 28, 20, 20));
 
         // The user picks C for the right scale.
         graph->RightScaleCombo()->activated(2);
-        QCOMPARE(graph->RightScalePlot(), 2);
+        QCOMPARE(graph->Model().rightScalePlot, 2);
 
         // C as X axis: hidden, not on a Y scale, X range fitted to its values.
-        graph->SelectCursorPlot(0, false, nullptr);
+        graph->Cursors().SelectFirst(0, false, nullptr);
         graph->XScaleCombo()->activated(3);
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->XPlot().m_key, c);
+        QCOMPARE(graph->Model().xPlot.m_key, c);
         QVERIFY(!graph->GetPlot(2).m_visible);
         QCOMPARE(Entries(graph->LeftScaleCombo()), three.mid(0, 2));
         QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 3);
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 20.0f);
-        QCOMPARE(graph->CursorPlot(), -1);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 20.0f);
+        QCOMPARE(graph->Model().cursorPlot, -1);
 
         // Back to time: C is drawn again, the X range follows the longest series.
         graph->XScaleCombo()->activated(0);
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->XPlot().m_key, -1);
+        QCOMPARE(graph->Model().xPlot.m_key, -1);
         QVERIFY(graph->GetPlot(2).m_visible);
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 4.0f);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 4.0f);
 
         // One visible plot and one serving as X axis: left and X chooser only.
         const QImage before = GraphFixture::Render(graph);
@@ -297,34 +297,34 @@ private slots:
         // The first cursor from the tool bar: checked, Second Cursor and Add
         // Annotation come up; then the second cursor half-way to the right edge.
         graph->ToolBarActions().at(4)->trigger();
-        QCOMPARE(graph->CursorSample(), 51); // trunc(0 + (100 - 0) * 0.5 + 1)
+        QCOMPARE(graph->Model().cursorSample, 51); // trunc(0 + (100 - 0) * 0.5 + 1)
         QCOMPARE(States(graph), QStringLiteral("E-EECEE-EEEE--E"));
         graph->ToolBarActions().at(5)->trigger();
-        QCOMPARE(graph->Cursor2Sample(), 75); // (51 + 100) / 2
+        QCOMPARE(graph->Model().cursor2Sample, 75); // (51 + 100) / 2
         QCOMPARE(States(graph), QStringLiteral("EEEECCE-EEEE--E"));
 
         // The second cursor before the first: no crop.
-        graph->SelectCursorPlot(-1, false, nullptr);
-        graph->SelectCursorPlot(0, false, nullptr);
-        QCOMPARE(graph->CursorSample(), 101);
+        graph->Cursors().SelectFirst(-1, false, nullptr);
+        graph->Cursors().SelectFirst(0, false, nullptr);
+        QCOMPARE(graph->Model().cursorSample, 101);
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('-'));
 
         // During a run: no pan, properties, copy, export or crop; zoom,
         // autoscale, the cursors and predict stay.
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
-        graph->SelectCursor2Plot(nullptr, true);
-        graph->SelectCursor2Plot(nullptr, false);
-        QCOMPARE(graph->Cursor2Sample(), 150); // (101 + 199) / 2
+        graph->Cursors().SelectSecond(true);
+        graph->Cursors().SelectSecond(false);
+        QCOMPARE(graph->Model().cursor2Sample, 150); // (101 + 199) / 2
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('E'));
         graph->StartRunning();
         QVERIFY(graph->LoggerIsRunning());
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
-        graph->SelectCursorPlot(0, false, nullptr);
-        graph->SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Cursor2Sample() > graph->CursorSample());
+        graph->Cursors().SelectFirst(0, false, nullptr);
+        graph->Cursors().SelectSecond(false);
+        QVERIFY(graph->Model().cursor2Sample > graph->Model().cursorSample);
         graph->UpdateButtons();
         QCOMPARE(States(graph), QStringLiteral("E--ECCE----E--E"));
         graph->EndRunning();
@@ -344,23 +344,23 @@ private slots:
         graph->OnZoom();
         QCOMPARE(graph->MouseMode(), 1);
         QCOMPARE(graph->ToolBarActions().at(0)->isChecked(), true);
-        const int x1 = CGraphWindow::RealXToPtX(10.0f, 0.0f, 100.0f, area);
-        const int x2 = CGraphWindow::RealXToPtX(20.0f, 0.0f, 100.0f, area);
+        const int x1 = ValueMapping::RealXToPtX(10.0f, 0.0f, 100.0f, area);
+        const int x2 = ValueMapping::RealXToPtX(20.0f, 0.0f, 100.0f, area);
         const int y1 = area.top() + 20;
         const int y2 = area.top() + 120;
         QRect copy = area;
-        const float xa = CGraphWindow::XPtToRealX(x1, 0.0f, 100.0f, copy);
-        const float xb = CGraphWindow::XPtToRealX(x2, 0.0f, 100.0f, copy);
-        const float ya = CGraphWindow::YPtToRealY(y1, 0.0f, 10.0f, copy);
-        const float yb = CGraphWindow::YPtToRealY(y2, 0.0f, 10.0f, copy);
+        const float xa = ValueMapping::XPtToRealX(x1, 0.0f, 100.0f, copy);
+        const float xb = ValueMapping::XPtToRealX(x2, 0.0f, 100.0f, copy);
+        const float ya = ValueMapping::YPtToRealY(y1, 0.0f, 10.0f, copy);
+        const float yb = ValueMapping::YPtToRealY(y2, 0.0f, 10.0f, copy);
         Mouse(graph, QEvent::MouseButtonPress, QPoint(x1, y1));
         Mouse(graph, QEvent::MouseMove, QPoint(x2, y2));
         QCOMPARE(graph->RubberBand(), QRect(QPoint(x1, y1), QPoint(x2, y2)));
         const QImage band = GraphFixture::Render(graph);
         QVERIFY(!band.isNull());
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(x2, y2), Qt::NoButton);
-        QCOMPARE(graph->XMin(), xa);
-        QCOMPARE(graph->XMax(), xb);
+        QCOMPARE(graph->Model().xMin, xa);
+        QCOMPARE(graph->Model().xMax, xb);
         QVERIFY(std::abs(xa - 10.0f) < 0.3f && std::abs(xb - 20.0f) < 0.3f);
         QCOMPARE(graph->GetPlot(0).m_min, yb);
         QCOMPARE(graph->GetPlot(0).m_max, ya);
@@ -369,15 +369,15 @@ private slots:
         // A band under one X unit wide zooms Y only.
         const float yMax = graph->GetPlot(0).m_max;
         Drag(graph, QPoint(area.left() + 100, area.top() + 10), QPoint(area.left() + 101, area.bottom() - 10));
-        QCOMPARE(graph->XMin(), xa);
-        QCOMPARE(graph->XMax(), xb);
+        QCOMPARE(graph->Model().xMin, xa);
+        QCOMPARE(graph->Model().xMax, xb);
         QVERIFY(graph->GetPlot(0).m_max < yMax);
 
         // Autoscale brings back the whole series.
-        graph->SetAxisMinMax(-1, graph->XMin(), graph->XMax(), true);
+        graph->SetAxisMinMax(-1, graph->Model().xMin, graph->Model().xMax, true);
         graph->ToolBarActions().at(3)->trigger();
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 100.0f);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 100.0f);
 
         // Choosing pan leaves zoom in one step.
         graph->ToolBarActions().at(2)->trigger();
@@ -394,13 +394,13 @@ private slots:
         graph->OnPan();
         const QPoint from(area.left() + 100, area.top() + 100);
         const QPoint to = from + QPoint(50, 30);
-        const float dx = CGraphWindow::XPtToRealX(to.x(), 0.0f, 100.0f, area)
-            - CGraphWindow::XPtToRealX(from.x(), 0.0f, 100.0f, area);
-        const float dy = CGraphWindow::YPtToRealY(to.y(), 0.0f, 10.0f, area)
-            - CGraphWindow::YPtToRealY(from.y(), 0.0f, 10.0f, area);
+        const float dx = ValueMapping::XPtToRealX(to.x(), 0.0f, 100.0f, area)
+            - ValueMapping::XPtToRealX(from.x(), 0.0f, 100.0f, area);
+        const float dy = ValueMapping::YPtToRealY(to.y(), 0.0f, 10.0f, area)
+            - ValueMapping::YPtToRealY(from.y(), 0.0f, 10.0f, area);
         Drag(graph, from, to);
-        QCOMPARE(graph->XMin(), -dx);
-        QCOMPARE(graph->XMax(), 100.0f - dx);
+        QCOMPARE(graph->Model().xMin, -dx);
+        QCOMPARE(graph->Model().xMax, 100.0f - dx);
         QCOMPARE(graph->GetPlot(0).m_min, -dy);
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f - dy);
         QVERIFY(dx > 0.0f && dy < 0.0f); // the data follows the mouse
@@ -416,12 +416,12 @@ private slots:
         bars->OnPan();
         const QPoint middle = area.center();
         Drag(bars, middle, middle + QPoint(area.width() / 2, 0));
-        QCOMPARE(bars->XMin(), 0.0f);
-        QCOMPARE(bars->XMax(), 10.0f);
+        QCOMPARE(bars->Model().xMin, 0.0f);
+        QCOMPARE(bars->Model().xMax, 10.0f);
         for (int i = 0; i < 2; ++i)
             Drag(bars, QPoint(area.right() - 10, middle.y()), QPoint(area.left() + 10, middle.y()));
-        QCOMPARE(bars->XMin(), 10.0f);
-        QCOMPARE(bars->XMax(), 20.0f);
+        QCOMPARE(bars->Model().xMin, 10.0f);
+        QCOMPARE(bars->Model().xMax, 20.0f);
     }
 
     void draggingAScaleStretchesItsRange()
@@ -451,8 +451,8 @@ private slots:
         const int scaleY = area.bottom() + 10;
         QCOMPARE(graph->CheckMouseInScale(QPoint(area.left() + 200, scaleY)), -1);
         Drag(graph, QPoint(area.left() + 200, scaleY), QPoint(area.left() + 400, scaleY));
-        QCOMPARE(graph->XMin(), 0.0f);
-        QCOMPARE(graph->XMax(), 50.0f);
+        QCOMPARE(graph->Model().xMin, 0.0f);
+        QCOMPARE(graph->Model().xMax, 50.0f);
     }
 
     // A series and the curve fitted to it stretch together; a cycle of fit
@@ -499,57 +499,57 @@ private slots:
         QRect area = graph->PlotRect();
         // A click right of the data: the last sample.
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
-        const int beyond = CGraphWindow::RealXToPtX(150.0f, 0.0f, 200.0f, area);
+        const int beyond = ValueMapping::RealXToPtX(150.0f, 0.0f, 200.0f, area);
         Mouse(graph, QEvent::MouseButtonPress, QPoint(beyond, area.center().y()));
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(beyond, area.center().y()), Qt::NoButton);
-        QCOMPARE(graph->CursorPlot(), 0);
-        QCOMPARE(graph->CursorSample(), 100);
-        QCOMPARE(graph->CursorY(), 10.0f);
+        QCOMPARE(graph->Model().cursorPlot, 0);
+        QCOMPARE(graph->Model().cursorSample, 100);
+        QCOMPARE(graph->Model().cursorY, 10.0f);
 
         // A double click places the second cursor.
         graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
-        graph->SelectCursorPlot(0, false, nullptr);
+        graph->Cursors().SelectFirst(0, false, nullptr);
         graph->RepaintGraph(0);
         const QPoint elsewhere(area.left() + 30, area.top() + 30);
         Mouse(graph, QEvent::MouseButtonPress, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Cursor2Plot(), -1);
+        QCOMPARE(graph->Model().cursor2Plot, -1);
         Mouse(graph, QEvent::MouseButtonDblClick, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Cursor2Plot(), 0);
-        QVERIFY(graph->Cursor2Sample() > graph->CursorSample());
+        QCOMPARE(graph->Model().cursor2Plot, 0);
+        QVERIFY(graph->Model().cursor2Sample > graph->Model().cursorSample);
 
         // A press on the first cursor grabs it; 6 pixels off does not.
         graph->RepaintGraph(0);
         const QPoint at = graph->CursorPoint();
         QVERIFY(area.contains(at));
-        const int before = graph->CursorSample();
+        const int before = graph->Model().cursorSample;
         Mouse(graph, QEvent::MouseButtonPress, at + QPoint(6, 0));
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QCOMPARE(graph->CursorSample(), before);
+        QCOMPARE(graph->Model().cursorSample, before);
         Mouse(graph, QEvent::MouseButtonPress, at);
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QVERIFY(graph->CursorSample() > before);
+        QVERIFY(graph->Model().cursorSample > before);
         SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-cursors.png"));
 
         // The remove button of the cursor's plot: No keeps it, Yes removes it.
         graph->RepaintGraph(0);
-        const QPoint button = graph->GetPlotRemoveButonRect(0).center();
+        const QPoint button = graph->Painter().GetPlotRemoveButonRect(0).center();
         f.graphPrompts.buttons.enqueue(QMessageBox::No);
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
         QCOMPARE(graph->GetNumPlots(), 1);
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Are you sure you want to remove this plot?"));
-        graph->SelectCursorPlot(0, false, nullptr);
+        graph->Cursors().SelectFirst(0, false, nullptr);
         graph->RepaintGraph(0);
         f.graphPrompts.buttons.enqueue(QMessageBox::Yes);
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
         QCOMPARE(graph->GetNumPlots(), 0);
-        QCOMPARE(graph->CursorPlot(), -1);
-        QCOMPARE(graph->Cursor2Plot(), -1);
+        QCOMPARE(graph->Model().cursorPlot, -1);
+        QCOMPARE(graph->Model().cursor2Plot, -1);
         QVERIFY(f.store().GetDataBranch(key));
     }
 
@@ -593,15 +593,15 @@ private slots:
         graph->SetGraphType(3);
         graph->SetAxisMinMax(-1, 0.0f, 3.0f, false);
         graph->RepaintGraph(0);
-        QCOMPARE(graph->Bars().size(), 3);
-        const QRect bar = graph->Bars().at(1).m_rect;
+        QCOMPARE(graph->Painter().Bars().size(), 3);
+        const QRect bar = graph->Painter().Bars().at(1).m_rect;
         Mouse(graph, QEvent::MouseMove, bar.center(), Qt::NoButton);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("2.5"));
         QToolTip::hideText();
         // Bars have no scale drags: the X scale of a bar graph is no drag zone.
         QRect area = graph->PlotRect();
         Drag(graph, QPoint(area.left() + 100, area.bottom() + 10), QPoint(area.left() + 200, area.bottom() + 10));
-        QCOMPARE(graph->XMax(), 3.0f);
+        QCOMPARE(graph->Model().xMax, 3.0f);
     }
 
     void duringARunAPressDoesNothing()
@@ -616,7 +616,7 @@ private slots:
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
         Mouse(graph, QEvent::MouseButtonPress, area.center());
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
-        QCOMPARE(graph->CursorPlot(), -1);
+        QCOMPARE(graph->Model().cursorPlot, -1);
         graph->EndRunning();
     }
 };

@@ -53,8 +53,8 @@ private slots:
 
         QMap<int, QPair<int, int>> rows;
         for (int i = 0; i < y.size(); ++i) {
-            const int c = CGraphWindow::RealXToPtX(float(i), graph->XMin(), graph->XMax(), area);
-            const int r = CGraphWindow::RealYToPtY(float(y[i]), -4.0f, 4.0f, area);
+            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().xMin, graph->Model().xMax, area);
+            const int r = ValueMapping::RealYToPtY(float(y[i]), -4.0f, 4.0f, area);
             const QPair<int, int> before = rows.value(c, qMakePair(r, r));
             rows.insert(c, qMakePair(qMin(before.first, r), qMax(before.second, r)));
         }
@@ -104,16 +104,16 @@ private slots:
         const QList<QRectF> bars = barsOf(device, Red);
         QCOMPARE(bars.size(), 3);
         QVERIFY(barsOf(device, Blue).isEmpty());
-        QCOMPARE(graph->Bars().size(), 3);
+        QCOMPARE(graph->Painter().Bars().size(), 3);
         // Each in the right half of its slot.
         for (int i = 0; i < 3; ++i) {
-            const int x = CGraphWindow::RealXToPtX(float(i), 0.0f, 3.0f, area);
-            const int next = CGraphWindow::RealXToPtX(float(i + 1), 0.0f, 3.0f, area);
+            const int x = ValueMapping::RealXToPtX(float(i), 0.0f, 3.0f, area);
+            const int next = ValueMapping::RealXToPtX(float(i + 1), 0.0f, 3.0f, area);
             QCOMPARE(int(bars[i].left()), x + (next - x) / 2);
-            QCOMPARE(graph->Bars().at(i).m_rect.right(), next);
+            QCOMPARE(graph->Painter().Bars().at(i).m_rect.right(), next);
         }
         // The zero line in black across the plot area.
-        const int zero = CGraphWindow::RealYToPtY(0.0f, -2.0f, 4.0f, area);
+        const int zero = ValueMapping::RealYToPtY(0.0f, -2.0f, 4.0f, area);
         QVERIFY(device.Lines(Qt::black).contains(QLineF(area.left(), zero, area.right(), zero)));
 
         // With the first plot hidden, the next visible one is the bars.
@@ -183,14 +183,14 @@ private slots:
         RecordingDevice before(graph->size());
         GraphFixture::Record(graph, before);
         QRect area = graph->PlotRect();
-        const int topOfOne = CGraphWindow::RealYToPtY(1.0f, 0.0f, 10.0f, area);
+        const int topOfOne = ValueMapping::RealYToPtY(1.0f, 0.0f, 10.0f, area);
         for (const QLineF& line : before.Lines(Red))
             QVERIFY(qMin(line.y1(), line.y2()) >= topOfOne);
         // The table window's edit of one value.
         f.store().GetDataBranch(key)->SetYSample(30000, 9.0);
         RecordingDevice after(graph->size());
         GraphFixture::Record(graph, after);
-        const int nine = CGraphWindow::RealYToPtY(9.0f, 0.0f, 10.0f, area);
+        const int nine = ValueMapping::RealYToPtY(9.0f, 0.0f, 10.0f, area);
         bool reached = false;
         for (const QLineF& line : after.Lines(Red))
             reached = reached || qMin(line.y1(), line.y2()) == nine;
@@ -206,8 +206,8 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({3, 4, 5}), 0, 6, Red));
         graph->UpdateInternalrect();
         QRect area = graph->PlotRect();
-        const int y = CGraphWindow::RealYToPtY(3.0f, 0.0f, 6.0f, area);
-        const QRect button = graph->GetPlotRemoveButonRect(0);
+        const int y = ValueMapping::RealYToPtY(3.0f, 0.0f, 6.0f, area);
+        const QRect button = graph->Painter().GetPlotRemoveButonRect(0);
         QCOMPARE(button, QRect(QPoint(area.left() + 3, y - 16), QPoint(area.left() + 16, y - 3)));
         QCOMPARE(button.size(), QSize(14, 14));
     }

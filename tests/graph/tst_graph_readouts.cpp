@@ -47,13 +47,13 @@ class GraphReadoutsTest : public QObject
         QRect area = graph->PlotRect();
         auto pixel = [&](int sample) {
             const double v = y[sample] == NoSampleValue ? 0.0 : y[sample];
-            return QPoint(CGraphWindow::RealXToPtX(float(firstX + sample), graph->XMin(), graph->XMax(), area),
-                CGraphWindow::RealYToPtY(float(v), -10.0f, 10.0f, area));
+            return QPoint(ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().xMin, graph->Model().xMax, area),
+                ValueMapping::RealYToPtY(float(v), -10.0f, 10.0f, area));
         };
         QPoint at = pixel(first);
-        graph->SelectCursorPlot(-1, false, &at);
+        graph->Cursors().SelectFirst(-1, false, &at);
         if (second >= 0) {
-            graph->SelectCursor2Plot(nullptr, false);
+            graph->Cursors().SelectSecond(false);
             graph->RepaintGraph(0);
             const QPoint from = graph->Cursor2Point();
             Mouse(graph, QEvent::MouseButtonPress, from);
@@ -126,7 +126,7 @@ private slots:
             picture.save(QDir(qEnvironmentVariable("VELMO_PICTURES"))
                              .filePath(QStringLiteral("readouts-%1.png").arg(QTest::currentDataTag())));
 
-        const CGraphWindow::ReadoutBoxes boxes = graph->DrawnReadoutBoxes();
+        const CGraphReadouts::Boxes boxes = graph->Readouts().DrawnBoxes();
         // Both titles in the row above the plot area, 20 pixels in from its ends.
         const CGraphWindow::LegendRects titles = graph->DrawnLegendRects();
         QVERIFY(!titles.left.isNull() && !titles.right.isNull());
@@ -147,9 +147,9 @@ private slots:
                     qPrintable(drawn[i].first + QStringLiteral(" covers ") + drawn[j].first));
         // The texts have room in their boxes, whatever the font.
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 10));
-        QVERIFY(boxes.first.width() > metrics.horizontalAdvance(graph->CursorText()));
+        QVERIFY(boxes.first.width() > metrics.horizontalAdvance(graph->Readouts().FirstText()));
         QVERIFY(boxes.first.height() > metrics.height());
-        QVERIFY(boxes.second.width() > metrics.horizontalAdvance(graph->Cursor2Text()));
+        QVERIFY(boxes.second.width() > metrics.horizontalAdvance(graph->Readouts().SecondText()));
     }
 
     void theFirstCursorReadsSecondsAndDisplayUnits()
@@ -158,15 +158,15 @@ private slots:
         QVector<double> y(50, 0.0);
         y[25] = 1.5;
         CGraphWindow* graph = WithCursors(f, y, 0.1, 25, -1);
-        QCOMPARE(graph->CursorSample(), 25);
-        QCOMPARE(graph->CursorText(), QStringLiteral("x=2.5s  y=1.5V "));
-        QVERIFY(graph->Cursor2Text().isEmpty());
+        QCOMPARE(graph->Model().cursorSample, 25);
+        QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1.5V "));
+        QVERIFY(graph->Readouts().SecondText().isEmpty());
         // Shown in milli: the value times 1000 and the prefix.
         CGraphPlot plot = graph->GetPlot(0);
         plot.m_unitPrefix = 2;
         graph->UpdatePlot(plot, 0);
         graph->RepaintGraph(0);
-        QCOMPARE(graph->CursorText(), QStringLiteral("x=2.5s  y=1500mV "));
+        QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1500mV "));
     }
 
     // X 9, 10, 11 and Y 2, 5, 6 at 0.5 s: (6 - 2) / ((11 - 9) * 0.5) = 4.
@@ -174,13 +174,13 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
-        QCOMPARE(graph->CursorSample(), 1);
-        QCOMPARE(graph->CalculateSlope(1, 0), 4.0f);
+        QCOMPARE(graph->Model().cursorSample, 1);
+        QCOMPARE(graph->Readouts().Slope(1, 0), 4.0f);
         graph->EnableSlopeMode(true);
-        QVERIFY(graph->CursorText().contains(QStringLiteral(" Slope = 4 ")));
+        QVERIFY(graph->Readouts().FirstText().contains(QStringLiteral(" Slope = 4 ")));
         // At an end sample there is no slope.
-        QCOMPARE(graph->CalculateSlope(0, 0), float(NoSampleValue));
-        QCOMPARE(graph->CalculateSlope(2, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().Slope(0, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().Slope(2, 0), float(NoSampleValue));
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-slope.png"));
     }
@@ -192,14 +192,14 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 2, NoSampleValue, 4, 5}, 0.0, 1, -1);
         graph->EnableSlopeMode(true);
-        QCOMPARE(graph->CalculateSlope(1, 0), float(NoSampleValue));
-        QCOMPARE(graph->CalculateSlope(3, 0), float(NoSampleValue)); // a missing neighbour
-        QCOMPARE(graph->CursorText(), QStringLiteral("x=1  y=2V "));
-        QVERIFY(!graph->CursorText().contains(QStringLiteral("9999999")));
-        graph->SelectCursor2Plot(nullptr, false);
+        QCOMPARE(graph->Readouts().Slope(1, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().Slope(3, 0), float(NoSampleValue)); // a missing neighbour
+        QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=1  y=2V "));
+        QVERIFY(!graph->Readouts().FirstText().contains(QStringLiteral("9999999")));
+        graph->Cursors().SelectSecond(false);
         graph->RepaintGraph(0);
-        QVERIFY(!graph->Cursor2Text().contains(QStringLiteral("9999999")));
-        QVERIFY(!graph->Cursor2Text().contains(QStringLiteral("s ")));
+        QVERIFY(!graph->Readouts().SecondText().contains(QStringLiteral("9999999")));
+        QVERIFY(!graph->Readouts().SecondText().contains(QStringLiteral("s ")));
     }
 
     void theSecondCursorReadsSecondMinusFirst_data()
@@ -218,9 +218,9 @@ private slots:
         GraphFixture f;
         // Y: 0 1 1 2 3 3 4 4 ... at 0.5 s.
         CGraphWindow* graph = WithCursors(f, {0, 0.5, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 6}, 0.5, first, second);
-        QCOMPARE(graph->CursorSample(), first);
-        QCOMPARE(graph->Cursor2Sample(), second);
-        QCOMPARE(graph->Cursor2Text(), text);
+        QCOMPARE(graph->Model().cursorSample, first);
+        QCOMPARE(graph->Model().cursor2Sample, second);
+        QCOMPARE(graph->Readouts().SecondText(), text);
         int a = -1;
         int b = -1;
         int x = -1;
@@ -244,18 +244,18 @@ private slots:
         QFETCH(int, second);
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 1, 1, 2, 2, 2}, 0.5, first, second);
-        QCOMPARE(graph->Cursor2Sample(), second);
-        QVERIFY(graph->AreaText().isEmpty());
+        QCOMPARE(graph->Model().cursor2Sample, second);
+        QVERIFY(graph->Readouts().AreaText().isEmpty());
         graph->EnableAreaMode(true);
-        QCOMPARE(graph->GetArea(0, first, second), 2.75);
-        QCOMPARE(graph->AreaText(), QStringLiteral("Area = 2.75 (V*s)"));
+        QCOMPARE(graph->Readouts().Area(0, first, second), 2.75);
+        QCOMPARE(graph->Readouts().AreaText(), QStringLiteral("Area = 2.75 (V*s)"));
         const QImage image = GraphFixture::Render(graph);
         if (first == 2)
             SavePicture(image, QStringLiteral("graph-area.png"));
         // The band between the cursors is shaded in the plot's colour.
         QRect area = graph->PlotRect();
         const int x = (graph->CursorPoint().x() + graph->Cursor2Point().x()) / 2;
-        const int y = CGraphWindow::RealYToPtY(0.5f, -10.0f, 10.0f, area);
+        const int y = ValueMapping::RealYToPtY(0.5f, -10.0f, 10.0f, area);
         int shaded = 0;
         for (int dx = -3; dx <= 3; ++dx) {
             const QColor shade = image.pixelColor(x + dx, y);
@@ -265,7 +265,7 @@ private slots:
         // Not on an XY graph.
         graph->SetGraphType(2);
         graph->RepaintGraph(0);
-        QVERIFY(graph->AreaText().isEmpty());
+        QVERIFY(graph->Readouts().AreaText().isEmpty());
     }
 
     void theAreaLeavesOutMissingSamplesAndFollowsEdits()
@@ -273,9 +273,9 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 2, NoSampleValue, 2, 2}, 1.0, 0, 4);
         // Trapezoids over the samples present: X 0, 1, 3, 4, all at 2.
-        QCOMPARE(graph->GetArea(0, 0, 4), 8.0);
+        QCOMPARE(graph->Readouts().Area(0, 0, 4), 8.0);
         f.store().GetDataBranch(graph->GetPlot(0).m_key)->SetYSample(0, 4.0);
-        QCOMPARE(graph->GetArea(0, 0, 4), 9.0);
+        QCOMPARE(graph->Readouts().Area(0, 0, 4), 9.0);
     }
 
     // A derivative marks its mid-points on the source curve, in its own colour;
@@ -299,7 +299,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 20.0f, false);
         graph->UpdateInternalrect();
         QRect area = graph->PlotRect();
-        const QPoint mark(CGraphWindow::RealXToPtX(8.0f, 0.0f, 20.0f, area), CGraphWindow::RealYToPtY(2.0f, 0.0f, 5.0f, area));
+        const QPoint mark(ValueMapping::RealXToPtX(8.0f, 0.0f, 20.0f, area), ValueMapping::RealYToPtY(2.0f, 0.0f, 5.0f, area));
         const QImage marked = GraphFixture::Render(graph);
         SavePicture(marked, QStringLiteral("graph-midpoints.png"));
         auto blueTick = [&](const QImage& image) {

@@ -1,6 +1,7 @@
 // The graph's mapping between values and pixels, and where scale ticks go.
 
-#include "graph/GraphWindow.h"
+#include "graph/GraphAxesLayout.h"
+#include "graph/ValueMapping.h"
 #include "graph/ScaleTicks.h"
 
 #include <QRandomGenerator>
@@ -47,8 +48,8 @@ private slots:
         QFETCH(float, max);
         QFETCH(int, pixel);
         QRect rect(QPoint(100, 50), QPoint(500, 250));
-        const int mapped = vertical ? CGraphWindow::RealYToPtY(value, min, max, rect)
-                                    : CGraphWindow::RealXToPtX(value, min, max, rect);
+        const int mapped = vertical ? ValueMapping::RealYToPtY(value, min, max, rect)
+                                    : ValueMapping::RealXToPtX(value, min, max, rect);
         QCOMPARE(mapped, pixel);
     }
 
@@ -76,20 +77,20 @@ private slots:
             const float onEdge = float(min + (long double)pixel / 999 * ((long double)max - min));
             const float value
                 = i % 5 == 0 ? onEdge : float(min - 0.2 * (max - min) + random.bounded(1.4) * (max - min));
-            QCOMPARE(CGraphWindow::RealXToPtX(value, min, max, rect), exactX(value, min, max, rect));
-            QCOMPARE(CGraphWindow::RealYToPtY(value, min, max, rect), exactY(value, min, max, rect));
+            QCOMPARE(ValueMapping::RealXToPtX(value, min, max, rect), exactX(value, min, max, rect));
+            QCOMPARE(ValueMapping::RealYToPtY(value, min, max, rect), exactY(value, min, max, rect));
         }
     }
 
     void pixelsMapBackToValues()
     {
         QRect rect(QPoint(100, 50), QPoint(500, 250));
-        QCOMPARE(CGraphWindow::XPtToRealX(100, 2.0f, 6.0f, rect), 2.0f);
-        QCOMPARE(CGraphWindow::XPtToRealX(500, 2.0f, 6.0f, rect), 6.0f);
-        QCOMPARE(CGraphWindow::XPtToRealX(300, 2.0f, 6.0f, rect), 4.0f);
-        QCOMPARE(CGraphWindow::YPtToRealY(250, -1.0f, 1.0f, rect), -1.0f);
-        QCOMPARE(CGraphWindow::YPtToRealY(50, -1.0f, 1.0f, rect), 1.0f);
-        QCOMPARE(CGraphWindow::YPtToRealY(150, -1.0f, 1.0f, rect), 0.0f);
+        QCOMPARE(ValueMapping::XPtToRealX(100, 2.0f, 6.0f, rect), 2.0f);
+        QCOMPARE(ValueMapping::XPtToRealX(500, 2.0f, 6.0f, rect), 6.0f);
+        QCOMPARE(ValueMapping::XPtToRealX(300, 2.0f, 6.0f, rect), 4.0f);
+        QCOMPARE(ValueMapping::YPtToRealY(250, -1.0f, 1.0f, rect), -1.0f);
+        QCOMPARE(ValueMapping::YPtToRealY(50, -1.0f, 1.0f, rect), 1.0f);
+        QCOMPARE(ValueMapping::YPtToRealY(150, -1.0f, 1.0f, rect), 0.0f);
     }
 
     void ticksFitTheRange_data()
@@ -139,8 +140,8 @@ private slots:
 
     void ticksFitBetweenTwoPixels()
     {
-        QCOMPARE(CGraphWindow::CalcNumTicks(50, 250, 15, 0), 10);
-        QCOMPARE(CGraphWindow::CalcNumTicks(50, 250, 15, 30), 6);
+        QCOMPARE(GraphAxes::NumTicks(50, 250, 15, 0), 10);
+        QCOMPARE(GraphAxes::NumTicks(50, 250, 15, 30), 6);
     }
 };
 

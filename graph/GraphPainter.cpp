@@ -1,98 +1,121 @@
 // The graph's own painting: the frame of strips and areas, the plot lines and
 // bars, the scale titles and the remove button of the cursor's plot.
 
-#include "graph/GraphWindow.h"
+#include "graph/GraphPainter.h"
 
 #include "core/DataManager.h"
 #include "core/GlobalColors.h"
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
-#include "graph/PlotLines.h"
+#include "graph/GraphAnnotations.h"
+#include "graph/GraphAxesLayout.h"
+#include "graph/GraphInteraction.h"
+#include "graph/GraphModel.h"
+#include "graph/GraphPrediction.h"
+#include "graph/GraphReadouts.h"
+#include "graph/ValueMapping.h"
+#include "windowbase/PradovalWindow.h"
 
 #include <QDataStream>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QToolBar>
 
 #include <algorithm>
 
-QString CGraphWindow::PlotTitle(const CGraphPlot& plot)
+CGraphPainter::CGraphPainter(Parts parts)
+    : m_window(parts.window)
+    , m_model(parts.model)
+    , m_axes(parts.axes)
+    , m_interaction(parts.interaction)
+    , m_catalogue(parts.catalogue)
+    , m_series(std::move(parts.series))
+    , m_readouts(parts.readouts)
+    , m_annotations(parts.annotations)
+    , m_prediction(parts.prediction)
+{ }
+
+CDataBranch* CGraphPainter::SeriesOfPlot(int plotIndex) const
+{
+    const int key = m_model.Plot(plotIndex).m_key;
+    return key == -1 ? nullptr : m_series(key);
+}
+
+QString CGraphPainter::PlotTitle(const CGraphPlot& plot)
 {
     if (plot.m_unit.isEmpty())
         return plot.m_name;
     return plot.m_name + QLatin1Char('(') + GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit + QLatin1Char(')');
 }
 
-void CGraphWindow::paintEvent(QPaintEvent* event)
+PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState& state)
 {
-    // A repaint of the tool bar's buttons alone needs no plot line.
-    const QRect toolBar = m_toolBar.Strip();
-    m_paintPlotLines = !toolBar.contains(event->rect());
-    QMdiSubWindow::paintEvent(event);
-    // The requested mode waits for the next paint.
-    if (isMinimized())
-        return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    switch (m_paintMode) {
-    case 1:
+    switch (state.mode) {
+    case 1: {
         m_interaction.drawCursors = false;
-        DrawGraphWindow(&painter, nullptr);
+        const PlotLineRequests requests = DrawGraphWindow(&painter, nullptr, state);
         m_interaction.drawCursors = true;
-        break;
+        return requests;
+    }
     case 4:
         painter.drawPixmap(0, 0, m_interaction.graphPixmap);
-        DrawCursors(&painter);
-        break;
+        m_readouts.Draw(&painter);
+        return {};
     case 5:
         painter.drawPixmap(0, 0, m_interaction.graphPixmap);
         painter.fillRect(m_interaction.rubberBand, QColor(128, 128, 164, 128));
-        break;
+        return {};
     default:
-        DrawGraphWindow(&painter, nullptr);
-        break;
+        return DrawGraphWindow(&painter, nullptr, state);
     }
-    painter.end();
-    m_paintMode = 0;
 }
 
-void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
+QRect CGraphPainter::WholeArea() const
 {
-    int top = GetTitleBarHeight();
-    int left = contentsMargins().left();
-    int right = width() - 1 - contentsMargins().right();
-    int bottom = height() - contentsMargins().bottom();
+    const QMargins margins = m_window.contentsMargins();
+    return QRect(QPoint(margins.left(), m_window.GetTitleBarHeight()),
+        QPoint(m_window.width() - 1 - margins.right(), m_window.height() - margins.bottom()));
+}
+
+QRect CGraphPainter::DrawingArea() const
+{
+    // The tool-bar strip takes the bottom 40 rows.
+    return WholeArea().adjusted(0, 0, 0, -40);
+}
+
+void CGraphPainter::DrawFrame(QPainter* painter, QRect& area, int bottom)
+{
+    painter->fillRect(QRect(QPoint(area.left(), bottom - 39), QPoint(area.right(), bottom)), toolbarBackColor);
+    m_plotRect = CalcInternalRect(painter, area);
+    painter->fillRect(
+        QRect(QPoint(m_plotRect.left(), area.top()), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
+    painter->fillRect(m_plotRect, Qt::white);
+    DrawScales(painter, area);
+    DrawLegend(painter);
+}
+
+PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* printer, const CGraphPaintState& state)
+{
+    m_state = state;
+    m_requests = {};
+    QRect whole = WholeArea();
     if (printer) {
         const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-        right = page.width() - 1;
-        bottom = page.height() - 1;
-        top = 0;
-        left = 0;
+        whole = QRect(QPoint(0, 0), QPoint(page.width() - 1, page.height() - 1));
     }
-    QRect area(QPoint(left, top), QPoint(right, bottom - 40));
-    // The frame: everything under the plot lines.
-    auto drawFrame = [&](QPainter* on) {
-        on->fillRect(QRect(QPoint(left, bottom - 39), QPoint(right, bottom)), toolbarBackColor);
-        m_plotRect = CalcInternalRect(on, area);
-        on->fillRect(QRect(QPoint(m_plotRect.left(), top), QPoint(m_plotRect.right(), m_plotRect.top())), topBarColor);
-        on->fillRect(m_plotRect, Qt::white);
-        DrawScales(on, area);
-        DrawLegend(on);
-    };
+    QRect area = whole.adjusted(0, 0, 0, -40);
     // While a run is followed, the timer's repaints take the frame the last
     // paint drew when nothing it shows has changed since. Any other paint (a
     // rescale, the user's changes, a resize) draws it afresh. A video
     // playback repaints in full at every sample: nothing to take there.
-    if (!printer && m_running && painter->device() == this) {
-        const QRect whole(QPoint(left, top), QPoint(right, bottom));
+    if (!printer && m_state.running && painter->device() == &m_window) {
         const QByteArray key = FrameKey(whole);
-        if (m_paintMode != 3 || !m_frame.Holds(key)) {
-            QImage& image = m_frame.Start(key, *this);
+        if (m_state.mode != 3 || !m_frame.Holds(key)) {
+            QImage& image = m_frame.Start(key, m_window);
             QPainter framePainter(&image);
             framePainter.setRenderHints(painter->renderHints());
             framePainter.setLayoutDirection(painter->layoutDirection());
-            drawFrame(&framePainter);
+            DrawFrame(&framePainter, area, whole.bottom());
             m_framePlotRect = m_plotRect;
         }
         m_frame.DrawOn(*painter, whole);
@@ -101,30 +124,32 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
         painter->setFont(m_axes.Font());
         painter->setPen(Qt::black);
     } else {
-        if (!m_running)
+        if (!m_state.running)
             m_frame.Clear();
-        drawFrame(painter);
+        DrawFrame(painter, area, whole.bottom());
     }
-    DrawGraph(painter, area);
+    DrawGraph(painter);
     ForgetUnusedSummaries();
+    return m_requests;
 }
 
-QByteArray CGraphWindow::FrameKey(const QRect& whole) const
+QByteArray CGraphPainter::FrameKey(const QRect& whole) const
 {
     // Everything the frame is drawn from: the window (its size, resolution,
     // palette and language), the ranges and the plots' records (names, units,
     // colours, ranges, label formats and the sensors their icons show).
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
-    out << whole << size() << devicePixelRatioF() << qint32(logicalDpiX()) << qint32(logicalDpiY())
-        << palette().cacheKey() << qint32(layoutDirection()) << tr("Time") << tr("Samples") << qint32(m_model.graphType)
-        << m_model.xMin << m_model.xMax << qint32(m_model.leftScalePlot) << qint32(m_model.rightScalePlot) << m_plotsChanging
+    out << whole << m_window.size() << m_window.devicePixelRatioF() << qint32(m_window.logicalDpiX())
+        << qint32(m_window.logicalDpiY()) << m_window.palette().cacheKey() << qint32(m_window.layoutDirection())
+        << tr("Time") << tr("Samples") << qint32(m_model.graphType) << m_model.xMin << m_model.xMax
+        << qint32(m_model.leftScalePlot) << qint32(m_model.rightScalePlot) << m_state.plotsChanging
         << qint32(m_model.plots.size());
     auto plotKey = [&](const CGraphPlot& plot) {
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
             << plot.m_scientific << plot.m_visible << qint32(plot.m_rateCode);
-        const CDataBranch* series = m_dataManager->GetDataBranch(plot.m_key);
+        const CDataBranch* series = m_series(plot.m_key);
         out << (series != nullptr);
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
@@ -135,25 +160,25 @@ QByteArray CGraphWindow::FrameKey(const QRect& whole) const
     return key;
 }
 
-void CGraphWindow::DrawGraph(QPainter* painter, QRect& area)
+void CGraphPainter::DrawGraph(QPainter* painter)
 {
     if (m_model.graphType == 1 || m_model.graphType == 2) {
-        DrawLineGraph(painter, area);
+        DrawLineGraph(painter);
         // The labels first: the read-outs find room clear of them.
-        DrawAnnotations(painter);
+        m_annotations.Draw(painter);
         if (m_interaction.drawCursors)
-            DrawCursors(painter);
+            m_readouts.Draw(painter);
     } else if (m_model.graphType == 3)
-        DrawBarGraph(painter, area);
+        DrawLineGraph(painter);
 }
 
-void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
+void CGraphPainter::DrawLineGraph(QPainter* painter)
 {
-    DrawLines(painter, 0, m_lastSampleToDraw);
-    DrawPredictPlots(painter);
+    DrawLines(painter, 0, m_state.lastSampleToDraw);
+    m_prediction.Draw(painter);
     if (m_model.graphType == 3 && !m_model.plots.isEmpty() && m_model.plots.first().m_key != -1) {
         const CGraphPlot& plot = m_model.plots.first();
-        const int y = RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
+        const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
         if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
             painter->setPen(QPen(Qt::black, 1));
             painter->drawLine(m_plotRect.left(), y, m_plotRect.right(), y);
@@ -161,9 +186,9 @@ void CGraphWindow::DrawLineGraph(QPainter* painter, QRect&)
     }
 }
 
-void CGraphWindow::DrawLines(QPainter* painter, long first, long last)
+void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
-    if (!m_paintPlotLines)
+    if (!m_state.plotLines)
         return;
     painter->setClipRect(m_plotRect);
     for (int i = 0; i < m_model.plots.size(); ++i) {
@@ -196,12 +221,31 @@ int DrawnCount(long last, int count)
     return last >= 0 && last <= count ? int(last) : count;
 }
 
+// Where a plot's line is drawn: the plot area with the X range and the plot's Y range.
+PlotLineFrame LineFrameOf(const CGraphPlot& plot, const QRect& area, const CGraphModel& model, bool watchRescale)
+{
+    PlotLineFrame frame;
+    frame.rect = area;
+    frame.xMin = model.xMin;
+    frame.xMax = model.xMax;
+    frame.yMin = plot.m_min;
+    frame.yMax = plot.m_max;
+    frame.watchRescale = watchRescale;
+    return frame;
+}
+
+void AddRequests(PlotLineRequests& into, const PlotLineRequests& more)
+{
+    into.x = into.x || more.x;
+    into.y = into.y || more.y;
+}
+
 } // namespace
 
-void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long, long last)
+void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long, long last)
 {
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* series = GetDataBranch(plotIndex);
+    const CGraphPlot plot = m_model.Plot(plotIndex);
+    const CDataBranch* series = SeriesOfPlot(plotIndex);
     if (!series)
         return;
     m_bars.clear();
@@ -209,56 +253,42 @@ void CGraphWindow::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lon
     // summary nearly up to date: what is left to read here is what arrived since.
     const CSeriesSummary* summary = Summary(series);
     const int count = DrawnCount(last, summary->Count());
-    PlotLineFrame frame;
-    frame.rect = m_plotRect;
-    frame.xMin = m_model.xMin;
-    frame.xMax = m_model.xMax;
-    frame.yMin = plot.m_min;
-    frame.yMax = plot.m_max;
-    frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
+    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
-    m_xRescalePending = m_xRescalePending || requests.x;
-    m_yRescalePending = m_yRescalePending || requests.y;
-    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
+    AddRequests(m_requests, requests);
+    m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
-void CGraphWindow::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
+void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long last)
 {
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* series = GetDataBranch(plotIndex);
-    const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+    const CGraphPlot plot = m_model.Plot(plotIndex);
+    const CDataBranch* series = SeriesOfPlot(plotIndex);
+    const CDataBranch* xSeries = m_series(m_model.xPlot.m_key);
     if (!series || !xSeries)
         return;
-    PlotLineFrame frame;
-    frame.rect = m_plotRect;
-    frame.xMin = m_model.xMin;
-    frame.xMax = m_model.xMax;
-    frame.yMin = plot.m_min;
-    frame.yMax = plot.m_max;
-    frame.watchRescale = LoggerIsRunning() || m_videoPlayback;
+    const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests
         = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
-    m_xRescalePending = m_xRescalePending || requests.x;
-    m_yRescalePending = m_yRescalePending || requests.y;
-    DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
+    AddRequests(m_requests, requests);
+    m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
 
-void CGraphWindow::DrawLegend(QPainter* painter)
+void CGraphPainter::DrawLegend(QPainter* painter)
 {
-    m_interaction.legendRects = LegendRects();
-    const int visible = GetNumVisiblePlots();
+    m_interaction.legendRects = CGraphInteraction::LegendRects();
+    const int visible = m_model.NumVisiblePlots();
     if (visible == 0)
         return;
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(GetPlot(m_model.leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(GetPlot(m_model.rightScalePlot)) : QString();
+    QString left = PlotTitle(m_model.Plot(m_model.leftScalePlot));
+    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.rightScalePlot)) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
@@ -290,18 +320,18 @@ void CGraphWindow::DrawLegend(QPainter* painter)
     }
 }
 
-QRect CGraphWindow::GetPlotRemoveButonRect(int plotIndex)
+QRect CGraphPainter::GetPlotRemoveButonRect(int plotIndex) const
 {
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* series = GetDataBranch(plotIndex);
+    const CGraphPlot plot = m_model.Plot(plotIndex);
+    const CDataBranch* series = SeriesOfPlot(plotIndex);
     const double first = series ? series->GetYSample(0) : 0.0;
-    const int y = RealYToPtY(float(first), plot.m_min, plot.m_max, m_plotRect);
+    const int y = ValueMapping::RealYToPtY(float(first), plot.m_min, plot.m_max, m_plotRect);
     return QRect(QPoint(m_plotRect.left() + 3, y - 16), QPoint(m_plotRect.left() + 16, y - 3));
 }
 
-void CGraphWindow::DrawPlotRemoveButon(QPainter* painter)
+void CGraphPainter::DrawPlotRemoveButon(QPainter* painter) const
 {
-    const CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    const CGraphPlot plot = m_model.Plot(m_model.cursorPlot);
     const QRect button = GetPlotRemoveButonRect(m_model.cursorPlot);
     painter->setPen(plot.m_color);
     painter->setBrush(plot.m_color);
@@ -313,4 +343,26 @@ void CGraphWindow::DrawPlotRemoveButon(QPainter* painter)
     const int y2 = button.bottom();
     painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
     painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
+}
+
+// ---------------------------------------------------------------- series summaries
+
+const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
+{
+    if (!series)
+        return nullptr;
+    CSeriesSummary& summary = m_summaries[series->m_Key];
+    summary.Update(*series);
+    return &summary;
+}
+
+void CGraphPainter::ForgetUnusedSummaries()
+{
+    for (auto it = m_summaries.begin(); it != m_summaries.end();) {
+        const int key = it.key();
+        const bool used = key == m_model.xPlot.m_key
+            || std::any_of(
+                m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+        it = used ? std::next(it) : m_summaries.erase(it);
+    }
 }

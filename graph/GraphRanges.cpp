@@ -1,11 +1,8 @@
-// The graph's ranges: the one writer of an axis range, the reset at a run's
-// start, and the auto-scaling that fits ranges to the data after the fact and
-// while samples stream in. The figures come from the series summaries, which
-// read only what arrived since the last look.
-
-#include "graph/GraphWindow.h"
+#include "graph/GraphRanges.h"
 
 #include "graph/GraphAxesLayout.h"
+#include "graph/GraphModel.h"
+#include "graph/SeriesSummary.h"
 
 #include "core/DataManager.h"
 #include "core/RateCodes.h"
@@ -22,28 +19,23 @@ constexpr float SearchMax = -9999999.0f;
 
 } // namespace
 
-void CGraphWindow::SetAxisMinMax(short axis, float a, float b, bool autoscale)
-{
-    m_model.SetRange(axis, a, b, autoscale);
-}
-
-void CGraphWindow::ResetScales()
+void CGraphRanges::ResetScales(bool timerGraph)
 {
     m_yRescalePending = true;
     m_xRescalePending = false;
     m_model.leftScalePlot = 0;
     m_model.rightScalePlot = 1;
     m_model.xPlotIndex = -1;
-    const double seconds = GetFamilyExperimentInterval(short(GetCommonRate()), 1, 12).seconds;
+    const double seconds = GetFamilyExperimentInterval(short(m_model.CommonRate()), 1, 12).seconds;
     m_model.xMin = 0.0f;
     // A timer graph starts with ten seconds' worth of positions.
-    m_model.xMax = m_timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
+    m_model.xMax = timerGraph && seconds > 0.0 && seconds < 60.0 ? float(10.0 / seconds) : 10.0f;
 }
 
-bool CGraphWindow::FindMinMaxValues(
+bool CGraphRanges::FindMinMaxValues(
     const CDataBranch& series, bool xValues, long first, long end, float& min, float& max, float factor)
 {
-    const CSeriesSummary* summary = Summary(&series);
+    const CSeriesSummary* summary = m_lookup.summary(&series);
     const bool whole = first <= 0 && end >= summary->Count();
     const CSeriesSummary::YFigures figures
         = xValues ? summary->AllX() : (whole ? summary->AllY() : summary->Y(series, int(first), int(end)));
@@ -60,15 +52,15 @@ bool CGraphWindow::FindMinMaxValues(
     return found;
 }
 
-void CGraphWindow::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
+void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool force)
 {
-    const CGraphPlot plot = GetPlot(plotIndex);
-    const CDataBranch* series = GetDataBranch(plotIndex);
+    const CGraphPlot plot = m_model.Plot(plotIndex);
+    const CDataBranch* series = plot.m_key == -1 ? nullptr : m_lookup.series(plot.m_key);
     if (!series || (!plot.m_autoScale && !force))
         return;
     float min = SearchMin;
     float max = SearchMax;
-    const CSeriesSummary* summary = Summary(series);
+    const CSeriesSummary* summary = m_lookup.summary(series);
     if (end == 0)
         end = summary->Count();
     // A series without a value to show (empty, all missing, all zero) gets a
@@ -81,31 +73,30 @@ void CGraphWindow::AutoScaleYAxis(short plotIndex, long first, long end, bool, b
     CGraphPlot scaled = plot;
     scaled.m_min = lo;
     scaled.m_max = hi;
-    UpdatePlot(scaled, plotIndex);
+    m_model.plots[plotIndex] = scaled;
     // A series and the curves fitted to it share one range.
     for (int key : series->m_FitKeys.GetRange(0)) {
-        const int fitted = GetPlotIndexByKey(key);
+        const int fitted = m_model.IndexOfKey(key);
         if (fitted < 0)
             continue;
-        CGraphPlot fit = GetPlot(fitted);
+        CGraphPlot& fit = m_model.plots[fitted];
         fit.m_min = lo;
         fit.m_max = hi;
-        UpdatePlot(fit, fitted);
     }
 }
 
-void CGraphWindow::AutoScaleXAxis(bool live, short)
+void CGraphRanges::AutoScaleXAxis(bool live, const CGraphFollowing& following)
 {
     if (live) {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
         if (m_model.plots.isEmpty()) {
-            SetAxisMinMax(-1, 0.0f, 11.0f, true);
+            m_model.SetRange(-1, 0.0f, 11.0f, true);
             return;
         }
         if (m_model.graphType == 2) {
             if (m_model.xPlot.m_key == -1)
                 return;
-            const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+            const CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
             if (!xSeries)
                 return;
             float min = SearchMin;
@@ -119,29 +110,29 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
                 max = m_model.xPlot.m_max + 1.0f;
             }
             const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.2f);
-            SetAxisMinMax(-1, range.min, range.max, true);
+            m_model.SetRange(-1, range.min, range.max, true);
             return;
         }
         // Plots, but no visible series to follow: the range stays.
         if (!longest)
             return;
         // The window of positions shown at first. Manual sampling counts samples.
-        const int window = m_timerGraph ? 11 : 10;
+        const int window = following.timerGraph ? 11 : 10;
         int newest = 0;
         const int count = longest->GetSampleCount();
         if (count == 1)
             newest = 11;
-        else if (m_videoPlayback)
-            newest = std::max(m_lastSampleToDraw, window);
+        else if (following.videoPlayback)
+            newest = std::max(following.lastSampleToDraw, window);
         else
             newest = int(std::trunc(qBound(-2e9, longest->GetXSample(count - 1), 2e9)));
         if (m_model.graphType == 3)
             newest += 2;
-        const GraphAxes::LiveXRange live = GraphAxes::LiveTimeXRange({newest, window, m_timerGraph, m_model.xMin});
+        const GraphAxes::LiveXRange live = GraphAxes::LiveTimeXRange({newest, window, following.timerGraph, m_model.xMin});
         if (live.firstWindow)
-            SetAxisMinMax(-1, 0.0f, float(window), true);
+            m_model.SetRange(-1, 0.0f, float(window), true);
         if (live.set)
-            SetAxisMinMax(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.xPlot.m_autoScale : true);
+            m_model.SetRange(-1, live.range.min, live.range.max, live.keepsAutoscale ? m_model.xPlot.m_autoScale : true);
         return;
     }
 
@@ -152,7 +143,7 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
     if (m_model.xPlot.m_key != -1) {
         if (!m_model.xPlot.m_autoScale)
             return;
-        const CDataBranch* xSeries = m_dataManager->GetDataBranch(m_model.xPlot.m_key);
+        const CDataBranch* xSeries = m_lookup.series(m_model.xPlot.m_key);
         if (!xSeries)
             return;
         const float factor = float(GetMultiplier(0, short(m_model.xPlot.m_dataUnitPrefix)));
@@ -161,27 +152,64 @@ void CGraphWindow::AutoScaleXAxis(bool live, short)
     } else {
         const CDataBranch* longest = GetLongestVisibleSensorBranch();
         if (!longest || longest->GetSampleCount() < 2) {
-            SetAxisMinMax(-1, 0.0f, 10.0f, true);
+            m_model.SetRange(-1, 0.0f, 10.0f, true);
             return;
         }
         if (!FindMinMaxValues(*longest, true, 0, longest->GetSampleCount(), min, max, 1.0f))
             min = max = 0.0f;
     }
     const GraphAxes::Range range = GraphAxes::FittedXRange(min, max, 0.1f);
-    SetAxisMinMax(-1, range.min, range.max, true);
+    m_model.SetRange(-1, range.min, range.max, true);
 }
 
-void CGraphWindow::AutoScaleAllAxis(bool live)
+void CGraphRanges::AutoScaleAllAxis(bool live, const CGraphFollowing& following)
 {
     for (int i = 0; i < m_model.plots.size(); ++i)
         if (m_model.plots.at(i).m_autoScale && m_model.plots.at(i).m_visible)
-            AutoScaleYAxis(short(i), 0, 0, false, false);
+            AutoScaleYAxis(short(i), 0, 0, false);
     if (m_model.xPlot.m_autoScale && !m_model.plots.isEmpty())
-        AutoScaleXAxis(live, 0);
+        AutoScaleXAxis(live, following);
 }
 
-void CGraphWindow::OnAutoscale()
+CDataBranch* CGraphRanges::GetLongestVisibleSensorBranch() const
 {
-    AutoScaleAllAxis(false);
-    RepaintGraph(0);
+    CDataBranch* longest = nullptr;
+    int most = -1;
+    for (int i = m_model.plots.size() - 1; i >= 0; --i) {
+        const CGraphPlot& plot = m_model.plots.at(i);
+        if (plot.m_key == -1 || !plot.m_visible)
+            continue;
+        CDataBranch* series = m_lookup.series(plot.m_key);
+        if (!series)
+            continue;
+        const int count = series->GetSampleCount();
+        if (count > most) {
+            most = count;
+            longest = series;
+        }
+    }
+    return longest;
+}
+
+void CGraphRanges::NoteRescales(const PlotLineRequests& requests)
+{
+    m_xRescalePending = m_xRescalePending || requests.x;
+    m_yRescalePending = m_yRescalePending || requests.y;
+}
+
+bool CGraphRanges::CarryOutRescales(bool live, const CGraphFollowing& following)
+{
+    const bool any = m_yRescalePending || m_xRescalePending;
+    if (m_yRescalePending) {
+        for (int i = 0; i < m_model.plots.size(); ++i)
+            if (m_model.plots.at(i).m_autoScale)
+                AutoScaleYAxis(short(i), 0, 0, false);
+        m_yRescalePending = false;
+    }
+    if (m_xRescalePending) {
+        if (m_model.xPlot.m_autoScale)
+            AutoScaleXAxis(live, following);
+        m_xRescalePending = false;
+    }
+    return any;
 }
