@@ -352,7 +352,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
+        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="386"/>
+        <location filename="../core/DataManager.cpp" line="373"/>
         <source>crop of </source>
         <translation>výřez </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
+        <location filename="../core/RunRecorder.cpp" line="178"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
+        <location filename="../core/RunRecorder.cpp" line="179"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
+        <location filename="../core/RunRecorder.cpp" line="182"/>
         <source>Velocity</source>
         <translation>Rychlost</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
+        <location filename="../core/RunRecorder.cpp" line="183"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
+        <location filename="../core/RunRecorder.cpp" line="186"/>
         <source>Acceleration</source>
         <translation>Zrychlení</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
+        <location filename="../core/RunRecorder.cpp" line="187"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <location filename="../core/RunRecorder.cpp" line="393"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Hodnoty %1 (vstup %2) jsou mimo rozsah senzoru: nelze je převést a dokud tam zůstávají, nic se pro něj nezaznamenává.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <location filename="../core/RunRecorder.cpp" line="414"/>
         <source>Readings out of range</source>
         <translation>Hodnoty mimo rozsah</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <location filename="../core/RunRecorder.cpp" line="415"/>
         <source>Check the sensor and its connection.</source>
         <translation>Zkontrolujte senzor a jeho připojení.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
+        <location filename="../core/RunRecorder.cpp" line="506"/>
         <source>Input %1</source>
         <translation>Vstup %1</translation>
     </message>
@@ -467,22 +467,22 @@
         <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Firmware update</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Update successful.</source>
         <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>Firmware update.</source>
         <translation>Aktualizace firmwaru.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Při aktualizaci došlo k chybě. Záznamník resetujte podržením vypínače, dokud se kontrolka nerozsvítí červeně. Pak ho pusťte a zkuste aktualizaci znovu.</translation>
     </message>
@@ -773,172 +773,172 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="295"/>
+        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>Příliš málo vzorků.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="298"/>
+        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>Neplatné hodnoty.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="301"/>
-        <location filename="../analysis/Functions.cpp" line="313"/>
+        <location filename="../analysis/FunctionResults.cpp" line="93"/>
+        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>Neplatné hodnoty</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="304"/>
+        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>Mimo rozsah.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="307"/>
+        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>Arkus kosinus je definován na [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="310"/>
+        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>Arkus sinus je definován na [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="316"/>
+        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>Mocninná funkce</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="317"/>
+        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>Hodnoty musí být větší než nula</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="320"/>
+        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>Exponenciální proložení je definováno na (0 , Inf) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="323"/>
+        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>Hodnoty musí být větší než 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="326"/>
+        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>Tyto vzorky neurčují křivku: zvolte nižší stupeň nebo širší úsek.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="329"/>
+        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>Tyto vzorky byly zadány ručně, bez vzorkovacího intervalu, a proto nemají frekvenční spektrum.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="332"/>
+        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>Nedostatek paměti.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="700"/>
-        <location filename="../analysis/Functions.cpp" line="784"/>
-        <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="783"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
         <source>Avg</source>
         <translation>Prům</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>Krevní tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>Nesprávné měření krevního tlaku.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>Systolický tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>Diastolický tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>MAP (střední arteriální tlak)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>Tep:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
+        <location filename="../analysis/CurveFitter.cpp" line="213"/>
         <source>Linear</source>
         <translation>Lineární</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
+        <location filename="../analysis/CurveFitter.cpp" line="228"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Polynom(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
+        <location filename="../analysis/CurveFitter.cpp" line="239"/>
         <source>Power-Curve(%1)</source>
         <translation>Mocninná(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
+        <location filename="../analysis/CurveFitter.cpp" line="249"/>
         <source>Exponential-Curve</source>
         <translation>Exponenciální</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -959,22 +959,22 @@
         <translation>pro</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>Zkontrolujte, zda zobrazená data odpovídají zvolené veličině a/nebo metodě</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>Brána byla zakryta a uvolněna v nulovém čase: hodnotu nelze vypočítat. Zkontrolujte vzorkovací frekvenci dat.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
@@ -1069,39 +1069,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Opravdu chcete odstranit tento popisek?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphReadouts.cpp" line="129"/>
-        <location filename="../graph/GraphReadouts.cpp" line="185"/>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="131"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="207"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Samples</source>
         <translation>Č. vzorku</translation>
     </message>
@@ -1127,107 +1127,107 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="81"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Print</source>
         <translation>Tisk</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Opravdu chcete odstranit tuto křivku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="117"/>
+        <location filename="../graph/GraphReadouts.cpp" line="119"/>
         <source> Slope = </source>
         <translation> Směrnice = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="184"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
         <source>Area = </source>
         <translation>Plocha = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="197"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Zoom</source>
         <translation>Zvětšit</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Crop</source>
         <translation>Oříznout</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Pan</source>
         <translation>Posunout</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Autoscale</source>
         <translation>Autom. měřítko</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Cursor</source>
         <translation>Kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Second Cursor</source>
         <translation>Druhý kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Add Annotation</source>
         <translation>Přidat popisek</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Move Annotation</source>
         <translation>Přesunout popisek</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Properties</source>
         <translation>Vlastnosti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Copy Graph</source>
         <translation>Kopírovat graf</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Export</source>
         <translation>Exportovat</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Predict</source>
         <translation>Předpověď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Add Prediction</source>
         <translation>Přidat předpověď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="79"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Erase Prediction</source>
         <translation>Smazat předpověď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="26"/>
+        <location filename="../graph/GraphWindow.cpp" line="30"/>
         <source>Graph</source>
         <translation>Graf</translation>
     </message>
@@ -1236,17 +1236,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="87"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>Historie</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Opravdu chcete odstranit tato data?</translation>
     </message>
@@ -1254,52 +1254,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Trying to connect...</source>
         <translation>Připojování...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="311"/>
+        <location filename="../loggers/LogicManager.cpp" line="290"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="294"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Před aktualizací firmwaru připojte záznamník přes USB.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Firmware lze aktualizovat jen přes USB. Připojte záznamník přes USB a zkuste to znovu.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Záznamník je zaneprázdněn. Ukončete měření a zkuste to znovu.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
         <source>The firmware file cannot be read.</source>
         <translation>Soubor s firmwarem nelze přečíst.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Tento soubor s firmwarem není určen pro tento model záznamníku.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
@@ -3075,77 +3075,77 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="16"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>Každou hodinu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="17"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>Každých 30 minut</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="18"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>Každých 10 minut</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="19"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>Každou minutu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="20"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>Každých 10 sekund</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="21"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>Každou sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="22"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>10 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="23"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>25 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="24"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>50 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="25"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>100 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="26"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>500 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="27"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>1000 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="28"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>10000 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="29"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>100000 vzorků za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="90"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
         <source>samples per second</source>
         <translation>vzorků za sekundu</translation>
     </message>
@@ -3153,18 +3153,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
         <source>Trying to connect...</source>
         <translation>Připojování...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Data uložená v záznamníku se nepodařilo přečíst a nic se nestáhlo. Zkuste stahování znovu.</translation>
     </message>
@@ -3203,8 +3203,8 @@
         <translation>Zaškrtávací pole</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="229"/>
-        <location filename="../views/TableWindow.cpp" line="655"/>
+        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableWindow.cpp" line="506"/>
         <source>Print</source>
         <translation>Tisk</translation>
     </message>
@@ -3214,43 +3214,43 @@
         <translation>Strana </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="57"/>
+        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>Tabulka</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="176"/>
         <source>Track Data</source>
         <translation>Sledovat data</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="228"/>
+        <location filename="../views/TableToolBar.cpp" line="33"/>
         <source>Font Settings</source>
         <translation>Písmo</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
         <source>Samples</source>
         <translation>Č. vzorku</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="714"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="552"/>
+        <location filename="../views/TableWindow.cpp" line="406"/>
         <source>Remove column?</source>
         <translation>Odstranit sloupec?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="108"/>
+        <location filename="../views/TableWindow.cpp" line="624"/>
         <source>Change Column Font</source>
         <translation>Změnit písmo sloupce</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="109"/>
+        <location filename="../views/TableWindow.cpp" line="625"/>
         <source>Remove Column</source>
         <translation>Odstranit sloupec</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Sledovaný objekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
         <source>Open Video File</source>
         <translation>Otevřít videosoubor</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
         <source>Video Files</source>
         <translation>Videosoubory</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Název souboru, který otevíráte, obsahuje nepovolené znaky. Přejmenujte soubor a zkuste to znovu.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
         <source>Loading video file failed...</source>
         <translation>Videosoubor se nepodařilo načíst...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
         <source>Video file not found.</source>
         <translation>Videosoubor nebyl nalezen.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
         <source>Loading video file failed </source>
         <translation>Videosoubor se nepodařilo načíst </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Videosoubor se nepodařilo načíst. Nainstalujte pro tento soubor vhodné kodeky.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
         <source>Video Analysis</source>
         <translation>Analýza videa</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Poloha Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Video se nepodařilo zkopírovat vedle souboru pracovního prostoru: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Pracovní prostor odkazuje na video, které nelze otevřít: %1</translation>
     </message>
@@ -3454,29 +3454,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
         <source>Please select plot.</source>
         <translation>Vyberte křivku.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Umístěte na křivku dva kurzory.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Z vašich dat se nyní vytvoří graf Fourierovy transformace. K původním datům se dostanete přetažením původního měření do nového grafu.</translation>
     </message>
@@ -3486,7 +3483,7 @@
         <translation>%1 lze otevřít až po skončení měření.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
+        <location filename="../shell/LoggerPresence.cpp" line="76"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3499,7 +3496,7 @@ Oprava: přidejte svůj uživatelský účet „%2“ do skupiny „%3“, kter�
 pak se odhlaste, znovu přihlaste a v nabídce Záznamník zvolte Připojit.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3508,7 +3505,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Zavřete ten program (například terminálový program nebo jiné Velmo) a pak v nabídce Záznamník zvolte Připojit.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
+        <location filename="../shell/LoggerPresence.cpp" line="92"/>
         <source>Logger has not been detected</source>
         <translation>Záznamník nebyl rozpoznán</translation>
     </message>
@@ -3520,33 +3517,33 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>Stahování...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="138"/>
         <source>Update successful.</source>
         <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>Žádné křivky</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
+        <location filename="../shell/HelpCommands.cpp" line="37"/>
+        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>Nápověda</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
+        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Stránky nápovědy nebyly nalezeny. Velmo je hledá ve složce „%1“; nainstalujte Velmo znovu, abyste je obnovili.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
+        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Nepodařilo se spustit program pro zobrazení nápovědy. Otevřete „%1“ ve webovém prohlížeči.</translation>
     </message>
@@ -4833,258 +4830,258 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="551"/>
-        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="41"/>
-        <location filename="../shell/MainWindow.cpp" line="184"/>
+        <location filename="../shell/MainWindow.cpp" line="47"/>
+        <location filename="../shell/MainWindow.cpp" line="197"/>
         <source>Basic Tools</source>
         <translation>Nástroje</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="42"/>
-        <location filename="../shell/MainWindow.cpp" line="185"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="198"/>
         <source>Work Space</source>
         <translation>Okna</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="43"/>
-        <location filename="../shell/MainWindow.cpp" line="186"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="199"/>
         <source>Analysis</source>
         <translation>Analýza</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindowActions.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="54"/>
+        <location filename="../shell/MainWindow.cpp" line="113"/>
         <source>Exit</source>
         <translation>Konec</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="130"/>
+        <location filename="../shell/MainWindow.cpp" line="143"/>
         <source>Experiment Mode</source>
         <translation>Režim měření</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="77"/>
-        <location filename="../shell/MainWindowActions.cpp" line="89"/>
+        <location filename="../shell/MainActions.cpp" line="87"/>
+        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>&amp;Nový</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="80"/>
+        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>&amp;Otevřít...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="84"/>
-        <location filename="../shell/MainWindowActions.cpp" line="92"/>
+        <location filename="../shell/MainActions.cpp" line="94"/>
+        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>&amp;Uložit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="95"/>
+        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>Uložit &amp;jako</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="106"/>
+        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>Zpět</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>Znovu</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>Vyjmout</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>Kopírovat</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>Vložit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="119"/>
+        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>Stáhnout</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="122"/>
+        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>Připojit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="125"/>
+        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>Aktualizovat Sondrel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="129"/>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="139"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Help</source>
         <translation>Nápověda</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="131"/>
+        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="137"/>
+        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>Okno historie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="141"/>
+        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>Okno nastavení</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="152"/>
+        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>Okno grafu</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>Tabulka</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>Okno měřidel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>Okno kalkulačky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="157"/>
+        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>poznámky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="165"/>
+        <location filename="../shell/MainActions.cpp" line="174"/>
         <source>Align to Grid</source>
         <translation>Zarovnat k mřížce</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="179"/>
+        <location filename="../shell/MainActions.cpp" line="187"/>
         <source>Curve fit</source>
         <translation>Proložení křivky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainActions.cpp" line="188"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Math functions</source>
         <translation>Matematické funkce</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Slope</source>
         <translation>Směrnice</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Area</source>
         <translation>Plocha</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Average</source>
         <translation>Průměr</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Photogate</source>
         <translation>Optická brána</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="196"/>
+        <location filename="../shell/MainActions.cpp" line="204"/>
         <source>Open file</source>
         <translation>Otevřít soubor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="199"/>
+        <location filename="../shell/MainActions.cpp" line="207"/>
         <source>Samples</source>
         <translation>Ukázky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="212"/>
         <source>Login to Kelvora</source>
         <translation>Přihlásit se do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="208"/>
+        <location filename="../shell/MainActions.cpp" line="216"/>
         <source>Upload to Kelvora</source>
         <translation>Odeslat do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="211"/>
+        <location filename="../shell/MainActions.cpp" line="219"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Zastavit odesílání do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="217"/>
+        <location filename="../shell/MainActions.cpp" line="225"/>
         <source>Online Upload to Kelvora</source>
         <translation>Odesílat do Kelvora průběžně</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="249"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>File</source>
         <translation>Soubor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Edit</source>
         <translation>Úpravy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Logger</source>
         <translation>Záznamník</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="257"/>
+        <location filename="../shell/MainActions.cpp" line="260"/>
         <source>Open</source>
         <translation>Otevřít</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="262"/>
+        <location filename="../shell/MainActions.cpp" line="265"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="272"/>
-        <location filename="../shell/MainWindowActions.cpp" line="299"/>
+        <location filename="../shell/MainActions.cpp" line="275"/>
+        <location filename="../shell/MainWindow.cpp" line="227"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="35"/>
+        <location filename="../shell/ModelessMessage.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="72"/>
+        <location filename="../shell/MainWindow.cpp" line="244"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Záznamník právě měří. Chcete měření ukončit?</translation>
     </message>
@@ -5094,7 +5091,7 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="106"/>
+        <location filename="../shell/MainWindow.cpp" line="278"/>
         <source>Video tracking is in progress.</source>
         <translation>Probíhá sledování objektu ve videu.</translation>
     </message>
@@ -5226,7 +5223,7 @@ Nechte záznamník připojený, dokud aktualizace neskončí.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="99"/>
+        <location filename="../core/DataManager.cpp" line="86"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Měření</translation>
@@ -6352,105 +6349,105 @@ Nechte záznamník připojený, dokud aktualizace neskončí.</translation>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="132"/>
+        <location filename="../sharing/XMLRPC.cpp" line="125"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Spojení s Kelvora bylo ukončeno.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="134"/>
+        <location filename="../sharing/XMLRPC.cpp" line="127"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Adresa služby Kelvora není nastavena, proto je sdílení vypnuto.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="136"/>
+        <location filename="../sharing/XMLRPC.cpp" line="129"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Probíhá odesílání do Kelvora. Přihlaste se znovu, až skončí.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="185"/>
+        <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora na přihlášení neodpověděla podle očekávání (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="228"/>
+        <location filename="../sharing/XMLRPC.cpp" line="206"/>
         <source>There are no series to upload.</source>
         <translation>Nejsou žádné datové řady k odeslání.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="460"/>
+        <location filename="../sharing/XMLRPC.cpp" line="210"/>
+        <location filename="../sharing/XMLRPC.cpp" line="438"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Najednou lze odeslat nejvýše %1 datových řad.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="236"/>
-        <location filename="../sharing/XMLRPC.cpp" line="455"/>
+        <location filename="../sharing/XMLRPC.cpp" line="214"/>
+        <location filename="../sharing/XMLRPC.cpp" line="433"/>
         <source>Unsupported rate</source>
         <translation>Nepodporovaná frekvence</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="245"/>
+        <location filename="../sharing/XMLRPC.cpp" line="223"/>
         <source>A series to upload no longer exists.</source>
         <translation>Datová řada k odeslání už neexistuje.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="251"/>
-        <location filename="../sharing/XMLRPC.cpp" line="467"/>
+        <location filename="../sharing/XMLRPC.cpp" line="229"/>
+        <location filename="../sharing/XMLRPC.cpp" line="445"/>
         <source>Unsupported sensor</source>
         <translation>Nepodporovaný senzor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="503"/>
+        <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora nepřidělila novému experimentu číslo.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="519"/>
+        <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora odpověděla na vzorky něčím jiným než kódem výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="523"/>
+        <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora vzorky odmítla (chyba %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="543"/>
+        <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora odpověděla na ukončení experimentu něčím jiným než kódem výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="553"/>
+        <location filename="../sharing/XMLRPC.cpp" line="532"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora není dostupná: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="554"/>
+        <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora ohlásila poruchu (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora ohlásila chybu %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="576"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="680"/>
+        <location filename="../sharing/XMLRPC.cpp" line="611"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Probíhá odesílání do Kelvora: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="683"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Odesílání do Kelvora dokončeno.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="685"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Odesílání do Kelvora zastaveno.</translation>
     </message>

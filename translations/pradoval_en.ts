@@ -352,7 +352,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
+        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="386"/>
+        <location filename="../core/DataManager.cpp" line="373"/>
         <source>crop of </source>
         <translation>crop of </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
+        <location filename="../core/RunRecorder.cpp" line="178"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
+        <location filename="../core/RunRecorder.cpp" line="179"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
+        <location filename="../core/RunRecorder.cpp" line="182"/>
         <source>Velocity</source>
         <translation>Velocity</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
+        <location filename="../core/RunRecorder.cpp" line="183"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
+        <location filename="../core/RunRecorder.cpp" line="186"/>
         <source>Acceleration</source>
         <translation>Acceleration</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
+        <location filename="../core/RunRecorder.cpp" line="187"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <location filename="../core/RunRecorder.cpp" line="393"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <location filename="../core/RunRecorder.cpp" line="414"/>
         <source>Readings out of range</source>
         <translation>Readings out of range</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <location filename="../core/RunRecorder.cpp" line="415"/>
         <source>Check the sensor and its connection.</source>
         <translation>Check the sensor and its connection.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
+        <location filename="../core/RunRecorder.cpp" line="506"/>
         <source>Input %1</source>
         <translation>Input %1</translation>
     </message>
@@ -467,22 +467,22 @@
         <translation>Update successful.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Firmware update</source>
         <translation>Firmware update</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Update successful.</source>
         <translation>Update successful.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>Firmware update.</source>
         <translation>Firmware update.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</translation>
     </message>
@@ -773,172 +773,172 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="295"/>
+        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>Too few samples.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="298"/>
+        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>Invalid values.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="301"/>
-        <location filename="../analysis/Functions.cpp" line="313"/>
+        <location filename="../analysis/FunctionResults.cpp" line="93"/>
+        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>Invalid values</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="304"/>
+        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>Out of range.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="307"/>
+        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos defined between [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="310"/>
+        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin defined between [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="316"/>
+        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>Power Curve</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="317"/>
+        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>The data must be greater and not equal to zero</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="320"/>
+        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>Exponential curve fit defined between (0 , Inf) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="323"/>
+        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>Values must be greater than 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="326"/>
+        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>These samples do not determine the curve: choose a lower order or a wider range.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="329"/>
+        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="332"/>
+        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>Not enough memory.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="700"/>
-        <location filename="../analysis/Functions.cpp" line="784"/>
-        <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="783"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
         <source>Avg</source>
         <translation>Avg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>Blood Pressure</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>Improper blood pressure measurement.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>Systolic Pressure</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>Diastolic Pressure</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>MAP (Mean Arterial Pressure)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>Pulse:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
+        <location filename="../analysis/CurveFitter.cpp" line="213"/>
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
+        <location filename="../analysis/CurveFitter.cpp" line="228"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Polynomial-Curve(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
+        <location filename="../analysis/CurveFitter.cpp" line="239"/>
         <source>Power-Curve(%1)</source>
         <translation>Power-Curve(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
+        <location filename="../analysis/CurveFitter.cpp" line="249"/>
         <source>Exponential-Curve</source>
         <translation>Exponential-Curve</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -959,22 +959,22 @@
         <translation>for</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>Please verify data displayed matches selected measurement and/or method</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
@@ -1069,39 +1069,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Are you sure you want to remove this annotation?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphReadouts.cpp" line="129"/>
-        <location filename="../graph/GraphReadouts.cpp" line="185"/>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="131"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="207"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Samples</source>
         <translation>Samples</translation>
     </message>
@@ -1127,107 +1127,107 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="81"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Print</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Are you sure you want to remove this plot?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="117"/>
+        <location filename="../graph/GraphReadouts.cpp" line="119"/>
         <source> Slope = </source>
         <translation> Slope = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="184"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
         <source>Area = </source>
         <translation>Area = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="197"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Crop</source>
         <translation>Crop</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Pan</source>
         <translation>Pan</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Autoscale</source>
         <translation>Autoscale</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Cursor</source>
         <translation>Cursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Second Cursor</source>
         <translation>Second Cursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Add Annotation</source>
         <translation>Add Annotation</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Move Annotation</source>
         <translation>Move Annotation</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Copy Graph</source>
         <translation>Copy Graph</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Predict</source>
         <translation>Predict</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Add Prediction</source>
         <translation>Add Prediction</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="79"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Erase Prediction</source>
         <translation>Erase Prediction</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="26"/>
+        <location filename="../graph/GraphWindow.cpp" line="30"/>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
@@ -1236,17 +1236,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="87"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Are you sure you want to delete this data?</translation>
     </message>
@@ -1254,52 +1254,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Trying to connect...</source>
         <translation>Trying to connect...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="311"/>
+        <location filename="../loggers/LogicManager.cpp" line="290"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="294"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Connect the logger by USB before updating its firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>The firmware can only be updated over USB. Connect the logger by USB and try again.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>The logger is busy. Stop the experiment and try again.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
         <source>The firmware file cannot be read.</source>
         <translation>The firmware file cannot be read.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>This firmware file is not meant for this logger model.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Firmware update</translation>
     </message>
@@ -3075,77 +3075,77 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="16"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>Every hour</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="17"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>Every 30 minutes</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="18"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>Every 10 minutes</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="19"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>Every minute</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="20"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>Every 10 seconds</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="21"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>Every second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="22"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>10 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="23"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>25 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="24"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>50 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="25"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>100 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="26"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>500 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="27"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>1000 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="28"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>10000 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="29"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>100000 samples per second</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="90"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
         <source>samples per second</source>
         <translation>samples per second</translation>
     </message>
@@ -3153,18 +3153,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
         <source>Trying to connect...</source>
         <translation>Trying to connect...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</translation>
     </message>
@@ -3203,8 +3203,8 @@
         <translation>CheckBox</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="229"/>
-        <location filename="../views/TableWindow.cpp" line="655"/>
+        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableWindow.cpp" line="506"/>
         <source>Print</source>
         <translation>Print</translation>
     </message>
@@ -3214,43 +3214,43 @@
         <translation>Page </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="57"/>
+        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>Table Window</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="176"/>
         <source>Track Data</source>
         <translation>Track Data</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="228"/>
+        <location filename="../views/TableToolBar.cpp" line="33"/>
         <source>Font Settings</source>
         <translation>Font Settings</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
         <source>Samples</source>
         <translation>Samples</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="714"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="552"/>
+        <location filename="../views/TableWindow.cpp" line="406"/>
         <source>Remove column?</source>
         <translation>Remove column?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="108"/>
+        <location filename="../views/TableWindow.cpp" line="624"/>
         <source>Change Column Font</source>
         <translation>Change Column Font</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="109"/>
+        <location filename="../views/TableWindow.cpp" line="625"/>
         <source>Remove Column</source>
         <translation>Remove Column</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Track Object:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
         <source>Open Video File</source>
         <translation>Open Video File</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
         <source>Video Files</source>
         <translation>Video Files</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
         <source>Loading video file failed...</source>
         <translation>Loading video file failed...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
         <source>Video file not found.</source>
         <translation>Video file not found.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
         <source>Loading video file failed </source>
         <translation>Loading video file failed </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Loading video file failed. Please install proper codecs for this video file.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
         <source>Video Analysis</source>
         <translation>Video Analysis</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Y Position</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>The video could not be copied beside the workspace file: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>The workspace names a video that cannot be opened: %1</translation>
     </message>
@@ -3454,29 +3454,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
         <source>Please select plot.</source>
         <translation>Please select plot.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Please place two cursors on a plot.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</translation>
     </message>
@@ -3486,7 +3483,7 @@
         <translation>%1 can be opened once the run has ended.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
+        <location filename="../shell/LoggerPresence.cpp" line="76"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3499,7 +3496,7 @@ To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, whi
 then log out and log in again, and choose Connect in the Logger menu.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3508,7 +3505,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
+        <location filename="../shell/LoggerPresence.cpp" line="92"/>
         <source>Logger has not been detected</source>
         <translation>Logger has not been detected</translation>
     </message>
@@ -3520,33 +3517,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Downloading...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Firmware update</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="138"/>
         <source>Update successful.</source>
         <translation>Update successful.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>No plots</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
+        <location filename="../shell/HelpCommands.cpp" line="37"/>
+        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
+        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
+        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</translation>
     </message>
@@ -4833,258 +4830,258 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="551"/>
-        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="41"/>
-        <location filename="../shell/MainWindow.cpp" line="184"/>
+        <location filename="../shell/MainWindow.cpp" line="47"/>
+        <location filename="../shell/MainWindow.cpp" line="197"/>
         <source>Basic Tools</source>
         <translation>Basic Tools</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="42"/>
-        <location filename="../shell/MainWindow.cpp" line="185"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="198"/>
         <source>Work Space</source>
         <translation>Work Space</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="43"/>
-        <location filename="../shell/MainWindow.cpp" line="186"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="199"/>
         <source>Analysis</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindowActions.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="54"/>
+        <location filename="../shell/MainWindow.cpp" line="113"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="130"/>
+        <location filename="../shell/MainWindow.cpp" line="143"/>
         <source>Experiment Mode</source>
         <translation>Experiment Mode</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="77"/>
-        <location filename="../shell/MainWindowActions.cpp" line="89"/>
+        <location filename="../shell/MainActions.cpp" line="87"/>
+        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="80"/>
+        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="84"/>
-        <location filename="../shell/MainWindowActions.cpp" line="92"/>
+        <location filename="../shell/MainActions.cpp" line="94"/>
+        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="95"/>
+        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>&amp;Save As</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="106"/>
+        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>Cut</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="119"/>
+        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>Download</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="122"/>
+        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="125"/>
+        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>Sondrel Update</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="129"/>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="139"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="131"/>
+        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="137"/>
+        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>History Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="141"/>
+        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>Setup Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="152"/>
+        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>Graph Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>Table Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>Meter Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>Calculator Window</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="157"/>
+        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>notes</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="165"/>
+        <location filename="../shell/MainActions.cpp" line="174"/>
         <source>Align to Grid</source>
         <translation>Align to Grid</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="179"/>
+        <location filename="../shell/MainActions.cpp" line="187"/>
         <source>Curve fit</source>
         <translation>Curve fit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainActions.cpp" line="188"/>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Math functions</source>
         <translation>Math functions</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Slope</source>
         <translation>Slope</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Area</source>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Average</source>
         <translation>Average</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Photogate</source>
         <translation>Photogate</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="196"/>
+        <location filename="../shell/MainActions.cpp" line="204"/>
         <source>Open file</source>
         <translation>Open file</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="199"/>
+        <location filename="../shell/MainActions.cpp" line="207"/>
         <source>Samples</source>
         <translation>Samples</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="212"/>
         <source>Login to Kelvora</source>
         <translation>Login to Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="208"/>
+        <location filename="../shell/MainActions.cpp" line="216"/>
         <source>Upload to Kelvora</source>
         <translation>Upload to Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="211"/>
+        <location filename="../shell/MainActions.cpp" line="219"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Stop uploading to Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="217"/>
+        <location filename="../shell/MainActions.cpp" line="225"/>
         <source>Online Upload to Kelvora</source>
         <translation>Online Upload to Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="249"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="257"/>
+        <location filename="../shell/MainActions.cpp" line="260"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="262"/>
+        <location filename="../shell/MainActions.cpp" line="265"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="272"/>
-        <location filename="../shell/MainWindowActions.cpp" line="299"/>
+        <location filename="../shell/MainActions.cpp" line="275"/>
+        <location filename="../shell/MainWindow.cpp" line="227"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="35"/>
+        <location filename="../shell/ModelessMessage.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="72"/>
+        <location filename="../shell/MainWindow.cpp" line="244"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Logger is running, do you want to stop?</translation>
     </message>
@@ -5094,7 +5091,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="106"/>
+        <location filename="../shell/MainWindow.cpp" line="278"/>
         <source>Video tracking is in progress.</source>
         <translation>Video tracking is in progress.</translation>
     </message>
@@ -5226,7 +5223,7 @@ Keep the logger plugged in until the update has finished.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="99"/>
+        <location filename="../core/DataManager.cpp" line="86"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Run</translation>
@@ -6352,105 +6349,105 @@ Keep the logger plugged in until the update has finished.</translation>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="132"/>
+        <location filename="../sharing/XMLRPC.cpp" line="125"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>The connection to Kelvora has been closed.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="134"/>
+        <location filename="../sharing/XMLRPC.cpp" line="127"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>No address of the Kelvora service is set, so sharing is off.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="136"/>
+        <location filename="../sharing/XMLRPC.cpp" line="129"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>An upload to Kelvora is in progress. Log in again when it has ended.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="185"/>
+        <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora did not answer the log-in as expected (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="228"/>
+        <location filename="../sharing/XMLRPC.cpp" line="206"/>
         <source>There are no series to upload.</source>
         <translation>There are no series to upload.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="460"/>
+        <location filename="../sharing/XMLRPC.cpp" line="210"/>
+        <location filename="../sharing/XMLRPC.cpp" line="438"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>At most %1 series can be uploaded together.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="236"/>
-        <location filename="../sharing/XMLRPC.cpp" line="455"/>
+        <location filename="../sharing/XMLRPC.cpp" line="214"/>
+        <location filename="../sharing/XMLRPC.cpp" line="433"/>
         <source>Unsupported rate</source>
         <translation>Unsupported rate</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="245"/>
+        <location filename="../sharing/XMLRPC.cpp" line="223"/>
         <source>A series to upload no longer exists.</source>
         <translation>A series to upload no longer exists.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="251"/>
-        <location filename="../sharing/XMLRPC.cpp" line="467"/>
+        <location filename="../sharing/XMLRPC.cpp" line="229"/>
+        <location filename="../sharing/XMLRPC.cpp" line="445"/>
         <source>Unsupported sensor</source>
         <translation>Unsupported sensor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="503"/>
+        <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora gave no number for the new experiment.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="519"/>
+        <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora answered the samples with something other than a result code.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="523"/>
+        <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora refused the samples (error %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="543"/>
+        <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora answered the end of the experiment with something other than a result code.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="553"/>
+        <location filename="../sharing/XMLRPC.cpp" line="532"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora could not be reached: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="554"/>
+        <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora reported a fault (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora reported error %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="576"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="680"/>
+        <location filename="../sharing/XMLRPC.cpp" line="611"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Uploading to Kelvora in progress: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="683"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Upload to Kelvora completed.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="685"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Uploading to Kelvora stopped.</translation>
     </message>

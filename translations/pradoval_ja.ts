@@ -352,7 +352,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
+        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="386"/>
+        <location filename="../core/DataManager.cpp" line="373"/>
         <source>crop of </source>
         <translation>切り取り: </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
+        <location filename="../core/RunRecorder.cpp" line="178"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
+        <location filename="../core/RunRecorder.cpp" line="179"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
+        <location filename="../core/RunRecorder.cpp" line="182"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
+        <location filename="../core/RunRecorder.cpp" line="183"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
+        <location filename="../core/RunRecorder.cpp" line="186"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
+        <location filename="../core/RunRecorder.cpp" line="187"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <location filename="../core/RunRecorder.cpp" line="393"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>%1（入力 %2）の測定値がセンサーの範囲外です。変換できないため、範囲外の間はこのセンサーの値は記録されません。</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <location filename="../core/RunRecorder.cpp" line="414"/>
         <source>Readings out of range</source>
         <translation>測定値が範囲外です</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <location filename="../core/RunRecorder.cpp" line="415"/>
         <source>Check the sensor and its connection.</source>
         <translation>センサーとその接続を確認してください。</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
+        <location filename="../core/RunRecorder.cpp" line="506"/>
         <source>Input %1</source>
         <translation>入力 %1</translation>
     </message>
@@ -467,22 +467,22 @@
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>Firmware update.</source>
         <translation>ファームウェアの更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新中に問題が発生しました。LED が赤くなるまで電源ボタンを押し続けてリセットし、ボタンを離してからもう一度更新してください。</translation>
     </message>
@@ -773,172 +773,172 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="295"/>
+        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>サンプルが少なすぎます。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="298"/>
+        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>無効な値です。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="301"/>
-        <location filename="../analysis/Functions.cpp" line="313"/>
+        <location filename="../analysis/FunctionResults.cpp" line="93"/>
+        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>無効な値</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="304"/>
+        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>範囲外です。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="307"/>
+        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos は [-1 , 1] の範囲で定義されます</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="310"/>
+        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin は [-1 , 1] の範囲で定義されます</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="316"/>
+        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>べき乗曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="317"/>
+        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>データは 0 より大きい必要があります</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="320"/>
+        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>指数曲線近似は (0 , ∞) の範囲で定義されます </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="323"/>
+        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>値は 0 より大きい必要があります</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="326"/>
+        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>これらのサンプルでは曲線が決まりません。次数を下げるか、範囲を広げてください。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="329"/>
+        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>これらのサンプルは一定間隔なしで手動で取られたため、周波数スペクトルはありません。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="332"/>
+        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>メモリが不足しています。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="700"/>
-        <location filename="../analysis/Functions.cpp" line="784"/>
-        <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="783"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>血圧</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>血圧の測定が正しくありません。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>最高血圧</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>最低血圧</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>MAP (平均動脈圧)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>脈拍:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
+        <location filename="../analysis/CurveFitter.cpp" line="213"/>
         <source>Linear</source>
         <translation>線形</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
+        <location filename="../analysis/CurveFitter.cpp" line="228"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>多項式曲線(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
+        <location filename="../analysis/CurveFitter.cpp" line="239"/>
         <source>Power-Curve(%1)</source>
         <translation>べき乗曲線(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
+        <location filename="../analysis/CurveFitter.cpp" line="249"/>
         <source>Exponential-Curve</source>
         <translation>指数曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -959,22 +959,22 @@
         <translation>対象:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>表示されたデータが選んだ測定量や方法に合っているか確認してください</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>ゲートが遮られてから開くまでの時間が 0 のため、値を計算できません。データのサンプリングレートを確認してください。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
@@ -1069,39 +1069,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>この注釈を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphReadouts.cpp" line="129"/>
-        <location filename="../graph/GraphReadouts.cpp" line="185"/>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="131"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="207"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Samples</source>
         <translation>サンプル数</translation>
     </message>
@@ -1127,107 +1127,107 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="81"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>このプロットを削除しますか?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="117"/>
+        <location filename="../graph/GraphReadouts.cpp" line="119"/>
         <source> Slope = </source>
         <translation> 傾き = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="184"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
         <source>Area = </source>
         <translation>面積 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="197"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Crop</source>
         <translation>切り取り</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Pan</source>
         <translation>パン</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Autoscale</source>
         <translation>自動スケール</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Cursor</source>
         <translation>カーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Second Cursor</source>
         <translation>2番目のカーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Add Annotation</source>
         <translation>注釈を追加</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Move Annotation</source>
         <translation>注釈を移動</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Copy Graph</source>
         <translation>グラフをコピー</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Predict</source>
         <translation>予想</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Add Prediction</source>
         <translation>予想を描く</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="79"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Erase Prediction</source>
         <translation>予想を消す</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="26"/>
+        <location filename="../graph/GraphWindow.cpp" line="30"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -1236,17 +1236,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="87"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>履歴</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>このデータを削除しますか?</translation>
     </message>
@@ -1254,52 +1254,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Trying to connect...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="311"/>
+        <location filename="../loggers/LogicManager.cpp" line="290"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="294"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>ファームウェアを更新する前に、データロガーを USB で接続してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>ファームウェアは USB 経由でのみ更新できます。データロガーを USB で接続して、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>データロガーは使用中です。実験を停止してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
         <source>The firmware file cannot be read.</source>
         <translation>ファームウェアファイルを読み込めません。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>このファームウェアファイルはこのデータロガーの機種用ではありません。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
@@ -3075,77 +3075,77 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="16"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>1時間ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="17"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>30分ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="18"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>10分ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="19"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>1分ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="20"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>10秒ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="21"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>1秒ごと</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="22"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>毎秒 10 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="23"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>毎秒 25 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="24"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>毎秒 50 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="25"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>毎秒 100 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="26"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>毎秒 500 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="27"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>毎秒 1000 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="28"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>毎秒 10000 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="29"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>毎秒 100000 サンプル</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="90"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
         <source>samples per second</source>
         <translation>サンプル/秒</translation>
     </message>
@@ -3153,18 +3153,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
         <source>Trying to connect...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>データロガーに保存されたデータを読み取れず、何もダウンロードされませんでした。もう一度ダウンロードしてください。</translation>
     </message>
@@ -3203,8 +3203,8 @@
         <translation>チェックボックス</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="229"/>
-        <location filename="../views/TableWindow.cpp" line="655"/>
+        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableWindow.cpp" line="506"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
@@ -3214,43 +3214,43 @@
         <translation>ページ </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="57"/>
+        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>表</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="176"/>
         <source>Track Data</source>
         <translation>データを追跡</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="228"/>
+        <location filename="../views/TableToolBar.cpp" line="33"/>
         <source>Font Settings</source>
         <translation>フォント設定</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
         <source>Samples</source>
         <translation>サンプル番号</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="714"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="552"/>
+        <location filename="../views/TableWindow.cpp" line="406"/>
         <source>Remove column?</source>
         <translation>列を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="108"/>
+        <location filename="../views/TableWindow.cpp" line="624"/>
         <source>Change Column Font</source>
         <translation>列のフォントを変更</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="109"/>
+        <location filename="../views/TableWindow.cpp" line="625"/>
         <source>Remove Column</source>
         <translation>列を削除</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>追跡する対象:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
         <source>Open Video File</source>
         <translation>ビデオファイルを開く</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
         <source>Video Files</source>
         <translation>ビデオファイル</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>開こうとしているファイルの名前に使用できない文字が含まれています。名前を変更してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
         <source>Loading video file failed...</source>
         <translation>ビデオファイルを読み込めませんでした...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
         <source>Video file not found.</source>
         <translation>ビデオファイルが見つかりません。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
         <source>Loading video file failed </source>
         <translation>ビデオファイルを読み込めませんでした </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>ビデオファイルを読み込めませんでした。このファイルに合ったコーデックをインストールしてください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
         <source>Video Analysis</source>
         <translation>ビデオ解析</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>ビデオをワークスペースファイルと同じ場所にコピーできませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>ワークスペースが指定するビデオを開けません: %1</translation>
     </message>
@@ -3454,29 +3454,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
         <source>Please select plot.</source>
         <translation>プロットを選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
         <source>Please place two cursors on a plot.</source>
         <translation>プロットにカーソルを2つ置いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>データからフーリエ変換のグラフを作ります。元のデータは、元の測定を新しいグラフにドラッグすると表示できます。</translation>
     </message>
@@ -3486,7 +3483,7 @@
         <translation>%1 は測定が終わってから開けます。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
+        <location filename="../shell/LoggerPresence.cpp" line="76"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3499,7 +3496,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 その後いったんログアウトして再びログインし、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3508,7 +3505,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 別のプログラム（端末プログラムや別の Velmo など）を閉じてから、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
+        <location filename="../shell/LoggerPresence.cpp" line="92"/>
         <source>Logger has not been detected</source>
         <translation>データロガーが見つかりません</translation>
     </message>
@@ -3520,33 +3517,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>ダウンロードしています...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="138"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>プロットがありません</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
+        <location filename="../shell/HelpCommands.cpp" line="37"/>
+        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
+        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>ヘルプページが見つかりません。Velmo はフォルダー「%1」を探します。Velmo をインストールし直すと元に戻ります。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
+        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>ヘルプページを表示するプログラムを起動できませんでした。Web ブラウザーで「%1」を開いてください。</translation>
     </message>
@@ -4833,258 +4830,258 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="551"/>
-        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="41"/>
-        <location filename="../shell/MainWindow.cpp" line="184"/>
+        <location filename="../shell/MainWindow.cpp" line="47"/>
+        <location filename="../shell/MainWindow.cpp" line="197"/>
         <source>Basic Tools</source>
         <translation>基本ツール</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="42"/>
-        <location filename="../shell/MainWindow.cpp" line="185"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="198"/>
         <source>Work Space</source>
         <translation>ワークスペース</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="43"/>
-        <location filename="../shell/MainWindow.cpp" line="186"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="199"/>
         <source>Analysis</source>
         <translation>解析</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindowActions.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="54"/>
+        <location filename="../shell/MainWindow.cpp" line="113"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="130"/>
+        <location filename="../shell/MainWindow.cpp" line="143"/>
         <source>Experiment Mode</source>
         <translation>実験モード</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="77"/>
-        <location filename="../shell/MainWindowActions.cpp" line="89"/>
+        <location filename="../shell/MainActions.cpp" line="87"/>
+        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="80"/>
+        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>開く(&amp;O)...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="84"/>
-        <location filename="../shell/MainWindowActions.cpp" line="92"/>
+        <location filename="../shell/MainActions.cpp" line="94"/>
+        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="95"/>
+        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>名前を付けて保存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="106"/>
+        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="119"/>
+        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="122"/>
+        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="125"/>
+        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>Sondrel の更新</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="129"/>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="139"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="131"/>
+        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="137"/>
+        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>履歴</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="141"/>
+        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="152"/>
+        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>グラフ</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>表</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>メーター</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>電卓</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="157"/>
+        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="165"/>
+        <location filename="../shell/MainActions.cpp" line="174"/>
         <source>Align to Grid</source>
         <translation>グリッドに整列</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="179"/>
+        <location filename="../shell/MainActions.cpp" line="187"/>
         <source>Curve fit</source>
         <translation>曲線近似</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainActions.cpp" line="188"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Math functions</source>
         <translation>計算関数</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Slope</source>
         <translation>傾き</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Area</source>
         <translation>面積</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Average</source>
         <translation>平均</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Photogate</source>
         <translation>フォトゲート</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="196"/>
+        <location filename="../shell/MainActions.cpp" line="204"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="199"/>
+        <location filename="../shell/MainActions.cpp" line="207"/>
         <source>Samples</source>
         <translation>サンプルファイル</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="212"/>
         <source>Login to Kelvora</source>
         <translation>Kelvora にログイン</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="208"/>
+        <location filename="../shell/MainActions.cpp" line="216"/>
         <source>Upload to Kelvora</source>
         <translation>Kelvora にアップロード</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="211"/>
+        <location filename="../shell/MainActions.cpp" line="219"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Kelvora へのアップロードを停止</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="217"/>
+        <location filename="../shell/MainActions.cpp" line="225"/>
         <source>Online Upload to Kelvora</source>
         <translation>Kelvora へ同時アップロード</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="249"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Logger</source>
         <translation>データロガー</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="257"/>
+        <location filename="../shell/MainActions.cpp" line="260"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="262"/>
+        <location filename="../shell/MainActions.cpp" line="265"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="272"/>
-        <location filename="../shell/MainWindowActions.cpp" line="299"/>
+        <location filename="../shell/MainActions.cpp" line="275"/>
+        <location filename="../shell/MainWindow.cpp" line="227"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="35"/>
+        <location filename="../shell/ModelessMessage.cpp" line="31"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="72"/>
+        <location filename="../shell/MainWindow.cpp" line="244"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>データロガーが測定中です。停止しますか?</translation>
     </message>
@@ -5094,7 +5091,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="106"/>
+        <location filename="../shell/MainWindow.cpp" line="278"/>
         <source>Video tracking is in progress.</source>
         <translation>ビデオの追跡中です。</translation>
     </message>
@@ -5226,7 +5223,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="99"/>
+        <location filename="../core/DataManager.cpp" line="86"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>測定</translation>
@@ -6352,105 +6349,105 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="132"/>
+        <location filename="../sharing/XMLRPC.cpp" line="125"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Kelvora との接続を閉じました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="134"/>
+        <location filename="../sharing/XMLRPC.cpp" line="127"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Kelvora サービスのアドレスが設定されていないため、共有はオフです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="136"/>
+        <location filename="../sharing/XMLRPC.cpp" line="129"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Kelvora へのアップロード中です。終わってから再度ログインしてください。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="185"/>
+        <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora からログインへの応答が想定と異なります (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="228"/>
+        <location filename="../sharing/XMLRPC.cpp" line="206"/>
         <source>There are no series to upload.</source>
         <translation>アップロードするデータ系列がありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="460"/>
+        <location filename="../sharing/XMLRPC.cpp" line="210"/>
+        <location filename="../sharing/XMLRPC.cpp" line="438"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一度にアップロードできるデータ系列は %1 個までです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="236"/>
-        <location filename="../sharing/XMLRPC.cpp" line="455"/>
+        <location filename="../sharing/XMLRPC.cpp" line="214"/>
+        <location filename="../sharing/XMLRPC.cpp" line="433"/>
         <source>Unsupported rate</source>
         <translation>対応していないサンプリングレート</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="245"/>
+        <location filename="../sharing/XMLRPC.cpp" line="223"/>
         <source>A series to upload no longer exists.</source>
         <translation>アップロードするデータ系列がもうありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="251"/>
-        <location filename="../sharing/XMLRPC.cpp" line="467"/>
+        <location filename="../sharing/XMLRPC.cpp" line="229"/>
+        <location filename="../sharing/XMLRPC.cpp" line="445"/>
         <source>Unsupported sensor</source>
         <translation>対応していないセンサー</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="503"/>
+        <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora が新しい実験の番号を返しませんでした。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="519"/>
+        <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora がサンプルに対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="523"/>
+        <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora がサンプルを受け付けませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="543"/>
+        <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora が実験の終了に対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="553"/>
+        <location filename="../sharing/XMLRPC.cpp" line="532"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora に接続できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="554"/>
+        <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora が障害を報告しました (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora がエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="576"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="680"/>
+        <location filename="../sharing/XMLRPC.cpp" line="611"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Kelvora へアップロード中: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="683"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Kelvora へのアップロードが完了しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="685"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Kelvora へのアップロードを停止しました。</translation>
     </message>

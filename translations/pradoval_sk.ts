@@ -352,7 +352,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
+        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="386"/>
+        <location filename="../core/DataManager.cpp" line="373"/>
         <source>crop of </source>
         <translation>výrez z </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
+        <location filename="../core/RunRecorder.cpp" line="178"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
+        <location filename="../core/RunRecorder.cpp" line="179"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
+        <location filename="../core/RunRecorder.cpp" line="182"/>
         <source>Velocity</source>
         <translation>Rýchlosť</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
+        <location filename="../core/RunRecorder.cpp" line="183"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
+        <location filename="../core/RunRecorder.cpp" line="186"/>
         <source>Acceleration</source>
         <translation>Zrýchlenie</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
+        <location filename="../core/RunRecorder.cpp" line="187"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <location filename="../core/RunRecorder.cpp" line="393"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Hodnoty senzora %1 (vstup %2) sú mimo jeho rozsahu: nedajú sa prepočítať a kým tam zostanú, nič sa preň nezaznamenáva.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <location filename="../core/RunRecorder.cpp" line="414"/>
         <source>Readings out of range</source>
         <translation>Hodnoty mimo rozsahu</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <location filename="../core/RunRecorder.cpp" line="415"/>
         <source>Check the sensor and its connection.</source>
         <translation>Skontrolujte senzor a jeho pripojenie.</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
+        <location filename="../core/RunRecorder.cpp" line="506"/>
         <source>Input %1</source>
         <translation>Vstup %1</translation>
     </message>
@@ -467,22 +467,22 @@
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Update successful.</source>
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>Firmware update.</source>
         <translation>Aktualizácia firmvéru.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Pri aktualizácii nastala chyba. Záznamník resetujte: držte vypínač, kým sa LED nerozsvieti načerveno. Potom ho pustite a skúste aktualizáciu znova.</translation>
     </message>
@@ -773,172 +773,172 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="295"/>
+        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>Príliš málo vzoriek.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="298"/>
+        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>Neplatné hodnoty.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="301"/>
-        <location filename="../analysis/Functions.cpp" line="313"/>
+        <location filename="../analysis/FunctionResults.cpp" line="93"/>
+        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>Neplatné hodnoty</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="304"/>
+        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>Mimo rozsahu.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="307"/>
+        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>arccos je definovaný na [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="310"/>
+        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>arcsin je definovaný na [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="316"/>
+        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>Mocninová krivka</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="317"/>
+        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>Hodnoty musia byť väčšie ako nula</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="320"/>
+        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>Exponenciálne preloženie je definované na (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="323"/>
+        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>Hodnoty musia byť väčšie ako 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="326"/>
+        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>Tieto vzorky neurčujú krivku: zvoľte nižší stupeň alebo širší úsek.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="329"/>
+        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>Tieto vzorky boli zadané ručne, bez intervalu vzorkovania, preto nemajú frekvenčné spektrum.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="332"/>
+        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>Nedostatok pamäte.</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="700"/>
-        <location filename="../analysis/Functions.cpp" line="784"/>
-        <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="783"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
         <source>Integral</source>
         <translation>Integrál</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
         <source>Avg</source>
         <translation>Priem</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>Krvný tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>Meranie krvného tlaku sa nepodarilo.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>Systolický tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>Diastolický tlak</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>STK (stredný arteriálny tlak)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>Pulz:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
+        <location filename="../analysis/CurveFitter.cpp" line="213"/>
         <source>Linear</source>
         <translation>Lineárna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
+        <location filename="../analysis/CurveFitter.cpp" line="228"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>Polynóm(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
+        <location filename="../analysis/CurveFitter.cpp" line="239"/>
         <source>Power-Curve(%1)</source>
         <translation>Mocninová(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
+        <location filename="../analysis/CurveFitter.cpp" line="249"/>
         <source>Exponential-Curve</source>
         <translation>Exponenciála</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -959,22 +959,22 @@
         <translation>pre</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>Skontrolujte, či zobrazené údaje zodpovedajú zvolenej veličine a metóde</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>Brána sa zatienila a uvoľnila v nemerateľne krátkom čase: nedá sa vypočítať žiadna hodnota. Skontrolujte vzorkovaciu frekvenciu údajov.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
@@ -1069,39 +1069,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Naozaj chcete odstrániť túto poznámku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphReadouts.cpp" line="129"/>
-        <location filename="../graph/GraphReadouts.cpp" line="185"/>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="131"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="207"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Samples</source>
         <translation>Vzorky</translation>
     </message>
@@ -1127,107 +1127,107 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="81"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Naozaj chcete odstrániť túto krivku?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="117"/>
+        <location filename="../graph/GraphReadouts.cpp" line="119"/>
         <source> Slope = </source>
         <translation> Smernica = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="184"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
         <source>Area = </source>
         <translation>Plocha = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="197"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Zoom</source>
         <translation>Priblížiť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Crop</source>
         <translation>Orezať</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Pan</source>
         <translation>Posunúť</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Autoscale</source>
         <translation>Automatická mierka</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Cursor</source>
         <translation>Kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Second Cursor</source>
         <translation>Druhý kurzor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Add Annotation</source>
         <translation>Pridať poznámku</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Move Annotation</source>
         <translation>Presunúť poznámku</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Properties</source>
         <translation>Vlastnosti</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Copy Graph</source>
         <translation>Kopírovať graf</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Export</source>
         <translation>Exportovať</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Predict</source>
         <translation>Predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Add Prediction</source>
         <translation>Nakresliť predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="79"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Erase Prediction</source>
         <translation>Vymazať predpoveď</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="26"/>
+        <location filename="../graph/GraphWindow.cpp" line="30"/>
         <source>Graph</source>
         <translation>Graf</translation>
     </message>
@@ -1236,17 +1236,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="87"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>História</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Naozaj chcete vymazať tieto údaje?</translation>
     </message>
@@ -1254,52 +1254,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Trying to connect...</source>
         <translation>Pripája sa...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="311"/>
+        <location filename="../loggers/LogicManager.cpp" line="290"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="294"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>Pred aktualizáciou firmvéru pripojte záznamník cez USB.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>Firmvér sa dá aktualizovať iba cez USB. Pripojte záznamník cez USB a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>Záznamník je zaneprázdnený. Zastavte meranie a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
         <source>The firmware file cannot be read.</source>
         <translation>Súbor firmvéru sa nedá prečítať.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>Tento súbor firmvéru nie je určený pre tento model záznamníka.</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
@@ -3075,77 +3075,77 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="16"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>Každú hodinu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="17"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>Každých 30 minút</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="18"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>Každých 10 minút</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="19"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>Každú minútu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="20"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>Každých 10 sekúnd</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="21"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>Každú sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="22"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>10 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="23"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>25 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="24"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>50 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="25"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>100 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="26"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>500 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="27"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>1000 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="28"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>10000 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="29"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>100000 vzoriek za sekundu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="90"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
         <source>samples per second</source>
         <translation>vzoriek za sekundu</translation>
     </message>
@@ -3153,18 +3153,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
         <source>Trying to connect...</source>
         <translation>Pripája sa...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Údaje uložené v záznamníku sa nepodarilo prečítať a nič sa nestiahlo. Skúste sťahovanie znova.</translation>
     </message>
@@ -3203,8 +3203,8 @@
         <translation>Začiarkavacie políčko</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="229"/>
-        <location filename="../views/TableWindow.cpp" line="655"/>
+        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableWindow.cpp" line="506"/>
         <source>Print</source>
         <translation>Tlačiť</translation>
     </message>
@@ -3214,43 +3214,43 @@
         <translation>Strana </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="57"/>
+        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>Tabuľka</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="176"/>
         <source>Track Data</source>
         <translation>Sledovať údaje</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="228"/>
+        <location filename="../views/TableToolBar.cpp" line="33"/>
         <source>Font Settings</source>
         <translation>Písmo</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
         <source>Samples</source>
         <translation>Číslo vzorky</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="714"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="552"/>
+        <location filename="../views/TableWindow.cpp" line="406"/>
         <source>Remove column?</source>
         <translation>Odstrániť stĺpec?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="108"/>
+        <location filename="../views/TableWindow.cpp" line="624"/>
         <source>Change Column Font</source>
         <translation>Zmeniť písmo stĺpca</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="109"/>
+        <location filename="../views/TableWindow.cpp" line="625"/>
         <source>Remove Column</source>
         <translation>Odstrániť stĺpec</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Sledovaný objekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
         <source>Open Video File</source>
         <translation>Otvoriť videosúbor</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
         <source>Video Files</source>
         <translation>Videosúbory</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Názov súboru, ktorý chcete otvoriť, obsahuje nepovolené znaky. Premenujte súbor a skúste to znova.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
         <source>Loading video file failed...</source>
         <translation>Videosúbor sa nepodarilo načítať...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
         <source>Video file not found.</source>
         <translation>Videosúbor sa nenašiel.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
         <source>Loading video file failed </source>
         <translation>Videosúbor sa nepodarilo načítať </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Videosúbor sa nepodarilo načítať. Nainštalujte vhodné kodeky pre tento súbor.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
         <source>Video Analysis</source>
         <translation>Analýza videa</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Poloha y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Video sa nepodarilo skopírovať vedľa súboru pracovného priestoru: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Pracovný priestor odkazuje na video, ktoré sa nedá otvoriť: %1</translation>
     </message>
@@ -3454,29 +3454,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
         <source>Please select plot.</source>
         <translation>Vyberte krivku.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
         <source>Please place two cursors on a plot.</source>
         <translation>Umiestnite na krivku dva kurzory.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Z vašich údajov sa teraz vytvorí graf Fourierovej transformácie. K pôvodným údajom sa dostanete, ak pôvodné meranie pretiahnete do nového grafu.</translation>
     </message>
@@ -3486,7 +3483,7 @@
         <translation>%1 sa dá otvoriť, až keď sa meranie skončí.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
+        <location filename="../shell/LoggerPresence.cpp" line="76"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3499,7 +3496,7 @@ Riešenie: pridajte svoj používateľský účet „%2“ do skupiny „%3“, 
 potom sa odhláste, znova prihláste a v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3508,7 +3505,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) a potom v ponuke Záznamník zvoľte Pripojiť.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
+        <location filename="../shell/LoggerPresence.cpp" line="92"/>
         <source>Logger has not been detected</source>
         <translation>Nenašiel sa žiadny záznamník</translation>
     </message>
@@ -3520,33 +3517,33 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Sťahuje sa...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>Aktualizácia firmvéru</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="138"/>
         <source>Update successful.</source>
         <translation>Aktualizácia prebehla úspešne.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>Žiadne krivky</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
+        <location filename="../shell/HelpCommands.cpp" line="37"/>
+        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>Pomocník</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
+        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>Stránky pomocníka sa nenašli. Velmo ich hľadá v priečinku „%1“; ak ich chcete obnoviť, nainštalujte Velmo znova.</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
+        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>Nepodarilo sa spustiť žiadny program na zobrazenie stránky pomocníka. Otvorte „%1“ vo webovom prehliadači.</translation>
     </message>
@@ -4832,258 +4829,258 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="551"/>
-        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="41"/>
-        <location filename="../shell/MainWindow.cpp" line="184"/>
+        <location filename="../shell/MainWindow.cpp" line="47"/>
+        <location filename="../shell/MainWindow.cpp" line="197"/>
         <source>Basic Tools</source>
         <translation>Nástroje</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="42"/>
-        <location filename="../shell/MainWindow.cpp" line="185"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="198"/>
         <source>Work Space</source>
         <translation>Prac. priestor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="43"/>
-        <location filename="../shell/MainWindow.cpp" line="186"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="199"/>
         <source>Analysis</source>
         <translation>Analýza</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindowActions.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="54"/>
+        <location filename="../shell/MainWindow.cpp" line="113"/>
         <source>Exit</source>
         <translation>Koniec</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="130"/>
+        <location filename="../shell/MainWindow.cpp" line="143"/>
         <source>Experiment Mode</source>
         <translation>Režim merania</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="77"/>
-        <location filename="../shell/MainWindowActions.cpp" line="89"/>
+        <location filename="../shell/MainActions.cpp" line="87"/>
+        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>&amp;Nový</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="80"/>
+        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>&amp;Otvoriť...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="84"/>
-        <location filename="../shell/MainWindowActions.cpp" line="92"/>
+        <location filename="../shell/MainActions.cpp" line="94"/>
+        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>&amp;Uložiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="95"/>
+        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>Uložiť &amp;ako</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="106"/>
+        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>Späť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>Znova</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>Vystrihnúť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>Kopírovať</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>Prilepiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="119"/>
+        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>Stiahnuť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="122"/>
+        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>Pripojiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="125"/>
+        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>Aktualizácia Sondrel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="129"/>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="139"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Help</source>
         <translation>Pomocník</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="131"/>
+        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>O programe</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="137"/>
+        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>História</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="141"/>
+        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>Nastavenie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="152"/>
+        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>Graf</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>Tabuľka</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>Merače</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>Kalkulačka</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="157"/>
+        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>Poznámky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="165"/>
+        <location filename="../shell/MainActions.cpp" line="174"/>
         <source>Align to Grid</source>
         <translation>Zarovnať na mriežku</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="179"/>
+        <location filename="../shell/MainActions.cpp" line="187"/>
         <source>Curve fit</source>
         <translation>Preloženie krivky</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainActions.cpp" line="188"/>
         <source>Statistics</source>
         <translation>Štatistika</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Math functions</source>
         <translation>Matematické funkcie</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Slope</source>
         <translation>Smernica</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Area</source>
         <translation>Plocha</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Average</source>
         <translation>Priemer</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Photogate</source>
         <translation>Optická brána</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="196"/>
+        <location filename="../shell/MainActions.cpp" line="204"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="199"/>
+        <location filename="../shell/MainActions.cpp" line="207"/>
         <source>Samples</source>
         <translation>Ukážkové súbory</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="212"/>
         <source>Login to Kelvora</source>
         <translation>Prihlásiť sa do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="208"/>
+        <location filename="../shell/MainActions.cpp" line="216"/>
         <source>Upload to Kelvora</source>
         <translation>Nahrať do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="211"/>
+        <location filename="../shell/MainActions.cpp" line="219"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Zastaviť nahrávanie do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="217"/>
+        <location filename="../shell/MainActions.cpp" line="225"/>
         <source>Online Upload to Kelvora</source>
         <translation>Priebežne nahrávať do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="249"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>File</source>
         <translation>Súbor</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Edit</source>
         <translation>Úpravy</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Logger</source>
         <translation>Záznamník</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="257"/>
+        <location filename="../shell/MainActions.cpp" line="260"/>
         <source>Open</source>
         <translation>Otvoriť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="262"/>
+        <location filename="../shell/MainActions.cpp" line="265"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="272"/>
-        <location filename="../shell/MainWindowActions.cpp" line="299"/>
+        <location filename="../shell/MainActions.cpp" line="275"/>
+        <location filename="../shell/MainWindow.cpp" line="227"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="35"/>
+        <location filename="../shell/ModelessMessage.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="72"/>
+        <location filename="../shell/MainWindow.cpp" line="244"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Záznamník meria. Chcete meranie zastaviť?</translation>
     </message>
@@ -5093,7 +5090,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
         <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="106"/>
+        <location filename="../shell/MainWindow.cpp" line="278"/>
         <source>Video tracking is in progress.</source>
         <translation>Sledovanie videa ešte prebieha.</translation>
     </message>
@@ -5225,7 +5222,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="99"/>
+        <location filename="../core/DataManager.cpp" line="86"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Meranie</translation>
@@ -6351,105 +6348,105 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="132"/>
+        <location filename="../sharing/XMLRPC.cpp" line="125"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Spojenie s Kelvora sa ukončilo.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="134"/>
+        <location filename="../sharing/XMLRPC.cpp" line="127"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Nie je nastavená adresa služby Kelvora, zdieľanie je preto vypnuté.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="136"/>
+        <location filename="../sharing/XMLRPC.cpp" line="129"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Práve prebieha nahrávanie do Kelvora. Prihláste sa znova, keď sa skončí.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="185"/>
+        <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora neodpovedala na prihlásenie podľa očakávania (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="228"/>
+        <location filename="../sharing/XMLRPC.cpp" line="206"/>
         <source>There are no series to upload.</source>
         <translation>Nie sú žiadne rady údajov na nahranie.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="460"/>
+        <location filename="../sharing/XMLRPC.cpp" line="210"/>
+        <location filename="../sharing/XMLRPC.cpp" line="438"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Naraz možno nahrať najviac %1 radov údajov.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="236"/>
-        <location filename="../sharing/XMLRPC.cpp" line="455"/>
+        <location filename="../sharing/XMLRPC.cpp" line="214"/>
+        <location filename="../sharing/XMLRPC.cpp" line="433"/>
         <source>Unsupported rate</source>
         <translation>Nepodporovaná frekvencia</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="245"/>
+        <location filename="../sharing/XMLRPC.cpp" line="223"/>
         <source>A series to upload no longer exists.</source>
         <translation>Rad údajov na nahranie už neexistuje.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="251"/>
-        <location filename="../sharing/XMLRPC.cpp" line="467"/>
+        <location filename="../sharing/XMLRPC.cpp" line="229"/>
+        <location filename="../sharing/XMLRPC.cpp" line="445"/>
         <source>Unsupported sensor</source>
         <translation>Nepodporovaný senzor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="503"/>
+        <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora nepridelila novému meraniu číslo.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="519"/>
+        <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora neodpovedala na vzorky kódom výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="523"/>
+        <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora odmietla vzorky (chyba %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="543"/>
+        <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora neodpovedala na koniec merania kódom výsledku.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="553"/>
+        <location filename="../sharing/XMLRPC.cpp" line="532"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora je nedostupná: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="554"/>
+        <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora hlási poruchu (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora hlási chybu %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="576"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="680"/>
+        <location filename="../sharing/XMLRPC.cpp" line="611"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Prebieha nahrávanie do Kelvora: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="683"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Nahrávanie do Kelvora je dokončené.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="685"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Nahrávanie do Kelvora sa zastavilo.</translation>
     </message>

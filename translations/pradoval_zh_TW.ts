@@ -352,7 +352,7 @@
 <context>
     <name>CCordaxManager</name>
     <message>
-        <location filename="../loggers/cordax/CordaxManagerDetection.cpp" line="30"/>
+        <location filename="../loggers/cordax/CordaxManager.cpp" line="29"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
@@ -368,57 +368,57 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="386"/>
+        <location filename="../core/DataManager.cpp" line="373"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="212"/>
+        <location filename="../core/RunRecorder.cpp" line="178"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="213"/>
+        <location filename="../core/RunRecorder.cpp" line="179"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="216"/>
+        <location filename="../core/RunRecorder.cpp" line="182"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="217"/>
+        <location filename="../core/RunRecorder.cpp" line="183"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="220"/>
+        <location filename="../core/RunRecorder.cpp" line="186"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="221"/>
+        <location filename="../core/RunRecorder.cpp" line="187"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="487"/>
+        <location filename="../core/RunRecorder.cpp" line="393"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>%1（輸入端 %2）的讀數超出感測器的量程：無法換算，在讀數回到量程內之前，此感測器不會記錄任何資料。</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="517"/>
+        <location filename="../core/RunRecorder.cpp" line="414"/>
         <source>Readings out of range</source>
         <translation>讀數超出量程</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="518"/>
+        <location filename="../core/RunRecorder.cpp" line="415"/>
         <source>Check the sensor and its connection.</source>
         <translation>請檢查感測器及其連接。</translation>
     </message>
     <message>
-        <location filename="../core/DataManagerAcquisition.cpp" line="656"/>
+        <location filename="../core/RunRecorder.cpp" line="506"/>
         <source>Input %1</source>
         <translation>輸入端 %1</translation>
     </message>
@@ -467,22 +467,22 @@
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Firmware update</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="239"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
         <source>Firmware update.</source>
         <translation>韌體更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新時發生問題。請按住電源鍵直到 LED 變紅以進行重設，然後放開並重新嘗試更新。</translation>
     </message>
@@ -773,172 +773,172 @@
 <context>
     <name>CFunctions</name>
     <message>
-        <location filename="../analysis/Functions.cpp" line="295"/>
+        <location filename="../analysis/FunctionResults.cpp" line="87"/>
         <source>Too few samples.</source>
         <translation>取樣點太少。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="298"/>
+        <location filename="../analysis/FunctionResults.cpp" line="90"/>
         <source>Invalid values.</source>
         <translation>數值無效。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="301"/>
-        <location filename="../analysis/Functions.cpp" line="313"/>
+        <location filename="../analysis/FunctionResults.cpp" line="93"/>
+        <location filename="../analysis/FunctionResults.cpp" line="105"/>
         <source>Invalid values</source>
         <translation>數值無效</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="304"/>
+        <location filename="../analysis/FunctionResults.cpp" line="96"/>
         <source>Out of range.</source>
         <translation>超出範圍。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="307"/>
+        <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
         <translation>ArcCos 的定義域為 [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="310"/>
+        <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
         <translation>ArcSin 的定義域為 [-1 , 1]</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="316"/>
+        <location filename="../analysis/FunctionResults.cpp" line="108"/>
         <source>Power Curve</source>
         <translation>冪函數曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="317"/>
+        <location filename="../analysis/FunctionResults.cpp" line="109"/>
         <source>The data must be greater and not equal to zero</source>
         <translation>資料必須大於零</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="320"/>
+        <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
         <translation>指數曲線擬合的定義域為 (0 , ∞) </translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="323"/>
+        <location filename="../analysis/FunctionResults.cpp" line="115"/>
         <source>Values must be greater than 0</source>
         <translation>數值必須大於 0</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="326"/>
+        <location filename="../analysis/FunctionResults.cpp" line="118"/>
         <source>These samples do not determine the curve: choose a lower order or a wider range.</source>
         <translation>這些取樣點無法確定曲線：請選擇較低的階數或較大的範圍。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="329"/>
+        <location filename="../analysis/FunctionResults.cpp" line="121"/>
         <source>These samples were taken by hand, without a sample interval, so they have no frequency spectrum.</source>
         <translation>這些取樣點是手動擷取的，沒有固定的取樣間隔，因此沒有頻譜。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="332"/>
+        <location filename="../analysis/FunctionResults.cpp" line="124"/>
         <source>Not enough memory.</source>
         <translation>記憶體不足。</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="699"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="700"/>
-        <location filename="../analysis/Functions.cpp" line="784"/>
-        <location filename="../analysis/FunctionsTiming.cpp" line="128"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/Functions.cpp" line="783"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsAverage.cpp" line="29"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="58"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="55"/>
         <source>Blood Pressure</source>
         <translation>血壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="59"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="61"/>
         <source>Improper blood pressure measurement.</source>
         <translation>血壓測量無效。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="191"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="182"/>
         <source>Systolic Pressure</source>
         <translation>收縮壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="193"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="196"/>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="199"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="184"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="187"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="190"/>
         <source>mmHg</source>
         <translation>mmHg</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="194"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="185"/>
         <source>Diastolic Pressure</source>
         <translation>舒張壓</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="197"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
         <translation>MAP（平均動脈壓）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="200"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
         <source>Pulse:</source>
         <translation>脈搏：</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsBloodPressure.cpp" line="202"/>
+        <location filename="../analysis/BloodPressureAnalysis.cpp" line="193"/>
         <source>bpm</source>
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="230"/>
+        <location filename="../analysis/CurveFitter.cpp" line="213"/>
         <source>Linear</source>
         <translation>線性</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="245"/>
+        <location filename="../analysis/CurveFitter.cpp" line="228"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>多項式曲線(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="256"/>
+        <location filename="../analysis/CurveFitter.cpp" line="239"/>
         <source>Power-Curve(%1)</source>
         <translation>冪函數曲線(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="266"/>
+        <location filename="../analysis/CurveFitter.cpp" line="249"/>
         <source>Exponential-Curve</source>
         <translation>指數曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFits.cpp" line="270"/>
+        <location filename="../analysis/CurveFitter.cpp" line="253"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -959,22 +959,22 @@
         <translation>來自</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="102"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="102"/>
         <source>Please verify data displayed matches selected measurement and/or method</source>
         <translation>請確認顯示的資料與所選的測量量和/或方法相符</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="103"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="103"/>
         <source>The gate was blocked and opened within no time: no value can be computed. Please verify the sampling rate of the data.</source>
         <translation>光電閘被遮擋和放開之間沒有時間間隔，無法計算數值。請檢查資料的取樣率。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="129"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="129"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsTiming.cpp" line="130"/>
+        <location filename="../analysis/PhotogateTiming.cpp" line="130"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
@@ -1069,39 +1069,39 @@
 <context>
     <name>CGraphWindow</name>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAnnotations.cpp" line="157"/>
+        <location filename="../graph/GraphWindow.cpp" line="196"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>確定要刪除這則註解嗎？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphReadouts.cpp" line="129"/>
-        <location filename="../graph/GraphReadouts.cpp" line="185"/>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
+        <location filename="../graph/GraphReadouts.cpp" line="131"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="207"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../graph/GraphAxes.cpp" line="306"/>
-        <location filename="../graph/GraphChoosers.cpp" line="65"/>
+        <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainting.cpp" line="127"/>
+        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
         <source>Samples</source>
         <translation>取樣點序號</translation>
     </message>
@@ -1127,107 +1127,107 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="81"/>
+        <location filename="../graph/GraphToolBar.cpp" line="75"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>
     <message>
-        <location filename="../graph/GraphMouse.cpp" line="107"/>
+        <location filename="../graph/GraphWindow.cpp" line="205"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>確定要刪除這條曲線嗎？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="117"/>
+        <location filename="../graph/GraphReadouts.cpp" line="119"/>
         <source> Slope = </source>
         <translation> 斜率 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="184"/>
+        <location filename="../graph/GraphReadouts.cpp" line="187"/>
         <source>Area = </source>
         <translation>面積 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="196"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="197"/>
+        <location filename="../graph/GraphReadouts.cpp" line="202"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Zoom</source>
         <translation>局部放大</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Crop</source>
         <translation>裁剪</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Pan</source>
         <translation>平移</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Autoscale</source>
         <translation>自動縮放</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Cursor</source>
         <translation>游標</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Second Cursor</source>
         <translation>第二游標</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Add Annotation</source>
         <translation>新增註解</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="68"/>
         <source>Move Annotation</source>
         <translation>移動註解</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="69"/>
         <source>Properties</source>
         <translation>屬性</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="70"/>
         <source>Copy Graph</source>
         <translation>複製圖表</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="76"/>
+        <location filename="../graph/GraphToolBar.cpp" line="71"/>
         <source>Export</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="77"/>
+        <location filename="../graph/GraphToolBar.cpp" line="72"/>
         <source>Predict</source>
         <translation>預測</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="78"/>
+        <location filename="../graph/GraphToolBar.cpp" line="73"/>
         <source>Add Prediction</source>
         <translation>畫出預測</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="79"/>
+        <location filename="../graph/GraphToolBar.cpp" line="74"/>
         <source>Erase Prediction</source>
         <translation>清除預測</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="26"/>
+        <location filename="../graph/GraphWindow.cpp" line="30"/>
         <source>Graph</source>
         <translation>圖表</translation>
     </message>
@@ -1236,17 +1236,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="87"/>
+        <location filename="../shell/HistoryWindow.cpp" line="88"/>
         <source>History</source>
         <translation>歷史記錄</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="622"/>
+        <location filename="../shell/HistoryWindow.cpp" line="591"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>確定要刪除這些資料嗎？</translation>
     </message>
@@ -1254,52 +1254,52 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="250"/>
+        <location filename="../loggers/LogicManager.cpp" line="229"/>
         <source>Trying to connect...</source>
         <translation>正在連線...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="311"/>
+        <location filename="../loggers/LogicManager.cpp" line="290"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="315"/>
+        <location filename="../loggers/LogicManager.cpp" line="294"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="245"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="122"/>
         <source>Connect the logger by USB before updating its firmware.</source>
         <translation>更新韌體前，請用 USB 連接資料擷取器。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="248"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="125"/>
         <source>The firmware can only be updated over USB. Connect the logger by USB and try again.</source>
         <translation>韌體只能透過 USB 更新。請用 USB 連接資料擷取器後再試一次。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="251"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="128"/>
         <source>The logger is busy. Stop the experiment and try again.</source>
         <translation>資料擷取器忙碌中。請停止實驗後再試一次。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="254"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="131"/>
         <source>The firmware file cannot be read.</source>
         <translation>無法讀取韌體檔案。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="257"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="134"/>
         <source>This firmware file is not meant for this logger model.</source>
         <translation>此韌體檔案不適用於這個型號的資料擷取器。</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManagerCommands.cpp" line="260"/>
+        <location filename="../loggers/LogicManagerCommands.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>韌體更新</translation>
     </message>
@@ -3075,77 +3075,77 @@
 <context>
     <name>CSetupWindow</name>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="16"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="15"/>
         <source>Every hour</source>
         <translation>每小時</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="17"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="16"/>
         <source>Every 30 minutes</source>
         <translation>每 30 分鐘</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="18"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="17"/>
         <source>Every 10 minutes</source>
         <translation>每 10 分鐘</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="19"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="18"/>
         <source>Every minute</source>
         <translation>每分鐘</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="20"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="19"/>
         <source>Every 10 seconds</source>
         <translation>每 10 秒</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="21"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="20"/>
         <source>Every second</source>
         <translation>每秒</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="22"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="21"/>
         <source>10 samples per second</source>
         <translation>每秒 10 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="23"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="22"/>
         <source>25 samples per second</source>
         <translation>每秒 25 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="24"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="23"/>
         <source>50 samples per second</source>
         <translation>每秒 50 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="25"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="24"/>
         <source>100 samples per second</source>
         <translation>每秒 100 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="26"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="25"/>
         <source>500 samples per second</source>
         <translation>每秒 500 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="27"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="26"/>
         <source>1000 samples per second</source>
         <translation>每秒 1000 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="28"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="27"/>
         <source>10000 samples per second</source>
         <translation>每秒 10000 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="29"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="28"/>
         <source>100000 samples per second</source>
         <translation>每秒 100000 個取樣點</translation>
     </message>
     <message>
-        <location filename="../setup/SetupWindowRates.cpp" line="90"/>
+        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
         <source>samples per second</source>
         <translation>取樣點/秒</translation>
     </message>
@@ -3153,18 +3153,18 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="121"/>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="354"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerDetection.cpp" line="122"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
         <source>Trying to connect...</source>
         <translation>正在連線...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelManagerRunHandlers.cpp" line="355"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>無法讀取資料擷取器中儲存的資料，沒有下載任何內容。請重新下載。</translation>
     </message>
@@ -3203,8 +3203,8 @@
         <translation>核取方塊</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="229"/>
-        <location filename="../views/TableWindow.cpp" line="655"/>
+        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableWindow.cpp" line="506"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>
@@ -3214,43 +3214,43 @@
         <translation>頁碼 </translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="57"/>
+        <location filename="../views/TableWindow.cpp" line="67"/>
         <source>Table Window</source>
         <translation>表格</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="176"/>
         <source>Track Data</source>
         <translation>跟隨資料</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="228"/>
+        <location filename="../views/TableToolBar.cpp" line="33"/>
         <source>Font Settings</source>
         <translation>字型設定</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
         <source>Samples</source>
         <translation>序號</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="387"/>
-        <location filename="../views/TableWindowColumns.cpp" line="198"/>
+        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="714"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="552"/>
+        <location filename="../views/TableWindow.cpp" line="406"/>
         <source>Remove column?</source>
         <translation>刪除此欄？</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="108"/>
+        <location filename="../views/TableWindow.cpp" line="624"/>
         <source>Change Column Font</source>
         <translation>變更欄字型</translation>
     </message>
     <message>
-        <location filename="../views/TableWindowColumns.cpp" line="109"/>
+        <location filename="../views/TableWindow.cpp" line="625"/>
         <source>Remove Column</source>
         <translation>刪除欄</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="52"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>Video</source>
         <translation>影片</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>追蹤物體：</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
         <source>Open Video File</source>
         <translation>開啟影片檔</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="163"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
         <source>Video Files</source>
         <translation>影片檔</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="169"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>要開啟的檔名中含有不允許的字元。請重新命名檔案後再試一次。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
         <source>Loading video file failed...</source>
         <translation>影片檔載入失敗...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
         <source>Video file not found.</source>
         <translation>找不到影片檔。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="240"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
         <source>Loading video file failed </source>
         <translation>影片檔載入失敗 </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="241"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>影片檔載入失敗。請安裝適合此影片檔的解碼器。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="242"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
         <source>Video Analysis</source>
         <translation>影片分析</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1066"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>無法將影片複製到工作區檔案所在的資料夾：%1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="1179"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>工作區引用的影片無法開啟：%1</translation>
     </message>
@@ -3454,29 +3454,26 @@
 <context>
     <name>CWindowsManager</name>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="84"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="54"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="68"/>
+        <location filename="../shell/SharingCommands.cpp" line="46"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="46"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="69"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="96"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="69"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="97"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="110"/>
         <source>Please select plot.</source>
         <translation>請選擇一條曲線。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="83"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="109"/>
         <source>Please place two cursors on a plot.</source>
         <translation>請在一條曲線上放置兩個游標。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerAnalysis.cpp" line="110"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>現在將用你的資料產生傅立葉轉換圖表。把原來的測量拖到新的圖表中，即可檢視原始資料。</translation>
     </message>
@@ -3486,7 +3483,7 @@
         <translation>測量結束後才能開啟%1。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="57"/>
+        <location filename="../shell/LoggerPresence.cpp" line="76"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3499,7 +3496,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 然後登出再重新登入，並在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="63"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3508,7 +3505,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 請關閉那個程式（例如終端機程式或另一個 Velmo），然後在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="71"/>
+        <location filename="../shell/LoggerPresence.cpp" line="92"/>
         <source>Logger has not been detected</source>
         <translation>未偵測到資料擷取器</translation>
     </message>
@@ -3520,33 +3517,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>正在下載...</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="137"/>
         <source>Firmware update</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="118"/>
+        <location filename="../shell/LoggerPresence.cpp" line="138"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="192"/>
+        <location filename="../shell/SharingCommands.cpp" line="47"/>
         <source>No plots</source>
         <translation>沒有曲線</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="230"/>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="237"/>
+        <location filename="../shell/HelpCommands.cpp" line="37"/>
+        <location filename="../shell/HelpCommands.cpp" line="45"/>
         <source>Help</source>
         <translation>說明</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="231"/>
+        <location filename="../shell/HelpCommands.cpp" line="38"/>
         <source>The help pages cannot be found. Velmo looks for them in the folder &quot;%1&quot;; install Velmo again to bring them back.</source>
         <translation>找不到說明頁面。Velmo 會在資料夾「%1」中尋找它們；重新安裝 Velmo 即可復原。</translation>
     </message>
     <message>
-        <location filename="../shell/WindowsManagerLogger.cpp" line="238"/>
+        <location filename="../shell/HelpCommands.cpp" line="46"/>
         <source>No program could be started to show the help page. Open &quot;%1&quot; in a web browser.</source>
         <translation>無法啟動用來顯示說明頁面的程式。請在網頁瀏覽器中開啟「%1」。</translation>
     </message>
@@ -4832,258 +4829,258 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="551"/>
-        <location filename="../shell/MainWindow.cpp" line="27"/>
+        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="41"/>
-        <location filename="../shell/MainWindow.cpp" line="184"/>
+        <location filename="../shell/MainWindow.cpp" line="47"/>
+        <location filename="../shell/MainWindow.cpp" line="197"/>
         <source>Basic Tools</source>
         <translation>基本工具</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="42"/>
-        <location filename="../shell/MainWindow.cpp" line="185"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="198"/>
         <source>Work Space</source>
         <translation>工作區</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="43"/>
-        <location filename="../shell/MainWindow.cpp" line="186"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="199"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindowActions.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="54"/>
+        <location filename="../shell/MainWindow.cpp" line="113"/>
         <source>Exit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="130"/>
+        <location filename="../shell/MainWindow.cpp" line="143"/>
         <source>Experiment Mode</source>
         <translation>實驗模式</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="77"/>
-        <location filename="../shell/MainWindowActions.cpp" line="89"/>
+        <location filename="../shell/MainActions.cpp" line="87"/>
+        <location filename="../shell/MainActions.cpp" line="99"/>
         <source>&amp;New</source>
         <translation>新增(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="80"/>
+        <location filename="../shell/MainActions.cpp" line="90"/>
         <source>&amp;Open...</source>
         <translation>開啟(&amp;O)...</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="84"/>
-        <location filename="../shell/MainWindowActions.cpp" line="92"/>
+        <location filename="../shell/MainActions.cpp" line="94"/>
+        <location filename="../shell/MainActions.cpp" line="102"/>
         <source>&amp;Save</source>
         <translation>儲存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="95"/>
+        <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
         <translation>另存新檔(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="106"/>
+        <location filename="../shell/MainActions.cpp" line="116"/>
         <source>Undo</source>
         <translation>復原</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="107"/>
+        <location filename="../shell/MainActions.cpp" line="117"/>
         <source>Redo</source>
         <translation>取消復原</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="108"/>
+        <location filename="../shell/MainActions.cpp" line="118"/>
         <source>Cut</source>
         <translation>剪下</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="109"/>
+        <location filename="../shell/MainActions.cpp" line="119"/>
         <source>Copy</source>
         <translation>複製</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="110"/>
+        <location filename="../shell/MainActions.cpp" line="120"/>
         <source>Paste</source>
         <translation>貼上</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="119"/>
+        <location filename="../shell/MainActions.cpp" line="129"/>
         <source>Download</source>
         <translation>下載</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="122"/>
+        <location filename="../shell/MainActions.cpp" line="132"/>
         <source>Connect</source>
         <translation>連線</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="125"/>
+        <location filename="../shell/MainActions.cpp" line="135"/>
         <source>Sondrel Update</source>
         <translation>更新 Sondrel</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="129"/>
-        <location filename="../shell/MainWindowActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="139"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Help</source>
         <translation>說明</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="131"/>
+        <location filename="../shell/MainActions.cpp" line="141"/>
         <source>About</source>
         <translation>關於</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="137"/>
+        <location filename="../shell/MainActions.cpp" line="146"/>
         <source>History Window</source>
         <translation>歷史記錄</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="141"/>
+        <location filename="../shell/MainActions.cpp" line="150"/>
         <source>Setup Window</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="152"/>
+        <location filename="../shell/MainActions.cpp" line="161"/>
         <source>Graph Window</source>
         <translation>圖表</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="153"/>
+        <location filename="../shell/MainActions.cpp" line="162"/>
         <source>Table Window</source>
         <translation>表格</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="154"/>
+        <location filename="../shell/MainActions.cpp" line="163"/>
         <source>Meter Window</source>
         <translation>儀表</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="155"/>
+        <location filename="../shell/MainActions.cpp" line="164"/>
         <source>Calculator Window</source>
         <translation>計算機</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="157"/>
+        <location filename="../shell/MainActions.cpp" line="166"/>
         <source>notes</source>
         <translation>筆記</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="165"/>
+        <location filename="../shell/MainActions.cpp" line="174"/>
         <source>Align to Grid</source>
         <translation>對齊格線</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="179"/>
+        <location filename="../shell/MainActions.cpp" line="187"/>
         <source>Curve fit</source>
         <translation>曲線擬合</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="180"/>
+        <location filename="../shell/MainActions.cpp" line="188"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="181"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Math functions</source>
         <translation>數學函數</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="182"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Slope</source>
         <translation>斜率</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="183"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Area</source>
         <translation>面積</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="184"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Average</source>
         <translation>平均值</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="185"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Photogate</source>
         <translation>光電閘</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="196"/>
+        <location filename="../shell/MainActions.cpp" line="204"/>
         <source>Open file</source>
         <translation>開啟檔案</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="199"/>
+        <location filename="../shell/MainActions.cpp" line="207"/>
         <source>Samples</source>
         <translation>範例檔案</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="212"/>
         <source>Login to Kelvora</source>
         <translation>登入 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="208"/>
+        <location filename="../shell/MainActions.cpp" line="216"/>
         <source>Upload to Kelvora</source>
         <translation>上傳到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="211"/>
+        <location filename="../shell/MainActions.cpp" line="219"/>
         <source>Stop uploading to Kelvora</source>
         <translation>停止上傳到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="217"/>
+        <location filename="../shell/MainActions.cpp" line="225"/>
         <source>Online Upload to Kelvora</source>
         <translation>即時上傳到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="249"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>File</source>
         <translation>檔案</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="250"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Logger</source>
         <translation>資料擷取器</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="257"/>
+        <location filename="../shell/MainActions.cpp" line="260"/>
         <source>Open</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="262"/>
+        <location filename="../shell/MainActions.cpp" line="265"/>
         <source>Language</source>
         <translation>語言</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowActions.cpp" line="272"/>
-        <location filename="../shell/MainWindowActions.cpp" line="299"/>
+        <location filename="../shell/MainActions.cpp" line="275"/>
+        <location filename="../shell/MainWindow.cpp" line="227"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="35"/>
+        <location filename="../shell/ModelessMessage.cpp" line="31"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="72"/>
+        <location filename="../shell/MainWindow.cpp" line="244"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>資料擷取器正在測量，要停止嗎？</translation>
     </message>
@@ -5093,7 +5090,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要儲存變更嗎？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowExit.cpp" line="106"/>
+        <location filename="../shell/MainWindow.cpp" line="278"/>
         <source>Video tracking is in progress.</source>
         <translation>正在進行影片追蹤。</translation>
     </message>
@@ -5225,7 +5222,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="99"/>
+        <location filename="../core/DataManager.cpp" line="86"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>測量</translation>
@@ -6351,105 +6348,105 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="132"/>
+        <location filename="../sharing/XMLRPC.cpp" line="125"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>與 Kelvora 的連線已關閉。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="134"/>
+        <location filename="../sharing/XMLRPC.cpp" line="127"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>未設定 Kelvora 服務的位址，因此分享功能已關閉。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="136"/>
+        <location filename="../sharing/XMLRPC.cpp" line="129"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上傳到 Kelvora。請在上傳結束後重新登入。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="185"/>
+        <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora 對登入的回應與預期不符 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="228"/>
+        <location filename="../sharing/XMLRPC.cpp" line="206"/>
         <source>There are no series to upload.</source>
         <translation>沒有可上傳的資料數列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="232"/>
-        <location filename="../sharing/XMLRPC.cpp" line="460"/>
+        <location filename="../sharing/XMLRPC.cpp" line="210"/>
+        <location filename="../sharing/XMLRPC.cpp" line="438"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上傳 %1 個資料數列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="236"/>
-        <location filename="../sharing/XMLRPC.cpp" line="455"/>
+        <location filename="../sharing/XMLRPC.cpp" line="214"/>
+        <location filename="../sharing/XMLRPC.cpp" line="433"/>
         <source>Unsupported rate</source>
         <translation>不支援的取樣率</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="245"/>
+        <location filename="../sharing/XMLRPC.cpp" line="223"/>
         <source>A series to upload no longer exists.</source>
         <translation>某個要上傳的資料數列已不存在。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="251"/>
-        <location filename="../sharing/XMLRPC.cpp" line="467"/>
+        <location filename="../sharing/XMLRPC.cpp" line="229"/>
+        <location filename="../sharing/XMLRPC.cpp" line="445"/>
         <source>Unsupported sensor</source>
         <translation>不支援的感測器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="503"/>
+        <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 沒有為新實驗指定編號。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="519"/>
+        <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 對取樣點的回應不是結果代碼。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="523"/>
+        <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒絕了取樣點（錯誤 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="543"/>
+        <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 對實驗結束的回應不是結果代碼。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="553"/>
+        <location filename="../sharing/XMLRPC.cpp" line="532"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>無法連線到 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="554"/>
+        <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 回報了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="586"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 回報了錯誤 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <location filename="../sharing/XMLRPC.cpp" line="576"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="680"/>
+        <location filename="../sharing/XMLRPC.cpp" line="611"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上傳到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="683"/>
+        <location filename="../sharing/XMLRPC.cpp" line="614"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上傳到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="685"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上傳到 Kelvora 已停止。</translation>
     </message>
