@@ -270,9 +270,6 @@ public:
     // number and equal to another NaN, so the order is total.
     static int cmp(const void* first, const void* second);
 
-    // The largest working buffer kept between calls, in values (16 MiB).
-    static constexpr int KeptBufferValues = CWorkingBuffers::KeptValues;
-
 private:
     CDataBranch* Elementwise(short id, CDataBranch* source, bool g1IsTime, double A, double B, double C, long start,
         long end, const QString& name);

@@ -5,15 +5,6 @@
 #include "core/SetupInfo.h"
 #include "core/TemperatureConversion.h"
 
-namespace {
-
-bool ValidChannel(int channel)
-{
-    return channel >= 0 && channel < ConversionChannels;
-}
-
-} // namespace
-
 CChemistryCompanions::CChemistryCompanions(CSetupInfo& setup, std::function<bool()> runGoing)
     : m_Setup(setup)
     , m_RunGoing(std::move(runGoing))
@@ -56,7 +47,7 @@ double CChemistryCompanions::CalcCo2(short sensorIndex, double raw, int sample, 
 
 double CChemistryCompanions::CalcDissolvedOxygen(double raw, int sample, int channel)
 {
-    if (!ValidChannel(channel))
+    if (!ValidConversionChannel(channel))
         return NoConversionValue;
     m_OxygenBase[channel] = ChemistryConversion::DissolvedOxygenBase(raw);
     if (sample == 0 && m_RunGoing())
@@ -66,7 +57,7 @@ double CChemistryCompanions::CalcDissolvedOxygen(double raw, int sample, int cha
 
 double CChemistryCompanions::CalcConductivity(double raw, int sample, int channel)
 {
-    if (!ValidChannel(channel))
+    if (!ValidConversionChannel(channel))
         return NoConversionValue;
     const double c = ChemistryConversion::ConductivityUncompensated(raw);
     m_ConductivityValue[channel] = c;
@@ -81,7 +72,7 @@ double CChemistryCompanions::CalcConductivity(double raw, int sample, int channe
 
 double CChemistryCompanions::CalcSalinity(double raw, int sample, int channel, bool temperatureSide)
 {
-    if (!ValidChannel(channel))
+    if (!ValidConversionChannel(channel))
         return NoConversionValue;
     if (temperatureSide) {
         const double t = TemperatureConversion::CompanionThermistor(ChemistryConversion::SalinityThermistorOhms(raw));

@@ -54,11 +54,6 @@ int TruncateToInt(double value)
     return static_cast<int>(value);
 }
 
-bool ValidChannel(int channel)
-{
-    return channel >= 0 && channel < ConversionChannels;
-}
-
 } // namespace
 
 struct CDataConversion::RuleContext {
@@ -209,11 +204,11 @@ double CDataConversion::ConvertDataSample(ILogger* logger, int channel, int sens
     long sample, short& aux, short measurement, bool lastMeasurement, bool oneOff)
 {
     const CSensorParametersInfo* info = Slot(slot);
-    if (!info || !ValidChannel(channel)) {
+    if (!info || !ValidConversionChannel(channel)) {
         // A slot outside the catalogue converts to 0.0; a channel without state
         // yields nothing.
         aux = 0;
-        return ValidChannel(channel) ? 0.0 : NoConversionValue;
+        return ValidConversionChannel(channel) ? 0.0 : NoConversionValue;
     }
 
     const bool useCalibration = info->m_UseCalibration;
@@ -304,7 +299,7 @@ double CDataConversion::ConvertDefaultSample(ILogger* logger, int channel, int s
     ctx.zero = (logger && logger->IsAutoDetectMode()) ? GetZero(logger, static_cast<short>(channel), slot)
                                                       : ctx.info->m_ZeroOffset;
     zero = ctx.zero;
-    if (!ValidChannel(channel))
+    if (!ValidConversionChannel(channel))
         return NoConversionValue;
 
     double r;

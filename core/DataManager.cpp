@@ -598,11 +598,6 @@ void CDataManager::InitAverageRelatedArrays()
     m_Distance.ClearFirstInputs();
 }
 
-void CDataManager::ResetDistanceWorkData(int input, int measurement)
-{
-    m_Distance.Reset(input, measurement);
-}
-
 int CDataManager::GetNumberOfInputViewsEntries(ILogger* logger)
 {
     return m_Recorder.GetNumberOfInputViewsEntries(logger);

@@ -116,9 +116,6 @@ public:
     int ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, unsigned char* listIndex);
     // Empties the distance work data of the first 8 inputs.
     void InitAverageRelatedArrays();
-    // At an input's first sample: empties the distance work data of (input,
-    // measurement slot) and sets the input's smoothing window.
-    void ResetDistanceWorkData(int input, int measurement);
     // Active measurements over the logger's active sensors.
     int GetNumberOfInputViewsEntries(ILogger* logger);
     void GetPlotData(ILogger* logger, short entry, CSafeArray<double>* x, CSafeArray<double>* y, QString& name,
