@@ -471,7 +471,6 @@ int main(int argc, char** argv)
             qint64 mostCpuNs = 0;
             bool inside = false;
             std::vector<double> cpuMs; // of every paint
-            static qint64 CpuNs() { return ThreadCpuNs(); }
             bool eventFilter(QObject* watched, QEvent* event) override
             {
                 if (event->type() != QEvent::Paint || inside)
@@ -480,11 +479,12 @@ int main(int argc, char** argv)
                 inside = true;
                 QElapsedTimer timer;
                 timer.start();
-                const qint64 cpu = CpuNs();
+                const qint64 cpu = ThreadCpuNs();
                 QCoreApplication::sendEvent(watched, event);
                 longestNs = std::max(longestNs, timer.nsecsElapsed());
-                mostCpuNs = std::max(mostCpuNs, CpuNs() - cpu);
-                cpuMs.push_back((CpuNs() - cpu) / 1e6);
+                const qint64 spent = ThreadCpuNs() - cpu;
+                mostCpuNs = std::max(mostCpuNs, spent);
+                cpuMs.push_back(spent / 1e6);
                 inside = false;
                 return true;
             }
@@ -510,9 +510,9 @@ int main(int argc, char** argv)
             counter.cpuMs.clear();
             notices = 0;
             LatencyProbe probe;
-            const qint64 cpuBefore = PaintCounter::CpuNs();
+            const qint64 cpuBefore = ThreadCpuNs();
             const LiveRunEnd end = RunUntilEnd(hub, probe);
-            const double guiCpuMs = (PaintCounter::CpuNs() - cpuBefore) / 1e6;
+            const double guiCpuMs = (ThreadCpuNs() - cpuBefore) / 1e6;
             ended = ended && end.ended;
             qint64 stored = 0;
             CDataFolder* run = store.GetLastDataFolder();

@@ -50,8 +50,6 @@ public:
     QComboBox* Left() const { return m_left; }
     QComboBox* Right() const { return m_right; }
     QComboBox* X() const { return m_x; }
-    // The plot index of each entry of the Y choosers.
-    const QList<int>& EntryPlots() const { return m_entryPlots; }
 
 private:
     QComboBox* m_left = nullptr;

@@ -56,7 +56,6 @@ public:
     // The program exits: every wait on a worker thread ends now, and none
     // starts from then on.
     void EndWaits();
-    bool WaitsEnded() const { return m_waitsEnded; }
 
 private:
     const Parts m_parts;

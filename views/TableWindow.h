@@ -60,7 +60,6 @@ class CTableWindow : public CPradovalWindow, public ITableView, public IWorkspac
 
 public:
     static constexpr int WidthMargin = CTableColumns::WidthMargin;
-    static constexpr int RefreshMs = CTableRowWindow::RefreshMs;
 
     explicit CTableWindow(const CTableWindowParts& parts, Qt::WindowFlags flags = Qt::SubWindow);
     ~CTableWindow() override;
