@@ -3,6 +3,7 @@
 // the window mean at the edges, and the averaging dialog's presets, name,
 // result, and its layout left to right and right to left.
 #include "AnalysisFixture.h"
+#include "HubSpy.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/AverageDialog.h"
 
@@ -260,7 +261,7 @@ void AveragingTest::dialogNamesListsAndAnnouncesTheResult()
     TestHistory history;
     CDataBranch* source = f.AddSeries(OneToTen());
     source->m_Name = QStringLiteral("Pressure");
-    QSignalSpy announced(&f.hub, &CPradovalSignals::newFunctionData);
+    HubSpy announced(&f.hub, &CPradovalSignals::newFunctionData);
     {
         AverageDialog dialog(CAverageDialogParts {f.functions, f.store, f.hub, history});
         dialog.init(source->m_Key, 7, 2);

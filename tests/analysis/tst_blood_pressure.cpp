@@ -3,8 +3,8 @@
 // measurement (a failure message, never a value), and the moving average with
 // its edges.
 #include "AnalysisFixture.h"
+#include "HubSpy.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -67,7 +67,7 @@ void BloodPressureTest::aCuffSignalGivesItsPressuresAndPulse()
     AnalysisFixture f;
     const int rate = 100;
     const CDataBranch* cuff = f.AddSeries(Cuff(rate), 1.0 / rate);
-    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+    HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.functions.FunctionBloodPressure(cuff);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Blood Pressure"));
@@ -106,7 +106,7 @@ void BloodPressureTest::signalsWithoutAMeasurementFail()
     QFETCH(int, rate);
     AnalysisFixture f;
     const CDataBranch* cuff = f.AddSeries(values, 1.0 / rate);
-    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+    HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.functions.FunctionBloodPressure(cuff);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Blood Pressure"));
@@ -119,7 +119,7 @@ void BloodPressureTest::theFunctionsListRunsIt()
 {
     AnalysisFixture f;
     const CDataBranch* cuff = f.AddSeries(Cuff(100), 0.01);
-    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+    HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     const int series = f.store.GetNumDataBranches();
     QVERIFY(!f.functions.QuickFunctions(
         FunctionIdBloodPressure, cuff->m_Key, false, -1, -1, -1, false, -1, 0, 0, 0, QString(), QString(), 2));

@@ -5,9 +5,9 @@
 // their data. Rows marked "differs" give the mended result and say what the
 // original rule gave.
 #include "AnalysisFixture.h"
+#include "HubSpy.h"
 #include "analysis/CurveFits.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <numeric>
@@ -487,7 +487,7 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesTheSamplesBetweenTheCursors()
     AnalysisFixture f;
     const CDataBranch* source = f.AddSeries({50, 3, 9, 5, -7});
     const CDataBranch* axis = f.AddSeries({5, 1, 4, 2, 3});
-    QSignalSpy none(&f.hub, &CPradovalSignals::newFunctionData); // the library itself announces nothing
+    HubSpy none(&f.hub, &CPradovalSignals::newFunctionData); // the library itself announces nothing
     const CDataBranch* curve = f.functions.QuickFunctions(
         FunctionIdLinearFit, source->m_Key, false, 3, 1, axis->m_Key, false, axis->m_Key, 1, 1, 0, "", "", 2);
     QVERIFY(curve);

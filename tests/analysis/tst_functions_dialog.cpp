@@ -4,6 +4,7 @@
 // functions it registers (never during a run) and empties.
 #include "AnalysisFixture.h"
 #include "AnalysisViews.h"
+#include "HubSpy.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/FunctionsDialog.h"
 #include "core/OnLineFunctions.h"
@@ -361,7 +362,7 @@ void FunctionsDialogTest::aResultTakesTheNameAndUnitOfTheDialog()
     QFETCH(QVector<double>, values);
     DialogFixture f;
     f.Open();
-    QSignalSpy announced(&f.hub, &CPradovalSignals::newFunctionData);
+    HubSpy announced(&f.hub, &CPradovalSignals::newFunctionData);
     f.ChooseFunction(function);
     f.Choose("G1_Combo", QStringLiteral("Run 1: Voltage"));
     f.Choose("G2_Combo", QStringLiteral("Run 1: Current"));
@@ -437,7 +438,7 @@ void FunctionsDialogTest::aFourierTransformListsBothSeries()
 {
     DialogFixture f;
     f.Open();
-    QSignalSpy announced(&f.hub, &CPradovalSignals::newFourierFunctionData);
+    HubSpy announced(&f.hub, &CPradovalSignals::newFourierFunctionData);
     f.ChooseFunction(FunctionIdFourier);
     f.Ok();
     QCOMPARE(f.host.inserted.size(), 2);

@@ -4,9 +4,9 @@
 // result, from the run's first sample to its last, equals the stored function
 // computed over the same series after the run.
 #include "AnalysisFixture.h"
+#include "HubSpy.h"
 #include "loggers/LogicManagerFixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -64,7 +64,7 @@ void OnlineFunctionsRunTest::liveResultsEqualTheStoredFunctionsOfTheRun()
                      QStringLiteral("f%1").arg(r.id), QStringLiteral("u"), 0, r.id, r.A, r.B, 0.0, false, false),
             1);
 
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.hub.SignalUserStartedRun();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
 
@@ -119,7 +119,7 @@ void OnlineFunctionsRunTest::aRecordOfAStoredSourceLeavesTheOthersComputed()
     QCOMPARE(online.AddOnLineFunction(
                  0, -1, 0, -1, QStringLiteral("live"), QString(), 0, FunctionIdLinear, 1, 0, 0, false, false),
         1);
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.hub.SignalUserStartedRun();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
     CDataFolder* run = f.Run(0);

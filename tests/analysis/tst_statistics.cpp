@@ -3,6 +3,7 @@
 // a computation that outlives its dialog. Rows marked "differs" give the
 // mended result and say what the original rule gave.
 #include "AnalysisFixture.h"
+#include "HubSpy.h"
 #include "analysis/StatisticsDialog.h"
 
 #include <QLabel>
@@ -90,7 +91,7 @@ void StatisticsTest::figuresOfSmallTables()
 void StatisticsTest::keepAliveIsStoppedOnlyForARealRange()
 {
     AnalysisFixture f;
-    QSignalSpy keepAlive(&f.hub, &CPradovalSignals::UserStopKeepAliveTimer);
+    HubSpy keepAlive(&f.hub, &CPradovalSignals::UserStopKeepAliveTimer);
     const CDataBranch* empty = f.AddSeries({});
     const CDataBranch* series = f.AddSeries({1, 2});
 

@@ -2,6 +2,7 @@
 // storing frames that a logger delivers from its own thread while the GUI thread
 // reads, crops and deletes the same data.
 #include "AcquisitionDoubles.h"
+#include "HubSpy.h"
 #include "TestStore.h"
 
 #include "core/DataManager.h"
@@ -12,7 +13,6 @@
 #include "sensors/SensorsCalibration.h"
 
 #include <QEventLoop>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -689,7 +689,7 @@ private slots:
         for (int slot : sensorSlots)
             sensors << qMakePair(slot, 1);
         SetSensors(sensors);
-        QSignalSpy announced(m_Hub.get(), &CPradovalSignals::SetSondLeds);
+        HubSpy announced(m_Hub.get(), &CPradovalSignals::SetSondLeds);
         m_Store->m_DataConversion.InitBeforRun(&m_Logger);
         Open(DataEntryLive);
         QVector<QVector<double>> frames;
@@ -776,7 +776,7 @@ private slots:
     void cuffSeriesDeletedBeforeTheAnalysisIsNotAnalysed()
     {
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
-        QSignalSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
+        HubSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
         SetSensors({{94, 1}});
         Open(DataEntryLive);
         Frames({{raw(200.0)}, {raw(20.0)}});
@@ -790,7 +790,7 @@ private slots:
     void downloadNeverCompletesACuffCycle()
     {
         auto raw = [](double mmHg) { return (mmHg / 126.26 + 0.132) / 3.0 * 4095.0; };
-        QSignalSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
+        HubSpy analyses(m_Hub.get(), &CPradovalSignals::bloodPressureCycleEnded);
         SetSensors({{94, 1}});
         m_Logger.loggerSensors = {94};
         m_Logger.experimentType = 2;
@@ -886,12 +886,12 @@ private slots:
         for (int n : pattern)
             thermistor += QVector<double>(std::abs(n), n > 0 ? 2048.0 : 5000.0);
         SetSensors({{Thermistor, 0b1}, {1, 0b1}});
-        QSignalSpy messages(m_Hub.get(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(m_Hub.get(), &CPradovalSignals::GuiModallessMsg);
         for (int r = 0; r < runs; ++r)
             RunAt(100.0, thermistor.size(), [&](int k, int input) { return input == 0 ? thermistor[k] : 3048.0; });
 
         QCOMPARE(messages.size(), told);
-        for (const QList<QVariant>& message : messages) {
+        for (const QList<QVariant>& message : messages.Rows()) {
             QCOMPARE(message[0].toString(), QStringLiteral("Readings out of range"));
             const QString text = message[1].toString();
             QVERIFY2(text.contains(QStringLiteral("Surface Temperature (input 1)")), qPrintable(text));

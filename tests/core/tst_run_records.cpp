@@ -4,11 +4,11 @@
 // back exactly, error codes for damaged records, and the checks on what a file
 // may claim (keys, counts, text lengths, video paths).
 #include "AllocationProbe.h"
+#include "HubSpy.h"
 #include "TestStore.h"
 #include "core/GlobalConstants.h"
 
 #include <QDataStream>
-#include <QSignalSpy>
 #include <QTest>
 #include <cstring>
 
@@ -653,7 +653,7 @@ private slots:
         source.CreateDataFolder()->m_IsVideoAnalysis = true;
         TestStore storeParts;
         CDataManager& store = storeParts.store;
-        QSignalSpy tracked(&storeParts.hub, &CPradovalSignals::videoAnalysisRunLoaded);
+        HubSpy tracked(&storeParts.hub, &CPradovalSignals::videoAnalysisRunLoaded);
         loadStore(store, savedStore(source));
         QCOMPARE(tracked.size(), 2);
         QCOMPARE(store.GetDataFolderByIndex(0)->GetIconName(),

@@ -3,6 +3,7 @@
 // the graph's timer.
 
 #include "GraphFixture.h"
+#include "HubSpy.h"
 #include "Pictures.h"
 
 #include "shell/LoggerSession.h"
@@ -11,7 +12,6 @@
 #include "sensors/SensorInfo.h"
 
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -84,8 +84,8 @@ private slots:
 
         PaintCounter counter;
         graph->installEventFilter(&counter);
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         QVERIFY(PressRun(f.shell));
         QVERIFY(started.wait(10000));
         QVERIFY(graph->LoggerIsRunning());

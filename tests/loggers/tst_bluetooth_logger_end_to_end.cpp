@@ -3,10 +3,10 @@
 // Bluetooth access (the stand-in service on a private bus, the kernel's
 // requests recorded), and the terminal is the simulator's pseudo-terminal.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "loggers/BluetoothFixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(f.PollStatus());
         f.SelectVoltage(7, 100); // 10 per second
         f.sim.SetFastStreaming(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
 
@@ -292,8 +292,8 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
         QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::LoggersPaired);
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
 
         if (change == QLatin1String("remove logger"))
             m_rig.Service().RemoveDevice(QStringLiteral("00:11:22:33:44:55"));
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(f.OpenLogger());
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus()); // the first receipt starts the watchdog
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
 
         f.sim.SetSilent(true);
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 4000));

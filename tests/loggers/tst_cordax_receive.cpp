@@ -4,6 +4,7 @@
 // runs, snapshots and firmware steps. The handler writes its requests to a real
 // pseudo-terminal; the logger's bytes go into its receive ring.
 
+#include "HubSpy.h"
 #include "loggers/CordaxTestFrames.h"
 #include "loggers/CordaxTestHandler.h"
 #include "loggers/PseudoTerminal.h"
@@ -11,7 +12,6 @@
 #include "loggers/cordax/CordaxReplyReader.h"
 
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -280,7 +280,7 @@ void TestCordaxReceive::runAcknowledgementReleasesOnlyARunCommand()
 void TestCordaxReceive::statusRepliesByCurrentCommand()
 {
     Link link;
-    QSignalSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
+    HubSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
     link.handler->m_StatusSeen = true;
 
     // While a run is asked for, the status is only passed on.
@@ -325,7 +325,7 @@ void TestCordaxReceive::statusRepliesByCurrentCommand()
 void TestCordaxReceive::firstStatusAfterClearingOnlyTellsTheLoggerAnswers()
 {
     Link link;
-    QSignalSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
+    HubSpy arrived(&link.hub, &CPradovalSignals::LoggerStatusArrived);
     link.handler->m_StatusSeen = false;
     link.handler->m_AutoDetectMode = false;
     link.Feed(StatusFrame(TwoSensors(100)));
@@ -338,9 +338,9 @@ void TestCordaxReceive::firstStatusAfterClearingOnlyTellsTheLoggerAnswers()
 void TestCordaxReceive::handshakeConnectsTheLogger()
 {
     Link link;
-    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
-    QSignalSpy named(&link.hub, &CPradovalSignals::LoggerNameUpdate);
-    QSignalSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy named(&link.hub, &CPradovalSignals::LoggerNameUpdate);
+    HubSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
     link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
     link.Feed(HandshakeFrame(3000, 1000));
 
@@ -369,8 +369,8 @@ void TestCordaxReceive::handshakeConnectsTheLogger()
 void TestCordaxReceive::handshakeWithEqualReferenceReadingsIsRefused()
 {
     Link link;
-    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
-    QSignalSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy connected(&link.hub, &CPradovalSignals::LoggerConnected);
     link.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
     link.Feed(HandshakeFrame(2000, 2000));
     QVERIFY(!link.handler->m_Connected);
@@ -413,8 +413,8 @@ void TestCordaxReceive::timedRunEndsByItselfWithEverySampleStored()
 {
     Link link;
     QVERIFY(link.opened);
-    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
-    QSignalSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
     link.Connect(TwoSensors(5));
     link.StartRun(2);
     QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0100").toHex(' '));
@@ -448,7 +448,7 @@ void TestCordaxReceive::timedRunEndsByItselfWithEverySampleStored()
 void TestCordaxReceive::stopMidRunKeepsEverySampleAndAnnouncesTheEndOnce()
 {
     Link link;
-    QSignalSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&link.hub, &CPradovalSignals::LoggerExperimentEnd);
     link.Connect(TwoSensors(100));
     link.StartRun(2);
     for (int i = 0; i < 3; ++i)
@@ -524,7 +524,7 @@ void TestCordaxReceive::relaySwitchedOnAndOffByLevel()
 void TestCordaxReceive::timingRunAlwaysGetsItsOwnEntry()
 {
     Link link;
-    QSignalSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
+    HubSpy newData(&link.hub, &CPradovalSignals::LoggerNewDataArrived);
     // A sampling run first: it leaves its first data packet's start behind.
     link.Connect(TwoSensors(100));
     link.StartRun(2);
@@ -571,7 +571,7 @@ void TestCordaxReceive::timingRunAlwaysGetsItsOwnEntry()
 void TestCordaxReceive::snapshotFillsReadingsAndStoresNoSample()
 {
     Link link;
-    QSignalSpy snapshot(&link.hub, &CPradovalSignals::LoggerSnapShotArrived);
+    HubSpy snapshot(&link.hub, &CPradovalSignals::LoggerSnapShotArrived);
     link.Connect(TwoSensors(100));
     link.Send(CMD_SNAPSHOT);
     QCOMPARE(link.Written(4).toHex(' '), Hex("BC9E0300").toHex(' '));

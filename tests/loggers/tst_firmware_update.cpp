@@ -3,9 +3,9 @@
 // packet (its replies injected as the boot loader sends them), and the report
 // of success or failure.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -47,9 +47,9 @@ QVector<QByteArray> Frames(const CSondrelSimulator& sim, unsigned char op)
     return frames;
 }
 
-bool Said(const QSignalSpy& messages, const QString& text)
+bool Said(const HubSpy& messages, const QString& text)
 {
-    for (const QList<QVariant>& message : messages)
+    for (const QList<QVariant>& message : messages.Rows())
         if (message.at(1).toString() == text)
             return true;
     return false;
@@ -107,10 +107,10 @@ private slots:
         const QByteArray image = Image(3000);
         QVector<CLoggerVersions> shown;
         QVERIFY(Prepare(f, image, &shown));
-        QSignalSpy progress(&f.hub, &CPradovalSignals::LoggerBootLoaderProgUpdate);
-        QSignalSpy entered(&f.hub, &CPradovalSignals::LoggerEnteredBootLoaderMode);
-        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerBootLoaderFinshed);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy progress(&f.hub, &CPradovalSignals::LoggerBootLoaderProgUpdate);
+        HubSpy entered(&f.hub, &CPradovalSignals::LoggerEnteredBootLoaderMode);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerBootLoaderFinshed);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         QVERIFY(Transfer(f, 3));
         // The user saw the logger's versions before anything was written.
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(Frames(f.sim, Sondrel::OpLeaveBootloader).first(),
             QByteArray::fromHex("bc9e03f4") + QByteArray(1, char(crc >> 8)) + QByteArray(1, char(crc & 0xFF)));
         QVector<int> percents;
-        for (const QList<QVariant>& tick : progress)
+        for (const QList<QVariant>& tick : progress.Rows())
             percents.append(tick.at(0).toInt());
         QCOMPARE(percents, (QVector<int> {4, 26, 30, 50}));
 
@@ -166,8 +166,8 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(Prepare(f, Image(1024)));
-        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerBootLoaderFinshed);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerBootLoaderFinshed);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         QVERIFY(Transfer(f, 1)); // one packet: its acknowledgement asks to leave
 
         f.sim.InjectBytes(LoggerFrame("3db702f400"));
@@ -217,7 +217,7 @@ private slots:
         if (situation == QLatin1String("running")) {
             QVERIFY(f.PollStatus());
             f.SelectReportedSensors(10, 100000);
-            QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+            HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
             f.hub.SignalUserStartedRun();
             QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
         }
@@ -240,7 +240,7 @@ private slots:
     void aRefusedUpdateTellsTheUserWhy()
     {
         LogicManagerFixture f;
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         f.host.firmwareImage = CFirmwareImage {QStringLiteral("/nonexistent.img"), 2, 1, 1, 10};
         f.hub.SignalUserFirmwareUpdate();
         QCOMPARE(messages.count(), 1);
@@ -254,7 +254,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
-        QSignalSpy entered(&f.hub, &CPradovalSignals::LoggerEnteredBootLoaderMode);
+        HubSpy entered(&f.hub, &CPradovalSignals::LoggerEnteredBootLoaderMode);
         f.sim.InjectBytes(LoggerFrame("3db701f0"));
         QVERIFY(WaitUntil([&] { return !entered.isEmpty(); }));
         QVERIFY(f.PollStatus());

@@ -1,10 +1,10 @@
 // The hot-plug manager on the enumerator's notices: which plugged devices make
 // a logger active and start detection, and which removals close which logger.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -45,7 +45,7 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
-        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+        HubSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
         f.Plug(f.portPath, SondrelVendor, SondrelProduct);
         QCOMPARE(f.logic->Settings().LastPort(), f.portPath);
@@ -60,7 +60,7 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
-        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
 
         // While connected nothing happens at all.
         f.Plug(QStringLiteral("/dev/ttyACM5"), SondrelVendor, SondrelProduct);
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, friendName);
         QFETCH(bool, detected);
         LogicManagerFixture f;
-        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
         f.Plug(QStringLiteral("/dev/rfcomm3"), 0x1234, 0x5678, enumName, friendName);
         QCOMPARE(!starts.isEmpty(), detected);
         QCOMPARE(f.logic->ActiveLogger() == f.manager(), detected);
@@ -110,7 +110,7 @@ private slots:
     {
         auto* link = new SensorLinkDouble;
         LogicManagerFixture f(QStringLiteral("velmo-logger0"), QStringLiteral("0483:5740"), link);
-        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
         f.Plug(link->port, LinkVendor, LinkProduct);
         QCOMPARE(link->detections, 1);
         QCOMPARE(f.logic->ActiveLogger(), static_cast<ILogger*>(link));
@@ -129,10 +129,10 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy usb(&f.hub, &CPradovalSignals::usbDeviceDisconnected);
-        QSignalSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
-        QSignalSpy name(&f.hub, &CPradovalSignals::LoggerNameUpdate);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy usb(&f.hub, &CPradovalSignals::usbDeviceDisconnected);
+        HubSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
+        HubSpy name(&f.hub, &CPradovalSignals::LoggerNameUpdate);
 
         f.Unplug(QStringLiteral("/dev/ttyACM9"), SondrelVendor, SondrelProduct);
         QCOMPARE(usb.count(), 1);
@@ -166,7 +166,7 @@ private slots:
         QStringList seen;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { seen.append("end"); });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { seen.append("lost"); });
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.Unplug(link->port, LinkVendor, LinkProduct);
         QCOMPARE(seen, notices);
@@ -187,7 +187,7 @@ private slots:
         LogicManagerFixture f(QStringLiteral("velmo-logger0"), QStringLiteral("0483:5740"), link);
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         f.Unplug(link->port, LinkVendor, LinkProduct);
         QVERIFY(lost.isEmpty());
         QVERIFY(link->closes.isEmpty());
@@ -215,8 +215,8 @@ private slots:
                 return series && series->m_YArray.GetSize() >= 3;
             }));
         }
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         f.Unplug(QString::fromLatin1(CDeviceDetectionManager::TimerDisconnection), SondrelVendor, SondrelProduct);
         QCOMPARE(lost.count(), 1);
         QVERIFY(!f.manager()->IsConnected());
@@ -238,7 +238,7 @@ private slots:
     void theFirmwareTimeOutReportsAProblem()
     {
         LogicManagerFixture f;
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         f.logic->DeviceDetectionManager()->ConnectionTimeOut();
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Firmware update."));

@@ -3,10 +3,10 @@
 // acknowledgement waits, the write-sensor-id version gate, trigger levels and
 // the set-up exchange.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 class TestLogicManagerCommands : public QObject
@@ -58,8 +58,8 @@ private slots:
         f.host.runMode = 1;
         f.logic->KeepAliveClock().intervalMs = 100;
         f.logic->KeepAliveClock().silenceMs = 300;
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.hub.SignalUserStartedRun();
         // Each answered keep-alive renews the allowance.

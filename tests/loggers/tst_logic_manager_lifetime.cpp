@@ -2,10 +2,10 @@
 // becomes active, what survives a new detection, and that exit joins every
 // worker thread whatever the loggers are doing.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "SensorLinkDouble.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 class TestLogicManagerLifetime : public QObject
@@ -58,9 +58,9 @@ private slots:
     {
         LogicManagerFixture f;
         qputenv("VELMO_SERIAL_PORTS", QByteArray());
-        QSignalSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
         f.logic->StartLoggersDetection();
         f.logic->StartLoggersDetection();
         QCOMPARE(starts.count(), 2);
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
         f.SelectReportedSensors(10, 100000);
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
         QVERIFY(f.manager()->IsRunning());
@@ -156,8 +156,8 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         f.sim.SetSilent(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
-        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpHello) >= 2; }));
 
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(f.PollStatus());
         f.SelectReportedSensors(12, 1000000);
         f.sim.SetFastStreaming(true);
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
         QVERIFY(f.sim.WaitForSentPackets(50, 5000));

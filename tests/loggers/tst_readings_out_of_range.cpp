@@ -3,9 +3,9 @@
 // simulator's own readings stay in range at a fast rate, and readings that
 // leave the range for good are told to the user once, naming the sensor.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ private:
                 if (title == Title)
                     texts << text;
             });
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         if (!WaitUntil([&] { return !ended.isEmpty(); }, 20000))
             return {QStringLiteral("the run did not end")};

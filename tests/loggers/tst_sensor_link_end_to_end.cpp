@@ -4,6 +4,7 @@
 // manager's commands, with the family's real threads, ring and handler in
 // between and the real run data store behind them.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "RefusedPorts.h"
 #include "loggers/PortOpenFailure.h"
@@ -12,7 +13,6 @@
 #include "loggers/cordax/CordaxManager.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -143,9 +143,9 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
     f.manager()->SetTimings(timings);
     f.sim.SetNoAck(0x08);
     QVERIFY(f.OpenLogger());
-    QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
-    QSignalSpy named(&f.hub, &CPradovalSignals::LoggerNameUpdate);
+    HubSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy named(&f.hub, &CPradovalSignals::LoggerNameUpdate);
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return f.sim.CountFrames(0x08) >= 1; }));
     f.sim.SetNoAck(0x08, false);
@@ -160,7 +160,7 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
     QCOMPARE(ended.first().at(0).toBool(), true);
     // The handshake and the poll after it each announce the logger.
     QCOMPARE(connected.size(), 2);
-    for (const QList<QVariant>& args : connected)
+    for (const QList<QVariant>& args : connected.Rows())
         QCOMPARE(args.at(0).toString(), QStringLiteral("TESKLink"));
     QCOMPARE(named.last().at(0).toString(), QStringLiteral("TESKLink"));
     QCOMPARE(f.logic->Settings().LastPort(), QStringLiteral("TESKLink"));
@@ -173,7 +173,7 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     SensorLinkFixture f;
     f.sim.SetSilent(true);
     QVERIFY(f.OpenLogger());
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
     // Settle: nothing more may follow the outcome.
@@ -279,8 +279,8 @@ void TestSensorLinkEndToEnd::aTimedRunOfTwoSensorsEndsByItselfWithEverySampleSto
     f.sim.SetValueSource([](int sensor, quint32 sample) { return quint32(1000 + 500 * sensor) + 10 * sample; });
     QVERIFY(f.Prepare(10, 20)); // 100 per second
     f.sim.SetFastStreaming(true); // the pace is not what is checked
-    QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
     QVERIFY(f.sim.WaitForFrames(0x02, 1, 2000));
@@ -311,7 +311,7 @@ void TestSensorLinkEndToEnd::aStopMidRunKeepsEveryReceivedSample()
 {
     SensorLinkFixture f;
     QVERIFY(f.Prepare(10, 89)); // until stopped
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 10; }, 5000));
     QVERIFY(f.manager()->IsRunning());
@@ -344,7 +344,7 @@ void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd(
     f.manager()->SetTimings(timings);
     f.sim.DropPacket(dropped);
     QVERIFY(f.Prepare(10, 20));
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
     // The logger is told to stop, as after a run that got all its samples.
@@ -414,7 +414,7 @@ void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
     QTRY_VERIFY_WITH_TIMEOUT(!f.sim.IsStreaming(), 2000);
 
     f.host.runMode = 1; // event-based time measuring
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == 2; }, 5000));
     QVERIFY(WaitUntil([&] { return f.StoredSamples(1, 0) >= 3; }, 5000));
@@ -445,8 +445,8 @@ void TestSensorLinkEndToEnd::anUnpluggedLoggerIsClosedWithoutAGoodbye()
 {
     SensorLinkFixture f;
     QVERIFY(f.Prepare(10, 89));
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
-    QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return f.StoredSamples(0, 0) >= 5; }, 5000));
     f.sim.Disconnect();
@@ -479,7 +479,7 @@ void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnounce
     QVector<QString> order;
     QObject::connect(&f.hub, &CPradovalSignals::LoggerConnected, &f.hub, [&] { order.append("connected"); });
     QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
 
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
@@ -555,7 +555,7 @@ void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
     QFETCH(bool, forbidden);
     SensorLinkFixture f;
     QVERIFY(f.OpenLogger());
-    QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
     PortOpenFailure failure;
     {
         HeldPort other(forbidden ? QString() : f.portPath);

@@ -3,10 +3,10 @@
 // port is given up after its hellos, and that a close forgets a logger found
 // but not yet claimed.
 
+#include "HubSpy.h"
 #include "TestLoggerPorts.h"
 #include "loggers/sondrel/SondrelDetection.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, keep);
         DetectionFixture f;
         f.keepSilentPort = keep;
-        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
         f.BeginOn(QStringLiteral("/dev/logger0"));
         // The limit's hellos keep the port; the one past it gives it up.
         for (int i = 0; i < f.timings.helloLimit; ++i)
@@ -146,7 +146,7 @@ private slots:
     {
         DetectionFixture f;
         f.portOpen = false;
-        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
         f.BeginOn(QStringLiteral("/dev/logger0"));
         f.detection.Poll(); // the next candidate: none
         f.detection.Poll(); // nothing found
@@ -158,7 +158,7 @@ private slots:
     void aStoppedDetectionAnnouncesOnlyItsStop()
     {
         DetectionFixture f;
-        QSignalSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
         f.BeginOn(QStringLiteral("/dev/logger0"));
         f.detection.Stop();
         QVERIFY(f.detection.Stopped());

@@ -3,6 +3,7 @@
 // replies; each reply kind handed on; hostile counts refused; and the
 // acknowledgement event released only by the reply that answers the command.
 
+#include "HubSpy.h"
 #include "core/PradovalSignals.h"
 #include "loggers/PseudoTerminal.h"
 #include "loggers/SelectedSensor.h"
@@ -10,8 +11,8 @@
 #include "loggers/SondrelTestCatalogue.h"
 #include "loggerapi/ILogger.h"
 
-#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <thread>
@@ -326,10 +327,10 @@ void TestSondrelReceiveMachine::hubNoticesOfButtonStatusHelloAndExperimentEnd()
 {
     Machine m;
     CPradovalSignals& hub = m.recorder.hub;
-    QSignalSpy button(&hub, &CPradovalSignals::SondButtonPressed);
-    QSignalSpy battery(&hub, &CPradovalSignals::BatteryLevelUpdate);
-    QSignalSpy name(&hub, &CPradovalSignals::LoggerNameUpdate);
-    QSignalSpy ended(&hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy button(&hub, &CPradovalSignals::SondButtonPressed);
+    HubSpy battery(&hub, &CPradovalSignals::BatteryLevelUpdate);
+    HubSpy name(&hub, &CPradovalSignals::LoggerNameUpdate);
+    HubSpy ended(&hub, &CPradovalSignals::LoggerExperimentEnd);
     m.Feed(Hex("3DB7025200"));
     QCOMPARE(button.count(), 0);
     m.Feed(Hex("3DB7025201"));

@@ -2,12 +2,12 @@
 // VELMO_SERIAL_PORTS by the real detection, polled, run, stopped, unplugged and
 // downloaded through the real threads, ring buffer and parsers.
 
+#include "HubSpy.h"
 #include "LogicManagerFixture.h"
 #include "RefusedPorts.h"
 #include "loggers/PortOpenFailure.h"
 
 #include <QLoggingCategory>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -122,8 +122,8 @@ private slots:
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
-        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
         f.logic->StartLoggersDetection();
         // The enumeration reports back through the event loop: keep it running.
@@ -158,8 +158,8 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
         f.logic->Settings().SetLastPort(QStringLiteral("/dev/previous-logger"));
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
-        QSignalSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
@@ -179,8 +179,8 @@ private slots:
         f.sim.SetBattery(77);
         f.sim.SetStoredRate(0, 10, 500); // 10 per second, 500 samples
         QVERIFY(f.Detect());
-        QSignalSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
-        QSignalSpy status(&f.hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSpy battery(&f.hub, &CPradovalSignals::BatteryLevelUpdate);
+        HubSpy status(&f.hub, &CPradovalSignals::LoggerStatusArrived);
 
         QVERIFY(f.PollStatus());
         QCOMPARE(status.first().first().toInt(), 1);
@@ -202,8 +202,8 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 100)); // 10 per second
         f.sim.SetFastStreaming(true);
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(ConnectAndSelect(f, 10, 40)); // 100 per second: 2 instants a packet, 20 packets
         f.sim.SetFastStreaming(true);
         f.sim.DropPacket(dropped);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
         // No stop: the last sample ends the run.
@@ -298,7 +298,7 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForSentPackets(10, 5000));
@@ -320,7 +320,7 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 9, 60)); // 50 per second, an instant a packet: 1.2 s
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForSentPackets(5, 3000));
 
@@ -355,7 +355,7 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 6, 5, 1)); // 1 per second, trigger above a level
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
@@ -379,9 +379,9 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 20));
         f.sim.SetFastStreaming(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
-        QSignalSpy downloadStarted(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
-        QSignalSpy downloadFinished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy downloadStarted(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        HubSpy downloadFinished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return ended.count() == 1; }));
 
@@ -417,8 +417,8 @@ private slots:
         QVERIFY(ConnectAndSelect(f, 7, 20));
         f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unpadded);
         f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
-        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
         QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
@@ -438,14 +438,14 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 20));
         f.sim.SetFastStreaming(true);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
 
         f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
         f.sim.AddStoredRun(SimStoredRunOf(f.sim.Sensors(), 250));
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerDownloadStarted);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
         f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
         QVERIFY(WaitUntil([&] { return !messages.isEmpty(); }));
         QCOMPARE(messages.first().at(1).toString(),
@@ -465,7 +465,7 @@ private slots:
 
         // The logger still holds the run: a download that can be read brings it.
         f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Padded);
-        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
         f.manager()->ExecuteDextrionCmd(CMD_DOWNLOAD);
         QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 2);
@@ -481,9 +481,9 @@ private slots:
         QVERIFY(ConnectAndSelect(f, 14, 300));
         f.sim.SetFastStreaming(true);
         f.sim.SetDownloadReply(CSondrelSimulator::DownloadReply::Unreadable);
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
-        QSignalSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy finished(&f.hub, &CPradovalSignals::LoggerDownloadFinshed);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
@@ -491,7 +491,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(Sondrel::OpDownload) == 1; }));
         bool told = false;
         QVERIFY(WaitUntil([&] {
-            for (const QList<QVariant>& message : messages)
+            for (const QList<QVariant>& message : messages.Rows())
                 told = told || message.at(1).toString().startsWith(QStringLiteral("The data stored in the logger"));
             return told;
         }));
@@ -537,7 +537,7 @@ private slots:
         QVector<QString> order;
         QObject::connect(&f.hub, &CPradovalSignals::LoggerExperimentEnd, &f.hub, [&] { order.append("end"); });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return order.contains(QStringLiteral("lost")); }, 8000));
@@ -571,9 +571,9 @@ private slots:
         f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
         f.sim.SilentAfterPackets(10);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         f.hub.SignalUserStartedRun();
         const int perPacket = CSondrelProtocolTables::CalcPacketSize(10, 2);
@@ -613,7 +613,7 @@ private slots:
         f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000));
         f.sim.SilentAfterPackets(5);
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForSentPackets(6, 5000));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
@@ -634,7 +634,7 @@ private slots:
         t.portOpenRetryMs = 1000;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
         PortOpenFailure failure;
         QString user;
         QString group;
@@ -674,7 +674,7 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         HeldPort other(f.portPath);
         QVERIFY(other.IsHeld());
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
         {
             OpenAttempts attempts(f.portPath);
             f.logic->StartLoggersDetection();
@@ -705,7 +705,7 @@ private slots:
             order.append(port.isEmpty() ? QStringLiteral("none") : QStringLiteral("connected"));
         });
         QObject::connect(&f.hub, &CPradovalSignals::LoggerDisconnected, &f.hub, [&] { order.append("lost"); });
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
 
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }));
@@ -741,8 +741,8 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(f.manager()->IsConnectedViaBluetooth());
         QVERIFY(f.logic->IsConnectedViaBlueThooth());
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
-        QSignalSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy messages(&f.hub, &CPradovalSignals::GuiModallessMsg);
 
         // The set-up's status poll keeps the watchdog fed.
         QTimer poll;
@@ -767,7 +767,7 @@ private slots:
         QCOMPARE(lost.count(), 1);
         QVERIFY(!f.manager()->IsConnected());
         bool told = false;
-        for (const QList<QVariant>& message : messages)
+        for (const QList<QVariant>& message : messages.Rows())
             told = told || message.at(1).toString().startsWith(QStringLiteral("Logger is disconnected."));
         QVERIFY(told);
     }
@@ -798,7 +798,7 @@ private slots:
             f.setup.m_TimingMethod = 0; // at one gate
         }
         f.host.runMode = 1;
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }));
@@ -819,7 +819,7 @@ private slots:
     {
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 100));
-        QSignalSpy snapshot(&f.hub, &CPradovalSignals::LoggerSnapShotArrived);
+        HubSpy snapshot(&f.hub, &CPradovalSignals::LoggerSnapShotArrived);
         f.logic->UserSnapshotRequest();
         QVERIFY(WaitUntil([&] { return !snapshot.isEmpty(); }));
         const QList<int> readings = f.setup.GetLoggerStatus().m_SnapshotValues;

@@ -6,6 +6,7 @@
 
 #include "CalibrationFixture.h"
 
+#include "HubSpy.h"
 #include "core/DataBranch.h"
 #include "core/DataFolder.h"
 #include "loggers/cordax/CordaxFrames.h"
@@ -201,7 +202,7 @@ private slots:
             f.setup.m_RateCode = 7;
             f.setup.m_NumberOfSamples = 20;
         }
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
         QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0) && f.Series(f.Run(0), 0)->m_YArray.GetSize() >= 1; }));

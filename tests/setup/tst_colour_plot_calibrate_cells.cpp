@@ -6,6 +6,7 @@
 // row's zero and calibration as they were; the use switch really takes the
 // calibration out of the conversion; a row rebuilt under an open dialog.
 
+#include "HubSpy.h"
 #include "SetupWindowsFixture.h"
 
 #include "core/DataBranch.h"
@@ -381,7 +382,7 @@ private slots:
             f.setup.m_RateCode = 7;
             f.setup.m_NumberOfSamples = 20;
         }
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 3000));
         QVERIFY(WaitUntil([&] { return f.Series(f.Run(0), 0) && f.Series(f.Run(0), 0)->m_YArray.GetSize() >= 1; }));

@@ -4,6 +4,7 @@
 // filling the table to eight channels, the port badges of both logger
 // families, and the live readings of a snapshot in the rows of their channels.
 
+#include "HubSpy.h"
 #include "SetupWindowsFixture.h"
 
 #include "setup/FullSetupMeasurementsColumn.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(table->rowHeight(0), 3 * 37);
 
         // Ticking the second measurement records it.
-        QSignalSpy sensorsChanged(&f.hub, &CPradovalSignals::sensorListHasChanged);
+        HubSpy sensorsChanged(&f.hub, &CPradovalSignals::sensorListHasChanged);
         cell->checkBox(1)->click();
         QCOMPARE(f.ActiveFlags(0), (QList<bool> {true, true, false}));
         QCOMPARE(sensorsChanged.size(), 1);

@@ -6,6 +6,7 @@
 // logger's run start to the experiment's end in a real run on the simulator,
 // the way to the full window, and its workspace block.
 
+#include "HubSpy.h"
 #include "SetupWindowsFixture.h"
 
 #include "core/PradovalSignals.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -304,7 +304,7 @@ private slots:
         f.controller().stopTimers(true);
         SetActive(f, 0, {true, false, true});
         CMinimalSetupWindow& window = Minimal(f);
-        QSignalSpy statuses(&f.hub, &CPradovalSignals::LoggerStatusArrived);
+        HubSpy statuses(&f.hub, &CPradovalSignals::LoggerStatusArrived);
         SettingsWrites writes;
         QVERIFY(writes.IsValid());
 
@@ -376,8 +376,8 @@ private slots:
         }
         // The window manager's start: the set-up is disabled, then the run begins.
         f.controller().disableSetup(true);
-        QSignalSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub, &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !started.isEmpty(); }, 5000));
         QTRY_VERIFY(window.IsRunning());

@@ -3,6 +3,7 @@
 // settings file where it must outlast the program, and the logger where the
 // logger must know (a sensor's id, a range). Against the simulated loggers.
 
+#include "HubSpy.h"
 #include "SetupFixture.h"
 
 #include <QSignalSpy>
@@ -84,8 +85,8 @@ private slots:
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
         QCOMPARE(f.ActiveFlags(0), QList<bool> {false});
-        QSignalSpy writes(&f.hub, &CPradovalSignals::UserWriteSensorId);
-        QSignalSpy changed(&f.hub, &CPradovalSignals::sensorListHasChanged);
+        HubSpy writes(&f.hub, &CPradovalSignals::UserWriteSensorId);
+        HubSpy changed(&f.hub, &CPradovalSignals::sensorListHasChanged);
         QSignalSpy xAxis(&f.controller(), &CSetupWindow::updateXAxis);
         // The channel keeps what its colour and pen-style cells show.
         f.windows().shownColors[0] = QColor(Qt::darkGreen);
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(f.Connect({LinkVoltage}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
-        QSignalSpy writes(&f.hub, &CPradovalSignals::UserWriteSensorId);
+        HubSpy writes(&f.hub, &CPradovalSignals::UserWriteSensorId);
         f.controller().sensorChanged(LinkLight, 0);
         QCOMPARE(f.ListedSlots(), QList<int> {LinkLight});
         QCOMPARE(writes.count(), 0);
@@ -143,7 +144,7 @@ private slots:
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
         QSignalSpy ranges(&f.controller(), &CSetupWindow::requestSetRange);
-        QSignalSpy changed(&f.hub, &CPradovalSignals::sensorListHasChanged);
+        HubSpy changed(&f.hub, &CPradovalSignals::sensorListHasChanged);
 
         f.controller().subSensorChanged(5002, 0);
         QCOMPARE(ranges.count(), 1);
@@ -329,7 +330,7 @@ private slots:
         QVERIFY(f.Connect({{1, Voltage}}));
         f.controller().stopTimers(true);
         QVERIFY(f.Poll());
-        QSignalSpy told(&f.hub, &CPradovalSignals::UserDetectionModeChanged);
+        HubSpy told(&f.hub, &CPradovalSignals::UserDetectionModeChanged);
         f.controller().detectionTypeChanged(1);
         f.controller().detectionTypeChanged(1);
         QCOMPARE(told.count(), 1);

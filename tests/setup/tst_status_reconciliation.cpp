@@ -4,6 +4,7 @@
 // user's choices where the sensor stayed, and a lost logger empties the set-up.
 // Both logger families, simulated on a pseudo-terminal.
 
+#include "HubSpy.h"
 #include "SetupFixture.h"
 
 #include <QSignalSpy>
@@ -107,7 +108,7 @@ private:
             f.setup.m_TriggerSensor = 0;
             f.setup.m_TriggerValue = 3;
         }
-        QSignalSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
+        HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         f.sim.Disconnect();
         QVERIFY(WaitUntil([&] { return !lost.isEmpty() && f.windows().rowRemovals > 0; }, 5000));
         QVERIFY(f.ListedSlots().isEmpty());

@@ -4,9 +4,9 @@
 // window: wait for the logger to be found, choose what it reports, press the
 // run button.
 
+#include "HubSpy.h"
 #include "ShellFixture.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 inline void HoldCtrl(QWidget* window, bool held)
@@ -22,7 +22,7 @@ inline void HoldCtrl(QWidget* window, bool held)
 // default 10 samples a second for a long run).
 inline bool SelectReportedSensors(ShellFixture& f, int rateCode = 7, int samples = 100000)
 {
-    QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+    HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
     f.logic()->UserStatusRequest(0);
     if (!status.wait(5000) && status.isEmpty())
         return false;

@@ -2,10 +2,10 @@
 // above 170 mmHg and let down below 50, the run stops by itself, and the
 // program shows the analysis of the run's pressure series.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "SimulatedLogger.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -58,20 +58,20 @@ private slots:
         ShellFixture f;
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 10, 100000));
-        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
 
         QVERIFY(PressRun(f));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                for (const QList<QVariant>& message : messages)
+                for (const QList<QVariant>& message : messages.Rows())
                     if (message.at(0).toString() == QLatin1String("Blood Pressure"))
                         return true;
                 return false;
             },
             30000));
         QString text;
-        for (const QList<QVariant>& message : messages)
+        for (const QList<QVariant>& message : messages.Rows())
             if (message.at(0).toString() == QLatin1String("Blood Pressure"))
                 text = message.at(1).toString();
         QVERIFY2(text.startsWith(QStringLiteral("Systolic Pressure  ")), qPrintable(text));

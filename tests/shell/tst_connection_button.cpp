@@ -4,6 +4,7 @@
 //
 // Font-dependent: the logger's name is fitted to the button.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
@@ -12,7 +13,6 @@
 #include "shell/ConnectionCenterDialog.h"
 
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(table->item(0, 1)->foreground().color(), QColor(0, 100, 0));
         QCOMPARE(table->item(0, 1)->flags(), Qt::NoItemFlags);
 
-        QSignalSpy asked(&f.hub(), &CPradovalSignals::ConnectLogger);
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy asked(&f.hub(), &CPradovalSignals::ConnectLogger);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         // A click on the name does nothing.
         QTest::mouseClick(
             table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(0, 0)).center());

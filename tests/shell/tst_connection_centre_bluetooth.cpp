@@ -3,6 +3,7 @@
 // changes under the running program, every text whole in any font. A USB
 // logger is connected throughout, so no Bluetooth connection is set up.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
@@ -11,7 +12,6 @@
 #include "shell/ConnectionCenterDialog.h"
 
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -62,7 +62,7 @@ private slots:
         SimulatedLogger logger {SimulatedLogger::SensorLink};
         ShellFixture f;
         QVERIFY(Detected(f));
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         CConnectionCenterDialog* centre = f.window->ConnectionCenter();
         centre->showConnectionCenter(true);
         QLabel* line = centre->BluetoothLine();

@@ -7,6 +7,7 @@
 // Font-dependent: captions are elided by their width.
 
 #include "HistoryFixture.h"
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "SimulatedLogger.h"
 
@@ -279,7 +280,7 @@ private slots:
         const int fit = f.AddSeries(derivative, QStringLiteral("Fit"), QString(), SpecialSensorFittedCurve);
         const int current = f.AddSeries(run, QStringLiteral("Current"), QStringLiteral("A"));
         f.history().Restore(true);
-        QSignalSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
+        HubSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
 
         f.wm().Files().m_bHasDataToSave = false;
         f.prompts.buttons << QMessageBox::Yes;
@@ -312,7 +313,7 @@ private slots:
         QCOMPARE(f.ChildKeys(b), QList<int>());
         QCOMPARE(f.DragText(a), QStringLiteral("Run 1,%1,%2").arg(a).arg(b));
 
-        QSignalSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
+        HubSpy announced(&f.hub(), &CPradovalSignals::dataKeyIsDeleted);
         f.prompts.buttons << QMessageBox::Yes;
         f.ClickDelete(run);
         QCOMPARE(announced.size(), 2);
@@ -329,8 +330,8 @@ private slots:
         const int earlier = f.AddRun({{QStringLiteral("Light"), QStringLiteral("lx")}});
         f.history().Restore(true);
         QCOMPARE(f.Deletable(), qMakePair(2, 2));
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
 
         QVERIFY(PressRun(f.shell));
         // The notices come from the logger's threads, queued to the windows.

@@ -3,6 +3,7 @@
 // firmware update from the Logger menu to the logger's boot loader and its
 // outcome; and the Help command's page.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "RefusedPorts.h"
 #include "ShellFixture.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,8 +86,8 @@ private slots:
         f.logic()->OnLineFunctions().SetCount(2);
         logger.wireless.SetFastStreaming(true);
         logger.wireless.DisconnectAfterPackets(30);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
-        QSignalSpy connected(&f.hub(), &CPradovalSignals::LoggerConnected);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy connected(&f.hub(), &CPradovalSignals::LoggerConnected);
 
         CConnectionButton* button = f.window->ConnectionButton();
         QTRY_VERIFY(button->BatteryIcon() != 0);
@@ -146,7 +146,7 @@ private slots:
             sim.SilentAfterPackets(5);
         else
             sim.DisconnectAfterPackets(5);
-        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
 
         QVERIFY(PressRun(f));
         if (answersNoStop) {
@@ -178,7 +178,7 @@ private slots:
         QVERIFY2(
             text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(kept)), qPrintable(text));
         int told = 0;
-        for (const QList<QVariant>& message : messages)
+        for (const QList<QVariant>& message : messages.Rows())
             told += message.at(1).toString() == text ? 1 : 0;
         QCOMPARE(told, 1);
         QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(logger.IsOpen());
         const QString port
             = family == SimulatedLogger::Wireless ? logger.wireless.PortPath() : logger.sensorLink.PortPath();
-        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
 
         QString user;
         QString group;
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(f.window->ModelessMessageBox()->button(QMessageBox::Ok));
         // Once, and in place of the message that no logger was found.
         int told = 0;
-        for (const QList<QVariant>& message : messages) {
+        for (const QList<QVariant>& message : messages.Rows()) {
             told += message.at(1).toString() == text ? 1 : 0;
             QVERIFY(message.at(1).toString() != QStringLiteral("Logger has not been detected"));
         }
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f, 7, 20));
         logger.wireless.SetFastStreaming(true);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 8000);
         QVERIFY(!Progress(f)->isVisible());
@@ -270,8 +270,8 @@ private slots:
         // pause the stored samples are downloaded.
         const int samples = 2000000;
         logger.wireless.AddStoredRun(SimStoredRunOf(logger.wireless.Sensors(), samples));
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerDownloadStarted);
-        QSignalSpy finished(&f.hub(), &CPradovalSignals::LoggerDownloadFinshed);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerDownloadStarted);
+        HubSpy finished(&f.hub(), &CPradovalSignals::LoggerDownloadFinshed);
         QVERIFY(logger.wireless.SendExperimentEnded());
         QVERIFY(started.wait(8000));
         QVERIFY(Progress(f)->isVisible());
@@ -332,7 +332,7 @@ private slots:
         ShellFixture f;
         QVERIFY(Detected(f));
         QTemporaryDir dir;
-        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
         f.window->updateActions();
         MultiAction* update = f.Action(KeyFirmwareUpdate);
         QVERIFY(update->isEnabled());
@@ -349,7 +349,7 @@ private slots:
             update->trigger();
         }
         QCOMPARE(messages.count(), 2);
-        for (const QList<QVariant>& message : messages) {
+        for (const QList<QVariant>& message : messages.Rows()) {
             QCOMPARE(message.at(0).toString(), QStringLiteral("Firmware update"));
             QCOMPARE(
                 message.at(1).toString(), QStringLiteral("This firmware file is not meant for this logger model."));
@@ -373,9 +373,9 @@ private slots:
         QTemporaryDir dir;
         f.prompts.fileNames << WriteImage(dir, QStringLiteral("Sondrel_HW3.00_FW3.08.bin"), 3000);
         f.prompts.buttons << QMessageBox::Yes;
-        QSignalSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
+        HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
         auto said = [&](const QString& text) {
-            for (const QList<QVariant>& message : messages)
+            for (const QList<QVariant>& message : messages.Rows())
                 if (message.at(1).toString() == text)
                     return true;
             return false;
@@ -489,7 +489,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         f.hub().SignalLoggerDownloadStarted();
         QVERIFY(Progress(f)->isVisible());
         f.hub().SignalLoggerDownloadFinshed(false);

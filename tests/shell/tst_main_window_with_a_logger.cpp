@@ -3,6 +3,7 @@
 // state, during a run too; Connect never starts a detection while a run, a
 // download or a detection is under way.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "Pictures.h"
 #include "ShellFixture.h"
@@ -13,7 +14,6 @@
 #include "shell/ConnectionButton.h"
 
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,7 +74,7 @@ private slots:
         CSetupWindow* setup = f.wm().SetupController();
         QVERIFY(setup->IsPolling());
         QVERIFY(!setup->RatesListEmpty());
-        QSignalSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
+        HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
         QVERIFY(status.wait(3000));
 
         f.logic()->StopSetupTimers(true);
@@ -90,8 +90,8 @@ private slots:
         ShellFixture f(&windows);
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         f.hub().SignalUserStartedRun();
         QVERIFY(started.wait(10000));
         QVERIFY(f.wm().RunInProgress());
@@ -109,7 +109,7 @@ private slots:
         HoldCtrl(f.window, false);
         QCOMPARE(detections.count(), 0);
 
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
         f.logic()->SendStopCmd(f.logic()->ActiveLogger(), true);
         QVERIFY(ended.wait(10000));
         QTRY_VERIFY(!f.wm().RunInProgress());
@@ -126,7 +126,7 @@ private slots:
         SimulatedLogger logger {SimulatedLogger::Wireless};
         ShellFixture f;
         QVERIFY(Detected(f));
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
 
         // A logger is connected: Connect alone does nothing.
         f.wm().Logger().onLoggerConnect();
@@ -158,7 +158,7 @@ private slots:
         ShellFixture f;
         QTRY_VERIFY_WITH_TIMEOUT(f.logic()->SondrelManager()->detectionInProgress(), 10000);
         QVERIFY(f.wm().Logger().Busy());
-        QSignalSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
+        HubSpy detections(&f.hub(), &CPradovalSignals::LoggerStartDetection);
         for (bool ctrl : {false, true}) {
             HoldCtrl(f.window, ctrl);
             f.window->updateActions();
@@ -171,7 +171,7 @@ private slots:
         // Cancel in the "Trying to connect..." message calls the detection off.
         QMessageBox* box = f.window->ModelessMessageBox();
         QCOMPARE(box->text().trimmed(), QStringLiteral("Trying to connect..."));
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerEndDetection);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerEndDetection);
         box->buttons().value(0)->click();
         QVERIFY(!ended.isEmpty() || ended.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!f.logic()->SondrelManager()->detectionInProgress(), 5000);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(f.window->rect().contains(corner));
 
         // After a run: idle again, the run in the store.
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
         QVERIFY(started.wait(5000));
         // Stopped once the run has stored samples.

@@ -3,6 +3,7 @@
 // result is made under its source and announced to the windows; Curve fit fits
 // the plot carrying the cursor, and Statistics shows the figures of its range.
 
+#include "HubSpy.h"
 #include "ShellFixture.h"
 
 #include "ScriptedPrompts.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
 class ProgramAnalysisTest : public QObject
@@ -63,7 +63,7 @@ private slots:
             dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             return dialog.result();
         };
-        QSignalSpy announced(&f.hub(), &CPradovalSignals::newFunctionData);
+        HubSpy announced(&f.hub(), &CPradovalSignals::newFunctionData);
         f.window->updateActions();
         QVERIFY(f.Action(KeyCurveFit)->isEnabled());
         f.Action(KeyCurveFit)->trigger();
@@ -194,7 +194,7 @@ private slots:
             dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
             return dialog.result();
         };
-        QSignalSpy announced(&f.hub(), &CPradovalSignals::newFunctionData);
+        HubSpy announced(&f.hub(), &CPradovalSignals::newFunctionData);
         f.window->updateActions();
         QVERIFY(f.Action(KeyMathFunctions)->isEnabled());
         f.Action(KeyMathFunctions)->trigger();

@@ -3,6 +3,7 @@
 // cancel; level triggers; the first manual X value; manual samples; the
 // experiment mode's timing gates.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
@@ -64,7 +65,7 @@ qint64 FirstFrameAt(const CSimLink& sim, unsigned char op)
 // notice can be in before the test begins to wait: wait until the spy holds
 // `count` of them, never for its next one. The window, connected before the
 // spy, then has the notice in its event queue; one pass delivers it.
-bool Heard(QSignalSpy& spy, int count = 1, int timeoutMs = 5000)
+bool Heard(HubSpy& spy, int count = 1, int timeoutMs = 5000)
 {
     if (!QTest::qWaitFor([&] { return spy.count() >= count; }, timeoutMs))
         return false;
@@ -90,8 +91,8 @@ private slots:
         CSetupWindow* setup = f.wm().SetupController();
         QSignalSpy play(&f.wm().Runs(), &CRunController::runBtns_play);
         QSignalSpy stopped(&f.wm().Runs(), &CRunController::runBtns_stop);
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
 
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CRunController::RunStartRequested));
@@ -145,7 +146,7 @@ private slots:
         if (delayMs >= 0)
             SetTrigger(f, 5, delayMs);
         logger.wireless.SetNoAck(Sondrel::OpRun);
-        QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+        HubSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
 
         QVERIFY(PressRun(f));
         QTRY_COMPARE_WITH_TIMEOUT(State(f), int(CRunController::RunStartRequested), 3000);
@@ -173,8 +174,8 @@ private slots:
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
-        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
-        QSignalSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
+        HubSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+        HubSpy lost(&f.hub(), &CPradovalSignals::LoggerDisconnected);
         const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CRunController::RunStartRequested));
@@ -204,7 +205,7 @@ private slots:
             CSetupInfo::Locker lock(&setup);
             setup.m_ManualXTitle = QStringLiteral("Volume");
         }
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
         QVERIFY(Heard(started));
 
@@ -228,8 +229,8 @@ private slots:
         const int delayMs = 300;
         SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm().Runs(), &CRunController::runBtns_delayPlay);
-        QSignalSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         logger.wireless.ClearFrameLog();
 
         const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
@@ -271,7 +272,7 @@ private slots:
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         SetTrigger(f, 1, 0);
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
 
         QVERIFY(PressRun(f));
         QCOMPARE(State(f), int(CRunController::RunWaiting));
@@ -322,7 +323,7 @@ private slots:
             setup.m_ManualXUnit = QStringLiteral("cm");
         }
         windows.manualXAnswers << answer;
-        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+        HubSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
 
         // The button refuses a set-up without a title; the command is the same.
         f.wm().OnRun();
@@ -358,8 +359,8 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
         QVERIFY(PressRun(f));
         QVERIFY(Heard(started));
         QVERIFY(PressRun(f));
@@ -373,7 +374,7 @@ private slots:
             setup.m_RateCode = 13;
         }
         SetTrigger(f, trigger, 2000);
-        QSignalSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
+        HubSpy requested(&f.hub(), &CPradovalSignals::UserStartedRun);
         f.run()->SetRunState(CRunController::RunIdle);
         // The logger layer counts whole milliseconds since the end (0 stands for none).
         QTRY_VERIFY(f.logic()->SensorLinkFamily()->MsSinceLastRunEnded() > 0);
@@ -393,7 +394,7 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+        HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
 
         // With a rate: run, then stop.
         QVERIFY(logger.wireless.SendButton());

@@ -5,6 +5,7 @@
 // (ended by itself or stopped by the user), and the exit while an upload is
 // under way.
 
+#include "HubSpy.h"
 #include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "SimulatedLogger.h"
@@ -297,7 +298,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     // not shared live; the current graph follows it.
     QVERIFY(SelectReportedSensors(f, 10, 300));
     logger.wireless.SetFastStreaming(true);
-    QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(PressRun(f));
     QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(f.run()->RunState(), int(CRunController::RunIdle), 5000);
@@ -393,8 +394,8 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
     QVERIFY(Detected(f));
     QVERIFY(SelectReportedSensors(f, 10, userStops ? 100000 : 100));
     const int mark = m_sim.Log().size();
-    QSignalSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
-    QSignalSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
+    HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
 
     QVERIFY(PressRun(f));
     QVERIFY(started.wait(5000));

@@ -2,6 +2,7 @@
 // factory when a run's video is asked for (a run with a video dropped on a
 // graph): the window plays the video and announces playback with that run's key.
 
+#include "HubSpy.h"
 #include "ShellFixture.h"
 
 #include "ScriptedPrompts.h"
@@ -13,7 +14,6 @@
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +35,7 @@ private slots:
         f.logic()->DataManager().CreateDataFolder();
         const int key = f.logic()->DataManager().CreateDataFolder()->m_Key;
 
-        QSignalSpy started(&f.hub(), &CPradovalSignals::VideoPlaybackStart);
+        HubSpy started(&f.hub(), &CPradovalSignals::VideoPlaybackStart);
         const int before = f.wm().subWindowList().size();
         f.wm().OpenVideoWindow(path, key);
         QCOMPARE(f.wm().subWindowList().size(), before + 1);

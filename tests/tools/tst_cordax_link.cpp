@@ -4,12 +4,12 @@
 // test plays the manager's receive, process-data and transmit steps on one
 // thread, with the same acknowledgement waits and resends.
 
+#include "HubSpy.h"
 #include "loggers/CordaxTestHandler.h"
 #include "loggers/SelectedSensor.h"
 #include "tools/loggersim/CordaxSimulator.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -158,7 +158,7 @@ void TestCordaxLink::handshakeOnALaterDetectRequest()
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
     QVERIFY(host.opened);
-    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerEndDetection);
+    HubSpy ended(&host.hub, &CPradovalSignals::LoggerEndDetection);
     host.handler->m_DetectionState = CCordaxProtocolHandler::DetectionWaitHandshake;
     host.handler->DetectStringReq();
     host.PumpFor(200);
@@ -192,7 +192,7 @@ void TestCordaxLink::statusFillsTheLoggerState()
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    QSignalSpy arrived(&host.hub, &CPradovalSignals::LoggerStatusArrived);
+    HubSpy arrived(&host.hub, &CPradovalSignals::LoggerStatusArrived);
     QVERIFY(host.Connect());
     QCOMPARE(int(host.handler->m_NumberOfSensors), 2);
     QCOMPARE(int(host.handler->m_SensorSlot[0]), int(Voltage25));
@@ -213,7 +213,7 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     sim.SetValueSource([](int sensor, quint32 sample) { return quint32(100 * (sensor + 1)) + sample; });
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20))); // 100 per second
     QCOMPARE(int(host.handler->m_NumberOfSamples), 20);
@@ -240,7 +240,7 @@ void TestCordaxLink::stopMidRunKeepsEveryReceivedSample()
     sim.SetSensors(TwoAnalogSensors());
     QVERIFY(sim.Open());
     Host host(sim.PortPath());
-    QSignalSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
+    HubSpy ended(&host.hub, &CPradovalSignals::LoggerExperimentEnd);
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 89))); // until stopped
     QVERIFY(host.Command(CMD_RUN));

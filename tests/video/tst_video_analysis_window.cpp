@@ -6,6 +6,7 @@
 // right and right to left.
 
 #include "GeneratedVideo.h"
+#include "HubSpy.h"
 #include "Pictures.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
@@ -333,8 +334,8 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         CDataFolder* run = f.data.store.CreateDataFolder();
         w->Source().SetRunKey(run->m_Key);
-        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
+        HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         w->Playback().Surface()->frameIndex = 7;
         w->Controls().play->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
@@ -400,7 +401,7 @@ private slots:
         const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
-        QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
+        HubSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
         w->resize(700, 520);
         const QMargins m = w->contentsMargins();
         const int lw = w->width() - m.left() - m.right();
@@ -456,8 +457,8 @@ private slots:
         w->UpdateButtons();
         QVERIFY(w->Controls().track->isEnabled());
 
-        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
-        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        HubSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
+        HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
         w->Controls().track->trigger();
         QVERIFY(w->Tracking().Running());
         QCOMPARE(started.size(), 1);
@@ -550,7 +551,7 @@ private slots:
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
-        QSignalSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
+        HubSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
         w->Controls().track->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
         w->Controls().track->trigger();
@@ -598,7 +599,7 @@ private slots:
         // A window that is tracking is not closed.
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
-        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
+        HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
         w->Controls().track->trigger();
         QVERIFY(!w->Tracking().Running());
         QVERIFY(!stopped.isEmpty());
@@ -630,7 +631,7 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        QSignalSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
+        HubSpy unsaved(&f.data.hub, &CPradovalSignals::HasNewDataToSave);
         const QPoint origin = w->Axis().Origin();
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, f.At(origin));
         QCOMPARE(unsaved.size(), 1);
@@ -710,7 +711,7 @@ private slots:
         QCOMPARE(g.window->Axis().Origin(), QPoint(25, 90));
         QCOMPARE(g.window->Axis().Angle(), 17.5);
         QCOMPARE(g.window->Tracking().Run().Trail(), trail);
-        QSignalSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        HubSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
         g.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
@@ -842,7 +843,7 @@ private slots:
         QVERIFY(drop(QStringLiteral("Run 2,x,%1,%2").arg(plainSeries).arg(series)));
         QCOMPARE(f.window->Source().Path(), path);
         QVERIFY(f.WaitFor([&] { return !f.window->Picture().Frame().isNull(); }));
-        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QVERIFY(f.WaitFor([&] { return f.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }));
         f.window->Controls().play->trigger();
         QCOMPARE(started.size(), 1);

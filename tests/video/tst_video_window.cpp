@@ -5,6 +5,7 @@
 // workspace block is written and read back.
 
 #include "GeneratedVideo.h"
+#include "HubSpy.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "StandInArea.h"
@@ -82,8 +83,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("square.avi"));
         QVERIFY(video.Write(path));
         VideoWindowFixture f;
-        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        QSignalSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
+        HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         QList<int> sliderValues;
         // While it plays, up to its end: a player that stops reports its
         // position back at 0, on a loaded machine before its state changes.
@@ -163,7 +164,7 @@ private slots:
         VideoWindowFixture f;
         f.data.store.CreateDataFolder();
         CDataFolder* second = f.data.store.CreateDataFolder();
-        QSignalSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
+        HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         f.window->PlayRunVideo(path, second->m_Key);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
         QCOMPARE(started.at(0).at(0).toInt(), second->m_Key);

@@ -3,6 +3,7 @@
 // set-up, the series its choice names in each new run, the newest sample on the
 // meter, and the display buttons.
 
+#include "HubSpy.h"
 #include "ViewsArea.h"
 #include "loggers/LogicManagerFixture.h"
 
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -152,7 +152,7 @@ private slots:
         QList<double> angles;
         connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, this,
             [&] { angles << w.View()->analogMeter()->needleAngle(); });
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 15000));
         QTest::qWait(2 * CLogicManager::NewDataNoticeIntervalMs);
@@ -204,7 +204,7 @@ private slots:
 
         QList<int> keys;
         for (int run = 0; run < 2; ++run) {
-            QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+            HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
             f.hub.SignalUserStartedRun();
             QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 10000));
             QVERIFY(WaitUntil([&] { return f.logic->DataManager().GetNumDataFolders() == run + 1; }));

@@ -7,6 +7,7 @@
 //
 // Font-dependent: column widths and cell heights follow the font.
 
+#include "HubSpy.h"
 #include "TableFixture.h"
 
 #include "core/GlobalConstants.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -173,7 +173,7 @@ private slots:
         w->addColumnByKey(a->m_Key);
         w->addColumnByKey(b->m_Key);
         const QVector<double> before = a->m_YArray.GetRange(0) + b->m_YArray.GetRange(0);
-        QSignalSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
+        HubSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
 
         QCOMPARE(w->dataDelegate()->isCellEditable(column, row), editor);
         QCOMPARE(Edit(w, row, column, text), editor);

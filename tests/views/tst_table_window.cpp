@@ -4,6 +4,7 @@
 // simulated wireless logger through the real stack, and a table of ten
 // million samples that opens and scrolls to its end.
 
+#include "HubSpy.h"
 #include "TableFixture.h"
 #include "loggers/LogicManagerFixture.h"
 
@@ -15,7 +16,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
@@ -107,7 +107,7 @@ private slots:
         // One key that does not fit refuses the whole drag.
         QVERIFY(!Enters(w, QStringLiteral("Run 1,%1,%2").arg(function->m_Key).arg(track->m_Key)));
         // A drop text without "," adds nothing; a header's drag names no key.
-        QSignalSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
+        HubSpy unsaved(&f.hub, &CPradovalSignals::HasNewDataToSave);
         Drop(w, QString::number(function->m_Key));
         Drop(w, QStringLiteral("Voltage,Run 1"));
         QCOMPARE(Keys(w).size(), 2);
@@ -239,7 +239,7 @@ private slots:
         QList<int> rows;
         connect(&f.hub, &CPradovalSignals::LoggerNewDataArrived, this,
             [&] { rows << w->dataDelegate()->getMaxSizeDataColumn(); });
-        QSignalSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
+        HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QTRY_VERIFY_WITH_TIMEOUT(w->isRunning(), 10000);
         QVERIFY(!w->toolBar()->isEnabled());
