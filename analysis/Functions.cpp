@@ -1,5 +1,8 @@
 #include "analysis/Functions.h"
 
+#include "analysis/BloodPressureAnalysis.h"
+#include "analysis/PhotogateTiming.h"
+#include "analysis/SeriesPairing.h"
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
 #include "core/DataManager.h"

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "analysis/AnalysisMath.h"
-#include "analysis/BloodPressureAnalysis.h"
 #include "analysis/CurveFits.h"
 #include "analysis/CurveFitter.h"
 #include "analysis/DerivativeIntegral.h"
 #include "analysis/FunctionResults.h"
-#include "analysis/PhotogateTiming.h"
 #include "analysis/SeriesAverager.h"
-#include "analysis/SeriesPairing.h"
 #include "analysis/Statistics.h"
 #include "analysis/WorkingBuffers.h"
 #include "core/FunctionIds.h"

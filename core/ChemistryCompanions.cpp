@@ -104,8 +104,8 @@ double CChemistryCompanions::CalcEthanol(double raw, int sample, int sensorIndex
         return t;
     }
     const double t = (sensorIndex >= 0 && sensorIndex < ConversionChannels) ? m_EthanolTemperature[sensorIndex] : 25.0;
-    return ChemistryConversion::EthanolPercent(
-        raw, t, m_Setup.GetSensorCalibration(sensorIndex).factor, m_Setup.GetSensorCalibration(sensorIndex).offset);
+    const auto calibration = m_Setup.GetSensorCalibration(sensorIndex);
+    return ChemistryConversion::EthanolPercent(raw, t, calibration.factor, calibration.offset);
 }
 
 int CChemistryCompanions::FindArrayPosition(const int* table, int count, double value)

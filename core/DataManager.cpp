@@ -95,7 +95,7 @@ CDataFolder* CDataManager::NewFolder(int* key)
 int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int measurementIndex, int ownerKey)
 {
     auto* branch = new CDataBranch;
-    const CSensorParametersInfo* slot = isSpecialKind(kind) ? nullptr : CatalogueSlot(kind);
+    const CSensorParametersInfo* slot = isSpecialKind(kind) ? nullptr : m_Parts.catalogue.Slot(kind);
     if (slot && measurementIndex >= 0 && measurementIndex < slot->m_NumMeasurements
         && measurementIndex < SensorMeasurementCount) {
         const CSensorMeasuremntInfo& info = slot->m_Measurements[measurementIndex];
@@ -501,11 +501,6 @@ int CDataManager::LoadBranchFromFile(QDataStream* stream)
 }
 
 // Acquisition.
-
-const CSensorParametersInfo* CDataManager::CatalogueSlot(int slot) const
-{
-    return slot >= 0 && slot < SensorSlotCount ? &m_Parts.catalogue.m_Sensors[slot] : nullptr;
-}
 
 QString CDataManager::IonName(int listIndex) const
 {

@@ -189,7 +189,6 @@ public:
     CTimingValueCalc& m_Timing;
 
 private:
-    const CSensorParametersInfo* CatalogueSlot(int slot) const;
     // Name of the ion chosen for the ion-selective electrode at this set-up list position.
     QString IonName(int listIndex) const;
     static std::unique_ptr<QObject> MakeGuiContext();

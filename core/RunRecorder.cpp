@@ -65,11 +65,6 @@ TimingSetup TimingSetupOf(CSetupInfo* setup)
     return timing;
 }
 
-bool ValidSlot(int slot)
-{
-    return slot >= 0 && slot < SensorSlotCount;
-}
-
 } // namespace
 
 CRunRecorder::CRunRecorder(const CRunDataParts& parts, IRunSeriesStore& store, COnLineFunctionTable& functions,
@@ -96,13 +91,6 @@ CBloodPressureCalc::Hooks CRunRecorder::BloodPressureHooks()
             emit m_Parts.hub.bloodPressureCycleEnded(key);
     };
     return hooks;
-}
-
-const CSensorParametersInfo* CRunRecorder::CatalogueSlot(int slot) const
-{
-    if (!ValidSlot(slot))
-        return nullptr;
-    return &m_Parts.catalogue.m_Sensors[slot];
 }
 
 void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
@@ -160,7 +148,7 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
     if (mode == DataEntryDownload) {
         for (int i = 0; i < loggerCount; ++i) {
             // A slot the catalogue does not have gets no series; its values are not stored.
-            if (CatalogueSlot(loggerSlots[i]))
+            if (m_Parts.catalogue.Slot(loggerSlots[i]))
                 m_Targets.SetSeriesKey(i, 0, addSeries(loggerSlots[i], interval.seconds, i, 0));
         }
         m_Targets.Resolve([this](int key) { return m_Store.Series(key); });
@@ -195,7 +183,7 @@ void CRunRecorder::CreateDataEntries(ILogger* logger, unsigned char mode)
         CopySensors(&m_Parts.setup, active, activeCount, sensors);
         for (int p = 0; p < activeCount; ++p) {
             const int position = active[p];
-            const CSensorParametersInfo* info = sensors[p].present ? CatalogueSlot(sensors[p].slot) : nullptr;
+            const CSensorParametersInfo* info = sensors[p].present ? m_Parts.catalogue.Slot(sensors[p].slot) : nullptr;
             // Companion channels only feed another sensor's compensation.
             if (!info || info->m_Hidden || position >= AcquisitionInputs)
                 continue;
@@ -362,7 +350,7 @@ int CRunRecorder::ConvertAndStorePacket(
                 activeCount = sensors[i].activeCount;
                 active = sensors[i].active;
             }
-            const CSensorParametersInfo* info = CatalogueSlot(slot);
+            const CSensorParametersInfo* info = m_Parts.catalogue.Slot(slot);
             if (!info) {
                 run.inputPosition[i] += 1;
                 continue;
@@ -453,7 +441,7 @@ int CRunRecorder::ConvertAndStoreLastOnlineSamples(ILogger* logger, int count, u
     CopySensors(&m_Parts.setup, listIndex, count, sensors);
     LoggerRunState& run = *logger->m_pRunState;
     for (int k = 0; k < count; ++k) {
-        const CSensorParametersInfo* info = sensors[k].present ? CatalogueSlot(sensors[k].slot) : nullptr;
+        const CSensorParametersInfo* info = sensors[k].present ? m_Parts.catalogue.Slot(sensors[k].slot) : nullptr;
         if (sensors[k].slot != 25 || !info || info->m_NumMeasurements < 1)
             continue;
         for (int j = 0; j < AcquisitionMeasurements; ++j)
@@ -470,7 +458,7 @@ void CRunRecorder::VisitActiveEntries(ILogger* logger, const ActiveEntryVisitor&
     SensorCopy sensors[AcquisitionInputs];
     CopySensors(&m_Parts.setup, active, count, sensors);
     for (int i = 0; i < count; ++i) {
-        const CSensorParametersInfo* info = sensors[i].present ? CatalogueSlot(sensors[i].slot) : nullptr;
+        const CSensorParametersInfo* info = sensors[i].present ? m_Parts.catalogue.Slot(sensors[i].slot) : nullptr;
         if (!info)
             continue;
         for (int j = 0; j < std::min<int>(info->m_NumMeasurements, AcquisitionMeasurements); ++j)

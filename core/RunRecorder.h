@@ -65,7 +65,6 @@ public:
     CDataConversion m_DataConversion;
 
 private:
-    const CSensorParametersInfo* CatalogueSlot(int slot) const;
     CBloodPressureCalc::Hooks BloodPressureHooks();
     // Calls visit(list position, catalogue slot, catalogue entry, measurement) for
     // each active measurement of the logger's active sensors, in order, until it

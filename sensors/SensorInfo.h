@@ -134,6 +134,11 @@ public:
     static bool isIonAmplifier(int slot) { return slot == 130 || slot == 131; }
     // slot inside the catalogue, 0 (no sensor) otherwise.
     static int boundedSlot(int slot) { return slot >= 0 && slot < SensorSlotCount ? slot : 0; }
+    // The slot's entry, or null outside the catalogue.
+    const CSensorParametersInfo* Slot(int slot) const
+    {
+        return slot >= 0 && slot < SensorSlotCount ? &m_Sensors[slot] : nullptr;
+    }
 
     ISEIonInfo getISEInfo(int ionId) const;
     QString getISEName(int ionId) const;

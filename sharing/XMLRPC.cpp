@@ -580,8 +580,10 @@ void XMLRPC::ShowMessage(const QString& text)
 
 void XMLRPC::DownloadUserAvatar(QUrl url)
 {
-    m_Picture.Drop();
-    if (!m_Exited)
+    // A fetch replaces any download still under way.
+    if (m_Exited)
+        m_Picture.Drop();
+    else
         m_Picture.Fetch(url);
 }
 

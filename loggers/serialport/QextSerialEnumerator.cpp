@@ -106,8 +106,10 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::portsFromEnvironment(const QByt
 QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
 {
     QList<QextPortInfo> ports;
-    udev* context = udev_new();
-    if (!context) {
+    udev* context = machinePortsHidden() ? nullptr : udev_new();
+    if (machinePortsHidden()) {
+        // Only the stand-in's ports: a test run sees the same ports on any machine.
+    } else if (!context) {
         qCDebug(lcLoggers, "Unable to enumerate ports because udev is not initialized.");
     } else {
         qCDebug(lcLoggers, "Start udev serial enumeration");
@@ -177,7 +179,8 @@ void QextSerialEnumeratorPrivate::_q_deviceEvent()
         return;
     }
     const QextPortInfo info = portInfoFromDevice(device);
-    dispatchDeviceEvent(udev_device_get_action(device), info);
+    if (!machinePortsHidden())
+        dispatchDeviceEvent(udev_device_get_action(device), info);
     udev_device_unref(device);
 }
 

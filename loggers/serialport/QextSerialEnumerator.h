@@ -6,7 +6,9 @@
 // Stand-in for machines without logger hardware: every entry of the environment
 // variable VELMO_SERIAL_PORTS ("path=vvvv:pppp" with hexadecimal ids, entries
 // separated by ",", e.g. "/tmp/sondrel0=0483:5740") is listed after the udev
-// devices as a port with those ids.
+// devices as a port with those ids. With VELMO_SERIAL_PORTS_ONLY=1 those
+// entries are the only ports: the tests set it, so that no terminal of the
+// machine they run on (or a logger plugged into it) takes part.
 
 #include <QList>
 #include <QMetaType>

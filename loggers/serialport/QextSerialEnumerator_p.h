@@ -34,6 +34,13 @@ public:
     static QextPortInfo portInfoFromProperties(const char* devnode, const char* vendorId, const char* modelId);
     // The ports named by a VELMO_SERIAL_PORTS value; malformed entries are skipped with a warning.
     static QList<QextPortInfo> portsFromEnvironment(const QByteArray& value);
+    // VELMO_SERIAL_PORTS_ONLY set (and not "0"): the machine's own terminals are
+    // neither listed nor announced, only the VELMO_SERIAL_PORTS entries.
+    static bool machinePortsHidden()
+    {
+        const QByteArray only = qgetenv("VELMO_SERIAL_PORTS_ONLY");
+        return !only.isEmpty() && only != "0";
+    }
 
     QSocketNotifier* notifier = nullptr;
     int notifierFd = -1;

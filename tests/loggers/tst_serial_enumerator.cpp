@@ -16,7 +16,12 @@ class TestSerialEnumerator : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { qunsetenv("VELMO_SERIAL_PORTS"); }
+    // The tests run with the machine's terminals hidden; these look at them.
+    void init()
+    {
+        qunsetenv("VELMO_SERIAL_PORTS");
+        qunsetenv("VELMO_SERIAL_PORTS_ONLY");
+    }
     void cleanup() { init(); }
 
     void usbIdsAreReadFromTheUdevPropertiesAsHexadecimal_data();
@@ -28,6 +33,7 @@ private slots:
     void malformedEnvironmentEntriesAreIgnoredWithAWarning_data();
     void malformedEnvironmentEntriesAreIgnoredWithAWarning();
     void listingEndsWithTheEnvironmentPorts();
+    void hiddenMachinePortsLeaveOnlyTheEnvironmentPorts();
     void setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected();
     void removalRaisedOnAWorkerThreadReachesTheGuiThread();
     void destroyingAnEnumeratorEndsTheBluetoothSerialConnection();
@@ -173,6 +179,21 @@ void TestSerialEnumerator::listingEndsWithTheEnvironmentPorts()
     // The udev part lists terminals of this machine, none of them from the variable.
     for (int i = 0; i < ports.size() - 2; ++i)
         QVERIFY(!ports[i].portName.startsWith("/tmp/"));
+}
+
+void TestSerialEnumerator::hiddenMachinePortsLeaveOnlyTheEnvironmentPorts()
+{
+    qputenv("VELMO_SERIAL_PORTS", "/tmp/sondrel0=0483:5740");
+    qputenv("VELMO_SERIAL_PORTS_ONLY", "1");
+    const QList<QextPortInfo> ports = QextSerialEnumerator::getPorts();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports[0].portName, QString("/tmp/sondrel0"));
+    // "0" hides nothing.
+    qputenv("VELMO_SERIAL_PORTS_ONLY", "0");
+    const QList<QextPortInfo> all = QextSerialEnumerator::getPorts();
+    QCOMPARE(all.last().portName, QString("/tmp/sondrel0"));
+    for (int i = 0; i < all.size() - 1; ++i)
+        QVERIFY(!all[i].portName.startsWith("/tmp/"));
 }
 
 void TestSerialEnumerator::setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected()
