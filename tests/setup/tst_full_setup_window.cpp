@@ -1,6 +1,6 @@
 // The full set-up window's own controls: its state after it is built, the
 // sampling, rate and duration choices it makes for the controller, the X-axis
-// choices it offers, the manual X fields, closing it, and its mirrored parts
+// choices it offers, the manual X fields, its slots, closing it, and its mirrored parts
 // under a right-to-left language. Against the simulated wireless logger where
 // a logger is involved.
 
@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -319,6 +320,34 @@ private slots:
         f.controller().setSetupShown(true);
         f.controller().show();
         QVERIFY(w.isVisible());
+    }
+
+    void theSlotsAreTheWindowsDeclaredOnesInOrder()
+    {
+        // The window declares no signal; its slots, in declaration order.
+        const QStringList expected = {
+            "snapshotHasArrived()",
+            "updateXAxisCombo()",
+            "updateDurationLabel()",
+            "updateManualX(bool)",
+            "on_MinimalSetupButton_pressed()",
+            "highlightMeasurementInfo(int,int)",
+            "on_manualValuesCheckbox_clicked()",
+            "on_manualValuesCheckbox_stateChanged(int)",
+            "on_manualTitleEditted(QString)",
+            "on_manualUnitEditted(QString)",
+            "updateFullSetupWindow(int,int)",
+            "subSensorChanged(int,int)",
+            "onLoggerSetRangeFinished()",
+        };
+        const QMetaObject& mo = CFullSetupWindow::staticMetaObject;
+        QStringList declared;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            const QMetaMethod m = mo.method(i);
+            QCOMPARE(m.methodType(), QMetaMethod::Slot);
+            declared << QString::fromLatin1(m.methodSignature());
+        }
+        QCOMPARE(declared, expected);
     }
 
     void theBorderNeverShowsAResizeCursor()
