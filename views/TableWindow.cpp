@@ -198,7 +198,8 @@ void CTableWindow::InitToolBar()
 
 void CTableWindow::OnToolBarToggle()
 {
-    m_toolBar->Toggle();
+    if (m_toolBar)
+        m_toolBar->Toggle();
 }
 
 const QList<MultiAction*>& CTableWindow::toolBarActions() const
@@ -307,7 +308,8 @@ void CTableWindow::UpdateNewData()
 
 void CTableWindow::onVerticalSliderPressed()
 {
-    m_rows->StopFollowing();
+    if (m_rows)
+        m_rows->StopFollowing();
 }
 
 void CTableWindow::EndRunning()

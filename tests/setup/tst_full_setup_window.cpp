@@ -1,9 +1,10 @@
 // The full set-up window's own controls: its state after it is built, the
 // sampling, rate and duration choices it makes for the controller, the X-axis
-// choices it offers, the manual X fields, its slots, closing it, and its mirrored parts
-// under a right-to-left language. Against the simulated wireless logger where
-// a logger is involved.
+// choices it offers, the manual X fields, its slots, closing it, and its
+// mirrored parts under a right-to-left language. Against the simulated
+// wireless logger where a logger is involved.
 
+#include "DeclaredSlots.h"
 #include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
 #include "setup/FullSetupMeasurementsColumn.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -340,14 +340,7 @@ private slots:
             "subSensorChanged(int,int)",
             "onLoggerSetRangeFinished()",
         };
-        const QMetaObject& mo = CFullSetupWindow::staticMetaObject;
-        QStringList declared;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            const QMetaMethod m = mo.method(i);
-            QCOMPARE(m.methodType(), QMetaMethod::Slot);
-            declared << QString::fromLatin1(m.methodSignature());
-        }
-        QCOMPARE(declared, expected);
+        QCOMPARE(DeclaredSlots(CFullSetupWindow::staticMetaObject), expected);
     }
 
     void theBorderNeverShowsAResizeCursor()

@@ -5,6 +5,7 @@
 // simulated wireless logger through the real stack, and a table of ten
 // million samples that opens and scrolls to its end.
 
+#include "DeclaredSlots.h"
 #include "HubSpy.h"
 #include "TableFixture.h"
 #include "loggers/LogicManagerFixture.h"
@@ -16,7 +17,6 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -309,14 +309,7 @@ private slots:
             "OnVideoPlaybackSample(int)",
             "OnVideoPlaybackStop()",
         };
-        const QMetaObject& mo = CTableWindow::staticMetaObject;
-        QStringList declared;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            const QMetaMethod m = mo.method(i);
-            QCOMPARE(m.methodType(), QMetaMethod::Slot);
-            declared << QString::fromLatin1(m.methodSignature());
-        }
-        QCOMPARE(declared, expected);
+        QCOMPARE(DeclaredSlots(CTableWindow::staticMetaObject), expected);
     }
 
     void theToggleFoldsTheToolBarAndAHandOnTheScrollBarStopsFollowing()
