@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < SensorSlotCount;
-}
-
 QString TranslatedText(const QString& text)
 {
     return QCoreApplication::translate("QObject", text.toUtf8().constData());
@@ -27,15 +22,20 @@ CActiveSensorList::CActiveSensorList(CSetupInfo& setup, const CSensorInfo& catal
     , m_Settings(settings)
 { }
 
+bool CActiveSensorList::IsSlot(int slot)
+{
+    return slot >= 0 && slot < SensorSlotCount;
+}
+
 void CActiveSensorList::BuildNames()
 {
-    m_names.clear();
+    m_sensorNames.clear();
     for (int slot = 0; slot < SensorSlotCount; ++slot) {
         const CSensorParametersInfo& sensor = m_Catalogue.m_Sensors[slot];
         if (slot == 0)
-            m_names.append(TranslatedText(sensor.m_Name));
+            m_sensorNames.append(TranslatedText(sensor.m_Name));
         else
-            m_names.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
+            m_sensorNames.append(TranslatedText(sensor.m_Name) + QLatin1Char(' ')
                 + TranslatedText(sensor.m_Measurements[0].m_RangeText));
     }
 }

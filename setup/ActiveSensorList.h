@@ -21,10 +21,13 @@ class CActiveSensorList
 public:
     CActiveSensorList(CSetupInfo& setup, const CSensorInfo& catalogue, CSettings& settings);
 
+    // slot names an entry of the catalogue.
+    static bool IsSlot(int slot);
+
     // The choosers' names, translated: slot 0's name, then each sensor's name
     // and its first range.
     void BuildNames();
-    const QStringList& Names() const { return m_names; }
+    const QStringList& Names() const { return m_sensorNames; }
 
     // The list entry of a channel, or null when the list has none.
     CSesnorProperties* Entry(int channel) const;
@@ -47,5 +50,5 @@ private:
     CSetupInfo& m_Setup;
     const CSensorInfo& m_Catalogue;
     CSettings& m_Settings;
-    QStringList m_names;
+    QStringList m_sensorNames; // one per catalogue slot
 };

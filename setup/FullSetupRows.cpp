@@ -86,7 +86,7 @@ template <class Cell> Cell* CFullSetupRows::ShowMeasurementCell(int channel, int
     if (!cell)
         return nullptr;
     const bool present = CSensorInfo::boundedSlot(slot) != 0;
-    m_rows.Highlight(m_rows.RowOf(channel), column, present);
+    m_rows.Highlight(findTableRow(channel), column, present);
     cell->setDisabled(!present);
     if (!present)
         return nullptr;
@@ -155,7 +155,7 @@ void CFullSetupRows::BuildReportedChannels()
         const int slot = SlotOfChannel(channel);
         if (catalogue.m_Sensors[slot].m_Hidden)
             continue; // a combined sensor's companion: its sensor's row shows it
-        m_rows.Insert(channel);
+        insertSourceChannel(channel);
         const CSesnorProperties* entry = Setup().GetSelectedSensor(channel);
         setPortColumn(entry ? entry->m_Port : -1);
         PairPortWithRowAbove(m_rows.LastInserted());
@@ -172,9 +172,9 @@ void CFullSetupRows::BuildManualChannels()
     }
     // Every channel of manual detection gets its row, whichever the table lacks.
     for (int channel = 0; channel < ManualChannels; ++channel) {
-        if (m_rows.RowOf(channel) >= 0)
+        if (findTableRow(channel) >= 0)
             continue;
-        m_rows.Insert(channel);
+        insertSourceChannel(channel);
         setPortColumn(channel);
         BuildRowCells(channel, false);
     }
@@ -185,7 +185,7 @@ void CFullSetupRows::BuildManualChannels()
 void CFullSetupRows::setPortColumn(int port)
 {
     const int row = m_rows.LastInserted();
-    if (row < 0 || row >= m_rows.Count())
+    if (row < 0 || row >= getRowsCount())
         return;
     const int type = ConnectedLoggerType();
     auto* cell = new FullSetupPortColumn(type == int(LoggerTypeSondrel) ? port : row + 1);
@@ -215,7 +215,7 @@ void CFullSetupRows::PairPortWithRowAbove(int row)
 
 void CFullSetupRows::setNameColumn(int channel, bool automatic)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     // The list is the one of the sensor the logger reports (an adapter offers
@@ -248,7 +248,7 @@ void CFullSetupRows::setNameColumn(int channel, bool automatic)
 
 void CFullSetupRows::setRangeColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     const int slot = SlotOfChannel(channel);
@@ -261,7 +261,7 @@ void CFullSetupRows::setRangeColumn(int channel)
 
 void CFullSetupRows::setIconColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupIconColumn(channel);
@@ -304,7 +304,7 @@ void CFullSetupRows::FillMeasurements(FullSetupMeasurementsColumn* cell, int cha
 
 void CFullSetupRows::setMeasurementColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupMeasurementsColumn(channel);
@@ -345,7 +345,7 @@ bool CFullSetupRows::MeasurementCellsUsable(int channel, int slot) const
 
 void CFullSetupRows::setColorColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupColorSelection(channel, m_prompts);
@@ -362,7 +362,7 @@ void CFullSetupRows::setColorColumn(int channel)
 
 void CFullSetupRows::setPlotColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupPenStyleColumn(channel);
@@ -379,7 +379,7 @@ void CFullSetupRows::setPlotColumn(int channel)
 
 void CFullSetupRows::setScaleColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupSensorScaleColumn(channel);
@@ -417,7 +417,7 @@ void CFullSetupRows::setScaleColumn(int channel)
 
 void CFullSetupRows::setZeroColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupSetZeroColumn(channel, m_setupWindow);
@@ -442,7 +442,7 @@ bool CFullSetupRows::TriggerAllowed(int channel, int slot) const
 
 void CFullSetupRows::setTriggerColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     // The cell it replaces leaves the group before the new one joins it.
@@ -471,7 +471,7 @@ void CFullSetupRows::setTriggerColumn(int channel)
 
 void CFullSetupRows::setCalibrateColumn(int channel)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     if (row < 0)
         return;
     auto* cell = new FullSetupCalibrateColumn(channel, m_setupWindow, m_hub, m_prompts);
@@ -504,7 +504,7 @@ void CFullSetupRows::setCalibrateColumn(int channel)
 
 void CFullSetupRows::updateNameColumn(int channel, int slot, bool automatic)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSensorNameColumn>(channel, NameColumn);
     if (!cell)
         return;
@@ -567,7 +567,7 @@ void CFullSetupRows::updatePlotColumn(int channel, int slot, int measurement)
 
 void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSensorScaleColumn>(channel, ScaleColumn);
     if (!cell)
         return;
@@ -591,7 +591,7 @@ void CFullSetupRows::updateScaleColumn(int channel, int slot, int measurement)
 
 void CFullSetupRows::updateZeroColumn(int channel, int slot, int measurement)
 {
-    const int row = m_rows.RowOf(channel);
+    const int row = findTableRow(channel);
     auto* cell = CellOf<FullSetupSetZeroColumn>(channel, ReadingColumn);
     if (!cell)
         return;
@@ -695,7 +695,7 @@ void CFullSetupRows::UpdateMeasurementCheck(int channel, int measurement, bool c
 void CFullSetupRows::ShowSnapshot()
 {
     const QList<int> raws = Setup().GetLoggerStatus().m_SnapshotValues;
-    for (int row = 0; row < m_rows.Count(); ++row) {
+    for (int row = 0; row < getRowsCount(); ++row) {
         const int channel = m_rows.ChannelOf(row);
         auto* reading = qobject_cast<FullSetupSetZeroColumn*>(m_table.cellWidget(row, ReadingColumn));
         // A row without a reading cell or without a raw value is passed over; the

@@ -65,7 +65,12 @@ public:
     CFullSetupRows& operator=(const CFullSetupRows&) = delete;
 
     // --- Rows
+    // A row for the channel, in channel order; the row being built from now on.
+    void insertSourceChannel(int channel) { m_rows.Insert(channel); }
     void removeAllRows();
+    int getRowsCount() const { return m_rows.Count(); }
+    // The row that serves the channel, -1 when none does.
+    int findTableRow(int channel) const { return m_rows.RowOf(channel); }
     // The rows with their channels and cells.
     const CSetupTableRows& Table() const { return m_rows; }
     // The catalogue slot the logger's last status reports on the channel, 0 beyond it.

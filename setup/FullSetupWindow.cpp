@@ -273,6 +273,11 @@ void CFullSetupWindow::setDurationText(const QString& text)
     m_ui->DurationLabel->setText(text);
 }
 
+void CFullSetupWindow::updateDurationLabel()
+{
+    m_setupWindow.updateDurationLabel();
+}
+
 void CFullSetupWindow::updateXAxisCombo()
 {
     QComboBox* combo = m_ui->XAxisTypeCombo;
@@ -361,7 +366,7 @@ void CFullSetupWindow::autoDetect()
     emit WindowsManager().Hub().sensorListHasChanged();
     const double type = Logic().GetConnectedLoggerType();
     m_setupWindow.createRateList(type);
-    m_setupWindow.Rates().BuildDurations(type);
+    m_setupWindow.createDurationList(type);
     initRateAndDuration();
     updateXAxisCombo();
 }

@@ -81,6 +81,8 @@ public:
 public slots:
     void snapshotHasArrived();
     void updateXAxisCombo();
+    // The experiment length under the rate and duration choosers, in both windows.
+    void updateDurationLabel();
     void updateManualX(bool manualSampling);
     void on_MinimalSetupButton_pressed();
     void highlightMeasurementInfo(int channel, int measurement);

@@ -13,47 +13,47 @@
 
 CSetupAreaWindows::CSetupAreaWindows(CSetupWindow& controller, const CSetupWindowsParts& parts)
     : m_controller(controller)
-    , m_full(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
+    , m_fullWindow(new CFullSetupWindow(controller, parts.manager, parts.prompts, Qt::SubWindow))
 {
-    m_minimal = new CMinimalSetupWindow(controller, *m_full, parts.manager, Qt::SubWindow);
+    m_minimalWindow = new CMinimalSetupWindow(controller, *m_fullWindow, parts.manager, Qt::SubWindow);
     if (auto* area = qobject_cast<QMdiArea*>(parts.manager.AreaWidget())) {
-        area->addSubWindow(m_full, Qt::WindowFlags());
-        area->addSubWindow(m_minimal, Qt::WindowFlags());
+        area->addSubWindow(m_fullWindow, Qt::WindowFlags());
+        area->addSubWindow(m_minimalWindow, Qt::WindowFlags());
     }
-    m_full->hide();
-    m_minimal->hide();
+    m_fullWindow->hide();
+    m_minimalWindow->hide();
 }
 
 CSetupAreaWindows::~CSetupAreaWindows()
 {
     // The windows refer to the controller, which is going now; the minimal
     // window also to the full one.
-    delete m_minimal.data();
-    delete m_full.data();
+    delete m_minimalWindow.data();
+    delete m_fullWindow.data();
 }
 
 CFullSetupWindow* CSetupAreaWindows::FullWindow() const
 {
-    return m_full;
+    return m_fullWindow;
 }
 
 CMinimalSetupWindow* CSetupAreaWindows::MinimalSetupWindow() const
 {
-    return m_minimal;
+    return m_minimalWindow;
 }
 
 void CSetupAreaWindows::InitWindows()
 {
-    m_full->initWindow();
-    m_minimal->initWindow();
+    m_fullWindow->initWindow();
+    m_minimalWindow->initWindow();
     // The summary shows the rate the full window offers, and its experiment
     // length. Sampling by hand has no rate: the rate list keeps its last
     // choice for the return to automatic sampling, and the summary says
     // "Manual" as the sampling type does.
-    auto* rates = m_full->findChild<QComboBox*>(QStringLiteral("RateComboBox"));
-    auto* sampling = m_full->findChild<QComboBox*>(QStringLiteral("SamplingTypeCombo"));
+    auto* rates = m_fullWindow->findChild<QComboBox*>(QStringLiteral("RateComboBox"));
+    auto* sampling = m_fullWindow->findChild<QComboBox*>(QStringLiteral("SamplingTypeCombo"));
     if (rates) {
-        QLabel* label = m_minimal->rateLabel();
+        QLabel* label = m_minimalWindow->rateLabel();
         auto show = [rates, sampling, label] {
             // No rates on offer: no logger, nothing to say yet.
             const bool manual = rates->count() > 0 && sampling && sampling->currentIndex() == 0;
@@ -64,20 +64,20 @@ void CSetupAreaWindows::InitWindows()
             QObject::connect(sampling, &QComboBox::currentTextChanged, label, show);
         show();
     }
-    if (auto* duration = m_full->findChild<QLabel*>(QStringLiteral("DurationLabel")))
-        m_minimal->durationLabel()->setText(duration->text());
+    if (auto* duration = m_fullWindow->findChild<QLabel*>(QStringLiteral("DurationLabel")))
+        m_minimalWindow->durationLabel()->setText(duration->text());
 }
 
 void CSetupAreaWindows::Display(int type)
 {
-    CPradovalWindow* shown = m_minimal;
+    CPradovalWindow* shown = m_minimalWindow;
     if (type == CSetupWindow::FullWindow) {
-        m_minimal->hide();
-        m_full->show();
-        shown = m_full;
+        m_minimalWindow->hide();
+        m_fullWindow->show();
+        shown = m_fullWindow;
     } else {
-        m_full->hide();
-        m_minimal->show();
+        m_fullWindow->hide();
+        m_minimalWindow->show();
     }
     if (shown->windowState() & Qt::WindowMinimized)
         shown->setWindowState((shown->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -85,23 +85,23 @@ void CSetupAreaWindows::Display(int type)
 
 void CSetupAreaWindows::HideAll()
 {
-    m_full->hide();
-    m_minimal->hide();
+    m_fullWindow->hide();
+    m_minimalWindow->hide();
 }
 
 bool CSetupAreaWindows::FullHidden() const
 {
-    return m_full->isHidden();
+    return m_fullWindow->isHidden();
 }
 
 bool CSetupAreaWindows::MinimalHidden() const
 {
-    return m_minimal->isHidden();
+    return m_minimalWindow->isHidden();
 }
 
 QWidget* CSetupAreaWindows::MinimalWindow() const
 {
-    return m_minimal;
+    return m_minimalWindow;
 }
 
 void CSetupAreaWindows::SetControlEnabled(SetupControl control, bool enabled)
@@ -130,100 +130,100 @@ void CSetupAreaWindows::SetControlEnabled(SetupControl control, bool enabled)
         name = "manualValuesCheckbox";
         break;
     }
-    if (QWidget* widget = m_full->findChild<QWidget*>(QLatin1String(name)))
+    if (QWidget* widget = m_fullWindow->findChild<QWidget*>(QLatin1String(name)))
         widget->setEnabled(enabled);
 }
 
 void CSetupAreaWindows::RemoveAllRows()
 {
-    m_full->removeAllRows();
-    m_minimal->removeAllRows();
+    m_fullWindow->removeAllRows();
+    m_minimalWindow->removeAllRows();
 }
 
 void CSetupAreaWindows::AutoDetect()
 {
-    m_full->autoDetect();
+    m_fullWindow->autoDetect();
 }
 
 void CSetupAreaWindows::ManualDetect()
 {
-    m_full->manualDetect();
+    m_fullWindow->manualDetect();
 }
 
 void CSetupAreaWindows::InitDetectionType()
 {
-    m_full->initDetectionType();
+    m_fullWindow->initDetectionType();
 }
 
 void CSetupAreaWindows::UpdateMinimalSetupWindow()
 {
-    m_minimal->updateMinimalSetupWindow();
+    m_minimalWindow->updateMinimalSetupWindow();
 }
 
 void CSetupAreaWindows::UpdateFullSetupWindow(int slot, int channel)
 {
-    m_full->updateFullSetupWindow(slot, channel);
+    m_fullWindow->updateFullSetupWindow(slot, channel);
 }
 
 void CSetupAreaWindows::RebuildChannelCells(int channel)
 {
-    m_full->setMeasurementColumn(channel);
-    m_full->setRangeColumn(channel);
-    m_full->setColorColumn(channel);
-    m_full->setScaleColumn(channel);
-    m_full->setPlotColumn(channel);
-    m_full->setCalibrateColumn(channel);
+    m_fullWindow->setMeasurementColumn(channel);
+    m_fullWindow->setRangeColumn(channel);
+    m_fullWindow->setColorColumn(channel);
+    m_fullWindow->setScaleColumn(channel);
+    m_fullWindow->setPlotColumn(channel);
+    m_fullWindow->setCalibrateColumn(channel);
 }
 
 void CSetupAreaWindows::RebuildCalibrateCell(int channel)
 {
-    m_full->setCalibrateColumn(channel);
+    m_fullWindow->setCalibrateColumn(channel);
 }
 
 void CSetupAreaWindows::SetTriggerCellEnabled(int channel, bool enabled)
 {
-    m_full->setTriggerCellEnabled(channel, enabled);
+    m_fullWindow->setTriggerCellEnabled(channel, enabled);
 }
 
 QColor CSetupAreaWindows::ColorAtChannel(int channel) const
 {
-    if (!m_full->cellAt(channel, CFullSetupWindow::ColorColumn))
+    if (!m_fullWindow->cellAt(channel, CFullSetupWindow::ColorColumn))
         return QColor();
-    return m_full->getColorAtSourceChannel(channel);
+    return m_fullWindow->getColorAtSourceChannel(channel);
 }
 
 int CSetupAreaWindows::PlotStyleAtChannel(int channel) const
 {
-    return m_full->getPlotTypeAtSourceChannel(channel);
+    return m_fullWindow->getPlotTypeAtSourceChannel(channel);
 }
 
 void CSetupAreaWindows::SnapshotHasArrived()
 {
-    m_full->snapshotHasArrived();
+    m_fullWindow->snapshotHasArrived();
 }
 
 void CSetupAreaWindows::InitRateAndDuration()
 {
-    m_full->initRateAndDuration();
+    m_fullWindow->initRateAndDuration();
 }
 
 int CSetupAreaWindows::CurrentRate() const
 {
-    return m_full->getCurrentRate();
+    return m_fullWindow->getCurrentRate();
 }
 
 void CSetupAreaWindows::UpdateXAxisCombo()
 {
-    m_full->updateXAxisCombo();
+    m_fullWindow->updateXAxisCombo();
 }
 
 void CSetupAreaWindows::UpdateManualX(bool manualSampling)
 {
-    m_full->updateManualX(manualSampling);
+    m_fullWindow->updateManualX(manualSampling);
 }
 
 void CSetupAreaWindows::SetDurationText(const QString& text)
 {
-    m_full->setDurationText(text);
-    m_minimal->durationLabel()->setText(text);
+    m_fullWindow->setDurationText(text);
+    m_minimalWindow->durationLabel()->setText(text);
 }

@@ -61,6 +61,6 @@ public:
 
 private:
     CSetupWindow& m_controller;
-    QPointer<CFullSetupWindow> m_full;
-    QPointer<CMinimalSetupWindow> m_minimal;
+    QPointer<CFullSetupWindow> m_fullWindow;
+    QPointer<CMinimalSetupWindow> m_minimalWindow;
 };

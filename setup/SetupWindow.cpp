@@ -29,12 +29,12 @@ bool IsSensorLink(double type)
 
 CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory& windows, QObject* parent)
     : QObject(parent)
-    , m_setup(parts.setup)
+    , m_setupInfo(&parts.setup)
     , m_logic(parts.logic)
     , m_hub(parts.hub)
     , m_host(parts.host)
     , m_sensors(parts.setup, parts.logic.SensorInfo(), parts.logic.Settings())
-    , m_requests([this](int kind) {
+    , m_requests([this](RequestType kind) {
         switch (kind) {
         case StatusRequest:
             emit statusRequest(1);
@@ -64,7 +64,7 @@ void CSetupWindow::initWindow()
     if (m_initialised)
         return;
     m_initialised = true;
-    m_sensors.BuildNames();
+    createSensorList();
     m_windows->InitWindows();
 
     connect(this, &CSetupWindow::setupChanged, &m_logic, &CLogicManager::UserSetupModified);
@@ -129,7 +129,7 @@ void CSetupWindow::setRangeFinished()
 void CSetupWindow::snapshotArrived()
 {
     // The controller frees its own queue; the windows only show the readings.
-    m_requests.Approve();
+    ApproveSendingRequest();
     m_windows->SnapshotHasArrived();
 }
 
@@ -137,11 +137,11 @@ void CSetupWindow::setupTimout()
 {
     bool autoDetect = true;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        autoDetect = m_setup.m_AutoDetect;
+        CSetupInfo::Locker lock(m_setupInfo);
+        autoDetect = m_setupInfo->m_AutoDetect;
     }
     if (autoDetect && !m_setupDisabled && m_loggerDetected)
-        m_requests.Send(StatusRequest);
+        SendQueuedRequest(StatusRequest);
 }
 
 // ---------------------------------------------------------------- connection and runs
@@ -155,7 +155,7 @@ void CSetupWindow::loggerConnected(bool connected)
     if (connected) {
         const double type = m_logic.GetConnectedLoggerType();
         createRateList(type);
-        m_rates.BuildDurations(type);
+        createDurationList(type);
         stopTimers(false);
         enableSetup();
         m_windows->InitDetectionType();
@@ -170,7 +170,7 @@ void CSetupWindow::ResetSetup()
 {
     m_awaitingFirstStatus = false;
     m_manualReport.Forget();
-    m_setup.Reset();
+    m_setupInfo->Reset();
     m_requests.Clear();
     m_windows->RemoveAllRows();
 }
@@ -196,15 +196,15 @@ void CSetupWindow::enableSetup()
         if (logger->GetType() == LoggerTypeSondrel) {
             // The wireless logger always identifies its sensors after a run.
             m_windows->SetControlEnabled(SetupControl::DetectionMode, false);
-            CSetupInfo::Locker lock(&m_setup);
-            m_setup.m_AutoDetect = true;
+            CSetupInfo::Locker lock(m_setupInfo);
+            m_setupInfo->m_AutoDetect = true;
         } else {
             m_windows->SetControlEnabled(SetupControl::DetectionMode, true);
         }
         m_setupDisabled = false;
     } else {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.m_TriggerType = 0;
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->m_TriggerType = 0;
     }
     for (SetupControl control :
         {SetupControl::XAxisType, SetupControl::SensorsTable, SetupControl::SamplingType, SetupControl::Duration})
@@ -220,7 +220,7 @@ void CSetupWindow::updateSetupWindow(int command)
         return;
     // One copy of the whole report: the logger's threads may replace it while
     // this runs, and every step must see the same channels.
-    CCurrentLoggerStatus status = m_setup.GetLoggerStatus();
+    CCurrentLoggerStatus status = m_setupInfo->GetLoggerStatus();
     if (status.m_Channels.size() > MaxChannels)
         status.m_Channels = status.m_Channels.mid(0, MaxChannels);
     for (CLoggerChannel& channel : status.m_Channels) {
@@ -228,23 +228,23 @@ void CSetupWindow::updateSetupWindow(int command)
             channel.sensor = 0; // not a catalogue slot: no identified sensor
     }
 
-    m_requests.Approve();
+    ApproveSendingRequest();
     if (!IsSensorLink(logger->GetType()) && m_windowType == FullWindow && m_setupShown && m_loggerDetected)
-        m_requests.Send(SnapshotRequest);
+        SendQueuedRequest(SnapshotRequest);
 
     bool autoDetect = true;
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         if (m_awaitingFirstStatus)
-            m_setup.m_AutoDetect = status.m_AutoDetectMode;
-        autoDetect = m_setup.m_AutoDetect;
+            m_setupInfo->m_AutoDetect = status.m_AutoDetectMode;
+        autoDetect = m_setupInfo->m_AutoDetect;
     }
     m_awaitingFirstStatus = false;
 
     if (!autoDetect) {
         // A reply that reports what the list was built from changes nothing: the
         // rows stay as they are, and so do the user's choices in them.
-        if (m_manualReport.Follows(status.m_Channels, m_setup.m_SelectedSensorList.size(), ManualChannels))
+        if (m_manualReport.Follows(status.m_Channels, m_setupInfo->m_SelectedSensorList.size(), ManualChannels))
             return;
         RebuildManualList(status.m_Channels);
         m_windows->AutoDetect();
@@ -264,11 +264,11 @@ void CSetupWindow::RebuildManualList(const QList<CLoggerChannel>& channels)
     // list, or the user switched while a request was in flight): the list is
     // built anew, so each entry stays at its channel's position.
     {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.ClearSelectedSensors();
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->ClearSelectedSensors();
     }
     for (int channel = 0; channel < ManualChannels; ++channel)
-        m_sensors.Add(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
+        addSensor2ActiveSensorList(channel < channels.size() ? channels[channel].sensor : 0, channel, -1);
     m_manualReport.Remember(channels);
 }
 
@@ -280,9 +280,9 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     QVector<int> listedSlots;
     QVector<bool> listedWritable;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        listed = m_setup.m_SelectedSensorList.size();
-        for (const CSesnorProperties* entry : m_setup.m_SelectedSensorList) {
+        CSetupInfo::Locker lock(m_setupInfo);
+        listed = m_setupInfo->m_SelectedSensorList.size();
+        for (const CSesnorProperties* entry : m_setupInfo->m_SelectedSensorList) {
             listedSlots.append(entry ? entry->m_SensorSlot : 0);
             listedWritable.append(entry && entry->m_IsAdapter);
         }
@@ -299,23 +299,23 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
     // Rebuild from the report.
     QVector<int> handMade(listed, 0);
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         for (int channel = 0; channel < listed && channel < CSetupInfo::AdapterPositions; ++channel)
-            handMade[channel] = m_setup.m_AdaptersSelectionList[channel];
+            handMade[channel] = m_setupInfo->m_AdaptersSelectionList[channel];
         if (listed != reported)
-            std::fill(std::begin(m_setup.m_IseSubSensor), std::end(m_setup.m_IseSubSensor), 0);
-        m_setup.ClearSelectedSensors();
+            std::fill(std::begin(m_setupInfo->m_IseSubSensor), std::end(m_setupInfo->m_IseSubSensor), 0);
+        m_setupInfo->ClearSelectedSensors();
     }
     MyOutputDebugString("m_SelectedSensorList cleared", TraceGui);
     for (int channel = 0; channel < reported; ++channel)
-        m_sensors.Add(channels[channel].sensor, channel, channels[channel].port);
+        addSensor2ActiveSensorList(channels[channel].sensor, channel, channels[channel].port);
     m_logic.OnLineFunctions().SetCount(0);
     m_windows->AutoDetect();
     m_windows->UpdateMinimalSetupWindow();
 
     if (allMatched) {
         // The list only grew: the channels that were there report what they had.
-        m_setup.clearAdaptersSelectionList();
+        m_setupInfo->clearAdaptersSelectionList();
         return;
     }
     for (int channel = 0; channel < listed && channel < reported; ++channel) {
@@ -328,15 +328,15 @@ void CSetupWindow::ReconcileAutomatic(const CCurrentLoggerStatus& status)
 
 void CSetupWindow::createRateList(double loggerType)
 {
-    m_rates.BuildRates(m_setup, m_logic.SensorInfo(), loggerType);
+    m_rates.BuildRates(*m_setupInfo, m_logic.SensorInfo(), loggerType);
 }
 
 void CSetupWindow::rateChanged(int comboIndex)
 {
     // An index the list does not hold leaves the rate as it is.
     if (comboIndex >= 0 && comboIndex < m_rates.RateCodes().size()) {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.m_RateCode = m_rates.RateCodes()[comboIndex];
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->m_RateCode = m_rates.RateCodes()[comboIndex];
     }
     updateDurationLabel();
 }
@@ -344,8 +344,8 @@ void CSetupWindow::rateChanged(int comboIndex)
 void CSetupWindow::durationChanged(int comboIndex)
 {
     {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.m_NumberOfSamples
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->m_NumberOfSamples
             = comboIndex >= 0 && comboIndex < m_rates.Durations().size() ? m_rates.Durations()[comboIndex] : 0;
     }
     updateDurationLabel();
@@ -360,8 +360,8 @@ void CSetupWindow::samplingTypeChanged(int comboIndex)
         if (rate < 0)
             return; // no rate on offer: the stored one stays
         {
-            CSetupInfo::Locker lock(&m_setup);
-            m_setup.m_RateCode = rate;
+            CSetupInfo::Locker lock(m_setupInfo);
+            m_setupInfo->m_RateCode = rate;
         }
         m_windows->SetControlEnabled(SetupControl::Rate, true);
     } else {
@@ -369,8 +369,8 @@ void CSetupWindow::samplingTypeChanged(int comboIndex)
         if (m_logic.CurrentRunMode() != 1)
             m_host.ShowManualSampleButton(true);
         {
-            CSetupInfo::Locker lock(&m_setup);
-            m_setup.m_RateCode = UiRateManual;
+            CSetupInfo::Locker lock(m_setupInfo);
+            m_setupInfo->m_RateCode = UiRateManual;
         }
         m_windows->SetControlEnabled(SetupControl::Rate, false);
     }
@@ -385,9 +385,9 @@ void CSetupWindow::updateDurationLabel()
     int samples = 0;
     int rate = 0;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        samples = m_setup.m_NumberOfSamples;
-        rate = m_setup.m_RateCode;
+        CSetupInfo::Locker lock(m_setupInfo);
+        samples = m_setupInfo->m_NumberOfSamples;
+        rate = m_setupInfo->m_RateCode;
     }
     if (samples < 0)
         return;
@@ -397,7 +397,7 @@ void CSetupWindow::updateDurationLabel()
         return;
     }
     const ExperimentInterval interval = m_logic.GetExperimentInterval(static_cast<short>(rate),
-        static_cast<short>(m_setup.GetActiveSensorsCount()), static_cast<short>(int(logger->GetType())));
+        static_cast<short>(m_setupInfo->GetActiveSensorsCount()), static_cast<short>(int(logger->GetType())));
     const float seconds = float(samples * interval.seconds);
     m_windows->SetDurationText(ExperimentLengthText(seconds));
 }

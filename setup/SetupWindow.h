@@ -73,7 +73,7 @@ public:
     // --- Set-up controller
     // Wiring and the sensor names; the first call only (the catalogue is loaded by then).
     void initWindow();
-    CSetupInfo* getSetupInfo() const { return &m_setup; }
+    CSetupInfo* getSetupInfo() const { return m_setupInfo; }
     // The logger layer: the windows read the catalogue and convert live readings with it.
     CLogicManager& LogicManager() const { return m_logic; }
     ISetupWindows& Windows() const { return *m_windows; }
@@ -90,8 +90,11 @@ public:
     void StopTriggerDelay() { m_triggerDelayTimer.stop(); }
     void loggerConnected(bool connected);
     void ResetSetup();
-    // The requests to the logger, one in flight at a time (RequestType's kinds).
-    CSetupRequestQueue& Requests() { return m_requests; }
+    // The requests to the logger, one in flight at a time.
+    void SendQueuedRequest(RequestType request) { m_requests.Send(request); }
+    // The reply to the request in flight has come: the next request may go.
+    void ApproveSendingRequest() { m_requests.Approve(); }
+    CSetupRequestQueue<RequestType>& Requests() { return m_requests; }
     bool setupShown() const { return m_setupShown; }
     void setSetupShown(bool shown) { m_setupShown = shown; }
     SetupWindowType windowType() const { return m_windowType; }
@@ -99,6 +102,9 @@ public:
     // --- Active sensor list
     CActiveSensorList& Sensors() { return m_sensors; }
     const CActiveSensorList& Sensors() const { return m_sensors; }
+    // The names the sensor choosers offer, one per catalogue slot.
+    void createSensorList() { m_sensors.BuildNames(); }
+    void addSensor2ActiveSensorList(int slot, int channel, int port) { m_sensors.Add(slot, channel, port); }
     void updateSensorInActiveSensorList(int slot, int channel);
     bool GetSettingsMeasurmentActive(int channel, int measurement) const;
     // The X-axis choices in the order of the full window's X-axis chooser; the
@@ -107,6 +113,7 @@ public:
 
     // --- Rates and durations
     void createRateList(double loggerType);
+    void createDurationList(double loggerType) { m_rates.BuildDurations(loggerType); }
     bool RatesListEmpty() const { return m_rates.RateCodes().isEmpty(); }
     CSetupRateChoices& Rates() { return m_rates; }
     const CSetupRateChoices& Rates() const { return m_rates; }
@@ -158,7 +165,7 @@ private:
     void StoreMeasurementSettings(int slot, int channel, const QList<bool>& active);
     void RefreshAfterMeasurementChange();
 
-    CSetupInfo& m_setup;
+    CSetupInfo* const m_setupInfo; // the composition root's
     CLogicManager& m_logic;
     CPradovalSignals& m_hub;
     ISetupHost& m_host;
@@ -174,7 +181,7 @@ private:
     // every change through loggerConnected.
     bool m_loggerDetected = false;
     QTimer m_triggerDelayTimer;
-    CSetupRequestQueue m_requests;
+    CSetupRequestQueue<RequestType> m_requests;
     QTimer m_pollTimer;
     SetupWindowType m_windowType = MinimalWindow;
     bool m_initialised = false;

@@ -18,17 +18,10 @@ bool IsIonAmplifier(int slot)
     return slot == 130 || slot == 131;
 }
 
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < SensorSlotCount;
-}
-
 } // namespace
 
 void CSetupWindow::updateSensorInActiveSensorList(int slot, int channel)
 {
-    if (!m_sensors.Entry(channel) || !IsSlot(slot))
-        return;
     // The channel keeps the colour and the pen style its cells show.
     m_sensors.Replace(slot, channel, m_windows->ColorAtChannel(channel), m_windows->PlotStyleAtChannel(channel));
 }
@@ -40,7 +33,7 @@ void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
     const CSesnorProperties* entry = m_sensors.Entry(SourceChannel);
     // Ion ids (5000 and above) and anything else that is no catalogue slot
     // change nothing here.
-    if (!entry || !IsSlot(SensorID))
+    if (!entry || !CActiveSensorList::IsSlot(SensorID))
         return;
 
     updateSensorInActiveSensorList(SensorID, SourceChannel);
@@ -55,13 +48,13 @@ void CSetupWindow::sensorChanged(int SensorID, int SourceChannel)
         return;
     // The id goes to the port the logger reported for the channel; a channel
     // it does not report has no port to write to.
-    const QList<CLoggerChannel> channels = m_setup.GetLoggerStatus().m_Channels;
+    const QList<CLoggerChannel> channels = m_setupInfo->GetLoggerStatus().m_Channels;
     if (SourceChannel >= channels.size())
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.m_WriteIdSlot = static_cast<short>(SensorID);
-        m_setup.m_WriteIdPort = static_cast<unsigned char>(channels[SourceChannel].port & 0xFF);
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->m_WriteIdSlot = static_cast<short>(SensorID);
+        m_setupInfo->m_WriteIdPort = static_cast<unsigned char>(channels[SourceChannel].port & 0xFF);
     }
     m_hub.SignalUserWriteSensorId();
 }
@@ -72,15 +65,15 @@ void CSetupWindow::subSensorChanged(int selection, int sourceChannel)
     if (!entry || !IsIonAmplifier(entry->m_SensorSlot) || sourceChannel >= CSetupInfo::IsePositions)
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        if (m_setup.m_IseSubSensor[sourceChannel] == selection)
+        CSetupInfo::Locker lock(m_setupInfo);
+        if (m_setupInfo->m_IseSubSensor[sourceChannel] == selection)
             return;
-        m_setup.m_IseSubSensor[sourceChannel] = selection;
+        m_setupInfo->m_IseSubSensor[sourceChannel] = selection;
         // Two ions need the amplifier's second range.
-        m_setup.m_RangeSensorIndex = static_cast<unsigned char>(sourceChannel);
-        m_setup.m_RangeValue = (selection == 5002 || selection == 5005) ? 1 : 0;
+        m_setupInfo->m_RangeSensorIndex = static_cast<unsigned char>(sourceChannel);
+        m_setupInfo->m_RangeValue = (selection == 5002 || selection == 5005) ? 1 : 0;
     }
-    m_requests.Send(SetRangeRequest);
+    SendQueuedRequest(SetRangeRequest);
     m_windows->UpdateMinimalSetupWindow();
     m_windows->RebuildChannelCells(sourceChannel);
     emit m_hub.sensorListHasChanged();
@@ -91,11 +84,11 @@ void CSetupWindow::rangeChanged(int RangeIndex, int SourceChannel)
     if (!m_sensors.Entry(SourceChannel))
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
-        m_setup.m_RangeValue = static_cast<unsigned char>(RangeIndex);
-        m_setup.m_RangeSensorIndex = static_cast<unsigned char>(SourceChannel);
+        CSetupInfo::Locker lock(m_setupInfo);
+        m_setupInfo->m_RangeValue = static_cast<unsigned char>(RangeIndex);
+        m_setupInfo->m_RangeSensorIndex = static_cast<unsigned char>(SourceChannel);
     }
-    m_requests.Send(SetRangeRequest);
+    SendQueuedRequest(SetRangeRequest);
     emit updateXAxis();
 }
 
@@ -131,7 +124,7 @@ void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
     int slot = 0;
     int channel = tableIndex;
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         for (int i = 0; i < measurements.size() && i < entry->GetNumMeasurements(); ++i) {
             entry->GetMeasurement(i)->active = measurements[i];
             stored.append(measurements[i]);
@@ -140,9 +133,9 @@ void CSetupWindow::measurementChanged(QList<bool> measurements, int tableIndex)
         slot = entry->m_SensorSlot;
         channel = entry->m_Channel;
         // A trigger on a channel that records nothing could never fire in the run.
-        if (!anyActive && m_setup.m_TriggerSensor == channel) {
-            m_setup.m_TriggerSensor = -1;
-            m_setup.m_TriggerType = 0;
+        if (!anyActive && m_setupInfo->m_TriggerSensor == channel) {
+            m_setupInfo->m_TriggerSensor = -1;
+            m_setupInfo->m_TriggerType = 0;
         }
     }
     // One save for the whole choice, however many measurements it switched.
@@ -158,7 +151,7 @@ void CSetupWindow::RefreshAfterMeasurementChange()
 {
     emit m_hub.sensorListHasChanged();
     createRateList(m_logic.GetConnectedLoggerType());
-    m_host.SetRunButtonEnabled(m_setup.GetActiveMeasurementCount() > 0);
+    m_host.SetRunButtonEnabled(m_setupInfo->GetActiveMeasurementCount() > 0);
     m_windows->InitRateAndDuration();
     m_logic.OnLineFunctions().SetCount(0);
     emit updateXAxis();
@@ -175,7 +168,7 @@ void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementInd
     if (!m)
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         m->color = color;
     }
     m_windows->UpdateMinimalSetupWindow();
@@ -184,7 +177,7 @@ void CSetupWindow::colorChanged(QColor color, int tableIndex, int measurementInd
 void CSetupWindow::plotStyleChanged(int plotStyle, int tableIndex, int measurementIndex)
 {
     if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         m->plotStyle = plotStyle;
     }
 }
@@ -192,7 +185,7 @@ void CSetupWindow::plotStyleChanged(int plotStyle, int tableIndex, int measureme
 void CSetupWindow::scaleChanged(double min, double max, int tableIndex, int measurementIndex)
 {
     if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         m->scaleMin = min;
         m->scaleMax = max;
     }
@@ -201,7 +194,7 @@ void CSetupWindow::scaleChanged(double min, double max, int tableIndex, int meas
 void CSetupWindow::scaleTypeChanged(int type, int tableIndex, int measurementIndex)
 {
     if (CMeasurementSetup* m = m_sensors.MeasurementAt(tableIndex, measurementIndex)) {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         m->scaleType = type;
     }
 }
@@ -214,7 +207,7 @@ void CSetupWindow::zeroChanged(bool zeroEnabled, double zeroLevel, int tableInde
     if (!m)
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         m->zeroSet = zeroEnabled;
         m->zeroValue = zeroLevel;
     }
@@ -244,20 +237,20 @@ void CSetupWindow::triggerChanged(
     if (triggerActive && !m_sensors.Entry(SourceChannel))
         return;
     {
-        CSetupInfo::Locker lock(&m_setup);
+        CSetupInfo::Locker lock(m_setupInfo);
         // A channel lets go of its own trigger only: another channel's stays.
-        if (!triggerActive && m_setup.m_TriggerSensor >= 0 && m_setup.m_TriggerSensor != SourceChannel)
+        if (!triggerActive && m_setupInfo->m_TriggerSensor >= 0 && m_setupInfo->m_TriggerSensor != SourceChannel)
             return;
         if (triggerActive) {
-            m_setup.m_TriggerSensor = SourceChannel;
-            m_setup.m_TriggerValue = triggerLevelIndex;
-            m_setup.m_TriggerRawLevel = triggerValue;
-            m_setup.m_TriggerType = triggerType;
+            m_setupInfo->m_TriggerSensor = SourceChannel;
+            m_setupInfo->m_TriggerValue = triggerLevelIndex;
+            m_setupInfo->m_TriggerRawLevel = triggerValue;
+            m_setupInfo->m_TriggerType = triggerType;
         } else {
-            m_setup.m_TriggerType = 0;
-            m_setup.m_TriggerSensor = -1;
-            m_setup.m_TriggerValue = -1;
-            m_setup.m_TriggerRawLevel = 0;
+            m_setupInfo->m_TriggerType = 0;
+            m_setupInfo->m_TriggerSensor = -1;
+            m_setupInfo->m_TriggerValue = -1;
+            m_setupInfo->m_TriggerRawLevel = 0;
         }
     }
     m_windows->UpdateMinimalSetupWindow();
@@ -267,8 +260,8 @@ void CSetupWindow::XAxisChanged(int ComboIndex)
 {
     if (ComboIndex < 0 || ComboIndex >= m_xAxisList.size())
         return;
-    CSetupInfo::Locker lock(&m_setup);
-    m_setup.m_XAxis = m_xAxisList[ComboIndex];
+    CSetupInfo::Locker lock(m_setupInfo);
+    m_setupInfo->m_XAxis = m_xAxisList[ComboIndex];
 }
 
 void CSetupWindow::detectionTypeChanged(int comboIndex)
@@ -276,25 +269,25 @@ void CSetupWindow::detectionTypeChanged(int comboIndex)
     if (comboIndex == 1) {
         int listed = 0;
         {
-            CSetupInfo::Locker lock(&m_setup);
-            if (!m_setup.m_AutoDetect)
+            CSetupInfo::Locker lock(m_setupInfo);
+            if (!m_setupInfo->m_AutoDetect)
                 return;
-            m_setup.m_AutoDetect = false;
-            listed = m_setup.m_SelectedSensorList.size();
+            m_setupInfo->m_AutoDetect = false;
+            listed = m_setupInfo->m_SelectedSensorList.size();
         }
         // The next reply builds the manual list from what it reports.
         m_manualReport.Forget();
         m_awaitingFirstStatus = false;
         for (int channel = listed; channel < ManualChannels; ++channel)
-            m_sensors.Add(0, channel, -1);
+            addSensor2ActiveSensorList(0, channel, -1);
         m_windows->ManualDetect();
         m_windows->UpdateMinimalSetupWindow();
     } else {
         {
-            CSetupInfo::Locker lock(&m_setup);
-            if (m_setup.m_AutoDetect)
+            CSetupInfo::Locker lock(m_setupInfo);
+            if (m_setupInfo->m_AutoDetect)
                 return;
-            m_setup.m_AutoDetect = true;
+            m_setupInfo->m_AutoDetect = true;
         }
         updateSetupWindow(1);
     }

@@ -46,7 +46,7 @@ int CTablePrinter::MaxFontPointSize() const
     return largest;
 }
 
-QFont CTablePrinter::RestrictedFont(const QFont& font)
+QFont CTablePrinter::getRestrictedFont(const QFont& font)
 {
     QFont restricted = font;
     const qreal points = PointsOf(font);
@@ -71,7 +71,7 @@ void CTablePrinter::Print(QPrinter* printer) const
     QFont printFont = painter.font();
     printFont.setPointSize(qMax(1, MaxFontPointSize()));
     printFont.setWeight(QFont::Bold);
-    printFont = RestrictedFont(printFont);
+    printFont = getRestrictedFont(printFont);
     painter.setFont(printFont);
     const int rowHeight = QFontMetrics(printFont, printer).height();
 
@@ -83,7 +83,8 @@ void CTablePrinter::Print(QPrinter* printer) const
     }
     int pageNumber = 1;
     painter.setFont(printFont);
-    PaintPageTopText(painter, page, pageNumber);
+    paintPageTopText(painter, page, pageNumber, 1);
+    paintTableHeader(painter, left, top, page.width(), rowHeight);
     // No column titles: the first rows start two lines under the top margin.
     int y = top + 2 * rowHeight;
     for (int row = qMax(0, from - 1); row <= to - 1; ++row) {
@@ -91,17 +92,17 @@ void CTablePrinter::Print(QPrinter* printer) const
             printer->newPage();
             painter.setFont(printFont);
             ++pageNumber;
-            PaintPageTopText(painter, page, pageNumber);
+            paintPageTopText(painter, page, pageNumber, 1);
             y = top;
         }
-        PaintRow(painter, left, y, rowHeight, row);
+        paintTableRow(painter, left, y, page.width(), rowHeight, row);
         painter.setFont(printFont);
         y += rowHeight;
     }
     painter.end();
 }
 
-void CTablePrinter::PaintPageTopText(QPainter& painter, const QRect& rect, int page)
+void CTablePrinter::paintPageTopText(QPainter& painter, const QRect& rect, int page, int)
 {
     painter.drawText(
         rect, Qt::AlignLeft | Qt::AlignTop, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
@@ -109,13 +110,13 @@ void CTablePrinter::PaintPageTopText(QPainter& painter, const QRect& rect, int p
         QCoreApplication::translate("CTableWindow", "Page ") + QString::number(page));
 }
 
-void CTablePrinter::PaintRow(QPainter& painter, int x, int y, int height, int row) const
+void CTablePrinter::paintTableRow(QPainter& painter, int x, int y, int, int height, int row) const
 {
     const QList<CTableColumn*> columns = m_Columns.Grid();
     int left = x;
     int right = x;
     for (int column = 0; column < columns.size(); ++column) {
-        painter.setFont(RestrictedFont(columns.at(column)->getColumnFont()));
+        painter.setFont(getRestrictedFont(columns.at(column)->getColumnFont()));
         const int width = m_Columns.CellSize(painter.fontMetrics(), column).first;
         QString text;
         if (column == 0)

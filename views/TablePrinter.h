@@ -24,11 +24,16 @@ public:
     int MaxFontPointSize() const;
     // A copy of font of at most 36 points, sized in points also when font is
     // sized in pixels.
-    static QFont RestrictedFont(const QFont& font);
+    static QFont getRestrictedFont(const QFont& font);
 
 private:
-    static void PaintPageTopText(QPainter& painter, const QRect& rect, int page);
-    void PaintRow(QPainter& painter, int x, int y, int height, int row) const;
+    // The date and the page number along the top of rect; the last argument is unused.
+    static void paintPageTopText(QPainter& painter, const QRect& rect, int page, int);
+    // No column titles are printed.
+    static void paintTableHeader(QPainter&, int, int, int, int) { }
+    // One table row at (x, y), height high; the boxes' widths come from the
+    // columns' fonts and texts, not from width, which is unused.
+    void paintTableRow(QPainter& painter, int x, int y, int width, int height, int row) const;
 
     const CTableColumns& m_Columns;
     const CTableDelegate& m_Cells;

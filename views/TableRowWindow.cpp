@@ -45,8 +45,6 @@ CTableRowWindow::CTableRowWindow(QTableView& grid, CTableModel& rows, CTableDele
     });
     QObject::connect(&rows, &QAbstractItemModel::modelReset, &m_connections, [this] { Update(); });
     QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &m_connections, [this] { Update(); });
-    // A hand on the bar stops the following.
-    QObject::connect(m_bar, &QScrollBar::sliderPressed, &m_connections, [this] { m_Follow.setChecked(false); });
 
     m_refresh.setInterval(RefreshMs);
     QObject::connect(&m_refresh, &QTimer::timeout, [this] { Refresh(); });
@@ -86,6 +84,11 @@ bool CTableRowWindow::Filter(QObject* watched, QEvent* event)
 bool CTableRowWindow::Following() const
 {
     return m_Follow.isChecked();
+}
+
+void CTableRowWindow::StopFollowing()
+{
+    m_Follow.setChecked(false);
 }
 
 void CTableRowWindow::BeginRun(bool dropNotices)

@@ -37,6 +37,8 @@ public:
     // The grid's resizes and wheel turns; true when the event was taken.
     bool Filter(QObject* watched, QEvent* event);
     bool Following() const;
+    // The user took the rows in hand: no following until the next run.
+    void StopFollowing();
 
     // --- A run streaming in
     bool Running() const { return m_running; }

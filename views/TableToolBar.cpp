@@ -57,7 +57,6 @@ CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& tog
     toggle.setAutoFillBackground(true);
     toggle.setPalette(barPalette);
     row.addWidget(m_bar);
-    QObject::connect(&toggle, &QPushButton::clicked, &m_connections, [this] { Toggle(); });
 }
 
 void CTableToolBar::SetEnabled(bool enabled)

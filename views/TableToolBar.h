@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 
 class MultiAction;
 class QHBoxLayout;
@@ -11,7 +10,7 @@ class QWidget;
 
 // The tool bar of a table window's bottom bar, with the font and print
 // entries, and the button beside it that folds it away and back. Its parts are
-// children of the window, which connects the entries.
+// children of the window, which connects the entries and the button.
 class CTableToolBar
 {
 public:
@@ -20,6 +19,8 @@ public:
 
     // A run in progress greys the entries out.
     void SetEnabled(bool enabled);
+    // Folds the bar away, or back.
+    void Toggle();
 
     QToolBar* Bar() const { return m_bar; }
     const QList<MultiAction*>& Actions() const { return m_actions; }
@@ -27,10 +28,7 @@ public:
     MultiAction* Print() const { return m_actions.at(1); }
 
 private:
-    void Toggle();
-
     QPushButton& m_Toggle;
     QToolBar* m_bar = nullptr;
     QList<MultiAction*> m_actions;
-    QObject m_connections; // the toggle's connection ends with this object
 };

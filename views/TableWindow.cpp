@@ -123,6 +123,7 @@ void CTableWindow::initWindow()
     header->setItemDelegate(m_pHeaderDelegate);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QTableView::pressed, this, &CTableWindow::onTableHeaderPressed);
+    connect(header, &QTableView::clicked, this, &CTableWindow::onTableHeaderClicked);
     connect(header, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableHeaderContextMenuRequested);
     connect(header, &QTableView::entered, this, &CTableWindow::onTableHeaderMouseEntered);
 
@@ -141,6 +142,8 @@ void CTableWindow::initWindow()
     data->viewport()->installEventFilter(this);
     data->setEditTriggers(QAbstractItemView::DoubleClicked);
     data->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(data, &QTableView::pressed, this, &CTableWindow::onTableDataPressed);
+    connect(data, &QTableView::clicked, this, &CTableWindow::onTableDataClicked);
     connect(data, &QTableView::customContextMenuRequested, this, &CTableWindow::onTableDataContextMenuRequested);
 
     m_pDataDelegate->shareColumns(*m_pHeaderDelegate);
@@ -167,7 +170,10 @@ void CTableWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerNewDataArrived, this, &CTableWindow::UpdateNewData);
     connect(&hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CTableWindow::LoggerDownloadNewData);
     connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CTableWindow::onVideoPlaybackStart);
+    connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CTableWindow::onVideoPlaybackSample);
+    connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CTableWindow::onVideoPlaybackStop);
     connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CTableWindow::removeColumnByKey);
+    connect(m_rows->Bar(), &QScrollBar::sliderPressed, this, &CTableWindow::onVerticalSliderPressed);
     connect(&hub, &CPradovalSignals::VideoAnalysisStart, this, &CTableWindow::StartVideoAnalysisRun);
     connect(&hub, &CPradovalSignals::VideoAnalysisStop, this, &CTableWindow::StopVideoAnalysisRun);
 
@@ -179,9 +185,21 @@ void CTableWindow::initWindow()
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CTableWindow::onTableWindowStateChanged);
 
     initTableAccordingToSetup();
+    InitToolBar();
+}
+
+void CTableWindow::InitToolBar()
+{
     m_toolBar = std::make_unique<CTableToolBar>(*this, *ui->hl_toolBar, *ui->btn_toggleToolBar);
     connect(m_toolBar->Font(), &QAction::triggered, this, &CTableWindow::on_btn_font_clicked);
     connect(m_toolBar->Print(), &QAction::triggered, this, &CTableWindow::on_btn_print_clicked);
+    connect(ui->btn_toggleToolBar, &QPushButton::clicked, this, &CTableWindow::OnToolBarToggle);
+}
+
+void CTableWindow::OnToolBarToggle()
+{
+    if (m_toolBar)
+        m_toolBar->Toggle();
 }
 
 const QList<MultiAction*>& CTableWindow::toolBarActions() const
@@ -288,6 +306,12 @@ void CTableWindow::UpdateNewData()
     m_rows->NoteNewData();
 }
 
+void CTableWindow::onVerticalSliderPressed()
+{
+    if (m_rows)
+        m_rows->StopFollowing();
+}
+
 void CTableWindow::EndRunning()
 {
     m_rows->EndRun();
@@ -366,6 +390,11 @@ void CTableWindow::OnVideoPlaybackStop()
     if (m_rows)
         m_rows->PlaybackStop();
 }
+
+// The playback's rows are marked by the upper-case slots above, which run first.
+void CTableWindow::onVideoPlaybackSample(int) { }
+
+void CTableWindow::onVideoPlaybackStop() { }
 
 // ---------------------------------------------------------------- columns
 
@@ -655,6 +684,20 @@ void CTableWindow::onTableHeaderPressed(QModelIndex index)
     drag->deleteLater();
     ColumnDraggedOut(column, target);
 }
+
+// Clicks and presses on the cells themselves ask nothing of the window: a cell
+// is edited by a double click, through its delegate.
+void CTableWindow::onTableHeaderClicked(QModelIndex) { }
+
+void CTableWindow::onTableDataPressed(QModelIndex index)
+{
+    if (index.column() == 0)
+        onTableIndexColumnPressed(index);
+}
+
+void CTableWindow::onTableDataClicked(QModelIndex) { }
+
+void CTableWindow::onTableIndexColumnPressed(QModelIndex) { }
 
 void CTableWindow::ColumnDraggedOut(int column, QObject* target)
 {

@@ -115,13 +115,20 @@ public:
     const QList<MultiAction*>& toolBarActions() const;
     Ui::CTableWindow& Form() const { return *ui; }
 
+    // The slots, their order included, are the window's fixed meta-object.
 public slots:
     void StartRunning() override;
     void EndRunning();
     void UpdateNewData();
     void onClearTable();
+    // A hand on the data grid's scroll bar stops the following until the next run.
+    void onVerticalSliderPressed();
     void onTableHeaderPressed(QModelIndex index);
+    void onTableHeaderClicked(QModelIndex index);
     void removeColumnByKey(int key);
+    void onTableDataPressed(QModelIndex index);
+    void onTableDataClicked(QModelIndex index);
+    void onTableIndexColumnPressed(QModelIndex index);
     void onSwitchTableColumns(int columnIndex1, int columnIndex2);
     void onTableHeaderMouseEntered(const QModelIndex& index);
     void onTableHeaderContextMenuRequested(const QPoint& point);
@@ -134,7 +141,11 @@ public slots:
     void onFilePrintPreview();
     void onFilePrinterSetupDialog();
     void on_btn_font_clicked();
+    // Folds the bottom bar's tool bar away, or back.
+    void OnToolBarToggle();
     void onVideoPlaybackStart(int folderKey);
+    void onVideoPlaybackSample(int sample);
+    void onVideoPlaybackStop();
     void StartVideoAnalysisRun(int folderKey);
     void StopVideoAnalysisRun();
     void OnVideoPlaybackStart(int folderKey);
@@ -152,6 +163,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The bottom bar's tool bar with the font and print entries.
+    void InitToolBar();
     // The column of a dragged-out header is removed when the drag went elsewhere.
     void ColumnDraggedOut(int column, QObject* target);
     // A new column's font sizes: the resizes that follow a font choice.

@@ -1,9 +1,10 @@
 // The full set-up window's own controls: its state after it is built, the
 // sampling, rate and duration choices it makes for the controller, the X-axis
-// choices it offers, the manual X fields, closing it, and its mirrored parts
-// under a right-to-left language. Against the simulated wireless logger where
-// a logger is involved.
+// choices it offers, the manual X fields, its slots, closing it, and its
+// mirrored parts under a right-to-left language. Against the simulated
+// wireless logger where a logger is involved.
 
+#include "DeclaredSlots.h"
 #include "PrivateConfig.h"
 #include "SetupWindowsFixture.h"
 #include "setup/FullSetupMeasurementsColumn.h"
@@ -319,6 +320,27 @@ private slots:
         f.controller().setSetupShown(true);
         f.controller().show();
         QVERIFY(w.isVisible());
+    }
+
+    void theSlotsAreTheWindowsDeclaredOnesInOrder()
+    {
+        // The window declares no signal; its slots, in declaration order.
+        const QStringList expected = {
+            "snapshotHasArrived()",
+            "updateXAxisCombo()",
+            "updateDurationLabel()",
+            "updateManualX(bool)",
+            "on_MinimalSetupButton_pressed()",
+            "highlightMeasurementInfo(int,int)",
+            "on_manualValuesCheckbox_clicked()",
+            "on_manualValuesCheckbox_stateChanged(int)",
+            "on_manualTitleEditted(QString)",
+            "on_manualUnitEditted(QString)",
+            "updateFullSetupWindow(int,int)",
+            "subSensorChanged(int,int)",
+            "onLoggerSetRangeFinished()",
+        };
+        QCOMPARE(DeclaredSlots(CFullSetupWindow::staticMetaObject), expected);
     }
 
     void theBorderNeverShowsAResizeCursor()

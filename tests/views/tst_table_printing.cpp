@@ -185,15 +185,15 @@ private slots:
     {
         PrintFixture f;
         QFont large(QStringLiteral("DejaVu Sans"), 48);
-        QCOMPARE(CTablePrinter::RestrictedFont(large).pointSize(), 36);
+        QCOMPARE(CTablePrinter::getRestrictedFont(large).pointSize(), 36);
         QFont small(QStringLiteral("DejaVu Sans"), 9);
-        QCOMPARE(CTablePrinter::RestrictedFont(small).pointSize(), 9);
+        QCOMPARE(CTablePrinter::getRestrictedFont(small).pointSize(), 9);
         // Sized in pixels: the points it has on screen, not printer pixels.
         QFont pixels(QStringLiteral("DejaVu Sans"));
         pixels.setPixelSize(24);
         const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-        QCOMPARE(CTablePrinter::RestrictedFont(pixels).pointSizeF(), 24 * 72.0 / dpi);
-        QVERIFY(CTablePrinter::RestrictedFont(pixels).pixelSize() <= 0);
+        QCOMPARE(CTablePrinter::getRestrictedFont(pixels).pointSizeF(), 24 * 72.0 / dpi);
+        QVERIFY(CTablePrinter::getRestrictedFont(pixels).pixelSize() <= 0);
 
         f.window->changeColumnFont(2, pixels);
         QCOMPARE(f.window->dataDelegate()->columns().first()->getColumnFont().pixelSize(), 24);

@@ -1,9 +1,11 @@
 // Table windows around their grid: series dropped in from the history (by kind
 // and sample interval), a column dragged out of the header, the current table
-// that alone takes a new run, closing, header tool tips, a live run of the
+// that alone takes a new run, closing, header tool tips, the window's slots,
+// the bottom bar's toggle and the end of following, a live run of the
 // simulated wireless logger through the real stack, and a table of ten
 // million samples that opens and scrolls to its end.
 
+#include "DeclaredSlots.h"
 #include "HubSpy.h"
 #include "TableFixture.h"
 #include "loggers/LogicManagerFixture.h"
@@ -11,10 +13,12 @@
 #include "core/GlobalConstants.h"
 #include "ui_CTableWindow.h"
 
+#include <QCheckBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -265,6 +269,69 @@ private slots:
         QCOMPARE(d->getTimeColumnTextByRow(299), QStringLiteral("2.99"));
         // Followed to the end: the last row is in view.
         QCOMPARE(w->dataScrollBar()->value(), w->dataScrollBar()->maximum());
+    }
+
+    void theSlotsAreTheWindowsFixedMetaObject()
+    {
+        // Other parts of the program reach the window's slots by signature, in
+        // this order; the window declares no signal.
+        const QStringList expected = {
+            "StartRunning()",
+            "EndRunning()",
+            "UpdateNewData()",
+            "onClearTable()",
+            "onVerticalSliderPressed()",
+            "onTableHeaderPressed(QModelIndex)",
+            "onTableHeaderClicked(QModelIndex)",
+            "removeColumnByKey(int)",
+            "onTableDataPressed(QModelIndex)",
+            "onTableDataClicked(QModelIndex)",
+            "onTableIndexColumnPressed(QModelIndex)",
+            "onSwitchTableColumns(int,int)",
+            "onTableHeaderMouseEntered(QModelIndex)",
+            "onTableHeaderContextMenuRequested(QPoint)",
+            "onTableDataContextMenuRequested(QPoint)",
+            "onTableContextMenuRequested(QModelIndex)",
+            "onTableWindowStateChanged(Qt::WindowStates,Qt::WindowStates)",
+            "LoggerDownloadNewData(bool)",
+            "on_btn_print_clicked()",
+            "on_print(QPrinter*)",
+            "onFilePrintPreview()",
+            "onFilePrinterSetupDialog()",
+            "on_btn_font_clicked()",
+            "OnToolBarToggle()",
+            "onVideoPlaybackStart(int)",
+            "onVideoPlaybackSample(int)",
+            "onVideoPlaybackStop()",
+            "StartVideoAnalysisRun(int)",
+            "StopVideoAnalysisRun()",
+            "OnVideoPlaybackStart(int)",
+            "OnVideoPlaybackSample(int)",
+            "OnVideoPlaybackStop()",
+        };
+        QCOMPARE(DeclaredSlots(CTableWindow::staticMetaObject), expected);
+    }
+
+    void theToggleFoldsTheToolBarAndAHandOnTheScrollBarStopsFollowing()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        QPushButton* toggle = w->Form().btn_toggleToolBar;
+        QTRY_VERIFY(w->toolBar()->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!w->toolBar()->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(w->toolBar()->isVisible());
+
+        QCheckBox* follow = w->Form().cb_trackData;
+        QVERIFY(follow->isChecked());
+        w->dataScrollBar()->setSliderDown(true); // as a press on the slider does
+        QVERIFY(!follow->isChecked());
+        w->dataScrollBar()->setSliderDown(false);
+        // Following comes back with the next run only.
+        emit f.hub.LoggerStartedRun();
+        QVERIFY(follow->isChecked());
+        emit f.hub.LoggerExperimentEnd();
     }
 
     void tenMillionSamplesOpenAndScrollToTheEnd()
