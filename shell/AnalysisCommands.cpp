@@ -48,12 +48,12 @@ CAnalysisCommands::CAnalysisCommands(const CAnalysisCommandsParts& parts)
     Q_ASSERT(m_CurrentGraph && m_RunAnalysis && m_OpenGraph);
 }
 
-void CAnalysisCommands::RefusePlot(const QString& text)
+void CAnalysisCommands::RefusePlot(const QString& text, QAction* asking)
 {
     m_Prompts.Message(
         &m_DialogParent, QMessageBox::NoIcon, QCoreApplication::translate("CWindowsManager", "Error"), text);
-    if (auto* action = qobject_cast<QAction*>(sender()))
-        action->setChecked(false);
+    if (asking)
+        asking->setChecked(false);
 }
 
 void CAnalysisCommands::onCurveFitFunc()
@@ -89,25 +89,26 @@ void CAnalysisCommands::onMathFunc()
     m_RunAnalysis(AnalysisDialog::Functions, -1, -1, -1);
 }
 
-void CAnalysisCommands::onSlopeFunc()
+void CAnalysisCommands::onSlopeFunc(QAction* asking)
 {
     IGraphView* graph = m_CurrentGraph();
     const Selection selection = SelectionOf(graph);
     if (selection.first == -1) {
-        RefusePlot(QCoreApplication::translate("CWindowsManager", "Please select plot."));
+        RefusePlot(QCoreApplication::translate("CWindowsManager", "Please select plot."), asking);
         return;
     }
     graph->EnableSlopeMode(!graph->SlopeMode());
 }
 
-void CAnalysisCommands::onAreaFunc()
+void CAnalysisCommands::onAreaFunc(QAction* asking)
 {
     IGraphView* graph = m_CurrentGraph();
     const Selection selection = SelectionOf(graph);
     if (selection.key == -1 || selection.second == -1) {
         // Without a graph there is no plot to put cursors on.
         RefusePlot(graph ? QCoreApplication::translate("CWindowsManager", "Please place two cursors on a plot.")
-                         : QCoreApplication::translate("CWindowsManager", "Please select plot."));
+                         : QCoreApplication::translate("CWindowsManager", "Please select plot."),
+            asking);
         return;
     }
     graph->EnableAreaMode(!graph->AreaMode());

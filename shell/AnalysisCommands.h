@@ -2,6 +2,7 @@
 
 #include "shell/WindowFactory.h"
 
+#include <QAction>
 #include <QObject>
 
 #include <functional>
@@ -43,8 +44,8 @@ public slots:
     void onStatisticsFunc();
     void onMathFunc();
     // The slope and area modes uncheck the action that asked, when refused.
-    void onSlopeFunc();
-    void onAreaFunc();
+    void onSlopeFunc(QAction* asking = nullptr);
+    void onAreaFunc(QAction* asking = nullptr);
     void onAveragingFunc();
     void onPhotogateFunc();
     // The functions dialog computed a Fourier transform: a new graph shows it.
@@ -57,8 +58,8 @@ private:
     // Runs an analysis dialog on the current graph's selected plot (and, where
     // cursorNeeded, its first cursor); without it the user is asked to select one.
     void RunOnSelection(AnalysisDialog dialog, bool cursorNeeded);
-    // The user is asked to select a plot; an action that asked is unchecked.
-    void RefusePlot(const QString& text);
+    // The user is asked to select a plot; the action that asked is unchecked.
+    void RefusePlot(const QString& text, QAction* asking);
 
     CPromptService& m_Prompts;
     CPradovalSignals& m_Signals;

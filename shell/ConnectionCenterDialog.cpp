@@ -94,7 +94,8 @@ void CConnectionCenterDialog::showConnectionCenter(bool show)
 
 void CConnectionCenterDialog::buildLoggersList()
 {
-    const QList<QextPortInfo> loggers = m_WindowsManager.Logger().AvailableLoggers();
+    QList<QextPortInfo> loggers;
+    m_WindowsManager.getAvailableLoggersList(&loggers);
     QTableWidget* table = m_ui->loggersTable;
     table->setRowCount(0);
     table->setColumnWidth(0, 120);

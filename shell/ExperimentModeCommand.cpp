@@ -69,7 +69,7 @@ void CExperimentModeCommand::OnExperimentModeButton()
     auto* view = dynamic_cast<IExperimentModeView*>(dialog);
     if (!view)
         return;
-    m_pDialog = dialog;
+    m_pExperimentModeDialog = dialog;
     dialog->setModal(true);
     IExperimentModeView::Timing timing;
     {
@@ -90,7 +90,7 @@ void CExperimentModeCommand::OnExperimentModeButton()
 
 void CExperimentModeCommand::AcceptExperimentMode(bool acceptted)
 {
-    auto* view = dynamic_cast<IExperimentModeView*>(m_pDialog.data());
+    auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data());
     if (acceptted && view) {
         const IExperimentModeView::Timing timing = view->GetTiming();
         {
@@ -102,14 +102,14 @@ void CExperimentModeCommand::AcceptExperimentMode(bool acceptted)
         }
         m_Runs.SetCurrentRunMode(view->RunMode());
     }
-    m_pDialog = nullptr;
+    m_pExperimentModeDialog = nullptr;
 }
 
 void CExperimentModeCommand::OnLoggerStatusArrived(int)
 {
     const int gates = CountTimingGates(true);
-    if (m_pDialog && m_pDialog->isActiveWindow())
-        if (auto* view = dynamic_cast<IExperimentModeView*>(m_pDialog.data()))
+    if (m_pExperimentModeDialog && m_pExperimentModeDialog->isActiveWindow())
+        if (auto* view = dynamic_cast<IExperimentModeView*>(m_pExperimentModeDialog.data()))
             view->UpdateStatus(gates);
     // No gate left: a timing run is no longer possible.
     if (gates == 0 && m_Runs.CurrentRunMode() == 1)

@@ -48,7 +48,7 @@ public:
     explicit CExperimentModeCommand(const CExperimentModeParts& parts);
 
     // The dialog while it is open.
-    QDialog* Dialog() const { return m_pDialog.data(); }
+    QDialog* Dialog() const { return m_pExperimentModeDialog.data(); }
     // Timing gates among the logger's channels: for the button (forStatus
     // false) and for a status reply, which counts only gates of active sensors
     // (true).
@@ -65,5 +65,5 @@ private:
     CRunController& m_Runs;
     const CLoggerPresence& m_Logger;
     const std::function<QDialog*()> m_CreateDialog;
-    QPointer<QDialog> m_pDialog;
+    QPointer<QDialog> m_pExperimentModeDialog;
 };

@@ -54,9 +54,7 @@ CFileCommands::CFileCommands(const CFileCommandsParts& parts, QObject* parent)
     , m_Saver(parts.saver)
     , m_Loader(parts.loader)
     , m_TitleText(parts.titleText)
-{
-    connect(&parts.hub, &CPradovalSignals::HasNewDataToSave, this, &CFileCommands::onHasNewDataToSave);
-}
+{ }
 
 // ---------------------------------------------------------------- unsaved data
 

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class CPradovalSignals;
 class CPromptService;
 class CRunController;
 class CWindowsManager;
@@ -18,7 +17,6 @@ struct CFileCommandsParts {
     CPromptService& prompts;
     CWorkspaceSaver& saver; // remembers the file Save writes
     CWorkspaceLoader& loader;
-    CPradovalSignals& hub; // the unsaved-data notices
     QString titleText; // the program's title: the window title's stem and the messages' title
 };
 

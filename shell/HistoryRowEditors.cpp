@@ -54,6 +54,16 @@ QAbstractButton* DataFolderEditor::DeleteButton() const
     return m_ui->deleteButton;
 }
 
+void DataFolderEditor::disableDelete()
+{
+    m_ui->deleteButton->setEnabled(false);
+}
+
+void DataFolderEditor::enableDelete()
+{
+    m_ui->deleteButton->setEnabled(true);
+}
+
 // ---------------------------------------------------------------- series row
 
 DataBranchEditor::DataBranchEditor(QWidget* parent)
@@ -93,6 +103,16 @@ QLabel* DataBranchEditor::CaptionLabel() const
 QAbstractButton* DataBranchEditor::DeleteButton() const
 {
     return m_ui->deleteButton;
+}
+
+void DataBranchEditor::disableDelete()
+{
+    m_ui->deleteButton->setEnabled(false);
+}
+
+void DataBranchEditor::enableDelete()
+{
+    m_ui->deleteButton->setEnabled(true);
 }
 
 // ---------------------------------------------------------------- delegate
@@ -147,8 +167,13 @@ QWidget& CHistoryRowDelegate::Fill(const HistoryTreeItem& node, const QSize& siz
     if (!look.run)
         // Cut to the label's width, which the layout has just given it.
         m_Series->setCaption(look.caption);
+    // A row of a run under way offers no delete.
+    const bool deletable = m_Model.DeleteEnabled(&node);
+    if (look.run)
+        deletable ? m_Run->enableDelete() : m_Run->disableDelete();
+    else
+        deletable ? m_Series->enableDelete() : m_Series->disableDelete();
     QAbstractButton* button = look.run ? m_Run->DeleteButton() : m_Series->DeleteButton();
-    button->setEnabled(m_Model.DeleteEnabled(&node));
     button->setDown(m_Pressed == &node);
     return *form;
 }

@@ -33,6 +33,11 @@ public:
     QLabel* CaptionLabel() const;
     QAbstractButton* DeleteButton() const;
 
+public slots:
+    // The delete button as the row being drawn offers it.
+    void disableDelete();
+    void enableDelete();
+
 private:
     Ui::DataFolderEditor* m_ui;
     QString m_IconPath;
@@ -54,6 +59,11 @@ public:
     QLabel* IconLabel() const;
     QLabel* CaptionLabel() const;
     QAbstractButton* DeleteButton() const;
+
+public slots:
+    // The delete button as the row being drawn offers it.
+    void disableDelete();
+    void enableDelete();
 
 private:
     Ui::DataBranchEditor* m_ui;

@@ -13,7 +13,7 @@ CLoggerLayer::~CLoggerLayer()
 
 void CLoggerLayer::ShutDown()
 {
-    m_pSetupController.reset();
-    m_pUpload.reset();
+    m_pSetupWindow.reset();
+    m_pXmlRpc.reset();
     m_pLogic.reset();
 }

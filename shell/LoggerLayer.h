@@ -20,8 +20,8 @@ public:
     CLoggerLayer& operator=(const CLoggerLayer&) = delete;
 
     CLogicManager* Logic() const { return m_pLogic.get(); }
-    XMLRPC* Upload() const { return m_pUpload.get(); }
-    CSetupWindow* SetupController() const { return m_pSetupController.get(); }
+    XMLRPC* Upload() const { return m_pXmlRpc.get(); }
+    CSetupWindow* SetupController() const { return m_pSetupWindow.get(); }
 
     // The set-up controller first (it works on the logic manager and its
     // windows live in the area), then the upload client (it reads the store),
@@ -32,6 +32,6 @@ public:
 private:
     friend class CProgramParts;
     std::unique_ptr<CLogicManager> m_pLogic;
-    std::unique_ptr<XMLRPC> m_pUpload;
-    std::unique_ptr<CSetupWindow> m_pSetupController;
+    std::unique_ptr<XMLRPC> m_pXmlRpc;
+    std::unique_ptr<CSetupWindow> m_pSetupWindow;
 };

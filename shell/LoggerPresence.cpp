@@ -21,6 +21,13 @@ CLoggerPresence::CLoggerPresence(const CLoggerPresenceParts& parts)
     , m_Progress(parts.dialogParent, parts.loggers, parts.setup)
 { }
 
+void CLoggerPresence::SetSeen(const CLoggerSeen& seen)
+{
+    m_bLoggerDetected = seen.detected;
+    m_bBluetoothConnection = seen.bluetooth;
+    m_loggerType = seen.type;
+}
+
 bool CLoggerPresence::Busy() const
 {
     if (m_Runs.RunInProgress() || m_bDetecting || m_Progress.Downloading())
@@ -50,18 +57,18 @@ void CLoggerPresence::loggerDetectionStarted()
 void CLoggerPresence::loggerDetected(bool detected)
 {
     m_bDetecting = false;
-    m_Seen.detected = detected;
+    m_bLoggerDetected = detected;
     m_Runs.LoggerDetected();
     if (CSetupWindow* setup = m_Loggers.SetupController())
         setup->loggerConnected(detected);
     CLogicManager* logic = m_Loggers.Logic();
     if (detected && logic) {
-        m_Seen.type = logic->GetConnectedLoggerType();
-        m_Seen.bluetooth = logic->IsConnectedViaBlueThooth();
+        m_loggerType = logic->GetConnectedLoggerType();
+        m_bBluetoothConnection = logic->IsConnectedViaBlueThooth();
         emit loggerFound();
     } else {
-        m_Seen.type = 0.0;
-        m_Seen.bluetooth = false;
+        m_loggerType = 0.0;
+        m_bBluetoothConnection = false;
         // Once per detection: a port that would not open is named with the
         // reason and the fix, for retrying would not help.
         const PortOpenFailure failure = logic ? logic->LastPortOpenFailure() : PortOpenFailure();
@@ -94,7 +101,7 @@ QString CLoggerPresence::NoLoggerText(const PortOpenFailure& failure)
 
 void CLoggerPresence::loggerDisconnected()
 {
-    m_Seen = CLoggerSeen();
+    SetSeen(CLoggerSeen());
     m_Runs.LoggerLost();
     if (CSetupWindow* setup = m_Loggers.SetupController())
         setup->loggerConnected(false);
@@ -119,7 +126,7 @@ void CLoggerPresence::LoggerDownloadStarted()
 void CLoggerPresence::LoggerDownloadFinshed(bool)
 {
     CLogicManager* logic = m_Loggers.Logic();
-    if (!m_Seen.detected && logic)
+    if (!m_bLoggerDetected && logic)
         logic->StartLoggersDetection();
     m_Progress.DownloadEnded();
     StopSetupTimers(false);

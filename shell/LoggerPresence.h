@@ -42,10 +42,10 @@ class CLoggerPresence : public QObject
 public:
     explicit CLoggerPresence(const CLoggerPresenceParts& parts);
 
-    const CLoggerSeen& Seen() const { return m_Seen; }
+    CLoggerSeen Seen() const { return {m_bLoggerDetected, m_bBluetoothConnection, m_loggerType}; }
     // Tests state a logger without one on a port.
-    void SetSeen(const CLoggerSeen& seen) { m_Seen = seen; }
-    bool Detected() const { return m_Seen.detected; }
+    void SetSeen(const CLoggerSeen& seen);
+    bool Detected() const { return m_bLoggerDetected; }
     bool Detecting() const { return m_bDetecting; }
     bool Downloading() const { return m_Progress.Downloading(); }
     CLoggerProgress& Progress() { return m_Progress; }
@@ -89,6 +89,8 @@ private:
     CPradovalSignals& m_Signals;
     CRunController& m_Runs;
     CLoggerProgress m_Progress;
-    CLoggerSeen m_Seen;
+    bool m_bLoggerDetected = false;
+    bool m_bBluetoothConnection = false; // connected over RFCOMM rather than USB
+    double m_loggerType = 0.0; // 12 sensor-link, 70 wireless, 0 none
     bool m_bDetecting = false;
 };

@@ -18,25 +18,26 @@ CLoggerProgress::CLoggerProgress(QWidget& parent, const CLoggerLayer& loggers, c
 
 QProgressDialog& CLoggerProgress::Dialog()
 {
-    if (m_pDialog)
-        return *m_pDialog;
-    m_pDialog = new QProgressDialog(
+    if (m_pProgressDialog)
+        return *m_pProgressDialog;
+    m_pProgressDialog = new QProgressDialog(
         QCoreApplication::translate("CWindowsManager", "Downloading...", "Download"), QString(), 0, 0, &m_Parent);
-    m_pDialog->setFixedHeight(100);
-    m_pDialog->setFixedWidth(600);
-    m_pDialog->setModal(false);
-    m_pDialog->setWindowModality(Qt::WindowModal);
-    m_pDialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
+    m_pProgressDialog->setFixedHeight(100);
+    m_pProgressDialog->setFixedWidth(600);
+    m_pProgressDialog->setModal(false);
+    m_pProgressDialog->setWindowModality(Qt::WindowModal);
+    m_pProgressDialog->setWindowFlags(
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
     // Shown and hidden here only, never by reaching its end.
-    m_pDialog->setAutoClose(false);
-    m_pDialog->setAutoReset(false);
-    m_pDialog->hide();
+    m_pProgressDialog->setAutoClose(false);
+    m_pProgressDialog->setAutoReset(false);
+    m_pProgressDialog->hide();
     // The dialog would show itself a few seconds after construction otherwise.
-    m_pDialog->cancel();
+    m_pProgressDialog->cancel();
     m_pDownloadTimer = new QTimer(this);
     m_pDownloadTimer->setInterval(DownloadIntervalMs);
     connect(m_pDownloadTimer, &QTimer::timeout, this, &CLoggerProgress::UpdateDownload);
-    return *m_pDialog;
+    return *m_pProgressDialog;
 }
 
 void CLoggerProgress::DownloadStarted()
@@ -54,7 +55,7 @@ void CLoggerProgress::UpdateDownload()
 {
     CLogicManager* logic = m_Loggers.Logic();
     const int expected = m_SetupInfo.m_DownloadSampleCount;
-    if (!logic || !m_pDialog || expected <= 0)
+    if (!logic || !m_pProgressDialog || expected <= 0)
         return;
     // The download stores into the newest run, series by series in step.
     CDataManager& store = logic->DataManager();
@@ -63,9 +64,9 @@ void CLoggerProgress::UpdateDownload()
         = run && run->GetNumberBranches() > 0 ? store.GetDataBranch(run->m_BranchKeys.GetAt(0)) : nullptr;
     if (!series)
         return;
-    if (m_pDialog->maximum() != expected)
-        m_pDialog->setRange(0, expected);
-    m_pDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
+    if (m_pProgressDialog->maximum() != expected)
+        m_pProgressDialog->setRange(0, expected);
+    m_pProgressDialog->setValue(qBound(0, series->m_YArray.GetSize(), expected));
 }
 
 void CLoggerProgress::DownloadEnded()
@@ -73,8 +74,8 @@ void CLoggerProgress::DownloadEnded()
     m_bDownloading = false;
     if (m_pDownloadTimer)
         m_pDownloadTimer->stop();
-    if (m_pDialog)
-        m_pDialog->hide();
+    if (m_pProgressDialog)
+        m_pProgressDialog->hide();
 }
 
 bool CLoggerProgress::FirmwareProgress(int percent, const QString& status)
@@ -94,6 +95,6 @@ bool CLoggerProgress::FirmwareProgress(int percent, const QString& status)
 
 void CLoggerProgress::FirmwareWritten()
 {
-    if (m_pDialog)
-        m_pDialog->hide();
+    if (m_pProgressDialog)
+        m_pProgressDialog->hide();
 }

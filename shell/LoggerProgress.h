@@ -43,7 +43,7 @@ private:
     QWidget& m_Parent;
     const CLoggerLayer& m_Loggers;
     const CSetupInfo& m_SetupInfo;
-    QProgressDialog* m_pDialog = nullptr;
+    QProgressDialog* m_pProgressDialog = nullptr;
     QTimer* m_pDownloadTimer = nullptr;
     bool m_bDownloading = false;
 };

@@ -111,35 +111,35 @@ void CMainActions::CreateActions()
         const char* text;
         MultiActionKeyType key;
         QKeySequence::StandardKey shortcut;
-        void (CEditCommands::*slot)();
+        void (CWindowsManager::*slot)();
     } edits[] = {
-        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CEditCommands::onUndo},
-        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CEditCommands::onRedo},
-        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CEditCommands::onCut},
-        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CEditCommands::onCopy},
-        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CEditCommands::onPaste},
+        {QT_TR_NOOP("Undo"), KeyUndo, QKeySequence::Undo, &CWindowsManager::onUndo},
+        {QT_TR_NOOP("Redo"), KeyRedo, QKeySequence::Redo, &CWindowsManager::onRedo},
+        {QT_TR_NOOP("Cut"), KeyCut, QKeySequence::Cut, &CWindowsManager::onCut},
+        {QT_TR_NOOP("Copy"), KeyCopy, QKeySequence::Copy, &CWindowsManager::onCopy},
+        {QT_TR_NOOP("Paste"), KeyPaste, QKeySequence::Paste, &CWindowsManager::onPaste},
     };
     for (const auto& edit : edits) {
         action = MenuAction(tr(edit.text), edit.key, edit.shortcut);
-        QObject::connect(action, &QAction::triggered, &wm->Edit(), edit.slot);
+        QObject::connect(action, &QAction::triggered, wm, edit.slot);
         m_EditActions << action;
     }
 
     // Logger menu.
     action = MenuAction(tr("Download"), KeyDownload);
-    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onDownload);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onDownload);
     m_LoggerActions << action;
     action = MenuAction(tr("Connect"), KeyConnect);
-    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onLoggerConnect);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onLoggerConnect);
     m_LoggerActions << action;
     action = MenuAction(tr("Sondrel Update"), KeyFirmwareUpdate);
-    QObject::connect(action, &QAction::triggered, &wm->Logger(), &CLoggerPresence::onFirmWareUpdate);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onFirmWareUpdate);
     m_LoggerActions << action;
 
     m_pHelpAction = MenuAction(tr("Help"), KeyHelp);
-    QObject::connect(m_pHelpAction, &QAction::triggered, &wm->Help(), &CHelpCommands::ShowHelp);
+    QObject::connect(m_pHelpAction, &QAction::triggered, wm, &CWindowsManager::ShowHelp);
     m_pAboutAction = MenuAction(tr("About"), KeyAbout);
-    QObject::connect(m_pAboutAction, &QAction::triggered, &wm->Help(), &CHelpCommands::onAbout);
+    QObject::connect(m_pAboutAction, &QAction::triggered, wm, &CWindowsManager::onAbout);
 
     // Work Space tool bar.
     action
@@ -182,21 +182,21 @@ void CMainActions::CreateActions()
         MultiActionKeyType key;
         const char* word;
         bool checkable;
-        void (CAnalysisCommands::*slot)();
+        void (CWindowsManager::*slot)();
     } analyses[] = {
-        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CAnalysisCommands::onCurveFitFunc},
-        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CAnalysisCommands::onStatisticsFunc},
-        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CAnalysisCommands::onMathFunc},
-        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CAnalysisCommands::onSlopeFunc},
-        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CAnalysisCommands::onAreaFunc},
-        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CAnalysisCommands::onAveragingFunc},
-        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CAnalysisCommands::onPhotogateFunc},
+        {QT_TR_NOOP("Curve fit"), KeyCurveFit, "Curve-fit", false, &CWindowsManager::onCurveFitFunc},
+        {QT_TR_NOOP("Statistics"), KeyStatistics, "Statistics", false, &CWindowsManager::onStatisticsFunc},
+        {QT_TR_NOOP("Math functions"), KeyMathFunctions, "Math-Function", false, &CWindowsManager::onMathFunc},
+        {QT_TR_NOOP("Slope"), KeySlope, "Slope", true, &CWindowsManager::onSlopeFunc},
+        {QT_TR_NOOP("Area"), KeyArea, "Area", true, &CWindowsManager::onAreaFunc},
+        {QT_TR_NOOP("Average"), KeyAverage, "Averaging", false, &CWindowsManager::onAveragingFunc},
+        {QT_TR_NOOP("Photogate"), KeyPhotogate, "Photogate", false, &CWindowsManager::onPhotogateFunc},
     };
     for (const auto& analysis : analyses) {
         action = ToolAction(
             tr(analysis.text), analysis.key, AnalysisFolder, QLatin1String(analysis.word), AnalysisSuffixes);
         action->setCheckable(analysis.checkable);
-        QObject::connect(action, &QAction::triggered, &wm->Analysis(), analysis.slot);
+        QObject::connect(action, &QAction::triggered, wm, analysis.slot);
         m_AnalysisActions << action;
     }
 
@@ -211,26 +211,25 @@ void CMainActions::CreateActions()
     // Online sharing submenu.
     action = MenuAction(tr("Login to Kelvora"), KeyLogin);
     action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onEnableKelvora);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onEnableKelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Upload to Kelvora"), KeyUpload);
-    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onUpload2Kelvora);
     m_SharingActions << action;
     action = MenuAction(tr("Stop uploading to Kelvora"), KeyStopUpload);
-    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onStopUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onStopUpload2Kelvora);
     m_SharingActions << action;
     action = new MultiAction(&m_Window);
     action->setSeparator(true);
     m_SharingActions << action;
     action = MenuAction(tr("Online Upload to Kelvora"), KeyOnlineUpload);
     action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, &wm->Sharing(), &CSharingCommands::onOnlineUpload2Kelvora);
+    QObject::connect(action, &QAction::triggered, wm, &CWindowsManager::onOnlineUpload2Kelvora);
     m_SharingActions << action;
 
-    QObject::connect(&m_UpdateTimer, &QTimer::timeout, [this] { Update(); });
+    // The main window's updateActions runs the rule at each timeout.
     m_UpdateTimer.start(UpdateIntervalMs);
-    QObject::connect(&m_ExperimentModeButton, &QPushButton::released, &wm->ExperimentMode(),
-        &CExperimentModeCommand::OnExperimentModeButton);
+    QObject::connect(&m_ExperimentModeButton, &QPushButton::released, wm, &CWindowsManager::OnExperimentModeButton);
 }
 
 void CMainActions::FillToolBars(QToolBar& basic, QToolBar& workSpace, QToolBar& analysis)

@@ -54,6 +54,8 @@ public:
     void SetChecked(bool checked, MultiActionKeyType key);
     // The upload client's status as the sharing commands' tool tip.
     void ShowUploadStatus(const QString& text);
+    // Times the rule: its owner connects it to what runs the rule.
+    QTimer& UpdateTimer() { return m_UpdateTimer; }
 
 private:
     void CreateActions();

@@ -57,8 +57,8 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     CFileCommands& files = m_WindowsManager.Files();
     connect(&files, &CFileCommands::titleChanged, this, &QWidget::setWindowTitle);
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
-    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, [this] { m_Message.Hide(); });
-    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, [this] { m_Message.Hide(); });
+    connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, &MainWindow::HideModallesMsgBox);
     connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
@@ -98,11 +98,24 @@ void MainWindow::init()
     connect(m_pConnectionButton, &QPushButton::clicked, m_pConnectionCenter,
         [this] { m_pConnectionCenter->showConnectionCenter(true); });
     m_Language.init();
+    CreateActions();
+    AddWidgetsToLayouts();
+    initMenus();
+    initTabs();
+    FollowUploadClient();
+}
+
+void MainWindow::CreateActions()
+{
     m_pActions = std::make_unique<CMainActions>(
         CMainActionsParts {*this, m_WindowsManager, m_Language, m_Loggers, *m_pRunButton, *m_pExperimentModeButton});
     m_pExitAction->setShortcut(QKeySequence::Quit);
     connect(m_pExitAction, &QAction::triggered, this, qOverload<>(&MainWindow::onExit));
-    AddWidgetsToLayouts();
+    connect(&m_pActions->UpdateTimer(), &QTimer::timeout, this, &MainWindow::updateActions);
+}
+
+void MainWindow::initMenus()
+{
     m_MenuBar.setStyleSheet(
         QStringLiteral("QMenuBar {background-color: rgb(95, 95, 95); color: white }"
                        "QMenuBar::item {background-color: rgb(95, 95, 95); color: white}"
@@ -111,8 +124,11 @@ void MainWindow::init()
                        "QMenu::item:disabled {background-color: white; color: rgb(192, 192, 192)}"));
     m_pActions->FillMenus(m_MenuBar, *m_pExitAction);
     m_pExitAction->setText(tr("Exit"));
-    initTabs();
-    FollowUploadClient();
+}
+
+void MainWindow::initToolBars()
+{
+    m_pActions->FillToolBars(*m_pBasicToolBar, *m_pWorkSpaceToolBar, *m_pAnalysisToolBar);
 }
 
 void MainWindow::FollowUploadClient()
@@ -179,7 +195,7 @@ void MainWindow::AddWidgetsToLayouts()
 
 void MainWindow::initTabs()
 {
-    m_pActions->FillToolBars(*m_pBasicToolBar, *m_pWorkSpaceToolBar, *m_pAnalysisToolBar);
+    initToolBars();
     const QString barStyle
         = QStringLiteral("QToolBar {background-color: qlineargradient(spread:pad, x1:0.99435, y1:0.534, x2:1, y2:0, "
                          "stop:0.505682 rgba(246, 246, 246, 255), stop:1 rgba(215, 215, 215, 255));}");

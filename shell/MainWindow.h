@@ -101,6 +101,9 @@ public slots:
     {
         m_Message.Show(Title, Message, WithOK, withConnectCancel);
     }
+    // Hides the modeless message, when it is shown (a run was asked for, a
+    // logger was found).
+    void HideModallesMsgBox() { m_Message.Hide(); }
     // The modeless message's Cancel: the search for a logger is called off.
     void OnModalMessageBoxRejected();
     void openFileDelayed();
@@ -123,6 +126,12 @@ private:
     void initButtons();
     void initLayouts();
     void AddWidgetsToLayouts();
+    // The actions, their connections and the update timer's.
+    void CreateActions();
+    // The three tool bars, one picture button per action.
+    void initToolBars();
+    // The menu bar: File, Edit, Logger and Help.
+    void initMenus();
     void initTabs();
     // The log-in check and the status of the upload client.
     void FollowUploadClient();

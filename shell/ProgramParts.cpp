@@ -26,13 +26,13 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     // The sharing service's upload client over the logic manager's store. The
     // service's address is a setting; without one the log-in says that
     // sharing is off.
-    m_Loggers.m_pUpload = std::make_unique<XMLRPC>(CUploadParts {
+    m_Loggers.m_pXmlRpc = std::make_unique<XMLRPC>(CUploadParts {
         logic.DataManager(), m_Setup, m_Hub, SharingServiceUrl(SharingServiceAddress()), m_Timings.upload});
 
     // The set-up controller keeps the set-up model; its windows live in the
     // window manager's area, and the run controller is its host.
     IWindowFactory& windows = services.windows;
-    m_Loggers.m_pSetupController = std::make_unique<CSetupWindow>(CSetupWindowParts {m_Setup, logic, m_Hub, runs},
+    m_Loggers.m_pSetupWindow = std::make_unique<CSetupWindow>(CSetupWindowParts {m_Setup, logic, m_Hub, runs},
         [&windows, &manager](CSetupWindow& controller) { return windows.CreateSetupWindows(controller, manager); });
 }
 

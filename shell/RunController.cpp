@@ -32,11 +32,11 @@ CRunController::CRunController(const CRunControllerParts& parts, QObject* parent
     , m_Windows(parts.windows)
     , m_DialogParent(parts.dialogParent)
     , m_Timings(parts.timings)
-    , m_pProtectionTimer(new QTimer(this))
+    , m_pLoggerProtectionTimer(new QTimer(this))
 {
-    m_pProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
-    m_pProtectionTimer->setSingleShot(true);
-    connect(m_pProtectionTimer, &QTimer::timeout, this, &CRunController::OnProtectionTimeout);
+    m_pLoggerProtectionTimer->setObjectName(QStringLiteral("m_pLoggerProtectionTimer"));
+    m_pLoggerProtectionTimer->setSingleShot(true);
+    connect(m_pLoggerProtectionTimer, &QTimer::timeout, this, &CRunController::OnProtectionTimeout);
 }
 
 bool CRunController::RunInProgress() const
@@ -61,7 +61,7 @@ void CRunController::SetCurrentRunMode(int mode)
 
 void CRunController::LoggerDetected()
 {
-    m_pProtectionTimer->stop();
+    m_pLoggerProtectionTimer->stop();
     m_Button.SetRunState(RunIdle);
     m_Button.Stop();
 }
@@ -69,7 +69,7 @@ void CRunController::LoggerDetected()
 void CRunController::LoggerLost()
 {
     m_bRunRequested = false;
-    m_pProtectionTimer->stop();
+    m_pLoggerProtectionTimer->stop();
     m_Button.SetRunState(RunIdle);
     m_Button.Stop();
     m_Button.setEnabled(false);
@@ -96,7 +96,7 @@ void CRunController::TriggerDelayTimout()
     m_Hub.SignalUserStartedRun();
     // A logger that never starts after the delay is given up as after a start
     // without one.
-    m_pProtectionTimer->start(m_Timings.startGuardMs);
+    m_pLoggerProtectionTimer->start(m_Timings.startGuardMs);
 }
 
 // ---------------------------------------------------------------- the state machine
@@ -163,7 +163,7 @@ void CRunController::RunStep(bool fromStartGuard)
         SendStop();
         break;
     case RunStarted:
-        m_pProtectionTimer->stop();
+        m_pLoggerProtectionTimer->stop();
         SetRunButtonEnabled(true);
         m_Button.Play();
         emit runBtns_play();
@@ -180,10 +180,10 @@ void CRunController::RunStep(bool fromStartGuard)
     case RunEnded:
         SetRunButtonEnabled(false);
         SetRunState(RunEndPause);
-        m_pProtectionTimer->start(m_Timings.endPauseMs);
+        m_pLoggerProtectionTimer->start(m_Timings.endPauseMs);
         break;
     case RunEndPause:
-        m_pProtectionTimer->stop();
+        m_pLoggerProtectionTimer->stop();
         BackToIdle();
         break;
     case RunWaiting: {
@@ -264,7 +264,7 @@ void CRunController::StartRun()
         m_Hub.SignalUserStartedRun();
         SetRunButtonEnabled(false);
         SetRunState(RunStartRequested);
-        m_pProtectionTimer->start(m_Timings.startGuardMs);
+        m_pLoggerProtectionTimer->start(m_Timings.startGuardMs);
     }
 }
 

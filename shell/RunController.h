@@ -63,7 +63,7 @@ public:
     const CRunTimings& Timings() const { return m_Timings; }
     CustomRunButton& Button() const { return m_Button; }
     // The start guard and the end-of-run pause (single-shot).
-    QTimer& ProtectionTimer() const { return *m_pProtectionTimer; }
+    QTimer& ProtectionTimer() const { return *m_pLoggerProtectionTimer; }
 
     // A run is under way: asked for and not ended, or playing on the run
     // button, or reported by the logger layer.
@@ -101,6 +101,8 @@ public slots:
     void userStartedRun();
     void loggerStartedRunning();
     void loggerFinishedRunning();
+    // The set-up's start delay is over: the run is asked for.
+    void TriggerDelayTimout() override;
 
 private slots:
     void OnProtectionTimeout();
@@ -109,7 +111,6 @@ private:
     // --- ISetupHost
     void SetRunButtonEnabled(bool enabled) override;
     void ShowManualSampleButton(bool show) override;
-    void TriggerDelayTimout() override;
 
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
@@ -132,7 +133,7 @@ private:
     IWindowFactory& m_Windows;
     QWidget& m_DialogParent;
     const CRunTimings m_Timings;
-    QTimer* m_pProtectionTimer;
+    QTimer* m_pLoggerProtectionTimer;
     std::atomic<int> m_RunMode {0};
     bool m_StartsHeld = false;
 };

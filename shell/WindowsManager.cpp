@@ -16,6 +16,7 @@
 #include "windowbase/WindowViews.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -35,7 +36,7 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_FirstArrangementMs(parts.firstArrangementMs)
     , m_Runs(CRunControllerParts {parts.runButton, parts.hub, parts.setup, parts.loggers, parts.prompts, parts.windows,
           *this, parts.runTimings})
-    , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.hub, parts.titleText})
+    , m_Files(CFileCommandsParts {*this, m_Runs, parts.prompts, parts.saver, parts.loader, parts.titleText})
     , m_Logger(CLoggerPresenceParts {parts.loggers, parts.hub, m_Runs, parts.setup, *this})
     , m_ExperimentMode(CExperimentModeParts {
           parts.setup, parts.loggers, m_Runs, m_Logger, [this] { return m_Windows.CreateExperimentModeDialog(*this); }})
@@ -59,6 +60,10 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
         m_pHistoryWindow = history;
         addSubWindow(history, Qt::WindowFlags());
     }
+    connect(&m_Signals, &CPradovalSignals::HasNewDataToSave, this, &CWindowsManager::onHasNewDataToSave);
+    connect(&m_Runs, &CRunController::runBtns_play, this, &CWindowsManager::runBtns_play);
+    connect(&m_Runs, &CRunController::runBtns_delayPlay, this, &CWindowsManager::runBtns_delayPlay);
+    connect(&m_Runs, &CRunController::runBtns_stop, this, &CWindowsManager::runBtns_stop);
 }
 
 CWindowsManager::~CWindowsManager() = default;
@@ -93,33 +98,30 @@ void CWindowsManager::init()
     m_Runs.Button().setEnabled(false);
 
     CPradovalSignals* hub = &m_Signals;
-    connect(hub, &CPradovalSignals::LoggerEndDetection, &m_Logger, &CLoggerPresence::loggerDetected);
-    connect(hub, &CPradovalSignals::LoggerDisconnected, &m_Logger, &CLoggerPresence::loggerDisconnected);
-    connect(hub, &CPradovalSignals::LoggerExperimentEnd, &m_Runs, &CRunController::loggerFinishedRunning);
-    connect(hub, &CPradovalSignals::LoggerStartedRun, &m_Runs, &CRunController::loggerStartedRunning);
-    connect(hub, &CPradovalSignals::LoggerDownloadStarted, &m_Logger, &CLoggerPresence::LoggerDownloadStarted);
-    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, &m_Logger, &CLoggerPresence::LoggerDownloadFinshed);
-    connect(hub, &CPradovalSignals::UserStartedRun, &m_Runs, &CRunController::userStartedRun);
+    connect(hub, &CPradovalSignals::LoggerEndDetection, this, &CWindowsManager::loggerDetected);
+    connect(hub, &CPradovalSignals::LoggerDisconnected, this, &CWindowsManager::loggerDisconnected);
+    connect(hub, &CPradovalSignals::LoggerExperimentEnd, this, &CWindowsManager::loggerFinishedRunning);
+    connect(hub, &CPradovalSignals::LoggerStartedRun, this, &CWindowsManager::loggerStartedRunning);
+    connect(hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, this, &CWindowsManager::LoggerEnteredBootLoaderMode);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, this, &CWindowsManager::LoggerBootLoaderProgUpdate);
+    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, this, &CWindowsManager::LoggerBootLoaderFinshed);
+    connect(hub, &CPradovalSignals::LoggerDownloadStarted, this, &CWindowsManager::LoggerDownloadStarted);
+    connect(hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CWindowsManager::LoggerDownloadFinshed);
+    connect(hub, &CPradovalSignals::UserStartedRun, this, &CWindowsManager::userStartedRun);
     connect(hub, &CPradovalSignals::VideoAnalysisStart, this, &CWindowsManager::VideoTrackingOn);
     connect(hub, &CPradovalSignals::VideoAnalysisStop, this, &CWindowsManager::VideoTrackingOff);
-    connect(hub, &CPradovalSignals::UserAskXvalue, &m_Runs, &CRunController::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::UserAskXvalue, this, &CWindowsManager::OnUserAskXvalue);
+    connect(hub, &CPradovalSignals::SondButtonPressed, this, &CWindowsManager::DoSondButtonPressed);
+    connect(hub, &CPradovalSignals::LoggerStatusArrived, this, &CWindowsManager::OnLoggerStatusArrived);
     connect(
         hub, &CPradovalSignals::bloodPressureCycleEnded, &m_Analysis, &CAnalysisCommands::onBloodPressureCycleEnded);
-    connect(hub, &CPradovalSignals::SondButtonPressed, &m_Runs, &CRunController::DoSondButtonPressed);
-    connect(
-        hub, &CPradovalSignals::LoggerStatusArrived, &m_ExperimentMode, &CExperimentModeCommand::OnLoggerStatusArrived);
     // The shell must know that a detection is under way, so that nothing starts
     // another one meanwhile.
     connect(hub, &CPradovalSignals::LoggerStartDetection, &m_Logger, &CLoggerPresence::loggerDetectionStarted);
     connect(hub, &CPradovalSignals::ConnectLogger, &m_Logger, &CLoggerPresence::onConnectLogger);
-    connect(
-        hub, &CPradovalSignals::LoggerEnteredBootLoaderMode, &m_Logger, &CLoggerPresence::LoggerEnteredBootLoaderMode);
-    connect(
-        hub, &CPradovalSignals::LoggerBootLoaderProgUpdate, &m_Logger, &CLoggerPresence::LoggerBootLoaderProgUpdate);
-    connect(hub, &CPradovalSignals::LoggerBootLoaderFinshed, &m_Logger, &CLoggerPresence::LoggerBootLoaderFinshed);
 
     QTimer::singleShot(m_FirstArrangementMs, this, &CWindowsManager::InitWindowsArrangement);
-    connect(hub, &CPradovalSignals::newFourierFunctionData, &m_Analysis, &CAnalysisCommands::onNewFourierFunctionData);
+    connect(hub, &CPradovalSignals::newFourierFunctionData, this, &CWindowsManager::onNewFourierFunctionData);
 }
 
 QRect CWindowsManager::internalRect() const
@@ -429,6 +431,19 @@ CPradovalWindow* CWindowsManager::ShowVideoPlayer()
     if (window)
         window->show();
     return window;
+}
+
+void CWindowsManager::getAvailableLoggersList(QList<QextPortInfo>* list) const
+{
+    if (list)
+        *list = m_Logger.AvailableLoggers();
+}
+
+void CWindowsManager::WaitHere(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // ---------------------------------------------------------------- arrangement

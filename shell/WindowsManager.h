@@ -16,6 +16,8 @@
 #include "windowbase/WindowsManagerInterface.h"
 #include "windowbase/WorkspaceBlock.h"
 
+#include <QAction>
+#include <QList>
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
@@ -148,6 +150,11 @@ public:
     // after the question about unsaved data.
     int openFile(const QString& name) { return m_Files.openFile(name); }
 
+    // The USB loggers the logic manager recognises, for the connection centre.
+    void getAvailableLoggersList(QList<QextPortInfo>* list) const;
+    // Runs the event loop for ms milliseconds; any slot may run meanwhile.
+    void WaitHere(int ms);
+
     // --- The workspace files
     // The "Pradoval" folder in the user's documents folder (made when missing),
     // where files are offered first; empty when there is no documents folder.
@@ -179,6 +186,12 @@ public:
     QPointer<CPradovalWindow> m_pCurrentGraphWindow;
     QPointer<CPradovalWindow> m_pCurrentTableWindow; // the table that follows new runs
 
+signals:
+    // The run button's animation (the run controller's).
+    void runBtns_play();
+    void runBtns_delayPlay(int);
+    void runBtns_stop();
+
 public slots:
     // --- File (the file commands')
     void OnNew() { m_Files.OnNew(); }
@@ -186,8 +199,20 @@ public slots:
     // 0 saved, -1 no file name chosen, -2 not written.
     int OnSave() { return m_Files.OnSave(); }
     void OnSaveAs() { m_Files.OnSaveAs(); }
+    // Printing is the graph and table windows' own: nothing to do here.
+    void OnPrint() { }
+    // 0 opened, negative when the file could not be read.
+    int onOpenFile() { return m_Files.onOpenFile(); }
+    void onHasNewDataToSave() { m_Files.onHasNewDataToSave(); }
     // The workspace holds nothing unsaved (the history's last run was deleted).
     void onNoMoredataToSave() { m_Files.onNoMoredataToSave(); }
+
+    // --- Edit (the edit commands'): act on the active notes window
+    void onUndo() { m_Edit.onUndo(); }
+    void onRedo() { m_Edit.onRedo(); }
+    void onCut() { m_Edit.onCut(); }
+    void onCopy() { m_Edit.onCopy(); }
+    void onPaste() { m_Edit.onPaste(); }
 
     // --- Windows
     void onOpenHisoryWindow(bool show);
@@ -206,7 +231,56 @@ public slots:
     // A press of the run button (or of the logger's own button, or the exit's
     // stop): start, stop, or cancel a wait, as the run state says.
     void OnRun() { m_Runs.OnRun(); }
+    void TriggerDelayTimout() { m_Runs.TriggerDelayTimout(); }
+    void userStartedRun() { m_Runs.userStartedRun(); }
+    void loggerStartedRunning() { m_Runs.loggerStartedRunning(); }
+    void loggerFinishedRunning() { m_Runs.loggerFinishedRunning(); }
     void OnManual() { m_Runs.OnManual(); }
+    void DoSondButtonPressed() { m_Runs.DoSondButtonPressed(); }
+    void OnUserAskXvalue() { m_Runs.OnUserAskXvalue(); }
+    // --- Experiment mode (the experiment-mode command's)
+    void OnExperimentModeButton() { m_ExperimentMode.OnExperimentModeButton(); }
+    void AcceptExperimentMode(bool acceptted) { m_ExperimentMode.AcceptExperimentMode(acceptted); }
+    void OnLoggerStatusArrived(int source) { m_ExperimentMode.OnLoggerStatusArrived(source); }
+
+    // --- Analysis (the analysis commands'); slope and area uncheck the action
+    // that asked when they refuse
+    void onCurveFitFunc() { m_Analysis.onCurveFitFunc(); }
+    void onStatisticsFunc() { m_Analysis.onStatisticsFunc(); }
+    void onMathFunc() { m_Analysis.onMathFunc(); }
+    void onSlopeFunc() { m_Analysis.onSlopeFunc(qobject_cast<QAction*>(sender())); }
+    void onAreaFunc() { m_Analysis.onAreaFunc(qobject_cast<QAction*>(sender())); }
+    void onAveragingFunc() { m_Analysis.onAveragingFunc(); }
+    void onPhotogateFunc() { m_Analysis.onPhotogateFunc(); }
+    void onNewFourierFunctionData(int fourierKey, int frequencyKey)
+    {
+        m_Analysis.onNewFourierFunctionData(fourierKey, frequencyKey);
+    }
+
+    // --- The logger (the logger presence's)
+    void loggerDetected(bool detected) { m_Logger.loggerDetected(detected); }
+    void loggerDisconnected() { m_Logger.loggerDisconnected(); }
+    void LoggerEnteredBootLoaderMode() { m_Logger.LoggerEnteredBootLoaderMode(); }
+    void LoggerBootLoaderProgUpdate(int iPrecent, QString StatString)
+    {
+        m_Logger.LoggerBootLoaderProgUpdate(iPrecent, StatString);
+    }
+    void LoggerBootLoaderFinshed(int iBtRv) { m_Logger.LoggerBootLoaderFinshed(iBtRv); }
+    void LoggerDownloadStarted() { m_Logger.LoggerDownloadStarted(); }
+    void LoggerDownloadFinshed(bool offlineRun) { m_Logger.LoggerDownloadFinshed(offlineRun); }
+    void onDownload() { m_Logger.onDownload(); }
+    void onLoggerConnect() { m_Logger.onLoggerConnect(); }
+    void onFirmWareUpdate() { m_Logger.onFirmWareUpdate(); }
+
+    // --- Online sharing (the sharing commands')
+    void onEnableKelvora() { m_Sharing.onEnableKelvora(); }
+    void onUpload2Kelvora() { m_Sharing.onUpload2Kelvora(); }
+    void onStopUpload2Kelvora() { m_Sharing.onStopUpload2Kelvora(); }
+    void onOnlineUpload2Kelvora() { m_Sharing.onOnlineUpload2Kelvora(); }
+
+    // --- Help (the help commands')
+    void ShowHelp() { m_Help.ShowHelp(); }
+    void onAbout() { m_Help.onAbout(); }
 
     // --- Video analysis
     void VideoTrackingOn(int folderKey);

@@ -1,12 +1,15 @@
 // The window manager's windows, made by the application's window factory (here
 // stand-ins of the windows still to come): the first arrangement and its
 // updates, the current graph window, tables following a run, the edit commands
-// on the notes window, and the main window's commands following what exists.
+// on the notes window, the main window's commands following what exists, and
+// the manager's wait.
 
 #include "ShellFixture.h"
 #include "StandInWindows.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -218,6 +221,21 @@ private slots:
         for (MultiActionKeyType key :
             {KeyCurveFit, KeyStatistics, KeyMathFunctions, KeySlope, KeyArea, KeyAverage, KeyPhotogate})
             QVERIFY(!f.Action(key)->isEnabled());
+    }
+
+    // The program goes on during a wait (a blocking sleep would freeze it),
+    // and the wait lasts as long as it was asked to.
+    void aWaitLetsEventsRunAndLastsItsTime()
+    {
+        StandInWindows windows;
+        ShellFixture f(&windows);
+        bool ran = false;
+        QTimer::singleShot(0, &f.wm(), [&ran] { ran = true; });
+        QElapsedTimer clock;
+        clock.start();
+        f.wm().WaitHere(50);
+        QVERIFY(ran);
+        QVERIFY(clock.elapsed() >= 50);
     }
 };
 
