@@ -101,17 +101,20 @@ void CVideoAnlysisWindow::InitToolBar()
 {
     m_controls = std::make_unique<CVideoAnalysisControls>(*this);
     const CVideoAnalysisControls& c = *m_controls;
-    connect(c.open, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
-    connect(c.play, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(c.moveAxis, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis); });
-    connect(c.showAxes, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(c.setAxisAngle, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle); });
-    connect(c.setObject, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditObject); });
-    connect(c.trackMode, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(c.prevFrame, &QAction::triggered, this, &CVideoAnlysisWindow::BackFrame);
-    connect(c.nextFrame, &QAction::triggered, this, &CVideoAnlysisWindow::AdvanceFrame);
-    connect(c.track, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
-    connect(c.positionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
+    connect(c.m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
+    connect(c.m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
+    connect(
+        c.m_pMoveAxisAction, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis); });
+    connect(c.m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
+    connect(c.m_pSetAxisAngleAction, &QAction::triggered, this,
+        [this] { m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle); });
+    connect(
+        c.m_pSetObjectAction, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditObject); });
+    connect(c.m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
+    connect(c.m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::BackFrame);
+    connect(c.m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::AdvanceFrame);
+    connect(c.m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
+    connect(c.m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
 
 // ---------------------------------------------------------------- opening
@@ -235,7 +238,7 @@ void CVideoAnlysisWindow::ShowPicture(const QImage& picture, qint64 index)
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    m_controls->timeLabel->setText(m_playback->Timeline().ClockText(frame));
+    m_controls->m_pTimeLabel->setText(m_playback->Timeline().ClockText(frame));
 }
 
 void CVideoAnlysisWindow::AdvanceFrame()
@@ -258,7 +261,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
     const CVideoTimeline& timeline = m_playback->Timeline();
     if (!timeline.Seekable() || m_tracking->WorkerBusy())
         return;
-    const int value = m_controls->positionSlider->value();
+    const int value = m_controls->m_pPositionSlider->value();
     const qint64 target = timeline.FrameAtSlider(value);
     if (target == m_playback->FrameIndex())
         return;
@@ -273,7 +276,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    m_controls->positionSlider->setValue(m_playback->Timeline().SliderValue(frame));
+    m_controls->m_pPositionSlider->setValue(m_playback->Timeline().SliderValue(frame));
 }
 
 void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
@@ -433,7 +436,7 @@ void CVideoAnlysisWindow::OnToggleAxis()
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
     m_tracking->SetMode(
-        m_controls->trackMode->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
+        m_controls->m_pTrackModeAction->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
     m_controls->ShowTrackMode();
 }
 
