@@ -24,11 +24,11 @@ public:
     CVideoAnalysisPlayback(const CVideoAnalysisPlayback&) = delete;
     CVideoAnalysisPlayback& operator=(const CVideoAnalysisPlayback&) = delete;
 
-    QMediaPlayer* Player() const { return m_player; }
-    CVideoSurface_Player* Surface() const { return m_surface.get(); }
+    QMediaPlayer* Player() const { return m_pMediaPlayer; }
+    CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
     const CVideoTimeline& Timeline() const { return m_timeline; }
-    int Phase() const { return m_phase; }
-    bool Playing() const { return m_phase == PhasePlaying; }
+    int Phase() const { return m_playerPhase; }
+    bool Playing() const { return m_playerPhase == PhasePlaying; }
     qint64 FrameIndex() const;
     void SetFrameIndex(qint64 index);
 
@@ -53,12 +53,14 @@ public:
     bool TakePlayedFrame();
     // Follows the player's state; true when it stopped.
     bool FollowState(QMediaPlayer::State state);
+    // The player has learnt the video's duration.
+    void SetDuration(qint64 ms);
 
 private:
-    QMediaPlayer* m_player = nullptr; // deleted with this, before the surface it draws on
-    std::unique_ptr<CVideoSurface_Player> m_surface;
+    QMediaPlayer* m_pMediaPlayer = nullptr; // deleted with this, before the surface it draws on
+    CVideoSurface_Player* m_pPlayerSurface = nullptr; // no Qt parent: deleted with this
     CVideoTimeline m_timeline;
-    int m_phase = PhaseStopped;
+    int m_playerPhase = PhaseStopped;
     bool m_firstFrameStopQueued = false;
     bool m_stepPending = false;
     bool m_seekPending = false;
