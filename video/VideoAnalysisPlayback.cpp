@@ -82,21 +82,19 @@ void CVideoAnalysisPlayback::StopAndRestoreSound()
 
 void CVideoAnalysisPlayback::SeekToSlider(int value, qint64 frame)
 {
-    m_stepPending = true;
+    m_seekPending = true;
     // A stopped player of this back end starts again from the beginning
     // whatever position it was given: it is paused first, so the seek holds.
     if (m_pMediaPlayer->state() == QMediaPlayer::StoppedState)
         m_pMediaPlayer->pause();
     m_pMediaPlayer->setPosition(m_timeline.MsAtSlider(value));
     m_pPlayerSurface->frameIndex = frame;
-    m_seekPending = true;
 }
 
 bool CVideoAnalysisPlayback::TakePlayedFrame()
 {
     ++m_pPlayerSurface->frameIndex;
     const bool follow = !m_seekPending;
-    m_stepPending = false;
     m_seekPending = false;
     return follow;
 }

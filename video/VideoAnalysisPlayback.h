@@ -46,7 +46,7 @@ public:
 
     // While a slider seek is under way the player's state changes are not
     // followed, and the frame it brings does not move the slider.
-    bool Stepping() const { return m_stepPending; }
+    bool SeekPending() const { return m_seekPending; }
     void SeekToSlider(int value, qint64 frame);
     // A played frame arrived: the counter moves on. True when the slider
     // follows the frame (no slider seek brought it).
@@ -62,6 +62,6 @@ private:
     CVideoTimeline m_timeline;
     int m_playerPhase = PhaseStopped;
     bool m_firstFrameStopQueued = false;
-    bool m_stepPending = false;
+    // A slider seek is under way: set by the seek, cleared by the next played frame.
     bool m_seekPending = false;
 };

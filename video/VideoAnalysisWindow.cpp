@@ -281,7 +281,7 @@ void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 
 void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 {
-    if (!m_playback->Stepping() && m_playback->FollowState(state))
+    if (!m_playback->SeekPending() && m_playback->FollowState(state))
         WindowsManager().Hub().SignalVideoPlaybackStop();
 }
 
