@@ -10,8 +10,6 @@ CVideoAnalysisPlayback::CVideoAnalysisPlayback(QObject* owner, int sliderRange)
     m_pPlayerSurface = new CVideoSurface_Player();
     m_pMediaPlayer = new QMediaPlayer(owner);
     m_pMediaPlayer->setVideoOutput(m_pPlayerSurface);
-    QObject::connect(m_pMediaPlayer, &QMediaPlayer::durationChanged, m_pMediaPlayer,
-        [this](qint64 duration) { SetDuration(duration); });
 }
 
 CVideoAnalysisPlayback::~CVideoAnalysisPlayback()

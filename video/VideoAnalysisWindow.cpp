@@ -7,6 +7,7 @@
 #include "core/Utilities.h"
 #include "video/VideoAnalysisFiles.h"
 #include "video/VideoAnalysisPlayer.h"
+#include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 #include "windowbase/MultiAction.h"
@@ -79,6 +80,8 @@ void CVideoAnlysisWindow::initWindow()
     ++currentVideoWindowsCounter;
 
     m_playback = std::make_unique<CVideoAnalysisPlayback>(this, CVideoAnalysisControls::SliderRange);
+    connect(
+        m_playback->Player(), &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
     connect(m_playback->Player(), &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
     connect(
         m_playback->Surface(), &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
@@ -86,9 +89,9 @@ void CVideoAnlysisWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
 
-    auto* buttonsTimer = new QTimer(this);
-    connect(buttonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
-    buttonsTimer->start(ButtonsPeriodMs);
+    m_pButtonsTimer = new QTimer(this);
+    connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
+    m_pButtonsTimer->start(ButtonsPeriodMs);
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
 
@@ -103,16 +106,13 @@ void CVideoAnlysisWindow::InitToolBar()
     const CVideoAnalysisControls& c = *m_controls;
     connect(c.m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
     connect(c.m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(
-        c.m_pMoveAxisAction, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis); });
+    connect(c.m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
     connect(c.m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(c.m_pSetAxisAngleAction, &QAction::triggered, this,
-        [this] { m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle); });
-    connect(
-        c.m_pSetObjectAction, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditObject); });
+    connect(c.m_pSetAxisAngleAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
+    connect(c.m_pSetObjectAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
     connect(c.m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(c.m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::BackFrame);
-    connect(c.m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::AdvanceFrame);
+    connect(c.m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
+    connect(c.m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
     connect(c.m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
     connect(c.m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
@@ -248,6 +248,16 @@ void CVideoAnlysisWindow::AdvanceFrame()
         ShowFrame(next);
 }
 
+void CVideoAnlysisWindow::OnNextFrame()
+{
+    AdvanceFrame();
+}
+
+void CVideoAnlysisWindow::OnPrevFrame()
+{
+    BackFrame();
+}
+
 void CVideoAnlysisWindow::BackFrame()
 {
     const qint64 back = m_playback->Timeline().StepBack(m_playback->FrameIndex());
@@ -277,6 +287,11 @@ void CVideoAnlysisWindow::OnSliderChanged()
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
     m_controls->m_pPositionSlider->setValue(m_playback->Timeline().SliderValue(frame));
+}
+
+void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
+{
+    m_playback->SetDuration(duration);
 }
 
 void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
@@ -339,6 +354,21 @@ void CVideoAnlysisWindow::AdjustCursor(QPoint pos)
     m_picture->Label()->setCursor(shape);
 }
 
+QPoint CVideoAnlysisWindow::PointToVideoView(QPoint p) const
+{
+    return m_picture->PointToVideoView(p);
+}
+
+QPoint CVideoAnlysisWindow::VideoViewPointToView(QPoint p) const
+{
+    return m_picture->VideoViewPointToView(p);
+}
+
+QPointF CVideoAnlysisWindow::PointToAxisPoint(QPointF p) const
+{
+    return ::PointToAxisPoint(p, m_axis.Origin(), m_axis.Angle());
+}
+
 // ---------------------------------------------------------------- mouse
 
 void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
@@ -353,17 +383,9 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
         notifyHasNewDataToSave();
         return;
     }
-    if (!m_tracking->Running())
-        return;
     // A click during a manual tracking is the object's place in this frame.
-    if (m_tracking->Mode() == CVideoTrackingSession::Manual) {
-        // The sample of the frame shown, whichever frame the user went to.
-        const qint64 n = m_playback->FrameIndex();
-        m_tracking->AddManualPoint(p, n);
-        // A click on the last frame ends the tracking; any other shows the next frame.
-        if (n + 1 >= m_playback->Timeline().FrameCount() || !ShowFrame(n + 1))
-            OnStartTrack();
-    }
+    if (m_tracking->Running() && m_tracking->Mode() == CVideoTrackingSession::Manual)
+        AddManualTrackingPoint(p);
 }
 
 void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
@@ -396,14 +418,29 @@ void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- tracking
 
+void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
+{
+    // The sample of the frame shown, whichever frame the user went to.
+    const qint64 n = m_playback->FrameIndex();
+    m_tracking->AddManualPoint(point, n);
+    // A click on the last frame ends the tracking; any other shows the next frame.
+    if (n + 1 >= m_playback->Timeline().FrameCount() || !ShowFrame(n + 1))
+        OnStartTrack();
+}
+
+void CVideoAnlysisWindow::StopTracking()
+{
+    m_tracking->Stop();
+    m_playback->Player()->stop();
+    WindowsManager().Hub().SignalVideoAnalysisStop();
+}
+
 void CVideoAnlysisWindow::OnStartTrack()
 {
     m_axis.PutDownTool();
     CPradovalSignals& hub = WindowsManager().Hub();
     if (m_tracking->Running()) {
-        m_tracking->Stop();
-        m_playback->Player()->stop();
-        hub.SignalVideoAnalysisStop();
+        StopTracking();
         m_controls->ShowTracking(false);
         return;
     }
@@ -426,6 +463,21 @@ void CVideoAnlysisWindow::OnStartTrack()
 }
 
 // ---------------------------------------------------------------- tools
+
+void CVideoAnlysisWindow::OnMoveAxis()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis);
+}
+
+void CVideoAnlysisWindow::OnSetAxisAngle()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle);
+}
+
+void CVideoAnlysisWindow::OnSetObject()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditObject);
+}
 
 void CVideoAnlysisWindow::OnToggleAxis()
 {
