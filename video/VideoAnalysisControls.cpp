@@ -65,11 +65,11 @@ CVideoAnalysisControls::CVideoAnalysisControls(QWidget& window)
         bar->setAutoFillBackground(fill);
         return bar;
     };
-    playbackBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30), QPoint(10, 0),
-        QSize(23, 34), false);
-    trackingBar = makeBar(ToolBarStyle, QSize(200, 30), QPoint(0, 40), QSize(38, 38), true);
-    nextFrameBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
-    startTrackBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
+    m_pPlaybackToolBar = makeBar("border-style: none; border:none; margin: 0px; spacing: 5px", QSize(200, 30),
+        QPoint(10, 0), QSize(23, 34), false);
+    m_pTrackingToolBar = makeBar(ToolBarStyle, QSize(200, 30), QPoint(0, 40), QSize(38, 38), true);
+    m_pNextFrameToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(22, 36), true);
+    m_pStartTrackToolBar = makeBar(ToolBarStyle, QSize(100, 36), QPoint(0, 0), QSize(30, 36), true);
 
     auto set = [&](const char* word, const char* normal, const char* pressed, const char* hover, const char* disabled,
                    const QString& text, bool checkable) {
@@ -77,125 +77,131 @@ CVideoAnalysisControls::CVideoAnalysisControls(QWidget& window)
         return MakeAction(window, text, Pictures + w + QLatin1String(normal), Pictures + w + QLatin1String(pressed),
             Pictures + w + QLatin1String(hover), Pictures + w + QLatin1String(disabled), checkable);
     };
-    open = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+    m_pOpenAction = set("Open", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Open"), false);
-    play = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+    m_pPlayAction = set("Play", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Play"), true);
-    moveAxis = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+    m_pMoveAxisAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Move Axis"), true);
-    showAxes = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+    m_pShowAxesAction = set("Axis-source", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Show Axes"), true);
-    setAxisAngle = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
+    m_pSetAxisAngleAction = set("Axis-angle", "_normal.png", "_press.png", "_Rollover.png", "_disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Set Axis Angle"), true);
-    setObject = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+    m_pSetObjectAction = set("Targeting", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Set Object"), true);
-    track = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Start Tracking"),
+    m_pTrackButton = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Start Tracking"),
         VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"), VideoPicture("Tracking_Normal.png"),
         VideoPicture("Tracking_Disable.png"), true);
-    trackMode = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Tracking Mode Auto/Manual"),
-        VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"),
-        VideoPicture("Auto_Normal.png"), true);
-    prevFrame = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+    m_pTrackModeAction
+        = MakeAction(window, QCoreApplication::translate("CVideoAnlysisWindow", "Tracking Mode Auto/Manual"),
+            VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"), VideoPicture("Auto_Normal.png"),
+            VideoPicture("Auto_Normal.png"), true);
+    m_pPrevFrameAction = set("BackVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Previous Frame"), false);
-    nextFrame = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
+    m_pNextFrameAction = set("NextVideo", "_Normal.png", "_Press.png", "_Rollover.png", "_Disable.png",
         QCoreApplication::translate("CVideoAnlysisWindow", "Next Frame"), false);
 
-    PutOnToolBar(playbackBar, open);
-    PutOnToolBar(playbackBar, play);
-    PutOnToolBar(playbackBar, prevFrame);
-    trackObjectLabel = new QLabel(QCoreApplication::translate("CVideoAnlysisWindow", "Track Object:"), &window);
-    trackObjectLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
-    trackingBar->addWidget(trackObjectLabel);
-    PutOnToolBar(trackingBar, showAxes);
-    PutOnToolBar(trackingBar, trackMode);
-    trackMode->setChecked(true);
-    PutOnToolBar(trackingBar, setObject);
-    PutOnToolBar(nextFrameBar, nextFrame);
-    PutOnToolBar(startTrackBar, track);
+    PutOnToolBar(m_pPlaybackToolBar, m_pOpenAction);
+    PutOnToolBar(m_pPlaybackToolBar, m_pPlayAction);
+    PutOnToolBar(m_pPlaybackToolBar, m_pPrevFrameAction);
+    m_pTrackObjectLabel = new QLabel(QCoreApplication::translate("CVideoAnlysisWindow", "Track Object:"), &window);
+    m_pTrackObjectLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+    m_pTrackingToolBar->addWidget(m_pTrackObjectLabel);
+    PutOnToolBar(m_pTrackingToolBar, m_pShowAxesAction);
+    PutOnToolBar(m_pTrackingToolBar, m_pTrackModeAction);
+    m_pTrackModeAction->setChecked(true);
+    PutOnToolBar(m_pTrackingToolBar, m_pSetObjectAction);
+    PutOnToolBar(m_pNextFrameToolBar, m_pNextFrameAction);
+    PutOnToolBar(m_pStartTrackToolBar, m_pTrackButton);
 
-    positionSlider = new QSlider(Qt::Horizontal, &window);
-    positionSlider->setRange(0, SliderRange);
-    positionSlider->setStyleSheet(QStringLiteral(
+    m_pPositionSlider = new QSlider(Qt::Horizontal, &window);
+    m_pPositionSlider->setRange(0, SliderRange);
+    m_pPositionSlider->setStyleSheet(QStringLiteral(
         "QSlider::handle:horizontal {image: url(%1Slider-dot_normal.png); margin: -5px 0;}"
         "QSlider::groove:horizontal {border: none; background: #999999; height: 2px; border-radius: 2px;}"
         "QSlider::handle:horizontal:disabled {image: url(%1Slider-dot_disable.png); margin: -5px 0;}"
         "QSlider::groove:horizontal:disabled {border: none; background: #aaa; height: 2px; border-radius: 2px;}")
-                                      .arg(Pictures));
-    timeLabel = new QLabel(QStringLiteral("00:00:00"), &window);
+                                         .arg(Pictures));
+    m_pTimeLabel = new QLabel(QStringLiteral("00:00:00"), &window);
     // As high as the font's line, so the digits keep their feet.
-    timeLabel->resize(100, qMax(15, timeLabel->fontMetrics().height()));
-    timeLabel->setAlignment(Qt::AlignHCenter);
-    timeLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+    m_pTimeLabel->resize(100, qMax(15, m_pTimeLabel->fontMetrics().height()));
+    m_pTimeLabel->setAlignment(Qt::AlignHCenter);
+    m_pTimeLabel->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
 }
 
 void CVideoAnalysisControls::Update(const CVideoControlState& state)
 {
-    moveAxis->setChecked(false);
-    setAxisAngle->setChecked(false);
-    setObject->setChecked(false);
-    showAxes->setChecked(state.axisVisible);
+    m_pMoveAxisAction->setChecked(false);
+    m_pSetAxisAngleAction->setChecked(false);
+    m_pSetObjectAction->setChecked(false);
+    m_pShowAxesAction->setChecked(state.axisVisible);
     // The window's edit modes: 1 move axis, 2 axis angle, 3 object.
     if (state.editMode == 1)
-        moveAxis->setChecked(true);
+        m_pMoveAxisAction->setChecked(true);
     else if (state.editMode == 2)
-        setAxisAngle->setChecked(true);
+        m_pSetAxisAngleAction->setChecked(true);
     else if (state.editMode == 3)
-        setObject->setChecked(true);
+        m_pSetObjectAction->setChecked(true);
 
     if (state.videoAvailable) {
-        track->setEnabled((state.objectSelected || !state.automatic) && !state.loggerRunning);
-        track->setChecked(state.tracking);
-        play->setChecked(state.playing);
-        for (MultiAction* action : {moveAxis, setAxisAngle, open, play, trackMode, nextFrame, prevFrame})
+        m_pTrackButton->setEnabled((state.objectSelected || !state.automatic) && !state.loggerRunning);
+        m_pTrackButton->setChecked(state.tracking);
+        m_pPlayAction->setChecked(state.playing);
+        for (MultiAction* action : {m_pMoveAxisAction, m_pSetAxisAngleAction, m_pOpenAction, m_pPlayAction,
+                 m_pTrackModeAction, m_pNextFrameAction, m_pPrevFrameAction})
             action->setEnabled(!state.tracking);
-        setObject->setEnabled(!state.tracking && state.automatic);
-        positionSlider->setEnabled(true);
+        m_pSetObjectAction->setEnabled(!state.tracking && state.automatic);
+        m_pPositionSlider->setEnabled(true);
     } else {
-        for (MultiAction* action : {play, track, moveAxis, setAxisAngle, setObject, nextFrame, prevFrame})
+        for (MultiAction* action : {m_pPlayAction, m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction,
+                 m_pSetObjectAction, m_pNextFrameAction, m_pPrevFrameAction})
             action->setEnabled(false);
-        positionSlider->setEnabled(false);
+        m_pPositionSlider->setEnabled(false);
     }
-    trackMode->setChecked(state.automatic);
+    m_pTrackModeAction->setChecked(state.automatic);
     if (state.playing) {
-        for (MultiAction* action : {track, moveAxis, setAxisAngle, setObject, open, trackMode})
+        for (MultiAction* action : {m_pTrackButton, m_pMoveAxisAction, m_pSetAxisAngleAction, m_pSetObjectAction,
+                 m_pOpenAction, m_pTrackModeAction})
             action->setEnabled(false);
     }
-    open->setEnabled(true);
+    m_pOpenAction->setEnabled(true);
 }
 
 void CVideoAnalysisControls::LayOut(int l, int lw, int yb, int w, int r, bool rtl)
 {
     if (!rtl) {
-        playbackBar->setGeometry(l + 10, yb, lw, 36);
-        positionSlider->setFixedSize(qMax(0, lw - 145), 12);
-        positionSlider->move(l + 105, yb + 11);
-        nextFrameBar->setGeometry(w - r - 31, yb, 100, 36);
-        startTrackBar->setGeometry(w - r - 36, yb + 40, 100, 36);
-        trackingBar->setGeometry(l + 13, yb + 40, lw, 36);
-        timeLabel->move(l + 105 + positionSlider->width() / 2 - timeLabel->width() / 2, yb + 19);
+        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw, 36);
+        m_pPositionSlider->setFixedSize(qMax(0, lw - 145), 12);
+        m_pPositionSlider->move(l + 105, yb + 11);
+        m_pNextFrameToolBar->setGeometry(w - r - 31, yb, 100, 36);
+        m_pStartTrackToolBar->setGeometry(w - r - 36, yb + 40, 100, 36);
+        m_pTrackingToolBar->setGeometry(l + 13, yb + 40, lw, 36);
+        m_pTimeLabel->move(l + 105 + m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
     } else {
-        playbackBar->setGeometry(l + 10, yb, lw - 20, 36);
+        m_pPlaybackToolBar->setGeometry(l + 10, yb, lw - 20, 36);
         // The slider starts right of the next-frame button, as it ends left
         // of it left to right; at x 0 the button covered its start.
-        positionSlider->setFixedSize(qMax(0, lw - 160), 12);
-        positionSlider->move(RtlSliderLeft, yb + 11);
-        nextFrameBar->setGeometry(10, yb, 36, 36);
-        startTrackBar->setGeometry(15, yb + 40, 36, 36);
-        trackingBar->setGeometry(l, yb + 40, lw - 15, 36);
-        timeLabel->move(RtlSliderLeft + positionSlider->width() / 2 - timeLabel->width() / 2, yb + 19);
+        m_pPositionSlider->setFixedSize(qMax(0, lw - 160), 12);
+        m_pPositionSlider->move(RtlSliderLeft, yb + 11);
+        m_pNextFrameToolBar->setGeometry(10, yb, 36, 36);
+        m_pStartTrackToolBar->setGeometry(15, yb + 40, 36, 36);
+        m_pTrackingToolBar->setGeometry(l, yb + 40, lw - 15, 36);
+        m_pTimeLabel->move(RtlSliderLeft + m_pPositionSlider->width() / 2 - m_pTimeLabel->width() / 2, yb + 19);
     }
 }
 
 void CVideoAnalysisControls::ShowTracking(bool tracking)
 {
     if (tracking)
-        SetAllIcons(track, QIcon(VideoPicture("TrackPause_Normal.png")), QIcon(VideoPicture("TrackPause_Normal.png")));
+        SetAllIcons(
+            m_pTrackButton, QIcon(VideoPicture("TrackPause_Normal.png")), QIcon(VideoPicture("TrackPause_Normal.png")));
     else
-        SetAllIcons(track, QIcon(VideoPicture("Tracking_Normal.png")), QIcon(VideoPicture("Tracking_Disable.png")));
+        SetAllIcons(
+            m_pTrackButton, QIcon(VideoPicture("Tracking_Normal.png")), QIcon(VideoPicture("Tracking_Disable.png")));
 }
 
 void CVideoAnalysisControls::ShowTrackMode()
 {
-    const QIcon icon(VideoPicture(trackMode->isChecked() ? "Auto_Normal.png" : "Manual_Normal.png"));
-    SetAllIcons(trackMode, icon, icon);
+    const QIcon icon(VideoPicture(m_pTrackModeAction->isChecked() ? "Auto_Normal.png" : "Manual_Normal.png"));
+    SetAllIcons(m_pTrackModeAction, icon, icon);
 }

@@ -46,21 +46,21 @@ public:
     // The tracking mode entry shows the mode chosen (checked: automatic).
     void ShowTrackMode();
 
-    QToolBar* playbackBar = nullptr;
-    QToolBar* trackingBar = nullptr;
-    QToolBar* nextFrameBar = nullptr;
-    QToolBar* startTrackBar = nullptr;
-    MultiAction* open = nullptr;
-    MultiAction* play = nullptr;
-    MultiAction* prevFrame = nullptr;
-    MultiAction* nextFrame = nullptr;
-    MultiAction* moveAxis = nullptr;
-    MultiAction* setAxisAngle = nullptr;
-    MultiAction* trackMode = nullptr;
-    MultiAction* setObject = nullptr;
-    MultiAction* track = nullptr;
-    MultiAction* showAxes = nullptr;
-    QSlider* positionSlider = nullptr;
-    QLabel* trackObjectLabel = nullptr;
-    QLabel* timeLabel = nullptr;
+    QToolBar* m_pPlaybackToolBar = nullptr;
+    QToolBar* m_pTrackingToolBar = nullptr;
+    QToolBar* m_pNextFrameToolBar = nullptr;
+    QToolBar* m_pStartTrackToolBar = nullptr;
+    QSlider* m_pPositionSlider = nullptr;
+    QLabel* m_pTrackObjectLabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    MultiAction* m_pOpenAction = nullptr;
+    MultiAction* m_pPlayAction = nullptr;
+    MultiAction* m_pPrevFrameAction = nullptr;
+    MultiAction* m_pNextFrameAction = nullptr;
+    MultiAction* m_pMoveAxisAction = nullptr;
+    MultiAction* m_pSetAxisAngleAction = nullptr;
+    MultiAction* m_pTrackModeAction = nullptr;
+    MultiAction* m_pSetObjectAction = nullptr;
+    MultiAction* m_pTrackButton = nullptr;
+    MultiAction* m_pShowAxesAction = nullptr;
 };

@@ -8,27 +8,27 @@
 #include <QPixmap>
 
 CVideoAnalysisPicture::CVideoAnalysisPicture(QWidget& window)
-    : m_label(new CVideoImageLabel(&window))
+    : m_pVideoLabel(new CVideoImageLabel(&window))
 {
-    m_label->move(5, 32);
-    m_label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_label->setWindowFlags(m_label->windowFlags() | Qt::FramelessWindowHint);
-    m_label->setFrameStyle(0);
-    m_label->setFixedSize(400, 300);
-    m_label->setAttribute(Qt::WA_MouseTracking);
-    m_label->setFocusPolicy(Qt::NoFocus);
-    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette black = m_label->palette();
+    m_pVideoLabel->move(5, 32);
+    m_pVideoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pVideoLabel->setWindowFlags(m_pVideoLabel->windowFlags() | Qt::FramelessWindowHint);
+    m_pVideoLabel->setFrameStyle(0);
+    m_pVideoLabel->setFixedSize(400, 300);
+    m_pVideoLabel->setAttribute(Qt::WA_MouseTracking);
+    m_pVideoLabel->setFocusPolicy(Qt::NoFocus);
+    m_pVideoLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette black = m_pVideoLabel->palette();
     for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
              QPalette::Mid, QPalette::Window, QPalette::Shadow})
         black.setColor(role, QColor(0, 0, 0, 255));
-    m_label->setPalette(black);
-    m_label->setAutoFillBackground(true);
+    m_pVideoLabel->setPalette(black);
+    m_pVideoLabel->setAutoFillBackground(true);
 }
 
 void CVideoAnalysisPicture::Open(const QString& file)
 {
-    m_frame = QImage();
+    m_currentFrame = QImage();
     m_reader.Open(file);
 }
 
@@ -42,35 +42,36 @@ QImage CVideoAnalysisPicture::Read(qint64 index)
 
 void CVideoAnalysisPicture::Draw(const CVideoAxisEditor& axis, const CVideoTrackingSession& tracking)
 {
-    const QSize size = m_label->size();
-    if (m_frame.isNull() || size.isEmpty())
+    const QSize size = m_pVideoLabel->size();
+    if (m_currentFrame.isNull() || size.isEmpty())
         return;
-    QImage picture = m_frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage picture = m_currentFrame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize frame = m_frame.size();
+    const QSize frame = m_currentFrame.size();
     axis.DrawAxis(&picture, frame);
-    tracking.DrawMarks(&picture, frame);
-    tracking.DrawTrail(&picture, frame);
-    axis.DrawObject(&picture, m_label->pos());
-    m_label->setPixmap(QPixmap::fromImage(picture));
+    tracking.DrawTracking(&picture, frame);
+    tracking.DrawTrackingTrail(&picture, frame);
+    axis.DrawObjectSelection(&picture, m_pVideoLabel->pos());
+    axis.DrawObjectTemplate(&picture);
+    m_pVideoLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
 QPoint CVideoAnalysisPicture::PointToVideoView(QPoint videoPixel) const
 {
-    return ::PointToVideoView(videoPixel, m_frame.size(), m_label->size());
+    return ::PointToVideoView(videoPixel, m_currentFrame.size(), m_pVideoLabel->size());
 }
 
 QPoint CVideoAnalysisPicture::VideoViewPointToView(QPoint picturePoint) const
 {
-    return ::VideoViewPointToView(picturePoint, m_frame.size(), m_label->size());
+    return ::VideoViewPointToView(picturePoint, m_currentFrame.size(), m_pVideoLabel->size());
 }
 
 QPoint CVideoAnalysisPicture::ToVideo(QPoint windowPos) const
 {
-    return VideoViewPointToView(windowPos - m_label->pos());
+    return VideoViewPointToView(windowPos - m_pVideoLabel->pos());
 }
 
 QPoint CVideoAnalysisPicture::PictureToWindow(QPoint p) const
 {
-    return p + m_label->pos();
+    return p + m_pVideoLabel->pos();
 }

@@ -20,9 +20,9 @@ public:
     // The label is a Qt child of window, black until a frame is shown.
     explicit CVideoAnalysisPicture(QWidget& window);
 
-    CVideoImageLabel* Label() const { return m_label; }
-    const QImage& Frame() const { return m_frame; }
-    void SetFrame(const QImage& frame) { m_frame = frame; }
+    CVideoImageLabel* Label() const { return m_pVideoLabel; }
+    const QImage& Frame() const { return m_currentFrame; }
+    void SetFrame(const QImage& frame) { m_currentFrame = frame; }
 
     // A newly opened file: no frame until one is read or played.
     void Open(const QString& file);
@@ -42,7 +42,7 @@ public:
     QPoint PictureToWindow(QPoint p) const;
 
 private:
-    CVideoImageLabel* m_label; // Qt child of the window
-    QImage m_frame;
+    CVideoImageLabel* m_pVideoLabel; // Qt child of the window
+    QImage m_currentFrame;
     CVideoFrameReader m_reader;
 };

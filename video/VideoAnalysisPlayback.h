@@ -24,11 +24,11 @@ public:
     CVideoAnalysisPlayback(const CVideoAnalysisPlayback&) = delete;
     CVideoAnalysisPlayback& operator=(const CVideoAnalysisPlayback&) = delete;
 
-    QMediaPlayer* Player() const { return m_player; }
-    CVideoSurface_Player* Surface() const { return m_surface.get(); }
+    QMediaPlayer* Player() const { return m_pMediaPlayer; }
+    CVideoSurface_Player* Surface() const { return m_pPlayerSurface; }
     const CVideoTimeline& Timeline() const { return m_timeline; }
-    int Phase() const { return m_phase; }
-    bool Playing() const { return m_phase == PhasePlaying; }
+    int Phase() const { return m_playerPhase; }
+    bool Playing() const { return m_playerPhase == PhasePlaying; }
     qint64 FrameIndex() const;
     void SetFrameIndex(qint64 index);
 
@@ -46,20 +46,22 @@ public:
 
     // While a slider seek is under way the player's state changes are not
     // followed, and the frame it brings does not move the slider.
-    bool Stepping() const { return m_stepPending; }
+    bool SeekPending() const { return m_seekPending; }
     void SeekToSlider(int value, qint64 frame);
     // A played frame arrived: the counter moves on. True when the slider
     // follows the frame (no slider seek brought it).
     bool TakePlayedFrame();
     // Follows the player's state; true when it stopped.
     bool FollowState(QMediaPlayer::State state);
+    // The player has learnt the video's duration.
+    void SetDuration(qint64 ms);
 
 private:
-    QMediaPlayer* m_player = nullptr; // deleted with this, before the surface it draws on
-    std::unique_ptr<CVideoSurface_Player> m_surface;
+    QMediaPlayer* m_pMediaPlayer = nullptr; // deleted with this, before the surface it draws on
+    CVideoSurface_Player* m_pPlayerSurface = nullptr; // no Qt parent: deleted with this
     CVideoTimeline m_timeline;
-    int m_phase = PhaseStopped;
+    int m_playerPhase = PhaseStopped;
     bool m_firstFrameStopQueued = false;
-    bool m_stepPending = false;
+    // A slider seek is under way: set by the seek, cleared by the next played frame.
     bool m_seekPending = false;
 };

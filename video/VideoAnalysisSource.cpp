@@ -8,19 +8,19 @@
 
 CDataFolder* CVideoAnalysisSource::Run(const CDataManager& data) const
 {
-    return m_runKey >= 0 ? data.GetDataFolder(m_runKey) : nullptr;
+    return m_videoRunKey >= 0 ? data.GetDataFolder(m_videoRunKey) : nullptr;
 }
 
 QString CVideoAnalysisSource::CopyBeside(const QString& workspace, const CDataManager& data, QString* target)
 {
-    *target = VideoCopyTarget(workspace, m_windowNumber, m_path);
+    *target = VideoCopyTarget(workspace, m_windowNumber, m_videoFilePath);
     const bool there = QFileInfo::exists(*target);
-    if (!there && !QFile::copy(m_path, *target))
+    if (!there && !QFile::copy(m_videoFilePath, *target))
         return QString();
     if (!there) {
-        if (CDataFolder* run = data.GetDataFolder(m_runKey))
+        if (CDataFolder* run = data.GetDataFolder(m_videoRunKey))
             run->m_VideoFile = *target;
     }
-    m_path = *target;
+    m_videoFilePath = *target;
     return QFileInfo(*target).fileName();
 }

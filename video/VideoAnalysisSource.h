@@ -15,17 +15,17 @@ public:
     int WindowNumber() const { return m_windowNumber; }
     void SetWindowNumber(int number) { m_windowNumber = number; }
 
-    const QString& Path() const { return m_path; }
-    void SetPath(const QString& path) { m_path = path; }
+    const QString& Path() const { return m_videoFilePath; }
+    void SetPath(const QString& path) { m_videoFilePath = path; }
 
     // The linked run's key, -1 when none; the run itself, or null.
-    int RunKey() const { return m_runKey; }
-    void SetRunKey(int key) { m_runKey = key; }
+    int RunKey() const { return m_videoRunKey; }
+    void SetRunKey(int key) { m_videoRunKey = key; }
     CDataFolder* Run(const CDataManager& data) const;
 
     // A workspace's video, to open later keeping the axis and trail it read.
-    void Reopen(const QString& path) { m_pendingPath = path; }
-    const QString& ReopenPath() const { return m_pendingPath; }
+    void Reopen(const QString& path) { m_pendingVideoPath = path; }
+    const QString& ReopenPath() const { return m_pendingVideoPath; }
     bool KeepsAnalysis() const { return m_keepAnalysis; }
     void SetKeepsAnalysis(bool keep) { m_keepAnalysis = keep; }
 
@@ -37,8 +37,8 @@ public:
 
 private:
     int m_windowNumber = 0;
-    QString m_path;
-    int m_runKey = -1;
-    QString m_pendingPath;
+    QString m_videoFilePath;
+    int m_videoRunKey = -1;
+    QString m_pendingVideoPath;
     bool m_keepAnalysis = false;
 };

@@ -7,6 +7,7 @@
 #include "core/Utilities.h"
 #include "video/VideoAnalysisFiles.h"
 #include "video/VideoAnalysisPlayer.h"
+#include "video/VideoGeometry.h"
 #include "video/VideoImageLabel.h"
 #include "video/VideoSurfacePlayer.h"
 #include "windowbase/MultiAction.h"
@@ -79,6 +80,8 @@ void CVideoAnlysisWindow::initWindow()
     ++currentVideoWindowsCounter;
 
     m_playback = std::make_unique<CVideoAnalysisPlayback>(this, CVideoAnalysisControls::SliderRange);
+    connect(
+        m_playback->Player(), &QMediaPlayer::durationChanged, this, &CVideoAnlysisWindow::mediaPlayerDurationChanged);
     connect(m_playback->Player(), &QMediaPlayer::stateChanged, this, &CVideoAnlysisWindow::onMediaPlayerStateChanged);
     connect(
         m_playback->Surface(), &CVideoSurface_Player::frameArived, this, &CVideoAnlysisWindow::OnPlayerframeArrived);
@@ -86,9 +89,9 @@ void CVideoAnlysisWindow::initWindow()
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CVideoAnlysisWindow::StartRunning);
     connect(&hub, &CPradovalSignals::LoggerExperimentEnd, this, &CVideoAnlysisWindow::EndRunning);
 
-    auto* buttonsTimer = new QTimer(this);
-    connect(buttonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
-    buttonsTimer->start(ButtonsPeriodMs);
+    m_pButtonsTimer = new QTimer(this);
+    connect(m_pButtonsTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::UpdateButtons);
+    m_pButtonsTimer->start(ButtonsPeriodMs);
     m_pVideoCheckTimer = new QTimer(this);
     connect(m_pVideoCheckTimer, &QTimer::timeout, this, &CVideoAnlysisWindow::onCheckVideoAvailable);
 
@@ -101,17 +104,17 @@ void CVideoAnlysisWindow::InitToolBar()
 {
     m_controls = std::make_unique<CVideoAnalysisControls>(*this);
     const CVideoAnalysisControls& c = *m_controls;
-    connect(c.open, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
-    connect(c.play, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
-    connect(c.moveAxis, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis); });
-    connect(c.showAxes, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
-    connect(c.setAxisAngle, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle); });
-    connect(c.setObject, &QAction::triggered, this, [this] { m_axis.ToggleMode(CVideoAxisEditor::EditObject); });
-    connect(c.trackMode, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
-    connect(c.prevFrame, &QAction::triggered, this, &CVideoAnlysisWindow::BackFrame);
-    connect(c.nextFrame, &QAction::triggered, this, &CVideoAnlysisWindow::AdvanceFrame);
-    connect(c.track, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
-    connect(c.positionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
+    connect(c.m_pOpenAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnOpenVideo);
+    connect(c.m_pPlayAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPlayVideo);
+    connect(c.m_pMoveAxisAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnMoveAxis);
+    connect(c.m_pShowAxesAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnToggleAxis);
+    connect(c.m_pSetAxisAngleAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetAxisAngle);
+    connect(c.m_pSetObjectAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnSetObject);
+    connect(c.m_pTrackModeAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnTrackModeChanged);
+    connect(c.m_pPrevFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnPrevFrame);
+    connect(c.m_pNextFrameAction, &QAction::triggered, this, &CVideoAnlysisWindow::OnNextFrame);
+    connect(c.m_pTrackButton, &QAction::triggered, this, &CVideoAnlysisWindow::OnStartTrack);
+    connect(c.m_pPositionSlider, &QSlider::sliderReleased, this, &CVideoAnlysisWindow::OnSliderChanged);
 }
 
 // ---------------------------------------------------------------- opening
@@ -235,7 +238,7 @@ void CVideoAnlysisWindow::ShowPicture(const QImage& picture, qint64 index)
 
 void CVideoAnlysisWindow::ShowClock(qint64 frame)
 {
-    m_controls->timeLabel->setText(m_playback->Timeline().ClockText(frame));
+    m_controls->m_pTimeLabel->setText(m_playback->Timeline().ClockText(frame));
 }
 
 void CVideoAnlysisWindow::AdvanceFrame()
@@ -243,6 +246,16 @@ void CVideoAnlysisWindow::AdvanceFrame()
     const qint64 next = m_playback->Timeline().StepForward(m_playback->FrameIndex());
     if (next >= 0)
         ShowFrame(next);
+}
+
+void CVideoAnlysisWindow::OnNextFrame()
+{
+    AdvanceFrame();
+}
+
+void CVideoAnlysisWindow::OnPrevFrame()
+{
+    BackFrame();
 }
 
 void CVideoAnlysisWindow::BackFrame()
@@ -258,7 +271,7 @@ void CVideoAnlysisWindow::OnSliderChanged()
     const CVideoTimeline& timeline = m_playback->Timeline();
     if (!timeline.Seekable() || m_tracking->WorkerBusy())
         return;
-    const int value = m_controls->positionSlider->value();
+    const int value = m_controls->m_pPositionSlider->value();
     const qint64 target = timeline.FrameAtSlider(value);
     if (target == m_playback->FrameIndex())
         return;
@@ -273,12 +286,17 @@ void CVideoAnlysisWindow::OnSliderChanged()
 
 void CVideoAnlysisWindow::SetSliderPosByFrame(qint64 frame)
 {
-    m_controls->positionSlider->setValue(m_playback->Timeline().SliderValue(frame));
+    m_controls->m_pPositionSlider->setValue(m_playback->Timeline().SliderValue(frame));
+}
+
+void CVideoAnlysisWindow::mediaPlayerDurationChanged(qint64 duration)
+{
+    m_playback->SetDuration(duration);
 }
 
 void CVideoAnlysisWindow::onMediaPlayerStateChanged(QMediaPlayer::State state)
 {
-    if (!m_playback->Stepping() && m_playback->FollowState(state))
+    if (!m_playback->SeekPending() && m_playback->FollowState(state))
         WindowsManager().Hub().SignalVideoPlaybackStop();
 }
 
@@ -336,6 +354,21 @@ void CVideoAnlysisWindow::AdjustCursor(QPoint pos)
     m_picture->Label()->setCursor(shape);
 }
 
+QPoint CVideoAnlysisWindow::PointToVideoView(QPoint p) const
+{
+    return m_picture->PointToVideoView(p);
+}
+
+QPoint CVideoAnlysisWindow::VideoViewPointToView(QPoint p) const
+{
+    return m_picture->VideoViewPointToView(p);
+}
+
+QPointF CVideoAnlysisWindow::PointToAxisPoint(QPointF p) const
+{
+    return ::PointToAxisPoint(p, m_axis.Origin(), m_axis.Angle());
+}
+
 // ---------------------------------------------------------------- mouse
 
 void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
@@ -350,17 +383,9 @@ void CVideoAnlysisWindow::mousePressEvent(QMouseEvent* event)
         notifyHasNewDataToSave();
         return;
     }
-    if (!m_tracking->Running())
-        return;
     // A click during a manual tracking is the object's place in this frame.
-    if (m_tracking->Mode() == CVideoTrackingSession::Manual) {
-        // The sample of the frame shown, whichever frame the user went to.
-        const qint64 n = m_playback->FrameIndex();
-        m_tracking->AddManualPoint(p, n);
-        // A click on the last frame ends the tracking; any other shows the next frame.
-        if (n + 1 >= m_playback->Timeline().FrameCount() || !ShowFrame(n + 1))
-            OnStartTrack();
-    }
+    if (m_tracking->Running() && m_tracking->Mode() == CVideoTrackingSession::Manual)
+        AddManualTrackingPoint(p);
 }
 
 void CVideoAnlysisWindow::mouseMoveEvent(QMouseEvent* event)
@@ -393,14 +418,29 @@ void CVideoAnlysisWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- tracking
 
+void CVideoAnlysisWindow::AddManualTrackingPoint(QPoint point)
+{
+    // The sample of the frame shown, whichever frame the user went to.
+    const qint64 n = m_playback->FrameIndex();
+    m_tracking->AddManualPoint(point, n);
+    // A click on the last frame ends the tracking; any other shows the next frame.
+    if (n + 1 >= m_playback->Timeline().FrameCount() || !ShowFrame(n + 1))
+        OnStartTrack();
+}
+
+void CVideoAnlysisWindow::StopTracking()
+{
+    m_tracking->Stop();
+    m_playback->Player()->stop();
+    WindowsManager().Hub().SignalVideoAnalysisStop();
+}
+
 void CVideoAnlysisWindow::OnStartTrack()
 {
     m_axis.PutDownTool();
     CPradovalSignals& hub = WindowsManager().Hub();
     if (m_tracking->Running()) {
-        m_tracking->Stop();
-        m_playback->Player()->stop();
-        hub.SignalVideoAnalysisStop();
+        StopTracking();
         m_controls->ShowTracking(false);
         return;
     }
@@ -424,6 +464,21 @@ void CVideoAnlysisWindow::OnStartTrack()
 
 // ---------------------------------------------------------------- tools
 
+void CVideoAnlysisWindow::OnMoveAxis()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditMoveAxis);
+}
+
+void CVideoAnlysisWindow::OnSetAxisAngle()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditAxisAngle);
+}
+
+void CVideoAnlysisWindow::OnSetObject()
+{
+    m_axis.ToggleMode(CVideoAxisEditor::EditObject);
+}
+
 void CVideoAnlysisWindow::OnToggleAxis()
 {
     m_axis.ToggleVisible();
@@ -433,7 +488,7 @@ void CVideoAnlysisWindow::OnToggleAxis()
 void CVideoAnlysisWindow::OnTrackModeChanged()
 {
     m_tracking->SetMode(
-        m_controls->trackMode->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
+        m_controls->m_pTrackModeAction->isChecked() ? CVideoTrackingSession::Automatic : CVideoTrackingSession::Manual);
     m_controls->ShowTrackMode();
 }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMediaPlayer>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <memory>
@@ -65,10 +66,6 @@ public:
     // the workspace's folder.
     int loadFromFile(QDataStream* stream) override;
 
-    // Opens a video by path: its first frame is shown and the window fitted
-    // to it. False (with a message when it is missing) when it cannot be read.
-    bool LoadVideoFile(const QString& videoFile);
-
     bool IsPlaying() const { return m_playback && m_playback->Playing(); }
     // Shows frame index of the video at rest, with the slider and the clock
     // at its place; false (nothing changed) when the video has no such frame.
@@ -77,7 +74,17 @@ public:
     void BackFrame();
     void SetSliderPosByFrame(qint64 frame);
     void FitWindowToMovie();
+    // Ends the tracking under way: the player stops and the views are told.
+    void StopTracking();
+    // A click of a manual tracking: point, in video pixels, is the object's
+    // place in the frame shown. The next frame is shown; a click on the last
+    // ends the tracking.
+    void AddManualTrackingPoint(QPoint point);
     void updateVideoDisplay();
+    // The maps of VideoGeometry.h for the frame shown and the axis placed.
+    QPoint PointToVideoView(QPoint p) const;
+    QPoint VideoViewPointToView(QPoint p) const;
+    QPointF PointToAxisPoint(QPointF p) const;
     void AdjustCursor(QPoint pos);
 
     // The parts of the window, for the tests. The picture, the player and the
@@ -102,18 +109,28 @@ public:
 public slots:
     void OnOpenVideo();
     void OnPlayVideo();
+    // The edit tools: each chosen again is put down.
+    void OnMoveAxis();
+    void OnSetAxisAngle();
+    void OnSetObject();
+    void OnStartTrack();
     void OnSliderChanged();
     void OnTrackModeChanged();
+    void OnPrevFrame();
+    void OnNextFrame();
     void OnPlayerframeArrived(QImage image, qint64 frameIndex);
     void UpdateButtons();
+    // Opens a video by path: its first frame is shown and the window fitted
+    // to it. False (with a message when it is missing) when it cannot be read.
+    bool LoadVideoFile(const QString& videoFile);
+    void LoadVideoFileSlot();
     void OnToggleAxis();
+    void mediaPlayerDurationChanged(qint64 duration);
     void onMediaPlayerStateChanged(QMediaPlayer::State state);
     void onCheckVideoAvailable();
     void StartRunning();
     void EndRunning();
     void OnStopPlayback();
-    void OnStartTrack();
-    void LoadVideoFileSlot();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -148,6 +165,7 @@ private:
     std::unique_ptr<CVideoAnalysisPicture> m_picture;
     std::unique_ptr<CVideoAnalysisPlayback> m_playback;
     std::unique_ptr<CVideoAnalysisControls> m_controls;
+    QTimer* m_pButtonsTimer = nullptr;
     QTimer* m_pVideoCheckTimer = nullptr;
     bool m_loggerRunning = false;
 

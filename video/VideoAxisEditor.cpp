@@ -17,47 +17,47 @@ void CVideoAxisEditor::ClearObject()
 CVideoAxisEditor::Press CVideoAxisEditor::PressAt(QPoint windowPos, QPoint videoPos, bool tracking)
 {
     if (m_editMode == EditObject) {
-        m_drag = DragObject;
-        m_pressPos = m_lastPos = windowPos;
+        m_mouseAction = DragObject;
+        m_pressPos = m_lastMousePos = windowPos;
         m_objectRect = QRect(windowPos, windowPos);
         return Press::ObjectDrag;
     }
     if (tracking)
         return Press::Nothing;
-    if (AtAxisOrigin(videoPos, m_origin))
-        m_drag = DragOrigin;
-    else if (NearAxisLine(videoPos, m_origin, m_angle))
-        m_drag = DragAngle;
+    if (AtAxisOrigin(videoPos, m_axisOrigin))
+        m_mouseAction = DragOrigin;
+    else if (NearAxisLine(videoPos, m_axisOrigin, m_axisAngle))
+        m_mouseAction = DragAngle;
     else
         return Press::Nothing;
-    m_pressPos = m_lastPos = windowPos;
+    m_pressPos = m_lastMousePos = windowPos;
     return Press::AxisDrag;
 }
 
 bool CVideoAxisEditor::MoveTo(QPoint windowPos, QPoint videoPos)
 {
-    switch (m_drag) {
+    switch (m_mouseAction) {
     case DragOrigin:
-        if (windowPos == m_lastPos)
+        if (windowPos == m_lastMousePos)
             return false;
-        m_origin = videoPos;
-        m_lastPos = windowPos;
+        m_axisOrigin = videoPos;
+        m_lastMousePos = windowPos;
         return true;
     case DragAngle:
         // The angle's drag remembers the pointer in video pixels.
-        if (videoPos == m_lastPos)
+        if (videoPos == m_lastMousePos)
             return false;
-        m_angle = AxisAngleTowards(videoPos, m_origin, m_angle);
-        m_lastPos = videoPos;
+        m_axisAngle = AxisAngleTowards(videoPos, m_axisOrigin, m_axisAngle);
+        m_lastMousePos = videoPos;
         return true;
     case DragObject: {
-        if (windowPos == m_lastPos)
+        if (windowPos == m_lastMousePos)
             return false;
         // The moving corner runs ahead of the pointer by its last step.
-        const QPoint c = windowPos + (windowPos - m_lastPos);
+        const QPoint c = windowPos + (windowPos - m_lastMousePos);
         m_objectRect = QRect(QPoint(qMin(m_pressPos.x(), c.x()), qMin(m_pressPos.y(), c.y())),
             QPoint(qMax(m_pressPos.x(), c.x()), qMax(m_pressPos.y(), c.y())));
-        m_lastPos = windowPos;
+        m_lastMousePos = windowPos;
         return true;
     }
     default:
@@ -67,8 +67,8 @@ bool CVideoAxisEditor::MoveTo(QPoint windowPos, QPoint videoPos)
 
 bool CVideoAxisEditor::Release(const std::function<QPoint(QPoint)>& toVideo, const QImage& frame)
 {
-    const bool object = m_drag == DragObject;
-    m_drag = DragNone;
+    const bool object = m_mouseAction == DragObject;
+    m_mouseAction = DragNone;
     if (!object)
         return false;
     const QRect inVideo(toVideo(m_objectRect.topLeft()), toVideo(m_objectRect.bottomRight()));
@@ -87,44 +87,49 @@ Qt::CursorShape CVideoAxisEditor::CursorAt(QPoint videoPos, bool tracking) const
 {
     if (m_editMode == EditObject)
         return Qt::CrossCursor;
-    if (!tracking && AtAxisOrigin(videoPos, m_origin))
+    if (!tracking && AtAxisOrigin(videoPos, m_axisOrigin))
         return Qt::SizeAllCursor;
-    if (!tracking && NearAxisLine(videoPos, m_origin, m_angle))
+    if (!tracking && NearAxisLine(videoPos, m_axisOrigin, m_axisAngle))
         return Qt::OpenHandCursor;
     return Qt::ArrowCursor;
 }
 
 void CVideoAxisEditor::DrawAxis(QImage* picture, QSize frame) const
 {
-    if (!m_visible)
+    if (!m_axisVisible)
         return;
     QPainter p(picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::yellow, 1));
     p.setBrush(QBrush(Qt::yellow, Qt::NoBrush));
-    const QPoint v = PointToVideoView(m_origin, frame, picture->size());
+    const QPoint v = PointToVideoView(m_axisOrigin, frame, picture->size());
     const int w = qMax(1, frame.width());
     const int h = qMax(1, frame.height());
     // The Y axis leans with the X axis: at the top edge it is off by Oy x tan.
-    const float t = std::tan(float(m_angle * VideoPi / 180.0));
-    p.drawLine(QPoint(int((m_origin.x() - int(m_origin.y() * t)) * double(picture->width()) / w), 0), v);
-    p.drawLine(v, QPoint(picture->width(), int(AxisLineY(w, m_origin, m_angle) * double(picture->height()) / h)));
+    const float t = std::tan(float(m_axisAngle * VideoPi / 180.0));
+    p.drawLine(QPoint(int((m_axisOrigin.x() - int(m_axisOrigin.y() * t)) * double(picture->width()) / w), 0), v);
+    p.drawLine(
+        v, QPoint(picture->width(), int(AxisLineY(w, m_axisOrigin, m_axisAngle) * double(picture->height()) / h)));
     QFont font(QStringLiteral("Helvetica"), 9, 75);
     p.setFont(font);
-    p.drawText(QPoint(v.x(), v.y() + 13), QStringLiteral("(0,0), ") + Double2String(m_angle, 1) + QChar(0x00B0));
+    p.drawText(QPoint(v.x(), v.y() + 13), QStringLiteral("(0,0), ") + Double2String(m_axisAngle, 1) + QChar(0x00B0));
 }
 
-void CVideoAxisEditor::DrawObject(QImage* picture, QPoint pictureAt) const
+void CVideoAxisEditor::DrawObjectSelection(QImage* picture, QPoint pictureAt) const
 {
-    if (m_objectRect.isValid() && m_drag == DragObject) {
-        // While it is dragged the rectangle is in window coordinates.
-        QPainter p(picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::red, 1));
-        p.drawRect(m_objectRect.translated(-pictureAt));
-    }
-    if (m_objectSelected && !m_objectTemplate.isNull()) {
-        QPainter p(picture);
-        p.drawImage(0, 0, m_objectTemplate);
-    }
+    if (!m_objectRect.isValid() || m_mouseAction != DragObject)
+        return;
+    // While it is dragged the rectangle is in window coordinates.
+    QPainter p(picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red, 1));
+    p.drawRect(m_objectRect.translated(-pictureAt));
+}
+
+void CVideoAxisEditor::DrawObjectTemplate(QImage* picture) const
+{
+    if (!m_objectSelected || m_objectTemplate.isNull())
+        return;
+    QPainter p(picture);
+    p.drawImage(0, 0, m_objectTemplate);
 }

@@ -23,14 +23,14 @@ public:
     void PutDownTool() { m_editMode = EditNone; }
     int Mode() const { return m_editMode; }
 
-    QPoint Origin() const { return m_origin; }
-    double Angle() const { return m_angle; }
-    bool Visible() const { return m_visible; }
-    void ToggleVisible() { m_visible = !m_visible; }
+    QPoint Origin() const { return m_axisOrigin; }
+    double Angle() const { return m_axisAngle; }
+    bool Visible() const { return m_axisVisible; }
+    void ToggleVisible() { m_axisVisible = !m_axisVisible; }
     void SetAxis(QPoint origin, double angle)
     {
-        m_origin = origin;
-        m_angle = angle;
+        m_axisOrigin = origin;
+        m_axisAngle = angle;
     }
     // The axis of a new video frameHeight pixels high: near its lower left corner, level.
     void PlaceFor(int frameHeight) { SetAxis(QPoint(30, int(0.8 * frameHeight)), 0); }
@@ -57,19 +57,21 @@ public:
     // the axis, when shown.
     void DrawAxis(QImage* picture, QSize frame) const;
     // The rectangle being dragged (window coordinates; the picture is at
-    // pictureAt in the window) and the template chosen, top left.
-    void DrawObject(QImage* picture, QPoint pictureAt) const;
+    // pictureAt in the window).
+    void DrawObjectSelection(QImage* picture, QPoint pictureAt) const;
+    // The template chosen, top left.
+    void DrawObjectTemplate(QImage* picture) const;
 
 private:
     enum Drag { DragNone = 0, DragOrigin = 1, DragAngle = 2, DragObject = 3 };
 
-    QPoint m_origin = QPoint(30, 400);
-    double m_angle = 0;
-    bool m_visible = true;
+    QPoint m_axisOrigin = QPoint(30, 400);
+    double m_axisAngle = 0;
+    bool m_axisVisible = true;
     int m_editMode = EditNone;
-    int m_drag = DragNone;
+    int m_mouseAction = DragNone;
     QPoint m_pressPos;
-    QPoint m_lastPos;
+    QPoint m_lastMousePos;
     QRect m_objectRect = QRect(QPoint(0, 0), QPoint(-1, -1));
     bool m_objectSelected = false;
     QImage m_objectTemplate;

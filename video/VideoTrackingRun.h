@@ -18,24 +18,28 @@ public:
 
     // A new run, numbered after every video-analysis run the store holds (also
     // those read from a workspace); its samples start at X = 0 with an empty trail.
-    void Begin(double framesPerSecond);
+    void InitTrackingData(double framesPerSecond);
     // The sample at NextX(), then the next X one further on: place, or a
     // missing sample when found is false. A place found puts trailPoint on the trail.
     void Add(bool found, QPointF place, QPoint trailPoint);
-    double NextX() const { return m_nextX; }
-    void SetNextX(double x) { m_nextX = x; }
+    double NextX() const { return m_nextSampleX; }
+    void SetNextX(double x) { m_nextSampleX = x; }
 
-    int FolderKey() const { return m_folderKey; }
-    int XKey() const { return m_xKey; }
-    int YKey() const { return m_yKey; }
-    const QList<QPoint>& Trail() const { return m_trail; }
-    void SetTrail(const QList<QPoint>& trail) { m_trail = trail; }
+    int FolderKey() const { return m_trackingFolderKey; }
+    int XKey() const { return m_xPositionKey; }
+    int YKey() const { return m_yPositionKey; }
+    const QList<QPoint>& Trail() const { return m_trackPoints; }
+    void SetTrail(const QList<QPoint>& trail) { m_trackPoints = trail; }
 
 private:
     CDataManager& m_Data;
-    int m_folderKey = -1;
-    int m_xKey = -1;
-    int m_yKey = -1;
-    QList<QPoint> m_trail;
-    double m_nextX = 0;
+    int m_trackingFolderKey = -1;
+    int m_xPositionKey = -1;
+    int m_yPositionKey = -1;
+    QList<QPoint> m_trackPoints;
+    double m_nextSampleX = 0;
+
+    // The number of the last tracking run made in this program: numbers are
+    // not taken twice, also after their runs were deleted.
+    static int trackingRunCounter;
 };

@@ -26,10 +26,10 @@ CVideoTrackingSession::~CVideoTrackingSession()
 
 void CVideoTrackingSession::Begin(double framesPerSecond)
 {
-    m_running = true;
+    m_isTracking = true;
     m_matchPosition = QPoint(-1000, -1000);
     m_objectFound = false;
-    m_run.Begin(framesPerSecond);
+    m_run.InitTrackingData(framesPerSecond);
 }
 
 void CVideoTrackingSession::StartWorker(const QString& videoFile, const QImage& templ)
@@ -50,7 +50,7 @@ void CVideoTrackingSession::StartWorker(const QString& videoFile, const QImage& 
 void CVideoTrackingSession::Stop()
 {
     StopWorker();
-    m_running = false;
+    m_isTracking = false;
 }
 
 void CVideoTrackingSession::StopWorker()
@@ -73,7 +73,7 @@ void CVideoTrackingSession::TakeResults()
         return;
     const CTrackingBatch batch = m_worker->TakeResults();
     Apply(batch);
-    if (batch.finished && m_running)
+    if (batch.finished && m_isTracking)
         m_Outlets.videoEnded();
 }
 
@@ -91,7 +91,7 @@ void CVideoTrackingSession::Apply(const CTrackingBatch& batch)
     for (const CTrackedFrame& frame : batch.frames) {
         take(frame);
         m_run.SetNextX(double(frame.index));
-        AddSample();
+        AddTrackingData();
     }
     if (!batch.picture.isNull()) {
         // The marks drawn are those of the frame shown.
@@ -105,13 +105,14 @@ void CVideoTrackingSession::Apply(const CTrackingBatch& batch)
         m_Outlets.newSamples();
 }
 
-void CVideoTrackingSession::AddSample()
+void CVideoTrackingSession::AddTrackingData()
 {
     // A frame without the object keeps its place in the series as a missing sample.
-    const bool found = m_mode == Manual || m_objectFound;
+    const bool found = m_trackMode == Manual || m_objectFound;
     const QRect object = m_Axis.ObjectRect();
-    const QPoint trailPoint
-        = m_mode == Automatic ? m_matchPosition + QPoint(object.width() / 2, object.height() / 2) : m_matchPosition;
+    const QPoint trailPoint = m_trackMode == Automatic
+        ? m_matchPosition + QPoint(object.width() / 2, object.height() / 2)
+        : m_matchPosition;
     m_run.Add(found, m_trackedPoint, trailPoint);
 }
 
@@ -120,13 +121,13 @@ void CVideoTrackingSession::AddManualPoint(QPoint point, qint64 index)
     m_matchPosition = point;
     m_trackedPoint = PointToAxisPoint(point, m_Axis.Origin(), m_Axis.Angle());
     m_run.SetNextX(double(index));
-    AddSample();
+    AddTrackingData();
     m_Outlets.newSamples();
 }
 
-void CVideoTrackingSession::DrawMarks(QImage* picture, QSize frame) const
+void CVideoTrackingSession::DrawTracking(QImage* picture, QSize frame) const
 {
-    if (!m_running)
+    if (!m_isTracking)
         return;
     QPainter p(picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -138,7 +139,7 @@ void CVideoTrackingSession::DrawMarks(QImage* picture, QSize frame) const
     const QPoint tl = PointToVideoView(m_matchPosition, frame, size);
     const QPoint br = PointToVideoView(m_matchPosition + QPoint(ow, oh), frame, size);
     QPoint c = m_matchPosition;
-    if (m_mode == Automatic) {
+    if (m_trackMode == Automatic) {
         if (!m_objectFound)
             return;
         p.drawRect(QRect(tl, QPoint(br.x() - 1, br.y() - 1)));
@@ -150,10 +151,10 @@ void CVideoTrackingSession::DrawMarks(QImage* picture, QSize frame) const
     p.setFont(QFont(QStringLiteral("Helvetica"), 9, 75));
     const QString text = QStringLiteral("(") + Double2String(m_trackedPoint.x(), 0) + QStringLiteral(",")
         + Double2String(m_trackedPoint.y(), 0) + QStringLiteral(")");
-    p.drawText(m_mode == Automatic ? QPoint(br.x(), br.y() + 13) : QPoint(cv.x() + 5, cv.y() + 13), text);
+    p.drawText(m_trackMode == Automatic ? QPoint(br.x(), br.y() + 13) : QPoint(cv.x() + 5, cv.y() + 13), text);
 }
 
-void CVideoTrackingSession::DrawTrail(QImage* picture, QSize frame) const
+void CVideoTrackingSession::DrawTrackingTrail(QImage* picture, QSize frame) const
 {
     if (m_run.Trail().isEmpty())
         return;

@@ -40,11 +40,11 @@ public:
     // Stops the worker first: it reports to what owns this.
     ~CVideoTrackingSession();
 
-    bool Running() const { return m_running; }
+    bool Running() const { return m_isTracking; }
     // An automatic tracking's worker is reading the video.
     bool WorkerBusy() const { return m_worker != nullptr; }
-    int Mode() const { return m_mode; }
-    void SetMode(int mode) { m_mode = mode; }
+    int Mode() const { return m_trackMode; }
+    void SetMode(int mode) { m_trackMode = mode; }
     const CVideoTrackingRun& Run() const { return m_run; }
     CVideoTrackingRun& Run() { return m_run; }
     QPointF TrackedPoint() const { return m_trackedPoint; }
@@ -60,14 +60,14 @@ public:
 
     // Over a picture of the frame (of size frame): the place found, while
     // running, and the trail of the places found.
-    void DrawMarks(QImage* picture, QSize frame) const;
-    void DrawTrail(QImage* picture, QSize frame) const;
+    void DrawTracking(QImage* picture, QSize frame) const;
+    void DrawTrackingTrail(QImage* picture, QSize frame) const;
 
 private:
     void TakeResults();
     void Apply(const CTrackingBatch& batch);
     // The sample at the run's next X: the place found, or a missing sample.
-    void AddSample();
+    void AddTrackingData();
     void StopWorker();
 
     const CVideoAxisEditor& m_Axis;
@@ -75,8 +75,8 @@ private:
     CVideoTrackingRun m_run;
     CVideoTrackingWorker* m_worker = nullptr; // while an automatic tracking runs
     QTimer m_refresh; // takes the worker's results
-    bool m_running = false;
-    int m_mode = Automatic;
+    bool m_isTracking = false;
+    int m_trackMode = Automatic;
     QPoint m_matchPosition; // video pixels: top left (automatic) or the click (manual)
     QPointF m_trackedPoint; // axis coordinates
     bool m_objectFound = false; // the last automatic match found the object

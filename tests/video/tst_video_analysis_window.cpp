@@ -69,7 +69,7 @@ struct AnalysisFixture {
         if (!video.Write(path))
             return false;
         prompts.fileNames.enqueue(path);
-        window->Controls().open->trigger();
+        window->Controls().m_pOpenAction->trigger();
         return WaitFor([&] {
             return !window->Picture().Frame().isNull()
                 && window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped
@@ -135,22 +135,25 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Video"));
         QCOMPARE(w->Axis().Origin(), QPoint(30, 400));
         QCOMPARE(w->Axis().Angle(), 0.0);
-        QCOMPARE(w->Controls().playbackBar->actions(),
-            (QList<QAction*> {w->Controls().open, w->Controls().play, w->Controls().prevFrame}));
-        QCOMPARE(w->Controls().trackingBar->actions().mid(1),
-            (QList<QAction*> {w->Controls().showAxes, w->Controls().trackMode, w->Controls().setObject}));
-        QCOMPARE(w->Controls().nextFrameBar->actions(), QList<QAction*> {w->Controls().nextFrame});
-        QCOMPARE(w->Controls().startTrackBar->actions(), QList<QAction*> {w->Controls().track});
-        QCOMPARE(w->Controls().positionSlider->maximum(), 200);
-        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().m_pPlaybackToolBar->actions(),
+            (QList<QAction*> {
+                w->Controls().m_pOpenAction, w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction}));
+        QCOMPARE(w->Controls().m_pTrackingToolBar->actions().mid(1),
+            (QList<QAction*> {
+                w->Controls().m_pShowAxesAction, w->Controls().m_pTrackModeAction, w->Controls().m_pSetObjectAction}));
+        QCOMPARE(w->Controls().m_pNextFrameToolBar->actions(), QList<QAction*> {w->Controls().m_pNextFrameAction});
+        QCOMPARE(w->Controls().m_pStartTrackToolBar->actions(), QList<QAction*> {w->Controls().m_pTrackButton});
+        QCOMPARE(w->Controls().m_pPositionSlider->maximum(), 200);
+        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:00"));
         w->UpdateButtons();
-        QVERIFY(w->Controls().open->isEnabled());
-        for (QAction* a : {w->Controls().play, w->Controls().prevFrame, w->Controls().nextFrame, w->Controls().moveAxis,
-                 w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().track})
+        QVERIFY(w->Controls().m_pOpenAction->isEnabled());
+        for (QAction* a : {w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction,
+                 w->Controls().m_pNextFrameAction, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
+                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackButton})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->Controls().positionSlider->isEnabled());
-        QVERIFY(w->Controls().trackMode->isChecked()); // automatic
-        QVERIFY(w->Controls().showAxes->isChecked());
+        QVERIFY(!w->Controls().m_pPositionSlider->isEnabled());
+        QVERIFY(w->Controls().m_pTrackModeAction->isChecked()); // automatic
+        QVERIFY(w->Controls().m_pShowAxesAction->isChecked());
         // Nothing to step or seek: no frame count to divide by.
         w->AdvanceFrame();
         w->BackFrame();
@@ -181,21 +184,22 @@ private slots:
         QVERIFY(!w->Picture().Label()->pixmap(Qt::ReturnByValue).isNull());
 
         w->UpdateButtons();
-        for (QAction* a : {w->Controls().open, w->Controls().play, w->Controls().prevFrame, w->Controls().nextFrame,
-                 w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
+        for (QAction* a : {w->Controls().m_pOpenAction, w->Controls().m_pPlayAction, w->Controls().m_pPrevFrameAction,
+                 w->Controls().m_pNextFrameAction, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
+                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackModeAction})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(!w->Controls().track->isEnabled()); // no object chosen yet
-        QVERIFY(w->Controls().positionSlider->isEnabled());
+        QVERIFY(!w->Controls().m_pTrackButton->isEnabled()); // no object chosen yet
+        QVERIFY(w->Controls().m_pPositionSlider->isEnabled());
         // In manual mode tracking needs no object, and Set Object is off.
-        w->Controls().trackMode->trigger();
+        w->Controls().m_pTrackModeAction->trigger();
         QCOMPARE(w->Tracking().Mode(), 1);
         w->UpdateButtons();
-        QVERIFY(w->Controls().track->isEnabled());
-        QVERIFY(!w->Controls().setObject->isEnabled());
+        QVERIFY(w->Controls().m_pTrackButton->isEnabled());
+        QVERIFY(!w->Controls().m_pSetObjectAction->isEnabled());
         // ... but not while a logger run is under way.
         emit f.data.hub.LoggerStartedRun();
         w->UpdateButtons();
-        QVERIFY(!w->Controls().track->isEnabled());
+        QVERIFY(!w->Controls().m_pTrackButton->isEnabled());
     }
 
     void theFirstPictureIsFrameZeroAndStays_data()
@@ -222,10 +226,10 @@ private slots:
             QCOMPARE(f.SquareX(), f.video.SquareX(0));
         }
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
-        QCOMPARE(w->Controls().positionSlider->value(), 0);
-        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->Controls().m_pPositionSlider->value(), 0);
+        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:00"));
         // The next frame is frame 1.
-        w->Controls().nextFrame->trigger();
+        w->Controls().m_pNextFrameAction->trigger();
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
     }
 
@@ -242,7 +246,7 @@ private slots:
         const QString path = f.dir.filePath(name);
         QVERIFY(f.video.Write(path));
         f.prompts.fileNames.enqueue(path);
-        f.window->Controls().open->trigger();
+        f.window->Controls().m_pOpenAction->trigger();
         QCOMPARE(f.prompts.texts(),
             QStringList {QStringLiteral("The name of the file you are trying to open includes illegal characters. "
                                         "Please rename file and try again.")});
@@ -259,7 +263,7 @@ private slots:
         file.write("not a video");
         file.close();
         f.prompts.fileNames.enqueue(path);
-        f.window->Controls().open->trigger();
+        f.window->Controls().m_pOpenAction->trigger();
         QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Loading video file failed...")});
         QVERIFY(f.window->Playback().Player()->media().isNull());
         QVERIFY(!f.window->LoadVideoFile(f.dir.filePath(QStringLiteral("gone.avi"))));
@@ -280,19 +284,19 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         // Each step shows its frame at once, read from the file.
         for (int n = 1; n <= 3; ++n) {
-            w->Controls().nextFrame->trigger();
+            w->Controls().m_pNextFrameAction->trigger();
             QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
         // Back goes two frames before the one shown last.
-        w->Controls().prevFrame->trigger();
+        w->Controls().m_pPrevFrameAction->trigger();
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
         QCOMPARE(f.SquareX(), f.video.SquareX(1));
-        w->Controls().prevFrame->trigger(); // frame 1: nothing before it to go to
+        w->Controls().m_pPrevFrameAction->trigger(); // frame 1: nothing before it to go to
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
         // At the last frame there is no next one.
         w->Playback().Surface()->frameIndex = f.video.frames - 1;
-        w->Controls().nextFrame->trigger();
+        w->Controls().m_pNextFrameAction->trigger();
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
         QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
     }
@@ -314,11 +318,11 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().positionSlider->setValue(value);
+        w->Controls().m_pPositionSlider->setValue(value);
         w->OnSliderChanged();
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(frame));
         QCOMPARE(f.SquareX(), f.video.SquareX(frame));
-        QCOMPARE(w->Controls().timeLabel->text(), clock);
+        QCOMPARE(w->Controls().m_pTimeLabel->text(), clock);
         QVERIFY(w->Playback().Phase() != CVideoAnalysisPlayback::PhasePlaying);
         // Released on the frame shown: nothing moves.
         const qint64 position = w->Playback().Player()->position();
@@ -337,20 +341,20 @@ private slots:
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         w->Playback().Surface()->frameIndex = 7;
-        w->Controls().play->trigger();
+        w->Controls().m_pPlayAction->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhasePlaying));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         w->UpdateButtons();
-        QVERIFY(w->Controls().play->isChecked());
-        for (QAction* a :
-            {w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject, w->Controls().trackMode})
+        QVERIFY(w->Controls().m_pPlayAction->isChecked());
+        for (QAction* a : {w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
+                 w->Controls().m_pSetObjectAction, w->Controls().m_pTrackModeAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w->Controls().open->isEnabled());
+        QVERIFY(w->Controls().m_pOpenAction->isEnabled());
         // The slider follows the frames while it plays.
-        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().positionSlider->value() > 0, 60000);
-        w->Controls().play->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Controls().m_pPositionSlider->value() > 0, 60000);
+        w->Controls().m_pPlayAction->trigger();
         QCOMPARE(w->Playback().Phase(), int(CVideoAnalysisPlayback::PhaseStopped));
         QVERIFY(stopped.size() >= 1);
     }
@@ -367,7 +371,8 @@ private slots:
         QFETCH(int, tool);
         AnalysisFixture f;
         CVideoAnlysisWindow* w = f.window;
-        QAction* actions[] = {nullptr, w->Controls().moveAxis, w->Controls().setAxisAngle, w->Controls().setObject};
+        QAction* actions[] = {nullptr, w->Controls().m_pMoveAxisAction, w->Controls().m_pSetAxisAngleAction,
+            w->Controls().m_pSetObjectAction};
         w->UpdateButtons();
         const auto toggle = [&actions, tool] { actions[tool]->trigger(); };
         toggle();
@@ -377,7 +382,7 @@ private slots:
             QCOMPARE(actions[other]->isChecked(), other == tool);
         toggle();
         QCOMPARE(w->Axis().Mode(), 0);
-        w->Controls().showAxes->trigger();
+        w->Controls().m_pShowAxesAction->trigger();
         QVERIFY(!w->Axis().Visible());
     }
 
@@ -409,21 +414,21 @@ private slots:
         const int t = w->GetTitleBarHeight();
         QCOMPARE(w->Picture().Label()->geometry(), QRect(m.left(), t, lw, w->height() - 81 - t));
         if (!rightToLeft) {
-            QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
-            QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
-            QCOMPARE(w->Controls().positionSlider->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
+            QCOMPARE(w->Controls().m_pNextFrameToolBar->geometry(), QRect(w->width() - m.right() - 31, yb, 100, 36));
+            QCOMPARE(w->Controls().m_pStartTrackToolBar->pos(), QPoint(w->width() - m.right() - 36, yb + 40));
+            QCOMPARE(w->Controls().m_pPositionSlider->geometry(), QRect(m.left() + 105, yb + 11, lw - 145, 12));
         } else {
-            QCOMPARE(w->Controls().nextFrameBar->geometry(), QRect(10, yb, 36, 36));
-            QCOMPARE(w->Controls().startTrackBar->pos(), QPoint(15, yb + 40));
-            QCOMPARE(w->Controls().positionSlider->geometry().size(), QSize(lw - 160, 12));
+            QCOMPARE(w->Controls().m_pNextFrameToolBar->geometry(), QRect(10, yb, 36, 36));
+            QCOMPARE(w->Controls().m_pStartTrackToolBar->pos(), QPoint(15, yb + 40));
+            QCOMPARE(w->Controls().m_pPositionSlider->geometry().size(), QSize(lw - 160, 12));
         }
         SavePicture(
             *w, rightToLeft ? QStringLiteral("video-analysis-rtl.png") : QStringLiteral("video-analysis-ltr.png"));
         // The slider is covered by neither the next-frame button nor the
         // playback buttons, in either direction.
-        const QRect slider = w->Controls().positionSlider->geometry();
-        QVERIFY(!slider.intersects(w->Controls().nextFrameBar->geometry()));
-        QToolBar* playback = w->Controls().playbackBar;
+        const QRect slider = w->Controls().m_pPositionSlider->geometry();
+        QVERIFY(!slider.intersects(w->Controls().m_pNextFrameToolBar->geometry()));
+        QToolBar* playback = w->Controls().m_pPlaybackToolBar;
         for (QAction* a : playback->actions()) {
             QWidget* button = playback->widgetForAction(a);
             if (!button || !button->isVisibleTo(playback))
@@ -455,16 +460,16 @@ private slots:
         QCOMPARE(w->Axis().ObjectTemplate().size(), object.size());
         w->Axis().SetAxis(QPoint(20, 100), 30.0);
         w->UpdateButtons();
-        QVERIFY(w->Controls().track->isEnabled());
+        QVERIFY(w->Controls().m_pTrackButton->isEnabled());
 
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoAnalysisStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QVERIFY(w->Tracking().Running());
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), w->Tracking().Run().FolderKey());
         w->UpdateButtons();
-        QVERIFY(!w->Controls().nextFrame->isEnabled());
+        QVERIFY(!w->Controls().m_pNextFrameAction->isEnabled());
         // The end of the video ends the tracking.
         QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
         QVERIFY(!stopped.isEmpty());
@@ -516,8 +521,8 @@ private slots:
         // The picture and the controls end on the last frame.
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(f.video.frames - 1));
         QCOMPARE(f.SquareX(), f.video.SquareX(f.video.frames - 1));
-        QCOMPARE(w->Controls().positionSlider->value(), 200);
-        QCOMPARE(w->Controls().timeLabel->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(w->Controls().m_pPositionSlider->value(), 200);
+        QCOMPARE(w->Controls().m_pTimeLabel->text(), QStringLiteral("00:00:01"));
     }
 
     void aSquareThatLeavesGivesMissingSamples()
@@ -528,7 +533,7 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         QVERIFY(w->Axis().ObjectSelected());
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QVERIFY(f.WaitFor([&] { return !w->Tracking().Running(); }));
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         CDataBranch* y = f.Series(w->Tracking().Run().YKey());
@@ -552,9 +557,9 @@ private slots:
         CVideoAnlysisWindow* w = f.window;
         f.SelectObject(QPoint(f.video.startX - 3, f.video.y - 3), QPoint(f.video.startX + 19, f.video.y + 19));
         HubSpy newData(&f.data.hub, &CPradovalSignals::LoggerNewDataArrived);
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!newData.isEmpty(), 60000);
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QVERIFY(!w->Tracking().Running());
         CDataBranch* x = f.Series(w->Tracking().Run().XKey());
         const int n = x->GetSampleCount();
@@ -572,9 +577,9 @@ private slots:
         AnalysisFixture f;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().trackMode->trigger();
+        w->Controls().m_pTrackModeAction->trigger();
         QCOMPARE(w->Tracking().Mode(), 1);
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QVERIFY(w->Tracking().Running());
         QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
         const QList<QPoint> clicks = {QPoint(40, 60), QPoint(44, 61), QPoint(50, 58)};
@@ -600,7 +605,7 @@ private slots:
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoAnalysisStop);
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         QVERIFY(!w->Tracking().Running());
         QVERIFY(!stopped.isEmpty());
         QPointer<CVideoAnlysisWindow> closing(w);
@@ -614,8 +619,8 @@ private slots:
         f.video.frames = 3;
         QVERIFY(f.Open());
         CVideoAnlysisWindow* w = f.window;
-        w->Controls().trackMode->trigger();
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackModeAction->trigger();
+        w->Controls().m_pTrackButton->trigger();
         for (int i = 0; i < f.video.frames; ++i) {
             QVERIFY(w->Tracking().Running());
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(QPoint(40 + i, 60)));
@@ -663,11 +668,11 @@ private slots:
         CDataFolder* run = f.data.store.CreateDataFolder();
         w->Source().SetRunKey(run->m_Key);
         // A short manual trail, then the axis where the user put it.
-        w->Controls().trackMode->trigger();
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackModeAction->trigger();
+        w->Controls().m_pTrackButton->trigger();
         for (QPoint click : {QPoint(40, 60), QPoint(48, 62)})
             QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, f.At(click));
-        w->Controls().track->trigger();
+        w->Controls().m_pTrackButton->trigger();
         const QList<QPoint> trail = w->Tracking().Run().Trail();
         QCOMPARE(trail.size(), 2);
         w->Axis().SetAxis(QPoint(25, 90), 17.5);
@@ -712,7 +717,7 @@ private slots:
         QCOMPARE(g.window->Axis().Angle(), 17.5);
         QCOMPARE(g.window->Tracking().Run().Trail(), trail);
         HubSpy started(&g.data.hub, &CPradovalSignals::VideoPlaybackStart);
-        g.window->Controls().play->trigger();
+        g.window->Controls().m_pPlayAction->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), run->m_Key);
     }
@@ -845,7 +850,7 @@ private slots:
         QVERIFY(f.WaitFor([&] { return !f.window->Picture().Frame().isNull(); }));
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         QVERIFY(f.WaitFor([&] { return f.window->Playback().Phase() == CVideoAnalysisPlayback::PhaseStopped; }));
-        f.window->Controls().play->trigger();
+        f.window->Controls().m_pPlayAction->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).at(0).toInt(), recorded->m_Key);
     }
