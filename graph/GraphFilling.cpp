@@ -302,7 +302,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     }
     AddPlot(plot);
     const int index = m_model.m_plots.size() - 1;
-    m_ranges.AutoScaleYAxis(short(index), 0, 0, false);
+    m_ranges.AutoScaleYAxis(short(index), 0, 0, false, false);
     const int left = m_model.m_leftScalePlot;
     BuildScaleCombos();
     m_model.m_leftScalePlot = left;

@@ -52,7 +52,7 @@ bool CGraphRanges::FindMinMaxValues(
     return found;
 }
 
-void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool force)
+void CGraphRanges::AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force)
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = plot.m_key == -1 ? nullptr : m_lookup.series(plot.m_key);
@@ -168,7 +168,7 @@ void CGraphRanges::AutoScaleAllAxis(bool live, const CGraphFollowing& following)
 {
     for (int i = 0; i < m_model.m_plots.size(); ++i)
         if (m_model.m_plots.at(i).m_autoScale && m_model.m_plots.at(i).m_visible)
-            AutoScaleYAxis(short(i), 0, 0, false);
+            AutoScaleYAxis(short(i), 0, 0, false, false);
     if (m_model.m_xPlot.m_autoScale && !m_model.m_plots.isEmpty())
         AutoScaleXAxis(live, following);
 }
@@ -205,7 +205,7 @@ bool CGraphRanges::CarryOutRescales(bool live, const CGraphFollowing& following)
     if (m_yRescalePending) {
         for (int i = 0; i < m_model.m_plots.size(); ++i)
             if (m_model.m_plots.at(i).m_autoScale)
-                AutoScaleYAxis(short(i), 0, 0, false);
+                AutoScaleYAxis(short(i), 0, 0, false, false);
         m_yRescalePending = false;
     }
     if (m_xRescalePending) {

@@ -61,7 +61,7 @@ private slots:
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries(values), 1, -1);
         plot.m_autoScale = true;
         graph->AddPlot(plot);
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, false);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
         QCOMPARE(graph->GetPlot(0).m_min, lo);
         QCOMPARE(graph->GetPlot(0).m_max, hi);
         QVERIFY(graph->GetPlot(0).m_autoScale);
@@ -95,11 +95,11 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({2, 10}), 0, 100));
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, false);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
         QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
         graph->AutoScaleAllAxis(false);
         QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, true);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, true);
         QCOMPARE(graph->GetPlot(0).m_min, 1.4f);
         QCOMPARE(graph->GetPlot(0).m_max, 13.0f);
         QVERIFY(!graph->GetPlot(0).m_autoScale);
