@@ -128,7 +128,7 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
             m_frame.Clear();
         DrawFrame(painter, area, whole.bottom());
     }
-    DrawGraph(painter);
+    DrawGraph(painter, area);
     ForgetUnusedSummaries();
     return m_requests;
 }
@@ -160,25 +160,25 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
     return key;
 }
 
-void CGraphPainter::DrawGraph(QPainter* painter)
+void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
 {
     if (m_model.m_graphType == 1 || m_model.m_graphType == 2) {
-        DrawLineGraph(painter);
+        DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
         m_annotations.DrawAnnotations(painter);
         if (m_interaction.m_drawCursors)
             m_readouts.DrawCursors(painter);
     } else if (m_model.m_graphType == 3)
-        DrawBarGraph(painter);
+        DrawBarGraph(painter, area);
 }
 
-void CGraphPainter::DrawBarGraph(QPainter* painter)
+void CGraphPainter::DrawBarGraph(QPainter* painter, QRect& area)
 {
     // The bars are drawn by the line drawing, which knows the graph's kind.
-    DrawLineGraph(painter);
+    DrawLineGraph(painter, area);
 }
 
-void CGraphPainter::DrawLineGraph(QPainter* painter)
+void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_state.lastSampleToDraw);
     m_prediction.DrawPredictPlots(painter);
