@@ -21,15 +21,15 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_graph.model.graphType == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
+    if (m_graph.model.m_graphType == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+    return QPoint(RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
         RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
 }
 
-void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
+void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
 {
     CGraphPlot plot = m_graph.model.Plot(i);
     if (plot.m_key == -1 || !m_graph.SeriesOfPlot(i))
@@ -72,9 +72,9 @@ void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
     if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
         a.m_textRect = box;
         plot.m_annotations[j] = a;
-        m_graph.model.plots[i] = plot;
+        m_graph.model.m_plots[i] = plot;
     }
-    if (m_graph.interaction.mouseMode == 10) {
+    if (m_graph.interaction.m_mouseMode == 10) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
         painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
         painter->setPen(QPen(Qt::black, 1));
@@ -85,81 +85,82 @@ void CGraphAnnotations::DrawOne(QPainter* painter, int j, int i)
     }
 }
 
-void CGraphAnnotations::Draw(QPainter* painter)
+void CGraphAnnotations::DrawAnnotations(QPainter* painter)
 {
     m_drawn.clear();
-    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
-        if (!m_graph.model.plots.at(i).m_visible)
+    for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
+        if (!m_graph.model.m_plots.at(i).m_visible)
             continue;
-        for (int j = 0; j < m_graph.model.plots.at(i).GetNumAnnotations(); ++j)
-            DrawOne(painter, j, i);
+        for (int j = 0; j < m_graph.model.m_plots.at(i).GetNumAnnotations(); ++j)
+            Draw1Annotation(painter, j, i,
+                j == m_graph.interaction.m_selectedAnnotation && i == m_graph.interaction.m_selectedAnnotationPlot);
     }
 }
 
 CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleClick)
 {
-    m_graph.interaction.selectedAnnotationPlot
-        = m_graph.model.AnnotationAt(point, m_graph.interaction.selectedAnnotation);
-    if (m_graph.interaction.selectedAnnotationPlot == -1) {
-        m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
+    m_graph.interaction.m_selectedAnnotationPlot
+        = m_graph.model.PtInAnnotation(point, m_graph.interaction.m_selectedAnnotation);
+    if (m_graph.interaction.m_selectedAnnotationPlot == -1) {
+        m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
         return Press::Nothing;
     }
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
     if (doubleClick) {
         Press done = Press::Nothing;
         if (m_questions.edit(a.m_text)) {
-            plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
-            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+            plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
+            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
             done = Press::Edited;
         }
-        m_graph.interaction.selectedAnnotationPlot = -1;
-        m_graph.interaction.selectedAnnotation = -1;
+        m_graph.interaction.m_selectedAnnotationPlot = -1;
+        m_graph.interaction.m_selectedAnnotation = -1;
         return done;
     }
     const QRect handle(a.m_textRect.topLeft(), a.m_textRect.topLeft() + QPoint(13, 13));
     if (handle.contains(point)) {
         Press done = Press::Nothing;
         if (m_questions.confirmRemoval()) {
-            plot.RemoveAnnotation(m_graph.interaction.selectedAnnotation);
-            m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+            plot.RemoveAnnotation(m_graph.interaction.m_selectedAnnotation);
+            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
-        m_graph.interaction.selectedAnnotationPlot = -1;
-        m_graph.interaction.selectedAnnotation = -1;
-        m_graph.interaction.annotationDragging = false;
+        m_graph.interaction.m_selectedAnnotationPlot = -1;
+        m_graph.interaction.m_selectedAnnotation = -1;
+        m_graph.interaction.m_annotationDragging = false;
         return done;
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
-    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
-    m_graph.interaction.annotationDragging = true;
-    m_graph.interaction.pressPoint = m_graph.interaction.lastMousePoint = point;
+    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
+    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+    m_graph.interaction.m_annotationDragging = true;
+    m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
     return Press::Nothing;
 }
 
-bool CGraphAnnotations::Drag(QPoint point)
+bool CGraphAnnotations::DoDragAnnotation(QPoint point)
 {
-    if (point == m_graph.interaction.lastMousePoint)
+    if (point == m_graph.interaction.m_lastMousePoint)
         return false;
-    m_graph.interaction.lastMousePoint = point;
-    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.selectedAnnotationPlot);
-    if (m_graph.interaction.selectedAnnotation < 0
-        || m_graph.interaction.selectedAnnotation >= plot.GetNumAnnotations())
+    m_graph.interaction.m_lastMousePoint = point;
+    CGraphPlot plot = m_graph.model.Plot(m_graph.interaction.m_selectedAnnotationPlot);
+    if (m_graph.interaction.m_selectedAnnotation < 0
+        || m_graph.interaction.m_selectedAnnotation >= plot.GetNumAnnotations())
         return false;
-    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.selectedAnnotation);
-    const QPoint anchor = SamplePixel(m_graph.interaction.selectedAnnotationPlot, a.m_sampleIndex);
+    CGraphTextAnnotation a = plot.GetAnnoation(m_graph.interaction.m_selectedAnnotation);
+    const QPoint anchor = SamplePixel(m_graph.interaction.m_selectedAnnotationPlot, a.m_sampleIndex);
     const int px = anchor.x();
     const int py = anchor.y();
     const int lx = int(std::trunc(px + a.m_dragStartDistance * std::sin(a.m_dragStartAngle)));
     const int ly = int(std::trunc(py - a.m_dragStartDistance * std::cos(a.m_dragStartAngle)));
-    const int dx = lx + (point.x() - m_graph.interaction.pressPoint.x()) - px;
-    const int dy = ly + (point.y() - m_graph.interaction.pressPoint.y()) - py;
+    const int dx = lx + (point.x() - m_graph.interaction.m_pressPoint.x()) - px;
+    const int dy = ly + (point.y() - m_graph.interaction.m_pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_graph.interaction.selectedAnnotation] = a;
-    m_graph.model.plots[m_graph.interaction.selectedAnnotationPlot] = plot;
+    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
+    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
     return true;
 }

@@ -40,15 +40,16 @@ public:
 
     // Every visible plot's labels, each clear of those drawn before it; with
     // the mouse in the move-annotation mode each carries its remove handle.
-    void Draw(QPainter* painter);
+    void DrawAnnotations(QPainter* painter);
     // Label annotation of plot index; keeps where it was drawn for hit-tests.
-    void DrawOne(QPainter* painter, int annotation, int plotIndex);
+    // A picked label is drawn like any other.
+    void Draw1Annotation(QPainter* painter, int annotation, int plotIndex, bool picked);
     // A press in the move-annotation mode: picks the label under point to
     // drag, edits it (double click) or removes it (its handle).
     Press PressAt(QPoint point, bool doubleClick);
     // Moves the picked label round its sample with the mouse; false when it
     // did not move.
-    bool Drag(QPoint point);
+    bool DoDragAnnotation(QPoint point);
     // The pixel of sample index of plot index on the graph's axes.
     QPoint SamplePixel(int plotIndex, int index) const;
 

@@ -5,17 +5,11 @@
 
 #include <QResizeEvent>
 
-CGraphScaleChoosers::Handlers CGraphWindow::ChooserHandlers()
-{
-    return {[this](int entry) { OnLeftScaleComboChanged(entry); },
-        [this](int entry) { OnRightScaleComboChanged(entry); }, [this](int entry) { OnXScaleComboChanged(entry); }};
-}
-
 void CGraphWindow::BuildScaleCombos()
 {
     m_choosers.Fill(m_model, GetCommonRate() != 0, m_locked);
-    m_model.leftScalePlot = 0;
-    m_model.rightScalePlot = 1;
+    m_model.m_leftScalePlot = 0;
+    m_model.m_rightScalePlot = 1;
 }
 
 void CGraphWindow::OnLeftScaleComboChanged(int index)
@@ -23,7 +17,7 @@ void CGraphWindow::OnLeftScaleComboChanged(int index)
     const int plot = m_choosers.PlotOfEntry(index);
     if (plot < 0)
         return;
-    m_model.leftScalePlot = plot;
+    m_model.m_leftScalePlot = plot;
     update();
     notifyHasNewDataToSave();
 }
@@ -33,18 +27,18 @@ void CGraphWindow::OnRightScaleComboChanged(int index)
     const int plot = m_choosers.PlotOfEntry(index);
     if (plot < 0)
         return;
-    m_model.rightScalePlot = plot;
+    m_model.m_rightScalePlot = plot;
     update();
     notifyHasNewDataToSave();
 }
 
 void CGraphWindow::OnXScaleComboChanged(int index)
 {
-    if (m_model.graphType == 3)
+    if (m_model.m_graphType == 3)
         return;
-    m_model.xPlotIndex = index - 1;
-    if (index <= 0 || index > m_model.plots.size()) {
-        m_model.xPlotIndex = -1;
+    m_model.m_xPlotIndex = index - 1;
+    if (index <= 0 || index > m_model.m_plots.size()) {
+        m_model.m_xPlotIndex = -1;
         SetXPlot(nullptr, true, 0);
         SetGraphType(1);
     } else {
@@ -54,7 +48,7 @@ void CGraphWindow::OnXScaleComboChanged(int index)
         SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
     }
     AutoScaleAllAxis(LoggerIsRunning());
-    m_cursors.SelectFirst(-1, false, nullptr);
+    m_cursors.SelectCursorPlot(-1, false, nullptr);
     update();
 }
 

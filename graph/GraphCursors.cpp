@@ -47,20 +47,20 @@ float CGraphCursors::FindMatchingY(CDataBranch* series, float x, float tolerance
 
 CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
 {
-    const float x = XPtToRealX(point->x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    const float x = XPtToRealX(point->x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
     int c = 1;
-    if (m_graph.model.graphType == 1 || m_graph.model.graphType == 3)
+    if (m_graph.model.m_graphType == 1 || m_graph.model.m_graphType == 3)
         c = std::max(CGraphInteraction::Trunc(x) - 2, 1);
     const float pixelSpan
-        = std::fabs(XPtToRealX(point->x() + 1, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea) - x);
+        = std::fabs(XPtToRealX(point->x() + 1, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea) - x);
     int best = 9999999;
     int found = -1;
-    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
-        const CGraphPlot& plot = m_graph.model.plots.at(i);
+    for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
+        const CGraphPlot& plot = m_graph.model.m_plots.at(i);
         CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
-        const float tolerance = m_graph.model.graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
+        const float tolerance = m_graph.model.m_graphType == 1 ? float(series->m_SampleInterval) : pixelSpan;
         int next = 0;
         const float y = FindMatchingY(series, x, tolerance, next, CGraphInteraction::Trunc(c - series->GetXSample(0)));
         const int py = RealYToPtY(y, plot.m_min, plot.m_max, m_graph.plotArea);
@@ -73,27 +73,28 @@ CGraphPlot CGraphCursors::FindNearestPlot(QPoint* point, int& plotIndex)
     if (found < 0)
         return CGraphPlot();
     plotIndex = found;
-    return m_graph.model.plots.at(found);
+    return m_graph.model.m_plots.at(found);
 }
 
 CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& sampleIndex)
 {
-    CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
-    if (m_graph.model.xPlot.m_key == -1 || !xSeries)
+    CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
+    if (m_graph.model.m_xPlot.m_key == -1 || !xSeries)
         return CGraphPlot();
     plotIndex = -1;
     sampleIndex = -1;
     QVector<double> xValues;
     xSeries->CopySamples(0, -1, nullptr, &xValues);
     double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < m_graph.model.plots.size(); ++i) {
-        const CGraphPlot& plot = m_graph.model.plots.at(i);
+    for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
+        const CGraphPlot& plot = m_graph.model.m_plots.at(i);
         CDataBranch* series = plot.m_visible ? m_graph.SeriesOfPlot(i) : nullptr;
         if (!series)
             continue;
         QVector<double> y;
         series->CopySamples(0, -1, nullptr, &y);
-        const ValueMapping::CAxis xAxis = ValueMapping::XAxis(m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const ValueMapping::CAxis xAxis
+            = ValueMapping::XAxis(m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
         const ValueMapping::CAxis yAxis = ValueMapping::YAxis(plot.m_min, plot.m_max, m_graph.plotArea);
         for (int j = 0; j < y.size(); ++j) {
             const double px = xAxis.Map(float(j < xValues.size() ? xValues[j] : 0.0)) - point->x();
@@ -106,19 +107,20 @@ CGraphPlot CGraphCursors::FindNearestXYPlot(QPoint* point, int& plotIndex, int& 
             }
         }
     }
-    return plotIndex < 0 ? CGraphPlot() : m_graph.model.plots.at(plotIndex);
+    return plotIndex < 0 ? CGraphPlot() : m_graph.model.m_plots.at(plotIndex);
 }
 
 // ---------------------------------------------------------------- placing and removing
 
-void CGraphCursors::SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point)
+void CGraphCursors::SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point)
 {
-    if (m_graph.model.graphType == 3)
+    if (m_graph.model.m_graphType == 3)
         return;
-    CDataBranch* xSeries = m_graph.model.graphType == 2 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
+    CDataBranch* xSeries
+        = m_graph.model.m_graphType == 2 ? m_graph.lookup.series(m_graph.model.m_xPlot.m_key) : nullptr;
     // X of sample i of series on this graph's X axis.
     auto xOf = [&](CDataBranch* series, int i) {
-        if (m_graph.model.graphType == 2)
+        if (m_graph.model.m_graphType == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
         return float(series->GetXSample(i));
     };
@@ -126,59 +128,59 @@ void CGraphCursors::SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point)
     if (plotIndex != -1) {
         CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
         // An empty series has no sample to carry a cursor.
-        if (series && series->GetSampleCount() > 0 && m_graph.model.plots.at(plotIndex).m_visible) {
-            m_graph.model.cursorPlot = plotIndex;
+        if (series && series->GetSampleCount() > 0 && m_graph.model.m_plots.at(plotIndex).m_visible) {
+            m_graph.model.m_cursorPlot = plotIndex;
             const int i = CGraphInteraction::ClampSample(*series, series->GetSampleCount() / 2 + 1);
-            m_graph.model.cursorSample = i;
-            m_graph.model.cursorX = xOf(series, i);
-            m_graph.model.cursorY = float(series->GetYSample(i));
+            m_graph.model.m_cursorSample = i;
+            m_graph.model.m_cursorX = xOf(series, i);
+            m_graph.model.m_cursorY = float(series->GetYSample(i));
         }
-        m_graph.interaction.mouseMode = 0;
+        m_graph.interaction.m_mouseMode = 0;
         return;
     }
     if (useLeftPlot) {
-        CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.leftScalePlot);
+        CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_leftScalePlot);
         if (series && series->GetSampleCount() > 0) {
-            m_graph.model.cursorPlot = m_graph.model.leftScalePlot;
+            m_graph.model.m_cursorPlot = m_graph.model.m_leftScalePlot;
             int i = 0;
-            if (m_graph.model.graphType == 2) {
+            if (m_graph.model.m_graphType == 2) {
                 if (xSeries)
-                    CGraphInteraction::FindNearestY(*xSeries, (m_graph.model.xMax + m_graph.model.xMin) * 0.5f, i);
+                    CGraphInteraction::FindNearestY(*xSeries, (m_graph.model.m_xMax + m_graph.model.m_xMin) * 0.5f, i);
             } else {
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
-                const float hi = std::min(m_graph.model.xMax, last);
+                const float hi = std::min(m_graph.model.m_xMax, last);
                 // The middle of the visible part of the data, counted from the first sample.
-                const float x = m_graph.model.xMin + (hi - m_graph.model.xMin) * 0.5f + 1.0f;
+                const float x = m_graph.model.m_xMin + (hi - m_graph.model.m_xMin) * 0.5f + 1.0f;
                 i = CGraphInteraction::Trunc(double(x) - series->GetXSample(0));
             }
             i = CGraphInteraction::ClampSample(*series, i);
-            m_graph.model.cursorSample = i;
-            m_graph.model.cursorX = xOf(series, i);
-            m_graph.model.cursorY = float(series->GetYSample(i));
+            m_graph.model.m_cursorSample = i;
+            m_graph.model.m_cursorX = xOf(series, i);
+            m_graph.model.m_cursorY = float(series->GetYSample(i));
         }
-        m_graph.interaction.mouseMode = 0;
+        m_graph.interaction.m_mouseMode = 0;
         return;
     }
     if (!point) {
-        m_graph.model.cursorPlot = -1;
-        m_graph.interaction.cursorSampleDistance = 0;
+        m_graph.model.m_cursorPlot = -1;
+        m_graph.interaction.m_cursorSampleDistance = 0;
         return;
     }
     int found = -1;
     int sample = -1;
     const CGraphPlot plot
-        = m_graph.model.graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
+        = m_graph.model.m_graphType == 2 ? FindNearestXYPlot(point, found, sample) : FindNearestPlot(point, found);
     if (plot.m_key != -1 && found >= 0) {
         CDataBranch* series = m_graph.SeriesOfPlot(found);
         if (series && series->GetSampleCount() > 0) {
-            m_graph.model.cursorPlot = found;
-            if (m_graph.model.graphType == 2) {
+            m_graph.model.m_cursorPlot = found;
+            if (m_graph.model.m_graphType == 2) {
                 const int j = CGraphInteraction::ClampSample(*series, sample);
-                m_graph.model.cursorSample = j;
-                m_graph.model.cursorX = xOf(series, j);
-                m_graph.model.cursorY = float(series->GetYSample(j));
+                m_graph.model.m_cursorSample = j;
+                m_graph.model.m_cursorX = xOf(series, j);
+                m_graph.model.m_cursorY = float(series->GetYSample(j));
             } else {
-                float x = XPtToRealX(point->x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+                float x = XPtToRealX(point->x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
                 // A click right of the data lands on the last sample.
                 const float last = float(CGraphInteraction::Trunc(series->GetLastXSample()));
                 if (x > last)
@@ -187,73 +189,73 @@ void CGraphCursors::SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point)
                 int j = 0;
                 CGraphInteraction::FindMatchingTimeY(*series, x, j, start);
                 j = CGraphInteraction::ClampSample(*series, j);
-                m_graph.model.cursorSample = j;
-                m_graph.model.cursorX = float(series->GetXSample(j));
-                m_graph.model.cursorY = float(series->GetYSample(j));
+                m_graph.model.m_cursorSample = j;
+                m_graph.model.m_cursorX = float(series->GetXSample(j));
+                m_graph.model.m_cursorY = float(series->GetYSample(j));
             }
         }
     }
-    m_graph.interaction.mouseMode = 0;
+    m_graph.interaction.m_mouseMode = 0;
 }
 
-void CGraphCursors::SelectSecond(bool remove)
+void CGraphCursors::SelectCursor2Plot(QPoint*, bool remove)
 {
-    if (m_graph.model.graphType == 3)
+    if (m_graph.model.m_graphType == 3)
         return;
-    CDataBranch* series = m_graph.model.cursorPlot == -1 ? nullptr : m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
-    if (remove || m_graph.model.cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
-        m_graph.model.cursor2Plot = -1;
-        m_graph.interaction.cursorSampleDistance = 0;
-        m_graph.model.cursor2Sample = -1;
+    CDataBranch* series = m_graph.model.m_cursorPlot == -1 ? nullptr : m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
+    if (remove || m_graph.model.m_cursorPlot == -1 || !series || series->GetSampleCount() == 0) {
+        m_graph.model.m_cursor2Plot = -1;
+        m_graph.interaction.m_cursorSampleDistance = 0;
+        m_graph.model.m_cursor2Sample = -1;
         return;
     }
-    m_graph.model.cursor2Plot = m_graph.model.cursorPlot;
+    m_graph.model.m_cursor2Plot = m_graph.model.m_cursorPlot;
     const int n = series->GetSampleCount();
     int j = 0;
-    if (m_graph.model.graphType == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
+    if (m_graph.model.m_graphType == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
         const int xCount = xSeries ? xSeries->GetSampleCount() : 0;
         j = CGraphInteraction::ClampSample(
-            *series, m_graph.model.cursorSample + (m_graph.model.cursorSample < xCount - 1 ? 1 : 0));
-        m_graph.model.cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
+            *series, m_graph.model.m_cursorSample + (m_graph.model.m_cursorSample < xCount - 1 ? 1 : 0));
+        m_graph.model.m_cursor2X = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         const double firstX = series->GetXSample(0);
-        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_graph.model.xMax));
-        const float lo = std::max(float(firstX), m_graph.model.xMin);
-        const int kept = m_graph.model.cursorSample + m_graph.interaction.cursorSampleDistance;
-        if (m_graph.model.cursor2Sample >= 0 && m_graph.model.cursor2Sample < hi
-            && m_graph.interaction.cursorSampleDistance != 0 && kept >= 0 && kept < n) {
+        const int hi = CGraphInteraction::Trunc(std::min(float(series->GetXSample(n - 1)), m_graph.model.m_xMax));
+        const float lo = std::max(float(firstX), m_graph.model.m_xMin);
+        const int kept = m_graph.model.m_cursorSample + m_graph.interaction.m_cursorSampleDistance;
+        if (m_graph.model.m_cursor2Sample >= 0 && m_graph.model.m_cursor2Sample < hi
+            && m_graph.interaction.m_cursorSampleDistance != 0 && kept >= 0 && kept < n) {
             j = kept;
         } else {
             // Half-way between the first cursor (or the visible data's left
             // edge, whichever lies further right) and the visible data's right edge.
-            const int m
-                = std::max(CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_graph.model.cursorSample));
+            const int m = std::max(
+                CGraphInteraction::Trunc(lo), CGraphInteraction::Trunc(firstX + m_graph.model.m_cursorSample));
             j = CGraphInteraction::Trunc((double(m) + double(hi)) / 2.0 - firstX);
         }
         j = CGraphInteraction::ClampSample(*series, j);
-        m_graph.model.cursor2X = float(series->GetXSample(j));
+        m_graph.model.m_cursor2X = float(series->GetXSample(j));
     }
-    m_graph.model.cursor2Y = float(series->GetYSample(j));
-    m_graph.model.cursor2Sample = j;
-    m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
+    m_graph.model.m_cursor2Y = float(series->GetYSample(j));
+    m_graph.model.m_cursor2Sample = j;
+    m_graph.interaction.m_cursorSampleDistance = m_graph.model.m_cursor2Sample - m_graph.model.m_cursorSample;
 }
 
 void CGraphCursors::ToggleFirst()
 {
-    if (m_graph.model.cursorPlot == -1) {
-        SelectFirst(-1, true, nullptr);
+    if (m_graph.model.m_cursorPlot == -1) {
+        SelectCursorPlot(-1, true, nullptr);
     } else {
-        SelectFirst(-1, false, nullptr);
-        SelectSecond(true);
+        SelectCursorPlot(-1, false, nullptr);
+        SelectCursor2Plot(nullptr, true);
     }
 }
 
 bool CGraphCursors::PlaceByClick(QPoint point)
 {
-    if (!m_graph.plotArea.contains(point) || m_graph.model.cursorPlot != -1 || m_graph.model.plots.isEmpty())
+    if (!m_graph.plotArea.contains(point) || m_graph.model.m_cursorPlot != -1 || m_graph.model.m_plots.isEmpty())
         return false;
-    SelectFirst(-1, false, &point);
+    SelectCursorPlot(-1, false, &point);
     return true;
 }
 
@@ -261,54 +263,54 @@ int CGraphCursors::GrabAt(QPoint point)
 {
     auto near = [point](QPoint at) { return std::abs(point.x() - at.x()) <= 5 && std::abs(point.y() - at.y()) <= 5; };
     CGraphInteraction& tools = m_graph.interaction;
-    tools.draggedCursor = 0;
-    if (m_graph.model.cursorPlot != -1 && near(tools.cursorPoint))
-        tools.draggedCursor = 1;
-    if (m_graph.model.cursor2Plot != -1 && near(tools.cursor2Point))
-        tools.draggedCursor = 2;
-    if (tools.draggedCursor != 0)
-        tools.pressPoint = point;
-    return tools.draggedCursor;
+    tools.m_draggedCursor = 0;
+    if (m_graph.model.m_cursorPlot != -1 && near(tools.m_cursorPoint))
+        tools.m_draggedCursor = 1;
+    if (m_graph.model.m_cursor2Plot != -1 && near(tools.m_cursor2Point))
+        tools.m_draggedCursor = 2;
+    if (tools.m_draggedCursor != 0)
+        tools.m_pressPoint = point;
+    return tools.m_draggedCursor;
 }
 
 bool CGraphCursors::Place(int plotIndex, int sample, int plot2Index, int sample2)
 {
-    SelectFirst(-1, false, nullptr);
-    SelectSecond(true);
-    if (m_graph.model.graphType == 3 || plotIndex < 0 || plotIndex >= m_graph.model.plots.size()
-        || !m_graph.model.plots.at(plotIndex).m_visible)
+    SelectCursorPlot(-1, false, nullptr);
+    SelectCursor2Plot(nullptr, true);
+    if (m_graph.model.m_graphType == 3 || plotIndex < 0 || plotIndex >= m_graph.model.m_plots.size()
+        || !m_graph.model.m_plots.at(plotIndex).m_visible)
         return false;
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series || series->GetSampleCount() == 0)
         return false;
     const CDataBranch* xSeries
-        = m_graph.model.graphType == 2 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
+        = m_graph.model.m_graphType == 2 ? m_graph.lookup.series(m_graph.model.m_xPlot.m_key) : nullptr;
     auto xOf = [&](int i) {
-        if (m_graph.model.graphType == 2)
+        if (m_graph.model.m_graphType == 2)
             return xSeries ? float(xSeries->GetYSample(i)) : 0.0f;
         return float(series->GetXSample(i));
     };
-    m_graph.model.cursorPlot = plotIndex;
-    m_graph.model.cursorSample = CGraphInteraction::ClampSample(*series, sample);
-    m_graph.model.cursorX = xOf(m_graph.model.cursorSample);
-    m_graph.model.cursorY = float(series->GetYSample(m_graph.model.cursorSample));
+    m_graph.model.m_cursorPlot = plotIndex;
+    m_graph.model.m_cursorSample = CGraphInteraction::ClampSample(*series, sample);
+    m_graph.model.m_cursorX = xOf(m_graph.model.m_cursorSample);
+    m_graph.model.m_cursorY = float(series->GetYSample(m_graph.model.m_cursorSample));
     // The second cursor always sits on the first cursor's plot.
     if (plot2Index == plotIndex && sample2 >= 0) {
-        m_graph.model.cursor2Plot = plotIndex;
-        m_graph.model.cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
-        m_graph.model.cursor2X = xOf(m_graph.model.cursor2Sample);
-        m_graph.model.cursor2Y = float(series->GetYSample(m_graph.model.cursor2Sample));
-        m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
+        m_graph.model.m_cursor2Plot = plotIndex;
+        m_graph.model.m_cursor2Sample = CGraphInteraction::ClampSample(*series, sample2);
+        m_graph.model.m_cursor2X = xOf(m_graph.model.m_cursor2Sample);
+        m_graph.model.m_cursor2Y = float(series->GetYSample(m_graph.model.m_cursor2Sample));
+        m_graph.interaction.m_cursorSampleDistance = m_graph.model.m_cursor2Sample - m_graph.model.m_cursorSample;
     }
     return true;
 }
 
-bool CGraphCursors::Drag(QPoint point)
+bool CGraphCursors::DoDragCursor(QPoint point)
 {
     // Beyond the data of a time graph every curve is equally far: the cursor stays.
-    if (m_graph.model.graphType != 2) {
-        const CDataBranch* current = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
-        const float x = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    if (m_graph.model.m_graphType != 2) {
+        const CDataBranch* current = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
+        const float x = XPtToRealX(point.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
         if (!current || current->GetSampleCount() == 0 || x - current->GetXSample(0) < 0.0
             || x - current->GetXSample(0) > current->GetSampleCount() - 1)
             return false;
@@ -316,27 +318,27 @@ bool CGraphCursors::Drag(QPoint point)
     int found = -1;
     int sample = -1;
     const CGraphPlot nearest
-        = m_graph.model.graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
-    if (m_graph.interaction.draggedCursor == 1 && nearest.m_key != -1 && found >= 0
-        && found != m_graph.model.cursorPlot) {
-        SelectFirst(-1, false, &point);
-        if (m_graph.model.cursor2Plot != -1)
-            SelectSecond(false);
+        = m_graph.model.m_graphType == 2 ? FindNearestXYPlot(&point, found, sample) : FindNearestPlot(&point, found);
+    if (m_graph.interaction.m_draggedCursor == 1 && nearest.m_key != -1 && found >= 0
+        && found != m_graph.model.m_cursorPlot) {
+        SelectCursorPlot(-1, false, &point);
+        if (m_graph.model.m_cursor2Plot != -1)
+            SelectCursor2Plot(nullptr, false);
     }
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
     if (!series || series->GetSampleCount() == 0)
         return false;
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursorPlot);
-    const float x = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursorPlot);
+    const float x = XPtToRealX(point.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
     const int n = series->GetSampleCount();
     const double firstX = series->GetXSample(0);
     int j = 0;
     float newX = 0.0f;
-    if (m_graph.model.graphType == 2) {
+    if (m_graph.model.m_graphType == 2) {
         if (sample < 0)
             return false;
         j = CGraphInteraction::ClampSample(*series, sample);
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.xPlot.m_key);
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
         newX = xSeries ? float(xSeries->GetYSample(j)) : 0.0f;
     } else {
         if (x - firstX < 0.0 || x - firstX > n - 1)
@@ -346,21 +348,21 @@ bool CGraphCursors::Drag(QPoint point)
         newX = float(series->GetXSample(j));
     }
     const float newY = float(series->GetYSample(j));
-    const QPoint pixel(RealXToPtX(newX, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
+    const QPoint pixel(RealXToPtX(newX, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
         RealYToPtY(newY, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (m_graph.interaction.draggedCursor == 2) {
-        m_graph.model.cursor2X = newX;
-        m_graph.model.cursor2Y = newY;
-        m_graph.model.cursor2Sample = j;
-        m_graph.interaction.cursor2Point = pixel;
+    if (m_graph.interaction.m_draggedCursor == 2) {
+        m_graph.model.m_cursor2X = newX;
+        m_graph.model.m_cursor2Y = newY;
+        m_graph.model.m_cursor2Sample = j;
+        m_graph.interaction.m_cursor2Point = pixel;
     } else {
-        m_graph.model.cursorX = newX;
-        m_graph.model.cursorY = newY;
-        m_graph.model.cursorSample = j;
-        m_graph.interaction.cursorPoint = pixel;
+        m_graph.model.m_cursorX = newX;
+        m_graph.model.m_cursorY = newY;
+        m_graph.model.m_cursorSample = j;
+        m_graph.interaction.m_cursorPoint = pixel;
     }
-    m_graph.interaction.drawCursors = false;
-    if (m_graph.model.cursor2Plot != -1)
-        m_graph.interaction.cursorSampleDistance = m_graph.model.cursor2Sample - m_graph.model.cursorSample;
+    m_graph.interaction.m_drawCursors = false;
+    if (m_graph.model.m_cursor2Plot != -1)
+        m_graph.interaction.m_cursorSampleDistance = m_graph.model.m_cursor2Sample - m_graph.model.m_cursorSample;
     return true;
 }

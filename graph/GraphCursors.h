@@ -38,11 +38,11 @@ public:
     // useLeftPlot in the middle of the visible part of the left scale's plot,
     // or on the sample nearest point; without any of them takes it away.
     // Leaves the mouse in the cursor mode.
-    void SelectFirst(int plotIndex, bool useLeftPlot, QPoint* point);
+    void SelectCursorPlot(int plotIndex, bool useLeftPlot, QPoint* point);
     // Puts the second cursor on the first one's plot, the same number of
     // samples from it as before or half-way to the visible data's end; with
-    // remove (or no first cursor) takes it away.
-    void SelectSecond(bool remove);
+    // remove (or no first cursor) takes it away. The point is not used.
+    void SelectCursor2Plot(QPoint* point, bool remove);
     // The tool bar's first cursor: put in the middle of the visible part of
     // the left scale's plot, or taken away with the second one.
     void ToggleFirst();
@@ -58,7 +58,7 @@ public:
     bool Place(int plotIndex, int sample, int plot2Index, int sample2);
     // Moves the cursor being dragged to the sample nearest point; false when
     // it stays where it was.
-    bool Drag(QPoint point);
+    bool DoDragCursor(QPoint point);
 
 private:
     CGraphToolContext m_graph;

@@ -68,7 +68,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     const QString name = CGraphCsv::WithCsvSuffix(typed);
 
     QList<CGraphCsv::Column> columns;
-    for (const CGraphPlot& plot : m_model.plots) {
+    for (const CGraphPlot& plot : m_model.m_plots) {
         CGraphCsv::Column column;
         column.series = data.GetDataBranch(plot.m_key);
         column.scientific = plot.m_scientific;
@@ -124,7 +124,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         failed();
         return;
     }
-    if (m_model.plots.isEmpty())
+    if (m_model.m_plots.isEmpty())
         return;
     if (!m_prompts.OpenWithDesktop(&m_window, QUrl::fromLocalFile(name)))
         m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
@@ -164,10 +164,10 @@ void CGraphExporter::PrintPicture(QPrinter* printer, const QPixmap& picture)
 CGraphPlot CGraphExporter::Crop(CDataManager& data) const
 {
     CGraphPlot plot;
-    const CGraphPlot source = m_model.Plot(m_model.cursorPlot);
+    const CGraphPlot source = m_model.Plot(m_model.m_cursorPlot);
     if (source.m_key == -1)
         return plot;
-    const int key = data.CropDataBranch(source.m_key, m_model.cursorSample, m_model.cursor2Sample);
+    const int key = data.CropDataBranch(source.m_key, m_model.m_cursorSample, m_model.m_cursor2Sample);
     const CDataBranch* crop = key == -1 ? nullptr : data.GetDataBranch(key);
     if (!crop)
         return plot;

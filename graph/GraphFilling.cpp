@@ -88,16 +88,16 @@ void CGraphWindow::GetPlotKeys(QList<int>* keys) const
 QList<int> CGraphWindow::GetPlotKeys() const
 {
     QList<int> keys;
-    for (const CGraphPlot& plot : m_model.plots)
+    for (const CGraphPlot& plot : m_model.m_plots)
         keys.append(plot.m_key);
     return keys;
 }
 
 bool CGraphWindow::XAxisFuntionsAreLegal()
 {
-    if (m_model.xPlotIndex < 0)
+    if (m_model.m_xPlotIndex < 0)
         return true;
-    const CDataBranch* series = GetDataBranch(m_model.xPlotIndex);
+    const CDataBranch* series = GetDataBranch(m_model.m_xPlotIndex);
     if (!series || series->m_Kind != SpecialSensorManualX)
         return true;
     QVector<double> values;
@@ -115,9 +115,9 @@ void CGraphWindow::StartAfresh()
     SetDataManager(nullptr);
     ClearAllPlots();
     m_choosers.Clear();
-    m_model.xPlot.init();
-    m_interaction.mouseMode = 0;
-    m_model.xPlotIndex = -1;
+    m_model.m_xPlot.init();
+    m_interaction.m_mouseMode = 0;
+    m_model.m_xPlotIndex = -1;
 }
 
 void CGraphWindow::StartRunning()
@@ -178,7 +178,7 @@ void CGraphWindow::StartRunning()
                     plot.m_lineStyle = record.plotStyle;
                 }
             }
-            const int index = m_model.plots.size();
+            const int index = m_model.m_plots.size();
             {
                 CSetupInfo::Locker lock(&setup);
                 if (setup.m_ManualX && setup.m_RateCode == 0) {
@@ -191,7 +191,7 @@ void CGraphWindow::StartRunning()
             }
             plot.m_rateCode = series->m_RateCode;
             if (series->m_Kind == SpecialSensorTimer && xIndex != index) {
-                m_model.graphType = 3;
+                m_model.m_graphType = 3;
                 m_timerGraph = true;
             }
             AddPlot(plot);
@@ -205,14 +205,14 @@ void CGraphWindow::StartRunning()
     BuildScaleCombos();
     m_ranges.ResetScales(m_timerGraph);
     SelectScaleCombos();
-    m_model.xPlotIndex = xIndex;
-    if (xIndex >= 0 && m_model.graphType != 3) {
+    m_model.m_xPlotIndex = xIndex;
+    if (xIndex >= 0 && m_model.m_graphType != 3) {
         const CGraphPlot xPlot = GetPlot(xIndex);
-        m_model.xPlot.m_key = xPlot.m_key;
-        m_model.xPlot.m_min = xPlot.m_min;
-        m_model.xPlot.m_max = xPlot.m_max;
-        m_model.xPlot.m_color = xPlot.m_color;
-        m_model.graphType = 2;
+        m_model.m_xPlot.m_key = xPlot.m_key;
+        m_model.m_xPlot.m_min = xPlot.m_min;
+        m_model.m_xPlot.m_max = xPlot.m_max;
+        m_model.m_xPlot.m_color = xPlot.m_color;
+        m_model.m_graphType = 2;
     }
     // The empty graph is painted when the event loop comes round, not here:
     // the run's start brings other paints, and one pass of the loop drawing
@@ -231,7 +231,7 @@ void CGraphWindow::UpdateNewData()
         return;
     // The new samples are summarised a notice's worth at a time, between the
     // live repaints: the repaint then finds little left to read.
-    for (int i = 0; i < m_model.plots.size(); ++i)
+    for (int i = 0; i < m_model.m_plots.size(); ++i)
         Summary(GetDataBranch(i));
     // The new ranges show at the repaint timer's next paint, at most 50 ms on:
     // a paint of its own as well would often fall into the same pass of the
@@ -245,7 +245,7 @@ void CGraphWindow::EndRunning()
 {
     if (m_running) {
         m_running = false;
-        if (m_model.graphType != 3)
+        if (m_model.m_graphType != 3)
             AutoScaleAllAxis(false);
         update();
         m_repaintTimer->stop();
@@ -292,7 +292,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     plot.m_name = series->m_Name;
     // A fitted curve is drawn on the scale of the data it was fitted to.
     if (series->m_Kind == SpecialSensorFittedCurve) {
-        for (const CGraphPlot& source : m_model.plots) {
+        for (const CGraphPlot& source : m_model.m_plots) {
             if (source.m_key != sourceKey1)
                 continue;
             plot.m_autoScale = false;
@@ -301,15 +301,15 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
         }
     }
     AddPlot(plot);
-    const int index = m_model.plots.size() - 1;
-    m_ranges.AutoScaleYAxis(short(index), 0, 0, false);
-    const int left = m_model.leftScalePlot;
+    const int index = m_model.m_plots.size() - 1;
+    m_ranges.AutoScaleYAxis(short(index), 0, 0, false, false);
+    const int left = m_model.m_leftScalePlot;
     BuildScaleCombos();
-    m_model.leftScalePlot = left;
-    m_model.rightScalePlot = index;
-    m_cursors.SelectFirst(index, true, nullptr);
-    if (m_model.cursor2Plot != -1)
-        m_cursors.SelectSecond(true);
+    m_model.m_leftScalePlot = left;
+    m_model.m_rightScalePlot = index;
+    m_cursors.SelectCursorPlot(index, true, nullptr);
+    if (m_model.m_cursor2Plot != -1)
+        m_cursors.SelectCursor2Plot(nullptr, true);
     notifyHasNewDataToSave();
     RepaintGraph(0);
     ResizeScaleCombos();
@@ -321,21 +321,21 @@ void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
     AddPlotsFromKeyArray(keys);
     CGraphPlot frequencies = GetPlot(1);
     if (frequencies.m_key != -1) {
-        m_model.xPlot.m_key = frequencies.m_key;
-        m_model.xPlot.m_min = frequencies.m_min;
-        m_model.xPlot.m_max = frequencies.m_max;
-        m_model.xPlot.m_name = frequencies.m_name;
-        m_model.xPlot.m_unit = frequencies.m_unit;
-        m_model.xPlot.m_autoScale = frequencies.m_autoScale;
-        m_model.xPlot.m_color = frequencies.m_color;
+        m_model.m_xPlot.m_key = frequencies.m_key;
+        m_model.m_xPlot.m_min = frequencies.m_min;
+        m_model.m_xPlot.m_max = frequencies.m_max;
+        m_model.m_xPlot.m_name = frequencies.m_name;
+        m_model.m_xPlot.m_unit = frequencies.m_unit;
+        m_model.m_xPlot.m_autoScale = frequencies.m_autoScale;
+        m_model.m_xPlot.m_color = frequencies.m_color;
         frequencies.m_visible = false;
         UpdatePlot(frequencies, 1);
         SetGraphType(2);
         SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
-        m_model.xPlotIndex = 1;
+        m_model.m_xPlotIndex = 1;
     }
     AutoScaleAllAxis(false);
-    m_cursors.SelectFirst(-1, false, nullptr);
+    m_cursors.SelectCursorPlot(-1, false, nullptr);
     update();
     BuildScaleCombos();
     SelectScaleCombos();
@@ -370,7 +370,7 @@ void CGraphWindow::dragEnterEvent(QDragEnterEvent* event)
     if (m_locked || !event->mimeData()->hasText() || LoggerIsRunning() || m_videoPlayback)
         return;
     const CDataBranch* reference = nullptr;
-    if (!m_model.plots.isEmpty()) {
+    if (!m_model.m_plots.isEmpty()) {
         reference = GetDataBranch(0);
         if (!reference)
             return;
@@ -421,10 +421,10 @@ void CGraphWindow::dropEvent(QDropEvent* event)
     BuildScaleCombos();
     ResizeScaleCombos();
     // One series dropped on the X scale becomes the X axis.
-    if (added == 1 && m_model.graphType != 3 && CheckMouseInScale(position) == -1) {
-        const int last = m_model.plots.size() - 1;
+    if (added == 1 && m_model.m_graphType != 3 && CheckMouseInScale(position) == -1) {
+        const int last = m_model.m_plots.size() - 1;
         CGraphPlot plot = GetPlot(last);
-        m_model.xPlotIndex = last;
+        m_model.m_xPlotIndex = last;
         SetXPlot(&plot, false, last);
         SetGraphType(2);
         SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
@@ -437,11 +437,11 @@ void CGraphWindow::dropEvent(QDropEvent* event)
 
 void CGraphWindow::RemovePlot(int index)
 {
-    if (index < 0 || index >= m_model.plots.size())
+    if (index < 0 || index >= m_model.m_plots.size())
         return;
-    const bool xAxis = index == m_model.xPlotIndex
-        || (m_model.xPlot.m_key != -1 && m_model.plots.at(index).m_key == m_model.xPlot.m_key);
-    m_model.plots.removeAt(index);
+    const bool xAxis = index == m_model.m_xPlotIndex
+        || (m_model.m_xPlot.m_key != -1 && m_model.m_plots.at(index).m_key == m_model.m_xPlot.m_key);
+    m_model.m_plots.removeAt(index);
     // Indexes of plots after the removed one move down; those of the removed
     // plot name nothing any more.
     auto follow = [index](int& plotIndex) {
@@ -450,37 +450,37 @@ void CGraphWindow::RemovePlot(int index)
         else if (plotIndex > index)
             --plotIndex;
     };
-    follow(m_model.leftScalePlot);
-    follow(m_model.rightScalePlot);
-    follow(m_model.xPlotIndex);
-    follow(m_interaction.draggedScalePlot);
-    follow(m_interaction.selectedAnnotationPlot);
-    if (m_interaction.selectedAnnotationPlot == -1) {
-        m_interaction.selectedAnnotation = -1;
-        m_interaction.annotationDragging = false;
+    follow(m_model.m_leftScalePlot);
+    follow(m_model.m_rightScalePlot);
+    follow(m_model.m_xPlotIndex);
+    follow(m_interaction.m_draggedScalePlot);
+    follow(m_interaction.m_selectedAnnotationPlot);
+    if (m_interaction.m_selectedAnnotationPlot == -1) {
+        m_interaction.m_selectedAnnotation = -1;
+        m_interaction.m_annotationDragging = false;
     }
-    const int cursorPlot = m_model.cursorPlot;
-    follow(m_model.cursorPlot);
-    follow(m_model.cursor2Plot);
+    const int cursorPlot = m_model.m_cursorPlot;
+    follow(m_model.m_cursorPlot);
+    follow(m_model.m_cursor2Plot);
     if (cursorPlot == index) {
-        m_interaction.cursorSampleDistance = 0;
-        m_model.cursor2Plot = -1;
-        m_model.cursor2Sample = -1;
+        m_interaction.m_cursorSampleDistance = 0;
+        m_model.m_cursor2Plot = -1;
+        m_model.m_cursor2Sample = -1;
     }
     if (xAxis) {
         // The graph goes back to the time axis; the X range follows the data.
-        m_model.xPlot.init();
-        m_model.xPlotIndex = -1;
-        for (int i = 0; i < m_model.plots.size(); ++i) {
-            if (m_model.plots.at(i).m_visible)
+        m_model.m_xPlot.init();
+        m_model.m_xPlotIndex = -1;
+        for (int i = 0; i < m_model.m_plots.size(); ++i) {
+            if (m_model.m_plots.at(i).m_visible)
                 continue;
-            CGraphPlot shown = m_model.plots.at(i);
+            CGraphPlot shown = m_model.m_plots.at(i);
             shown.m_visible = true;
             UpdatePlot(shown, i);
         }
-        if (m_model.graphType == 2)
+        if (m_model.m_graphType == 2)
             SetGraphType(1);
-        if (!m_model.plots.isEmpty())
+        if (!m_model.m_plots.isEmpty())
             AutoScaleXAxis(LoggerIsRunning(), 0);
     }
 }
@@ -489,24 +489,24 @@ void CGraphWindow::DataDeleted(int key)
 {
     m_plotsChanging = true;
     bool removed = false;
-    for (int i = m_model.plots.size() - 1; i >= 0; --i) {
-        if (m_model.plots.at(i).m_key != key)
+    for (int i = m_model.m_plots.size() - 1; i >= 0; --i) {
+        if (m_model.m_plots.at(i).m_key != key)
             continue;
         RemovePlot(i);
         removed = true;
-        i = m_model.plots.size();
+        i = m_model.m_plots.size();
     }
     // An X axis no plot carries any more.
-    if (m_model.xPlot.m_key == key) {
-        m_model.xPlot.init();
-        m_model.xPlotIndex = -1;
-        if (m_model.graphType == 2)
+    if (m_model.m_xPlot.m_key == key) {
+        m_model.m_xPlot.init();
+        m_model.m_xPlotIndex = -1;
+        if (m_model.m_graphType == 2)
             SetGraphType(1);
         removed = true;
     }
     if (removed) {
-        m_cursors.SelectFirst(-1, false, nullptr);
-        m_cursors.SelectSecond(true);
+        m_cursors.SelectCursorPlot(-1, false, nullptr);
+        m_cursors.SelectCursor2Plot(nullptr, true);
         BuildScaleCombos();
         ResizeScaleCombos();
         update();

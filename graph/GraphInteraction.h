@@ -23,35 +23,35 @@ class CGraphInteraction
 public:
     // 0 none, 1 zoom, 4 pan, 8 add prediction points, 9 erase prediction
     // points, 10 move annotations.
-    int mouseMode = 0;
-    QPoint lastMousePoint;
-    QPoint dragStartPoint;
-    QRect rubberBand;
-    bool zoomDragging = false;
-    bool panDragging = false;
+    int m_mouseMode = 0;
+    QPoint m_lastMousePoint;
+    QPoint m_dragStartPoint;
+    QRect m_rubberBand;
+    bool m_zoomDragging = false;
+    bool m_panDragging = false;
     // The picture that cursor and zoom drags are drawn over.
-    QPixmap graphPixmap;
+    QPixmap m_graphPixmap;
     // The scale being dragged (-1 X, 1 left, 2 right, -2 none), its plot and
     // the X range's end when the drag began.
-    int draggedScale = -2;
-    int draggedScalePlot = -1;
-    float dragXMax = 0.0f;
+    int m_draggedScale = -2;
+    int m_draggedScalePlot = -1;
+    float m_dragXMax = 0.0f;
 
     // The cursors' pixels, the one being dragged (0 none, 1, 2) and the
     // samples between them, kept while the first is dragged.
-    QPoint cursorPoint;
-    QPoint cursor2Point;
-    qint16 draggedCursor = 0;
-    int cursorSampleDistance = 0;
-    bool slopeMode = false;
-    bool areaMode = false;
-    bool drawCursors = true;
+    QPoint m_cursorPoint;
+    QPoint m_cursor2Point;
+    qint16 m_draggedCursor = 0;
+    int m_cursorSampleDistance = 0;
+    bool m_slopeMode = false;
+    bool m_areaMode = false;
+    bool m_drawCursors = true;
 
-    QPoint pressPoint;
-    int selectedAnnotation = -1;
-    int selectedAnnotationPlot = -1;
-    bool annotationDragging = false;
-    bool predictMode = false;
+    QPoint m_pressPoint;
+    int m_selectedAnnotation = -1;
+    int m_selectedAnnotationPlot = -1;
+    bool m_annotationDragging = false;
+    bool m_predictMode = false;
 
     // The titles as last drawn (null when not drawn).
     struct LegendRects {

@@ -30,29 +30,29 @@ enum GraphRecordTag : qint16 {
 
 CGraphPlot CGraphModel::Plot(int index) const
 {
-    if (index >= 0 && index < plots.size())
-        return plots.at(index);
+    if (index >= 0 && index < m_plots.size())
+        return m_plots.at(index);
     return CGraphPlot();
 }
 
 int CGraphModel::IndexOfKey(int key) const
 {
-    for (int i = 0; i < plots.size(); ++i)
-        if (plots.at(i).m_key == key)
+    for (int i = 0; i < m_plots.size(); ++i)
+        if (m_plots.at(i).m_key == key)
             return i;
     return -1;
 }
 
 int CGraphModel::NumVisiblePlots() const
 {
-    return int(std::count_if(plots.cbegin(), plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
+    return int(std::count_if(m_plots.cbegin(), m_plots.cend(), [](const CGraphPlot& p) { return p.m_visible; }));
 }
 
 int CGraphModel::VisibleIndex(int index) const
 {
     int visible = 0;
-    for (int i = 0; i <= index && i < plots.size(); ++i)
-        visible += plots.at(i).m_visible ? 1 : 0;
+    for (int i = 0; i <= index && i < m_plots.size(); ++i)
+        visible += m_plots.at(i).m_visible ? 1 : 0;
     return visible - 1;
 }
 
@@ -62,18 +62,18 @@ void CGraphModel::AddPredictCurve(const QColor& colour)
     curve.m_plot.m_color = colour;
     curve.m_plot.m_autoScale = false;
     const CGraphPlot first = Plot(0);
-    curve.m_plot.m_min = plots.isEmpty() ? 0.0f : first.m_min;
-    curve.m_plot.m_max = plots.isEmpty() ? 10.0f : first.m_max;
+    curve.m_plot.m_min = m_plots.isEmpty() ? 0.0f : first.m_min;
+    curve.m_plot.m_max = m_plots.isEmpty() ? 10.0f : first.m_max;
     curve.m_plot.m_dragMax = curve.m_plot.m_max;
-    predictPlots.append(curve);
+    m_predictPlots.append(curve);
 }
 
 void CGraphModel::AddPredictPoint(double x, double y)
 {
-    if (x < 0.0 || predictPlots.isEmpty())
+    if (x < 0.0 || m_predictPlots.isEmpty())
         return;
     // One entry per click, wherever it lies.
-    CPredictPlot& curve = predictPlots.last();
+    CPredictPlot& curve = m_predictPlots.last();
     curve.m_xValues.append(float(x));
     curve.m_yValues.append(float(y));
 }
@@ -83,10 +83,10 @@ int CGraphModel::PredictCurveAt(QPoint point, const QRect& plotArea) const
     int bestX = 99999999;
     int bestY = 99999999;
     int hit = -1;
-    for (int i = 0; i < predictPlots.size(); ++i) {
-        const CPredictPlot& curve = predictPlots.at(i);
+    for (int i = 0; i < m_predictPlots.size(); ++i) {
+        const CPredictPlot& curve = m_predictPlots.at(i);
         for (int j = 0; j < curve.m_xValues.size(); ++j) {
-            const int px = ValueMapping::RealXToPtX(curve.m_xValues.at(j), xMin, xMax, plotArea);
+            const int px = ValueMapping::RealXToPtX(curve.m_xValues.at(j), m_xMin, m_xMax, plotArea);
             const int py
                 = ValueMapping::RealYToPtY(curve.m_yValues.at(j), curve.m_plot.m_min, curve.m_plot.m_max, plotArea);
             const int dx = std::abs(px - point.x());
@@ -105,16 +105,16 @@ int CGraphModel::PredictCurveAt(QPoint point, const QRect& plotArea) const
 
 void CGraphModel::ErasePredictCurve(int index)
 {
-    predictPlots[index].m_xValues.clear();
-    predictPlots[index].m_yValues.clear();
-    if (predictPlots.size() > 1)
-        predictPlots.removeAt(index);
+    m_predictPlots[index].m_xValues.clear();
+    m_predictPlots[index].m_yValues.clear();
+    if (m_predictPlots.size() > 1)
+        m_predictPlots.removeAt(index);
 }
 
-int CGraphModel::AnnotationAt(QPoint point, int& annotation) const
+int CGraphModel::PtInAnnotation(QPoint point, int& annotation) const
 {
-    for (int i = 0; i < plots.size(); ++i) {
-        const CGraphPlot& plot = plots.at(i);
+    for (int i = 0; i < m_plots.size(); ++i) {
+        const CGraphPlot& plot = m_plots.at(i);
         if (!plot.m_visible)
             continue;
         for (int j = 0; j < plot.GetNumAnnotations(); ++j) {
@@ -130,18 +130,18 @@ int CGraphModel::AnnotationAt(QPoint point, int& annotation) const
 
 void CGraphModel::Write(QDataStream& out) const
 {
-    for (const CGraphPlot& plot : plots)
+    for (const CGraphPlot& plot : m_plots)
         plot.saveToFile(&out);
-    out << qint16(TagXPlotKey) << qint32(xPlot.m_key);
-    out << qint16(TagLeftScalePlot) << qint32(leftScalePlot);
-    out << qint16(TagRightScalePlot) << qint32(rightScalePlot);
-    if (cursorPlot != -1) {
+    out << qint16(TagXPlotKey) << qint32(m_xPlot.m_key);
+    out << qint16(TagLeftScalePlot) << qint32(m_leftScalePlot);
+    out << qint16(TagRightScalePlot) << qint32(m_rightScalePlot);
+    if (m_cursorPlot != -1) {
         out << qint16(TagCursors)
             << QStringLiteral("%1 %2 %3 %4")
-                   .arg(cursorPlot)
-                   .arg(cursorSample)
-                   .arg(cursor2Plot)
-                   .arg(cursor2Plot == -1 ? -1 : cursor2Sample);
+                   .arg(m_cursorPlot)
+                   .arg(m_cursorSample)
+                   .arg(m_cursor2Plot)
+                   .arg(m_cursor2Plot == -1 ? -1 : m_cursor2Sample);
     }
     out << qint16(TagGraphEnd);
 }
@@ -208,15 +208,15 @@ CGraphModel::Read CGraphModel::ReadBlock(
 
 void CGraphModel::SelectScalePlots()
 {
-    leftScalePlot = -1;
-    rightScalePlot = -1;
-    for (int i = 0; i < plots.size(); ++i) {
-        if (!plots.at(i).m_visible)
+    m_leftScalePlot = -1;
+    m_rightScalePlot = -1;
+    for (int i = 0; i < m_plots.size(); ++i) {
+        if (!m_plots.at(i).m_visible)
             continue;
-        if (leftScalePlot == -1) {
-            leftScalePlot = i;
+        if (m_leftScalePlot == -1) {
+            m_leftScalePlot = i;
         } else {
-            rightScalePlot = i;
+            m_rightScalePlot = i;
             break;
         }
     }
@@ -225,14 +225,14 @@ void CGraphModel::SelectScalePlots()
 void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
 {
     if (axis == -1) {
-        xPlot.m_autoScale = autoscale;
-        xMin = std::min(a, b);
-        xMax = std::max(a, b);
+        m_xPlot.m_autoScale = autoscale;
+        m_xMin = std::min(a, b);
+        m_xMax = std::max(a, b);
         return;
     }
-    if (axis < 0 || axis >= plots.size() || plots.at(axis).m_key == -1 || !(a < b))
+    if (axis < 0 || axis >= m_plots.size() || m_plots.at(axis).m_key == -1 || !(a < b))
         return;
-    CGraphPlot& plot = plots[axis];
+    CGraphPlot& plot = m_plots[axis];
     plot.m_autoScale = autoscale;
     plot.m_min = a;
     plot.m_max = b;
@@ -240,25 +240,25 @@ void CGraphModel::SetRange(int axis, float a, float b, bool autoscale)
 
 void CGraphModel::SetXAxis(CGraphPlot* plot, bool toTime, int index)
 {
-    if (xPlot.m_key != -1) {
-        for (int i = 0; i < plots.size(); ++i) {
-            if (plots.at(i).m_key != xPlot.m_key)
+    if (m_xPlot.m_key != -1) {
+        for (int i = 0; i < m_plots.size(); ++i) {
+            if (m_plots.at(i).m_key != m_xPlot.m_key)
                 continue;
-            plots[i].m_visible = true;
+            m_plots[i].m_visible = true;
         }
-        xPlot.init();
+        m_xPlot.init();
     }
-    if (!toTime && plot && index >= 0 && index < plots.size()) {
-        xPlot.m_key = plot->m_key;
-        xPlot.m_min = plot->m_min;
-        xPlot.m_max = plot->m_max;
-        xPlot.m_name = plot->m_name;
-        xPlot.m_unit = plot->m_unit;
-        xPlot.m_autoScale = plot->m_autoScale;
-        xPlot.m_color = plot->m_color;
+    if (!toTime && plot && index >= 0 && index < m_plots.size()) {
+        m_xPlot.m_key = plot->m_key;
+        m_xPlot.m_min = plot->m_min;
+        m_xPlot.m_max = plot->m_max;
+        m_xPlot.m_name = plot->m_name;
+        m_xPlot.m_unit = plot->m_unit;
+        m_xPlot.m_autoScale = plot->m_autoScale;
+        m_xPlot.m_color = plot->m_color;
         // The X axis is not drawn as a line, not auto-scaled, not on a Y scale.
         plot->m_visible = false;
-        plots[index] = *plot;
+        m_plots[index] = *plot;
     }
 }
 
@@ -270,9 +270,9 @@ bool CGraphModel::AppendRead(const Read& read, const std::function<const CDataBr
         const CDataBranch* shown = read.plotsWhole.at(i) ? series(plot.m_key) : nullptr;
         if (shown)
             plot.m_rateCode = shown->m_RateCode;
-        plots.append(plot);
+        m_plots.append(plot);
         if (shown && shown->m_Kind == SpecialSensorTimer) {
-            graphType = 3;
+            m_graphType = 3;
             timer = true;
         }
     }

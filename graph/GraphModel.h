@@ -23,26 +23,26 @@ class QDataStream;
 class CGraphModel
 {
 public:
-    QList<CGraphPlot> plots;
+    QList<CGraphPlot> m_plots;
     // The X axis: a copy of the plot serving as X axis (key -1 on the time axis).
-    CGraphPlot xPlot;
-    int xPlotIndex = -1;
-    float xMin = 0.0f;
-    float xMax = 10.0f;
-    int graphType = 1; // 1 time, 2 XY, 3 bar
-    int leftScalePlot = 0;
-    int rightScalePlot = 1;
+    CGraphPlot m_xPlot;
+    int m_xPlotIndex = -1;
+    float m_xMin = 0.0f;
+    float m_xMax = 10.0f;
+    int m_graphType = 1; // 1 time, 2 XY, 3 bar
+    int m_leftScalePlot = 0;
+    int m_rightScalePlot = 1;
     // The cursors: plot index (-1 when not placed), sample index and the
     // sample's X and Y values.
-    int cursorPlot = -1;
-    int cursorSample = -1;
-    float cursorX = 0.0f;
-    float cursorY = 0.0f;
-    int cursor2Plot = -1;
-    int cursor2Sample = -1;
-    float cursor2X = 0.0f;
-    float cursor2Y = 0.0f;
-    QList<CPredictPlot> predictPlots;
+    int m_cursorPlot = -1;
+    int m_cursorSample = -1;
+    float m_cursorX = 0.0f;
+    float m_cursorY = 0.0f;
+    int m_cursor2Plot = -1;
+    int m_cursor2Sample = -1;
+    float m_cursor2X = 0.0f;
+    float m_cursor2Y = 0.0f;
+    QList<CPredictPlot> m_predictPlots;
 
     // A default record (key -1) outside the list.
     CGraphPlot Plot(int index) const;
@@ -52,7 +52,7 @@ public:
     // visible plot before it when it is hidden); -1 when none up to it is visible.
     int VisibleIndex(int index) const;
     // Rate code of plot 0, 6 (one per second) without plots.
-    int CommonRate() const { return plots.isEmpty() ? 6 : plots.first().m_rateCode; }
+    int CommonRate() const { return m_plots.isEmpty() ? 6 : m_plots.first().m_rateCode; }
 
     // Sets the range of axis (-1 the X axis, else a plot index) to a ... b and
     // whether it follows the data; a plot's range only when a < b.
@@ -60,7 +60,7 @@ public:
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
     // the time axis; the plot that was the X axis shows again. The X axis is
     // not drawn as a line, not auto-scaled, not on a Y scale: plot index (and
-    // *plot) is hidden. The graph kind, the X range and xPlotIndex are the
+    // *plot) is hidden. The graph kind, the X range and m_xPlotIndex are the
     // caller's.
     void SetXAxis(CGraphPlot* plot, bool toTime, int index);
     // The first two visible plots take the left and right scales (-1 for
@@ -80,7 +80,7 @@ public:
 
     // The visible plot and its annotation whose label is drawn over point
     // (the label's place as last drawn); plot -1 and annotation -1 for none.
-    int AnnotationAt(QPoint point, int& annotation) const;
+    int PtInAnnotation(QPoint point, int& annotation) const;
 
     // The block's records after the window's geometry record: one per plot,
     // the X-axis key, the scale plots, the cursors (when placed), the end tag.

@@ -25,7 +25,7 @@ int CGraphMouse::ScaleZone(QPoint point) const
 
 void CGraphMouse::ToggleMode(int mode)
 {
-    m_tools.interaction.mouseMode = m_tools.interaction.mouseMode != mode ? mode : 0;
+    m_tools.interaction.m_mouseMode = m_tools.interaction.m_mouseMode != mode ? mode : 0;
 }
 
 void CGraphMouse::Press(QPoint point, bool doubleClick)
@@ -35,18 +35,18 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     const QRect& area = m_tools.painter.PlotRect();
     m_window.widget.repaint();
     m_window.saveGraph();
-    if (interaction.predictMode && interaction.mouseMode == 8 && area.contains(point)) {
-        m_tools.prediction.AddPointAt(point, true);
+    if (interaction.m_predictMode && interaction.m_mouseMode == 8 && area.contains(point)) {
+        m_tools.prediction.DoAddPredictPoint(point, false);
         m_window.repaintGraph(1);
     }
-    if (interaction.predictMode && interaction.mouseMode == 9 && area.contains(point)
-        && m_tools.prediction.EraseAt(point))
+    if (interaction.m_predictMode && interaction.m_mouseMode == 9 && area.contains(point)
+        && m_tools.prediction.DoErasePredictPoint(point))
         m_window.repaintGraph(1);
     // During a run the graph only follows the data.
     if (m_window.running())
         return;
 
-    if (!model.plots.isEmpty()) {
+    if (!model.m_plots.isEmpty()) {
         const int zone = ScaleZone(point);
         if (zone == 1 || zone == 2 || zone == -1) {
             m_tools.drags.StartScaleDrag(zone, point);
@@ -54,32 +54,33 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
         }
     }
 
-    if (model.cursorPlot != -1) {
-        if (doubleClick && model.cursor2Plot == -1) {
+    if (model.m_cursorPlot != -1) {
+        if (doubleClick && model.m_cursor2Plot == -1) {
             m_window.placeSecondCursor();
             m_window.repaintGraph(0);
         }
-        if (m_tools.painter.GetPlotRemoveButonRect(model.cursorPlot).contains(point) && m_window.confirmPlotRemoval()) {
-            const int removed = model.cursorPlot;
-            m_tools.cursors.SelectSecond(true);
-            m_tools.cursors.SelectFirst(-1, false, nullptr);
+        if (m_tools.painter.GetPlotRemoveButonRect(model.m_cursorPlot).contains(point)
+            && m_window.confirmPlotRemoval()) {
+            const int removed = model.m_cursorPlot;
+            m_tools.cursors.SelectCursor2Plot(nullptr, true);
+            m_tools.cursors.SelectCursorPlot(-1, false, nullptr);
             m_window.removePlot(removed);
             return;
         }
     }
 
-    switch (interaction.mouseMode) {
+    switch (interaction.m_mouseMode) {
     case 1:
         if (area.contains(point)) {
-            interaction.zoomDragging = true;
-            interaction.rubberBand = QRect(point, point);
-            interaction.dragStartPoint = interaction.lastMousePoint = point;
+            interaction.m_zoomDragging = true;
+            interaction.m_rubberBand = QRect(point, point);
+            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
         }
         break;
     case 4:
         if (area.contains(point)) {
-            interaction.panDragging = true;
-            interaction.dragStartPoint = interaction.lastMousePoint = point;
+            interaction.m_panDragging = true;
+            interaction.m_dragStartPoint = interaction.m_lastMousePoint = point;
         }
         break;
     case 10:
@@ -117,62 +118,62 @@ void CGraphMouse::Move(QPoint point)
         QPoint(widget.width() - 1 - margins.right(), widget.height() - margins.bottom()));
     if (!inside.contains(point))
         return;
-    if (model.graphType == 3)
+    if (model.m_graphType == 3)
         ShowDataTooltip(point);
     if (m_window.running())
         return;
     // Mouse moves come faster than frames: one repaint per frame.
     auto dragScale = [&] {
-        if (m_tools.drags.DragScale(point))
+        if (m_tools.drags.DoDragScale(point))
             widget.update();
     };
-    const int n = model.plots.size();
+    const int n = model.m_plots.size();
     switch (ScaleZone(point)) {
     case 1:
         if (n > 0) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.draggedScale == 1)
+            if (interaction.m_draggedScale == 1)
                 dragScale();
         }
         break;
     case 2:
         if (n >= 2) {
             widget.setCursor(Qt::SizeVerCursor);
-            if (interaction.draggedScale == 2)
+            if (interaction.m_draggedScale == 2)
                 dragScale();
         }
         break;
     case -1:
-        if (n > 0 && model.graphType != 3) {
+        if (n > 0 && model.m_graphType != 3) {
             widget.setCursor(Qt::SizeHorCursor);
-            if (interaction.draggedScale == -1)
+            if (interaction.m_draggedScale == -1)
                 dragScale();
         }
         break;
     default:
         widget.setCursor(Qt::ArrowCursor);
-        switch (interaction.mouseMode) {
+        switch (interaction.m_mouseMode) {
         case 0:
-            if (interaction.draggedCursor != 0 && m_tools.cursors.Drag(point))
+            if (interaction.m_draggedCursor != 0 && m_tools.cursors.DoDragCursor(point))
                 m_window.repaintGraph(4);
             widget.setCursor(Qt::ArrowCursor);
             break;
         case 1:
-            if (m_tools.drags.DragZoom(point))
+            if (m_tools.drags.DoDragZoom(point))
                 m_window.repaintGraph(5);
             break;
         case 4:
-            if (m_tools.drags.Pan(point))
+            if (m_tools.drags.DoDragPan(point))
                 widget.update();
             if (m_tools.painter.PlotRect().contains(point))
                 widget.setCursor(Qt::OpenHandCursor);
             break;
         case 10: {
             int annotation = -1;
-            if (model.AnnotationAt(point, annotation) != -1)
+            if (model.PtInAnnotation(point, annotation) != -1)
                 widget.setCursor(Qt::OpenHandCursor);
-            if (interaction.selectedAnnotationPlot != -1 && interaction.annotationDragging
-                && m_tools.annotations.Drag(point))
+            if (interaction.m_selectedAnnotationPlot != -1 && interaction.m_annotationDragging
+                && m_tools.annotations.DoDragAnnotation(point))
                 m_window.repaintGraph(0);
             break;
         }
@@ -183,28 +184,28 @@ void CGraphMouse::Move(QPoint point)
     }
 }
 
-void CGraphMouse::Release(QPoint)
+void CGraphMouse::Release(QPoint point)
 {
     CGraphInteraction& interaction = m_tools.interaction;
-    interaction.draggedCursor = 0;
-    interaction.draggedScale = -2;
-    switch (interaction.mouseMode) {
+    interaction.m_draggedCursor = 0;
+    interaction.m_draggedScale = -2;
+    switch (interaction.m_mouseMode) {
     case 0:
-        interaction.drawCursors = true;
+        interaction.m_drawCursors = true;
         m_window.repaintGraph(0);
         break;
     case 1:
-        interaction.zoomDragging = false;
-        m_tools.drags.Zoom();
+        interaction.m_zoomDragging = false;
+        m_tools.drags.DoZoom(point);
         m_window.repaintGraph(0);
         m_window.repaintGraph(0);
         m_window.changed();
         break;
     case 4:
-        interaction.panDragging = false;
+        interaction.m_panDragging = false;
         break;
     case 10:
-        interaction.annotationDragging = false;
+        interaction.m_annotationDragging = false;
         m_window.changed();
         break;
     default:

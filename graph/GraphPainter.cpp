@@ -52,18 +52,18 @@ PlotLineRequests CGraphPainter::Paint(QPainter& painter, const CGraphPaintState&
     painter.setRenderHint(QPainter::Antialiasing);
     switch (state.mode) {
     case 1: {
-        m_interaction.drawCursors = false;
+        m_interaction.m_drawCursors = false;
         const PlotLineRequests requests = DrawGraphWindow(&painter, nullptr, state);
-        m_interaction.drawCursors = true;
+        m_interaction.m_drawCursors = true;
         return requests;
     }
     case 4:
-        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
-        m_readouts.Draw(&painter);
+        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
+        m_readouts.DrawCursors(&painter);
         return {};
     case 5:
-        painter.drawPixmap(0, 0, m_interaction.graphPixmap);
-        painter.fillRect(m_interaction.rubberBand, QColor(128, 128, 164, 128));
+        painter.drawPixmap(0, 0, m_interaction.m_graphPixmap);
+        painter.fillRect(m_interaction.m_rubberBand, QColor(128, 128, 164, 128));
         return {};
     default:
         return DrawGraphWindow(&painter, nullptr, state);
@@ -128,7 +128,7 @@ PlotLineRequests CGraphPainter::DrawGraphWindow(QPainter* painter, QPrinter* pri
             m_frame.Clear();
         DrawFrame(painter, area, whole.bottom());
     }
-    DrawGraph(painter);
+    DrawGraph(painter, area);
     ForgetUnusedSummaries();
     return m_requests;
 }
@@ -142,9 +142,9 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
     QDataStream out(&key, QIODevice::WriteOnly);
     out << whole << m_window.size() << m_window.devicePixelRatioF() << qint32(m_window.logicalDpiX())
         << qint32(m_window.logicalDpiY()) << m_window.palette().cacheKey() << qint32(m_window.layoutDirection())
-        << tr("Time") << tr("Samples") << qint32(m_model.graphType) << m_model.xMin << m_model.xMax
-        << qint32(m_model.leftScalePlot) << qint32(m_model.rightScalePlot) << m_state.plotsChanging
-        << qint32(m_model.plots.size());
+        << tr("Time") << tr("Samples") << qint32(m_model.m_graphType) << m_model.m_xMin << m_model.m_xMax
+        << qint32(m_model.m_leftScalePlot) << qint32(m_model.m_rightScalePlot) << m_state.plotsChanging
+        << qint32(m_model.m_plots.size());
     auto plotKey = [&](const CGraphPlot& plot) {
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
@@ -154,30 +154,36 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
     };
-    plotKey(m_model.xPlot);
-    for (const CGraphPlot& plot : m_model.plots)
+    plotKey(m_model.m_xPlot);
+    for (const CGraphPlot& plot : m_model.m_plots)
         plotKey(plot);
     return key;
 }
 
-void CGraphPainter::DrawGraph(QPainter* painter)
+void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
 {
-    if (m_model.graphType == 1 || m_model.graphType == 2) {
-        DrawLineGraph(painter);
+    if (m_model.m_graphType == 1 || m_model.m_graphType == 2) {
+        DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
-        m_annotations.Draw(painter);
-        if (m_interaction.drawCursors)
-            m_readouts.Draw(painter);
-    } else if (m_model.graphType == 3)
-        DrawLineGraph(painter);
+        m_annotations.DrawAnnotations(painter);
+        if (m_interaction.m_drawCursors)
+            m_readouts.DrawCursors(painter);
+    } else if (m_model.m_graphType == 3)
+        DrawBarGraph(painter, area);
 }
 
-void CGraphPainter::DrawLineGraph(QPainter* painter)
+void CGraphPainter::DrawBarGraph(QPainter* painter, QRect& area)
+{
+    // The bars are drawn by the line drawing, which knows the graph's kind.
+    DrawLineGraph(painter, area);
+}
+
+void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_state.lastSampleToDraw);
-    m_prediction.Draw(painter);
-    if (m_model.graphType == 3 && !m_model.plots.isEmpty() && m_model.plots.first().m_key != -1) {
-        const CGraphPlot& plot = m_model.plots.first();
+    m_prediction.DrawPredictPlots(painter);
+    if (m_model.m_graphType == 3 && !m_model.m_plots.isEmpty() && m_model.m_plots.first().m_key != -1) {
+        const CGraphPlot& plot = m_model.m_plots.first();
         const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
         if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
             painter->setPen(QPen(Qt::black, 1));
@@ -188,26 +194,26 @@ void CGraphPainter::DrawLineGraph(QPainter* painter)
 
 void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
 {
-    if (!m_state.plotLines)
+    if (!m_state.m_paintPlotLines)
         return;
     painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_model.plots.size(); ++i) {
-        if (!m_model.plots.at(i).m_visible)
+    for (int i = 0; i < m_model.m_plots.size(); ++i) {
+        if (!m_model.m_plots.at(i).m_visible)
             continue;
-        if (m_model.graphType == 2)
+        if (m_model.m_graphType == 2)
             DrawPlotLine(painter, i, first, last);
         else
             DrawPlotLine_optimized2(painter, i, first, last);
         // A bar graph shows one series.
-        if (m_model.graphType == 3)
+        if (m_model.m_graphType == 3)
             break;
     }
     painter->setClipping(false);
     // The columns of plots no longer drawn as time plots are let go.
     for (auto it = m_plotColumns.begin(); it != m_plotColumns.end();) {
         const int key = it.key();
-        const bool drawn = m_model.graphType != 2 && m_model.graphType != 3
-            && std::any_of(m_model.plots.cbegin(), m_model.plots.cend(),
+        const bool drawn = m_model.m_graphType != 2 && m_model.m_graphType != 3
+            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
@@ -226,8 +232,8 @@ PlotLineFrame LineFrameOf(const CGraphPlot& plot, const QRect& area, const CGrap
 {
     PlotLineFrame frame;
     frame.rect = area;
-    frame.xMin = model.xMin;
-    frame.xMax = model.xMax;
+    frame.xMin = model.m_xMin;
+    frame.xMax = model.m_xMax;
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = watchRescale;
@@ -255,7 +261,7 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const int count = DrawnCount(last, summary->Count());
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = m_model.graphType == 3
+    const PlotLineRequests requests = m_model.m_graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
     AddRequests(m_requests, requests);
@@ -266,7 +272,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const CDataBranch* xSeries = m_series(m_model.xPlot.m_key);
+    const CDataBranch* xSeries = m_series(m_model.m_xPlot.m_key);
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
@@ -287,8 +293,8 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(m_model.Plot(m_model.leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.rightScalePlot)) : QString();
+    QString left = PlotTitle(m_model.Plot(m_model.m_leftScalePlot));
+    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.m_rightScalePlot)) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
@@ -331,8 +337,8 @@ QRect CGraphPainter::GetPlotRemoveButonRect(int plotIndex) const
 
 void CGraphPainter::DrawPlotRemoveButon(QPainter* painter) const
 {
-    const CGraphPlot plot = m_model.Plot(m_model.cursorPlot);
-    const QRect button = GetPlotRemoveButonRect(m_model.cursorPlot);
+    const CGraphPlot plot = m_model.Plot(m_model.m_cursorPlot);
+    const QRect button = GetPlotRemoveButonRect(m_model.m_cursorPlot);
     painter->setPen(plot.m_color);
     painter->setBrush(plot.m_color);
     painter->drawEllipse(button);
@@ -360,9 +366,9 @@ void CGraphPainter::ForgetUnusedSummaries()
 {
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == m_model.xPlot.m_key
-            || std::any_of(
-                m_model.plots.cbegin(), m_model.plots.cend(), [key](const CGraphPlot& p) { return p.m_key == key; });
+        const bool used = key == m_model.m_xPlot.m_key
+            || std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+                [key](const CGraphPlot& p) { return p.m_key == key; });
         it = used ? std::next(it) : m_summaries.erase(it);
     }
 }

@@ -47,7 +47,7 @@ struct CGraphPaintState {
     // live repaint, any other a full drawing.
     int mode = 0;
     // False when the repaint lies wholly inside the tool bar: no plot line.
-    bool plotLines = true;
+    bool m_paintPlotLines = true;
     bool running = false;
     bool videoPlayback = false;
     // Plots are being removed or loaded: the left margin is not measured.
@@ -115,8 +115,12 @@ private:
     // Everything under the plot lines.
     void DrawFrame(QPainter* painter, QRect& area, int bottom);
 
-    void DrawGraph(QPainter* painter);
-    void DrawLineGraph(QPainter* painter);
+    // What is drawn over the frame in the drawing area: the plot lines or bars
+    // and the tools' drawings (the frame itself is DrawFrame's).
+    void DrawGraph(QPainter* painter, QRect& area);
+    void DrawLineGraph(QPainter* painter, QRect& area);
+    // A bar graph: no cursors and no annotations over it.
+    void DrawBarGraph(QPainter* painter, QRect& area);
     void DrawLines(QPainter* painter, long first, long last);
     void DrawPlotLine_optimized2(QPainter* painter, int plotIndex, long first, long last);
     void DrawPlotLine(QPainter* painter, int plotIndex, long first, long last);

@@ -13,7 +13,7 @@ void CGraphWindow::OnPredict()
 
 void CGraphWindow::OnErasePredict()
 {
-    m_interaction.mouseMode = m_interaction.mouseMode != 9 ? 9 : 0;
+    m_interaction.m_mouseMode = m_interaction.m_mouseMode != 9 ? 9 : 0;
     UpdateButtons();
 }
 
@@ -24,7 +24,7 @@ void CGraphWindow::TogglePredictMode()
         RepaintGraph(2);
         return;
     }
-    if (m_model.plots.isEmpty())
+    if (m_model.m_plots.isEmpty())
         m_lastSampleToDraw = -1;
     else if (const CDataBranch* series = GetDataBranch(0))
         m_lastSampleToDraw = series->GetSampleCount();

@@ -24,15 +24,15 @@ public:
     // it; true when it started.
     bool Toggle();
     // A new, empty curve in the next colour.
-    void AddCurve();
+    void AddPredictPlot();
     // Adds the point under point to the last curve (a first curve when there
-    // is none); with keep false the curve stays as it was.
-    void AddPointAt(QPoint point, bool keep);
+    // is none); with keepCurve the curve stays as it was.
+    void DoAddPredictPoint(QPoint point, bool keepCurve);
     // Erases the curve with a point within 4 pixels of point; false for none.
-    bool EraseAt(QPoint point);
+    bool DoErasePredictPoint(QPoint point);
     // Every curve, clipped to the plot area.
-    void Draw(QPainter* painter);
-    void DrawCurve(QPainter* painter, int index);
+    void DrawPredictPlots(QPainter* painter);
+    void DrawPredict1Plot(QPainter* painter, int index);
 
 private:
     CGraphToolContext m_graph;

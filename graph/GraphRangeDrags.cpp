@@ -11,30 +11,30 @@ using ValueMapping::YPtToRealY;
 
 // ---------------------------------------------------------------- zoom and pan
 
-bool CGraphRangeDrags::DragZoom(QPoint point)
+bool CGraphRangeDrags::DoDragZoom(QPoint point)
 {
-    if (!m_graph.interaction.zoomDragging)
+    if (!m_graph.interaction.m_zoomDragging)
         return false;
-    m_graph.interaction.rubberBand
-        = QRect(m_graph.interaction.dragStartPoint, point).normalized().intersected(m_graph.plotArea);
-    m_graph.interaction.lastMousePoint = point;
+    m_graph.interaction.m_rubberBand
+        = QRect(m_graph.interaction.m_dragStartPoint, point).normalized().intersected(m_graph.plotArea);
+    m_graph.interaction.m_lastMousePoint = point;
     return true;
 }
 
-void CGraphRangeDrags::Zoom()
+void CGraphRangeDrags::DoZoom(QPoint)
 {
-    const int x1 = m_graph.interaction.rubberBand.left();
-    const int y1 = m_graph.interaction.rubberBand.top();
-    const int x2 = m_graph.interaction.rubberBand.right();
-    const int y2 = m_graph.interaction.rubberBand.bottom();
-    if (!m_graph.interaction.rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
-        const float xa = XPtToRealX(x1, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
-        const float xb = XPtToRealX(x2, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+    const int x1 = m_graph.interaction.m_rubberBand.left();
+    const int y1 = m_graph.interaction.m_rubberBand.top();
+    const int x2 = m_graph.interaction.m_rubberBand.right();
+    const int y2 = m_graph.interaction.m_rubberBand.bottom();
+    if (!m_graph.interaction.m_rubberBand.isNull() && x1 <= x2 && y1 <= y2) {
+        const float xa = XPtToRealX(x1, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+        const float xb = XPtToRealX(x2, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
         // Narrower than one X unit: only the Y ranges zoom.
         if (xb - 1.0f >= xa)
-            m_graph.model.SetRange(-1, xa, xb, m_graph.model.xPlot.m_autoScale);
-        for (int i = 0; i < m_graph.model.plots.size(); ++i) {
-            const CGraphPlot plot = m_graph.model.plots.at(i);
+            m_graph.model.SetRange(-1, xa, xb, m_graph.model.m_xPlot.m_autoScale);
+        for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
+            const CGraphPlot plot = m_graph.model.m_plots.at(i);
             if (!plot.m_visible)
                 continue;
             const float ya = YPtToRealY(y1, plot.m_min, plot.m_max, m_graph.plotArea);
@@ -43,36 +43,37 @@ void CGraphRangeDrags::Zoom()
                 m_graph.model.SetRange(i, yb, ya, plot.m_autoScale);
         }
     }
-    m_graph.interaction.rubberBand = QRect(0, 0, 0, 0);
-    m_graph.interaction.zoomDragging = false;
+    m_graph.interaction.m_rubberBand = QRect(0, 0, 0, 0);
+    m_graph.interaction.m_zoomDragging = false;
 }
 
-bool CGraphRangeDrags::Pan(QPoint point)
+bool CGraphRangeDrags::DoDragPan(QPoint point)
 {
-    if (point == m_graph.interaction.lastMousePoint || !m_graph.interaction.panDragging)
+    if (point == m_graph.interaction.m_lastMousePoint || !m_graph.interaction.m_panDragging)
         return false;
-    const float d = XPtToRealX(point.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea)
-        - XPtToRealX(m_graph.interaction.lastMousePoint.x(), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
-    if (m_graph.model.graphType == 3) {
+    const float d = XPtToRealX(point.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea)
+        - XPtToRealX(
+            m_graph.interaction.m_lastMousePoint.x(), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+    if (m_graph.model.m_graphType == 3) {
         const CDataBranch* series = m_graph.SeriesOfPlot(0);
         if (series) {
             // The bars stay within the series.
             const GraphAxes::Range range = GraphAxes::PannedBarRange(
-                {m_graph.model.xMin, m_graph.model.xMax}, d, float(series->GetSampleCount()));
-            m_graph.model.xMin = range.min;
-            m_graph.model.xMax = range.max;
+                {m_graph.model.m_xMin, m_graph.model.m_xMax}, d, float(series->GetSampleCount()));
+            m_graph.model.m_xMin = range.min;
+            m_graph.model.m_xMax = range.max;
         }
     } else {
-        m_graph.model.xMin -= d;
-        m_graph.model.xMax -= d;
-        for (CGraphPlot& plot : m_graph.model.plots) {
+        m_graph.model.m_xMin -= d;
+        m_graph.model.m_xMax -= d;
+        for (CGraphPlot& plot : m_graph.model.m_plots) {
             const float e = YPtToRealY(point.y(), plot.m_min, plot.m_max, m_graph.plotArea)
-                - YPtToRealY(m_graph.interaction.lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
+                - YPtToRealY(m_graph.interaction.m_lastMousePoint.y(), plot.m_min, plot.m_max, m_graph.plotArea);
             plot.m_min -= e;
             plot.m_max -= e;
         }
     }
-    m_graph.interaction.lastMousePoint = point;
+    m_graph.interaction.m_lastMousePoint = point;
     return true;
 }
 
@@ -97,28 +98,28 @@ int CGraphRangeDrags::ScaleZone(
 void CGraphRangeDrags::StartScaleDrag(int zone, QPoint point)
 {
     if (zone == -1) {
-        if (m_graph.model.graphType == 3)
+        if (m_graph.model.m_graphType == 3)
             return;
-        m_graph.interaction.dragXMax = m_graph.model.xMax;
-        m_graph.interaction.draggedScale = -1;
-        m_graph.interaction.pressPoint = point;
+        m_graph.interaction.m_dragXMax = m_graph.model.m_xMax;
+        m_graph.interaction.m_draggedScale = -1;
+        m_graph.interaction.m_pressPoint = point;
         return;
     }
-    m_graph.interaction.draggedScale = zone;
-    m_graph.interaction.pressPoint = point;
-    m_graph.interaction.draggedScalePlot = zone == 1 ? m_graph.model.leftScalePlot : m_graph.model.rightScalePlot;
+    m_graph.interaction.m_draggedScale = zone;
+    m_graph.interaction.m_pressPoint = point;
+    m_graph.interaction.m_draggedScalePlot = zone == 1 ? m_graph.model.m_leftScalePlot : m_graph.model.m_rightScalePlot;
     // Every plot this drag rescales starts from its present maximum.
     QSet<int> linked;
-    LinkedScalePlots(m_graph.interaction.draggedScalePlot, linked);
+    LinkedScalePlots(m_graph.interaction.m_draggedScalePlot, linked);
     for (int i : linked)
-        m_graph.model.plots[i].m_dragMax = m_graph.model.plots.at(i).m_max;
-    for (CPredictPlot& predict : m_graph.model.predictPlots)
+        m_graph.model.m_plots[i].m_dragMax = m_graph.model.m_plots.at(i).m_max;
+    for (CPredictPlot& predict : m_graph.model.m_predictPlots)
         predict.m_plot.m_dragMax = predict.m_plot.m_max;
 }
 
 void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
 {
-    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || plots.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.m_plots.size() || plots.contains(plotIndex))
         return;
     plots.insert(plotIndex);
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
@@ -126,68 +127,68 @@ void CGraphRangeDrags::LinkedScalePlots(int plotIndex, QSet<int>& plots) const
         return;
     // A fitted curve is rescaled through the series it was fitted to.
     if (series->m_ParentKey >= 0) {
-        for (int i = 0; i < m_graph.model.plots.size(); ++i)
-            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.m_plots.size(); ++i)
+            if (m_graph.model.m_plots.at(i).m_key == series->m_ParentKey)
                 LinkedScalePlots(i, plots);
     }
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_graph.model.plots.size(); ++j)
-            if (m_graph.model.plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
+            if (m_graph.model.m_plots.at(j).m_key == key)
                 LinkedScalePlots(j, plots);
 }
 
-bool CGraphRangeDrags::DragScale(QPoint point)
+bool CGraphRangeDrags::DoDragScale(QPoint point)
 {
-    int yBase = m_graph.interaction.pressPoint.y() - m_graph.plotArea.top();
-    int xBase = m_graph.interaction.pressPoint.x() - m_graph.plotArea.left();
+    int yBase = m_graph.interaction.m_pressPoint.y() - m_graph.plotArea.top();
+    int xBase = m_graph.interaction.m_pressPoint.x() - m_graph.plotArea.left();
     yBase = yBase < 1 ? 1 : yBase;
     xBase = xBase < 1 ? 1 : xBase;
     const float xr = float(point.x() - m_graph.plotArea.left()) / float(xBase);
     const float yr = float(point.y() - m_graph.plotArea.top()) / float(yBase);
 
-    if (m_graph.interaction.draggedScale == -1) {
+    if (m_graph.interaction.m_draggedScale == -1) {
         if (xr == 1.0f)
             return false;
-        const float v = m_graph.interaction.dragXMax / xr;
-        m_graph.interaction.pressPoint = point;
-        if (v > m_graph.model.xMin) {
-            m_graph.model.xMax = v;
-            m_graph.interaction.dragXMax = v;
+        const float v = m_graph.interaction.m_dragXMax / xr;
+        m_graph.interaction.m_pressPoint = point;
+        if (v > m_graph.model.m_xMin) {
+            m_graph.model.m_xMax = v;
+            m_graph.interaction.m_dragXMax = v;
         } else {
-            m_graph.interaction.dragXMax = m_graph.model.xMax;
+            m_graph.interaction.m_dragXMax = m_graph.model.m_xMax;
         }
         return true;
     }
-    if (m_graph.interaction.draggedScale != 1 && m_graph.interaction.draggedScale != 2)
+    if (m_graph.interaction.m_draggedScale != 1 && m_graph.interaction.m_draggedScale != 2)
         return false;
-    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.draggedScalePlot);
+    const CDataBranch* series = m_graph.SeriesOfPlot(m_graph.interaction.m_draggedScalePlot);
     if (yr == 1.0f || !series)
         return false;
     // Each plot is rescaled once per step, whatever links lead to it again.
     QSet<int> visited;
     if (series->m_ParentKey < 0) {
-        const int p = m_graph.interaction.draggedScalePlot;
+        const int p = m_graph.interaction.m_draggedScalePlot;
         visited.insert(p);
         CGraphPlot plot = m_graph.model.Plot(p);
         plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yr);
-        m_graph.model.plots[p] = plot;
+        m_graph.model.m_plots[p] = plot;
         m_graph.model.SetRange(p, plot.m_min, plot.m_max, plot.m_autoScale);
         for (int key : series->m_FitKeys.GetRange(0))
-            for (int j = 0; j < m_graph.model.plots.size(); ++j)
-                if (m_graph.model.plots.at(j).m_key == key)
+            for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
+                if (m_graph.model.m_plots.at(j).m_key == key)
                     DragScaleFactor(j, yr, visited);
-        for (CPredictPlot& predict : m_graph.model.predictPlots)
+        for (CPredictPlot& predict : m_graph.model.m_predictPlots)
             if (!predict.m_xValues.isEmpty())
                 predict.m_plot.m_max = yr * predict.m_plot.m_dragMax;
     } else {
-        for (int i = 0; i < m_graph.model.plots.size(); ++i)
-            if (m_graph.model.plots.at(i).m_key == series->m_ParentKey)
+        for (int i = 0; i < m_graph.model.m_plots.size(); ++i)
+            if (m_graph.model.m_plots.at(i).m_key == series->m_ParentKey)
                 DragScaleFactor(i, yr, visited);
     }
     return true;
 }
 
-void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio)
+void CGraphRangeDrags::DoDragScaleFactor(int plotIndex, float, float yRatio)
 {
     QSet<int> visited;
     DragScaleFactor(plotIndex, yRatio, visited);
@@ -195,19 +196,19 @@ void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio)
 
 void CGraphRangeDrags::DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited)
 {
-    if (plotIndex < 0 || plotIndex >= m_graph.model.plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
+    if (plotIndex < 0 || plotIndex >= m_graph.model.m_plots.size() || yRatio == 1.0f || visited.contains(plotIndex))
         return;
     visited.insert(plotIndex);
     CGraphPlot plot = m_graph.model.Plot(plotIndex);
     plot.m_max = GraphAxes::DraggedMax(plot.m_min, plot.m_dragMax, yRatio);
-    m_graph.model.plots[plotIndex] = plot;
+    m_graph.model.m_plots[plotIndex] = plot;
     // A linked plot no longer follows its data.
     m_graph.model.SetRange(plotIndex, plot.m_min, plot.m_max, false);
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     if (!series)
         return;
     for (int key : series->m_FitKeys.GetRange(0))
-        for (int j = 0; j < m_graph.model.plots.size(); ++j)
-            if (m_graph.model.plots.at(j).m_key == key)
+        for (int j = 0; j < m_graph.model.m_plots.size(); ++j)
+            if (m_graph.model.m_plots.at(j).m_key == key)
                 DragScaleFactor(j, yRatio, visited);
 }

@@ -34,19 +34,20 @@ public:
     // a bar graph's X scale stays.
     void StartScaleDrag(int zone, QPoint point);
     // Stretches the dragged scale with the mouse; false when nothing changed.
-    bool DragScale(QPoint point);
+    bool DoDragScale(QPoint point);
     // Rescales plot index and the plots linked to it by fitted curves by
-    // yRatio from the maximum each had when the drag began.
-    void DragScaleFactor(int plotIndex, float yRatio);
+    // yRatio from the maximum each had when the drag began (the X ratio of
+    // the step changes nothing).
+    void DoDragScaleFactor(int plotIndex, float xRatio, float yRatio);
 
     // Follows the mouse with the rubber band; false when no zoom drag is on.
-    bool DragZoom(QPoint point);
+    bool DoDragZoom(QPoint point);
     // Zooms into the rubber band (X only when it is at least one X unit
     // wide) and ends the zoom drag.
-    void Zoom();
+    void DoZoom(QPoint);
     // Moves the ranges with the mouse (a bar graph's X range within its
     // series); false when nothing moved.
-    bool Pan(QPoint point);
+    bool DoDragPan(QPoint point);
 
 private:
     void DragScaleFactor(int plotIndex, float yRatio, QSet<int>& visited);

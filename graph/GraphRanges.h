@@ -39,8 +39,9 @@ public:
     bool FindMinMaxValues(
         const CDataBranch& series, bool xValues, long first, long end, float& min, float& max, float factor);
     // Fits plot index's range (and its fitted curves') to samples first ...
-    // end - 1 (end 0: all); only an auto-scaled plot unless forced.
-    void AutoScaleYAxis(short plotIndex, long first, long end, bool force);
+    // end - 1 (end 0: all); only an auto-scaled plot unless forced. The
+    // fourth argument changes nothing.
+    void AutoScaleYAxis(short plotIndex, long first, long end, bool, bool force);
     // Fits the X range; live follows the newest samples.
     void AutoScaleXAxis(bool live, const CGraphFollowing& following);
     void AutoScaleAllAxis(bool live, const CGraphFollowing& following);

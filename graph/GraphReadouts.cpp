@@ -72,25 +72,25 @@ using ValueMapping::RealYToPtY;
 
 } // namespace
 
-void CGraphReadouts::Draw(QPainter* painter)
+void CGraphReadouts::DrawCursors(QPainter* painter)
 {
     m_boxes = Boxes();
-    DrawFirst(painter);
-    DrawSecond(painter);
+    DrawCursor(painter);
+    DrawCursor2(painter);
 }
 
-void CGraphReadouts::DrawFirst(QPainter* painter)
+void CGraphReadouts::DrawCursor(QPainter* painter)
 {
     m_firstText.clear();
-    if (m_graph.model.cursorPlot == -1)
+    if (m_graph.model.m_cursorPlot == -1)
         return;
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursorPlot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursorPlot);
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursorPlot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
     painter->save();
-    m_graph.interaction.cursorPoint
-        = QPoint(RealXToPtX(m_graph.model.cursorX, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.cursorPoint)) {
+    m_graph.interaction.m_cursorPoint
+        = QPoint(RealXToPtX(m_graph.model.m_cursorX, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
+            RealYToPtY(m_graph.model.m_cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursorPoint)) {
         painter->restore();
         return;
     }
@@ -99,9 +99,10 @@ void CGraphReadouts::DrawFirst(QPainter* painter)
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
     QString slopeText;
-    const int i = m_graph.model.cursorSample;
-    if (m_graph.interaction.slopeMode && m_graph.model.graphType != 2 && i > 0 && i < series->GetSampleCount() - 1) {
-        const float slope = Slope(i, m_graph.model.cursorPlot);
+    const int i = m_graph.model.m_cursorSample;
+    if (m_graph.interaction.m_slopeMode && m_graph.model.m_graphType != 2 && i > 0
+        && i < series->GetSampleCount() - 1) {
+        const float slope = CalculateSlope(i, m_graph.model.m_cursorPlot);
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
             const double h = m_graph.plotArea.bottom() - m_graph.plotArea.top();
@@ -109,50 +110,50 @@ void CGraphReadouts::DrawFirst(QPainter* painter)
             const double dy
                 = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
             const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1))
-                / ((m_graph.model.xMax - m_graph.model.xMin) / w);
+                / ((m_graph.model.m_xMax - m_graph.model.m_xMin) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
-            painter->drawLine(QPoint(int(m_graph.interaction.cursorPoint.x() - 70 * std::cos(a)),
-                                  int(m_graph.interaction.cursorPoint.y() + 70 * std::sin(a))),
-                QPoint(int(m_graph.interaction.cursorPoint.x() + 70 * std::cos(a)),
-                    int(m_graph.interaction.cursorPoint.y() - 70 * std::sin(a))));
+            painter->drawLine(QPoint(int(m_graph.interaction.m_cursorPoint.x() - 70 * std::cos(a)),
+                                  int(m_graph.interaction.m_cursorPoint.y() + 70 * std::sin(a))),
+                QPoint(int(m_graph.interaction.m_cursorPoint.x() + 70 * std::cos(a)),
+                    int(m_graph.interaction.m_cursorPoint.y() - 70 * std::sin(a))));
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
 
     painter->setFont(ReadoutFont());
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.cursorY * m, 2) + unit
+        + Value(m_graph.model.m_cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursorY * m, 2) + unit
         + slopeText + QLatin1Char(' ') + series->m_Description;
-    if (m_graph.model.graphType == 2)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX, 2)
-            + m_graph.model.Plot(m_graph.model.xPlotIndex).m_unit + y;
+    if (m_graph.model.m_graphType == 2)
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2)
+            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX * t, 2) + tr("s") + y;
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.cursorX, 2) + y;
+        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2) + y;
     // Clear of the titles and the annotations' labels.
     const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
+        m_graph.plotArea, m_graph.interaction.m_cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
     m_boxes.first = place.box;
-    DrawBox(painter, m_graph.interaction.cursorPoint, place, m_firstText, plot.m_color);
+    DrawBox(painter, m_graph.interaction.m_cursorPoint, place, m_firstText, plot.m_color);
     m_frame.drawRemoveButton(painter);
     painter->restore();
 }
 
-void CGraphReadouts::DrawSecond(QPainter* painter)
+void CGraphReadouts::DrawCursor2(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
-    if (m_graph.model.cursor2Plot == -1)
+    if (m_graph.model.m_cursor2Plot == -1)
         return;
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.cursor2Plot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.cursor2Plot);
+    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursor2Plot);
+    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursor2Plot);
     painter->save();
-    m_graph.interaction.cursor2Point
-        = QPoint(RealXToPtX(m_graph.model.cursor2X, m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
-    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.cursor2Point)) {
+    m_graph.interaction.m_cursor2Point
+        = QPoint(RealXToPtX(m_graph.model.m_cursor2X, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
+            RealYToPtY(m_graph.model.m_cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
+    if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursor2Point)) {
         painter->restore();
         return;
     }
@@ -160,9 +161,9 @@ void CGraphReadouts::DrawSecond(QPainter* painter)
     const double t = series->m_SampleInterval;
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
-    if (m_graph.model.graphType == 1 && m_graph.interaction.areaMode && t > 0.0) {
-        long start = m_graph.model.cursorSample;
-        long end = m_graph.model.cursor2Sample;
+    if (m_graph.model.m_graphType == 1 && m_graph.interaction.m_areaMode && t > 0.0) {
+        long start = m_graph.model.m_cursorSample;
+        long end = m_graph.model.m_cursor2Sample;
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
         const int zero = qBound(m_graph.plotArea.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_graph.plotArea),
             m_graph.plotArea.bottom());
@@ -176,37 +177,37 @@ void CGraphReadouts::DrawSecond(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
-            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+            const int xi = RealXToPtX(float(x[i]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
             const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_graph.plotArea);
             const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_graph.plotArea);
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
-        const double area = Area(m_graph.model.cursor2Plot, start, end) * m;
+        const double area = GetArea(m_graph.model.m_cursor2Plot, start, end) * m;
         m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
             + QLatin1Char(')');
     }
 
     painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_graph.model.graphType != 2 && t <= 0.0
-        ? Value(m_graph.interaction.cursorSampleDistance, 2)
-        : Value(m_graph.interaction.cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
+    const QString dx = m_graph.model.m_graphType != 2 && t <= 0.0
+        ? Value(m_graph.interaction.m_cursorSampleDistance, 2)
+        : Value(m_graph.interaction.m_cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
     const bool missing
-        = m_graph.model.cursorY == float(NoSampleValue) || m_graph.model.cursor2Y == float(NoSampleValue);
-    const QString dy
-        = missing ? Value(NoSampleValue, 2) : Value((double(m_graph.model.cursor2Y) - m_graph.model.cursorY) * m, 2);
+        = m_graph.model.m_cursorY == float(NoSampleValue) || m_graph.model.m_cursor2Y == float(NoSampleValue);
+    const QString dy = missing ? Value(NoSampleValue, 2)
+                               : Value((double(m_graph.model.m_cursor2Y) - m_graph.model.m_cursorY) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.cursor2Y == float(NoSampleValue) ? NoSampleValue : m_graph.model.cursor2Y * m, 2) + unit
-        + tr(" dx=") + dx + tr(" dy=") + dy + unit;
-    if (m_graph.model.graphType == 2)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X, 2)
-            + m_graph.model.Plot(m_graph.model.xPlotIndex).m_unit + y;
+        + Value(m_graph.model.m_cursor2Y == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursor2Y * m, 2)
+        + unit + tr(" dx=") + dx + tr(" dy=") + dy + unit;
+    if (m_graph.model.m_graphType == 2)
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2)
+            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
     else if (t > 0.0)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X * t, 2) + tr("s") + y;
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X * t, 2) + tr("s") + y;
     else
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.cursor2X, 2) + y;
+        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2) + y;
     QRect areaBox;
     QFont bold = ReadoutFont();
     bold.setWeight(75);
@@ -227,9 +228,9 @@ void CGraphReadouts::DrawSecond(QPainter* painter)
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
     const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.cursor2Point, BoxSize(painter, m_secondText), 25, TakenBoxes());
+        m_graph.plotArea, m_graph.interaction.m_cursor2Point, BoxSize(painter, m_secondText), 25, TakenBoxes());
     m_boxes.second = place.box;
-    DrawBox(painter, m_graph.interaction.cursor2Point, place, m_secondText, plot.m_color);
+    DrawBox(painter, m_graph.interaction.m_cursor2Point, place, m_secondText, plot.m_color);
 
     if (!areaBox.isNull()) {
         painter->setFont(bold);
@@ -246,20 +247,20 @@ QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
     QVector<QRect> taken {
         m_boxes.first, m_boxes.area, m_graph.interaction.legendRects.left, m_graph.interaction.legendRects.right};
-    for (const CGraphPlot& plot : m_graph.model.plots)
+    for (const CGraphPlot& plot : m_graph.model.m_plots)
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
                 taken << a.m_textRect;
     return taken;
 }
 
-float CGraphReadouts::Slope(long i, int plotIndex) const
+float CGraphReadouts::CalculateSlope(long i, int plotIndex) const
 {
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     return series ? CGraphInteraction::Slope(*series, i) : float(NoSampleValue);
 }
 
-double CGraphReadouts::Area(int plotIndex, long start, long end)
+double CGraphReadouts::GetArea(int plotIndex, long start, long end)
 {
     const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
     return series ? m_graph.interaction.Area(*series, start, end) : 0.0;
@@ -272,16 +273,16 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     const CDataBranch* source = m_graph.lookup.series(series->m_PeakSourceKey);
     const CDataBranch* xSeries
-        = m_graph.model.xPlot.m_key != -1 ? m_graph.lookup.series(m_graph.model.xPlot.m_key) : nullptr;
+        = m_graph.model.m_xPlot.m_key != -1 ? m_graph.lookup.series(m_graph.model.m_xPlot.m_key) : nullptr;
     if (!source)
         return;
     int q = -1;
-    for (int i = m_graph.model.plots.size() - 1; i >= 0 && q < 0; --i)
-        if (m_graph.model.plots.at(i).m_key == source->m_Key)
+    for (int i = m_graph.model.m_plots.size() - 1; i >= 0 && q < 0; --i)
+        if (m_graph.model.m_plots.at(i).m_key == source->m_Key)
             q = i;
     if (q < 0)
         return;
-    const CGraphPlot sourcePlot = m_graph.model.plots.at(q);
+    const CGraphPlot sourcePlot = m_graph.model.m_plots.at(q);
     const double first = series->GetXSample(0);
     const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
     painter->save();
@@ -291,7 +292,7 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_graph.model.xMin, m_graph.model.xMax, m_graph.plotArea);
+        const int px = RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
         const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_graph.plotArea);
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));

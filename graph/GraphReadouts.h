@@ -50,18 +50,18 @@ public:
     { }
 
     // Both cursors with their read-outs (the first one's box first).
-    void Draw(QPainter* painter);
-    void DrawFirst(QPainter* painter);
-    void DrawSecond(QPainter* painter);
+    void DrawCursors(QPainter* painter);
+    void DrawCursor(QPainter* painter);
+    void DrawCursor2(QPainter* painter);
     // Marks the mid-points a derivative keeps on its source curve.
     void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
 
     // The slope at sample i of plot index, in stored units per second;
     // NoSampleValue where there is none.
-    float Slope(long i, int plotIndex) const;
+    float CalculateSlope(long i, int plotIndex) const;
     // The area under plot index's series between samples start and end; 0
     // without a series.
-    double Area(int plotIndex, long start, long end);
+    double GetArea(int plotIndex, long start, long end);
 
     // The texts as last drawn (empty when not drawn).
     const QString& FirstText() const { return m_firstText; }

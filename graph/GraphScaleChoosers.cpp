@@ -23,95 +23,91 @@ QString ChooserStyle(const char* dropDownColour)
 
 } // namespace
 
-CGraphScaleChoosers::CGraphScaleChoosers(QWidget& window, const Handlers& handlers)
-    : m_left(new QComboBox(&window))
-    , m_right(new QComboBox(&window))
-    , m_x(new QComboBox(&window))
+void CGraphScaleChoosers::Build(QWidget& window)
 {
-    m_left->setObjectName(QStringLiteral("m_leftScaleCombo"));
-    m_right->setObjectName(QStringLiteral("m_rightScaleCombo"));
-    m_x->setObjectName(QStringLiteral("m_xScaleCombo"));
-    m_left->setStyleSheet(ChooserStyle("rgb(232,232,232)"));
-    m_right->setStyleSheet(ChooserStyle("rgb(232,232,232)"));
-    m_x->setStyleSheet(ChooserStyle("rgb(128,128,128)"));
-    for (QComboBox* combo : {m_left, m_right, m_x}) {
+    m_leftScaleCombo = new QComboBox(&window);
+    m_rightScaleCombo = new QComboBox(&window);
+    m_xScaleCombo = new QComboBox(&window);
+    m_leftScaleCombo->setObjectName(QStringLiteral("m_leftScaleCombo"));
+    m_rightScaleCombo->setObjectName(QStringLiteral("m_rightScaleCombo"));
+    m_xScaleCombo->setObjectName(QStringLiteral("m_xScaleCombo"));
+    m_leftScaleCombo->setStyleSheet(ChooserStyle("rgb(232,232,232)"));
+    m_rightScaleCombo->setStyleSheet(ChooserStyle("rgb(232,232,232)"));
+    m_xScaleCombo->setStyleSheet(ChooserStyle("rgb(128,128,128)"));
+    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
         combo->hide();
         combo->view()->setSizePolicy(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored));
     }
-    // Only a choice by the user: filling and selecting entries say nothing.
-    QObject::connect(m_left, QOverload<int>::of(&QComboBox::activated), &window, handlers.left);
-    QObject::connect(m_right, QOverload<int>::of(&QComboBox::activated), &window, handlers.right);
-    QObject::connect(m_x, QOverload<int>::of(&QComboBox::activated), &window, handlers.x);
 }
 
 void CGraphScaleChoosers::Fill(const CGraphModel& model, bool timed, bool locked)
 {
-    const int n = model.plots.size();
-    m_left->clear();
-    m_right->clear();
-    m_x->clear();
-    m_entryPlots.clear();
-    m_x->addItem(timed ? tr("Time") : tr("Samples"));
+    const int n = model.m_plots.size();
+    m_leftScaleCombo->clear();
+    m_rightScaleCombo->clear();
+    m_xScaleCombo->clear();
+    m_scaleComboPlots.clear();
+    m_xScaleCombo->addItem(timed ? tr("Time") : tr("Samples"));
     for (int i = 0; i < n; ++i) {
-        const QString text = CGraphPainter::PlotTitle(model.plots.at(i));
-        if (model.plots.at(i).m_visible) {
-            m_left->addItem(text);
-            m_right->addItem(text);
-            m_entryPlots.append(i);
+        const QString text = CGraphPainter::PlotTitle(model.m_plots.at(i));
+        if (model.m_plots.at(i).m_visible) {
+            m_leftScaleCombo->addItem(text);
+            m_rightScaleCombo->addItem(text);
+            m_scaleComboPlots.append(i);
         }
         if (n != 1)
-            m_x->addItem(text);
+            m_xScaleCombo->addItem(text);
     }
-    m_x->setEnabled(model.graphType != 3 && !locked);
+    m_xScaleCombo->setEnabled(model.m_graphType != 3 && !locked);
 }
 
 void CGraphScaleChoosers::Clear()
 {
-    for (QComboBox* combo : {m_left, m_right, m_x}) {
+    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo}) {
         combo->hide();
         combo->clear();
     }
-    m_entryPlots.clear();
+    m_scaleComboPlots.clear();
 }
 
 void CGraphScaleChoosers::Show(const CGraphModel& model, const QRect& plotArea)
 {
     const int visible = model.NumVisiblePlots();
-    m_left->hide();
-    m_right->hide();
-    m_x->hide();
+    m_leftScaleCombo->hide();
+    m_rightScaleCombo->hide();
+    m_xScaleCombo->hide();
     if (visible < 1)
         return;
-    m_left->setGeometry(plotArea.left(), plotArea.top() - 28, 20, 20);
-    m_left->setCurrentIndex(model.VisibleIndex(model.leftScalePlot));
-    m_left->show();
+    m_leftScaleCombo->setGeometry(plotArea.left(), plotArea.top() - 28, 20, 20);
+    m_leftScaleCombo->setCurrentIndex(model.VisibleIndex(model.m_leftScalePlot));
+    m_leftScaleCombo->show();
     if (visible != 1) {
-        m_right->setGeometry(plotArea.right() - 20, plotArea.top() - 28, 20, 20);
-        m_right->setCurrentIndex(model.VisibleIndex(model.rightScalePlot));
-        m_right->show();
+        m_rightScaleCombo->setGeometry(plotArea.right() - 20, plotArea.top() - 28, 20, 20);
+        m_rightScaleCombo->setCurrentIndex(model.VisibleIndex(model.m_rightScalePlot));
+        m_rightScaleCombo->show();
     }
-    m_x->setGeometry(plotArea.left(), plotArea.bottom() + 22, 20, 20);
-    m_x->setCurrentIndex(model.xPlotIndex + 1);
-    m_x->show();
+    m_xScaleCombo->setGeometry(plotArea.left(), plotArea.bottom() + 22, 20, 20);
+    m_xScaleCombo->setCurrentIndex(model.m_xPlotIndex + 1);
+    m_xScaleCombo->show();
 }
 
 void CGraphScaleChoosers::Reposition(int plotCount, const QRect& plotArea)
 {
     if (plotCount == 0)
         return;
-    m_left->move(plotArea.left(), plotArea.top() - 28);
+    m_leftScaleCombo->move(plotArea.left(), plotArea.top() - 28);
     if (plotCount != 1)
-        m_right->move(plotArea.right() - 20, plotArea.top() - 28);
-    m_x->move(plotArea.left(), plotArea.bottom() + 22);
+        m_rightScaleCombo->move(plotArea.right() - 20, plotArea.top() - 28);
+    m_xScaleCombo->move(plotArea.left(), plotArea.bottom() + 22);
 }
 
 void CGraphScaleChoosers::Lock(bool lock)
 {
-    for (QComboBox* combo : {m_left, m_right, m_x})
+    for (QComboBox* combo : {m_leftScaleCombo, m_rightScaleCombo, m_xScaleCombo})
         combo->setEnabled(!lock);
 }
 
 int CGraphScaleChoosers::PlotOfEntry(int entry) const
 {
-    return entry < 0 || entry >= m_entryPlots.size() ? -1 : m_entryPlots.at(entry);
+    return entry < 0 || entry >= m_scaleComboPlots.size() ? -1 : m_scaleComboPlots.at(entry);
 }

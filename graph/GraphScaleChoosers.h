@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QList>
 
-#include <functional>
-
 class CGraphModel;
 class QComboBox;
 class QRect;
@@ -21,15 +19,9 @@ class CGraphScaleChoosers
     Q_DECLARE_TR_FUNCTIONS(CGraphWindow)
 
 public:
-    // What a choice made by the user does, with the entry chosen.
-    struct Handlers {
-        std::function<void(int)> left;
-        std::function<void(int)> right;
-        std::function<void(int)> x;
-    };
-    // window: the graph window the choosers sit on. They start hidden.
-    CGraphScaleChoosers(QWidget& window, const Handlers& handlers);
-
+    // Makes the three on window, the graph window they sit on, hidden; the
+    // window connects each to its slot.
+    void Build(QWidget& window);
     // Lists the model's plots: the visible ones in the Y choosers, every one
     // after the time entry in the X chooser (none for a single plot, which has
     // nothing to be drawn against). timed: the time entry reads "Time", else
@@ -47,13 +39,13 @@ public:
     // The plot index of a Y chooser's entry; -1 outside the list.
     int PlotOfEntry(int entry) const;
 
-    QComboBox* Left() const { return m_left; }
-    QComboBox* Right() const { return m_right; }
-    QComboBox* X() const { return m_x; }
+    QComboBox* Left() const { return m_leftScaleCombo; }
+    QComboBox* Right() const { return m_rightScaleCombo; }
+    QComboBox* X() const { return m_xScaleCombo; }
 
 private:
-    QComboBox* m_left = nullptr;
-    QComboBox* m_right = nullptr;
-    QComboBox* m_x = nullptr;
-    QList<int> m_entryPlots;
+    QComboBox* m_leftScaleCombo = nullptr;
+    QComboBox* m_rightScaleCombo = nullptr;
+    QComboBox* m_xScaleCombo = nullptr;
+    QList<int> m_scaleComboPlots;
 };

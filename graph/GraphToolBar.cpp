@@ -55,7 +55,7 @@ QIcon Picture(const QString& path)
 
 } // namespace
 
-CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
+void CGraphToolBar::Build(QWidget& window)
 {
     static const ToolBarEntry entries[] = {
         {QT_TR_NOOP("Zoom"), MultiActionKeyType(40), true, "Zoom-to-selection"},
@@ -75,15 +75,15 @@ CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
         {QT_TR_NOOP("Print"), MultiActionKeyType(49), false, nullptr},
     };
 
-    m_bar = new QToolBar(&window);
-    m_bar->setObjectName(QStringLiteral("m_toolBar"));
+    m_toolBar = new QToolBar(&window);
+    m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
     const QPalette palette = StripPalette();
-    m_bar->setPalette(palette);
-    m_bar->setAutoFillBackground(true);
-    m_bar->setMovable(false);
-    m_bar->resize(200, 26);
-    m_bar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    m_bar->setIconSize(QSize(24, 24));
+    m_toolBar->setPalette(palette);
+    m_toolBar->setAutoFillBackground(true);
+    m_toolBar->setMovable(false);
+    m_toolBar->resize(200, 26);
+    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
+    m_toolBar->setIconSize(QSize(24, 24));
 
     static_assert(sizeof entries / sizeof entries[0] == ToolCount, "one entry per tool");
     static_assert(PosPrint + 1 == ToolCount, "one position per tool");
@@ -115,12 +115,11 @@ CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
         action->setDisabledIcon(Picture(disabled));
         action->setKey(entry.key);
         action->setCheckable(entry.checkable);
-        QObject::connect(action, &QAction::triggered, &window, handlers[tool]);
-        m_actions.append(action);
+        m_toolBarActions.append(action);
     }
-    for (MultiAction* action : m_actions) {
-        m_bar->addAction(action);
-        QWidget* button = m_bar->widgetForAction(action);
+    for (MultiAction* action : m_toolBarActions) {
+        m_toolBar->addAction(action);
+        QWidget* button = m_toolBar->widgetForAction(action);
         action->setAssociatedWidget(button);
         if (button)
             button->installEventFilter(action);
@@ -134,52 +133,51 @@ CGraphToolBar::CGraphToolBar(QWidget& window, const Handlers& handlers)
     toggle->setCheckable(true);
     toggle->setAutoFillBackground(true);
     toggle->setPalette(palette);
-    QObject::connect(toggle, &QPushButton::clicked, &window, [this] { Toggle(); });
-    m_toggle = toggle;
+    m_toolBarToggleButton = toggle;
 }
 
 void CGraphToolBar::Toggle()
 {
-    if (m_bar->isVisible()) {
-        m_bar->hide();
-        m_toggle->setIcon(Picture(QStringLiteral("GraphToolbar/Opening-toolbar.png")));
+    if (m_toolBar->isVisible()) {
+        m_toolBar->hide();
+        m_toolBarToggleButton->setIcon(Picture(QStringLiteral("GraphToolbar/Opening-toolbar.png")));
     } else {
-        m_bar->show();
-        m_toggle->setIcon(Picture(QStringLiteral("GraphToolbar/Closing-toolbar.png")));
+        m_toolBar->show();
+        m_toolBarToggleButton->setIcon(Picture(QStringLiteral("GraphToolbar/Closing-toolbar.png")));
     }
 }
 
 void CGraphToolBar::Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running)
 {
-    if (m_actions.size() <= PosPrint)
+    if (m_toolBarActions.size() <= PosPrint)
         return;
     bool enabled[PosPrint] = {};
-    const bool idle = !running && !model.plots.isEmpty();
+    const bool idle = !running && !model.m_plots.isEmpty();
     for (bool& on : enabled)
         on = idle;
-    const bool notBar = model.graphType != 3;
+    const bool notBar = model.m_graphType != 3;
     bool annotations = false;
-    for (const CGraphPlot& plot : model.plots)
+    for (const CGraphPlot& plot : model.m_plots)
         annotations = annotations || plot.GetNumAnnotations() > 0;
 
     enabled[PosZoom] = notBar;
     // Cropping cuts the run's series while it is still being filled: not during a run.
-    enabled[PosCrop]
-        = !running && model.cursorPlot != -1 && model.cursor2Plot != -1 && model.cursor2Sample > model.cursorSample;
+    enabled[PosCrop] = !running && model.m_cursorPlot != -1 && model.m_cursor2Plot != -1
+        && model.m_cursor2Sample > model.m_cursorSample;
     enabled[PosAutoscale] = notBar;
-    enabled[PosCursor] = !model.plots.isEmpty() && notBar;
-    enabled[PosCursor2] = model.cursorPlot != -1 && notBar;
-    enabled[PosAddAnnotation] = model.cursorPlot != -1;
+    enabled[PosCursor] = !model.m_plots.isEmpty() && notBar;
+    enabled[PosCursor2] = model.m_cursorPlot != -1 && notBar;
+    enabled[PosAddAnnotation] = model.m_cursorPlot != -1;
     enabled[PosMoveAnnotation] = annotations;
     enabled[PosPredict] = notBar;
-    enabled[PosAddPredict] = interaction.predictMode && !model.predictPlots.isEmpty() && notBar;
-    enabled[PosErasePredict] = interaction.predictMode && notBar;
+    enabled[PosAddPredict] = interaction.m_predictMode && !model.m_predictPlots.isEmpty() && notBar;
+    enabled[PosErasePredict] = interaction.m_predictMode && notBar;
 
-    const bool checked[PosPrint] = {interaction.mouseMode == 1, false, interaction.mouseMode == 4, false,
-        model.cursorPlot != -1, model.cursor2Plot != -1, false, interaction.mouseMode == 10, false, false, false,
-        interaction.mouseMode == 8, false, interaction.mouseMode == 9};
+    const bool checked[PosPrint] = {interaction.m_mouseMode == 1, false, interaction.m_mouseMode == 4, false,
+        model.m_cursorPlot != -1, model.m_cursor2Plot != -1, false, interaction.m_mouseMode == 10, false, false, false,
+        interaction.m_mouseMode == 8, false, interaction.m_mouseMode == 9};
     for (int i = 0; i < PosPrint; ++i) {
-        MultiAction* action = m_actions.at(i);
+        MultiAction* action = m_toolBarActions.at(i);
         if (action->isCheckable() && action->isChecked() != checked[i])
             action->setChecked(checked[i]);
         // The pictures change only with the state: no repaint every refresh.
@@ -198,19 +196,19 @@ void CGraphToolBar::Place(const QWidget& window)
     // the tool bar takes its side, or its first buttons would lie outside the
     // window until then.
     const bool rightToLeft = MultiLanguage::isRTL();
-    m_bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    m_toolBar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (rightToLeft) {
-        m_bar->move(margins.left() - 41, h - 41);
-        m_toggle->move(w - margins.right() - 41, h - 40);
+        m_toolBar->move(margins.left() - 41, h - 41);
+        m_toolBarToggleButton->move(w - margins.right() - 41, h - 40);
     } else {
-        m_bar->move(margins.left() + 40, h - 41);
-        m_toggle->move(margins.left(), h - 40);
+        m_toolBar->move(margins.left() + 40, h - 41);
+        m_toolBarToggleButton->move(margins.left(), h - 40);
     }
-    m_bar->resize(w - margins.left() - margins.right(), 40);
-    m_toggle->resize(40, 40 - margins.bottom());
+    m_toolBar->resize(w - margins.left() - margins.right(), 40);
+    m_toolBarToggleButton->resize(40, 40 - margins.bottom());
 }
 
 QRect CGraphToolBar::Strip() const
 {
-    return m_bar ? QRect(m_bar->pos(), m_bar->size()) : QRect();
+    return m_toolBar ? QRect(m_toolBar->pos(), m_toolBar->size()) : QRect();
 }

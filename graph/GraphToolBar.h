@@ -9,9 +9,6 @@
 #include <QList>
 #include <QRect>
 
-#include <array>
-#include <functional>
-
 class CGraphInteraction;
 class CGraphModel;
 class MultiAction;
@@ -29,11 +26,10 @@ public:
     // Cursor, Add Annotation, Move Annotation, Properties, Copy Graph, Export,
     // Predict, Add Prediction, Erase Prediction, Print.
     static constexpr int ToolCount = 15;
-    // What each button does when pressed, in their order.
-    using Handlers = std::array<std::function<void()>, ToolCount>;
 
-    // window: the graph window the strip and its toggle button sit on.
-    CGraphToolBar(QWidget& window, const Handlers& handlers);
+    // Makes the strip, its buttons and the toggle button on window, the graph
+    // window they sit on; the window connects each to its slot.
+    void Build(QWidget& window);
 
     // Enables and checks each button as the graph and its tools stand.
     void Refresh(const CGraphModel& model, const CGraphInteraction& interaction, bool running);
@@ -45,12 +41,12 @@ public:
     // Where the strip is on the window; null before it is made.
     QRect Strip() const;
 
-    QToolBar* Bar() const { return m_bar; }
-    QAbstractButton* ToggleButton() const { return m_toggle; }
-    const QList<MultiAction*>& Actions() const { return m_actions; }
+    QToolBar* Bar() const { return m_toolBar; }
+    QAbstractButton* ToggleButton() const { return m_toolBarToggleButton; }
+    const QList<MultiAction*>& Actions() const { return m_toolBarActions; }
 
 private:
-    QToolBar* m_bar = nullptr;
-    QAbstractButton* m_toggle = nullptr;
-    QList<MultiAction*> m_actions;
+    QToolBar* m_toolBar = nullptr;
+    QAbstractButton* m_toolBarToggleButton = nullptr;
+    QList<MultiAction*> m_toolBarActions;
 };

@@ -9,10 +9,13 @@
 #include "graph/AddAnnotationDialog.h"
 #include "graph/GraphProperties.h"
 #include "sensors/SensorInfo.h"
+#include "windowbase/MultiAction.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/WindowsManagerInterface.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,18 +45,18 @@ CGraphWindow::~CGraphWindow()
 void CGraphWindow::initWindow()
 {
     CPradovalWindow::initWindow();
-    m_model.graphType = 1;
-    m_model.xMin = 0.0f;
-    m_model.xMax = 10.0f;
-    m_model.leftScalePlot = 0;
-    m_model.rightScalePlot = 1;
+    m_model.m_graphType = 1;
+    m_model.m_xMin = 0.0f;
+    m_model.m_xMax = 10.0f;
+    m_model.m_leftScalePlot = 0;
+    m_model.m_rightScalePlot = 1;
     m_lastSampleToDraw = -1;
-    m_interaction.mouseMode = 0;
+    m_interaction.m_mouseMode = 0;
     m_running = false;
     m_timerGraph = false;
-    m_interaction.predictMode = false;
-    m_interaction.zoomDragging = false;
-    m_interaction.panDragging = false;
+    m_interaction.m_predictMode = false;
+    m_interaction.m_zoomDragging = false;
+    m_interaction.m_panDragging = false;
 
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
@@ -62,34 +65,37 @@ void CGraphWindow::initWindow()
     connect(&hub, &CPradovalSignals::dataKeyIsDeleted, this, &CGraphWindow::DataDeleted);
     connect(&hub, &CPradovalSignals::newFunctionData, this, &CGraphWindow::NewFunctionData);
     connect(&hub, &CPradovalSignals::LoggerDownloadFinshed, this, &CGraphWindow::LoggerDownloadNewData);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
     connect(&hub, &CPradovalSignals::VideoAnalysisStart, this, &CGraphWindow::StartVideoAnalysisRun);
     connect(&hub, &CPradovalSignals::VideoAnalysisStop, this, &CGraphWindow::StopVideoAnalysisRun);
-    connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CGraphWindow::OnVideoPlaybackStart);
-    connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CGraphWindow::OnVideoPlaybackSample);
-    connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CGraphWindow::OnVideoPlaybackStop);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, &CGraphWindow::onGraphWindowStateChanged);
     m_repaintTimer = new QTimer(this);
     connect(m_repaintTimer, &QTimer::timeout, this, &CGraphWindow::UpdateTimer);
     m_buttonsTimer = new QTimer(this);
     connect(m_buttonsTimer, &QTimer::timeout, this, &CGraphWindow::UpdateButtons);
+    connect(&hub, &CPradovalSignals::VideoPlaybackStart, this, &CGraphWindow::OnVideoPlaybackStart);
+    connect(&hub, &CPradovalSignals::VideoPlaybackSample, this, &CGraphWindow::OnVideoPlaybackSample);
+    connect(&hub, &CPradovalSignals::VideoPlaybackStop, this, &CGraphWindow::OnVideoPlaybackStop);
     m_buttonsTimer->start(500);
+    // Built once the button timer runs: its first tick finds the tool bar made.
+    InitToolBar();
+    InitScaleCombos();
 
     resize(600, 500);
     setMinimumSize(500, 300);
 
-    m_model.cursorPlot = -1;
-    m_model.cursor2Plot = -1;
-    m_model.cursorSample = -1;
-    m_model.cursor2Sample = -1;
-    m_interaction.cursorSampleDistance = 0;
-    m_interaction.slopeMode = false;
-    m_interaction.areaMode = false;
-    m_interaction.drawCursors = true;
-    m_interaction.draggedCursor = 0;
+    m_model.m_cursorPlot = -1;
+    m_model.m_cursor2Plot = -1;
+    m_model.m_cursorSample = -1;
+    m_model.m_cursor2Sample = -1;
+    m_interaction.m_cursorSampleDistance = 0;
+    m_interaction.m_slopeMode = false;
+    m_interaction.m_areaMode = false;
+    m_interaction.m_drawCursors = true;
+    m_interaction.m_draggedCursor = 0;
     SetDataManager(nullptr);
-    m_interaction.annotationDragging = false;
-    m_interaction.draggedScale = -2;
-    m_interaction.predictMode = false;
+    m_interaction.m_annotationDragging = false;
+    m_interaction.m_draggedScale = -2;
+    m_interaction.m_predictMode = false;
     m_plotsChanging = false;
     m_videoPlayback = false;
     m_locked = false;
@@ -120,12 +126,30 @@ void CGraphWindow::UpdateTimer()
     RepositionScaleCombos();
 }
 
-CGraphToolBar::Handlers CGraphWindow::ToolHandlers()
+void CGraphWindow::InitToolBar()
 {
-    return {[this] { OnZoom(); }, [this] { OnCrop(); }, [this] { OnPan(); }, [this] { OnAutoscale(); },
-        [this] { OnCursor(); }, [this] { OnCursor2(); }, [this] { OnAddAnnotation(); }, [this] { OnMoveAnnotation(); },
-        [this] { OnProperties(); }, [this] { OnCopyGraph(); }, [this] { OnExportGraph(); }, [this] { OnPredict(); },
-        [this] { OnAddPredict(); }, [this] { OnErasePredict(); }, [this] { OnPrint(); }};
+    m_toolBar.Build(*this);
+    // The buttons' slots, in the buttons' order.
+    using Slot = void (CGraphWindow::*)();
+    static const Slot buttonSlots[CGraphToolBar::ToolCount] = {&CGraphWindow::OnZoom, &CGraphWindow::OnCrop,
+        &CGraphWindow::OnPan, &CGraphWindow::OnAutoscale, &CGraphWindow::OnCursor, &CGraphWindow::OnCursor2,
+        &CGraphWindow::OnAddAnnotation, &CGraphWindow::OnMoveAnnotation, &CGraphWindow::OnProperties,
+        &CGraphWindow::OnCopyGraph, &CGraphWindow::OnExportGraph, &CGraphWindow::OnPredict, &CGraphWindow::OnAddPredict,
+        &CGraphWindow::OnErasePredict, &CGraphWindow::OnPrint};
+    const QList<MultiAction*>& actions = m_toolBar.Actions();
+    for (int tool = 0; tool < CGraphToolBar::ToolCount; ++tool)
+        connect(actions.at(tool), &QAction::triggered, this, buttonSlots[tool]);
+    connect(m_toolBar.ToggleButton(), &QAbstractButton::clicked, this, &CGraphWindow::OnGraphToggle);
+}
+
+void CGraphWindow::InitScaleCombos()
+{
+    m_choosers.Build(*this);
+    // Only a choice by the user: filling and selecting entries say nothing.
+    connect(m_choosers.Left(), QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnLeftScaleComboChanged);
+    connect(
+        m_choosers.Right(), QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnRightScaleComboChanged);
+    connect(m_choosers.X(), QOverload<int>::of(&QComboBox::activated), this, &CGraphWindow::OnXScaleComboChanged);
 }
 
 void CGraphWindow::OnProperties()
@@ -148,35 +172,35 @@ void CGraphWindow::OnCursor()
 
 void CGraphWindow::OnCursor2()
 {
-    m_cursors.SelectSecond(m_model.cursor2Plot != -1);
+    m_cursors.SelectCursor2Plot(nullptr, m_model.m_cursor2Plot != -1);
     RepaintGraph(0);
     UpdateButtons();
 }
 
 void CGraphWindow::OnAddAnnotation()
 {
-    if (m_model.cursorPlot < 0 || m_model.cursorPlot >= m_model.plots.size())
+    if (m_model.m_cursorPlot < 0 || m_model.m_cursorPlot >= m_model.m_plots.size())
         return;
     CAddAnnotationDialog dialog(this);
     dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
     if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
         return;
     CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = m_model.cursorSample;
+    annotation.m_sampleIndex = m_model.m_cursorSample;
     annotation.m_text = dialog.m_annotationText;
     // Radians: the label sits up and to the right of its sample.
     annotation.m_angle = 45.0;
     annotation.m_distance = 60.0;
-    CGraphPlot plot = GetPlot(m_model.cursorPlot);
+    CGraphPlot plot = GetPlot(m_model.m_cursorPlot);
     plot.AddAnnotation(annotation);
-    UpdatePlot(plot, m_model.cursorPlot);
+    UpdatePlot(plot, m_model.m_cursorPlot);
     notifyHasNewDataToSave();
     update();
 }
 
 void CGraphWindow::OnMoveAnnotation()
 {
-    m_interaction.mouseMode = m_interaction.mouseMode != 10 ? 10 : 0;
+    m_interaction.m_mouseMode = m_interaction.m_mouseMode != 10 ? 10 : 0;
     UpdateButtons();
     RepaintGraph(0);
 }
@@ -271,18 +295,18 @@ void CGraphWindow::changeEvent(QEvent* event)
 
 void CGraphWindow::AddPlot(const CGraphPlot& plot)
 {
-    m_model.plots.append(plot);
+    m_model.m_plots.append(plot);
 }
 
 void CGraphWindow::ClearAllPlots()
 {
-    m_model.graphType = 1;
-    m_model.cursorPlot = -1;
-    m_model.cursor2Plot = -1;
-    m_model.cursor2Sample = -1;
-    m_interaction.cursorSampleDistance = 0;
-    m_model.plots.clear();
-    m_interaction.areaMode = false;
+    m_model.m_graphType = 1;
+    m_model.m_cursorPlot = -1;
+    m_model.m_cursor2Plot = -1;
+    m_model.m_cursor2Sample = -1;
+    m_interaction.m_cursorSampleDistance = 0;
+    m_model.m_plots.clear();
+    m_interaction.m_areaMode = false;
 }
 
 CGraphPlot CGraphWindow::GetPlot(int index) const
@@ -292,7 +316,7 @@ CGraphPlot CGraphWindow::GetPlot(int index) const
 
 void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
 {
-    m_model.plots[index] = plot;
+    m_model.m_plots[index] = plot;
 }
 
 int CGraphWindow::GetPlotIndexByKey(int key) const
@@ -330,23 +354,23 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 {
-    if (m_model.cursorPlot == -1)
+    if (m_model.m_cursorPlot == -1)
         return -1;
-    first = m_model.cursorSample;
-    second = m_model.cursor2Plot == -1 ? -1 : m_model.cursor2Sample;
-    third = m_model.xPlot.m_key;
-    return GetPlot(m_model.cursorPlot).m_key;
+    first = m_model.m_cursorSample;
+    second = m_model.m_cursor2Plot == -1 ? -1 : m_model.m_cursor2Sample;
+    third = m_model.m_xPlot.m_key;
+    return GetPlot(m_model.m_cursorPlot).m_key;
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
 {
-    m_interaction.slopeMode = on;
+    m_interaction.m_slopeMode = on;
     RepaintGraph(0);
 }
 
 void CGraphWindow::EnableAreaMode(bool on)
 {
-    m_interaction.areaMode = on;
+    m_interaction.m_areaMode = on;
     RepaintGraph(0);
 }
 
@@ -356,7 +380,7 @@ void CGraphWindow::paintEvent(QPaintEvent* event)
 {
     CGraphPaintState state = PaintState();
     // A repaint of the tool bar's buttons alone needs no plot line.
-    state.plotLines = !m_toolBar.Strip().contains(event->rect());
+    state.m_paintPlotLines = !m_toolBar.Strip().contains(event->rect());
     QMdiSubWindow::paintEvent(event);
     // The requested mode waits for the next paint.
     if (isMinimized())
@@ -377,16 +401,16 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 
 void CGraphWindow::ShowDefaultRangeWithoutPlots()
 {
-    if (!m_model.plots.isEmpty())
+    if (!m_model.m_plots.isEmpty())
         return;
-    m_model.xMin = 0.0f;
-    m_model.xMax = 10.0f;
+    m_model.m_xMin = 0.0f;
+    m_model.m_xMax = 10.0f;
 }
 
 void CGraphWindow::SaveGraph()
 {
     m_paintMode = 1;
-    m_interaction.graphPixmap = grab();
+    m_interaction.m_graphPixmap = grab();
     m_paintMode = 0;
 }
 

@@ -11,13 +11,14 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphPlot.h"
 #include "graph/GraphPrediction.h"
-#include "graph/GraphRanges.h"
 #include "graph/GraphRangeDrags.h"
+#include "graph/GraphRanges.h"
 #include "graph/GraphReadouts.h"
 #include "graph/GraphScaleChoosers.h"
 #include "graph/GraphToolBar.h"
 #include "graph/PlotLines.h"
 #include "graph/SeriesSummary.h"
+#include "graph/ValueMapping.h"
 #include "loggerapi/LoggerRecords.h"
 #include "windowbase/PradovalWindow.h"
 #include "windowbase/WindowViews.h"
@@ -89,10 +90,10 @@ public:
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
-    bool EnableFunctions() override { return m_model.graphType != 3; }
-    bool SlopeMode() const override { return m_interaction.slopeMode; }
+    bool EnableFunctions() override { return m_model.m_graphType != 3; }
+    bool SlopeMode() const override { return m_interaction.m_slopeMode; }
     void EnableSlopeMode(bool on) override;
-    bool AreaMode() const override { return m_interaction.areaMode; }
+    bool AreaMode() const override { return m_interaction.m_areaMode; }
     void EnableAreaMode(bool on) override;
     void setFourierGraph(int fourierKey, int frequencyKey) override;
     // The keys of the series plotted, in plot order.
@@ -106,8 +107,8 @@ public:
     bool TimerGraph() const { return m_timerGraph; }
     // A video of one of the shown runs is playing back.
     bool VideoPlayback() const { return m_videoPlayback; }
-    void SetGraphType(int type) { m_model.graphType = type; }
-    int GetGraphType() const { return m_model.graphType; }
+    void SetGraphType(int type) { m_model.m_graphType = type; }
+    int GetGraphType() const { return m_model.m_graphType; }
     // Disables (true) or enables the three scale choosers.
     void lockGraph(bool lock);
     // Null binds the application's store.
@@ -126,7 +127,7 @@ public:
     // index must be a plot index.
     void UpdatePlot(const CGraphPlot& plot, int index);
     int GetPlotIndexByKey(int key) const;
-    int GetNumPlots() const { return m_model.plots.size(); }
+    int GetNumPlots() const { return m_model.m_plots.size(); }
     int GetNumVisiblePlots() const;
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
@@ -138,7 +139,7 @@ public:
     int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const override { return m_model.xPlot.m_key; }
+    int GetXAxisKey() const override { return m_model.m_xPlot.m_key; }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
@@ -158,7 +159,7 @@ public:
     // Keeps the shown choosers at the corners of the plot area.
     void RepositionScaleCombos() { m_choosers.Reposition(GetNumPlots(), m_painter.PlotRect()); }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
-    // the time axis. The graph kind, the X range and m_model.xPlotIndex are the caller's.
+    // the time axis. The graph kind, the X range and m_model.m_xPlotIndex are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
     QComboBox* LeftScaleCombo() const { return m_choosers.Left(); }
     QComboBox* RightScaleCombo() const { return m_choosers.Right(); }
@@ -169,9 +170,9 @@ public:
     int CheckMouseInScale(QPoint point) { return m_mouse.ScaleZone(point); }
     // A press of any button at point (double: the second press of a double click).
     void mousePress(QPoint point, bool doubleClick) { m_mouse.Press(point, doubleClick); }
-    int MouseMode() const { return m_interaction.mouseMode; }
-    QRect RubberBand() const { return m_interaction.rubberBand; }
-    int DraggedScale() const { return m_interaction.draggedScale; }
+    int MouseMode() const { return m_interaction.m_mouseMode; }
+    QRect RubberBand() const { return m_interaction.m_rubberBand; }
+    int DraggedScale() const { return m_interaction.m_draggedScale; }
     // Captures the picture that cursor and zoom drags are drawn over.
     void SaveGraph();
 
@@ -179,8 +180,8 @@ public:
     CGraphCursors& Cursors() { return m_cursors; }
     // The read-outs as last drawn, the slope and the area they show.
     CGraphReadouts& Readouts() { return m_readouts; }
-    QPoint CursorPoint() const { return m_interaction.cursorPoint; }
-    QPoint Cursor2Point() const { return m_interaction.cursor2Point; }
+    QPoint CursorPoint() const { return m_interaction.m_cursorPoint; }
+    QPoint Cursor2Point() const { return m_interaction.m_cursor2Point; }
     // Puts the first cursor on a sample of a plot and the second (plot2Index
     // the same plot, else none) on another; no cursor for a plot that cannot
     // carry one. Samples are clamped to the series.
@@ -195,8 +196,8 @@ public:
     LegendRects DrawnLegendRects() const { return m_interaction.legendRects; }
 
     // --- Annotations
-    int SelectedAnnotation() const { return m_interaction.selectedAnnotation; }
-    int SelectedAnnotationPlot() const { return m_interaction.selectedAnnotationPlot; }
+    int SelectedAnnotation() const { return m_interaction.m_selectedAnnotation; }
+    int SelectedAnnotationPlot() const { return m_interaction.m_selectedAnnotationPlot; }
 
     // --- Prediction curves
     void PauseContinuePredictMode() { TogglePredictMode(); }
@@ -207,7 +208,7 @@ public:
         if (add)
             m_model.AddPredictPoint(x, y);
     }
-    bool PredictMode() const { return m_interaction.predictMode; }
+    bool PredictMode() const { return m_interaction.m_predictMode; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
 
     // --- Export, copy, print
@@ -221,6 +222,12 @@ public:
     const QList<MultiAction*>& ToolBarActions() const { return m_toolBar.Actions(); }
 
     // --- Axes and value mapping
+    static float XPtToRealX(int p, float min, float max, QRect& r) { return ValueMapping::XPtToRealX(p, min, max, r); }
+    static float YPtToRealY(int p, float min, float max, QRect& r) { return ValueMapping::YPtToRealY(p, min, max, r); }
+    static int RealXToPtX(float x, float min, float max, QRect& r) { return ValueMapping::RealXToPtX(x, min, max, r); }
+    static int RealYToPtY(float y, float min, float max, QRect& r) { return ValueMapping::RealYToPtY(y, min, max, r); }
+    // Ticks that fit between pixel positions a and b, s apart (s 0: the font height h and 5).
+    static int CalcNumTicks(float a, float b, int h, float s) { return GraphAxes::NumTicks(a, b, h, s); }
     // The plot area for the window's present size, without painting.
     void UpdateInternalrect() { m_painter.UpdateInternalrect(PaintState()); }
     QRect PlotRect() const { return m_painter.PlotRect(); }
@@ -240,21 +247,24 @@ public:
     const CGraphPainter& Painter() const { return m_painter; }
 
 public slots:
+    // The hub's, the window's own and the timers'.
     void StartRunning();
     void EndRunning();
     void UpdateNewData();
-    void LoggerDownloadNewData(bool offlineRun);
-    void NewFunctionData(int datKey, int sourceKey1, int sourceKey2);
-    void DataDeleted(int key);
     void windowDeleted(QObject*) { }
+    void DataDeleted(int key);
+    void NewFunctionData(int datKey, int sourceKey1, int sourceKey2);
+    void LoggerDownloadNewData(bool offlineRun);
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
-    void ASubWindowActivated(QMdiSubWindow* window);
     void UpdateTimer();
     void UpdateButtons() { m_toolBar.Refresh(m_model, m_interaction, m_running); }
-    void OnAutoscale();
+    void ASubWindowActivated(QMdiSubWindow* window);
+    // The tool bar's and the scale choosers'.
+    void OnGraphToggle() { m_toolBar.Toggle(); }
     void OnZoom();
-    void OnPan();
     void OnCrop();
+    void OnPan();
+    void OnAutoscale();
     void OnCursor();
     void OnCursor2();
     void OnAddAnnotation();
@@ -263,7 +273,7 @@ public slots:
     void OnCopyGraph();
     void OnExportGraph();
     void OnPredict();
-    void OnAddPredict() { m_prediction.AddCurve(); }
+    void OnAddPredict() { m_prediction.AddPredictPlot(); }
     void OnErasePredict();
     void OnPrint();
     void on_print(QPrinter* printer);
@@ -296,10 +306,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What each button of the tool bar does.
-    CGraphToolBar::Handlers ToolHandlers();
-    // What a choice in each scale chooser does.
-    CGraphScaleChoosers::Handlers ChooserHandlers();
+    // The tool bar and its toggle button, each button connected to its slot.
+    void InitToolBar();
+    // The three scale choosers, hidden, connected to their slots.
+    void InitScaleCombos();
     // What the tools work on.
     CGraphToolContext ToolContext();
     // What the mouse asks of the window.
@@ -336,8 +346,8 @@ private:
     CGraphInteraction m_interaction;
     CGraphPainter m_painter {PainterParts()};
     CGraphRanges m_ranges {m_model, Lookup()};
-    CGraphToolBar m_toolBar {*this, ToolHandlers()};
-    CGraphScaleChoosers m_choosers {*this, ChooserHandlers()};
+    CGraphToolBar m_toolBar;
+    CGraphScaleChoosers m_choosers;
     CGraphCursors m_cursors {ToolContext()};
     CGraphReadouts m_readouts {ToolContext(),
         {[this](QPainter* painter) { m_painter.DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};

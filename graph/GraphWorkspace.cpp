@@ -21,26 +21,26 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
 {
     m_plotsChanging = true;
     ClearAllPlots();
-    m_model.xPlot.init();
-    m_model.xPlotIndex = -1;
+    m_model.m_xPlot.init();
+    m_model.m_xPlotIndex = -1;
     m_timerGraph = false;
     const CGraphModel::Read read = CGraphModel::ReadBlock(
-        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; }, m_model.leftScalePlot,
-        m_model.rightScalePlot);
+        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
+        m_model.m_leftScalePlot, m_model.m_rightScalePlot);
     if (m_model.AppendRead(read, [this](int key) { return m_dataManager->GetDataBranch(key); }))
         m_timerGraph = true;
 
     const bool complete = read.complete;
-    m_model.xPlot.m_key = read.xKey;
+    m_model.m_xPlot.m_key = read.xKey;
     if (complete && read.xKey != -1) {
-        for (int i = 0; i < m_model.plots.size(); ++i)
-            if (m_model.plots.at(i).m_key == read.xKey)
-                m_model.xPlotIndex = i;
-        CGraphPlot xPlot = GetPlot(m_model.xPlotIndex);
-        SetXPlot(&xPlot, false, m_model.xPlotIndex);
-        m_model.graphType = 2;
+        for (int i = 0; i < m_model.m_plots.size(); ++i)
+            if (m_model.m_plots.at(i).m_key == read.xKey)
+                m_model.m_xPlotIndex = i;
+        CGraphPlot xPlot = GetPlot(m_model.m_xPlotIndex);
+        SetXPlot(&xPlot, false, m_model.m_xPlotIndex);
+        m_model.m_graphType = 2;
     } else {
-        m_model.xPlot.init();
+        m_model.m_xPlot.init();
     }
     // A block cut short still leaves a usable graph of the plots read so far,
     // never one stuck in the middle of changing its plots.
@@ -48,8 +48,8 @@ int CGraphWindow::loadFromFile(QDataStream* stream)
     // show keeps the values it was saved with, so that it is saved the same.
     postLoadFromFile();
     if (GetNumVisiblePlots() == 0) {
-        m_model.leftScalePlot = read.leftScalePlot;
-        m_model.rightScalePlot = read.rightScalePlot;
+        m_model.m_leftScalePlot = read.leftScalePlot;
+        m_model.m_rightScalePlot = read.rightScalePlot;
     }
     if (complete && read.cursors.size() == 4)
         PlaceCursors(read.cursors.at(0), read.cursors.at(1), read.cursors.at(2), read.cursors.at(3));

@@ -61,7 +61,7 @@ private slots:
         CGraphPlot plot = GraphFixture::Plot(f.AddSeries(values), 1, -1);
         plot.m_autoScale = true;
         graph->AddPlot(plot);
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, false);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
         QCOMPARE(graph->GetPlot(0).m_min, lo);
         QCOMPARE(graph->GetPlot(0).m_max, hi);
         QVERIFY(graph->GetPlot(0).m_autoScale);
@@ -95,11 +95,11 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({2, 10}), 0, 100));
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, false);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, false);
         QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
         graph->AutoScaleAllAxis(false);
         QCOMPARE(graph->GetPlot(0).m_max, 100.0f);
-        graph->Ranges().AutoScaleYAxis(0, 0, 0, true);
+        graph->Ranges().AutoScaleYAxis(0, 0, 0, false, true);
         QCOMPARE(graph->GetPlot(0).m_min, 1.4f);
         QCOMPARE(graph->GetPlot(0).m_max, 13.0f);
         QVERIFY(!graph->GetPlot(0).m_autoScale);
@@ -128,8 +128,8 @@ private slots:
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries({1, 2}), 0, 10));
         graph->SetAxisMinMax(-1, 5.0f, 2.0f, false);
-        QCOMPARE(graph->Model().xMin, 2.0f);
-        QCOMPARE(graph->Model().xMax, 5.0f);
+        QCOMPARE(graph->Model().m_xMin, 2.0f);
+        QCOMPARE(graph->Model().m_xMax, 5.0f);
         graph->SetAxisMinMax(0, 5.0f, 2.0f, true);
         graph->SetAxisMinMax(0, 3.0f, 3.0f, true);
         graph->SetAxisMinMax(7, 1.0f, 2.0f, true);
@@ -175,8 +175,8 @@ private slots:
             graph->AddPlot(GraphFixture::Plot(f.AddXYSeries(x, y), 0, 5));
         }
         graph->AutoScaleXAxis(false, 0);
-        QCOMPARE(graph->Model().xMin, min);
-        QCOMPARE(graph->Model().xMax, max);
+        QCOMPARE(graph->Model().m_xMin, min);
+        QCOMPARE(graph->Model().m_xMax, max);
     }
 
     void aTimerGraphStartsWithTenSeconds()
@@ -189,8 +189,8 @@ private slots:
         QVERIFY(graph->TimerGraph());
         QCOMPARE(graph->GetPlot(0).m_min, 0.0f);
         QCOMPARE(graph->GetPlot(0).m_max, 1.0f);
-        QCOMPARE(graph->Model().xMin, 0.0f);
-        QCOMPARE(graph->Model().xMax, 2.0f);
+        QCOMPARE(graph->Model().m_xMin, 0.0f);
+        QCOMPARE(graph->Model().m_xMax, 2.0f);
         QVERIFY(graph->Ranges().YRescalePending());
     }
 
@@ -202,11 +202,11 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = FollowRun(f, SpecialSensorFunction, 0.1, 7, &key);
-        QCOMPARE(graph->Model().xMax, 10.0f);
+        QCOMPARE(graph->Model().m_xMax, 10.0f);
         Append(f, key, 0, 6);
         graph->RepaintGraph(3);
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().xMax, 10.0f);
+        QCOMPARE(graph->Model().m_xMax, 10.0f);
         // The Y range was still to find: the first data fitted it.
         QCOMPARE(graph->GetPlot(0).m_min, 0.7f);
         QCOMPARE(graph->GetPlot(0).m_max, 3.9f);
@@ -215,13 +215,13 @@ private slots:
         QVERIFY(graph->Ranges().XRescalePending());
         graph->UpdateNewData();
         QVERIFY(!graph->Ranges().XRescalePending());
-        QCOMPARE(graph->Model().xMin, 0.0f);
-        QCOMPARE(graph->Model().xMax, 56.0f);
+        QCOMPARE(graph->Model().m_xMin, 0.0f);
+        QCOMPARE(graph->Model().m_xMax, 56.0f);
 
         // The end fits X to the data exactly.
         graph->EndRunning();
         QVERIFY(!graph->LoggerIsRunning());
-        QCOMPARE(graph->Model().xMax, 8.0f);
+        QCOMPARE(graph->Model().m_xMax, 8.0f);
     }
 
     void liveXOfATimerGraphSlides_data()
@@ -242,8 +242,8 @@ private slots:
         CGraphWindow* graph = FollowRun(f, SpecialSensorTimer, 1.0, 6, &key);
         Append(f, key, 0, newest);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().xMin, min);
-        QCOMPARE(graph->Model().xMax, max);
+        QCOMPARE(graph->Model().m_xMin, min);
+        QCOMPARE(graph->Model().m_xMax, max);
     }
 
     void aTimerGraphAsksForMoreXWhenABarPassesNinetyPercent()
@@ -255,8 +255,8 @@ private slots:
         graph->RepaintGraph(3);
         QVERIFY(graph->Ranges().XRescalePending());
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().xMin, 10.0f);
-        QCOMPARE(graph->Model().xMax, 21.0f);
+        QCOMPARE(graph->Model().m_xMin, 10.0f);
+        QCOMPARE(graph->Model().m_xMax, 21.0f);
     }
 
     void liveXLeavesARangePannedPastTheNewestSample()
@@ -267,8 +267,8 @@ private slots:
         Append(f, key, 0, 50);
         graph->SetAxisMinMax(-1, 100.0f, 200.0f, true);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().xMin, 100.0f);
-        QCOMPARE(graph->Model().xMax, 200.0f);
+        QCOMPARE(graph->Model().m_xMin, 100.0f);
+        QCOMPARE(graph->Model().m_xMax, 200.0f);
     }
 
     // Manual sampling has no interval: the first window counts ten samples and
@@ -278,16 +278,16 @@ private slots:
         GraphFixture f;
         int key = -1;
         CGraphWindow* graph = FollowRun(f, SpecialSensorFunction, 0.0, 0, &key);
-        QCOMPARE(graph->Model().xMax, 10.0f);
+        QCOMPARE(graph->Model().m_xMax, 10.0f);
         Append(f, key, 0, 3);
         graph->AutoScaleXAxis(true, 0);
-        QCOMPARE(graph->Model().xMin, 0.0f);
-        QCOMPARE(graph->Model().xMax, 21.0f);
+        QCOMPARE(graph->Model().m_xMin, 0.0f);
+        QCOMPARE(graph->Model().m_xMax, 21.0f);
         // Past 70 % of 21.
         Append(f, key, 4, 15);
         graph->RepaintGraph(3);
         graph->UpdateNewData();
-        QCOMPARE(graph->Model().xMax, 105.0f);
+        QCOMPARE(graph->Model().m_xMax, 105.0f);
     }
 
     void theAutoscaleCommandReturnsZoomedPlotsToTheirData()
@@ -312,8 +312,8 @@ private slots:
         QCOMPARE(graph->GetPlot(1).m_min, -7.0f);
         QCOMPARE(graph->GetPlot(2).m_max, 1.0f);
         // X fits the longest visible series, not the hidden one.
-        QCOMPARE(graph->Model().xMin, 0.0f);
-        QCOMPARE(graph->Model().xMax, 3.0f);
+        QCOMPARE(graph->Model().m_xMin, 0.0f);
+        QCOMPARE(graph->Model().m_xMax, 3.0f);
     }
 };
 

@@ -60,7 +60,7 @@ class GraphAnnotationsTest : public QObject
         graph->resize(700, 500);
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(QVector<double>(41, 5.0)), 0.0f, 10.0f));
         graph->SetAxisMinMax(-1, 0.0f, 40.0f, false);
-        graph->Cursors().SelectFirst(0, false, nullptr);
+        graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->UpdateInternalrect();
         return graph;
     }
@@ -78,7 +78,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
-        QCOMPARE(graph->Model().cursorSample, 21);
+        QCOMPARE(graph->Model().m_cursorSample, 21);
         graph->UpdateButtons();
         QVERIFY(!graph->ToolBarActions().at(7)->isEnabled()); // Move Annotation: nothing to move
 
@@ -207,7 +207,7 @@ private slots:
             graph->UpdatePlot(plot, i);
         }
         int annotation = -7;
-        QCOMPARE(graph->Model().AnnotationAt(QPoint(1, 1), annotation), -1); // never drawn: no hit
+        QCOMPARE(graph->Model().PtInAnnotation(QPoint(1, 1), annotation), -1); // never drawn: no hit
         QCOMPARE(annotation, -1);
         graph->RepaintGraph(0);
         // The first keeps its place; the others stack clear of the labels before them.
@@ -221,7 +221,7 @@ private slots:
                 for (const QRect& other : drawn)
                     QVERIFY(!label.intersects(other));
                 drawn << label;
-                QCOMPARE(graph->Model().AnnotationAt(label.center(), annotation), i);
+                QCOMPARE(graph->Model().PtInAnnotation(label.center(), annotation), i);
                 QCOMPARE(annotation, j);
             }
         const QPoint sample = Sample(graph, 10.0f);

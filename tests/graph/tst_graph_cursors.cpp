@@ -34,15 +34,15 @@ private slots:
 
         graph->OnCursor();
         // The middle of the visible data: X = 50 + (149 - 50) * 0.5 + 1 = 100.5.
-        QCOMPARE(graph->Model().cursorPlot, 0);
-        QCOMPARE(graph->Model().cursorSample, 50);
-        QCOMPARE(graph->Model().cursorX, 100.0f);
-        QCOMPARE(graph->Model().cursorY, 50.0f);
+        QCOMPARE(graph->Model().m_cursorPlot, 0);
+        QCOMPARE(graph->Model().m_cursorSample, 50);
+        QCOMPARE(graph->Model().m_cursorX, 100.0f);
+        QCOMPARE(graph->Model().m_cursorY, 50.0f);
 
         graph->OnCursor2();
         // Half-way between the first cursor (X 100) and the data's right edge (X 149).
-        QCOMPARE(graph->Model().cursor2Sample, 74);
-        QCOMPARE(graph->Model().cursor2X, 124.0f);
+        QCOMPARE(graph->Model().m_cursor2Sample, 74);
+        QCOMPARE(graph->Model().m_cursor2X, 124.0f);
         int first = -1;
         int second = -1;
         int xKey = 99;
@@ -53,20 +53,20 @@ private slots:
 
         // The visible range left of the data: the first sample, not an index below it.
         graph->OnCursor(); // removes both
-        QCOMPARE(graph->Model().cursorPlot, -1);
-        QCOMPARE(graph->Model().cursor2Plot, -1);
+        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Model().m_cursor2Plot, -1);
         graph->SetAxisMinMax(-1, -100.0f, -20.0f, false);
         graph->OnCursor();
-        QCOMPARE(graph->Model().cursorSample, 0);
+        QCOMPARE(graph->Model().m_cursorSample, 0);
 
         // A click right of the data: the last sample.
         graph->SetAxisMinMax(-1, 50.0f, 250.0f, false);
-        graph->Cursors().SelectFirst(-1, false, nullptr);
+        graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         QRect area = graph->PlotRect();
         QPoint click(ValueMapping::RealXToPtX(220.0f, 50.0f, 250.0f, area), area.center().y());
-        graph->Cursors().SelectFirst(-1, false, &click);
-        QCOMPARE(graph->Model().cursorSample, 99);
-        QCOMPARE(graph->Model().cursorX, 149.0f);
+        graph->Cursors().SelectCursorPlot(-1, false, &click);
+        QCOMPARE(graph->Model().m_cursorSample, 99);
+        QCOMPARE(graph->Model().m_cursorX, 149.0f);
     }
 
     void shortSeriesKeepTheCursorInside_data()
@@ -85,17 +85,17 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = f.graph();
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(Ramp(samples)), 0.0f, 10.0f));
-        graph->Cursors().SelectFirst(0, false, nullptr);
+        graph->Cursors().SelectCursorPlot(0, false, nullptr);
         // An empty series takes no cursor; the others one on a sample they hold.
-        QCOMPARE(graph->Model().cursorPlot, expected < 0 ? -1 : 0);
+        QCOMPARE(graph->Model().m_cursorPlot, expected < 0 ? -1 : 0);
         if (expected >= 0)
-            QCOMPARE(graph->Model().cursorSample, expected);
-        graph->Cursors().SelectSecond(false);
+            QCOMPARE(graph->Model().m_cursorSample, expected);
+        graph->Cursors().SelectCursor2Plot(nullptr, false);
         if (expected >= 0) {
-            QVERIFY(graph->Model().cursor2Sample >= 0);
-            QVERIFY(graph->Model().cursor2Sample < samples);
+            QVERIFY(graph->Model().m_cursor2Sample >= 0);
+            QVERIFY(graph->Model().m_cursor2Sample < samples);
         } else {
-            QCOMPARE(graph->Model().cursor2Plot, -1);
+            QCOMPARE(graph->Model().m_cursor2Plot, -1);
         }
     }
 
@@ -144,10 +144,10 @@ private slots:
         QPoint nearHigh(x, ValueMapping::RealYToPtY(7.0f, 0.0f, 10.0f, area));
         QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).m_key, high);
         QCOMPARE(plotIndex, 1);
-        graph->Cursors().SelectFirst(-1, false, &nearHigh);
-        QCOMPARE(graph->Model().cursorPlot, 1);
-        QCOMPARE(graph->Model().cursorSample, 20);
-        QCOMPARE(graph->Model().cursorY, 8.0f);
+        graph->Cursors().SelectCursorPlot(-1, false, &nearHigh);
+        QCOMPARE(graph->Model().m_cursorPlot, 1);
+        QCOMPARE(graph->Model().m_cursorSample, 20);
+        QCOMPARE(graph->Model().m_cursorY, 8.0f);
         // A hidden curve is passed over.
         CGraphPlot hidden = graph->GetPlot(1);
         hidden.m_visible = false;
@@ -155,10 +155,10 @@ private slots:
         QCOMPARE(graph->Cursors().FindNearestPlot(&nearHigh, plotIndex).m_key, twin);
         QCOMPARE(plotIndex, 2);
         // On a bar graph no cursor is placed.
-        graph->Cursors().SelectFirst(-1, false, nullptr);
+        graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         graph->SetGraphType(3);
-        graph->Cursors().SelectFirst(-1, false, &nearLow);
-        QCOMPARE(graph->Model().cursorPlot, -1);
+        graph->Cursors().SelectCursorPlot(-1, false, &nearLow);
+        QCOMPARE(graph->Model().m_cursorPlot, -1);
     }
 
     void anXYClickPicksTheSampleNearestInPixels()
@@ -177,11 +177,11 @@ private slots:
         QRect area = graph->PlotRect();
         // Near (20, 3): sample 2.
         QPoint click(ValueMapping::RealXToPtX(21.0f, 0.0f, 60.0f, area), ValueMapping::RealYToPtY(3.1f, 0.0f, 6.0f, area));
-        graph->Cursors().SelectFirst(-1, false, &click);
-        QCOMPARE(graph->Model().cursorPlot, 0);
-        QCOMPARE(graph->Model().cursorSample, 2);
-        QCOMPARE(graph->Model().cursorX, 20.0f);
-        QCOMPARE(graph->Model().cursorY, 3.0f);
+        graph->Cursors().SelectCursorPlot(-1, false, &click);
+        QCOMPARE(graph->Model().m_cursorPlot, 0);
+        QCOMPARE(graph->Model().m_cursorSample, 2);
+        QCOMPARE(graph->Model().m_cursorX, 20.0f);
+        QCOMPARE(graph->Model().m_cursorY, 3.0f);
         int first = -1;
         int second = -1;
         int xKey = -1;
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(second, -1);
         QCOMPARE(xKey, x);
         graph->OnCursor2();
-        QCOMPARE(graph->Model().cursor2Sample, 3);
-        QCOMPARE(graph->Model().cursor2X, 50.0f);
+        QCOMPARE(graph->Model().m_cursor2Sample, 3);
+        QCOMPARE(graph->Model().m_cursor2X, 50.0f);
     }
 
     void theCursorsRangeForTheAnalysisCommands()
@@ -207,19 +207,19 @@ private slots:
         const int key = f.AddSeries(Ramp(20));
         graph->AddPlot(GraphFixture::Plot(key, 0.0f, 20.0f));
         graph->SetAxisMinMax(-1, 0.0f, 19.0f, false);
-        graph->Cursors().SelectFirst(0, false, nullptr);
+        graph->Cursors().SelectCursorPlot(0, false, nullptr);
         QCOMPARE(graph->GetCursorsInfo(first, second, xKey), key);
         QCOMPARE(first, 11);
         QCOMPARE(second, -1);
         QCOMPARE(xKey, -1);
-        graph->Cursors().SelectSecond(false);
+        graph->Cursors().SelectCursor2Plot(nullptr, false);
         QCOMPARE(graph->GetCursorsInfo(first, second, xKey), key);
         QCOMPARE(first, 11);
         QCOMPARE(second, 15); // (11 + 19) / 2
         // The first cursor alone removed: no range, the second cursor stays.
-        graph->Cursors().SelectFirst(-1, false, nullptr);
+        graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         QCOMPARE(graph->GetCursorsInfo(first, second, xKey), -1);
-        QCOMPARE(graph->Model().cursor2Plot, 0);
+        QCOMPARE(graph->Model().m_cursor2Plot, 0);
     }
 
     void draggingTheFirstCursorOntoAnotherPlotKeepsTheDistance()
@@ -233,9 +233,9 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 99.0f, false);
         graph->UpdateInternalrect();
         QRect area = graph->PlotRect();
-        graph->Cursors().SelectFirst(0, false, nullptr); // sample 51
-        graph->Cursors().SelectSecond(false); // (51 + 99) / 2 = 75
-        QCOMPARE(graph->Model().cursor2Sample, 75);
+        graph->Cursors().SelectCursorPlot(0, false, nullptr); // sample 51
+        graph->Cursors().SelectCursor2Plot(nullptr, false); // (51 + 99) / 2 = 75
+        QCOMPARE(graph->Model().m_cursor2Sample, 75);
         graph->RepaintGraph(0);
         const QPoint from = graph->CursorPoint();
         QVERIFY(area.contains(from));
@@ -250,11 +250,11 @@ private slots:
         QMouseEvent release(
             QEvent::MouseButtonRelease, to, graph->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &release);
-        QCOMPARE(graph->Model().cursorPlot, 1);
-        QCOMPARE(graph->Model().cursor2Plot, 1);
-        QCOMPARE(graph->Model().cursorSample, 40);
-        QCOMPARE(graph->Model().cursor2Sample, 64); // 24 samples apart, as before
-        QCOMPARE(graph->Model().cursorY, 8.0f);
+        QCOMPARE(graph->Model().m_cursorPlot, 1);
+        QCOMPARE(graph->Model().m_cursor2Plot, 1);
+        QCOMPARE(graph->Model().m_cursorSample, 40);
+        QCOMPARE(graph->Model().m_cursor2Sample, 64); // 24 samples apart, as before
+        QCOMPARE(graph->Model().m_cursorY, 8.0f);
 
         // Dragging beyond the data changes nothing.
         graph->RepaintGraph(0);
@@ -262,8 +262,8 @@ private slots:
         QMouseEvent grab(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
             Qt::NoModifier);
         QCoreApplication::sendEvent(graph, &grab);
-        graph->Cursors().Drag(QPoint(area.right() + 200, at.y()));
-        QCOMPARE(graph->Model().cursorSample, 40);
+        graph->Cursors().DoDragCursor(QPoint(area.right() + 200, at.y()));
+        QCOMPARE(graph->Model().m_cursorSample, 40);
     }
 };
 

@@ -53,7 +53,7 @@ private slots:
 
         QMap<int, QPair<int, int>> rows;
         for (int i = 0; i < y.size(); ++i) {
-            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().xMin, graph->Model().xMax, area);
+            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().m_xMin, graph->Model().m_xMax, area);
             const int r = ValueMapping::RealYToPtY(float(y[i]), -4.0f, 4.0f, area);
             const QPair<int, int> before = rows.value(c, qMakePair(r, r));
             rows.insert(c, qMakePair(qMin(before.first, r), qMax(before.second, r)));

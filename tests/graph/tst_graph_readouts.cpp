@@ -47,13 +47,14 @@ class GraphReadoutsTest : public QObject
         QRect area = graph->PlotRect();
         auto pixel = [&](int sample) {
             const double v = y[sample] == NoSampleValue ? 0.0 : y[sample];
-            return QPoint(ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().xMin, graph->Model().xMax, area),
+            return QPoint(
+                ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().m_xMin, graph->Model().m_xMax, area),
                 ValueMapping::RealYToPtY(float(v), -10.0f, 10.0f, area));
         };
         QPoint at = pixel(first);
-        graph->Cursors().SelectFirst(-1, false, &at);
+        graph->Cursors().SelectCursorPlot(-1, false, &at);
         if (second >= 0) {
-            graph->Cursors().SelectSecond(false);
+            graph->Cursors().SelectCursor2Plot(nullptr, false);
             graph->RepaintGraph(0);
             const QPoint from = graph->Cursor2Point();
             Mouse(graph, QEvent::MouseButtonPress, from);
@@ -158,7 +159,7 @@ private slots:
         QVector<double> y(50, 0.0);
         y[25] = 1.5;
         CGraphWindow* graph = WithCursors(f, y, 0.1, 25, -1);
-        QCOMPARE(graph->Model().cursorSample, 25);
+        QCOMPARE(graph->Model().m_cursorSample, 25);
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1.5V "));
         QVERIFY(graph->Readouts().SecondText().isEmpty());
         // Shown in milli: the value times 1000 and the prefix.
@@ -174,13 +175,13 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
-        QCOMPARE(graph->Model().cursorSample, 1);
-        QCOMPARE(graph->Readouts().Slope(1, 0), 4.0f);
+        QCOMPARE(graph->Model().m_cursorSample, 1);
+        QCOMPARE(graph->Readouts().CalculateSlope(1, 0), 4.0f);
         graph->EnableSlopeMode(true);
         QVERIFY(graph->Readouts().FirstText().contains(QStringLiteral(" Slope = 4 ")));
         // At an end sample there is no slope.
-        QCOMPARE(graph->Readouts().Slope(0, 0), float(NoSampleValue));
-        QCOMPARE(graph->Readouts().Slope(2, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().CalculateSlope(0, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().CalculateSlope(2, 0), float(NoSampleValue));
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-slope.png"));
     }
@@ -192,11 +193,11 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 2, NoSampleValue, 4, 5}, 0.0, 1, -1);
         graph->EnableSlopeMode(true);
-        QCOMPARE(graph->Readouts().Slope(1, 0), float(NoSampleValue));
-        QCOMPARE(graph->Readouts().Slope(3, 0), float(NoSampleValue)); // a missing neighbour
+        QCOMPARE(graph->Readouts().CalculateSlope(1, 0), float(NoSampleValue));
+        QCOMPARE(graph->Readouts().CalculateSlope(3, 0), float(NoSampleValue)); // a missing neighbour
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=1  y=2V "));
         QVERIFY(!graph->Readouts().FirstText().contains(QStringLiteral("9999999")));
-        graph->Cursors().SelectSecond(false);
+        graph->Cursors().SelectCursor2Plot(nullptr, false);
         graph->RepaintGraph(0);
         QVERIFY(!graph->Readouts().SecondText().contains(QStringLiteral("9999999")));
         QVERIFY(!graph->Readouts().SecondText().contains(QStringLiteral("s ")));
@@ -218,8 +219,8 @@ private slots:
         GraphFixture f;
         // Y: 0 1 1 2 3 3 4 4 ... at 0.5 s.
         CGraphWindow* graph = WithCursors(f, {0, 0.5, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 6}, 0.5, first, second);
-        QCOMPARE(graph->Model().cursorSample, first);
-        QCOMPARE(graph->Model().cursor2Sample, second);
+        QCOMPARE(graph->Model().m_cursorSample, first);
+        QCOMPARE(graph->Model().m_cursor2Sample, second);
         QCOMPARE(graph->Readouts().SecondText(), text);
         int a = -1;
         int b = -1;
@@ -244,10 +245,10 @@ private slots:
         QFETCH(int, second);
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 1, 1, 2, 2, 2}, 0.5, first, second);
-        QCOMPARE(graph->Model().cursor2Sample, second);
+        QCOMPARE(graph->Model().m_cursor2Sample, second);
         QVERIFY(graph->Readouts().AreaText().isEmpty());
         graph->EnableAreaMode(true);
-        QCOMPARE(graph->Readouts().Area(0, first, second), 2.75);
+        QCOMPARE(graph->Readouts().GetArea(0, first, second), 2.75);
         QCOMPARE(graph->Readouts().AreaText(), QStringLiteral("Area = 2.75 (V*s)"));
         const QImage image = GraphFixture::Render(graph);
         if (first == 2)
@@ -273,9 +274,9 @@ private slots:
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 2, NoSampleValue, 2, 2}, 1.0, 0, 4);
         // Trapezoids over the samples present: X 0, 1, 3, 4, all at 2.
-        QCOMPARE(graph->Readouts().Area(0, 0, 4), 8.0);
+        QCOMPARE(graph->Readouts().GetArea(0, 0, 4), 8.0);
         f.store().GetDataBranch(graph->GetPlot(0).m_key)->SetYSample(0, 4.0);
-        QCOMPARE(graph->Readouts().Area(0, 0, 4), 9.0);
+        QCOMPARE(graph->Readouts().GetArea(0, 0, 4), 9.0);
     }
 
     // A derivative marks its mid-points on the source curve, in its own colour;
