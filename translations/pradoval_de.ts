@@ -339,12 +339,12 @@
         <translation>Über Bluetooth gekoppelt: %1</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -373,52 +373,52 @@
         <translation>Ausschnitt aus </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="178"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="179"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="182"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Velocity</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="183"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="186"/>
+        <location filename="../core/RunRecorder.cpp" line="174"/>
         <source>Acceleration</source>
         <translation>Beschleunigung</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="187"/>
+        <location filename="../core/RunRecorder.cpp" line="175"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="393"/>
+        <location filename="../core/RunRecorder.cpp" line="381"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Die Messwerte von %1 (Eingang %2) liegen außerhalb des Messbereichs des Sensors: Sie können nicht umgerechnet werden, und solange das so bleibt, wird für diesen Sensor nichts aufgezeichnet.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="414"/>
+        <location filename="../core/RunRecorder.cpp" line="402"/>
         <source>Readings out of range</source>
         <translation>Messwerte außerhalb des Messbereichs</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="415"/>
+        <location filename="../core/RunRecorder.cpp" line="403"/>
         <source>Check the sensor and its connection.</source>
         <translation>Prüfen Sie den Sensor und seinen Anschluss.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="506"/>
+        <location filename="../core/RunRecorder.cpp" line="494"/>
         <source>Input %1</source>
         <translation>Eingang %1</translation>
     </message>
@@ -760,12 +760,12 @@
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Sample</source>
         <translation>Messwert-Nr.</translation>
     </message>
@@ -1071,13 +1071,13 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Möchten Sie diese Anmerkung wirklich entfernen?</translation>
     </message>
@@ -1085,15 +1085,15 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="131"/>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
-        <location filename="../graph/GraphReadouts.cpp" line="207"/>
+        <location filename="../graph/GraphReadouts.cpp" line="132"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="208"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1101,7 +1101,7 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Messwerte</translation>
     </message>
@@ -1132,27 +1132,27 @@
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Möchten Sie diese Kurve wirklich entfernen?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="119"/>
+        <location filename="../graph/GraphReadouts.cpp" line="120"/>
         <source> Slope = </source>
         <translation> Steigung = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source>Area = </source>
         <translation>Fläche = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -1227,7 +1227,7 @@
         <translation>Vorhersage löschen</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="30"/>
+        <location filename="../graph/GraphWindow.cpp" line="33"/>
         <source>Graph</source>
         <translation>Diagramm</translation>
     </message>
@@ -3204,12 +3204,12 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="34"/>
-        <location filename="../views/TableWindow.cpp" line="506"/>
+        <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinter.cpp" line="109"/>
+        <location filename="../views/TablePrinter.cpp" line="110"/>
         <source>Page </source>
         <translation>Seite </translation>
     </message>
@@ -3219,7 +3219,7 @@
         <translation>Tabelle</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="176"/>
+        <location filename="../views/TableWindow.cpp" line="182"/>
         <source>Track Data</source>
         <translation>Daten mitverfolgen</translation>
     </message>
@@ -3229,28 +3229,28 @@
         <translation>Schriftart</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
         <source>Samples</source>
         <translation>Messwert-Nr.</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
-        <location filename="../views/TableWindow.cpp" line="714"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
+        <location filename="../views/TableWindow.cpp" line="757"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="406"/>
+        <location filename="../views/TableWindow.cpp" line="435"/>
         <source>Remove column?</source>
         <translation>Spalte entfernen?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="624"/>
+        <location filename="../views/TableWindow.cpp" line="653"/>
         <source>Change Column Font</source>
         <translation>Schriftart der Spalte ändern</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="625"/>
+        <location filename="../views/TableWindow.cpp" line="654"/>
         <source>Remove Column</source>
         <translation>Spalte entfernen</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3302,87 +3302,87 @@
         <translation>Verfolgung starten</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="96"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>Verfolgung automatisch/manuell</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="100"/>
         <source>Previous Frame</source>
         <translation>Vorheriges Bild</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="102"/>
         <source>Next Frame</source>
         <translation>Nächstes Bild</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="107"/>
         <source>Track Object:</source>
         <translation>Verfolgtes Objekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
         <source>Open Video File</source>
         <translation>Videodatei öffnen</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
         <source>Video Files</source>
         <translation>Videodateien</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Der Name der Datei enthält unzulässige Zeichen. Bitte benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>Loading video file failed...</source>
         <translation>Die Videodatei konnte nicht geladen werden...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
         <source>Video file not found.</source>
         <translation>Die Videodatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
         <source>Loading video file failed </source>
         <translation>Die Videodatei konnte nicht geladen werden </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Die Videodatei konnte nicht geladen werden. Bitte installieren Sie passende Codecs für diese Datei.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video Analysis</source>
         <translation>Videoanalyse</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="27"/>
         <source>Video Analysis </source>
         <translation>Videoanalyse </translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="35"/>
         <source>X Position</source>
         <translation>x-Position</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="37"/>
         <source>Y Position</source>
         <translation>y-Position</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Das Video konnte nicht neben die Arbeitsbereich-Datei kopiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Der Arbeitsbereich nennt ein Video, das sich nicht öffnen lässt: %1</translation>
     </message>
@@ -3473,17 +3473,17 @@
         <translation>Bitte setzen Sie zwei Cursor auf eine Kurve.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>Aus Ihren Daten wird jetzt ein Diagramm der Fourier-Transformation erstellt. Die ursprünglichen Daten erreichen Sie, indem Sie die ursprüngliche Messung in ein neues Diagramm ziehen.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="183"/>
+        <location filename="../shell/FileCommands.cpp" line="181"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 kann geöffnet werden, sobald die Messung beendet ist.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="76"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3496,7 +3496,7 @@ Abhilfe: Fügen Sie Ihr Benutzerkonto „%2“ der Gruppe „%3“ hinzu, der de
 Melden Sie sich dann ab und wieder an, und wählen Sie im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="90"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3505,24 +3505,24 @@ Close the other program (a terminal program or another Velmo, for example), then
 Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein weiteres Velmo) und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="92"/>
+        <location filename="../shell/LoggerPresence.cpp" line="99"/>
         <source>Logger has not been detected</source>
         <translation>Es wurde kein Datenlogger gefunden</translation>
     </message>
     <message>
         <location filename="../shell/LoggerProgress.cpp" line="24"/>
-        <location filename="../shell/LoggerProgress.cpp" line="46"/>
+        <location filename="../shell/LoggerProgress.cpp" line="47"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="137"/>
+        <location filename="../shell/LoggerPresence.cpp" line="144"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="138"/>
+        <location filename="../shell/LoggerPresence.cpp" line="145"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
@@ -4830,7 +4830,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
@@ -4839,30 +4839,30 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="197"/>
+        <location filename="../shell/MainWindow.cpp" line="213"/>
         <source>Basic Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="198"/>
+        <location filename="../shell/MainWindow.cpp" line="214"/>
         <source>Work Space</source>
         <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="199"/>
+        <location filename="../shell/MainWindow.cpp" line="215"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="113"/>
+        <location filename="../shell/MainWindow.cpp" line="126"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="143"/>
+        <location filename="../shell/MainWindow.cpp" line="159"/>
         <source>Experiment Mode</source>
         <translation>Messmodus</translation>
     </message>
@@ -4930,7 +4930,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="255"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -5045,33 +5045,33 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Live zu Kelvora hochladen</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="251"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Logger</source>
         <translation>Datenlogger</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="260"/>
+        <location filename="../shell/MainActions.cpp" line="259"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="265"/>
+        <location filename="../shell/MainActions.cpp" line="264"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="275"/>
-        <location filename="../shell/MainWindow.cpp" line="227"/>
+        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5081,17 +5081,17 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="244"/>
+        <location filename="../shell/MainWindow.cpp" line="260"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Der Datenlogger misst gerade. Möchten Sie die Messung beenden?</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="88"/>
+        <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="294"/>
         <source>Video tracking is in progress.</source>
         <translation>Die Videoverfolgung läuft noch.</translation>
     </message>
@@ -5119,7 +5119,7 @@ Keep the logger plugged in until the update has finished.</source>
 Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="165"/>
+        <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
@@ -6437,17 +6437,17 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="611"/>
+        <location filename="../sharing/XMLRPC.cpp" line="613"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Hochladen zu Kelvora läuft: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="614"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Hochladen zu Kelvora abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="618"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Hochladen zu Kelvora beendet.</translation>
     </message>

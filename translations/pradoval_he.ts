@@ -339,12 +339,12 @@
         <translation>מצומדים ב־Bluetooth: %1</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connected</source>
         <translation>מחובר</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connect</source>
         <translation>התחברות</translation>
     </message>
@@ -373,52 +373,52 @@
         <translation>חיתוך של </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="178"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="179"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="182"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Velocity</source>
         <translation>מהירות</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="183"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="186"/>
+        <location filename="../core/RunRecorder.cpp" line="174"/>
         <source>Acceleration</source>
         <translation>תאוצה</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="187"/>
+        <location filename="../core/RunRecorder.cpp" line="175"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="393"/>
+        <location filename="../core/RunRecorder.cpp" line="381"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>הקריאות של %1 (כניסה %2) מחוץ לתחום החיישן: אי אפשר להמיר אותן, ושום דבר לא נרשם עבורו כל עוד הן שם.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="414"/>
+        <location filename="../core/RunRecorder.cpp" line="402"/>
         <source>Readings out of range</source>
         <translation>קריאות מחוץ לתחום</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="415"/>
+        <location filename="../core/RunRecorder.cpp" line="403"/>
         <source>Check the sensor and its connection.</source>
         <translation>בדקו את החיישן ואת החיבור שלו.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="506"/>
+        <location filename="../core/RunRecorder.cpp" line="494"/>
         <source>Input %1</source>
         <translation>כניסה %1</translation>
     </message>
@@ -760,12 +760,12 @@
         <translation>אוטומטי</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Sample</source>
         <translation>מס׳ דגימה</translation>
     </message>
@@ -1071,13 +1071,13 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>האם להסיר את ההערה הזו?</translation>
     </message>
@@ -1085,15 +1085,15 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="131"/>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
-        <location filename="../graph/GraphReadouts.cpp" line="207"/>
+        <location filename="../graph/GraphReadouts.cpp" line="132"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="208"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1101,7 +1101,7 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>דגימות</translation>
     </message>
@@ -1132,27 +1132,27 @@
         <translation>הדפסה</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>האם להסיר את העקומה הזו?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="119"/>
+        <location filename="../graph/GraphReadouts.cpp" line="120"/>
         <source> Slope = </source>
         <translation> שיפוע = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source>Area = </source>
         <translation>שטח = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -1227,7 +1227,7 @@
         <translation>מחיקת חיזוי</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="30"/>
+        <location filename="../graph/GraphWindow.cpp" line="33"/>
         <source>Graph</source>
         <translation>גרף</translation>
     </message>
@@ -3204,12 +3204,12 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="34"/>
-        <location filename="../views/TableWindow.cpp" line="506"/>
+        <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinter.cpp" line="109"/>
+        <location filename="../views/TablePrinter.cpp" line="110"/>
         <source>Page </source>
         <translation>עמוד </translation>
     </message>
@@ -3219,7 +3219,7 @@
         <translation>טבלה</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="176"/>
+        <location filename="../views/TableWindow.cpp" line="182"/>
         <source>Track Data</source>
         <translation>מעקב אחר נתונים</translation>
     </message>
@@ -3229,28 +3229,28 @@
         <translation>הגדרות גופן</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
         <source>Samples</source>
         <translation>מס׳ דגימה</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
-        <location filename="../views/TableWindow.cpp" line="714"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
+        <location filename="../views/TableWindow.cpp" line="757"/>
         <source>Time</source>
         <translation>זמן</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="406"/>
+        <location filename="../views/TableWindow.cpp" line="435"/>
         <source>Remove column?</source>
         <translation>להסיר את העמודה?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="624"/>
+        <location filename="../views/TableWindow.cpp" line="653"/>
         <source>Change Column Font</source>
         <translation>שינוי גופן העמודה</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="625"/>
+        <location filename="../views/TableWindow.cpp" line="654"/>
         <source>Remove Column</source>
         <translation>הסרת עמודה</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>Video</source>
         <translation>וידאו</translation>
     </message>
@@ -3302,87 +3302,87 @@
         <translation>התחלת מעקב</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="96"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>מצב מעקב אוטומטי/ידני</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="100"/>
         <source>Previous Frame</source>
         <translation>התמונה הקודמת</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="102"/>
         <source>Next Frame</source>
         <translation>התמונה הבאה</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="107"/>
         <source>Track Object:</source>
         <translation>עצם למעקב:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
         <source>Open Video File</source>
         <translation>פתיחת קובץ וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
         <source>Video Files</source>
         <translation>קובצי וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>שם הקובץ שאתם מנסים לפתוח מכיל תווים לא חוקיים. שנו את שם הקובץ ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>Loading video file failed...</source>
         <translation>טעינת קובץ הווידאו נכשלה...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
         <source>Video file not found.</source>
         <translation>קובץ הווידאו לא נמצא.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
         <source>Loading video file failed </source>
         <translation>טעינת קובץ הווידאו נכשלה </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>טעינת קובץ הווידאו נכשלה. התקינו מקודדים מתאימים לקובץ הזה.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video Analysis</source>
         <translation>ניתוח וידאו</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="27"/>
         <source>Video Analysis </source>
         <translation>ניתוח וידאו </translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="35"/>
         <source>X Position</source>
         <translation>מיקום X</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="37"/>
         <source>Y Position</source>
         <translation>מיקום Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>לא ניתן היה להעתיק את הווידאו ליד קובץ סביבת העבודה: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>סביבת העבודה מפנה לווידאו שלא ניתן לפתוח: %1</translation>
     </message>
@@ -3473,17 +3473,17 @@
         <translation>הציבו שני סמנים על עקומה.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>מהנתונים שלכם ייווצר עכשיו גרף של התמרת פורייה. אל הנתונים המקוריים אפשר להגיע בגרירת ההרצה המקורית לגרף חדש.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="183"/>
+        <location filename="../shell/FileCommands.cpp" line="181"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>אפשר לפתוח את %1 לאחר שההרצה תסתיים.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="76"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3496,7 +3496,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 אחר כך התנתקו מהמערכת והתחברו שוב, ובחרו „התחברות“ בתפריט „רשם נתונים“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="90"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3505,24 +3505,24 @@ Close the other program (a terminal program or another Velmo, for example), then
 סגרו את התוכנה האחרת (למשל תוכנת מסוף או עותק נוסף של Velmo), ואז בחרו „התחברות“ בתפריט „רשם נתונים“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="92"/>
+        <location filename="../shell/LoggerPresence.cpp" line="99"/>
         <source>Logger has not been detected</source>
         <translation>לא זוהה רשם נתונים</translation>
     </message>
     <message>
         <location filename="../shell/LoggerProgress.cpp" line="24"/>
-        <location filename="../shell/LoggerProgress.cpp" line="46"/>
+        <location filename="../shell/LoggerProgress.cpp" line="47"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>מוריד...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="137"/>
+        <location filename="../shell/LoggerPresence.cpp" line="144"/>
         <source>Firmware update</source>
         <translation>עדכון קושחה</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="138"/>
+        <location filename="../shell/LoggerPresence.cpp" line="145"/>
         <source>Update successful.</source>
         <translation>העדכון הצליח.</translation>
     </message>
@@ -4830,7 +4830,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
@@ -4839,30 +4839,30 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="197"/>
+        <location filename="../shell/MainWindow.cpp" line="213"/>
         <source>Basic Tools</source>
         <translation>כלים בסיסיים</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="198"/>
+        <location filename="../shell/MainWindow.cpp" line="214"/>
         <source>Work Space</source>
         <translation>סביבת עבודה</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="199"/>
+        <location filename="../shell/MainWindow.cpp" line="215"/>
         <source>Analysis</source>
         <translation>ניתוח</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="113"/>
+        <location filename="../shell/MainWindow.cpp" line="126"/>
         <source>Exit</source>
         <translation>יציאה</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="143"/>
+        <location filename="../shell/MainWindow.cpp" line="159"/>
         <source>Experiment Mode</source>
         <translation>מצב ניסוי</translation>
     </message>
@@ -4930,7 +4930,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="255"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Help</source>
         <translation>עזרה</translation>
     </message>
@@ -5045,33 +5045,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>העלאה חיה ל-Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="251"/>
         <source>File</source>
         <translation>קובץ</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>Edit</source>
         <translation>עריכה</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Logger</source>
         <translation>רשם נתונים</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="260"/>
+        <location filename="../shell/MainActions.cpp" line="259"/>
         <source>Open</source>
         <translation>פתיחה</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="265"/>
+        <location filename="../shell/MainActions.cpp" line="264"/>
         <source>Language</source>
         <translation>שפה</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="275"/>
-        <location filename="../shell/MainWindow.cpp" line="227"/>
+        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5081,17 +5081,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>ביטול</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="244"/>
+        <location filename="../shell/MainWindow.cpp" line="260"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>רשם הנתונים פועל. לעצור אותו?</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="88"/>
+        <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
         <translation>לשמור את השינויים?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="294"/>
         <source>Video tracking is in progress.</source>
         <translation>מעקב הווידאו עדיין פועל.</translation>
     </message>
@@ -5119,7 +5119,7 @@ Keep the logger plugged in until the update has finished.</source>
 השאירו את רשם הנתונים מחובר עד שהעדכון יסתיים.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="165"/>
+        <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
         <translation>השמירה נכשלה</translation>
     </message>
@@ -6437,17 +6437,17 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="611"/>
+        <location filename="../sharing/XMLRPC.cpp" line="613"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>ההעלאה ל-Kelvora מתבצעת: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="614"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Upload to Kelvora completed.</source>
         <translation>ההעלאה ל-Kelvora הושלמה.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="618"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>ההעלאה ל-Kelvora נעצרה.</translation>
     </message>

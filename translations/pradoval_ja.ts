@@ -339,12 +339,12 @@
         <translation>Bluetooth でペアリング済み: %1</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -373,52 +373,52 @@
         <translation>切り取り: </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="178"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="179"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="182"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="183"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="186"/>
+        <location filename="../core/RunRecorder.cpp" line="174"/>
         <source>Acceleration</source>
         <translation>加速度</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="187"/>
+        <location filename="../core/RunRecorder.cpp" line="175"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="393"/>
+        <location filename="../core/RunRecorder.cpp" line="381"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>%1（入力 %2）の測定値がセンサーの範囲外です。変換できないため、範囲外の間はこのセンサーの値は記録されません。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="414"/>
+        <location filename="../core/RunRecorder.cpp" line="402"/>
         <source>Readings out of range</source>
         <translation>測定値が範囲外です</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="415"/>
+        <location filename="../core/RunRecorder.cpp" line="403"/>
         <source>Check the sensor and its connection.</source>
         <translation>センサーとその接続を確認してください。</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="506"/>
+        <location filename="../core/RunRecorder.cpp" line="494"/>
         <source>Input %1</source>
         <translation>入力 %1</translation>
     </message>
@@ -760,12 +760,12 @@
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Sample</source>
         <translation>サンプル番号</translation>
     </message>
@@ -1071,13 +1071,13 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>この注釈を削除しますか?</translation>
     </message>
@@ -1085,15 +1085,15 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="131"/>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
-        <location filename="../graph/GraphReadouts.cpp" line="207"/>
+        <location filename="../graph/GraphReadouts.cpp" line="132"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="208"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1101,7 +1101,7 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>サンプル数</translation>
     </message>
@@ -1132,27 +1132,27 @@
         <translation>印刷</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>このプロットを削除しますか?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="119"/>
+        <location filename="../graph/GraphReadouts.cpp" line="120"/>
         <source> Slope = </source>
         <translation> 傾き = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source>Area = </source>
         <translation>面積 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -1227,7 +1227,7 @@
         <translation>予想を消す</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="30"/>
+        <location filename="../graph/GraphWindow.cpp" line="33"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -3204,12 +3204,12 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="34"/>
-        <location filename="../views/TableWindow.cpp" line="506"/>
+        <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinter.cpp" line="109"/>
+        <location filename="../views/TablePrinter.cpp" line="110"/>
         <source>Page </source>
         <translation>ページ </translation>
     </message>
@@ -3219,7 +3219,7 @@
         <translation>表</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="176"/>
+        <location filename="../views/TableWindow.cpp" line="182"/>
         <source>Track Data</source>
         <translation>データを追跡</translation>
     </message>
@@ -3229,28 +3229,28 @@
         <translation>フォント設定</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
         <source>Samples</source>
         <translation>サンプル番号</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
-        <location filename="../views/TableWindow.cpp" line="714"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
+        <location filename="../views/TableWindow.cpp" line="757"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="406"/>
+        <location filename="../views/TableWindow.cpp" line="435"/>
         <source>Remove column?</source>
         <translation>列を削除しますか?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="624"/>
+        <location filename="../views/TableWindow.cpp" line="653"/>
         <source>Change Column Font</source>
         <translation>列のフォントを変更</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="625"/>
+        <location filename="../views/TableWindow.cpp" line="654"/>
         <source>Remove Column</source>
         <translation>列を削除</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
@@ -3302,87 +3302,87 @@
         <translation>追跡を開始</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="96"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>追跡モード 自動/手動</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="100"/>
         <source>Previous Frame</source>
         <translation>前のフレーム</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="102"/>
         <source>Next Frame</source>
         <translation>次のフレーム</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="107"/>
         <source>Track Object:</source>
         <translation>追跡する対象:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
         <source>Open Video File</source>
         <translation>ビデオファイルを開く</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
         <source>Video Files</source>
         <translation>ビデオファイル</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>開こうとしているファイルの名前に使用できない文字が含まれています。名前を変更してから、もう一度試してください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>Loading video file failed...</source>
         <translation>ビデオファイルを読み込めませんでした...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
         <source>Video file not found.</source>
         <translation>ビデオファイルが見つかりません。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
         <source>Loading video file failed </source>
         <translation>ビデオファイルを読み込めませんでした </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>ビデオファイルを読み込めませんでした。このファイルに合ったコーデックをインストールしてください。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video Analysis</source>
         <translation>ビデオ解析</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="27"/>
         <source>Video Analysis </source>
         <translation>ビデオ解析 </translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="35"/>
         <source>X Position</source>
         <translation>X 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="37"/>
         <source>Y Position</source>
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>ビデオをワークスペースファイルと同じ場所にコピーできませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>ワークスペースが指定するビデオを開けません: %1</translation>
     </message>
@@ -3473,17 +3473,17 @@
         <translation>プロットにカーソルを2つ置いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>データからフーリエ変換のグラフを作ります。元のデータは、元の測定を新しいグラフにドラッグすると表示できます。</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="183"/>
+        <location filename="../shell/FileCommands.cpp" line="181"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 は測定が終わってから開けます。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="76"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3496,7 +3496,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 その後いったんログアウトして再びログインし、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="90"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3505,24 +3505,24 @@ Close the other program (a terminal program or another Velmo, for example), then
 別のプログラム（端末プログラムや別の Velmo など）を閉じてから、［データロガー］メニューの［接続］を選んでください。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="92"/>
+        <location filename="../shell/LoggerPresence.cpp" line="99"/>
         <source>Logger has not been detected</source>
         <translation>データロガーが見つかりません</translation>
     </message>
     <message>
         <location filename="../shell/LoggerProgress.cpp" line="24"/>
-        <location filename="../shell/LoggerProgress.cpp" line="46"/>
+        <location filename="../shell/LoggerProgress.cpp" line="47"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>ダウンロードしています...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="137"/>
+        <location filename="../shell/LoggerPresence.cpp" line="144"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="138"/>
+        <location filename="../shell/LoggerPresence.cpp" line="145"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
@@ -4830,7 +4830,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
@@ -4839,30 +4839,30 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="197"/>
+        <location filename="../shell/MainWindow.cpp" line="213"/>
         <source>Basic Tools</source>
         <translation>基本ツール</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="198"/>
+        <location filename="../shell/MainWindow.cpp" line="214"/>
         <source>Work Space</source>
         <translation>ワークスペース</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="199"/>
+        <location filename="../shell/MainWindow.cpp" line="215"/>
         <source>Analysis</source>
         <translation>解析</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="113"/>
+        <location filename="../shell/MainWindow.cpp" line="126"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="143"/>
+        <location filename="../shell/MainWindow.cpp" line="159"/>
         <source>Experiment Mode</source>
         <translation>実験モード</translation>
     </message>
@@ -4930,7 +4930,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="255"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -5045,33 +5045,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Kelvora へ同時アップロード</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="251"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Logger</source>
         <translation>データロガー</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="260"/>
+        <location filename="../shell/MainActions.cpp" line="259"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="265"/>
+        <location filename="../shell/MainActions.cpp" line="264"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="275"/>
-        <location filename="../shell/MainWindow.cpp" line="227"/>
+        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5081,17 +5081,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="244"/>
+        <location filename="../shell/MainWindow.cpp" line="260"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>データロガーが測定中です。停止しますか?</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="88"/>
+        <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="294"/>
         <source>Video tracking is in progress.</source>
         <translation>ビデオの追跡中です。</translation>
     </message>
@@ -5119,7 +5119,7 @@ Keep the logger plugged in until the update has finished.</source>
 更新が終わるまでデータロガーを接続したままにしてください。</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="165"/>
+        <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
         <translation>保存に失敗しました</translation>
     </message>
@@ -6437,17 +6437,17 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="611"/>
+        <location filename="../sharing/XMLRPC.cpp" line="613"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Kelvora へアップロード中: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="614"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Kelvora へのアップロードが完了しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="618"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Kelvora へのアップロードを停止しました。</translation>
     </message>

@@ -339,12 +339,12 @@
         <translation>Спарено через Bluetooth: %1</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connected</source>
         <translation>З&apos;єднано</translation>
     </message>
     <message>
-        <location filename="../shell/ConnectionCenterDialog.cpp" line="119"/>
+        <location filename="../shell/ConnectionCenterDialog.cpp" line="120"/>
         <source>Connect</source>
         <translation>З&apos;єднати</translation>
     </message>
@@ -373,52 +373,52 @@
         <translation>фрагмент </translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="178"/>
+        <location filename="../core/RunRecorder.cpp" line="166"/>
         <source>Time</source>
         <translation>Час</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="179"/>
+        <location filename="../core/RunRecorder.cpp" line="167"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="182"/>
+        <location filename="../core/RunRecorder.cpp" line="170"/>
         <source>Velocity</source>
         <translation>Швидкість</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="183"/>
+        <location filename="../core/RunRecorder.cpp" line="171"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="186"/>
+        <location filename="../core/RunRecorder.cpp" line="174"/>
         <source>Acceleration</source>
         <translation>Прискорення</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="187"/>
+        <location filename="../core/RunRecorder.cpp" line="175"/>
         <source>m/s²</source>
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="393"/>
+        <location filename="../core/RunRecorder.cpp" line="381"/>
         <source>The readings of %1 (input %2) are out of the sensor&apos;s range: they cannot be converted, and nothing is recorded for it while they stay there.</source>
         <translation>Показання %1 (вхід %2) виходять за діапазон датчика: їх не можна перерахувати, і поки вони там залишаються, для цього датчика нічого не записується.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="414"/>
+        <location filename="../core/RunRecorder.cpp" line="402"/>
         <source>Readings out of range</source>
         <translation>Показання поза діапазоном</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="415"/>
+        <location filename="../core/RunRecorder.cpp" line="403"/>
         <source>Check the sensor and its connection.</source>
         <translation>Перевірте датчик і його під&apos;єднання.</translation>
     </message>
     <message>
-        <location filename="../core/RunRecorder.cpp" line="506"/>
+        <location filename="../core/RunRecorder.cpp" line="494"/>
         <source>Input %1</source>
         <translation>Вхід %1</translation>
     </message>
@@ -760,12 +760,12 @@
         <translation>Авто</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Time</source>
         <translation>Час</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="288"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
         <source>Sample</source>
         <translation>№ вимірювання</translation>
     </message>
@@ -1071,13 +1071,13 @@
     <message>
         <location filename="../graph/GraphExporter.cpp" line="89"/>
         <location filename="../graph/GraphExporter.cpp" line="130"/>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="196"/>
+        <location filename="../graph/GraphWindow.cpp" line="220"/>
         <source>Are you sure you want to remove this annotation?</source>
         <translation>Видалити цю примітку?</translation>
     </message>
@@ -1085,15 +1085,15 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Час</translation>
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="131"/>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
-        <location filename="../graph/GraphReadouts.cpp" line="207"/>
+        <location filename="../graph/GraphReadouts.cpp" line="132"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="208"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1101,7 +1101,7 @@
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
         <location filename="../graph/GraphPainter.cpp" line="145"/>
-        <location filename="../graph/GraphScaleChoosers.cpp" line="54"/>
+        <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>№ вимірювання</translation>
     </message>
@@ -1132,27 +1132,27 @@
         <translation>Друк</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="205"/>
+        <location filename="../graph/GraphWindow.cpp" line="229"/>
         <source>Are you sure you want to remove this plot?</source>
         <translation>Видалити цю криву?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="119"/>
+        <location filename="../graph/GraphReadouts.cpp" line="120"/>
         <source> Slope = </source>
         <translation> Нахил = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="187"/>
+        <location filename="../graph/GraphReadouts.cpp" line="188"/>
         <source>Area = </source>
         <translation>Площа = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="202"/>
+        <location filename="../graph/GraphReadouts.cpp" line="203"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -1227,7 +1227,7 @@
         <translation>Стерти прогноз</translation>
     </message>
     <message>
-        <location filename="../graph/GraphWindow.cpp" line="30"/>
+        <location filename="../graph/GraphWindow.cpp" line="33"/>
         <source>Graph</source>
         <translation>Графік</translation>
     </message>
@@ -3204,12 +3204,12 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="34"/>
-        <location filename="../views/TableWindow.cpp" line="506"/>
+        <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>Друк</translation>
     </message>
     <message>
-        <location filename="../views/TablePrinter.cpp" line="109"/>
+        <location filename="../views/TablePrinter.cpp" line="110"/>
         <source>Page </source>
         <translation>Сторінка </translation>
     </message>
@@ -3219,7 +3219,7 @@
         <translation>Таблиця</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="176"/>
+        <location filename="../views/TableWindow.cpp" line="182"/>
         <source>Track Data</source>
         <translation>Стежити за даними</translation>
     </message>
@@ -3229,28 +3229,28 @@
         <translation>Шрифт</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
         <source>Samples</source>
         <translation>№ вимірювання</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="279"/>
-        <location filename="../views/TableWindow.cpp" line="714"/>
+        <location filename="../views/TableWindow.cpp" line="297"/>
+        <location filename="../views/TableWindow.cpp" line="757"/>
         <source>Time</source>
         <translation>Час</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="406"/>
+        <location filename="../views/TableWindow.cpp" line="435"/>
         <source>Remove column?</source>
         <translation>Видалити стовпець?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="624"/>
+        <location filename="../views/TableWindow.cpp" line="653"/>
         <source>Change Column Font</source>
         <translation>Змінити шрифт стовпця</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="625"/>
+        <location filename="../views/TableWindow.cpp" line="654"/>
         <source>Remove Column</source>
         <translation>Видалити стовпець</translation>
     </message>
@@ -3258,11 +3258,11 @@
 <context>
     <name>CVideoAnlysisWindow</name>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="53"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>Video</source>
         <translation>Відео</translation>
     </message>
@@ -3302,87 +3302,87 @@
         <translation>Почати стеження</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="95"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="96"/>
         <source>Tracking Mode Auto/Manual</source>
         <translation>Стеження: авто/вручну</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="99"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="100"/>
         <source>Previous Frame</source>
         <translation>Попередній кадр</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="101"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="102"/>
         <source>Next Frame</source>
         <translation>Наступний кадр</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisControls.cpp" line="106"/>
+        <location filename="../video/VideoAnalysisControls.cpp" line="107"/>
         <source>Track Object:</source>
         <translation>Об&apos;єкт стеження:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="121"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
         <source>Open Video File</source>
         <translation>Відкрити відеофайл</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="122"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
         <source>Video Files</source>
         <translation>Відеофайли</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="127"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Назва файлу, який ви відкриваєте, містить недозволені символи. Перейменуйте файл і повторіть спробу.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="136"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
         <source>Loading video file failed...</source>
         <translation>Не вдалося завантажити відеофайл...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="147"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
         <source>Video file not found.</source>
         <translation>Відеофайл не знайдено.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="185"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
         <source>Loading video file failed </source>
         <translation>Не вдалося завантажити відеофайл </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="186"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Не вдалося завантажити відеофайл. Установіть відповідні кодеки для цього файлу.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="187"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
         <source>Video Analysis</source>
         <translation>Відеоаналіз</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="33"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="27"/>
         <source>Video Analysis </source>
         <translation>Відеоаналіз </translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="41"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="35"/>
         <source>X Position</source>
         <translation>Положення X</translation>
     </message>
     <message>
-        <location filename="../video/VideoTrackingRun.cpp" line="43"/>
+        <location filename="../video/VideoTrackingRun.cpp" line="37"/>
         <source>Y Position</source>
         <translation>Положення Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="573"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Не вдалося скопіювати відео поруч із файлом робочої області: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="607"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>У робочій області вказано відео, яке не вдається відкрити: %1</translation>
     </message>
@@ -3473,17 +3473,17 @@
         <translation>Поставте два курсори на криву.</translation>
     </message>
     <message>
-        <location filename="../shell/AnalysisCommands.cpp" line="129"/>
+        <location filename="../shell/AnalysisCommands.cpp" line="130"/>
         <source>Your data will now create a Fourier Transform graph. The original data can be accessed by dragging the original Run to a new graph view.</source>
         <translation>З ваших даних буде побудовано графік перетворення Фур&apos;є. Вихідні дані можна побачити, перетягнувши вихідний дослід на новий графік.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="183"/>
+        <location filename="../shell/FileCommands.cpp" line="181"/>
         <source>%1 can be opened once the run has ended.</source>
         <translation>%1 можна відкрити після завершення досліду.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="76"/>
+        <location filename="../shell/LoggerPresence.cpp" line="83"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3496,7 +3496,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 потім вийдіть із системи, увійдіть знову й виберіть «З&apos;єднати» в меню «Реєстратор».</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="90"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3505,24 +3505,24 @@ Close the other program (a terminal program or another Velmo, for example), then
 Закрийте іншу програму (наприклад, термінальну програму або ще один Velmo), потім виберіть «З&apos;єднати» в меню «Реєстратор».</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="92"/>
+        <location filename="../shell/LoggerPresence.cpp" line="99"/>
         <source>Logger has not been detected</source>
         <translation>Реєстратор не виявлено</translation>
     </message>
     <message>
         <location filename="../shell/LoggerProgress.cpp" line="24"/>
-        <location filename="../shell/LoggerProgress.cpp" line="46"/>
+        <location filename="../shell/LoggerProgress.cpp" line="47"/>
         <source>Downloading...</source>
         <comment>Download</comment>
         <translation>Зчитування...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="137"/>
+        <location filename="../shell/LoggerPresence.cpp" line="144"/>
         <source>Firmware update</source>
         <translation>Оновлення прошивки</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="138"/>
+        <location filename="../shell/LoggerPresence.cpp" line="145"/>
         <source>Update successful.</source>
         <translation>Оновлення виконано.</translation>
     </message>
@@ -4830,7 +4830,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../views/TableWindow.cpp" line="405"/>
+        <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
@@ -4839,30 +4839,30 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="197"/>
+        <location filename="../shell/MainWindow.cpp" line="213"/>
         <source>Basic Tools</source>
         <translation>Інструменти</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="198"/>
+        <location filename="../shell/MainWindow.cpp" line="214"/>
         <source>Work Space</source>
         <translation>Вікна</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="199"/>
+        <location filename="../shell/MainWindow.cpp" line="215"/>
         <source>Analysis</source>
         <translation>Аналіз</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="113"/>
+        <location filename="../shell/MainWindow.cpp" line="126"/>
         <source>Exit</source>
         <translation>Вихід</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="143"/>
+        <location filename="../shell/MainWindow.cpp" line="159"/>
         <source>Experiment Mode</source>
         <translation>Режим вимірювань</translation>
     </message>
@@ -4930,7 +4930,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="255"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
@@ -5045,33 +5045,33 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Надсилати в Kelvora під час досліду</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="251"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="252"/>
         <source>Edit</source>
         <translation>Редагування</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>Logger</source>
         <translation>Реєстратор</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="260"/>
+        <location filename="../shell/MainActions.cpp" line="259"/>
         <source>Open</source>
         <translation>Відкрити</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="265"/>
+        <location filename="../shell/MainActions.cpp" line="264"/>
         <source>Language</source>
         <translation>Мова</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="275"/>
-        <location filename="../shell/MainWindow.cpp" line="227"/>
+        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
@@ -5081,17 +5081,17 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="244"/>
+        <location filename="../shell/MainWindow.cpp" line="260"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Реєстратор веде вимірювання. Зупинити?</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="88"/>
+        <location filename="../shell/FileCommands.cpp" line="86"/>
         <source>Do you want to save your changes?</source>
         <translation>Зберегти зміни?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="278"/>
+        <location filename="../shell/MainWindow.cpp" line="294"/>
         <source>Video tracking is in progress.</source>
         <translation>Триває стеження за об&apos;єктом на відео.</translation>
     </message>
@@ -5119,7 +5119,7 @@ Keep the logger plugged in until the update has finished.</source>
 Не від&apos;єднуйте реєстратор, доки оновлення не завершиться.</translation>
     </message>
     <message>
-        <location filename="../shell/FileCommands.cpp" line="165"/>
+        <location filename="../shell/FileCommands.cpp" line="163"/>
         <source>Save failed</source>
         <translation>Не вдалося зберегти</translation>
     </message>
@@ -6437,17 +6437,17 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="611"/>
+        <location filename="../sharing/XMLRPC.cpp" line="613"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Триває надсилання в Kelvora: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="614"/>
+        <location filename="../sharing/XMLRPC.cpp" line="616"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Надсилання в Kelvora завершено.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="618"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Надсилання в Kelvora зупинено.</translation>
     </message>
