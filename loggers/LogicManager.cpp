@@ -301,7 +301,7 @@ QList<QextPortInfo> CLogicManager::getUSBPorts()
 
 void CLogicManager::CalculateOnLineFunctions()
 {
-    m_calculateOnLineFunctions.CalculateOnLineFunctions();
+    m_onLineFunctions.CalculateOnLineFunctions();
 }
 
 float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)
