@@ -2,7 +2,8 @@
 
 // The transmit thread of a logger family and the commands it has yet to send:
 // the thread hands them to the family's sending (Transmit, which the family's
-// transmitter defines and which takes them one at a time), then sleeps until a command is queued and it is woken, or the exit. It looks
+// transmitter defines and which takes them one at a time), then sleeps until a
+// command is queued and it is woken, or the exit. It looks
 // at the queue under the wake's lock before it sleeps, and a wake is given
 // under that lock, so a command queued just before a wake is never missed.
 // The wake's lock comes before the queue's; both are leaves otherwise.
