@@ -35,20 +35,20 @@ bool CCandidatePorts::TakeNext(QextPortInfo& port)
     if (m_list.isEmpty())
         return false;
     port = m_list.takeFirst();
-    m_current = port.portName;
+    m_currentPortName = port.portName;
     return true;
 }
 
 void CCandidatePorts::SetCurrent(const QString& portName)
 {
     QMutexLocker lock(&m_mutex);
-    m_current = portName;
+    m_currentPortName = portName;
 }
 
 QString CCandidatePorts::Current() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_current;
+    return m_currentPortName;
 }
 
 void CCandidatePorts::SetOpened(const QString& path)

@@ -39,6 +39,6 @@ private:
     mutable QMutex m_mutex;
     QList<QextPortInfo> m_list;
     bool m_hadAny = false;
-    QString m_current;
+    QString m_currentPortName;
     OpenedPortNames m_opened;
 };

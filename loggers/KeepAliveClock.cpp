@@ -10,13 +10,12 @@ CKeepAliveClock::CKeepAliveClock(std::function<void()> send, std::function<void(
     , m_lost(std::move(lost))
 {
     m_clock.start();
-    connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 void CKeepAliveClock::Start()
 {
-    m_lastReply = m_clock.elapsed();
-    m_timer.start(intervalMs);
+    m_lastKeepAliveReply = m_clock.elapsed();
+    m_keepAliveTimer.start(intervalMs);
 }
 
 void CKeepAliveClock::Stop()
@@ -24,19 +23,19 @@ void CKeepAliveClock::Stop()
     // The blood-pressure conversion stops a run from the data thread; the
     // timer belongs to the GUI thread.
     if (QThread::currentThread() == thread())
-        m_timer.stop();
+        m_keepAliveTimer.stop();
     else
-        QMetaObject::invokeMethod(&m_timer, "stop", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&m_keepAliveTimer, "stop", Qt::QueuedConnection);
 }
 
 void CKeepAliveClock::Tick()
 {
-    const qint64 silence = m_clock.elapsed() - m_lastReply.load();
+    const qint64 silence = m_clock.elapsed() - m_lastKeepAliveReply.load();
     qCDebug(lcLoggers) << "keep-alive tick, silent for" << silence << "ms";
     if (silence <= silenceMs) {
         m_send();
         return;
     }
-    m_timer.stop();
+    m_keepAliveTimer.stop();
     m_lost();
 }

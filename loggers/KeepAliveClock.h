@@ -27,16 +27,18 @@ public:
     void Start();
     // Any thread; from another thread the stop is queued to the GUI thread.
     void Stop();
-    bool IsActive() const { return m_timer.isActive(); }
+    bool IsActive() const { return m_keepAliveTimer.isActive(); }
     // The logger answered a keep-alive request; any thread.
-    void ReplyArrived() { m_lastReply = m_clock.elapsed(); }
+    void ReplyArrived() { m_lastKeepAliveReply = m_clock.elapsed(); }
     // One period: a request, or the loss after too long a silence.
     void Tick();
+    // Its timeout() is one period: the owner connects it to its tick.
+    const QTimer& Timer() const { return m_keepAliveTimer; }
 
 private:
     const std::function<void()> m_send;
     const std::function<void()> m_lost;
-    QTimer m_timer;
+    QTimer m_keepAliveTimer;
     QElapsedTimer m_clock; // monotonic time base of the replies
-    std::atomic<qint64> m_lastReply {0};
+    std::atomic<qint64> m_lastKeepAliveReply {0};
 };

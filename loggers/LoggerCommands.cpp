@@ -56,18 +56,17 @@ void CLoggerCommands::SendSetupCmd(ILogger* logger, bool startNow)
     CommandParametersStruct record;
     record.command = CMD_SETUP;
     {
-        CSetupInfo* setup = &m_setup;
-        CSetupInfo::Locker lock(setup);
-        const int sensors = setup->GetNumSelectedSensors();
+        CSetupInfo::Locker lock(&m_setup);
+        const int sensors = m_setup.GetNumSelectedSensors();
         record.sensorCountByte = static_cast<uint8_t>(sensors & 0xFF);
         record.sensorCount = static_cast<int16_t>(sensors);
-        record.loggerRateCode = static_cast<int16_t>(logger->GetLoggerRateCode(setup->m_RateCode, sensors));
-        record.samplesCode = static_cast<int16_t>(logger->GetNumberOfSamplesCode(setup->m_NumberOfSamples));
-        record.numberOfSamples = static_cast<int16_t>(setup->m_NumberOfSamples & 0xFFFF);
-        record.triggerType = static_cast<int16_t>(setup->m_TriggerType);
-        record.triggerLevel = static_cast<int16_t>(setup->m_TriggerValue);
-        record.triggerSensor = static_cast<int16_t>(setup->m_TriggerSensor);
-        record.autoDetect = setup->m_AutoDetect ? 1 : 0;
+        record.loggerRateCode = static_cast<int16_t>(logger->GetLoggerRateCode(m_setup.m_RateCode, sensors));
+        record.samplesCode = static_cast<int16_t>(logger->GetNumberOfSamplesCode(m_setup.m_NumberOfSamples));
+        record.numberOfSamples = static_cast<int16_t>(m_setup.m_NumberOfSamples & 0xFFFF);
+        record.triggerType = static_cast<int16_t>(m_setup.m_TriggerType);
+        record.triggerLevel = static_cast<int16_t>(m_setup.m_TriggerValue);
+        record.triggerSensor = static_cast<int16_t>(m_setup.m_TriggerSensor);
+        record.autoDetect = m_setup.m_AutoDetect ? 1 : 0;
     }
     record.timingRun = CurrentRunMode() == 1 ? 1 : 0;
     logger->SendCmd(record, startNow);
@@ -152,7 +151,6 @@ void CLoggerCommands::SendKeepAliveCmd(ILogger* logger, bool startNow)
 void CLoggerCommands::UpdateSetupInfoFromCore(ILogger* logger)
 {
     Trace("UpdateSetupInfoFromCore");
-    CSetupInfo* setup = &m_setup;
     if (!logger)
         return;
     CCurrentLoggerStatus status;
@@ -178,7 +176,7 @@ void CLoggerCommands::UpdateSetupInfoFromCore(ILogger* logger)
     int* v = status.m_Versions;
     logger->GetVersion(v[0], v[1], v[2], v[3], v[4], v[5]);
     // Whole-record hand-over under the set-up's lock; the snapshot readings stay.
-    setup->SetLoggerStatusReport(status);
+    m_setup.SetLoggerStatusReport(status);
 }
 
 void CLoggerCommands::UpdateSenosrsInfo(ILogger* logger)

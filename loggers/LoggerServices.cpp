@@ -5,9 +5,7 @@
 #include "loggers/LogicManagerHost.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -48,22 +46,12 @@ void CLoggerServices::WaitHere(int ms)
     }
     // A worker thread has no use for a nested event loop (it could re-run the
     // worker's own queued start); it sleeps, and wakes at exit.
-    QElapsedTimer waited;
-    waited.start();
-    QMutexLocker lock(&m_waitMutex);
-    while (!m_waitsEnded) {
-        const qint64 left = ms - waited.elapsed();
-        if (left <= 0)
-            break;
-        m_waitCondition.wait(&m_waitMutex, static_cast<unsigned long>(left));
-    }
+    m_waits.Pause(ms);
 }
 
 void CLoggerServices::EndWaits()
 {
-    QMutexLocker lock(&m_waitMutex);
-    m_waitsEnded = true;
-    m_waitCondition.wakeAll();
+    m_waits.Shutdown();
 }
 
 void CLoggerServices::StopSetupTimers(bool stop)

@@ -8,12 +8,9 @@
 
 #include "loggers/LoggerPorts.h"
 #include "loggers/PortOpenFailure.h"
+#include "loggers/bluetooth/ShutdownWaits.h"
 
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
-
-#include <atomic>
 #include <functional>
 
 class CDeviceDetectionManager;
@@ -60,7 +57,6 @@ public:
 private:
     const Parts m_parts;
     CPortOpenFailureRecord m_portFailures;
-    std::atomic<bool> m_waitsEnded {false};
-    QMutex m_waitMutex; // a leaf lock: the waits sleep here
-    QWaitCondition m_waitCondition;
+    // The worker threads' waits, which all end at exit.
+    CShutdownWaits m_waits;
 };

@@ -39,6 +39,7 @@ CLogicManager::CLogicManager(const CLogicManagerParts& parts, SensorLinkFactory 
 {
     ConnectHub();
     connect(&m_enumerationWatcher, &QFutureWatcher<int>::finished, this, &CLogicManager::LoggerEnumerationFinished);
+    connect(&m_keepAlive.Timer(), &QTimer::timeout, this, &CLogicManager::timingRunSendKeepAlive);
     connect(&m_exitTimer, &QTimer::timeout, this, &CLogicManager::DoExitLogicManager);
     m_exitTimer.setInterval(1000);
     m_dataManager.InitAverageRelatedArrays();
@@ -300,7 +301,7 @@ QList<QextPortInfo> CLogicManager::getUSBPorts()
 
 void CLogicManager::CalculateOnLineFunctions()
 {
-    m_calculateOnLineFunctions.CalculateOnLineFunctions();
+    m_onLineFunctions.CalculateOnLineFunctions();
 }
 
 float CLogicManager::ConvertDataSample(int channel, int position, int sensorId, int measurement, int raw)

@@ -103,7 +103,7 @@ public:
     // The online functions, held by the store; the set-up clears them.
     COnLineFunctionTable& OnLineFunctions() { return m_dataManager.OnLineFunctions(); }
     // Registers them (the functions dialog) and extends them during a run.
-    CCalculateOnLineFunctions& OnLineCalculator() { return m_calculateOnLineFunctions; }
+    CCalculateOnLineFunctions& OnLineCalculator() { return m_onLineFunctions; }
     CSetupInfo* GetSetupInfo() const { return &m_parts.setup; }
 
     // --- Lifetime
@@ -213,8 +213,8 @@ private:
     CSensorInfo m_sensorInfo;
     CSensorsCalibration m_sensorsCalibration;
     CDataManager m_dataManager;
-    CCalculateOnLineFunctions m_calculateOnLineFunctions {m_dataManager};
-    CLoggerRunDataSink m_runDataSink {m_dataManager, m_calculateOnLineFunctions, m_parts.hub};
+    CCalculateOnLineFunctions m_onLineFunctions {m_dataManager};
+    CLoggerRunDataSink m_runDataSink {m_dataManager, m_onLineFunctions, m_parts.hub};
     CLoggerServices m_services;
     CLoggerCommands m_commands;
     CDeviceDetectionManager* m_pDeviceDetectionManager = nullptr;

@@ -4,43 +4,54 @@
 
 #include <algorithm>
 
-CTransmitQueue::CTransmitQueue(const std::atomic<bool>& exit)
+CTransmitQueue::CTransmitQueue(const std::atomic<bool>& exit, CLinkWaits& link)
     : m_exit(exit)
+    , m_link(link)
 {
     // The loop runs by itself until exit, so the thread is started once and
     // then waits for commands.
-    m_worker.m_SingleCall = true;
-    m_worker.InitProc(&CTransmitQueue::ThreadProc, this);
+    m_txWorker.m_SingleCall = true;
+    m_txWorker.InitProc(&CTransmitQueue::TxThreadProc, this);
 }
 
 void CTransmitQueue::Start()
 {
-    m_worker.StartWork(0);
+    m_txWorker.StartWork(0);
 }
 
 bool CTransmitQueue::Contains(int command) const
 {
-    const QVector<CommandParametersStruct> queued = m_queue.Snapshot();
+    const QVector<CommandParametersStruct> queued = m_commandQueue.Snapshot();
     return std::any_of(
         queued.begin(), queued.end(), [command](const CommandParametersStruct& r) { return r.command == command; });
 }
 
 void CTransmitQueue::Wake()
 {
-    QMutexLocker lock(&m_wakeMutex);
-    m_wake.wakeOne();
+    QMutexLocker lock(&m_txMutex);
+    m_txCondition.wakeOne();
 }
 
 void CTransmitQueue::Exit()
 {
     {
-        QMutexLocker lock(&m_wakeMutex);
-        m_wake.wakeAll();
+        QMutexLocker lock(&m_txMutex);
+        m_txCondition.wakeAll();
     }
-    m_worker.Exit();
+    m_txWorker.Exit();
 }
 
-void CTransmitQueue::ThreadProc(void* self)
+bool CTransmitQueue::TakeNext(CommandParametersStruct& record)
+{
+    return !m_exit && m_commandQueue.TakeFirst(record);
+}
+
+bool CTransmitQueue::WaitForAck(int ms, quint64 generation, const std::function<bool(int ms)>& waitAck) const
+{
+    return m_link.WaitOnLink(ms, generation, waitAck);
+}
+
+void CTransmitQueue::TxThreadProc(void* self)
 {
     static_cast<CTransmitQueue*>(self)->Loop();
 }
@@ -49,14 +60,12 @@ void CTransmitQueue::Loop()
 {
     for (;;) {
         {
-            QMutexLocker lock(&m_wakeMutex);
-            while (!m_exit && m_queue.Count() == 0)
-                m_wake.wait(&m_wakeMutex);
+            QMutexLocker lock(&m_txMutex);
+            while (!m_exit && m_commandQueue.Count() == 0)
+                m_txCondition.wait(&m_txMutex);
         }
         if (m_exit)
             return;
-        CommandParametersStruct record;
-        while (!m_exit && m_queue.TakeFirst(record))
-            SendOne(record);
+        Transmit();
     }
 }

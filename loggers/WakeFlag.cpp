@@ -4,22 +4,22 @@
 
 void CWakeFlag::Wake()
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_pdMutex);
     m_woken = true;
-    m_condition.wakeOne();
+    m_pdCondition.wakeOne();
 }
 
 void CWakeFlag::WakeForExit()
 {
-    QMutexLocker lock(&m_mutex);
-    m_condition.wakeAll();
+    QMutexLocker lock(&m_pdMutex);
+    m_pdCondition.wakeAll();
 }
 
 bool CWakeFlag::Wait()
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_pdMutex);
     while (!m_exit && !m_woken)
-        m_condition.wait(&m_mutex);
+        m_pdCondition.wait(&m_pdMutex);
     m_woken = false;
     return !m_exit;
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     const std::atomic<bool>& m_exit;
-    QMutex m_mutex; // a leaf lock
-    QWaitCondition m_condition;
-    bool m_woken = false; // guarded by m_mutex
+    QMutex m_pdMutex; // a leaf lock
+    QWaitCondition m_pdCondition;
+    bool m_woken = false; // guarded by m_pdMutex
 };

@@ -120,10 +120,10 @@ signals:
     // The logger the connection goes to is no longer reachable.
     void PairedLoggerLeft(const QextPortInfo& port);
 
-private slots:
-    void OnServiceViewChanged(const BluetoothView& previous, const BluetoothView& current);
-
 private:
+    // The watch's view changed (connected by pointer: the meta-object's slots
+    // are the two above).
+    void OnServiceViewChanged(const BluetoothView& previous, const BluetoothView& current);
     // init()'s steps, on the thread that runs them.
     bool SetUp();
     bool ShuttingDown() const { return m_waits.ShuttingDown(); }

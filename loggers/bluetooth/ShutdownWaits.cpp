@@ -1,5 +1,6 @@
 #include "loggers/bluetooth/ShutdownWaits.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -15,9 +16,16 @@ void CShutdownWaits::Shutdown()
 
 bool CShutdownWaits::Pause(int ms)
 {
+    // Against the deadline, so a spurious wake-up does not cut the pause short.
+    QElapsedTimer waited;
+    waited.start();
     QMutexLocker lock(&m_mutex);
-    if (!ShuttingDown())
-        m_condition.wait(&m_mutex, ulong(qMax(ms, 0)));
+    while (!ShuttingDown()) {
+        const qint64 left = ms - waited.elapsed();
+        if (left <= 0)
+            break;
+        m_condition.wait(&m_mutex, static_cast<unsigned long>(left));
+    }
     return !ShuttingDown();
 }
 

@@ -47,71 +47,81 @@ bool CCordaxDetection::ListCandidates()
         // The listing replaces the candidates rather than adding to them: the
         // enumeration and the detection start both list, and a port standing
         // twice would be probed twice (twice the wait for a silent device).
-        m_ports.Replace({port});
+        m_PortList.Replace({port});
         return true;
     }
     return false;
 }
 
-void CCordaxDetection::Start()
+void CCordaxDetection::StartDeviceDetection()
 {
     m_services.Hub().SignalLoggerStartDetection();
     m_services.ReportPortOpenFailure(PortOpenFailure());
     {
         QMutexLocker lock(&m_mutex);
-        Note("DeviceDetection");
-        ListCandidates();
-        SearchNextPort();
+        DeviceDetection();
         m_protocol.m_DetectionState = m_steps.portOpened() ? CCordaxProtocolHandler::DetectionWaitHandshake
                                                            : CCordaxProtocolHandler::DetectionNextCandidate;
     }
-    m_ticks.Start(m_timings.detectionPeriodMs);
+    m_DetectionThread.Start(m_timings.detectionPeriodMs);
+}
+
+void CCordaxDetection::DeviceDetection()
+{
+    Note("DeviceDetection");
+    ListCandidates();
+    SearchDeviceComPorts();
 }
 
 void CCordaxDetection::Stop()
 {
-    m_ticks.Stop();
+    m_DetectionThread.Stop();
     m_services.Hub().SignalLoggerEndDetection(false);
 }
 
-void CCordaxDetection::SearchNextPort()
+void CCordaxDetection::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
     QextPortInfo candidate;
-    if (m_ports.TakeNext(candidate)) {
-        TryPort(candidate.portName);
+    if (m_PortList.TakeNext(candidate)) {
+        CheckDeviceOnComPort(candidate.portName);
         return;
     }
     m_protocol.m_DetectionState = CCordaxProtocolHandler::DetectionNotFound;
     m_services.Settings().SaveSettings();
 }
 
-void CCordaxDetection::TryPort(const QString& path)
+void CCordaxDetection::CheckDeviceOnComPort(const QString& path)
 {
     Note("CheckDeviceOnComPort");
     m_steps.closeLogger();
-    m_attempts = 0;
+    m_DetectionAttempts = 0;
     m_services.Settings().SetLastPort(path);
-    m_ports.SetCurrent(path);
+    m_PortList.SetCurrent(path);
     m_protocol.m_DetectionState = m_steps.openPort(path) ? CCordaxProtocolHandler::DetectionWaitHandshake
                                                          : CCordaxProtocolHandler::DetectionNextCandidate;
 }
 
-void CCordaxDetection::Poll()
+void CCordaxDetection::DtThreadProc(void* self)
+{
+    static_cast<CCordaxDetection*>(self)->PoolDeviceDetection();
+}
+
+void CCordaxDetection::PoolDeviceDetection()
 {
     QMutexLocker lock(&m_mutex);
     Note("PoolDeviceDetection");
     switch (m_protocol.m_DetectionState.load()) {
     case CCordaxProtocolHandler::DetectionNextCandidate:
         Note("CordaxPortResearch");
-        m_attempts = 0;
-        SearchNextPort();
+        m_DetectionAttempts = 0;
+        SearchDeviceComPorts();
         break;
     case CCordaxProtocolHandler::DetectionWaitHandshake: {
         Note("PoolDeviceDetection Wait For Detection");
-        if (SendsDetectRequest(m_attempts))
+        if (SendsDetectRequest(m_DetectionAttempts))
             m_protocol.DetectStringReq();
-        const int attempts = ++m_attempts;
+        const int attempts = ++m_DetectionAttempts;
         m_link.Wait(m_timings.detectionPollSleepMs);
         if (attempts > PollLimit) {
             quint16 expected = CCordaxProtocolHandler::DetectionWaitHandshake;
@@ -128,7 +138,7 @@ void CCordaxDetection::Poll()
         Note("PoolDeviceDetection Cordax Found!!");
         quint64 link = 0;
         const bool open = m_steps.claim(link);
-        m_ticks.Stop();
+        m_DetectionThread.Stop();
         if (!open) {
             Note("PoolDeviceDetection: the logger was closed after its handshake");
             break;
@@ -139,7 +149,7 @@ void CCordaxDetection::Poll()
     case CCordaxProtocolHandler::DetectionNotFound:
         Note("PoolDeviceDetection Cordax Not Found");
         m_steps.closeLogger();
-        m_ticks.Stop();
+        m_DetectionThread.Stop();
         m_services.Hub().SignalLoggerEndDetection(false);
         break;
     default:

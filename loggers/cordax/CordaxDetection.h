@@ -56,37 +56,40 @@ public:
     // first sensor-link port becomes the one candidate; true when there is
     // one. Without one the candidates stay as they were.
     bool ListCandidates();
-    QList<QextPortInfo> Candidates() const { return m_ports.List(); }
-    CCandidatePorts& Ports() { return m_ports; }
-    const CCandidatePorts& Ports() const { return m_ports; }
+    QList<QextPortInfo> Candidates() const { return m_PortList.List(); }
+    CCandidatePorts& Ports() { return m_PortList; }
+    const CCandidatePorts& Ports() const { return m_PortList; }
 
-    void Start();
+    void StartDeviceDetection();
     // Stops the poll and tells the windows the detection ended.
     void Stop();
     // Stops the poll only (a close forgot the logger it found).
-    void StopPolling() { m_ticks.Stop(); }
-    bool IsActive() const { return m_ticks.IsActive(); }
+    void StopPolling() { m_DetectionThread.Stop(); }
+    bool IsActive() const { return m_DetectionThread.IsActive(); }
     // Closes the logger and tries the port at path.
-    void TryPort(const QString& path);
+    void CheckDeviceOnComPort(const QString& path);
     // One step of the detection states (detection thread).
-    void Poll();
+    void PoolDeviceDetection();
 
-    void Exit() { m_ticks.Exit(); }
-    void Wait() { m_ticks.Wait(); }
+    void Exit() { m_DetectionThread.Exit(); }
+    void Wait() { m_DetectionThread.Wait(); }
 
 private:
-    void SearchNextPort();
+    static void DtThreadProc(void* self);
+    // Lists the ports again and probes the first candidate.
+    void DeviceDetection();
+    void SearchDeviceComPorts();
 
     CCordaxProtocolHandler& m_protocol;
     const CordaxTimings& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
     const Steps m_steps;
-    CCandidatePorts m_ports;
-    std::atomic<int> m_attempts {0};
+    CCandidatePorts m_PortList;
+    std::atomic<int> m_DetectionAttempts {0};
     // Start and poll never run at once; it comes before the link waits' lock
     // and the family's receive and step locks.
     QMutex m_mutex;
     // Last, so that it starts when everything it uses is built.
-    CTickLoop m_ticks {[this] { Poll(); }};
+    CTickLoop m_DetectionThread {[this] { DtThreadProc(this); }};
 };

@@ -94,6 +94,11 @@ void CCordaxManager::ProcessDataThreadProc(void* self)
     static_cast<CCordaxManager*>(self)->ProcessDataLoop();
 }
 
+void CCordaxManager::SendCmdExThreadProc(void* self)
+{
+    static_cast<CCordaxManager*>(self)->SendCmdExTimer();
+}
+
 void CCordaxManager::WakeProcessData()
 {
     m_ProcessDataWake.Wake();
@@ -163,7 +168,15 @@ void CCordaxManager::AddSafeCommand(const CommandParametersStruct& record, bool 
     Note("AddSafeCommand ");
     if (!m_Connected)
         return;
-    m_transmitter.Queue(record, startNow);
+    m_transmitter.Queue(record, false);
+    if (startNow)
+        StartTxEvent();
+}
+
+void CCordaxManager::StartTxEvent()
+{
+    Note("StartTxEvent ");
+    m_transmitter.Wake();
 }
 
 void CCordaxManager::AddSetupCmd(CommandParametersStruct record)
@@ -201,7 +214,7 @@ void CCordaxManager::SendCmdEx(unsigned char code, int ms)
 void CCordaxManager::StartSendCmdEx(int ms)
 {
     // Ticks already running keep their period; the new code rides on them.
-    m_StatusTicks.StartIfStopped(ms);
+    m_SendCmdExThread.StartIfStopped(ms);
 }
 
 void CCordaxManager::SendCmdExTimer()
@@ -210,7 +223,7 @@ void CCordaxManager::SendCmdExTimer()
     const int ticks = ++m_SendCmdExTicks;
     if (m_StatusSeen) {
         m_StatusSeen = false;
-        m_StatusTicks.Stop();
+        m_SendCmdExThread.Stop();
         CordaxPreCommandGuiUpdate();
         return;
     }
@@ -218,7 +231,7 @@ void CCordaxManager::SendCmdExTimer()
         StatusReq();
         return;
     }
-    m_StatusTicks.Stop();
+    m_SendCmdExThread.Stop();
     Note("Cordax Stuck Not Responding !!!!!!!!!!!!!!!!!");
 }
 
@@ -347,7 +360,7 @@ void CCordaxManager::ExitManager()
         return;
     Note("ExitManager Enter");
     m_ExitThreads = true;
-    m_StatusTicks.Exit();
+    m_SendCmdExThread.Exit();
     m_detection.Exit();
     m_Link.WakeAll();
     m_transmitter.Exit();
@@ -356,7 +369,7 @@ void CCordaxManager::ExitManager()
     for (CThreadWorker* worker : workers)
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
-    m_StatusTicks.Wait();
+    m_SendCmdExThread.Wait();
     m_detection.Wait();
     m_transmitter.Wait();
     for (CThreadWorker* worker : workers)
@@ -369,7 +382,7 @@ void CCordaxManager::ExitManager()
 void CCordaxManager::StartDetection()
 {
     Note("StartDetection");
-    m_detection.Start();
+    StartDeviceDetection();
 }
 
 void CCordaxManager::StopDetection()

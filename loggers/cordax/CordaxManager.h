@@ -91,7 +91,7 @@ public:
     // A set-up record becomes its two requests (22, then 23), with the set-up's
     // active positions kept for the run.
     void AddSetupCmd(CommandParametersStruct record);
-    void StartTxEvent() { m_transmitter.Wake(); }
+    void StartTxEvent();
     // Status requests every ms until the logger answers, then the command `code`.
     void SendCmdEx(unsigned char code, int ms);
     void StartSendCmdEx(int ms);
@@ -103,7 +103,8 @@ public:
     void ExitManager();
 
     // --- Detection
-    void CheckDeviceOnComPort(const QString& name) { m_detection.TryPort(name); }
+    void StartDeviceDetection() { m_detection.StartDeviceDetection(); }
+    void CheckDeviceOnComPort(const QString& name) { m_detection.CheckDeviceOnComPort(name); }
     // Opens the port and starts the receive thread; whether the port opened.
     bool StartRxEvent();
     bool IsDetecting() const { return m_detection.IsActive(); }
@@ -118,6 +119,7 @@ public:
 private:
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
+    static void SendCmdExThreadProc(void* self);
 
     void CordaxRx();
     void ProcessDataLoop();
@@ -166,5 +168,5 @@ private:
     CCordaxDetection m_detection;
     // The status ticks before a command, on their own thread; last, so that
     // they start when everything they use is built.
-    CTickLoop m_StatusTicks {[this] { SendCmdExTimer(); }};
+    CTickLoop m_SendCmdExThread {[this] { SendCmdExThreadProc(this); }};
 };

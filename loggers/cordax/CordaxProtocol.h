@@ -12,6 +12,7 @@
 #include "loggers/cordax/CordaxCatalogue.h"
 #include "loggers/cordax/CordaxFrames.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
+#include "loggers/cordax/CordaxTimings.h"
 
 #include <atomic>
 
@@ -20,10 +21,6 @@ class CCordaxProtocol : public CCordaxProtocolTables, public CCyclicBuffer, publ
 public:
     // Line speed of the sensor-link family.
     static constexpr int BaudRate = 19200;
-    // The stop request waits this long before it is written, in ms, unless
-    // the owner says otherwise.
-    static constexpr int StopRequestDelayMs = 100;
-
     // The services outlive the protocol.
     explicit CCordaxProtocol(ILoggerServices& services);
     ~CCordaxProtocol() override;
@@ -96,5 +93,7 @@ protected:
     void Send(const unsigned char (&frame)[4]);
 
 private:
-    std::atomic<int> m_StopDelayMs {StopRequestDelayMs};
+    // The stop request waits this long before it is written, in ms, unless
+    // the owner says otherwise.
+    std::atomic<int> m_StopDelayMs {CordaxTimings().stopDelayMs};
 };

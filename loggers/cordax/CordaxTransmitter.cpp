@@ -14,10 +14,8 @@ void Note(const char* text)
 
 CCordaxTransmitter::CCordaxTransmitter(
     const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
-    : CTransmitQueue(exit)
+    : CTransmitQueue(exit, link)
     , m_timings(timings)
-    , m_exit(exit)
-    , m_link(link)
     , m_calls(std::move(calls))
 { }
 
@@ -30,15 +28,15 @@ CCordaxTransmitter::~CCordaxTransmitter()
 void CCordaxTransmitter::Queue(const CommandParametersStruct& record, bool startNow)
 {
     Append(record);
-    if (startNow) {
-        Note("StartTxEvent ");
+    if (startNow)
         Wake();
-    }
 }
 
-bool CCordaxTransmitter::WaitForAck(int ms, quint64 generation)
+void CCordaxTransmitter::CordaxTx()
 {
-    return m_link.WaitOnLink(ms, generation, m_calls.waitAck);
+    CommandParametersStruct record;
+    while (TakeNext(record))
+        SendOne(record);
 }
 
 void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
@@ -50,7 +48,7 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
     Note("<< << CMD SENT >>  >>");
     const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-        if (WaitForAck(waitMs, generation) || m_exit) {
+        if (WaitForAck(waitMs, generation, m_calls.waitAck) || m_exit) {
             Note("<< << CMD ACK  >>  >>");
             break;
         }

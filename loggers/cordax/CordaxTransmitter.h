@@ -47,13 +47,12 @@ public:
     void Queue(const CommandParametersStruct& record, bool startNow);
 
 private:
-    // Sends one command and waits for its acknowledgement (transmit thread).
-    void SendOne(const CommandParametersStruct& record) override;
-    // Waits for the acknowledgement; false at a time-out, exit or a close.
-    bool WaitForAck(int ms, quint64 generation);
+    void Transmit() override { CordaxTx(); }
+    // Sends the queued commands, one at a time (transmit thread).
+    void CordaxTx();
+    // Sends one command and waits for its acknowledgement.
+    void SendOne(const CommandParametersStruct& record);
 
     const CordaxTimings& m_timings;
-    const std::atomic<bool>& m_exit;
-    CLinkWaits& m_link;
     const Link m_calls;
 };

@@ -41,7 +41,7 @@ CSondrelDetection::CSondrelDetection(
     , m_link(link)
     , m_steps(std::move(steps))
 {
-    m_ticks.SetPriority(QThread::LowPriority);
+    m_dtWorker.SetPriority(QThread::LowPriority);
 }
 
 CSondrelDetection::~CSondrelDetection()
@@ -70,70 +70,75 @@ bool CSondrelDetection::ListCandidates()
             if (IsBluetoothCandidate(port))
                 candidates.append(port);
     }
-    m_ports.Replace(candidates);
+    m_candidatePorts.Replace(candidates);
     m_steps.viaBluetooth(!usb && !candidates.isEmpty());
     return usb;
 }
 
-void CSondrelDetection::Start()
+void CSondrelDetection::StartDeviceDetection()
 {
     Begin();
     // The poll runs from the first detection to exit; between detections its
     // state does nothing. A start while it polls keeps its period.
-    m_ticks.StartIfStopped(m_timings.detectionPeriodMs);
+    m_dtWorker.StartIfStopped(m_timings.detectionPeriodMs);
 }
 
 void CSondrelDetection::Begin()
 {
     m_services.Hub().SignalLoggerStartDetection();
     m_services.ReportPortOpenFailure(PortOpenFailure());
-    m_stopped = false;
+    m_stopDetection = false;
     m_steps.prepare();
+    DeviceDetection();
+    m_detectionState = m_steps.portOpened() ? Hello : Search;
+}
+
+void CSondrelDetection::DeviceDetection()
+{
     const QString lastPort = m_services.Settings().LastPort();
-    if (!lastPort.isEmpty()) {
-        ListCandidates();
-        // The port the last logger was found on is tried first. The port is
-        // opened by the poll on the detection thread, not here on the caller's.
-        m_ports.MoveToFront(lastPort);
-    }
-    m_state = m_steps.portOpened() ? Hello : Search;
+    if (lastPort.isEmpty())
+        return;
+    ListCandidates();
+    // The port the last logger was found on is tried first. The port is
+    // opened by the poll on the detection thread, not here on the caller's.
+    m_candidatePorts.MoveToFront(lastPort);
 }
 
 void CSondrelDetection::Stop()
 {
-    m_state = Idle;
+    m_detectionState = Idle;
     m_services.Hub().SignalLoggerEndDetection(false);
-    m_stopped = true;
+    m_stopDetection = true;
 }
 
-void CSondrelDetection::SearchNextPort()
+void CSondrelDetection::SearchDeviceComPorts()
 {
     Note("SearchDeviceComPorts");
     QextPortInfo candidate;
-    if (m_ports.TakeNext(candidate)) {
+    if (m_candidatePorts.TakeNext(candidate)) {
         m_services.Settings().SetCurrentPortName(candidate.friendName);
         // Whether the keep-alive watchdog guards this link follows the candidate.
         m_steps.viaBluetooth(!IsUsbLogger(candidate));
         if (!candidate.portName.isEmpty()) {
-            TryPort(candidate.portName);
+            CheckDeviceOnComPort(candidate.portName);
             return;
         }
     }
-    m_state = NotFound;
+    m_detectionState = NotFound;
     m_services.Settings().SaveSettings();
 }
 
-void CSondrelDetection::TryPort(const QString& path)
+void CSondrelDetection::CheckDeviceOnComPort(const QString& path)
 {
     m_services.Hub().SignalGuiModallessMsg(QCoreApplication::translate("CSondrelManager", "Velmo"),
         QStringLiteral("  ") + QCoreApplication::translate("CSondrelManager", "Trying to connect...")
             + QStringLiteral("    "),
         false, true);
     Note("CheckDeviceOnComPort");
-    m_hellosSent = 0;
+    m_detectionCounter = 0;
     m_steps.openPort(path);
     quint16 expected = Search;
-    m_state.compare_exchange_strong(expected, m_steps.portOpened() ? Hello : Search);
+    m_detectionState.compare_exchange_strong(expected, m_steps.portOpened() ? Hello : Search);
 }
 
 bool CSondrelDetection::AnswerHello(bool bootLoader)
@@ -141,42 +146,47 @@ bool CSondrelDetection::AnswerHello(bool bootLoader)
     // Only the answer to the hello loop finds the logger; a late second answer
     // must not announce it again.
     quint16 expected = Hello;
-    return m_state.compare_exchange_strong(expected, bootLoader ? BootLoaderFound : Found);
+    return m_detectionState.compare_exchange_strong(expected, bootLoader ? BootLoaderFound : Found);
 }
 
 bool CSondrelDetection::TakeOutcome(State found)
 {
     quint16 expected = found;
-    return m_state.compare_exchange_strong(expected, Idle);
+    return m_detectionState.compare_exchange_strong(expected, Idle);
 }
 
 void CSondrelDetection::ForgetFound()
 {
-    const quint16 state = m_state;
+    const quint16 state = m_detectionState;
     if (state == Found || state == BootLoaderFound)
-        m_state = Idle;
+        m_detectionState = Idle;
 }
 
-void CSondrelDetection::Poll()
+void CSondrelDetection::DtThreadProc(void* self)
 {
-    const quint16 state = m_state.load();
+    static_cast<CSondrelDetection*>(self)->PoolDeviceDetection();
+}
+
+void CSondrelDetection::PoolDeviceDetection()
+{
+    const quint16 state = m_detectionState.load();
     switch (state) {
     case Search:
-        m_hellosSent = 0;
-        if (m_stopped)
-            m_state = NotFound;
+        m_detectionCounter = 0;
+        if (m_stopDetection)
+            m_detectionState = NotFound;
         else
-            SearchNextPort();
+            SearchDeviceComPorts();
         break;
     case Hello: {
         Note("PoolDeviceDetection Wait For Detection");
         m_steps.sendHello();
         m_link.Wait(m_timings.helloIntervalMs);
-        const int sent = ++m_hellosSent;
+        const int sent = ++m_detectionCounter;
         if (!m_steps.keepSilentPort() && sent > m_timings.helloLimit) {
             quint16 expected = Hello;
             // The answer may have come meanwhile; only a port still unanswered is given up.
-            if (m_state.compare_exchange_strong(expected, Search))
+            if (m_detectionState.compare_exchange_strong(expected, Search))
                 m_steps.closePort();
         }
         break;
@@ -187,7 +197,7 @@ void CSondrelDetection::Poll()
         break;
     case NotFound: {
         quint16 expected = NotFound;
-        if (!m_state.compare_exchange_strong(expected, Idle))
+        if (!m_detectionState.compare_exchange_strong(expected, Idle))
             break;
         Note("PoolDeviceDetection Sondrel Not Found");
         m_steps.closeLogger();

@@ -65,22 +65,22 @@ public:
     // thread); true when a USB logger port exists.
     bool ListCandidates();
     // Whether the last listing found any candidate, USB or Bluetooth.
-    bool HasCandidates() const { return m_ports.HadAny(); }
-    CCandidatePorts& Ports() { return m_ports; }
-    const CCandidatePorts& Ports() const { return m_ports; }
+    bool HasCandidates() const { return m_candidatePorts.HadAny(); }
+    CCandidatePorts& Ports() { return m_candidatePorts; }
+    const CCandidatePorts& Ports() const { return m_candidatePorts; }
 
     // Starts a detection: the port of the last logger first, then the others.
-    void Start();
+    void StartDeviceDetection();
     // The same start without the poll's thread: the caller polls.
     void Begin();
     // The poll stops where it is: the port stays as it is and no outcome but
     // this one is announced.
     void Stop();
-    bool Stopped() const { return m_stopped; }
+    bool Stopped() const { return m_stopDetection; }
     // Tries the candidate at path now.
-    void TryPort(const QString& path);
+    void CheckDeviceOnComPort(const QString& path);
     // One step of the poll (detection thread).
-    void Poll();
+    void PoolDeviceDetection();
 
     // A hello reply came: the outcome, when the poll was waiting for one.
     bool AnswerHello(bool bootLoader);
@@ -90,20 +90,24 @@ public:
     void ForgetFound();
 
     // Ends the poll's thread at once, also in the pause between polls; Wait joins it.
-    void Exit() { m_ticks.Exit(); }
-    void Wait() { m_ticks.Wait(); }
+    void Exit() { m_dtWorker.Exit(); }
+    void Wait() { m_dtWorker.Wait(); }
 
 private:
-    void SearchNextPort();
+    static void DtThreadProc(void* self);
+    // Lists the ports again with the last logger's port first; nothing while
+    // no last port is known (the enumeration's listing stands).
+    void DeviceDetection();
+    void SearchDeviceComPorts();
 
     const SondrelTimings& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
     const Steps m_steps;
-    CCandidatePorts m_ports;
-    std::atomic<quint16> m_state {Idle};
-    std::atomic<int> m_hellosSent {0};
-    std::atomic<bool> m_stopped {false};
+    CCandidatePorts m_candidatePorts;
+    std::atomic<quint16> m_detectionState {Idle};
+    std::atomic<int> m_detectionCounter {0};
+    std::atomic<bool> m_stopDetection {false};
     // Last, so that it starts when everything it uses is built.
-    CTickLoop m_ticks {[this] { Poll(); }};
+    CTickLoop m_dtWorker {[this] { DtThreadProc(this); }};
 };

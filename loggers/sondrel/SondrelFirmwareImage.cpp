@@ -8,7 +8,7 @@ void CSondrelFirmwareImage::Arm(const QString& path)
         QMutexLocker lock(&m_mutex);
         m_path = path;
     }
-    m_taken = false;
+    m_bootLoaderFinished = false;
     m_armed = true;
 }
 
@@ -42,13 +42,13 @@ void CSondrelFirmwareImage::Close()
 
 void CSondrelFirmwareImage::MarkTaken()
 {
-    m_taken = true;
+    m_bootLoaderFinished = true;
     m_armed = false;
 }
 
 void CSondrelFirmwareImage::Clear()
 {
-    m_taken = false;
+    m_bootLoaderFinished = false;
     m_armed = false;
     QMutexLocker lock(&m_mutex);
     m_path.clear();

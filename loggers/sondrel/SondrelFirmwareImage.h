@@ -30,13 +30,13 @@ public:
     // The logger took the image: it is no longer armed, and the update
     // completes when the restarted logger answers.
     void MarkTaken();
-    bool Taken() const { return m_taken; }
+    bool Taken() const { return m_bootLoaderFinished; }
     // Forgets the update: nothing armed or taken, the file closed.
     void Clear();
 
 private:
     std::atomic<bool> m_armed {false};
-    std::atomic<bool> m_taken {false};
+    std::atomic<bool> m_bootLoaderFinished {false};
     mutable QMutex m_mutex; // a leaf lock over the path and the file
     QString m_path;
     QFile m_file;

@@ -37,7 +37,7 @@ void CSondrelFirmwareTransfer::Progress(int percent, const QString& text)
 
 void CSondrelFirmwareTransfer::Clear()
 {
-    m_busy = false;
+    m_firmwareBusy = false;
     m_image.Clear();
 }
 
@@ -55,7 +55,7 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeAck()
 {
     Note(QStringLiteral("EnterBootLoaderModeAckHandler"));
     m_link.stopWatchdog();
-    m_busy = true;
+    m_firmwareBusy = true;
     Progress(4, FirmwareText("Starting firmware update    "));
     m_services.Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
@@ -74,7 +74,7 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeInfoAck()
         Fail(FirmwareText("The firmware file cannot be read. The update did not start."));
         return;
     }
-    SendNextBlock();
+    SendBootloaderDataPacket();
     Progress(26, FirmwareText("Updating                    "));
 }
 
@@ -91,10 +91,10 @@ void CSondrelFirmwareTransfer::BootLoaderInfoPacketAck()
     }
     Progress(30 + int(60.0 * m_protocol.m_bootBlock / blocks), FirmwareText("Firmware file transfer..."));
     ++m_protocol.m_bootBlock;
-    SendNextBlock();
+    SendBootloaderDataPacket();
 }
 
-void CSondrelFirmwareTransfer::SendNextBlock()
+void CSondrelFirmwareTransfer::SendBootloaderDataPacket()
 {
     char block[FirmwareBlockBytes];
     const qint64 read = m_image.ReadBlock(block, FirmwareBlockBytes);
@@ -111,7 +111,7 @@ void CSondrelFirmwareTransfer::BootLoaderEndAck()
     Note(QStringLiteral("BootLoaderEndtAckHandler"));
     const bool armed = m_image.IsArmed();
     m_link.closePort();
-    m_busy = false;
+    m_firmwareBusy = false;
     const bool succeeded = m_protocol.m_bootLeaveOk;
     if (succeeded && armed) {
         m_services.Hub().SignalLoggerBootLoaderFinshed(1);

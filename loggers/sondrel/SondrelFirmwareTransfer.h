@@ -41,9 +41,9 @@ public:
     // The update ended well and the logger is to report again.
     bool Taken() const { return m_image.Taken(); }
     // Whether the logger is in its boot loader, or an update is under way.
-    bool Busy() const { return m_busy; }
+    bool Busy() const { return m_firmwareBusy; }
     // The detection found the logger, in its boot loader or not.
-    void LoggerFound(bool inBootLoader) { m_busy = inBootLoader; }
+    void LoggerFound(bool inBootLoader) { m_firmwareBusy = inBootLoader; }
     // Forgets the update.
     void Clear();
     // At exit: the image is closed.
@@ -57,12 +57,12 @@ public:
     void BootLoaderEndAck();
 
 private:
-    void SendNextBlock();
+    void SendBootloaderDataPacket();
     void Fail(const QString& reason);
 
     CSondrelProtocol& m_protocol;
     ILoggerServices& m_services;
     const Link m_link;
     CSondrelFirmwareImage m_image;
-    std::atomic<bool> m_busy {false};
+    std::atomic<bool> m_firmwareBusy {false};
 };

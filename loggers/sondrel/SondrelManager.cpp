@@ -38,7 +38,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     , m_watchdog(
           m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
     , m_transmitter(m_timings, m_exit, m_link,
-          {[this](const CommandParametersStruct& record) { return SendCommandHandler(record); },
+          {[this](const CommandParametersStruct& record) { SendCommandHandler(record); },
               [this](int replyOp) { ResetCmdRecivedEvent(replyOp); },
               [this](int ms) { return WaitforCmdRecivedEvent(ms); },
               [this] { ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered)); }})
@@ -143,73 +143,90 @@ void CSondrelManager::ProcessDataLoop()
     }
 }
 
-bool CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
+void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
 {
     MyOutputDebugString("SendCommandHandler", TraceSondrelHandler);
     switch (record.command) {
     case CMD_STATUS:
         StatusReq();
-        return true;
+        return;
     case CMD_RUN:
         m_run.PreRunReqHandler();
         RunReq();
-        return true;
+        return;
     case CMD_DOWNLOAD:
         m_run.PreRunReqHandler();
         DownloadDataReq();
-        return true;
+        return;
     case CMD_STOP:
         // Bytes already received belong to the run being stopped: they are
         // handled before the stop acknowledgement that follows them, never
         // thrown away.
         MyOutputDebugString("StopReq", TraceSondrelProtocol);
         Send(SondrelStopString);
-        return true;
+        return;
     case CMD_TIMING_RUN:
         m_run.PreRunReqHandler();
         TimingByTriggerAfterReq();
-        return true;
+        return;
     case CMD_MANUAL_SAMPLE:
         RunReq(false);
-        return true;
+        return;
     case CMD_SNAPSHOT:
         SnapShotReq();
-        return true;
+        return;
     case CMD_UPLOAD_FIRMWARE:
         // Only an update the user confirmed enters the boot loader.
         if (!m_firmware.IsArmed()) {
             Note("CMD_UPLOAD_FIRMWARE without a confirmed update - not sent");
-            return false;
+            return;
         }
         EnterBootloaderModeReq();
-        return true;
+        return;
     case CMD_SET_SENSOR_RANGE:
         SetSensorRangeReq();
-        return true;
+        return;
     case CMD_SET_CALIBRATION:
         SetCalibrationReq();
-        return true;
+        return;
     case CMD_WRITE_SENSOR_ID:
         WriteSensorIdReq();
-        return true;
+        return;
     case CMD_HELLO:
         HelloReq();
-        return true;
+        return;
     case CMD_KEEP_ALIVE:
         KeepAliveReq();
-        return true;
+        return;
     case CMD_GOODBYE:
         GoodbyeReq();
-        return true;
+        return;
     case CMD_SET_LEDS:
         SetLedsReq();
-        return true;
+        return;
     case CMD_SET_BUZZER:
         SetBuzzerReq();
-        return false;
+        return;
     default:
-        return false;
+        return;
     }
+}
+
+void CSondrelManager::AddSafeCommand(const CommandParametersStruct& record, bool startNow)
+{
+    Note("AddSafeCommand");
+    // Nothing is queued while no logger is connected.
+    if (!m_connected)
+        return;
+    m_transmitter.Queue(record, false);
+    if (startNow)
+        StartTxEvent();
+}
+
+void CSondrelManager::StartTxEvent()
+{
+    Note("StartTxEvent");
+    m_transmitter.Wake();
 }
 
 void CSondrelManager::WorkerWait(int ms)
@@ -462,7 +479,7 @@ void CSondrelManager::WatchdogDeclaredLost()
 
 void CSondrelManager::StartDetection()
 {
-    m_detection.Start();
+    StartDeviceDetection();
 }
 
 void CSondrelManager::StopDetection()
@@ -478,10 +495,7 @@ void CSondrelManager::ExecuteDextrionCmd(short code)
 
 void CSondrelManager::SendCmd(CommandParametersStruct record, bool startNow)
 {
-    Note("AddSafeCommand");
-    // Nothing is queued while no logger is connected.
-    if (m_connected)
-        m_transmitter.Queue(record, startNow);
+    AddSafeCommand(record, startNow);
 }
 
 void CSondrelManager::SendStatusReq()

@@ -71,6 +71,10 @@ public:
 
     // --- Commands and the link
     void ExecuteSondrelCmd(short code);
+    // Queues a copy of the record (a stop replaces whatever is queued); nothing
+    // while no logger is connected. startNow wakes the transmit thread.
+    void AddSafeCommand(const CommandParametersStruct& record, bool startNow);
+    void StartTxEvent();
     // Opens the port (with retries) and starts the receive thread; the result.
     bool StartRxEvent();
     // Closes the logger: goodbye unless skipGoodbye (and only to a connected
@@ -90,6 +94,8 @@ public:
     // Builds the candidate ports on the calling thread (the enumeration's pool
     // thread); true when a USB logger port exists.
     bool DeviceDetectionComSearchList() { return m_detection.ListCandidates(); }
+    // Starts the detection: the last logger's port first, then the candidates.
+    void StartDeviceDetection() { m_detection.StartDeviceDetection(); }
     // Whether the last listing found any candidate, USB or Bluetooth.
     bool HasCandidatePorts() const { return m_detection.HasCandidates(); }
     // The port the family opened last, as opened (empty before any).
@@ -101,7 +107,7 @@ public:
     // --- Keep-alive watchdog (Bluetooth connections only)
     void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
-    bool KeepAliveTimerFun() { return m_watchdog.Tick(); }
+    bool KeepAliveTimerFun() { return m_watchdog.KeepAliveTimerFun(); }
     // The watchdog's period: slower runs leave longer between receipts.
     int KeepAlivePeriodMs() const;
 
@@ -126,8 +132,8 @@ private:
     void SondrelRx();
     void ProcessDataLoop();
     void WakeProcessData();
-    // The request of one command (transmit thread); false when it sends nothing.
-    bool SendCommandHandler(const CommandParametersStruct& record);
+    // The request of one command (transmit thread).
+    void SendCommandHandler(const CommandParametersStruct& record);
     // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
     void WorkerWait(int ms);
     // Lets the process-data thread handle what is already in the ring.

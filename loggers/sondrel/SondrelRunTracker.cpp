@@ -210,7 +210,7 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
     ConvertLoggerDataSample(bytes, length, false);
     if (!m_protocol.m_downloading && m_protocol.m_connectedViaBluetooth && m_runRateCode != 0)
-        m_watchdog.Stamp();
+        m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
     if (m_protocol.m_packetsReceived == m_protocol.m_expectedPackets || m_packetStep.complete) {
         if (m_protocol.m_downloading)
@@ -402,7 +402,7 @@ void CSondrelRunTracker::StatusHandler()
     m_commands.UpdateSetupInfoFromCore(&m_logger);
     m_services.Hub().SignalLoggerStatusArrived(1);
     if (m_protocol.m_connectedViaBluetooth && !m_protocol.m_downloading)
-        m_watchdog.Stamp();
+        m_watchdog.KeepAliveStatusRecStamp();
 }
 
 void CSondrelRunTracker::HelloHandler()

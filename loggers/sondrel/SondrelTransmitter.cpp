@@ -14,10 +14,8 @@ void Note(const char* text)
 
 CSondrelTransmitter::CSondrelTransmitter(
     const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
-    : CTransmitQueue(exit)
+    : CTransmitQueue(exit, link)
     , m_timings(timings)
-    , m_exit(exit)
-    , m_link(link)
     , m_calls(std::move(calls))
 { }
 
@@ -33,10 +31,16 @@ void CSondrelTransmitter::Queue(const CommandParametersStruct& record, bool star
         Replace(record);
     else
         Append(record);
-    if (startNow) {
-        Note("StartTxEvent");
+    if (startNow)
         Wake();
-    }
+}
+
+void CSondrelTransmitter::SondrelTx()
+{
+    Note("SondrelTx");
+    CommandParametersStruct record;
+    while (TakeNext(record))
+        SendOne(record);
 }
 
 void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
@@ -52,7 +56,7 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
     bool acknowledged = false;
     for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
-        acknowledged = WaitForAck(waitMs, generation);
+        acknowledged = WaitForAck(waitMs, generation, m_calls.waitAck);
         if (acknowledged) {
             Note("<< << CMD ACK  >>  >>");
             break;
@@ -67,18 +71,13 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     m_link.Wait(m_timings.afterCommandMs);
 }
 
-bool CSondrelTransmitter::WaitForAck(int ms, quint64 generation)
-{
-    return m_link.WaitOnLink(ms, generation, m_calls.waitAck);
-}
-
 void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)
 {
     // A logger that answers no stop, however often asked, has gone silent: the
     // run would otherwise wait for its end for ever, and no new connection
     // could be made. Its last stop gets its wait too; a stop queued meanwhile
     // (the user pressed again) is sent and waited for first.
-    if (WaitForAck(waitMs, generation)) {
+    if (WaitForAck(waitMs, generation, m_calls.waitAck)) {
         Note("<< << CMD ACK  >>  >>");
         return;
     }

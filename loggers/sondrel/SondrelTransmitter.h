@@ -20,8 +20,8 @@ class CSondrelTransmitter : public CTransmitQueue
 public:
     // What the transmit thread asks of the link; each is called on that thread.
     struct Link {
-        // Writes the request of one command; false when it sends nothing.
-        std::function<bool(const CommandParametersStruct&)> sendRequest;
+        // Writes the request of one command.
+        std::function<void(const CommandParametersStruct&)> sendRequest;
         // Names the reply operation that acknowledges the request about to go.
         std::function<void(int replyOp)> expectAck;
         // Waits up to ms for that reply; true when it came.
@@ -44,15 +44,13 @@ public:
     void Queue(const CommandParametersStruct& record, bool startNow);
 
 private:
-    // Sends one command and waits for its acknowledgement (transmit thread).
-    void SendOne(const CommandParametersStruct& record) override;
-    // Waits up to ms for the acknowledgement of the command being sent; false
-    // at a time-out, at exit or when the link of that generation closed.
-    bool WaitForAck(int ms, quint64 generation);
+    void Transmit() override { SondrelTx(); }
+    // Sends the queued commands, one at a time (transmit thread).
+    void SondrelTx();
+    // Sends one command and waits for its acknowledgement.
+    void SendOne(const CommandParametersStruct& record);
     void GiveUpUnansweredStop(int waitMs, quint64 generation);
 
     const SondrelTimings& m_timings;
-    const std::atomic<bool>& m_exit;
-    CLinkWaits& m_link;
     const Link m_calls;
 };

@@ -20,46 +20,67 @@ CSondrelWatchdog::CSondrelWatchdog(
     , m_period(std::move(period))
     , m_lost(std::move(lost))
 {
-    m_worker.InitProc([](void* self) { static_cast<CSondrelWatchdog*>(self)->Tick(); }, this);
+    m_KeepAliveTimerEx.InitProc(&CSondrelWatchdog::KeepAliveTimerProc, this);
 }
 
-void CSondrelWatchdog::Stamp()
+void CSondrelWatchdog::KeepAliveTimerProc(void* self)
+{
+    static_cast<CSondrelWatchdog*>(self)->KeepAliveTimerFun();
+}
+
+qint32 CSondrelWatchdog::TakeStamp()
 {
     // Each counting receipt takes a stamp of its own, never 0 (a forgotten
     // receipt): only a change matters.
     qint32 stamp = ++m_receiptCounter;
     if (stamp == 0)
         stamp = ++m_receiptCounter;
-    m_stamp = stamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1").arg(stamp));
-    if (!m_worker.IsWorking())
-        Start();
+    m_KeepAliveDataTimeStamp = stamp;
+    return stamp;
 }
 
-void CSondrelWatchdog::Start()
+void CSondrelWatchdog::KeepAliveStatusRecStamp()
 {
-    m_worker.StopWork();
+    const qint32 stamp = TakeStamp();
+    Note(QStringLiteral("KeepAliveStatusRecStamp = %1").arg(stamp));
+    if (!m_KeepAliveTimerEx.IsWorking())
+        StartKeepAliveTimer();
+}
+
+void CSondrelWatchdog::KeepAliveDataRecStamp()
+{
+    const qint32 stamp = TakeStamp();
+    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1").arg(stamp));
+    if (!m_KeepAliveTimerEx.IsWorking())
+        StartKeepAliveTimer();
+}
+
+void CSondrelWatchdog::StartKeepAliveTimer()
+{
+    m_KeepAliveTimerEx.StopWork();
     const int period = m_period();
     Note(QStringLiteral("StartKeepAliveTimer with TimeSlice: %1").arg(period));
-    m_silentTicks = 0;
-    m_worker.StartWork(period);
+    m_countWarn = 0;
+    m_KeepAliveTimerEx.StartWork(period);
 }
 
-bool CSondrelWatchdog::Tick()
+bool CSondrelWatchdog::KeepAliveTimerFun()
 {
-    const qint32 stamp = m_stamp;
-    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2").arg(stamp).arg(m_lastTickStamp));
-    if (stamp == m_lastTickStamp)
-        ++m_silentTicks;
+    const qint32 stamp = m_KeepAliveDataTimeStamp;
+    Note(QStringLiteral("m_KeepAliveDataTimeStamp = %1 m_KeepAliveTimeOldStamp = %2")
+             .arg(stamp)
+             .arg(m_KeepAliveTimeOldStamp));
+    if (stamp == m_KeepAliveTimeOldStamp)
+        ++m_countWarn;
     else
-        m_silentTicks = 0;
-    Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_silentTicks));
-    m_lastTickStamp = stamp;
-    if (m_silentTicks <= m_timings.watchdogSilentTicks)
+        m_countWarn = 0;
+    Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_countWarn));
+    m_KeepAliveTimeOldStamp = stamp;
+    if (m_countWarn <= m_timings.watchdogSilentTicks)
         return false;
     Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
-    m_silentTicks = 0;
-    m_worker.StopWork();
+    m_countWarn = 0;
+    m_KeepAliveTimerEx.StopWork();
     m_lost();
     return true;
 }

@@ -23,27 +23,33 @@ public:
     CSondrelWatchdog(const CSondrelWatchdog&) = delete;
     CSondrelWatchdog& operator=(const CSondrelWatchdog&) = delete;
 
-    // A receipt that counts; starts the ticks when they are not going.
-    void Stamp();
+    // Receipts that count (a status reply, a data packet of a timed run);
+    // each starts the ticks when they are not going.
+    void KeepAliveStatusRecStamp();
+    void KeepAliveDataRecStamp();
     // The receipts so far no longer count (a run was acknowledged).
-    void ForgetReceipts() { m_stamp = 0; }
+    void ForgetReceipts() { m_KeepAliveDataTimeStamp = 0; }
     // (Re)starts the ticks with a fresh silence count.
-    void Start();
-    void Stop() { m_worker.StopWork(); }
+    void StartKeepAliveTimer();
+    void Stop() { m_KeepAliveTimerEx.StopWork(); }
     // One tick: true when it declared the logger lost.
-    bool Tick();
+    bool KeepAliveTimerFun();
     // Ends the thread; Wait joins it. Once, at the owner's exit.
-    void Exit() { m_worker.Exit(); }
-    void Wait() { m_worker.wait(); }
+    void Exit() { m_KeepAliveTimerEx.Exit(); }
+    void Wait() { m_KeepAliveTimerEx.wait(); }
 
 private:
+    static void KeepAliveTimerProc(void* self);
+    // A new stamp; the ticks start when they are not going.
+    qint32 TakeStamp();
+
     const SondrelTimings& m_timings;
     const std::function<int()> m_period;
     const std::function<void()> m_lost;
-    CThreadWorker m_worker;
+    CThreadWorker m_KeepAliveTimerEx;
     // Each counting receipt takes a new stamp; only equality matters.
-    std::atomic<qint32> m_stamp {0};
+    std::atomic<qint32> m_KeepAliveDataTimeStamp {0};
     std::atomic<qint32> m_receiptCounter {0};
-    qint32 m_lastTickStamp = 0; // watchdog thread
-    int m_silentTicks = 0; // watchdog thread
+    qint32 m_KeepAliveTimeOldStamp = 0; // watchdog thread
+    int m_countWarn = 0; // watchdog thread
 };

@@ -58,7 +58,7 @@ struct DetectionFixture {
         candidate.portName = path;
         detection.Ports().Replace({candidate});
         detection.Begin();
-        detection.Poll();
+        detection.PoolDeviceDetection();
     }
 };
 
@@ -86,13 +86,13 @@ private slots:
         QVERIFY(!f.detection.AnswerHello(bootLoader));
         f.BeginOn(QStringLiteral("/dev/logger0"));
         QCOMPARE(f.opened, QStringList {QStringLiteral("/dev/logger0")});
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
         QCOMPARE(f.hellos, 1);
         QVERIFY(f.detection.AnswerHello(bootLoader));
         // A late second answer to an earlier hello must not announce it again.
         QVERIFY(!f.detection.AnswerHello(bootLoader));
-        f.detection.Poll();
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
+        f.detection.PoolDeviceDetection();
         QCOMPARE(f.found, QList<int> {outcome});
         QCOMPARE(f.hellos, 1);
         QCOMPARE(f.portCloses, 0);
@@ -114,14 +114,14 @@ private slots:
         f.BeginOn(QStringLiteral("/dev/logger0"));
         // The limit's hellos keep the port; the one past it gives it up.
         for (int i = 0; i < f.timings.helloLimit; ++i)
-            f.detection.Poll();
+            f.detection.PoolDeviceDetection();
         QCOMPARE(f.portCloses, 0);
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
         QCOMPARE(f.hellos, f.timings.helloLimit + 1);
         QCOMPARE(f.portCloses, keep ? 0 : 1);
         // Without another candidate the detection ends with nothing found.
-        f.detection.Poll();
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
+        f.detection.PoolDeviceDetection();
         QCOMPARE(f.loggerCloses, keep ? 0 : 1);
         QCOMPARE(ended.count(), keep ? 0 : 1);
         if (!keep)
@@ -133,10 +133,10 @@ private slots:
     {
         DetectionFixture f;
         f.BeginOn(QStringLiteral("/dev/logger0"));
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
         QVERIFY(f.detection.AnswerHello(false));
         f.detection.ForgetFound();
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
         QVERIFY(f.found.isEmpty());
         // Nor does a hello answer after the close find it.
         QVERIFY(!f.detection.AnswerHello(false));
@@ -148,8 +148,8 @@ private slots:
         f.portOpen = false;
         HubSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
         f.BeginOn(QStringLiteral("/dev/logger0"));
-        f.detection.Poll(); // the next candidate: none
-        f.detection.Poll(); // nothing found
+        f.detection.PoolDeviceDetection(); // the next candidate: none
+        f.detection.PoolDeviceDetection(); // nothing found
         QCOMPARE(f.hellos, 0);
         QCOMPARE(f.loggerCloses, 1);
         QCOMPARE(ended.count(), 1);
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(f.detection.Stopped());
         // A hello answer after the stop finds nothing, and the poll stays still.
         QVERIFY(!f.detection.AnswerHello(false));
-        f.detection.Poll();
+        f.detection.PoolDeviceDetection();
         QCOMPARE(f.hellos, 0);
         QVERIFY(f.found.isEmpty());
         QCOMPARE(ended.count(), 1);
@@ -178,7 +178,7 @@ private slots:
         QextPortInfo candidate;
         candidate.portName = QStringLiteral("/dev/logger0");
         f.detection.Ports().Replace({candidate});
-        f.detection.Start();
+        f.detection.StartDeviceDetection();
         // The first poll opens the port; the second, a minute later, would say hello.
         QTRY_COMPARE(f.opens.load(), 1);
         QElapsedTimer exiting;
