@@ -13,6 +13,9 @@ struct Counter {
     std::atomic<int> calls {0};
     std::atomic<Qt::HANDLE> thread {nullptr};
     std::atomic<int> sleepMs {0};
+    // While set, a call does not end: "while a call runs" holds however late
+    // the test's thread gets to its next step.
+    std::atomic<bool> hold {false};
     static void tick(void* p)
     {
         auto* c = static_cast<Counter*>(p);
@@ -20,6 +23,8 @@ struct Counter {
         ++c->calls;
         if (c->sleepMs > 0)
             QThread::msleep(c->sleepMs);
+        while (c->hold)
+            QThread::msleep(1);
     }
 };
 
@@ -98,11 +103,17 @@ private slots:
         Counter c;
         CThreadWorker w;
         w.InitProc(&Counter::tick, &c);
+        QElapsedTimer since;
+        since.start();
         w.StartWork(250);
         w.StartWork(1); // would flood the counter if it took effect
         QTest::qWait(400);
-        // One repetition at 250 ms: a call at 0 and one at 250 ms.
-        QVERIFY2(c.calls.load() <= 3, qPrintable(QString::number(c.calls.load())));
+        // One call at 0 and one every 250 ms after, for as long as the wait
+        // really lasted (a loaded machine stretches it); a 1 ms repetition
+        // would have made hundreds.
+        const int calls = c.calls.load();
+        const qint64 most = since.elapsed() / 250 + 2;
+        QVERIFY2(calls <= most, qPrintable(QStringLiteral("%1 calls, at most %2").arg(calls).arg(most)));
         w.StopWork();
         QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);
         shutDown(w);
@@ -141,9 +152,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 3, 3000);
         QTRY_VERIFY(!w.IsWorking());
         // A request while a call runs is ignored.
+        c.hold = true;
         w.StartWork(0);
-        QTRY_VERIFY(w.IsWorking());
+        QVERIFY(CallsReach(c, 4, 3000));
+        QVERIFY(w.IsWorking());
         w.StartWork(0);
+        c.hold = false;
         QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);
         QTest::qWait(150);
         QCOMPARE(c.calls.load(), 4);
