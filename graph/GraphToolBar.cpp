@@ -38,15 +38,6 @@ enum ToolPos {
     PosPrint,
 };
 
-QPalette StripPalette()
-{
-    QPalette palette;
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
-             QPalette::Mid, QPalette::Shadow, QPalette::Window})
-        palette.setBrush(role, QBrush(toolbarBackColor));
-    return palette;
-}
-
 // Read when first shown: the first graph is made hidden at the start.
 QIcon Picture(const QString& path)
 {
@@ -75,15 +66,9 @@ void CGraphToolBar::Build(QWidget& window)
         {QT_TR_NOOP("Print"), MultiActionKeyType(49), false, nullptr},
     };
 
-    m_toolBar = new QToolBar(&window);
+    m_toolBar = NewWindowToolBar(window, toolbarBackColor);
     m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
-    const QPalette palette = StripPalette();
-    m_toolBar->setPalette(palette);
-    m_toolBar->setAutoFillBackground(true);
-    m_toolBar->setMovable(false);
-    m_toolBar->resize(200, 26);
-    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    m_toolBar->setIconSize(QSize(24, 24));
+    const QPalette palette = m_toolBar->palette();
 
     static_assert(sizeof entries / sizeof entries[0] == ToolCount, "one entry per tool");
     static_assert(PosPrint + 1 == ToolCount, "one position per tool");

@@ -11,17 +11,7 @@
 CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& toggle)
     : m_Toggle(toggle)
 {
-    m_bar = new QToolBar(&window);
-    QPalette barPalette;
-    for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid,
-             QPalette::Shadow, QPalette::Window, QPalette::Button})
-        barPalette.setBrush(QPalette::All, role, QBrush(table_toolbarBackColor));
-    m_bar->setPalette(barPalette);
-    m_bar->setAutoFillBackground(true);
-    m_bar->setMovable(false);
-    m_bar->resize(200, 26);
-    m_bar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    m_bar->setIconSize(QSize(24, 24));
+    m_bar = NewWindowToolBar(window, table_toolbarBackColor);
 
     struct Entry {
         const char* text;
@@ -55,7 +45,7 @@ CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& tog
     toggle.setFlat(true);
     toggle.setCheckable(true);
     toggle.setAutoFillBackground(true);
-    toggle.setPalette(barPalette);
+    toggle.setPalette(m_bar->palette());
     row.addWidget(m_bar);
 }
 
