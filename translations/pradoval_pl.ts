@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
@@ -1157,72 +1157,72 @@
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Zoom</source>
         <translation>Powiększ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Crop</source>
         <translation>Przytnij</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Pan</source>
         <translation>Przesuń</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Autoscale</source>
         <translation>Autoskalowanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Cursor</source>
         <translation>Kursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Second Cursor</source>
         <translation>Drugi kursor</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Add Annotation</source>
         <translation>Dodaj adnotację</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Move Annotation</source>
         <translation>Przesuń adnotację</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Properties</source>
         <translation>Właściwości</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Copy Graph</source>
         <translation>Kopiuj wykres</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Predict</source>
         <translation>Przewidywanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="73"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Add Prediction</source>
         <translation>Dodaj przewidywanie</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Erase Prediction</source>
         <translation>Usuń przewidywanie</translation>
     </message>
@@ -1254,22 +1254,22 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="229"/>
+        <location filename="../loggers/LogicManager.cpp" line="230"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="229"/>
+        <location filename="../loggers/LogicManager.cpp" line="230"/>
         <source>Trying to connect...</source>
         <translation>Łączenie...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="290"/>
+        <location filename="../loggers/LogicManager.cpp" line="291"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="294"/>
+        <location filename="../loggers/LogicManager.cpp" line="295"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3153,13 +3153,13 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
         <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="134"/>
         <source>Trying to connect...</source>
         <translation>Łączenie...</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>Pole wyboru</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableToolBar.cpp" line="24"/>
         <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>Drukuj</translation>
@@ -3224,7 +3224,7 @@
         <translation>Śledź dane</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="33"/>
+        <location filename="../views/TableToolBar.cpp" line="23"/>
         <source>Font Settings</source>
         <translation>Czcionka</translation>
     </message>

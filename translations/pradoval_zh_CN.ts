@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="75"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -1157,72 +1157,72 @@
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="52"/>
         <source>Zoom</source>
         <translation>局部放大</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Crop</source>
         <translation>裁剪</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Pan</source>
         <translation>平移</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Autoscale</source>
         <translation>自动缩放</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Cursor</source>
         <translation>游标</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Second Cursor</source>
         <translation>第二游标</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="67"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Add Annotation</source>
         <translation>添加注释</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="68"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Move Annotation</source>
         <translation>移动注释</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="69"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Properties</source>
         <translation>属性</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="70"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Copy Graph</source>
         <translation>复制图表</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="71"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="72"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Predict</source>
         <translation>预测</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="73"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Add Prediction</source>
         <translation>画出预测</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="74"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Erase Prediction</source>
         <translation>擦除预测</translation>
     </message>
@@ -1254,22 +1254,22 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="229"/>
+        <location filename="../loggers/LogicManager.cpp" line="230"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="229"/>
+        <location filename="../loggers/LogicManager.cpp" line="230"/>
         <source>Trying to connect...</source>
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="290"/>
+        <location filename="../loggers/LogicManager.cpp" line="291"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="294"/>
+        <location filename="../loggers/LogicManager.cpp" line="295"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3153,13 +3153,13 @@
 <context>
     <name>CSondrelManager</name>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="128"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
         <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="129"/>
+        <location filename="../loggers/sondrel/SondrelDetection.cpp" line="134"/>
         <source>Trying to connect...</source>
         <translation>正在连接...</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>复选框</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="34"/>
+        <location filename="../views/TableToolBar.cpp" line="24"/>
         <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>打印</translation>
@@ -3224,7 +3224,7 @@
         <translation>跟随数据</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="33"/>
+        <location filename="../views/TableToolBar.cpp" line="23"/>
         <source>Font Settings</source>
         <translation>字体设置</translation>
     </message>
