@@ -8,8 +8,26 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <thread>
+
+namespace {
+
+// The test's own folder; the ports it names lie there (none is opened).
+QString Folder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+// The text with every "@" standing for the test's folder.
+QString At(const char* text)
+{
+    return QString::fromLatin1(text).replace(QLatin1Char('@'), Folder());
+}
+
+} // namespace
 
 class TestSerialEnumerator : public QObject
 {
@@ -110,13 +128,13 @@ void TestSerialEnumerator::environmentEntriesBecomePortsWithTheirIds_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QList<int>>("ids"); // vendor, product per port
-    QTest::newRow("one wireless logger") << QByteArray("/tmp/sondrel0=0483:5740") << QStringList {"/tmp/sondrel0"}
+    QTest::newRow("one wireless logger") << At("@/sondrel0=0483:5740").toLocal8Bit() << QStringList {At("@/sondrel0")}
                                          << QList<int> {0x0483, 0x5740};
     QTest::newRow("two loggers, blanks and an empty entry")
-        << QByteArray(" /tmp/sondrel0=0483:5740 ,, /tmp/cordax0=1F0C:1000,")
-        << QStringList {"/tmp/sondrel0", "/tmp/cordax0"} << QList<int> {0x0483, 0x5740, 0x1F0C, 0x1000};
+        << At(" @/sondrel0=0483:5740 ,, @/cordax0=1F0C:1000,").toLocal8Bit()
+        << QStringList {At("@/sondrel0"), At("@/cordax0")} << QList<int> {0x0483, 0x5740, 0x1F0C, 0x1000};
     QTest::newRow("path holding an equals sign")
-        << QByteArray("/tmp/a=b=0483:5740") << QStringList {"/tmp/a=b"} << QList<int> {0x0483, 0x5740};
+        << At("@/a=b=0483:5740").toLocal8Bit() << QStringList {At("@/a=b")} << QList<int> {0x0483, 0x5740};
     QTest::newRow("short ids") << QByteArray("ttyS9=1:a") << QStringList {"ttyS9"} << QList<int> {1, 10};
     QTest::newRow("empty") << QByteArray() << QStringList() << QList<int>();
 }
@@ -139,66 +157,66 @@ void TestSerialEnumerator::environmentEntriesBecomePortsWithTheirIds()
 void TestSerialEnumerator::malformedEnvironmentEntriesAreIgnoredWithAWarning_data()
 {
     QTest::addColumn<QByteArray>("entry");
-    QTest::newRow("no ids") << QByteArray("/tmp/sondrel0");
+    QTest::newRow("no ids") << At("@/sondrel0").toLocal8Bit();
     QTest::newRow("no path") << QByteArray("=0483:5740");
-    QTest::newRow("one id") << QByteArray("/tmp/sondrel0=0483");
-    QTest::newRow("three ids") << QByteArray("/tmp/sondrel0=0483:5740:1");
-    QTest::newRow("not hexadecimal") << QByteArray("/tmp/sondrel0=04g3:5740");
-    QTest::newRow("id too long") << QByteArray("/tmp/sondrel0=00483:5740");
-    QTest::newRow("empty id") << QByteArray("/tmp/sondrel0=:5740");
-    QTest::newRow("sign") << QByteArray("/tmp/sondrel0=-483:5740");
+    QTest::newRow("one id") << At("@/sondrel0=0483").toLocal8Bit();
+    QTest::newRow("three ids") << At("@/sondrel0=0483:5740:1").toLocal8Bit();
+    QTest::newRow("not hexadecimal") << At("@/sondrel0=04g3:5740").toLocal8Bit();
+    QTest::newRow("id too long") << At("@/sondrel0=00483:5740").toLocal8Bit();
+    QTest::newRow("empty id") << At("@/sondrel0=:5740").toLocal8Bit();
+    QTest::newRow("sign") << At("@/sondrel0=-483:5740").toLocal8Bit();
 }
 
 void TestSerialEnumerator::malformedEnvironmentEntriesAreIgnoredWithAWarning()
 {
     QFETCH(QByteArray, entry);
-    const QByteArray value = "/tmp/good0=0483:5740," + entry + ",/tmp/good1=1f0c:1000";
+    const QByteArray value = At("@/good0=0483:5740,").toLocal8Bit() + entry + At(",@/good1=1f0c:1000").toLocal8Bit();
     QTest::ignoreMessage(QtWarningMsg,
         qPrintable(QString("VELMO_SERIAL_PORTS: ignoring malformed entry \"%1\" (expected "
                            "path=vvvv:pppp)")
                        .arg(QString::fromLatin1(entry))));
     const QList<QextPortInfo> ports = QextSerialEnumeratorPrivate::portsFromEnvironment(value);
     QCOMPARE(ports.size(), 2);
-    QCOMPARE(ports[0].portName, QString("/tmp/good0"));
-    QCOMPARE(ports[1].portName, QString("/tmp/good1"));
+    QCOMPARE(ports[0].portName, At("@/good0"));
+    QCOMPARE(ports[1].portName, At("@/good1"));
 }
 
 void TestSerialEnumerator::listingEndsWithTheEnvironmentPorts()
 {
-    qputenv("VELMO_SERIAL_PORTS", "/tmp/sondrel0=0483:5740,/tmp/cordax0=1f0c:1000");
+    qputenv("VELMO_SERIAL_PORTS", At("@/sondrel0=0483:5740,@/cordax0=1f0c:1000").toLocal8Bit());
     const QList<QextPortInfo> ports = QextSerialEnumerator::getPorts();
     QVERIFY(ports.size() >= 2);
     const QextPortInfo& sondrel = ports[ports.size() - 2];
     const QextPortInfo& cordax = ports[ports.size() - 1];
-    QCOMPARE(sondrel.portName, QString("/tmp/sondrel0"));
+    QCOMPARE(sondrel.portName, At("@/sondrel0"));
     QCOMPARE(sondrel.vendorID, 1155);
     QCOMPARE(sondrel.productID, 22336);
-    QCOMPARE(cordax.portName, QString("/tmp/cordax0"));
+    QCOMPARE(cordax.portName, At("@/cordax0"));
     QCOMPARE(cordax.vendorID, 0x1F0C);
     QCOMPARE(cordax.productID, 0x1000);
     // The udev part lists terminals of this machine, none of them from the variable.
     for (int i = 0; i < ports.size() - 2; ++i)
-        QVERIFY(!ports[i].portName.startsWith("/tmp/"));
+        QVERIFY(!ports[i].portName.startsWith(Folder()));
 }
 
 void TestSerialEnumerator::hiddenMachinePortsLeaveOnlyTheEnvironmentPorts()
 {
-    qputenv("VELMO_SERIAL_PORTS", "/tmp/sondrel0=0483:5740");
+    qputenv("VELMO_SERIAL_PORTS", At("@/sondrel0=0483:5740").toLocal8Bit());
     qputenv("VELMO_SERIAL_PORTS_ONLY", "1");
     const QList<QextPortInfo> ports = QextSerialEnumerator::getPorts();
     QCOMPARE(ports.size(), 1);
-    QCOMPARE(ports[0].portName, QString("/tmp/sondrel0"));
+    QCOMPARE(ports[0].portName, At("@/sondrel0"));
     // "0" hides nothing.
     qputenv("VELMO_SERIAL_PORTS_ONLY", "0");
     const QList<QextPortInfo> all = QextSerialEnumerator::getPorts();
-    QCOMPARE(all.last().portName, QString("/tmp/sondrel0"));
+    QCOMPARE(all.last().portName, At("@/sondrel0"));
     for (int i = 0; i < all.size() - 1; ++i)
-        QVERIFY(!all[i].portName.startsWith("/tmp/"));
+        QVERIFY(!all[i].portName.startsWith(Folder()));
 }
 
 void TestSerialEnumerator::setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected()
 {
-    qputenv("VELMO_SERIAL_PORTS", "/tmp/sondrel0=0483:5740");
+    qputenv("VELMO_SERIAL_PORTS", At("@/sondrel0=0483:5740").toLocal8Bit());
     QextSerialEnumerator enumerator;
     QSignalSpy early(&enumerator, &QextSerialEnumerator::deviceDiscovered);
     const int listed = QextSerialEnumerator::getPorts().size();
@@ -206,7 +224,7 @@ void TestSerialEnumerator::setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnec
     QSignalSpy late(&enumerator, &QextSerialEnumerator::deviceDiscovered);
 
     QCOMPARE(early.count(), listed); // synchronously, before the call returned
-    QCOMPARE(early.last().at(0).value<QextPortInfo>().portName, QString("/tmp/sondrel0"));
+    QCOMPARE(early.last().at(0).value<QextPortInfo>().portName, At("@/sondrel0"));
     QCOMPARE(late.count(), 0);
 }
 
