@@ -103,13 +103,14 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::portsFromEnvironment(const QByt
     return ports;
 }
 
-QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
+namespace {
+
+// The machine's terminal devices, as udev lists them now.
+QList<QextPortInfo> MachinePorts()
 {
     QList<QextPortInfo> ports;
-    udev* context = machinePortsHidden() ? nullptr : udev_new();
-    if (machinePortsHidden()) {
-        // Only the stand-in's ports: a test run sees the same ports on any machine.
-    } else if (!context) {
+    udev* context = udev_new();
+    if (!context) {
         qCDebug(lcLoggers, "Unable to enumerate ports because udev is not initialized.");
     } else {
         qCDebug(lcLoggers, "Start udev serial enumeration");
@@ -123,13 +124,23 @@ QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
                 udev_device* device = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
                 if (!device)
                     continue;
-                ports.append(portInfoFromDevice(device));
+                ports.append(QextSerialEnumeratorPrivate::portInfoFromDevice(device));
                 udev_device_unref(device);
             }
             udev_enumerate_unref(enumerate);
         }
         udev_unref(context);
     }
+    return ports;
+}
+
+} // namespace
+
+QList<QextPortInfo> QextSerialEnumeratorPrivate::getPorts_sys()
+{
+    // Only the stand-in's ports when the machine's are hidden: a test run sees
+    // the same ports on any machine.
+    QList<QextPortInfo> ports = machinePortsHidden() ? QList<QextPortInfo>() : MachinePorts();
     ports += portsFromEnvironment(qgetenv("VELMO_SERIAL_PORTS"));
     return ports;
 }
