@@ -157,7 +157,7 @@ function(velmo_tests)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   # No test reaches the machine's own system bus (its Bluetooth service): the
   # Bluetooth tests start a private bus of their own.
-  set(environment "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;VELMO_SERIAL_PORTS_ONLY=1;${VELMO_SANITIZER_ENV}")
+  set(environment "${VELMO_TEST_ENV}")
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(target ${folder}_${base})
@@ -201,7 +201,7 @@ function(velmo_test_font_runs folder base)
       add_test(NAME ${name} COMMAND ${folder}_${base})
     endif()
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus;VELMO_SERIAL_PORTS_ONLY=1;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf;${VELMO_SANITIZER_ENV}"
+      ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf"
       LABELS fonts TIMEOUT 300)
   endforeach()
 endfunction()

@@ -31,7 +31,7 @@ void CChemistryCompanions::ResetRun()
 
 double CChemistryCompanions::CalcCo2(short sensorIndex, double raw, int sample, bool oneOff)
 {
-    if (!oneOff && sensorIndex >= 0 && sensorIndex < ConversionChannels) {
+    if (!oneOff && ValidConversionChannel(sensorIndex)) {
         unsigned char& warmedUp = m_Co2WarmedUp[sensorIndex];
         if (sample == 0)
             warmedUp = 0;
@@ -103,7 +103,7 @@ double CChemistryCompanions::CalcEthanol(double raw, int sample, int sensorIndex
             m_EthanolTemperature[sensorIndex - 1] = t;
         return t;
     }
-    const double t = (sensorIndex >= 0 && sensorIndex < ConversionChannels) ? m_EthanolTemperature[sensorIndex] : 25.0;
+    const double t = ValidConversionChannel(sensorIndex) ? m_EthanolTemperature[sensorIndex] : 25.0;
     const auto calibration = m_Setup.GetSensorCalibration(sensorIndex);
     return ChemistryConversion::EthanolPercent(raw, t, calibration.factor, calibration.offset);
 }

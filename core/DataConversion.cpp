@@ -100,9 +100,7 @@ CDataConversion::~CDataConversion() = default;
 
 const CSensorParametersInfo* CDataConversion::Slot(int slot) const
 {
-    if (slot < 0 || slot >= SensorSlotCount)
-        return nullptr;
-    return &m_Parts.catalogue.m_Sensors[slot];
+    return m_Parts.catalogue.Slot(slot);
 }
 
 double CDataConversion::SampleInterval() const

@@ -13,7 +13,7 @@ void CGraphWindow::OnPredict()
 
 void CGraphWindow::OnErasePredict()
 {
-    m_interaction.m_mouseMode = m_interaction.m_mouseMode != 9 ? 9 : 0;
+    m_mouse.ToggleMode(9);
     UpdateButtons();
 }
 

@@ -6,6 +6,7 @@
 #include "graph/GraphModel.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/MultiLanguage.h"
+#include "windowbase/WindowToolBar.h"
 
 #include <QPushButton>
 #include <QToolBar>
@@ -68,7 +69,7 @@ void CGraphToolBar::Build(QWidget& window)
 
     m_toolBar = NewWindowToolBar(window, toolbarBackColor);
     m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
-    const QPalette palette = m_toolBar->palette();
+    const QPalette palette = WindowToolBarPalette(toolbarBackColor);
 
     static_assert(sizeof entries / sizeof entries[0] == ToolCount, "one entry per tool");
     static_assert(PosPrint + 1 == ToolCount, "one position per tool");

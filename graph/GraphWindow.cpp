@@ -200,7 +200,7 @@ void CGraphWindow::OnAddAnnotation()
 
 void CGraphWindow::OnMoveAnnotation()
 {
-    m_interaction.m_mouseMode = m_interaction.m_mouseMode != 10 ? 10 : 0;
+    m_mouse.ToggleMode(10);
     UpdateButtons();
     RepaintGraph(0);
 }

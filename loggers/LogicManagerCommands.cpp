@@ -215,9 +215,10 @@ bool CLogicManager::IsLoggerAllowToRun()
 
 void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLevel>* levels)
 {
-    if (!levels || slot < 0 || slot >= SensorSlotCount)
+    const CSensorParametersInfo* entry = m_sensorInfo.Slot(slot);
+    if (!levels || !entry)
         return;
-    const CSensorParametersInfo& sensor = m_sensorInfo.m_Sensors[slot];
+    const CSensorParametersInfo& sensor = *entry;
     const float minimum = float(sensor.m_Measurements[0].m_Min);
     const float maximum = float(sensor.m_Measurements[0].m_Max);
     const int inputKind = sensor.m_InputKind;

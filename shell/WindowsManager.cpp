@@ -16,7 +16,6 @@
 #include "windowbase/WindowViews.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -441,9 +440,7 @@ void CWindowsManager::getAvailableLoggersList(QList<QextPortInfo>* list) const
 
 void CWindowsManager::WaitHere(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    LogicManager()->Services().WaitHere(ms);
 }
 
 // ---------------------------------------------------------------- arrangement

@@ -66,6 +66,7 @@ public:
     {
         QMutexLocker lock(&m_records->mutex);
         m_records->rows.clear();
+        m_waited = 0;
     }
     QList<QList<QVariant>> Rows() const
     {
@@ -73,15 +74,17 @@ public:
         return m_records->rows;
     }
 
-    // As QSignalSpy::wait: true once one more emission is in, within timeoutMs.
-    // The receivers connected before the spy have the emission's notices in
-    // the event queue by then; one pass delivers them, as QSignalSpy's queued
-    // end of its wait does.
+    // True once an emission is in that no earlier wait took, within timeoutMs.
+    // The program's threads may emit before the test begins to wait, so an
+    // emission since the spy was made (or since the last wait) counts, where
+    // QSignalSpy::wait would wait for a further one. The receivers connected
+    // before the spy have the emission's notices in the event queue by then;
+    // one pass delivers them, as QSignalSpy's queued end of its wait does.
     bool wait(int timeoutMs = 5000)
     {
-        const int before = count();
-        if (!QTest::qWaitFor([&] { return count() > before; }, timeoutMs))
+        if (!QTest::qWaitFor([&] { return count() > m_waited; }, timeoutMs))
             return false;
+        m_waited = count();
         QCoreApplication::processEvents();
         return true;
     }
@@ -93,4 +96,5 @@ private:
     };
     std::shared_ptr<Records> m_records;
     QMetaObject::Connection m_connection;
+    int m_waited = 0; // the emissions earlier waits took
 };

@@ -73,9 +73,8 @@ void CVideoAnalysisPlayback::Stop()
 
 void CVideoAnalysisPlayback::StopAndRestoreSound()
 {
-    m_pMediaPlayer->stop();
+    Stop();
     m_pMediaPlayer->setVolume(50);
-    m_playerPhase = PhaseStopped;
 }
 
 void CVideoAnalysisPlayback::SeekToSlider(int value, qint64 frame)

@@ -2,6 +2,7 @@
 
 #include "core/GlobalColors.h"
 #include "windowbase/MultiAction.h"
+#include "windowbase/WindowToolBar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& tog
     toggle.setFlat(true);
     toggle.setCheckable(true);
     toggle.setAutoFillBackground(true);
-    toggle.setPalette(m_bar->palette());
+    toggle.setPalette(WindowToolBarPalette(table_toolbarBackColor));
     row.addWidget(m_bar);
 }
 

@@ -1,25 +1,7 @@
 #include "windowbase/MultiAction.h"
 
 #include <QEvent>
-#include <QPalette>
-#include <QToolBar>
 #include <QWidget>
-
-QToolBar* NewWindowToolBar(QWidget& parent, const QColor& background)
-{
-    auto* bar = new QToolBar(&parent);
-    QPalette palette;
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
-             QPalette::Mid, QPalette::Shadow, QPalette::Window})
-        palette.setBrush(QPalette::All, role, QBrush(background));
-    bar->setPalette(palette);
-    bar->setAutoFillBackground(true);
-    bar->setMovable(false);
-    bar->resize(200, 26);
-    bar->setStyleSheet(QStringLiteral("QToolBar { border:none;}"));
-    bar->setIconSize(QSize(24, 24));
-    return bar;
-}
 
 MultiAction::MultiAction(QObject* parent)
     : QAction(parent)

@@ -4,13 +4,7 @@
 #include <QIcon>
 #include <QPointer>
 
-class QColor;
-class QToolBar;
 class QWidget;
-
-// A window's own tool-bar strip (the graph's, the table's): flat, fixed in
-// place, 24-pixel pictures, on the window's tool-bar colour.
-QToolBar* NewWindowToolBar(QWidget& parent, const QColor& background);
 
 // The commands of the main window's tool bars and menus, by number. The main
 // window finds its actions by these keys when it enables and checks them.

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <atomic>
 
@@ -151,8 +152,10 @@ private slots:
         w.StartWork(0);
         QTRY_COMPARE_WITH_TIMEOUT(c.calls.load(), 3, 3000);
         QTRY_VERIFY(!w.IsWorking());
-        // A request while a call runs is ignored.
+        // A request while a call runs is ignored. The hold ends on every way
+        // out, so a failed check does not leave the worker's call running.
         c.hold = true;
+        const auto release = qScopeGuard([&c] { c.hold = false; });
         w.StartWork(0);
         QVERIFY(CallsReach(c, 4, 3000));
         QVERIFY(w.IsWorking());

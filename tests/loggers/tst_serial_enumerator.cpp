@@ -206,12 +206,14 @@ void TestSerialEnumerator::hiddenMachinePortsLeaveOnlyTheEnvironmentPorts()
     const QList<QextPortInfo> ports = QextSerialEnumerator::getPorts();
     QCOMPARE(ports.size(), 1);
     QCOMPARE(ports[0].portName, At("@/sondrel0"));
-    // "0" hides nothing.
+    // "0" hides nothing: the machine's own terminals are listed again (a
+    // machine without any shows no difference).
     qputenv("VELMO_SERIAL_PORTS_ONLY", "0");
     const QList<QextPortInfo> all = QextSerialEnumerator::getPorts();
+    qunsetenv("VELMO_SERIAL_PORTS");
+    const int machinePorts = QextSerialEnumerator::getPorts().size();
+    QCOMPARE(all.size(), machinePorts + 1);
     QCOMPARE(all.last().portName, At("@/sondrel0"));
-    for (int i = 0; i < all.size() - 1; ++i)
-        QVERIFY(!all[i].portName.startsWith(Folder()));
 }
 
 void TestSerialEnumerator::setUpAnnouncesListedPortsOnlyToReceiversAlreadyConnected()
