@@ -143,6 +143,14 @@ set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0 $<$<OR:$<CONFIG:Debug>,$<CONFIG:Rel
 # sans-serif texts in, the first for the program's own test entry.
 set(VELMO_TEST_FONTS dejavu nimbus liberation)
 
+# What every test runs with: no screen, no system bus (no Bluetooth service),
+# only the logger stand-in's serial ports, and the sanitizers' options.
+set(VELMO_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/velmo-test-bus"
+  "VELMO_SERIAL_PORTS_ONLY=1"
+  ${VELMO_SANITIZER_ENV})
+
 # velmo_tests(DEPS <targets>...)
 # Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
 # one CTest test, run without a screen. A program whose pictures or layout
