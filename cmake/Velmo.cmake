@@ -6,9 +6,9 @@ set(VELMO_WARNINGS -Wall -Wextra)
 # the headers and the inline code they share are read and optimised once per
 # batch instead of once per source, which takes a cold build much less time.
 # An edit then recompiles its whole batch, so it is for builds made from
-# scratch (scripts/test and CI), not for a developer's build folder. Test
-# programs are one source each and never batched.
-option(VELMO_UNITY_BUILD "Compile the libraries' sources in batches" OFF)
+# scratch (scripts/test and CI), not for a developer's build folder. The test
+# programs are batched too (VELMO_TEST_BATCH_SIZE).
+option(VELMO_UNITY_BUILD "Compile the libraries' sources and the tests in batches" OFF)
 set(VELMO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled in one batch")
 
 # velmo_library(<name> [DEPS <targets>...])
@@ -151,52 +151,175 @@ set(VELMO_TEST_ENV
   "VELMO_SERIAL_PORTS_ONLY=1"
   ${VELMO_SANITIZER_ENV})
 
-# velmo_tests(DEPS <targets>...)
-# Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program and
-# one CTest test, run without a screen. A program whose pictures or layout
-# depend on the font (its source has a line starting "// Font-dependent:", with
-# the reason) runs under each font family: as <folder>/<test> under the first,
-# and as <folder>/<test>@<family> (labelled "fonts") under each of the others.
-# A test that only draws to have something painted gains nothing from the other
+# Test programs in batches: in a batched build (VELMO_UNITY_BUILD) the tests
+# of a folder are compiled this many to a program, one compiler run per
+# program. Each test's file is compiled inside a namespace of its own
+# (tests/TestBatch.h), so its file-local helpers meet no other test's, and the
+# program runs the test CTest names on its command line. Compiling headers and
+# inline code once for several tests takes a cold build much less time; an
+# edit recompiles the whole batch, as for the libraries.
+set(VELMO_TEST_BATCH_SIZE 8 CACHE STRING "Tests of a folder compiled into one program in a batched build")
+
+# velmo_tests(DEPS <targets>... [ALONE <tst_name>...])
+# Every tst_<behaviour>.cpp of the calling folder becomes one Qt Test program
+# (or part of a batch program, see VELMO_TEST_BATCH_SIZE) and one CTest test,
+# run without a screen. ALONE names tests built as programs of their own in
+# every build, for options of their own (velmo_test_program gives a test's
+# program). A program whose pictures or layout depend on the font (its source
+# has a line starting "// Font-dependent:", with the reason) runs under each
+# font family: as <folder>/<test> under the first, and as
+# <folder>/<test>@<family> (labelled "fonts") under each of the others. A test
+# that only draws to have something painted gains nothing from the other
 # families but their run time, so the marker, not a drawing call, decides.
 function(velmo_tests)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  # No test reaches the machine's own system bus (its Bluetooth service): the
-  # Bluetooth tests start a private bus of their own.
-  set(environment "${VELMO_TEST_ENV}")
+  set(batch_size 1)
+  if(VELMO_UNITY_BUILD AND VELMO_TEST_BATCH_SIZE GREATER 1)
+    set(batch_size ${VELMO_TEST_BATCH_SIZE})
+  endif()
+  set(batch "")
+  set(batches 0)
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
-    set(target ${folder}_${base})
-    # A test's one Q_OBJECT class is in its source, which includes the
-    # generated <test>.moc: one moc run, instead of the automatic moc's scan
-    # and its empty collection file, which cost as much as the link.
-    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
-    qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
-    add_executable(${target} ${src} ${moc_dir}/${base}.moc ${ARG_SUPPORT})
-    file(READ ${src} code)
-    # A test that looks into a form includes its generated header.
-    if(code MATCHES "#include \"ui_")
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    if(batch_size EQUAL 1 OR base IN_LIST ARG_ALONE)
+      velmo_test_program_of_one(${folder} ${src} "${ARG_DEPS}")
     else()
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      list(APPEND batch ${src})
+      list(LENGTH batch length)
+      if(length EQUAL batch_size)
+        velmo_test_batch_program(${folder}_tests_${batches} ${folder} "${batch}" "${ARG_DEPS}")
+        math(EXPR batches "${batches} + 1")
+        set(batch "")
+      endif()
     endif()
-    target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests ${moc_dir})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${VELMO_TEST_QT})
-    add_test(NAME ${folder}/${base} COMMAND ${target})
-    set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  endforeach()
+  if(batch)
+    velmo_test_batch_program(${folder}_tests_${batches} ${folder} "${batch}" "${ARG_DEPS}")
+  endif()
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    velmo_test_command(command ${folder} ${base})
+    add_test(NAME ${folder}/${base} COMMAND ${command})
+    set_tests_properties(${folder}/${base} PROPERTIES ENVIRONMENT "${VELMO_TEST_ENV}" TIMEOUT 300)
+    file(READ ${src} code)
     if(code MATCHES "(^|\n)// Font-dependent: ")
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES
-        ENVIRONMENT "${environment};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
+        ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
       # At the end of the folder's list, so that a run the folder registers
       # itself under the same name is not made twice.
       cmake_language(EVAL CODE "cmake_language(DEFER CALL velmo_test_font_runs ${folder} ${base})")
     endif()
   endforeach()
+endfunction()
+
+# velmo_test_program(<var> <tst_name>): the program that holds a test of the
+# calling folder, for options, links and dependencies of its own.
+function(velmo_test_program var base)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_property(program GLOBAL PROPERTY VELMO_TEST_PROGRAM_${folder}_${base})
+  set(${var} ${program} PARENT_SCOPE)
+endfunction()
+
+# velmo_test_command(<var> <folder> <tst_name>): the command that runs a test.
+function(velmo_test_command var folder base)
+  get_property(program GLOBAL PROPERTY VELMO_TEST_PROGRAM_${folder}_${base})
+  if(program STREQUAL "${folder}_${base}")
+    set(${var} ${program} PARENT_SCOPE)
+  else()
+    set(${var} ${program} ${base} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The settings every test program shares.
+function(velmo_test_target target deps)
+  target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
+    ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${deps} ${VELMO_TEST_QT})
+endfunction()
+
+# One test's program (velmo_tests).
+function(velmo_test_program_of_one folder src deps)
+  get_filename_component(base ${src} NAME_WE)
+  set(target ${folder}_${base})
+  # A test's one Q_OBJECT class is in its source, which includes the
+  # generated <test>.moc: one moc run, instead of the automatic moc's scan
+  # and its empty collection file, which cost as much as the link.
+  set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
+  add_executable(${target} ${src} ${moc_dir}/${base}.moc)
+  file(READ ${src} code)
+  # A test that looks into a form includes its generated header.
+  if(code MATCHES "#include \"ui_")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  velmo_test_target(${target} "${deps}")
+  target_include_directories(${target} PRIVATE ${moc_dir})
+  set_property(GLOBAL PROPERTY VELMO_TEST_PROGRAM_${folder}_${base} ${target})
+endfunction()
+
+# A program of several tests of one folder (velmo_tests). Its one source
+# includes every header the tests include, at global scope, then each test's
+# file inside a namespace of its own, where its includes find their headers
+# already read; its main runs the test named by its first argument.
+function(velmo_test_batch_program target folder sources deps)
+  set(includes "")
+  set(members "")
+  set(entries "")
+  set(moc_dirs "")
+  set(mocs "")
+  set(forms OFF)
+  set(index 0)
+  foreach(src ${sources})
+    get_filename_component(base ${src} NAME_WE)
+    # The batch takes a test's new include only when it is made again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+    file(STRINGS ${src} lines REGEX "^#include ")
+    foreach(line ${lines})
+      if(NOT line MATCHES "\\.moc\"" AND NOT line IN_LIST includes)
+        list(APPEND includes "${line}")
+      endif()
+      if(line MATCHES "#include \"ui_")
+        set(forms ON)
+      endif()
+    endforeach()
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc/${base})
+    qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
+    list(APPEND moc_dirs ${moc_dir})
+    list(APPEND mocs ${moc_dir}/${base}.moc)
+    string(APPEND members "\n#define VELMO_TEST_NAMESPACE velmo_test_${index}\nnamespace velmo_test_${index} {\n"
+      "#include \"${src}\"\n}\n#undef VELMO_TEST_NAMESPACE\n")
+    string(APPEND entries "        {\"${base}\", &velmo_test_${index}::main},\n")
+    set_property(GLOBAL PROPERTY VELMO_TEST_PROGRAM_${folder}_${base} ${target})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  string(REPLACE ";" "\n" includes "${includes}")
+  set(batch_source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  file(CONFIGURE OUTPUT ${batch_source} CONTENT "// Made by velmo_tests: tests of one folder in one program.
+#include \"tests/TestBatch.h\"
+${includes}
+${members}
+int main(int argc, char** argv)
+{
+    return VelmoTestBatch::Run(argc, argv,
+        {
+${entries}        });
+}
+" @ONLY)
+  add_executable(${target} ${batch_source} ${mocs})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC ${forms} AUTORCC OFF)
+  velmo_test_target(${target} "${deps}")
+  # The tests' files are included, so the compiler takes them for headers and
+  # warns of their classes' file-local members, which are file-local on
+  # purpose.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_include_directories(${target} PRIVATE ${moc_dirs})
 endfunction()
 
 # The runs of one drawing test under the other font families (velmo_tests).
@@ -206,7 +329,8 @@ function(velmo_test_font_runs folder base)
   foreach(family ${families})
     set(name ${folder}/${base}@${family})
     if(NOT TEST ${name})
-      add_test(NAME ${name} COMMAND ${folder}_${base})
+      velmo_test_command(command ${folder} ${base})
+      add_test(NAME ${name} COMMAND ${command})
     endif()
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf"

@@ -1,6 +1,7 @@
 // Acquisition into the run data: opening live, download and timing runs, and
 // storing frames that a logger delivers from its own thread while the GUI thread
 // reads, crops and deletes the same data.
+#include "TestMetaType.h"
 #include "AcquisitionDoubles.h"
 #include "HubSpy.h"
 #include "TestStore.h"
@@ -55,7 +56,7 @@ QVector<double> Xs(const CDataBranch* b)
 
 } // namespace
 
-Q_DECLARE_METATYPE(CLedRequest)
+VELMO_TEST_METATYPE(CLedRequest)
 
 class AcquisitionTest : public QObject
 {

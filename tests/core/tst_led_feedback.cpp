@@ -1,5 +1,6 @@
 // LED feedback of the wireless logger: the value bands, the start-of-run
 // decision, one request per band change, and the exact LED frame of a band.
+#include "TestMetaType.h"
 #include "core/LedFeedback.h"
 
 #include <QTest>
@@ -8,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(EnumLedStates)
+VELMO_TEST_METATYPE(EnumLedStates)
 
 namespace {
 

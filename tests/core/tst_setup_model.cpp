@@ -1,6 +1,7 @@
 // The experiment set-up model: start values, Reset, the counting queries the run
 // button and the logger requests rely on, and the hand-over of the fields that
 // logger threads write while the GUI reads them.
+#include "TestMetaType.h"
 #include "core/SetupInfo.h"
 
 #include <QAtomicInt>
@@ -8,7 +9,7 @@
 #include <QThread>
 #include <memory>
 
-Q_DECLARE_METATYPE(QList<int>)
+VELMO_TEST_METATYPE(QList<int>)
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Temperature sensors: each formula against values worked out from its defining
 // equation (tolerances state the rounding of the worked value), published type K
 // thermocouple table points, and the readings at a formula's pole.
+#include "TestMetaType.h"
 #include "core/GlobalConstants.h"
 #include "core/TemperatureConversion.h"
 
@@ -9,7 +10,7 @@
 
 using namespace TemperatureConversion;
 
-Q_DECLARE_METATYPE(std::function<double(double)>)
+VELMO_TEST_METATYPE(std::function<double(double)>)
 
 class TemperatureConversionTest : public QObject
 {

@@ -3,6 +3,7 @@
 // kernel, the terminal opens, the failures and what they leave behind, and the
 // set-up's threads and exit.
 
+#include "TestMetaType.h"
 #include "loggers/BluetoothFixture.h"
 #include "loggers/PseudoTerminal.h"
 
@@ -40,7 +41,7 @@ StandInAdapter AdapterWith(int index, bool powered, const QList<StandInDevice>& 
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<StandInAdapter>)
+VELMO_TEST_METATYPE(QList<StandInAdapter>)
 
 class TestBluetoothAccess : public QObject
 {

@@ -1,14 +1,15 @@
 // Every frame the program sends to a USB sensor-link logger, byte for byte, and
 // the parsing of the logger's handshake, status, data and timing payloads.
 
+#include "TestMetaType.h"
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/cordax/CordaxFrames.h"
 #include "loggers/cordax/CordaxProtocolTables.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(CommandParametersStruct)
-Q_DECLARE_METATYPE(CordaxRequestSetup)
+VELMO_TEST_METATYPE(CommandParametersStruct)
+VELMO_TEST_METATYPE(CordaxRequestSetup)
 
 namespace {
 

@@ -2,11 +2,12 @@
 // user can act on is kept over a later failure of another kind, and a new
 // detection starts the record afresh.
 
+#include "TestMetaType.h"
 #include "loggers/PortOpenFailure.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(PortOpenFailure::Kind)
+VELMO_TEST_METATYPE(PortOpenFailure::Kind)
 
 class TestPortOpenFailures : public QObject
 {

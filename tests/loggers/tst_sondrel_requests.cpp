@@ -1,13 +1,14 @@
 // Every request the program sends to a wireless/USB logger, byte for byte, for
 // a few set-ups: sensor pairs, combined measurements, triggers and rates.
 
+#include "TestMetaType.h"
 #include "loggers/SondrelTestCatalogue.h"
 #include "loggerapi/ILogger.h"
 #include "loggers/sondrel/SondrelFrames.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(SondrelRequestSetup)
+VELMO_TEST_METATYPE(SondrelRequestSetup)
 
 namespace {
 

@@ -4,6 +4,7 @@
 // included) cannot be confirmed, and a decimal comma that the field takes in
 // the user's locale is the number that comes back.
 
+#include "TestMetaType.h"
 #include "ScriptedPrompts.h"
 #include "PrivateConfig.h"
 
@@ -31,7 +32,7 @@ enum class Close { OkButton, Enter, CancelButton, Escape, CloseWindow };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Close)
+VELMO_TEST_OWN_METATYPE(Close)
 
 class TestManualXValueDialog : public QObject
 {

@@ -1,6 +1,7 @@
 // The main window without a logger: its layout, tool bars and menus, the rule
 // that enables its commands, its modeless messages and its exit.
 
+#include "LoggerSession.h"
 #include "ShellFixture.h"
 #include "StandInWindows.h"
 
@@ -40,16 +41,6 @@ QMenu* BarMenu(MainWindow& window, const QString& title)
         if (action->text() == title)
             return action->menu();
     return nullptr;
-}
-
-// Through the window system, which is where the application learns which
-// modifier keys are down.
-void HoldCtrl(QWidget* window, bool held)
-{
-    if (held)
-        QTest::keyPress(window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-    else
-        QTest::keyRelease(window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
 }
 
 } // namespace

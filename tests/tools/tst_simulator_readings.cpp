@@ -4,6 +4,7 @@
 // pseudo-terminal, a long fast run of either family that stays on the 12-bit
 // scale without a jump.
 
+#include "TestMetaType.h"
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/SondrelTestCatalogue.h"
 #include "tools/HostPort.h"
@@ -15,7 +16,7 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(SimSignalShape)
+VELMO_TEST_METATYPE(SimSignalShape)
 
 namespace {
 

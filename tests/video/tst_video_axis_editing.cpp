@@ -3,11 +3,12 @@
 // drag moves the axis, and which rectangle becomes the object's template.
 // The axis hit areas are those of VideoGeometry (tested there).
 
+#include "TestMetaType.h"
 #include "video/VideoAxisEditor.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(CVideoAxisEditor::Press)
+VELMO_TEST_METATYPE(CVideoAxisEditor::Press)
 
 class VideoAxisEditingTest : public QObject
 {

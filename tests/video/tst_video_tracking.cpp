@@ -4,6 +4,7 @@
 // frame n as the n-th picture whichever order it is asked in; the tracking
 // worker reports every frame once, in order, and stops when told.
 
+#include "TestMetaType.h"
 #include "GeneratedVideo.h"
 
 #include "video/VideoFrameReader.h"
@@ -49,7 +50,7 @@ using Path = std::function<cv::Point(int frame)>; // x < 0: not in the frame
 
 } // namespace
 
-Q_DECLARE_METATYPE(Path)
+VELMO_TEST_OWN_METATYPE(Path)
 
 class VideoTrackingTest : public QObject
 {

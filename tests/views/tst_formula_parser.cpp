@@ -3,6 +3,7 @@
 // the 10-decimal rounding of every intermediate result, sign merging, overflow
 // and not-a-number results, and malformed input with the code that names it.
 
+#include "TestMetaType.h"
 #include "views/FormulaParser.h"
 
 #include <QTest>
@@ -27,7 +28,7 @@ Result Error(int code)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Result)
+VELMO_TEST_OWN_METATYPE(Result)
 
 class FormulaParserTest : public QObject
 {
