@@ -225,8 +225,11 @@ void CLogicManager::StartLoggersDetection()
 {
     CPradovalSignals& hub = m_parts.hub;
     hub.SignalLoggerStartDetection();
-    if (m_exited || m_enumerationWatcher.isRunning())
+    // A start before the last enumeration's end is handled joins it: the
+    // watcher's future may already be done while its notice still waits.
+    if (m_exited || m_enumerationPending)
         return;
+    m_enumerationPending = true;
     hub.SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
     m_services.ReportPortOpenFailure(PortOpenFailure());
     m_enumerationCancelled = false;
@@ -248,6 +251,7 @@ int CLogicManager::StartLoggerEnumeration()
 
 void CLogicManager::LoggerEnumerationFinished()
 {
+    m_enumerationPending = false;
     if (m_exited)
         return;
     const QFuture<int> future = m_enumerationWatcher.future();

@@ -230,5 +230,6 @@ private:
 
     QFutureWatcher<int> m_enumerationWatcher;
     std::atomic<bool> m_enumerationCancelled {false};
+    bool m_enumerationPending = false; // from a start until its enumeration's end is handled
     bool m_exited = false;
 };

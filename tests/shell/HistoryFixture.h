@@ -25,8 +25,12 @@ public:
     explicit HistoryFixture(CScriptedPrompts* windowPrompts = nullptr)
         : prompts(windowPrompts ? *windowPrompts : ownPrompts)
         , windows(prompts)
-        , shell(&windows)
-    { }
+        , shell(&windows, ArrangedAtOnce())
+    {
+        // The windows' first arrangement sizes the history window: done now,
+        // not halfway through a test that a loaded machine has slowed.
+        QCoreApplication::processEvents();
+    }
 
     CWindowsManager& wm() { return shell.wm(); }
     CPradovalSignals& hub() { return shell.hub(); }
