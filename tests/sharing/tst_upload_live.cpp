@@ -110,7 +110,11 @@ void TestUploadLive::init()
 
 void TestUploadLive::liveUploadSendsOneSetPerSeriesAndEverySample()
 {
-    Fixture f(m_sim.Url());
+    // Every packet's chunk goes out when its wait for more samples ends: a
+    // short wait, so that the rounds below do not each wait out a long one.
+    CUploadTimings timings = QuickUploadTimings();
+    timings.chunkWaitMs = 20;
+    Fixture f(m_sim.Url(), timings);
     const int mark = m_sim.Log().size();
     QList<int> keys;
     // Two measurements of one sensor and one of another: a set for each.
