@@ -249,7 +249,11 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
 
 void TestUploadLive::aChunkWaitingForSamplesSleeps()
 {
-    Fixture f(m_sim.Url());
+    // Waits half the tests' usual length: long beside a chunk's own
+    // processor time, which the check below sets against the waits.
+    CUploadTimings timings = QuickUploadTimings();
+    timings.chunkWaitMs = 50;
+    Fixture f(m_sim.Url(), timings);
     QList<int> keys;
     // Every chunk reports the upload's progress, from the worker thread.
     int chunks = 0;
