@@ -64,6 +64,15 @@ inline CProgramTimings ArrangedAtOnce()
     return timings;
 }
 
+// ... with a short pause after a run, for tests that wait for a run to be
+// over and check nothing of the pause itself.
+inline CProgramTimings ShortEndPause()
+{
+    CProgramTimings timings = QuickLoggers();
+    timings.run.endPauseMs = 100;
+    return timings;
+}
+
 class ShellFixture
 {
 public:
