@@ -73,6 +73,15 @@ inline CProgramTimings ShortEndPause()
     return timings;
 }
 
+// ... with the set-up's status poll five times a second, for tests that wait
+// for a connected logger's first report.
+inline CProgramTimings QuickSetupPoll()
+{
+    CProgramTimings timings = QuickLoggers();
+    timings.setupPollMs = 200;
+    return timings;
+}
+
 class ShellFixture
 {
 public:

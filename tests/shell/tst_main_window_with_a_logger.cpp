@@ -69,7 +69,7 @@ private slots:
     void theSetupControllerPollsTheLoggerAndTheLoggerLayerCanPauseThePoll()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, QuickSetupPoll());
         QVERIFY(Detected(f));
         CSetupWindow* setup = f.wm().SetupController();
         QVERIFY(setup->IsPolling());
