@@ -49,7 +49,7 @@ CSetupWindow::CSetupWindow(const CSetupWindowParts& parts, const WindowsFactory&
     })
 {
     m_triggerDelayTimer.setSingleShot(true);
-    m_pollTimer.setInterval(PollIntervalMs);
+    m_pollTimer.setInterval(parts.pollIntervalMs);
     if (windows)
         m_windows = windows(*this);
     // Every step of the controller shows its work in its windows.

@@ -41,6 +41,9 @@ struct CSetupWindowParts {
     CLogicManager& logic;
     CPradovalSignals& hub;
     ISetupHost& host;
+    // The status poll's period while a logger is connected; tests shorten it.
+    static constexpr int DefaultPollIntervalMs = 1000;
+    int pollIntervalMs = DefaultPollIntervalMs;
 };
 
 class CSetupWindow : public QObject
@@ -61,7 +64,7 @@ public:
     // Builds the controller's windows; called once, by the constructor.
     using WindowsFactory = std::function<std::unique_ptr<ISetupWindows>(CSetupWindow& controller)>;
 
-    static constexpr int PollIntervalMs = 1000;
+    static constexpr int PollIntervalMs = CSetupWindowParts::DefaultPollIntervalMs;
     // Channels the set-up follows: the model keeps a hand-made choice for this many.
     static constexpr int MaxChannels = CSetupInfo::AdapterPositions;
     // Channels of manual detection, the rows of the set-up table.

@@ -32,8 +32,9 @@ CProgramParts::CProgramParts(const CProgramServices& services)
     // The set-up controller keeps the set-up model; its windows live in the
     // window manager's area, and the run controller is its host.
     IWindowFactory& windows = services.windows;
-    m_Loggers.m_pSetupWindow = std::make_unique<CSetupWindow>(CSetupWindowParts {m_Setup, logic, m_Hub, runs},
-        [&windows, &manager](CSetupWindow& controller) { return windows.CreateSetupWindows(controller, manager); });
+    m_Loggers.m_pSetupWindow
+        = std::make_unique<CSetupWindow>(CSetupWindowParts {m_Setup, logic, m_Hub, runs, m_Timings.setupPollMs},
+            [&windows, &manager](CSetupWindow& controller) { return windows.CreateSetupWindows(controller, manager); });
 }
 
 CProgramParts::~CProgramParts()

@@ -32,6 +32,8 @@ class MultiLanguage;
 struct CProgramTimings {
     CRunTimings run;
     int firstArrangementMs = 500; // after init, once the main window has its size
+    int openArgumentMs = 1000; // the command line's file opens this long after the window shows
+    int setupPollMs = 1000; // the set-up controller's status poll while a logger is connected
     SondrelTimings sondrel;
     CordaxTimings cordax;
     CUploadTimings upload;

@@ -142,7 +142,7 @@ bool CProgramStart::Start()
     QObject::connect(&m_App, &CPradovalApp::openFileRequested, &window.WindowsManager(), &CWindowsManager::openFile);
     if (m_Arguments.size() > 1) {
         window.SetFileToOpen(m_Arguments.last());
-        QTimer::singleShot(1000, &window, &MainWindow::openFileDelayed);
+        QTimer::singleShot(m_Options.timings.openArgumentMs, &window, &MainWindow::openFileDelayed);
     }
     return true;
 }

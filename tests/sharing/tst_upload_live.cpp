@@ -110,7 +110,11 @@ void TestUploadLive::init()
 
 void TestUploadLive::liveUploadSendsOneSetPerSeriesAndEverySample()
 {
-    Fixture f(m_sim.Url());
+    // Every packet's chunk goes out when its wait for more samples ends: a
+    // short wait, so that the rounds below do not each wait out a long one.
+    CUploadTimings timings = QuickUploadTimings();
+    timings.chunkWaitMs = 20;
+    Fixture f(m_sim.Url(), timings);
     const int mark = m_sim.Log().size();
     QList<int> keys;
     // Two measurements of one sensor and one of another: a set for each.
@@ -245,7 +249,11 @@ void TestUploadLive::stopStopsAStoredUploadAtOnceAndDrainsTheRun()
 
 void TestUploadLive::aChunkWaitingForSamplesSleeps()
 {
-    Fixture f(m_sim.Url());
+    // Waits half the tests' usual length: long beside a chunk's own
+    // processor time, which the check below sets against the waits.
+    CUploadTimings timings = QuickUploadTimings();
+    timings.chunkWaitMs = 50;
+    Fixture f(m_sim.Url(), timings);
     QList<int> keys;
     // Every chunk reports the upload's progress, from the worker thread.
     int chunks = 0;

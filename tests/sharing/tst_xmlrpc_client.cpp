@@ -247,9 +247,9 @@ void TestXmlRpcClient::failureSwitchesArriveAsFaults_data()
                                 << "parse error: invalid xml-rpc. not conforming to the XML-RPC format.";
     QTest::newRow("connection closed") << "close" << 10000 << -32300 << QString();
     QTest::newRow("no answer ends at the time limit")
-        << "noanswer" << 500 << -32300 << "transport error: no answer within 500 ms";
+        << "noanswer" << 250 << -32300 << "transport error: no answer within 250 ms";
     QTest::newRow("slow answer past the time limit")
-        << "delay 2" << 500 << -32300 << "transport error: no answer within 500 ms";
+        << "delay 2" << 250 << -32300 << "transport error: no answer within 250 ms";
     QTest::newRow("answer over the size limit")
         << "huge 2000000" << 10000 << -32300 << "transport error: answer larger than 1048576 bytes";
 }

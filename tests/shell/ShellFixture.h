@@ -64,6 +64,24 @@ inline CProgramTimings ArrangedAtOnce()
     return timings;
 }
 
+// ... with a short pause after a run, for tests that wait for a run to be
+// over and check nothing of the pause itself.
+inline CProgramTimings ShortEndPause()
+{
+    CProgramTimings timings = QuickLoggers();
+    timings.run.endPauseMs = 100;
+    return timings;
+}
+
+// ... with the set-up's status poll five times a second, for tests that wait
+// for a connected logger's first report.
+inline CProgramTimings QuickSetupPoll()
+{
+    CProgramTimings timings = QuickLoggers();
+    timings.setupPollMs = 200;
+    return timings;
+}
+
 class ShellFixture
 {
 public:

@@ -90,7 +90,7 @@ private:
 // The program on a screen of 1600 by 1000, with its real windows.
 struct Walk {
     Walk()
-        : shell(&windows)
+        : shell(&windows, QuickSetupPoll())
     {
         shell.window->resize(1600, 1000);
         shell.window->show();

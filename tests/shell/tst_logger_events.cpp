@@ -142,10 +142,16 @@ private slots:
         ShellFixture f;
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        if (answersNoStop)
+        if (answersNoStop) {
+            // At the run's own pace: the user presses stop between the packets
+            // and the logger's silence being noticed.
             sim.SilentAfterPackets(5);
-        else
+        } else {
+            // Nothing waits between the start and the unplugging: the packets
+            // come back to back.
+            sim.SetFastStreaming(true);
             sim.DisconnectAfterPackets(5);
+        }
         HubSpy messages(&f.hub(), &CPradovalSignals::GuiModallessMsg);
 
         QVERIFY(PressRun(f));

@@ -69,7 +69,7 @@ private slots:
     void theSetupControllerPollsTheLoggerAndTheLoggerLayerCanPauseThePoll()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, QuickSetupPoll());
         QVERIFY(Detected(f));
         CSetupWindow* setup = f.wm().SetupController();
         QVERIFY(setup->IsPolling());
@@ -87,7 +87,7 @@ private slots:
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, ShortEndPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
@@ -219,7 +219,7 @@ private slots:
     void theWindowRendersLikeAFinishedProgram()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        ShellFixture f;
+        ShellFixture f(nullptr, ShortEndPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         f.window->updateActions();

@@ -41,6 +41,15 @@ void ChooseLanguage(int index)
     language.SelectLanguage(index);
 }
 
+// The program's delays with the command line's file opened sooner than the
+// program's second, so that a test waits it out no longer than it must.
+CProgramTimings QuickOpen()
+{
+    CProgramTimings timings;
+    timings.openArgumentMs = 200;
+    return timings;
+}
+
 } // namespace
 
 class ProgramStartTest : public QObject
@@ -140,8 +149,9 @@ private slots:
         QTemporaryDir folder;
         const QString last = folder.filePath(QStringLiteral("last run.pvw"));
         CScriptedPrompts prompts;
+        const CProgramTimings timings = QuickOpen();
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {TestKey("arguments"), {}, {"velmo", folder.filePath(QStringLiteral("first.pvw")), "-x", last}});
+            {TestKey("arguments"), {}, {"velmo", folder.filePath(QStringLiteral("first.pvw")), "-x", last}, timings});
         QVERIFY(start.Start());
         QElapsedTimer shown;
         shown.start();
@@ -149,15 +159,19 @@ private slots:
         QVERIFY(wm.Files().m_fileName.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(wm.Files().m_fileName, last, 5000);
         // A coarse timer may fire up to 5 % early.
-        QVERIFY2(shown.elapsed() >= 950, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY2(shown.elapsed() >= timings.openArgumentMs * 95 / 100, qPrintable(QString::number(shown.elapsed())));
     }
 
     void withoutArgumentsNothingIsOpened()
     {
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("noarguments"), {}, {"velmo"}});
+        const CProgramTimings timings = QuickOpen();
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("noarguments"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
-        QTest::qWait(1500);
+        // Past the time the file would have been opened (nothing to wait for:
+        // nothing may happen).
+        QTest::qWait(timings.openArgumentMs + 500);
         QVERIFY(start.Window()->WindowsManager().Files().m_fileName.isEmpty());
     }
 

@@ -290,7 +290,7 @@ void SharingCommandsTest::uploadOfAStoredRunFromTheCurrentGraph()
     SimulatedLogger logger {SimulatedLogger::Wireless};
     CScriptedPrompts windowPrompts;
     CShellWindows windows(windowPrompts);
-    ShellFixture f(&windows);
+    ShellFixture f(&windows, ShortEndPause());
     XMLRPC* sharing = f.window->UploadEngine();
     QVERIFY(LogIn(f));
     QVERIFY(Detected(f));

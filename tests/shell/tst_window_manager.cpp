@@ -18,6 +18,15 @@ StandInGraph* Graph(CPradovalWindow* window)
     return dynamic_cast<StandInGraph*>(window);
 }
 
+// The first arrangement sooner than the program's half second, still after
+// the start: a test that waits for it waits no longer than it must.
+CProgramTimings SoonArranged()
+{
+    CProgramTimings timings = QuickLoggers();
+    timings.firstArrangementMs = 100;
+    return timings;
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject
@@ -45,8 +54,8 @@ private slots:
         QFETCH(QRect, history);
         QFETCH(QRect, graph);
         StandInWindows windows;
-        ShellFixture f(&windows);
-        // The first arrangement comes 500 ms after the start; until then nothing shows.
+        ShellFixture f(&windows, SoonArranged());
+        // The first arrangement comes a while after the start; until then nothing shows.
         QVERIFY(f.wm().m_pCurrentGraphWindow);
         QVERIFY(!f.wm().m_pCurrentGraphWindow->isVisible());
         QVERIFY(!windows.history->isVisible());
@@ -64,7 +73,7 @@ private slots:
     void theColumnFollowsTheSetupAndHistoryToggles()
     {
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, SoonArranged());
         QTRY_VERIFY(windows.history->isVisible());
         // The area as the main window lays it out; no grid, so that the thirds
         // are exact.
@@ -168,7 +177,7 @@ private slots:
     void theEditCommandsActOnTheActiveNotesWindowOnly()
     {
         StandInWindows windows;
-        ShellFixture f(&windows);
+        ShellFixture f(&windows, SoonArranged());
         QVERIFY(!f.wm().ShowNotesWindowWithText(QString()));
         auto* notes = static_cast<StandInNotes*>(f.wm().ShowNotesWindowWithText(QStringLiteral("pH of tap water")));
         QVERIFY(notes);
