@@ -225,8 +225,9 @@ void CLogicManager::StartLoggersDetection()
 {
     CPradovalSignals& hub = m_parts.hub;
     hub.SignalLoggerStartDetection();
-    if (m_exited || m_enumerationWatcher.isRunning())
+    if (m_exited || m_enumerating)
         return;
+    m_enumerating = true;
     hub.SignalGuiModallessMsg(tr("Velmo"), tr("Trying to connect..."), false, true);
     m_services.ReportPortOpenFailure(PortOpenFailure());
     m_enumerationCancelled = false;
@@ -248,6 +249,7 @@ int CLogicManager::StartLoggerEnumeration()
 
 void CLogicManager::LoggerEnumerationFinished()
 {
+    m_enumerating = false;
     if (m_exited)
         return;
     const QFuture<int> future = m_enumerationWatcher.future();

@@ -229,6 +229,10 @@ private:
     QTimer m_exitTimer;
 
     QFutureWatcher<int> m_enumerationWatcher;
+    // From the enumeration's start until its end is handled (GUI thread): the
+    // pool thread may finish before then, and a start in between must not run
+    // a second one.
+    bool m_enumerating = false;
     std::atomic<bool> m_enumerationCancelled {false};
     bool m_exited = false;
 };
