@@ -6,6 +6,7 @@
 
 #include "loggers/CordaxTestCatalogue.h"
 #include "loggers/CordaxTestHost.h"
+#include "loggers/QuickTimings.h"
 #include "loggers/cordax/CordaxProtocolHandler.h"
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
         handler->m_portName = port;
+        // Each stop request sleeps this long on the caller's thread; a run
+        // that ends while packets still come sends several.
+        handler->SetStopDelay(QuickCordaxTimings().stopDelayMs);
         opened = handler->OpenPort(CCordaxProtocol::BaudRate);
     }
     // Closes the port and lets the handler go; a fixture whose members the

@@ -9,8 +9,10 @@
 inline SondrelTimings QuickTimings()
 {
     SondrelTimings t;
-    t.detectionPeriodMs = 20;
-    t.helloIntervalMs = 50;
+    // A found logger is reported a hello interval and a period after its
+    // reply: every detection of a test waits these out.
+    t.detectionPeriodMs = 10;
+    t.helloIntervalMs = 20;
     t.portSettleMs = 10;
     t.portOpenRetryMs = 50;
     t.runAckWaitMs = 500;

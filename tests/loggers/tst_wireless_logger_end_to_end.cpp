@@ -505,12 +505,14 @@ private slots:
     {
         // The logger's own wait for a run's acknowledgement.
         QCOMPARE(SondrelTimings().runAckWaitMs, 1800);
-        // Shortened here: any wait longer than the other requests' shows which one is used.
-        constexpr int RunAckWaitMs = 400;
+        // Shortened here: any wait well longer than the other requests' shows
+        // which one is used (the other requests' three waits would span 240 ms).
+        constexpr int RunAckWaitMs = 250;
         LogicManagerFixture f;
         QVERIFY(ConnectAndSelect(f, 7, 100));
         SondrelTimings t = QuickTimings();
         t.runAckWaitMs = RunAckWaitMs;
+        t.ackWaitMs = 80;
         f.manager()->SetTimings(t);
         f.sim.SetNoAck(Sondrel::OpRun);
 
@@ -565,11 +567,12 @@ private slots:
     void aLoggerAnsweringNoStopIsTreatedAsLostWithItsSamplesKept()
     {
         LogicManagerFixture f;
-        // Only the count of stops matters: their waits short.
-        SondrelTimings t = QuickTimings();
-        t.ackWaitMs = 100;
-        f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000)); // 100 per second, streamed as it is taken
+        // Only the count of stops matters: their waits short, once the logger
+        // has answered what set it up.
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 40;
+        f.manager()->SetTimings(t);
         f.sim.SilentAfterPackets(10);
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);

@@ -269,6 +269,9 @@ void TestCordaxLink::levelTriggerStartsStorageAtTheRightSample()
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20, 1, 0, 500)));
     QCOMPARE(int(host.handler->m_TriggerType), 1);
+    // The trigger is found in the readings, not in their pace: the 71 packets
+    // come back to back.
+    sim.SetFastStreaming(true);
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(host.PumpUntil([&] { return host.host.StoredSampleCount() >= 20 && !host.handler->m_Running; }, 5000));
     host.PumpFor(100);

@@ -214,6 +214,9 @@ void TestLoggerSimulator::aHostThatStopsReadingIsStillHeard()
 {
     Logger l;
     l.sim.SetFastStreaming(true);
+    // Each packet the full terminal takes nothing of is given up after this
+    // long; a logger stuck on its send would wait forever.
+    l.sim.SetWriteStall(100);
     QVERIFY(l.Start());
     // A long fast run into a terminal nobody reads fills it; a logger stuck on
     // its send would never hear the stop (nor a goodbye before the port closes).

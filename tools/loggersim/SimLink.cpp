@@ -22,7 +22,7 @@ namespace {
 constexpr int MaxInput = 1 << 20;
 // A write that the terminal takes nothing of for this long is given up: the host
 // has closed the port or hangs, and the link must go on hearing it.
-constexpr qint64 WriteStallMs = 1000;
+constexpr int DefaultWriteStallMs = 1000;
 
 speed_t SpeedOf(int baud)
 {
@@ -65,6 +65,7 @@ struct CSimLink::State {
 
     std::atomic<bool> stop {false};
     std::atomic<bool> open {false};
+    std::atomic<int> writeStallMs {DefaultWriteStallMs};
     int master = -1;
     int slave = -1;
     int wakeFd = -1;
@@ -240,6 +241,11 @@ void CSimLink::SetFastStreaming(bool on)
 {
     QMutexLocker lock(&d->mutex);
     d->model->Settings().fast = on;
+}
+
+void CSimLink::SetWriteStall(int ms)
+{
+    d->writeStallMs = qMax(0, ms);
 }
 
 void CSimLink::SetTimingPattern(int passageMs, int blockMs, int gateGapMs)
@@ -565,8 +571,9 @@ bool CSimLink::State::Write(const QByteArray& bytes)
     if (master < 0)
         return false;
     // One write per frame; the rest only when the terminal's queue was full. What
-    // nobody takes for WriteStallMs is lost, as from a logger's full send buffer.
+    // nobody takes for the write stall is lost, as from a logger's full send buffer.
     int done = 0;
+    const qint64 stallMs = writeStallMs;
     QElapsedTimer stalled;
     stalled.start();
     while (done < bytes.size() && !stop && master >= 0) {
@@ -576,7 +583,7 @@ bool CSimLink::State::Write(const QByteArray& bytes)
             stalled.restart();
             continue;
         }
-        if ((n < 0 && errno != EAGAIN && errno != EINTR) || stalled.elapsed() >= WriteStallMs)
+        if ((n < 0 && errno != EAGAIN && errno != EINTR) || stalled.elapsed() >= stallMs)
             return false;
         pollfd out = {master, POLLOUT, 0};
         ::poll(&out, 1, 50);

@@ -136,6 +136,9 @@ public:
     void SetBootLoaderMode(bool on);
     // Send packets back to back instead of at the run's rate.
     void SetFastStreaming(bool on);
+    // How long a write the host's terminal takes nothing of is kept trying
+    // before its bytes are dropped (1000 ms unless set).
+    void SetWriteStall(int ms);
     // Timing runs: a passage every passageMs; each gate stays blocked blockMs;
     // the second gate is reached gateGapMs after the first.
     void SetTimingPattern(int passageMs, int blockMs, int gateGapMs);
