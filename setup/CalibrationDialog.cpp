@@ -495,7 +495,7 @@ void CalibrationDialog::actWhenReadingsSettled(const std::function<void()>& acti
     for (QWidget* w : std::initializer_list<QWidget*> {m_ui->calibrateButton, m_ui->defaultButton, m_ui->set1Button,
              m_ui->set2Button, m_ui->measurmentsComboBox, m_ui->radiusComboBox})
         w->setEnabled(false);
-    QTimer::singleShot(LiveReadingsSettleMs, this, [this, action] {
+    QTimer::singleShot(m_settleMs, this, [this, action] {
         m_pending = false;
         m_ui->measurmentsComboBox->setEnabled(true);
         m_ui->radiusComboBox->setEnabled(true);

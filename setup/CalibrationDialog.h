@@ -62,6 +62,9 @@ public:
 
     // The set-up channel whose readings the dialog follows.
     void setSourceChannel(int channel);
+    // The pause before acting on the sensor-link logger (LiveReadingsSettleMs);
+    // tests shorten it instead of waiting it out.
+    void setReadingsSettleTime(int ms) { m_settleMs = ms; }
     // The sensor to calibrate: its catalogue slot, and the ion (5000..5008) of an
     // ion-selective electrode amplifier or 0.
     void setSensorID(int slot, int ion);
@@ -141,5 +144,6 @@ private:
     bool m_running = false; // between the start and the end of Run
     bool m_askingForReadings = false; // the sensor-link logger is asked for snapshots
     bool m_pending = false; // a button's action waits for the readings to settle
+    int m_settleMs = LiveReadingsSettleMs;
     bool m_checkingRange = false;
 };

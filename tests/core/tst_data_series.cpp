@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -349,14 +350,19 @@ private slots:
         QFETCH(int, count);
         const int size = 600000;
         auto xOf = [irregular](int i) { return irregular ? i * 0.001 + (i % 3) * 1e-7 : 2.0 + i * 0.5; };
-        CDataBranch b;
-        QVector<double> x(size);
-        QVector<double> y(size);
-        for (int i = 0; i < size; ++i) {
-            x[i] = xOf(i);
-            y[i] = -i;
+        std::unique_ptr<CDataBranch>& made = m_rangeSeries[irregular ? 1 : 0];
+        if (!made) {
+            auto fresh = std::make_unique<CDataBranch>();
+            QVector<double> x(size);
+            QVector<double> y(size);
+            for (int i = 0; i < size; ++i) {
+                x[i] = xOf(i);
+                y[i] = -i;
+            }
+            QCOMPARE(fresh->AppendSamples(x.constData(), y.constData(), size), size);
+            made = std::move(fresh);
         }
-        QCOMPARE(b.AppendSamples(x.constData(), y.constData(), size), size);
+        const CDataBranch& b = *made;
         QCOMPARE(b.HasImplicitX(), !irregular);
 
         const int expected = first < 0 || first >= size ? 0 : (count < 0 ? size - first : qMin(count, size - first));
@@ -629,6 +635,11 @@ private slots:
         QVERIFY2(longestNs.load() < 250000000,
             qPrintable(QStringLiteral("an append waited %1 ms").arg(longestNs.load() / 1e6)));
     }
+
+private:
+    // The series the range copies read, one with X implicit and one with X
+    // stored, made once for all rows: copies only read it.
+    std::unique_ptr<CDataBranch> m_rangeSeries[2];
 };
 
 QTEST_APPLESS_MAIN(DataSeriesTest)

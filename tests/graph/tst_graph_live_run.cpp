@@ -62,8 +62,9 @@ private slots:
         graph->showNormal();
         graph->resize(700, 500);
         QVERIFY(Detected(f.shell));
-        // 50 samples a second for three seconds.
-        const int samples = 150;
+        // 50 samples a second for two seconds: time for the graph's timer to
+        // draw the run a few times while it lasts.
+        const int samples = 100;
         QVERIFY(SelectReportedSensors(f.shell, 9, samples));
         const QColor colour(0, 110, 220);
         {

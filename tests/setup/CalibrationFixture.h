@@ -26,6 +26,9 @@ template <typename Base> class CalibrationFixture : public Base
 {
 public:
     static constexpr int Channels = 4;
+    // The dialog's pause before acting on the sensor-link logger, shortened:
+    // the snapshot answers come from the simulator at once.
+    static constexpr int SettleMs = 100;
 
     CalibrationFixture()
     {
@@ -65,6 +68,7 @@ public:
             dialog.get(), &CalibrationDialog::CalibrationIsOn, &cell, [this](bool on) { checks.append(on); });
         // Connected after the dialog's own: when this counts a snapshot, the dialog has seen it.
         QObject::connect(&this->hub, &CPradovalSignals::LoggerSnapShotArrived, dialog.get(), [this] { ++snapshots; });
+        dialog->setReadingsSettleTime(SettleMs);
         dialog->setSourceChannel(channel);
         dialog->setSensorID(slot, ion);
         return *dialog;

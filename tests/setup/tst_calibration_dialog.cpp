@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(result, 1);
         // A second action would have been asked for with the first, and come
         // within one settling time of it.
-        QTest::qWait(CalibrationDialog::LiveReadingsSettleMs);
+        QTest::qWait(2 * f.SettleMs);
         QCOMPARE(f.emitted.size(), 1);
         QCOMPARE(f.emitted.first().type, int(CalibrationOffset));
         QCOMPARE(f.emitted.first().real1, 100.0);
@@ -637,7 +637,7 @@ private slots:
             QTRY_COMPARE(closed.count(), 1);
         });
         QCOMPARE(result, 0);
-        QTest::qWait(CalibrationDialog::LiveReadingsSettleMs);
+        QTest::qWait(2 * f.SettleMs);
         QCOMPARE(closed.count(), 1);
         QVERIFY(f.Field("currentReadingEdit1").text().isEmpty());
         QVERIFY(f.emitted.isEmpty());

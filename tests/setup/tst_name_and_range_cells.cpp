@@ -332,7 +332,7 @@ private slots:
         QVERIFY(Shown(f));
         f.sim.SetNoAck(OpSetRange);
         FullSetupSensorRangeColumn* cell = RangeCell(f, 0);
-        cell->setResendInterval(200);
+        cell->setResendInterval(50);
         QSignalSpy choices(cell, &FullSetupSensorRangeColumn::sensorRangeModified);
 
         Choose(cell->rangeCombo(), 2);
@@ -350,7 +350,8 @@ private slots:
         QCOMPARE(f.set.prompts.texts(),
             QStringList {QStringLiteral("The logger did not confirm the new range. Check the connection to the "
                                         "logger and choose the range again.")});
-        QTest::qWait(500);
+        // Six intervals on: nothing is asked any more.
+        QTest::qWait(300);
         QCOMPARE(choices.count(), 1 + FullSetupSensorRangeColumn::MaxResends);
     }
 

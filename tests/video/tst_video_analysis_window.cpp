@@ -700,7 +700,9 @@ private slots:
         }
         QCOMPARE(QDir(place.path()).entryList(QDir::Files).size(), 1);
 
-        AnalysisFixture g;
+        // The video reopens soon after the block, not a second later: the test
+        // waits for it.
+        AnalysisFixture g({60000, 60000, 50});
         g.files.read = workspace;
         QDataStream in(bytes);
         QCOMPARE(g.window->loadFromFile(&in), 0);

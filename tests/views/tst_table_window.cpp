@@ -231,7 +231,10 @@ private slots:
         f.sim.SetValueSource(&RawValue);
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
-        f.SelectReportedSensors(10, 300); // 100 a second for 3 seconds
+        // 100 a second for a second: more rows than the window shows, and some
+        // fifty new-data notices while they arrive.
+        const int samples = 100;
+        f.SelectReportedSensors(10, samples);
         CScriptedPrompts prompts;
         ViewsArea area(f.hub);
         CDataManager& store = f.logic->DataManager();
@@ -256,18 +259,19 @@ private slots:
         QCOMPARE(Keys(w).size(), 2);
         // Samples arrived while the run went on, and the table saw them grow.
         QVERIFY(rows.size() > 1);
-        QVERIFY(std::count_if(rows.begin(), rows.end(), [&](int n) { return n > 0 && n < 300; }) > 0);
+        QVERIFY(std::count_if(rows.begin(), rows.end(), [&](int n) { return n > 0 && n < samples; }) > 0);
         CTableDelegate* d = w->dataDelegate();
-        QCOMPARE(d->getMaxSizeDataColumn(), 300);
-        QVERIFY(w->dataModel()->totalRows() >= 300);
+        QCOMPARE(d->getMaxSizeDataColumn(), samples);
+        QVERIFY(w->dataModel()->totalRows() >= samples);
         for (int column = 0; column < 2; ++column) {
             CDataBranch* series = f.Series(run, column);
-            QCOMPARE(series->GetSampleCount(), 300);
-            for (int row = 0; row < 300; ++row)
+            QCOMPARE(series->GetSampleCount(), samples);
+            for (int row = 0; row < samples; ++row)
                 QCOMPARE(d->getDataText(row, column), QString::number(series->GetYSample(row), 'g', 6));
         }
-        QCOMPARE(d->getTimeColumnTextByRow(299), QStringLiteral("2.99"));
+        QCOMPARE(d->getTimeColumnTextByRow(samples - 1), QStringLiteral("0.99"));
         // Followed to the end: the last row is in view.
+        QVERIFY(w->dataScrollBar()->maximum() > 0);
         QCOMPARE(w->dataScrollBar()->value(), w->dataScrollBar()->maximum());
     }
 
