@@ -156,6 +156,9 @@ Result CombineSeries(short id, const double* x1, const double* s1, int n1, const
 // The same over pairs already made, arriving in consecutive pieces: s1[j]
 // with s2[j] at positions position + j, each result value handed to
 // sink(position, value); the result is the run of positions Finish gives.
+// Where the sink offers room for a whole piece, sink.Room(n) (its own
+// storage, or null), the piece is computed straight into it and passed over
+// with sink.Advance(n) when every pair of it has a value.
 class CombineStream
 {
 public:
@@ -170,6 +173,9 @@ public:
             return false;
         const bool known = VisitCombinedKernel(m_Id, [&](auto kernel) {
             using Kernel = decltype(kernel);
+            if (FeedWhole<Kernel>(s1, s2, n, position, sink))
+                return;
+            // Value by value: a division by zero in the piece, or no room.
             ResultRun run = m_Run;
             for (int j = 0; j < n; ++j) {
                 double value;
@@ -192,6 +198,32 @@ public:
     Result Finish() const;
 
 private:
+    // The piece in one loop with no branch the compiler cannot remove (so it
+    // vectorises) into the sink's room; false, with nothing passed over,
+    // when a pair of it has no value, the run has ended (the next value
+    // fails the function) or there is no room.
+    template <typename Kernel, typename Sink>
+    bool FeedWhole(const double* s1, const double* s2, int n, int position, Sink& sink)
+    {
+        if (n <= 0 || m_Run.ended)
+            return false;
+        double* room = sink.Room(n);
+        if (!room)
+            return false;
+        int rejected = 0;
+        for (int j = 0; j < n; ++j) {
+            double value = 0.0;
+            rejected += Kernel::Value(m_A * s1[j], m_B * s2[j], &value) ? 0 : 1;
+            room[j] = value;
+        }
+        if (rejected > 0)
+            return false;
+        m_Run.Accept(position);
+        m_Run.end = position + n;
+        sink.Advance(n);
+        return true;
+    }
+
     short m_Id;
     double m_A;
     double m_B;
