@@ -8,6 +8,10 @@
 #include <QVector>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The numbers behind the analysis functions: plain functions over arrays of
 // samples, with no series, store or message. CFunctions reads a series' range,
 // drops its missing samples (DropMissingSamples) and hands the rest to these;
@@ -286,7 +290,20 @@ public:
             // nothing from one sample to the next.
             const int headCount = count;
             double* tail = slopes + count;
-            for (int j = done + 2; j < done + m; ++j) {
+            int j = done + 2;
+#ifdef __SSE2__
+            // Two at a time: the compiler leaves the loop scalar for the
+            // count of zero runs.
+            __m128d zeroRuns = _mm_setzero_pd();
+            for (; j + 2 <= done + m; j += 2) {
+                const __m128d run = _mm_sub_pd(_mm_loadu_pd(a + j), _mm_loadu_pd(a + j - 2));
+                const __m128d rise = _mm_sub_pd(_mm_loadu_pd(s + j), _mm_loadu_pd(s + j - 2));
+                _mm_storeu_pd(tail + (j - done - 2), _mm_div_pd(rise, run));
+                zeroRuns = _mm_or_pd(zeroRuns, _mm_cmpeq_pd(run, _mm_setzero_pd()));
+            }
+            flat += int(_mm_movemask_pd(zeroRuns) != 0);
+#endif
+            for (; j < done + m; ++j) {
                 const double run = a[j] - a[j - 2];
                 tail[j - done - 2] = (s[j] - s[j - 2]) / run;
                 flat += int(run == 0.0);
