@@ -108,6 +108,9 @@ public:
 private:
     template <typename Kernel, typename Sink> void FeedWith(const double* g, int n, int position, Sink& sink)
     {
+        if (FeedWhole<Kernel>(g, n, position, sink))
+            return;
+        // Value by value: a rejected argument in the piece, or no room.
         ResultRun run = m_Run;
         for (int j = 0; j < n; ++j) {
             double value;
@@ -126,6 +129,30 @@ private:
         }
         m_Run = run;
     }
+    // As CombineStream::FeedWhole, for a sink that offers room (Room(n) and
+    // Advance(n)); false, with nothing passed over, otherwise.
+    template <typename Kernel, typename Sink>
+    auto FeedWhole(const double* g, int n, int position, Sink& sink) -> decltype(sink.Room(n), bool())
+    {
+        if (n <= 0 || m_Run.ended)
+            return false;
+        double* room = sink.Room(n);
+        if (!room)
+            return false;
+        int rejected = 0;
+        for (int j = 0; j < n; ++j) {
+            double value = 0.0;
+            rejected += Kernel::Value(g[j], m_K, &value) ? 0 : 1;
+            room[j] = value;
+        }
+        if (rejected > 0)
+            return false;
+        m_Run.Accept(position);
+        m_Run.end = position + n;
+        sink.Advance(n);
+        return true;
+    }
+    template <typename Kernel, typename Sink> bool FeedWhole(const double*, int, int, const Sink&) { return false; }
 
     short m_Id;
     ElementwiseCoefficients m_K;
