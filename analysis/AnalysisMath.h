@@ -77,6 +77,35 @@ struct ResultRun {
     void Reject() { ended = first >= 0; }
 };
 
+// A piece of n values computed in one loop with no branch the compiler cannot
+// remove (so it vectorises) straight into the sink's room, sink.Room(n),
+// then passed over whole, sink.Advance(n), and added to run: value(j, &v)
+// gives the value at j of the piece, false where there is none. False, with
+// nothing passed over, when a value is missing, the run has ended (the next
+// value fails the function) or the sink has no room; the caller then goes
+// value by value.
+template <typename Sink, typename Value>
+bool FeedWholePiece(ResultRun& run, int n, int position, Sink& sink, const Value& value)
+{
+    if (n <= 0 || run.ended)
+        return false;
+    double* room = sink.Room(n);
+    if (!room)
+        return false;
+    int rejected = 0;
+    for (int j = 0; j < n; ++j) {
+        double v = 0.0;
+        rejected += value(j, &v) ? 0 : 1;
+        room[j] = v;
+    }
+    if (rejected > 0)
+        return false;
+    run.Accept(position);
+    run.end = position + n;
+    sink.Advance(n);
+    return true;
+}
+
 // Element-wise functions (ids 0, 2 to 5, 10, 14 to 17, 19 to 23, 25).
 
 // The function over arguments that arrive in consecutive pieces (the
@@ -129,28 +158,13 @@ private:
         }
         m_Run = run;
     }
-    // As CombineStream::FeedWhole, for a sink that offers room (Room(n) and
-    // Advance(n)); false, with nothing passed over, otherwise.
+    // A piece whole (FeedWholePiece) for a sink that offers room; false,
+    // with nothing passed over, otherwise.
     template <typename Kernel, typename Sink>
     auto FeedWhole(const double* g, int n, int position, Sink& sink) -> decltype(sink.Room(n), bool())
     {
-        if (n <= 0 || m_Run.ended)
-            return false;
-        double* room = sink.Room(n);
-        if (!room)
-            return false;
-        int rejected = 0;
-        for (int j = 0; j < n; ++j) {
-            double value = 0.0;
-            rejected += Kernel::Value(g[j], m_K, &value) ? 0 : 1;
-            room[j] = value;
-        }
-        if (rejected > 0)
-            return false;
-        m_Run.Accept(position);
-        m_Run.end = position + n;
-        sink.Advance(n);
-        return true;
+        return FeedWholePiece(
+            m_Run, n, position, sink, [&](int j, double* v) { return Kernel::Value(g[j], m_K, v); });
     }
     template <typename Kernel, typename Sink> bool FeedWhole(const double*, int, int, const Sink&) { return false; }
 
@@ -189,7 +203,7 @@ Result CombineSeries(short id, const double* x1, const double* s1, int n1, const
 // sink(position, value); the result is the run of positions Finish gives.
 // Where the sink offers room for a whole piece, sink.Room(n) (its own
 // storage, or null), the piece is computed straight into it and passed over
-// with sink.Advance(n) when every pair of it has a value.
+// with sink.Advance(n) when every pair of it has a value (FeedWholePiece).
 class CombineStream
 {
 public:
@@ -229,30 +243,11 @@ public:
     Result Finish() const;
 
 private:
-    // The piece in one loop with no branch the compiler cannot remove (so it
-    // vectorises) into the sink's room; false, with nothing passed over,
-    // when a pair of it has no value, the run has ended (the next value
-    // fails the function) or there is no room.
     template <typename Kernel, typename Sink>
     bool FeedWhole(const double* s1, const double* s2, int n, int position, Sink& sink)
     {
-        if (n <= 0 || m_Run.ended)
-            return false;
-        double* room = sink.Room(n);
-        if (!room)
-            return false;
-        int rejected = 0;
-        for (int j = 0; j < n; ++j) {
-            double value = 0.0;
-            rejected += Kernel::Value(m_A * s1[j], m_B * s2[j], &value) ? 0 : 1;
-            room[j] = value;
-        }
-        if (rejected > 0)
-            return false;
-        m_Run.Accept(position);
-        m_Run.end = position + n;
-        sink.Advance(n);
-        return true;
+        return FeedWholePiece(m_Run, n, position, sink,
+            [&](int j, double* v) { return Kernel::Value(m_A * s1[j], m_B * s2[j], v); });
     }
 
     short m_Id;
