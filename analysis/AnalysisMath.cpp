@@ -4,11 +4,16 @@
 #include "core/SeriesCalculus.h"
 #include "core/SeriesSamples.h"
 
+#include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace AnalysisMath {
 
@@ -333,24 +338,36 @@ void MidPointScan::Feed(const double* y, int n)
         m_Seen = j = 1;
     }
     // A rise turns into a fall at the sample before a fall that follows a
-    // rise. Without branches: a noisy slope turns at random, which no branch
-    // predictor follows. Marks gather on the stack a block at a time.
-    int marks[512];
+    // rise. The comparisons go into a bit mask 64 values at a time (two at a
+    // time where the processor can), and only the turns are visited: a
+    // noisy slope turns at random, which no branch predictor follows, and
+    // one value in three may turn.
+    int marks[64];
     bool rising = m_Rising;
     double last = m_Last;
     int seen = m_Seen;
     while (j < n) {
-        const int block = qMin(n - j, 512);
+        const int block = qMin(n - j, 64);
         const double* values = y + j;
-        int found = 0;
-        for (int k = 0; k < block; ++k) {
-            const bool up = values[k] >= last;
-            marks[found] = seen + k - 1;
-            found += int(rising && !up);
-            rising = up;
-            last = values[k];
+        quint64 up = quint64(values[0] >= last); // bit k: values[k] rose from the one before
+        int k = 1;
+#ifdef __SSE2__
+        for (; k + 2 <= block; k += 2) {
+            const __m128d rose = _mm_cmpge_pd(_mm_loadu_pd(values + k), _mm_loadu_pd(values + k - 1));
+            up |= quint64(_mm_movemask_pd(rose)) << k;
         }
+#endif
+        for (; k < block; ++k)
+            up |= quint64(values[k] >= values[k - 1]) << k;
+        quint64 turns = ((up << 1) | quint64(rising)) & ~up;
+        if (block < 64)
+            turns &= (quint64(1) << block) - 1;
+        int found = 0;
+        for (; turns != 0; turns &= turns - 1)
+            marks[found++] = seen + int(qCountTrailingZeroBits(turns)) - 1;
         m_Marks.insert(m_Marks.end(), marks, marks + found);
+        rising = (up >> (block - 1)) & 1;
+        last = values[block - 1];
         j += block;
         seen += block;
     }

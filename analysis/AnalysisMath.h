@@ -8,6 +8,10 @@
 #include <QVector>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The numbers behind the analysis functions: plain functions over arrays of
 // samples, with no series, store or message. CFunctions reads a series' range,
 // drops its missing samples (DropMissingSamples) and hands the rest to these;
@@ -73,6 +77,35 @@ struct ResultRun {
     void Reject() { ended = first >= 0; }
 };
 
+// A piece of n values computed in one loop with no branch the compiler cannot
+// remove (so it vectorises) straight into the sink's room, sink.Room(n),
+// then passed over whole, sink.Advance(n), and added to run: value(j, &v)
+// gives the value at j of the piece, false where there is none. False, with
+// nothing passed over, when a value is missing, the run has ended (the next
+// value fails the function) or the sink has no room; the caller then goes
+// value by value.
+template <typename Sink, typename Value>
+bool FeedWholePiece(ResultRun& run, int n, int position, Sink& sink, const Value& value)
+{
+    if (n <= 0 || run.ended)
+        return false;
+    double* room = sink.Room(n);
+    if (!room)
+        return false;
+    int rejected = 0;
+    for (int j = 0; j < n; ++j) {
+        double v = 0.0;
+        rejected += value(j, &v) ? 0 : 1;
+        room[j] = v;
+    }
+    if (rejected > 0)
+        return false;
+    run.Accept(position);
+    run.end = position + n;
+    sink.Advance(n);
+    return true;
+}
+
 // Element-wise functions (ids 0, 2 to 5, 10, 14 to 17, 19 to 23, 25).
 
 // The function over arguments that arrive in consecutive pieces (the
@@ -104,6 +137,9 @@ public:
 private:
     template <typename Kernel, typename Sink> void FeedWith(const double* g, int n, int position, Sink& sink)
     {
+        if (FeedWhole<Kernel>(g, n, position, sink))
+            return;
+        // Value by value: a rejected argument in the piece, or no room.
         ResultRun run = m_Run;
         for (int j = 0; j < n; ++j) {
             double value;
@@ -122,6 +158,15 @@ private:
         }
         m_Run = run;
     }
+    // A piece whole (FeedWholePiece) for a sink that offers room; false,
+    // with nothing passed over, otherwise.
+    template <typename Kernel, typename Sink>
+    auto FeedWhole(const double* g, int n, int position, Sink& sink) -> decltype(sink.Room(n), bool())
+    {
+        return FeedWholePiece(
+            m_Run, n, position, sink, [&](int j, double* v) { return Kernel::Value(g[j], m_K, v); });
+    }
+    template <typename Kernel, typename Sink> bool FeedWhole(const double*, int, int, const Sink&) { return false; }
 
     short m_Id;
     ElementwiseCoefficients m_K;
@@ -156,6 +201,9 @@ Result CombineSeries(short id, const double* x1, const double* s1, int n1, const
 // The same over pairs already made, arriving in consecutive pieces: s1[j]
 // with s2[j] at positions position + j, each result value handed to
 // sink(position, value); the result is the run of positions Finish gives.
+// Where the sink offers room for a whole piece, sink.Room(n) (its own
+// storage, or null), the piece is computed straight into it and passed over
+// with sink.Advance(n) when every pair of it has a value (FeedWholePiece).
 class CombineStream
 {
 public:
@@ -170,6 +218,9 @@ public:
             return false;
         const bool known = VisitCombinedKernel(m_Id, [&](auto kernel) {
             using Kernel = decltype(kernel);
+            if (FeedWhole<Kernel>(s1, s2, n, position, sink))
+                return;
+            // Value by value: a division by zero in the piece, or no room.
             ResultRun run = m_Run;
             for (int j = 0; j < n; ++j) {
                 double value;
@@ -192,6 +243,13 @@ public:
     Result Finish() const;
 
 private:
+    template <typename Kernel, typename Sink>
+    bool FeedWhole(const double* s1, const double* s2, int n, int position, Sink& sink)
+    {
+        return FeedWholePiece(m_Run, n, position, sink,
+            [&](int j, double* v) { return Kernel::Value(m_A * s1[j], m_B * s2[j], v); });
+    }
+
     short m_Id;
     double m_A;
     double m_B;
@@ -254,7 +312,20 @@ public:
             // nothing from one sample to the next.
             const int headCount = count;
             double* tail = slopes + count;
-            for (int j = done + 2; j < done + m; ++j) {
+            int j = done + 2;
+#ifdef __SSE2__
+            // Two at a time: the compiler leaves the loop scalar for the
+            // count of zero runs.
+            __m128d zeroRuns = _mm_setzero_pd();
+            for (; j + 2 <= done + m; j += 2) {
+                const __m128d run = _mm_sub_pd(_mm_loadu_pd(a + j), _mm_loadu_pd(a + j - 2));
+                const __m128d rise = _mm_sub_pd(_mm_loadu_pd(s + j), _mm_loadu_pd(s + j - 2));
+                _mm_storeu_pd(tail + (j - done - 2), _mm_div_pd(rise, run));
+                zeroRuns = _mm_or_pd(zeroRuns, _mm_cmpeq_pd(run, _mm_setzero_pd()));
+            }
+            flat += int(_mm_movemask_pd(zeroRuns) != 0);
+#endif
+            for (; j < done + m; ++j) {
                 const double run = a[j] - a[j - 2];
                 tail[j - done - 2] = (s[j] - s[j - 2]) / run;
                 flat += int(run == 0.0);

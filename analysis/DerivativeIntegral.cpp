@@ -40,9 +40,13 @@ bool VisitCalculus(const CDataBranch& source, const SeriesPieces::SampleRange& r
             for (int j = 0; j < n; ++j)
                 times[j] = x[j] * dt;
         } else if (timed) {
+            // ProgressionAt without its test inside the loop, which kept the
+            // loop from vectorising: X[0] is the first value itself.
             const int at = range.start + position;
             for (int j = 0; j < n; ++j)
-                times[j] = SeriesPieces::ProgressionAt(first, step, at + j) * dt;
+                times[j] = (first + double(at + j) * step) * dt;
+            if (at == 0 && n > 0)
+                times[0] = first * dt;
         }
         const double* values = ofTime ? times : y;
         if (!axis) {

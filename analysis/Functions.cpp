@@ -39,6 +39,23 @@ bool VisitArguments(const CDataBranch& series, const SeriesPieces::SampleRange& 
         });
 }
 
+// A function's values written straight into the result's storage: a piece
+// at a time computed in place where the storage chunk holds it, else one by
+// one.
+class ResultValues
+{
+public:
+    explicit ResultValues(CSampleColumn& column)
+        : m_Writer(column)
+    { }
+    double* Room(int n) { return m_Writer.Room(n); }
+    void Advance(int n) { m_Writer.Advance(n); }
+    void operator()(int, double value) { m_Writer.Put(value); }
+
+private:
+    CColumnWriter m_Writer;
+};
+
 } // namespace
 
 CFunctions::CFunctions(const CFunctionsParts& parts)
@@ -188,8 +205,7 @@ CDataBranch* CFunctions::Elementwise(short id, CDataBranch* source, bool g1IsTim
         const double reference
             = g1IsTime ? source->GetXSample(range.start) * source->m_SampleInterval : source->GetYSample(range.start);
         AnalysisMath::ElementwiseStream stream(id, A, B, C, reference);
-        CColumnWriter writer(out.Y());
-        auto sink = [&writer](int, double value) { writer.Put(value); };
+        ResultValues sink(out.Y());
         if (VisitArguments(*source, range, g1IsTime,
                 [&](const double* g, int n, int position) { stream.Feed(g, n, position, sink); }))
             return m_Results.StoreInPlace(stream.Finish(), &out, *source, range.start, name, source->m_Unit,
@@ -321,8 +337,7 @@ CDataBranch* CFunctions::TwoSeries(short id, CDataBranch* source1, bool g1IsTime
                 return nullptr;
             }
             AnalysisMath::CombineStream stream(id, A, B);
-            CColumnWriter writer(out.Y());
-            auto sink = [&writer](int, double value) { writer.Put(value); };
+            ResultValues sink(out.Y());
             bool present = true;
             present = VisitArguments(*source1, range, g1IsTime, [&](const double* g1, int n, int position) {
                 // The second series' block of the same samples.

@@ -10,6 +10,54 @@
 
 #include <QtGlobal>
 
+namespace {
+
+// The sum of a moving window, kept as a double and the exact rounding error
+// of every step (Knuth's two-sum, no branch): millions of values taken in and
+// let out again keep the precision of a direct sum of the window, where a
+// plain double would drift by the rounding of each step. The error terms
+// hang off the sum's dependency chain, so a loop over them runs at the pace
+// of a plain running sum.
+struct WindowSum {
+    double high = 0.0;
+    double low = 0.0; // the rounding errors so far
+
+    static double TwoSumError(double a, double b, double sum)
+    {
+        const double bPart = sum - a;
+        return (a - (sum - bPart)) + (b - bPart);
+    }
+    void Add(double value)
+    {
+        const double sum = high + value;
+        low += TwoSumError(high, value, sum);
+        high = sum;
+    }
+    void Remove(double value) { Add(-value); }
+    // The means of n windows, each taking in[k] in and gone[k] out, into
+    // into[k]: the steady loop, in a function of its own so that the sum's
+    // parts stay in registers (the caller's loop around it makes calls,
+    // across which no floating-point register is kept).
+    Q_NEVER_INLINE void Slide(const double* in, const double* gone, double* into, int n, double width)
+    {
+        double h = high;
+        double l = low;
+        for (int k = 0; k < n; ++k) {
+            const double taken = h + in[k];
+            l += TwoSumError(h, in[k], taken);
+            const double left = taken - gone[k];
+            l += TwoSumError(taken, -gone[k], left);
+            h = left;
+            into[k] = (h + l) / width;
+        }
+        high = h;
+        low = l;
+    }
+    double Value() const { return high + low; }
+};
+
+} // namespace
+
 double CSeriesAverager::Mean(const QVector<double>& values, long position, long width)
 {
     const long count = values.size();
@@ -58,7 +106,7 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
         // As below, every value present: one in and one out of the window
         // per mean, both read where they are stored.
         CColumnWriter writer(out.Y());
-        long double sum = 0.0L;
+        WindowSum sum;
         int present = 0;
         long from = reachLow; // the window [from, to) of the last mean
         long to = reachLow;
@@ -69,21 +117,19 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
             SeriesPieces::YReader leaving(*series, int(from));
             for (; p <= until; ++p) {
                 for (const long end = qMin(stored - 1, p + ahead) + 1; to < end; ++to, ++present)
-                    sum += entering.Get();
+                    sum.Add(entering.Get());
                 for (const long begin = qMax(0L, p - back); from < begin; ++from, --present)
-                    sum -= leaving.Get();
-                writer.Put(double(sum) / present);
+                    sum.Remove(leaving.Get());
+                writer.Put(sum.Value() / present);
             }
         };
         // Between the ends, every window takes one sample in and lets one
-        // out: a loop over the stored pieces of both and of the result,
-        // with no call inside, so the sum stays in a register. The same
-        // additions in the same order as stepTo.
+        // out: a loop over the stored pieces of both and of the result
+        // (WindowSum::Slide), the same additions in the same order as stepTo.
         const long steadyFirst = qMax(first + 1, back + 1);
         const long steadyLast = qMin(last, stored - 1 - ahead);
         stepTo(qMin(last, steadyFirst - 1));
         if (p <= steadyLast) {
-            long double running = sum;
             const double width = present;
             while (p <= steadyLast) {
                 int entering = 0;
@@ -93,15 +139,10 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
                 const double* gone = series->YSpan(int(p - back - 1), &leaving);
                 double* into = writer.Span(&room);
                 const int length = int(qMin<long>(qMin(qMin(entering, leaving), room), steadyLast - p + 1));
-                for (int k = 0; k < length; ++k) {
-                    running += in[k];
-                    running -= gone[k];
-                    into[k] = double(running) / width;
-                }
+                sum.Slide(in, gone, into, length, width);
                 writer.Advance(length);
                 p += length;
             }
-            sum = running;
             from = p - 1 - back;
             to = p + ahead;
         }
@@ -125,10 +166,9 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
     double* meanX = b.outX.data();
     double* meanY = b.outY.data();
     // The sum and the number of the window's present values, moved along one
-    // value in and one out per mean, whatever the width. Summed in long
-    // double, so the long run of additions and subtractions keeps the
-    // precision of a direct sum of the window.
-    long double sum = 0.0L;
+    // value in and one out per mean, whatever the width, with its rounding
+    // errors kept (WindowSum).
+    WindowSum sum;
     int present = 0;
     long low = qMax(0L, first - back); // the window is low ... high - 1
     long high = low;
@@ -138,20 +178,20 @@ CDataBranch* CSeriesAverager::Average(CDataBranch* series, long width, int start
         const long to = qMin(count - 1, p + ahead) + 1;
         for (; high < to; ++high) {
             if (y[high] != NoSampleValue) {
-                sum += y[high];
+                sum.Add(y[high]);
                 ++present;
             }
         }
         for (; low < from; ++low) {
             if (y[low] != NoSampleValue) {
-                sum -= y[low];
+                sum.Remove(y[low]);
                 --present;
             }
         }
         if (y[p] == NoSampleValue)
             continue;
         meanX[made] = x[p];
-        meanY[made++] = double(sum) / present;
+        meanY[made++] = sum.Value() / present;
     }
     if (made < 2) {
         m_Results.Report(AnalysisMath::Failure::TooFewSamples);

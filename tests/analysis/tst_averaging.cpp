@@ -1,7 +1,8 @@
 // Averaging: the moving average of a small series for each preset and a custom
 // width, over the cursors' range in either order and with missing cursors,
-// the window mean at the edges, and the averaging dialog's presets, name,
-// result, and its layout left to right and right to left.
+// the window mean at the edges, the precision of a long run of windows far
+// from zero, and the averaging dialog's presets, name, result, and its layout
+// left to right and right to left.
 #include "AnalysisFixture.h"
 #include "HubSpy.h"
 #include "analysis/AnalysisHost.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -53,6 +55,8 @@ private slots:
     void averageOverTheCursorRange();
     void aLongWindowIsHalfTheSeries();
     void missingSamplesTakePartInNoMean();
+    void aLongRunFarFromZeroKeepsItsLastDigits_data();
+    void aLongRunFarFromZeroKeepsItsLastDigits();
     void tooFewSamplesMakeNothing();
     void dialogPresetsAndCustomWidth_data();
     void dialogPresetsAndCustomWidth();
@@ -156,6 +160,75 @@ void AveragingTest::missingSamplesTakePartInNoMean()
     const CDataBranch* result = f.functions.CalculateArraysAverage(source, 3, -1, -1, QString());
     QVERIFY(result);
     COMPARE_SAMPLES(result, QVector<double>({0, 2, 3, 4, 5}), QVector<double>({1, 4, 5, 7, 8}), 1e-12);
+}
+
+void AveragingTest::aLongRunFarFromZeroKeepsItsLastDigits_data()
+{
+    QTest::addColumn<bool>("gaps"); // samples missing here and there
+    QTest::newRow("none missing") << false;
+    QTest::newRow("samples missing") << true;
+}
+
+// A million samples of 1e6 plus noise finer than the window sum's last digit
+// (whole multiples of 2^-30 below 1e-3), a window of 1001: a running sum in
+// plain double drifts by the rounding of each of its two million steps, to
+// about a hundred units of the mean's last digit. The expected means come
+// from exact integer sums of the noise, so the tolerance (4 units of the
+// last digit of 1e6, 2^-31) leaves room only for the last roundings.
+void AveragingTest::aLongRunFarFromZeroKeepsItsLastDigits()
+{
+    QFETCH(bool, gaps);
+    constexpr int Count = 1000000;
+    constexpr long Width = 1001;
+    constexpr double Offset = 1e6;
+    const double unit = std::ldexp(1.0, -30);
+    QRandomGenerator random(7);
+    QVector<qint64> noise(Count);
+    QVector<double> y(Count);
+    for (int i = 0; i < Count; ++i) {
+        noise[i] = random.bounded(1 << 20);
+        y[i] = Offset + double(noise[i]) * unit;
+    }
+    for (int i = 1234; gaps && i < Count; i += 9973)
+        y[i] = Gap;
+    AnalysisFixture f;
+    CDataBranch* source = f.AddSeries(y);
+    const CDataBranch* result = f.functions.CalculateArraysAverage(source, Width, -1, -1, QString());
+    QVERIFY(result);
+    const QVector<double> gotX = AnalysisFixture::Xs(result);
+    const QVector<double> gotY = AnalysisFixture::Ys(result);
+
+    const long back = (Width - 1) / 2;
+    const long ahead = Width / 2;
+    qint64 sum = 0;
+    int present = 0;
+    long low = 0;
+    long high = 0;
+    int k = 0;
+    double worst = 0.0;
+    for (long p = 0; p < Count; ++p) {
+        for (; high <= qMin<long>(Count - 1, p + ahead); ++high) {
+            if (y.at(int(high)) != Gap) {
+                sum += noise.at(int(high));
+                ++present;
+            }
+        }
+        for (; low < p - back; ++low) {
+            if (y.at(int(low)) != Gap) {
+                sum -= noise.at(int(low));
+                --present;
+            }
+        }
+        if (y.at(int(p)) == Gap)
+            continue;
+        QVERIFY(k < gotY.size());
+        QCOMPARE(gotX.at(k), double(p));
+        const double expected = Offset + double(sum) * unit / present;
+        worst = qMax(worst, std::fabs(gotY.at(k) - expected));
+        ++k;
+    }
+    QCOMPARE(k, gotY.size());
+    QVERIFY2(worst <= std::ldexp(1.0, -31), qPrintable(QStringLiteral("off by %1").arg(worst, 0, 'g', 3)));
 }
 
 void AveragingTest::tooFewSamplesMakeNothing()

@@ -1,11 +1,14 @@
 // The derivative (central difference inside, one-sided at the ends, at each
 // sample's X; against an X-axis series dy/dx over samples paired by number)
 // and the integral (trapezoidal rule over time, or y dx along the samples'
-// order), with the slope and area kernels the cursor read-outs share. Rows
-// marked "differs" give the mended result and say what the original rule gave.
+// order), with the slope and area kernels the cursor read-outs share, and the
+// turns of a slope it marks. Rows marked "differs" give the mended result and
+// say what the original rule gave.
 #include "AnalysisFixture.h"
+#include "analysis/AnalysisMath.h"
 #include "core/SeriesCalculus.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class DerivativeAndIntegralTest : public QObject
@@ -20,6 +23,8 @@ private slots:
     void slopeAtASample_data();
     void slopeAtASample();
     void areaBetweenCursorsIsTheIntegralsRule();
+    void midPointsFollowTheirDefinitionPieceByPiece_data();
+    void midPointsFollowTheirDefinitionPieceByPiece();
 };
 
 namespace {
@@ -303,6 +308,47 @@ void DerivativeAndIntegralTest::areaBetweenCursorsIsTheIntegralsRule()
         FunctionIdIntegral, source->m_Key, false, 5, 2, -1, false, -1, 0, 1, 0, QString(), "", 2);
     QVERIFY(integral);
     QCOMPARE(AnalysisFixture::Ys(integral).last(), 2.75);
+}
+
+void DerivativeAndIntegralTest::midPointsFollowTheirDefinitionPieceByPiece_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("piece"); // values fed at a time
+    QTest::newRow("one value") << 1 << 1;
+    QTest::newRow("63 values whole") << 63 << 63;
+    QTest::newRow("65 values whole") << 65 << 65;
+    QTest::newRow("a thousand, one at a time") << 1000 << 1;
+    QTest::newRow("a hundred thousand, 7 at a time") << 100000 << 7;
+    QTest::newRow("a hundred thousand, 64 at a time") << 100000 << 64;
+    QTest::newRow("a hundred thousand, 511 at a time") << 100000 << 511;
+    QTest::newRow("a hundred thousand whole") << 100000 << 100000;
+}
+
+// A noisy slope with flat stretches and values that are not numbers: a turn
+// is marked at the sample before a fall that follows a rise, wherever the
+// pieces it arrives in end.
+void DerivativeAndIntegralTest::midPointsFollowTheirDefinitionPieceByPiece()
+{
+    QFETCH(int, count);
+    QFETCH(int, piece);
+    QRandomGenerator random(11);
+    QVector<double> y(count);
+    for (int i = 0; i < count; ++i)
+        y[i] = i % 97 == 5 ? qQNaN() : double(random.bounded(4)); // four levels: many equal neighbours
+    QVector<int> expected;
+    bool rising = false;
+    for (int i = 1; i < count; ++i) {
+        const bool up = y.at(i) >= y.at(i - 1);
+        if (rising && !up)
+            expected.append(i - 1);
+        rising = up;
+    }
+    AnalysisMath::MidPointScan scan;
+    scan.Feed(y.constData(), 0); // nothing yet
+    for (int done = 0; done < count; done += piece)
+        scan.Feed(y.constData() + done, qMin(piece, count - done));
+    QCOMPARE(scan.Marks(), expected);
+    QCOMPARE(AnalysisMath::MidPoints(y.constData(), count), expected);
 }
 
 QTEST_GUILESS_MAIN(DerivativeAndIntegralTest)

@@ -59,6 +59,7 @@ private slots:
     void aMissingSampleFarIntoTheRangeIsLeftOut_data();
     void aMissingSampleFarIntoTheRangeIsLeftOut();
     void slopesOverARepeatedAbscissaAreLeftOut();
+    void aRejectedArgumentAtAPieceEndInsideFails();
     void averagesOfLongSeriesEqualTheirWindowsMeans_data();
     void averagesOfLongSeriesEqualTheirWindowsMeans();
     void spectraOfAlternatingLengthsStayTheirOwn();
@@ -261,6 +262,21 @@ void FunctionsRepeatedTest::slopesOverARepeatedAbscissaAreLeftOut()
         xSeries->m_Key, 0, 0, 0, QStringLiteral("R"), {}, 2);
     QVERIFY(result);
     COMPARE_SAMPLES(result, x, expected, 1e-12);
+}
+
+// Pieces are read 512 at a time from each storage chunk's start (the last
+// one here starts at 524,272): a square root's argument below zero ends its
+// piece, and the arguments after it, in pieces of their own, fail the
+// function.
+void FunctionsRepeatedTest::aRejectedArgumentAtAPieceEndInsideFails()
+{
+    AnalysisFixture f;
+    QVector<double> y = Wave(Long, 2.0, 300.0);
+    y[524272 + 511] = -1.0;
+    CDataBranch* source = f.AddSeries(y);
+    QVERIFY(!f.functions.QuickFunctions(FunctionIdSquareRoot, source->m_Key, false, -1, -1, -1, false, -1, 1, 1, 0,
+        QStringLiteral("R"), {}, 2));
+    QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Out of range.")});
 }
 
 void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans_data()

@@ -1,8 +1,10 @@
 // Add, subtract, multiply and divide of two series paired by sample number:
 // the range is the first series', and its samples pair with any sample of the
 // second that has the same X. Rows marked "differs" give the mended result and
-// say what the original rule gave.
+// say what the original rule gave. Long series, computed piece by piece into
+// the result's storage, follow the pair-by-pair definition.
 #include "AnalysisFixture.h"
+#include "core/FunctionValues.h"
 
 #include <QTest>
 
@@ -24,6 +26,8 @@ private slots:
     void pairsBySampleNumber_data();
     void pairsBySampleNumber();
     void timeOptionsUseEachSeriesOwnInterval();
+    void longSeriesFollowTheDefinition_data();
+    void longSeriesFollowTheDefinition();
 };
 
 void TwoSeriesFunctionsTest::pairsBySampleNumber_data()
@@ -158,6 +162,83 @@ void TwoSeriesFunctionsTest::timeOptionsUseEachSeriesOwnInterval()
         FunctionIdMultiply, first->m_Key, false, -1, -1, second->m_Key, true, -1, 1, 1, 0, "R", "", 2);
     QVERIFY(valueTimesTime);
     COMPARE_SAMPLES(valueTimesTime, (QVector<double> {0, 1, 2}), (QVector<double> {0, 4, 12}), 0.0);
+}
+
+// Past the growing storage chunks (262,128 values), so pieces of a range that
+// does not start at a chunk's start straddle the result's chunks.
+constexpr int Long = 300000;
+
+void TwoSeriesFunctionsTest::longSeriesFollowTheDefinition_data()
+{
+    QTest::addColumn<short>("id");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QVector<int>>("zeros"); // samples of the second series set to zero
+    QTest::addColumn<bool>("fails"); // "Invalid values."
+
+    QVector<int> edges;
+    for (int i = 1000; i < 2100; ++i)
+        edges.append(i);
+    for (int i = Long - 700; i < Long; ++i)
+        edges.append(i);
+    QTest::newRow("add, whole series") << short(FunctionIdAdd) << -1 << -1 << QVector<int>() << false;
+    QTest::newRow("subtract, a range off the chunks' starts")
+        << short(FunctionIdSubtract) << 1000 << Long - 3001 << QVector<int>() << false;
+    QTest::newRow("multiply, a range off the chunks' starts")
+        << short(FunctionIdMultiply) << 333 << Long - 1 << QVector<int>() << false;
+    QTest::newRow("divide, zero runs over several pieces at both ends")
+        << short(FunctionIdDivide) << 1000 << Long - 1 << edges << false;
+    QTest::newRow("divide, a zero at the start of a piece inside")
+        << short(FunctionIdDivide) << -1 << -1 << QVector<int> {262128} << true;
+    // Pieces are read 512 at a time from each storage chunk's start (the
+    // last one here starts at 262,128): nothing after the zero in its piece.
+    QTest::newRow("divide, a zero at the end of a piece inside")
+        << short(FunctionIdDivide) << -1 << -1 << QVector<int> {262128 + 511} << true;
+    QTest::newRow("divide, zeros leading then one inside")
+        << short(FunctionIdDivide) << -1 << -1 << QVector<int> {0, 1, 2, 70000} << true;
+}
+
+void TwoSeriesFunctionsTest::longSeriesFollowTheDefinition()
+{
+    QFETCH(short, id);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QVector<int>, zeros);
+    QFETCH(bool, fails);
+    constexpr double A = 1.5;
+    constexpr double B = -0.5;
+    QVector<double> y1(Long);
+    QVector<double> y2(Long);
+    for (int i = 0; i < Long; ++i) {
+        y1[i] = std::sin(i * 0.001) + 2.0;
+        y2[i] = std::cos(i * 0.0007) - 3.0;
+    }
+    for (int i : zeros)
+        y2[i] = 0.0;
+    AnalysisFixture f;
+    CDataBranch* first = f.AddSeries(y1);
+    CDataBranch* second = f.AddSeries(y2);
+    const CDataBranch* result
+        = f.functions.QuickFunctions(id, first->m_Key, false, start, end, second->m_Key, false, -1, A, B, 0, "R", "", 2);
+    if (fails) {
+        QVERIFY(!result);
+        QCOMPARE(f.prompts.texts(), QStringList {QStringLiteral("Invalid values.")});
+        return;
+    }
+    QVERIFY2(result, qPrintable(f.prompts.texts().join(QLatin1Char('|'))));
+    long from = start;
+    long to = end;
+    CFunctions::ValidateStartEndIndexes(from, to, Long);
+    QVector<double> x;
+    QVector<double> expected;
+    for (long i = from; i <= to; ++i) {
+        double value = 0.0;
+        if (CombinedValue(id, A * y1.at(int(i)), B * y2.at(int(i)), &value)) {
+            x.append(double(i));
+            expected.append(value);
+        }
+    }
+    COMPARE_SAMPLES(result, x, expected, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TwoSeriesFunctionsTest)
