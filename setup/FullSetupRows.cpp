@@ -711,6 +711,19 @@ void CFullSetupRows::ShowSnapshot()
             continue;
         reading->setReading(value);
     }
+    FitReadingColumn();
+}
+
+void CFullSetupRows::FitReadingColumn()
+{
+    // As wide as the widest reading with its unit needs: a reading that
+    // came in may be longer than the column was made for.
+    int width = qMax(ColumnWidths[ReadingColumn], m_table.horizontalHeader()->sectionSizeHint(ReadingColumn));
+    for (int row = 0; row < m_table.rowCount(); ++row)
+        if (auto* reading = qobject_cast<FullSetupSetZeroColumn*>(m_table.cellWidget(row, ReadingColumn)))
+            width = qMax(width, reading->sizeHint().width());
+    if (m_table.columnWidth(ReadingColumn) != width)
+        m_table.setColumnWidth(ReadingColumn, width);
 }
 
 // ---------------------------------------------------------------- readers

@@ -91,6 +91,7 @@ public:
     void setIconColumn(int channel);
     void setMeasurementColumn(int channel);
     void FitMeasurementsColumn();
+    void FitReadingColumn();
     void setColorColumn(int channel);
     void setPlotColumn(int channel);
     void setScaleColumn(int channel);
