@@ -234,6 +234,19 @@ function(velmo_test_command var folder base)
   endif()
 endfunction()
 
+# velmo_forms_only(<target> <source>): of Qt's code generators, a program of
+# one source without a Q_OBJECT class of its own needs at most the form
+# compiler, when the source looks into a form (includes its generated header);
+# the automatic moc's scan and its empty collection file are left out.
+function(velmo_forms_only target src)
+  file(READ ${src} code)
+  if(code MATCHES "#include \"ui_")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+endfunction()
+
 # The settings every test program shares.
 function(velmo_test_target target deps)
   target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
@@ -252,13 +265,7 @@ function(velmo_test_program_of_one folder src deps)
   set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
   qt5_generate_moc(${src} ${moc_dir}/${base}.moc TARGET ${target})
   add_executable(${target} ${src} ${moc_dir}/${base}.moc)
-  file(READ ${src} code)
-  # A test that looks into a form includes its generated header.
-  if(code MATCHES "#include \"ui_")
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-  else()
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  endif()
+  velmo_forms_only(${target} ${src})
   velmo_test_target(${target} "${deps}")
   target_include_directories(${target} PRIVATE ${moc_dir})
   set_property(GLOBAL PROPERTY VELMO_TEST_PROGRAM_${folder}_${base} ${target})
