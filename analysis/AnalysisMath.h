@@ -292,7 +292,7 @@ public:
             const int head = qMin(m, 2);
             double headRuns[2];
             int count = 0;
-            int flat = 0; // runs of zero: samples without a slope
+            int flat = 0; // above 0 once a run of zero (a sample without a slope) is met
             for (int j = done; j < done + head; ++j) {
                 if (m_Seen >= 1) {
                     const double rise = m_Seen >= 2 ? s[j] - m_S0 : s[j] - m_S1;
@@ -315,7 +315,7 @@ public:
             int j = done + 2;
 #ifdef __SSE2__
             // Two at a time: the compiler leaves the loop scalar for the
-            // count of zero runs.
+            // zero-run flag.
             __m128d zeroRuns = _mm_setzero_pd();
             for (; j + 2 <= done + m; j += 2) {
                 const __m128d run = _mm_sub_pd(_mm_loadu_pd(a + j), _mm_loadu_pd(a + j - 2));
