@@ -19,25 +19,77 @@ Fit Failed(Failure failure)
     return none;
 }
 
-// The mean of n values, summed as differences from the first value in four
-// running sums: far from zero (times of hours) the differences keep the
-// digits a plain sum would round away, and the sums run side by side.
+// Pieces are cut to at most this many samples, so that what a pass derives
+// from them (logarithms, the fit variable, curve values) fits on the stack.
+constexpr int PieceLength = 512;
+
+// A mean summed as differences from the first value in four running sums,
+// value i into sum i mod 4: far from zero (times of hours) the differences
+// keep the digits a plain sum would round away, and the sums run side by
+// side. Fed piece after piece.
+class MeanSum
+{
+public:
+    void Add(const double* v, int n)
+    {
+        if (n <= 0)
+            return;
+        if (m_Count == 0)
+            m_Origin = v[0];
+        int j = 0;
+        for (; j < n && (m_Count & 3) != 0; ++j, ++m_Count)
+            m_Sums[m_Count & 3] += v[j] - m_Origin;
+        for (; j + 4 <= n; j += 4, m_Count += 4) {
+            m_Sums[0] += v[j] - m_Origin;
+            m_Sums[1] += v[j + 1] - m_Origin;
+            m_Sums[2] += v[j + 2] - m_Origin;
+            m_Sums[3] += v[j + 3] - m_Origin;
+        }
+        for (; j < n; ++j, ++m_Count)
+            m_Sums[m_Count & 3] += v[j] - m_Origin;
+    }
+    double Mean() const
+    {
+        if (m_Count == 0)
+            return 0.0;
+        return m_Origin + ((m_Sums[0] + m_Sums[1]) + (m_Sums[2] + m_Sums[3])) / double(m_Count);
+    }
+
+private:
+    double m_Origin = 0.0;
+    double m_Sums[4] = {0.0, 0.0, 0.0, 0.0};
+    qint64 m_Count = 0;
+};
+
 double MeanOf(const double* v, int n)
 {
-    if (n <= 0)
-        return 0.0;
-    const double origin = v[0];
-    double sums[4] = {0.0, 0.0, 0.0, 0.0};
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        sums[0] += v[i] - origin;
-        sums[1] += v[i + 1] - origin;
-        sums[2] += v[i + 2] - origin;
-        sums[3] += v[i + 3] - origin;
+    MeanSum sum;
+    sum.Add(v, n);
+    return sum.Mean();
+}
+
+// The sums of squares of residuals and of deviations from a mean, in order.
+struct Squares {
+    double residual = 0.0;
+    double total = 0.0;
+    void Add(double observed, double fitted, double mean)
+    {
+        const double r = observed - fitted;
+        const double d = observed - mean;
+        residual += r * r;
+        total += d * d;
     }
-    for (; i < n; ++i)
-        sums[0] += v[i] - origin;
-    return origin + ((sums[0] + sums[1]) + (sums[2] + sums[3])) / n;
+};
+
+// The one definition of R² of every fit: 1 - SSres / SStot, 0 for a model
+// worse than the mean; for constant observations 1 when they are met exactly.
+double RSquared(double ssRes, double ssTot)
+{
+    if (ssTot == 0.0)
+        return ssRes == 0.0 ? 1.0 : 0.0;
+    if (!(ssRes <= ssTot))
+        return 0.0;
+    return 1.0 - ssRes / ssTot;
 }
 
 // The straight line w = level + slope * (v - centre) through (v, w) by least
@@ -51,255 +103,423 @@ struct CentredLine {
     bool flat = true; // v does not change
 };
 
-CentredLine FitLine(const double* v, const double* w, int n)
+// The line's two passes over pairs (v, w) that a visitor hands out piece by
+// piece: the means first, then the centred sums.
+template <typename Pairs> CentredLine FitLine(const Pairs& pairs)
 {
+    MeanSum v;
+    MeanSum w;
+    pairs([&](const double* vs, const double* ws, int n) {
+        v.Add(vs, n);
+        w.Add(ws, n);
+    });
     CentredLine line;
-    line.centre = MeanOf(v, n);
-    line.level = MeanOf(w, n);
+    line.centre = v.Mean();
+    line.level = w.Mean();
     double svv = 0.0;
     double svw = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double dv = v[i] - line.centre;
-        svv += dv * dv;
-        svw += dv * (w[i] - line.level);
-    }
+    pairs([&](const double* vs, const double* ws, int n) {
+        for (int i = 0; i < n; ++i) {
+            const double dv = vs[i] - line.centre;
+            svv += dv * dv;
+            svw += dv * (ws[i] - line.level);
+        }
+    });
     line.flat = !(svv > 0.0);
     line.slope = line.flat ? 0.0 : svw / svv;
     return line;
 }
 
-// The one definition of R² of every fit: 1 - SSres / SStot, 0 for a model
-// worse than the mean; for constant observations 1 when they are met exactly.
-double RSquared(double ssRes, double ssTot)
+// The least-squares polynomial in w: the normal equations of the powers of
+// w summed point by point, then solved.
+class PolynomialSums
 {
-    if (ssTot == 0.0)
-        return ssRes == 0.0 ? 1.0 : 0.0;
-    if (!(ssRes <= ssTot))
-        return 0.0;
-    return 1.0 - ssRes / ssTot;
-}
+public:
+    explicit PolynomialSums(int count)
+        : m_Count(count)
+        , m_Sums(count)
+        , m_Powers(size_t(count + 1))
+    { }
+    void Add(const double* w, const double* y, int n)
+    {
+        // The basis is indexed from 1.
+        double* p = m_Powers.data();
+        for (int i = 0; i < n; ++i) {
+            funcs(w[i], p, m_Count);
+            m_Sums.Add(p + 1, y[i], 1.0);
+        }
+    }
+    // Coefficients c0 ... c(count - 1) into a[1 ... count], or why not.
+    Failure Solve(double* a)
+    {
+        double** covar = matrix(1, m_Count, 1, m_Count);
+        double** beta = matrix(1, m_Count, 1, 1);
+        int status = LeastSquaresNoMemory;
+        if (covar && beta) {
+            m_Sums.Fill(covar, beta);
+            status = gaussj(covar, m_Count, beta, 1);
+            for (int l = 1; l <= m_Count; ++l)
+                a[l] = status == LeastSquaresOk ? beta[l][1] : 0.0;
+        }
+        free_matrix(covar, 1, m_Count, 1, m_Count);
+        free_matrix(beta, 1, m_Count, 1, 1);
+        if (status == LeastSquaresNoMemory)
+            return Failure::NoMemory;
+        return status == LeastSquaresOk ? Failure::None : Failure::FitSingular;
+    }
 
-int CountOf(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y)
-{
-    return std::min({s.size(), u.size(), y.size()});
-}
-
-// Owns the 1-based arrays of the solver.
-struct VectorDeleter {
-    long n;
-    void operator()(double* v) const { free_MyVector(v, 1, n); }
+private:
+    int m_Count;
+    NormalSums m_Sums;
+    std::vector<double> m_Powers;
 };
-using SolverVector = std::unique_ptr<double, VectorDeleter>;
 
-SolverVector MakeVector(long n)
+// Arrays read as samples, a piece at a time.
+class ArraySamples : public FitSamples
 {
-    return SolverVector(MyVector(1, n), VectorDeleter {n});
+public:
+    ArraySamples(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y)
+        : m_S(s.constData())
+        , m_U(u.constData())
+        , m_Y(y.constData())
+        , m_N(std::min({s.size(), u.size(), y.size()}))
+    { }
+    int Count() const override { return m_N; }
+    void ForEachPiece(const Visit& visit) const override
+    {
+        for (int at = 0; at < m_N; at += PieceLength) {
+            const int n = std::min(PieceLength, m_N - at);
+            visit(m_S + at, m_U + at, m_Y + at, n);
+        }
+    }
+
+private:
+    const double* m_S;
+    const double* m_U;
+    const double* m_Y;
+    int m_N;
+};
+
+// A curve's values appended to an array.
+class ArraySink : public CurveSink
+{
+public:
+    explicit ArraySink(QVector<double>& values)
+        : m_Values(values)
+    { }
+    void Put(const double* values, int n) override
+    {
+        const int at = m_Values.size();
+        m_Values.resize(at + n);
+        std::copy(values, values + n, m_Values.data() + at);
+    }
+
+private:
+    QVector<double>& m_Values;
+};
+
+// The fit of arrays, with its curve's sample numbers: those of every sample,
+// or as many from the first as the curve has values (fitOf is given the
+// samples and the sink).
+template <typename FitOf>
+Fit OfArrays(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y, const FitOf& fitOf)
+{
+    const ArraySamples samples(s, u, y);
+    QVector<double> values;
+    values.reserve(samples.Count());
+    ArraySink sink(values);
+    Fit fit = fitOf(samples, sink);
+    if (fit.failure == Failure::None) {
+        fit.x = s.mid(0, samples.Count());
+        fit.y = values;
+    }
+    return fit;
 }
 
 } // namespace
 
-Fit LinearFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y)
+Fit LinearFit(const FitSamples& samples, CurveSink& out)
 {
-    const int n = CountOf(s, u, y);
+    const int n = samples.Count();
     if (n < 2)
         return Failed(Failure::TooFewSamples);
-    const CentredLine line = FitLine(u.constData(), y.constData(), n);
+    const CentredLine line = FitLine([&](const auto& visit) {
+        samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) { visit(u, y, m); });
+    });
     Fit fit;
     fit.coefficients = {line.slope, line.level - line.slope * line.centre};
-    fit.x = s.mid(0, n);
-    fit.y.resize(n);
-    for (int i = 0; i < n; ++i)
-        fit.y[i] = line.level + line.slope * (u.at(i) - line.centre);
-    fit.r2 = getR2(y, fit.y, 0, n - 1, line.level);
+    Squares squares;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        double curve[PieceLength];
+        for (int i = 0; i < m; ++i) {
+            curve[i] = line.level + line.slope * (u[i] - line.centre);
+            squares.Add(y[i], curve[i], line.level);
+        }
+        out.Put(curve, m);
+    });
+    fit.r2 = RSquared(squares.residual, squares.total);
     return fit;
 }
 
-Fit PolynomialFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y, int count)
+Fit PolynomialFit(const FitSamples& samples, int count, CurveSink& out)
 {
-    const int n = CountOf(s, u, y);
+    const int n = samples.Count();
     if (count < 2 || n < 2)
         return Failed(Failure::FitInvalidValues);
 
     // The fit variable w = (u - centre) / half spans -1 ... 1: its powers stay
     // near 1, so the normal equations keep their digits whatever the time of
     // day or the span of the run.
-    const auto range = std::minmax_element(u.constBegin(), u.constBegin() + n);
-    const double low = *range.first;
-    const double high = *range.second;
+    double low = 0.0;
+    double high = 0.0;
+    bool first = true;
+    MeanSum observed;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        for (int i = 0; i < m; ++i) {
+            if (first) {
+                low = high = u[i];
+                first = false;
+            } else if (u[i] < low) {
+                low = u[i];
+            } else if (!(u[i] < high)) {
+                high = u[i];
+            }
+        }
+        observed.Add(y, m);
+    });
     const double half = (high - low) / 2.0;
     const double centre = low + half;
     if (!(half > 0.0) || !std::isfinite(half))
         return Failed(Failure::FitSingular);
 
-    SolverVector w = MakeVector(n);
-    SolverVector values = MakeVector(n);
-    SolverVector a = MakeVector(count);
-    double** covar = matrix(1, count, 1, count);
-    int* ia = iMyVector(1, count);
-    const auto release = [&] {
-        free_matrix(covar, 1, count, 1, count);
-        free_iMyVector(ia, 1, count);
-    };
-    if (!w || !values || !a || !covar || !ia) {
-        release();
-        return Failed(Failure::NoMemory);
-    }
-    for (int i = 0; i < n; ++i) {
-        w.get()[i + 1] = (u.at(i) - centre) / half;
-        values.get()[i + 1] = y.at(i);
-    }
-    for (int j = 1; j <= count; ++j) {
-        ia[j] = 1;
-        a.get()[j] = 0.0;
-    }
-    double chisq = 0.0;
-    const int status = lfit(w.get(), values.get(), nullptr, n, a.get(), ia, count, covar, &chisq, funcs);
-    release();
-    values.reset();
-    if (status == LeastSquaresNoMemory)
-        return Failed(Failure::NoMemory);
-    if (status != LeastSquaresOk)
-        return Failed(Failure::FitSingular);
-    const double* d = a.get();
+    PolynomialSums sums(count);
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        double w[PieceLength];
+        for (int i = 0; i < m; ++i)
+            w[i] = (u[i] - centre) / half;
+        sums.Add(w, y, m);
+    });
+    std::vector<double> a(size_t(count + 1), 0.0);
+    const Failure solved = sums.Solve(a.data());
+    if (solved != Failure::None)
+        return Failed(solved);
+    const double* d = a.data();
     for (int j = 1; j <= count; ++j)
         if (!std::isfinite(d[j]))
             return Failed(Failure::FitSingular);
 
-    Fit fit;
-    fit.x = s.mid(0, n);
-    fit.y.resize(n);
-    const double* wi = w.get();
-    for (int i = 0; i < n; ++i) {
-        double value = d[count];
-        for (int j = count - 1; j >= 1; --j)
-            value = value * wi[i + 1] + d[j];
-        fit.y[i] = value;
-    }
-    w.reset();
+    const double mean = observed.Mean();
+    Squares squares;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        double curve[PieceLength];
+        for (int i = 0; i < m; ++i) {
+            const double w = (u[i] - centre) / half;
+            double value = d[count];
+            for (int j = count - 1; j >= 1; --j)
+                value = value * w + d[j];
+            curve[i] = value;
+            squares.Add(y[i], value, mean);
+        }
+        out.Put(curve, m);
+    });
 
     // Back from powers of w to powers of (u - centre), then of u.
+    Fit fit;
     QVector<double> c(count + 1);
     for (int k = 0; k < count; ++k)
         c[k + 1] = d[k + 1] / std::pow(half, k);
     FixCoef(c.data(), short(count - 1), -centre);
     fit.coefficients = c.mid(1);
-    fit.r2 = getR2(y, fit.y, 0, n - 1, MeanOf(y.constData(), n));
+    fit.r2 = RSquared(squares.residual, squares.total);
     return fit;
 }
 
-Fit PowerFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y, bool overTime)
+Fit PowerFit(const FitSamples& samples, bool overTime, CurveSink& out)
 {
-    const int n = CountOf(s, u, y);
+    const int n = samples.Count();
     if (n < 2)
         return Failed(Failure::TooFewSamples);
 
-    // The logarithms of the samples the law is fitted to (u > 0), in order.
-    std::vector<double> lnU(static_cast<size_t>(n));
-    std::vector<double> lnY(static_cast<size_t>(n));
-    const double* us = u.constData();
-    const double* ys = y.constData();
+    // The law is fitted to the samples with u > 0, as ln y = ln A + B ln u;
+    // each of them needs y > 0.
+    bool refused = false;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        for (int i = 0; i < m && !refused; ++i)
+            refused = u[i] > 0.0 && !(y[i] > 0.0);
+    });
+    if (refused)
+        return Failed(Failure::PowerNotPositive);
+    // The logarithms of a piece's fitted samples, in order.
+    const auto logarithms = [](const double* u, const double* y, int m, double* lnU, double* lnY) {
+        int k = 0;
+        for (int i = 0; i < m; ++i) {
+            if (!(u[i] > 0.0))
+                continue;
+            lnU[k] = std::log(u[i]);
+            lnY[k] = std::log(y[i]);
+            ++k;
+        }
+        return k;
+    };
+    int fitted = 0;
     double observedSum = 0.0;
-    int m = 0;
-    for (int i = 0; i < n; ++i) {
-        if (!(us[i] > 0.0))
-            continue;
-        if (!(ys[i] > 0.0))
-            return Failed(Failure::PowerNotPositive);
-        lnU[size_t(m)] = std::log(us[i]);
-        lnY[size_t(m)] = std::log(ys[i]);
-        observedSum += ys[i];
-        ++m;
-    }
+    const CentredLine line = FitLine([&](const auto& visit) {
+        fitted = 0;
+        observedSum = 0.0;
+        samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+            double lnU[PieceLength];
+            double lnY[PieceLength];
+            const int k = logarithms(u, y, m, lnU, lnY);
+            for (int i = 0; i < m; ++i)
+                if (u[i] > 0.0)
+                    observedSum += y[i];
+            fitted += k;
+            visit(lnU, lnY, k);
+        });
+    });
 
-    CentredLine line;
-    if (overTime && m == 1) {
+    CentredLine law = line;
+    if (overTime && fitted == 1) {
         // One sample after the time 0: the law through it with B = 1.
-        line.centre = lnU[0];
-        line.level = lnY[0];
-        line.slope = 1.0;
+        law.slope = 1.0;
     } else {
-        if (m == 0)
+        if (fitted == 0)
             return Failed(overTime ? Failure::TooFewSamples : Failure::FitInvalidValues);
-        line = FitLine(lnU.data(), lnY.data(), m);
         if (line.flat)
             return Failed(Failure::FitInvalidValues);
     }
 
     Fit fit;
-    fit.coefficients = {std::exp(line.level - line.slope * line.centre), line.slope};
-    lnY = std::vector<double>();
-    // The curve: one point per fitted sample over time; every pair over an
-    // X-axis series, the unfitted ones gaps.
-    if (overTime) {
-        fit.x.resize(m);
-        fit.y.resize(m);
-    } else {
-        fit.x = s.mid(0, n);
-        fit.y = QVector<double>(n, NoSampleValue);
-    }
-    double* curveX = fit.x.data();
-    double* curveY = fit.y.data();
-    const double* numbers = s.constData();
-    // Values as e^(level + B (ln u - centre)): no overflow of A on the way.
-    // R² over the fitted samples, each against its own observed value.
-    const double mean = observedSum / m;
-    double ssRes = 0.0;
-    double ssTot = 0.0;
-    for (int i = 0, k = 0; i < n; ++i) {
-        if (!(us[i] > 0.0))
-            continue;
-        const double fitted = std::exp(line.level + line.slope * (lnU[size_t(k)] - line.centre));
-        if (overTime) {
-            curveX[k] = numbers[i];
-            curveY[k] = fitted;
-        } else {
-            curveY[i] = fitted;
+    fit.coefficients = {std::exp(law.level - law.slope * law.centre), law.slope};
+    // The curve: one point per fitted sample over time; every sample over an
+    // X-axis series, the unfitted ones gaps. Values as e^(level + B (ln u -
+    // centre)): no overflow of A on the way. R² over the fitted samples, each
+    // against its own observed value.
+    const double mean = observedSum / fitted;
+    Squares squares;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        double curve[PieceLength];
+        int k = 0;
+        for (int i = 0; i < m; ++i) {
+            if (!(u[i] > 0.0)) {
+                if (!overTime)
+                    curve[k++] = NoSampleValue;
+                continue;
+            }
+            const double value = std::exp(law.level + law.slope * (std::log(u[i]) - law.centre));
+            curve[k++] = value;
+            squares.Add(y[i], value, mean);
         }
-        ++k;
-        const double r = ys[i] - fitted;
-        const double d = ys[i] - mean;
-        ssRes += r * r;
-        ssTot += d * d;
+        out.Put(curve, k);
+    });
+    fit.r2 = RSquared(squares.residual, squares.total);
+    return fit;
+}
+
+Fit ExponentialFit(const FitSamples& samples, CurveSink& out)
+{
+    const int n = samples.Count();
+    if (n < 2)
+        return Failed(Failure::TooFewSamples);
+    // Fitted from the first to the last positive value; one not above zero
+    // between them fails.
+    int first = -1;
+    int last = -1;
+    bool gap = false;
+    int at = 0;
+    samples.ForEachPiece([&](const double*, const double*, const double* y, int m) {
+        for (int i = 0; i < m; ++i, ++at) {
+            if (y[i] > 0.0) {
+                if (first < 0)
+                    first = at;
+                else if (last < at - 1)
+                    gap = true;
+                last = at;
+            }
+        }
+    });
+    if (first < 0)
+        return Failed(Failure::ExponentialNotPositive);
+    if (gap)
+        return Failed(Failure::ExponentialGap);
+
+    // The pieces of the fitted samples, their u and ln y.
+    MeanSum observed;
+    const auto fittedPieces = [&](const auto& visit) {
+        int position = 0;
+        samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+            const int from = std::max(first - position, 0);
+            const int to = std::min(last + 1 - position, m);
+            position += m;
+            if (from >= to)
+                return;
+            double lnY[PieceLength];
+            for (int i = from; i < to; ++i)
+                lnY[i - from] = std::log(y[i]);
+            visit(u + from, y + from, lnY, to - from);
+        });
+    };
+    bool firstPass = true;
+    const CentredLine line = FitLine([&](const auto& visit) {
+        fittedPieces([&](const double* u, const double* y, const double* lnY, int m) {
+            if (firstPass)
+                observed.Add(y, m);
+            visit(u, lnY, m);
+        });
+        firstPass = false;
+    });
+
+    Fit fit;
+    fit.coefficients = {std::exp(line.level - line.slope * line.centre), line.slope};
+    // The curve covers every sample; R² over the fitted ones, against the
+    // mean of their values.
+    const double mean = observed.Mean();
+    Squares squares;
+    at = 0;
+    samples.ForEachPiece([&](const double*, const double* u, const double* y, int m) {
+        double curve[PieceLength];
+        for (int i = 0; i < m; ++i, ++at) {
+            curve[i] = std::exp(line.level + line.slope * (u[i] - line.centre));
+            if (at >= first && at <= last)
+                squares.Add(y[i], curve[i], mean);
+        }
+        out.Put(curve, m);
+    });
+    fit.r2 = RSquared(squares.residual, squares.total);
+    return fit;
+}
+
+Fit LinearFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y)
+{
+    return OfArrays(s, u, y, [](const FitSamples& samples, CurveSink& out) { return LinearFit(samples, out); });
+}
+
+Fit PolynomialFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y, int count)
+{
+    return OfArrays(
+        s, u, y, [count](const FitSamples& samples, CurveSink& out) { return PolynomialFit(samples, count, out); });
+}
+
+Fit PowerFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y, bool overTime)
+{
+    Fit fit = OfArrays(
+        s, u, y, [overTime](const FitSamples& samples, CurveSink& out) { return PowerFit(samples, overTime, out); });
+    if (overTime && fit.failure == Failure::None) {
+        // Over time the curve has the fitted samples' numbers only.
+        QVector<double> numbers;
+        numbers.reserve(fit.y.size());
+        const int n = std::min({s.size(), u.size(), y.size()});
+        for (int i = 0; i < n; ++i)
+            if (u.at(i) > 0.0)
+                numbers.append(s.at(i));
+        fit.x = numbers;
     }
-    fit.r2 = RSquared(ssRes, ssTot);
     return fit;
 }
 
 Fit ExponentialFit(const QVector<double>& s, const QVector<double>& u, const QVector<double>& y)
 {
-    const int n = CountOf(s, u, y);
-    if (n < 2)
-        return Failed(Failure::TooFewSamples);
-    int first = 0;
-    while (first < n && !(y.at(first) > 0.0))
-        ++first;
-    if (first == n)
-        return Failed(Failure::ExponentialNotPositive);
-    int last = n - 1;
-    while (!(y.at(last) > 0.0))
-        --last;
-    const int m = last - first + 1;
-    std::vector<double> lnY(static_cast<size_t>(m));
-    for (int k = 0; k < m; ++k) {
-        const double value = y.at(first + k);
-        if (!(value > 0.0))
-            return Failed(Failure::ExponentialGap);
-        lnY[size_t(k)] = std::log(value);
-    }
-    const CentredLine line = FitLine(u.constData() + first, lnY.data(), m);
-    lnY = std::vector<double>();
-
-    Fit fit;
-    fit.coefficients = {std::exp(line.level - line.slope * line.centre), line.slope};
-    fit.x = s.mid(0, n);
-    fit.y.resize(n);
-    double* values = fit.y.data();
-    for (int i = 0; i < n; ++i)
-        values[i] = std::exp(line.level + line.slope * (u.at(i) - line.centre));
-    // R² over the fitted samples, against the mean of their values.
-    const double mean = MeanOf(y.constData() + first, m);
-    fit.r2 = RSquared(getSSres(y, fit.y.mid(first, m), first, last), getSStot(y, mean, first, last));
-    return fit;
+    return OfArrays(s, u, y, [](const FitSamples& samples, CurveSink& out) { return ExponentialFit(samples, out); });
 }
 
 double getSSres(const QVector<double>& observed, const QVector<double>& fitted, int start, int end)

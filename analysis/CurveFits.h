@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 // The numbers behind the curve fits: least-squares models of samples (s, u, y)
 // with s the sample's number (where its curve point goes), u the fit variable
 // (the sample's time, or its value on an X-axis series) and y its value. All
@@ -24,6 +26,35 @@ struct Fit {
     double r2 = 0.0;
     Failure failure = Failure::None;
 };
+
+// The samples a fit reads, pass after pass, piece after piece in order: s, u
+// and y side by side. A fit reads them a few times over instead of holding a
+// copy, so a series of millions of samples is fitted where it is stored.
+class FitSamples
+{
+public:
+    using Visit = std::function<void(const double* s, const double* u, const double* y, int n)>;
+    virtual ~FitSamples() = default;
+    virtual int Count() const = 0;
+    virtual void ForEachPiece(const Visit& visit) const = 0;
+};
+
+// Where a fit puts its curve's values, in order.
+class CurveSink
+{
+public:
+    virtual ~CurveSink() = default;
+    virtual void Put(const double* values, int n) = 0;
+};
+
+// The fits of samples read through FitSamples, their curve's values into
+// out: one per sample, but for the power law over time one per fitted
+// sample (those with u > 0). Fit::x and Fit::y stay empty; a failure puts
+// nothing out.
+Fit LinearFit(const FitSamples& samples, CurveSink& out);
+Fit PolynomialFit(const FitSamples& samples, int count, CurveSink& out);
+Fit PowerFit(const FitSamples& samples, bool overTime, CurveSink& out);
+Fit ExponentialFit(const FitSamples& samples, CurveSink& out);
 
 // y = a * u + b, centred on the mean of u; a = 0 and b = the mean of y when u
 // does not change. Needs two samples.

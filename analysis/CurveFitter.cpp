@@ -7,11 +7,13 @@
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
+#include "core/SeriesSamples.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
 #include "core/Utilities.h"
 
 #include <algorithm>
+#include <memory>
 
 using AnalysisMath::Failure;
 
@@ -53,6 +55,62 @@ Pairs PairRange(const QVector<double>& s, const QVector<double>& x, const QVecto
     }
     return pairs;
 }
+
+// Samples of a stored series read where they are stored, piece by piece: s
+// the sample numbers (X), u the time (X times the sample interval) or the
+// value of an X-axis series at the same position, y the values.
+class StoredSamples : public AnalysisMath::FitSamples
+{
+public:
+    StoredSamples(const CDataBranch& source, const CDataBranch* axis, int first, int n)
+        : m_Source(source)
+        , m_Axis(axis)
+        , m_First(first)
+        , m_N(n)
+    { }
+    int Count() const override { return m_N; }
+    void ForEachPiece(const Visit& visit) const override
+    {
+        const double interval = m_Source.m_SampleInterval;
+        std::unique_ptr<SeriesPieces::YReader> axis;
+        if (m_Axis)
+            axis = std::make_unique<SeriesPieces::YReader>(*m_Axis, m_First);
+        SeriesPieces::VisitXY(m_Source, m_First, m_N, [&](const double* x, const double* y, int n, int) {
+            double u[SeriesPieces::XBlock];
+            for (int done = 0; done < n; done += SeriesPieces::XBlock) {
+                const int m = qMin(n - done, SeriesPieces::XBlock);
+                for (int j = 0; j < m; ++j)
+                    u[j] = axis ? axis->Get() : x[done + j] * interval;
+                visit(x + done, u, y + done, m);
+            }
+        });
+    }
+
+private:
+    const CDataBranch& m_Source;
+    const CDataBranch* m_Axis;
+    int m_First;
+    int m_N;
+};
+
+// A curve's values written into a new series' storage.
+class ColumnSink : public AnalysisMath::CurveSink
+{
+public:
+    explicit ColumnSink(CSampleColumn& column)
+        : m_Writer(column)
+    { }
+    void Put(const double* values, int n) override
+    {
+        m_Writer.Put(values, n);
+        m_Count += n;
+    }
+    int Count() const { return m_Count; }
+
+private:
+    CColumnWriter m_Writer;
+    int m_Count = 0;
+};
 
 } // namespace
 
@@ -101,6 +159,9 @@ CDataBranch* CCurveFitter::Fit(short id, CDataBranch* source, CDataBranch* xSeri
             // Sample j pairs with sample j: the same range of both is read.
             ValidateStartEndIndexes(start, end, qMin(source->GetSampleCount(), xSeries->GetSampleCount()));
             const int n = end >= start ? int(end - start + 1) : 0;
+            if (n > 0 && !SeriesPieces::HasMissingSample(*source, int(start), n)
+                && !SeriesPieces::HasMissingSample(*xSeries, int(start), n))
+                return InPlace(family, *source, xSeries, int(start), n, count);
             source->CopySamples(int(start), n, &b.x, &b.y);
             xSeries->CopySamples(int(start), n, nullptr, &b.a);
             DropMissingSamples({&b.y, &b.a}, {&b.x});
@@ -140,6 +201,16 @@ CDataBranch* CCurveFitter::OverTime(Family family, CDataBranch* source, long sta
 {
     if (!source)
         return nullptr;
+    // Where no sample of the range is missing, the fit reads the samples
+    // where they are stored; the power law's curve leaves out the samples at
+    // times up to 0, so it does so only where those come first.
+    const SeriesPieces::SampleRange range = SeriesPieces::RangeOf(*source, start, end);
+    double firstX = 0.0;
+    double step = 0.0;
+    const bool rising = source->GetXProgression(&firstX, &step) && step > 0.0 && source->m_SampleInterval > 0.0;
+    if (range.count > 0 && (family != Family::Power || rising)
+        && !SeriesPieces::HasMissingSample(*source, range.start, range.count))
+        return InPlace(family, *source, nullptr, range.start, range.count, count);
     QVector<double> rangeX;
     QVector<double> rangeY;
     CWorkingBuffers::ReadRange(*source, start, end, &rangeX, &rangeY);
@@ -189,15 +260,82 @@ CDataBranch* CCurveFitter::OverAxis(Family family, CDataBranch* source, const QV
     return StoreFit(fit, family, *source, count);
 }
 
+CDataBranch* CCurveFitter::InPlace(
+    Family family, const CDataBranch& source, const CDataBranch* axis, int first, int n, short count)
+{
+    CNewSamples out;
+    if (!out.Reserve(n, false)) {
+        m_Results.Report(Failure::NoMemory);
+        return nullptr;
+    }
+    const StoredSamples samples(source, axis, first, n);
+    ColumnSink sink(out.Y());
+    AnalysisMath::Fit fit;
+    switch (family) {
+    case Family::Linear:
+        fit = AnalysisMath::LinearFit(samples, sink);
+        break;
+    case Family::Polynomial:
+        fit = AnalysisMath::PolynomialFit(samples, count, sink);
+        break;
+    case Family::Power:
+        fit = AnalysisMath::PowerFit(samples, !axis, sink);
+        break;
+    case Family::Exponential:
+        fit = AnalysisMath::ExponentialFit(samples, sink);
+        break;
+    }
+    if (fit.failure != Failure::None) {
+        m_Results.Report(fit.failure);
+        return nullptr;
+    }
+    // The curve's points are the last of the range's samples (all but the
+    // power law's over time at times up to 0, which come first).
+    const int points = sink.Count();
+    if (!SeriesPieces::TakeSourceX(source, first + n - points, points, &out)) {
+        m_Results.Report(Failure::NoMemory);
+        return nullptr;
+    }
+    CDataBranch* curve = m_Results.Add(source.m_Key, &out, points, CurveName(family, source, count),
+        Equation(fit, family), source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+    if (!curve)
+        m_Results.Report(Failure::NoMemory);
+    return curve;
+}
+
 CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family, const CDataBranch& source, short count)
 {
     if (fit.failure != Failure::None) {
         m_Results.Report(fit.failure);
         return nullptr;
     }
+    CDataBranch* curve = m_Results.Add(source.m_Key, fit.x.constData(), fit.y.constData(),
+        qMin(fit.x.size(), fit.y.size()), CurveName(family, source, count), Equation(fit, family),
+        source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
+    if (!curve)
+        m_Results.Report(Failure::NoMemory);
+    return curve;
+}
+
+QString CCurveFitter::CurveName(Family family, const CDataBranch& source, short count) const
+{
+    switch (family) {
+    case Family::Linear:
+        return QStringLiteral("%1(%2)").arg(tr("Linear"), source.m_Name);
+    case Family::Polynomial:
+        return tr("Polynomial-Curve(%1)(%2)").arg(source.m_Name, QString::number(count));
+    case Family::Power:
+        return tr("Power-Curve(%1)").arg(source.m_Name);
+    case Family::Exponential:
+        return QStringLiteral("%1(%2)").arg(tr("Exponential-Curve"), source.m_Name);
+    }
+    return QString();
+}
+
+QString CCurveFitter::Equation(const AnalysisMath::Fit& fit, Family family)
+{
     const QVector<double>& c = fit.coefficients;
     QString model;
-    QString name;
     switch (family) {
     case Family::Linear: {
         const double a = c.at(0);
@@ -210,7 +348,6 @@ CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family,
             model = D2S(b, 3);
         else
             model = QStringLiteral("0, ");
-        name = QStringLiteral("%1(%2)").arg(tr("Linear"), source.m_Name);
         break;
     }
     case Family::Polynomial:
@@ -225,7 +362,6 @@ CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family,
             else
                 model += QStringLiteral("%1X^%2").arg(number).arg(j);
         }
-        name = tr("Polynomial-Curve(%1)(%2)").arg(source.m_Name, QString::number(count));
         break;
     case Family::Power: {
         const double A = c.at(0);
@@ -236,7 +372,6 @@ CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family,
             model = D2S(A, 3);
         else
             model = QStringLiteral("%1X^(%2)").arg(D2S(A, 2), D2S(B, 3));
-        name = tr("Power-Curve(%1)").arg(source.m_Name);
         break;
     }
     case Family::Exponential: {
@@ -246,15 +381,8 @@ CDataBranch* CCurveFitter::StoreFit(const AnalysisMath::Fit& fit, Family family,
             model = QStringLiteral("%1e^(%2X)").arg(D2S(A, 3), D2S(B, 3));
         else
             model = D2S(A, 3);
-        name = QStringLiteral("%1(%2)").arg(tr("Exponential-Curve"), source.m_Name);
         break;
     }
     }
-    const QString equation = QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("RI ="), D2S(fit.r2, 3));
-    CDataBranch* curve
-        = m_Results.Add(source.m_Key, fit.x.constData(), fit.y.constData(), qMin(fit.x.size(), fit.y.size()), name,
-            equation, source.m_SampleInterval, source.m_Unit, source.m_UnitPrefix, SpecialSensorFittedCurve);
-    if (!curve)
-        m_Results.Report(Failure::NoMemory);
-    return curve;
+    return QStringLiteral("%1 %2 ,  %3 %4").arg(tr("f(x) ="), model, tr("RI ="), D2S(fit.r2, 3));
 }

@@ -1,5 +1,6 @@
 #include "analysis/LeastSquares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,14 +93,6 @@ void free_matrix(double** m, long nrl, long, long ncl, long)
         return;
     std::free(m[nrl] + ncl - 1);
     std::free(m + nrl - 1);
-}
-
-void funcs(double x, double* p, int np)
-{
-    p[1] = 1.0;
-    p[2] = x;
-    for (int j = 3; j <= np; ++j)
-        p[j] = p[j - 1] * x;
 }
 
 int gaussj(double** a, int n, double** b, int m)
@@ -208,6 +201,29 @@ void covsrt(double** covar, int ma, const int ia[], int mfit)
     }
 }
 
+void NormalSums::Flush()
+{
+    for (size_t t = 0; t < m_Total.size(); ++t)
+        m_Total[t] += m_Block[t];
+    std::fill(m_Block.begin(), m_Block.end(), 0.0);
+    m_InBlock = 0;
+}
+
+void NormalSums::Fill(double** covar, double** beta)
+{
+    if (m_InBlock > 0)
+        Flush();
+    const double* sum = m_Total.data();
+    for (int l = 1; l <= m_M; ++l) {
+        for (int k = 1; k <= l; ++k)
+            covar[l][k] = *sum++;
+        beta[l][1] = *sum++;
+    }
+    for (int j = 2; j <= m_M; ++j)
+        for (int k = 1; k < j; ++k)
+            covar[k][j] = covar[j][k];
+}
+
 int lfit(const double x[], const double y[], const double sig[], int ndat, double a[], const int ia[], int ma,
     double** covar, double* chisq, void (*basis)(double, double*, int))
 {
@@ -226,55 +242,27 @@ int lfit(const double x[], const double y[], const double sig[], int ndat, doubl
         return LeastSquaresNoMemory;
     }
 
-    // The free coefficients in order, and the lower triangle of the normal
-    // matrix with the right-hand side, held flat. The sums are gathered over
-    // blocks of points and then added to the totals, which keeps the rounding
-    // of sums over millions of points near that of a block.
+    // The free coefficients in order.
     std::vector<int> freeIndex;
     for (int j = 1; j <= ma; ++j)
         if (ia[j])
             freeIndex.push_back(j);
-    const int terms = mfit * (mfit + 1) / 2 + mfit;
-    std::vector<double> total(static_cast<size_t>(terms), 0.0);
-    std::vector<double> block(static_cast<size_t>(terms), 0.0);
+    NormalSums sums(mfit);
     std::vector<double> f(static_cast<size_t>(mfit));
-    constexpr int BlockPoints = 1024;
-
-    for (int start = 1; start <= ndat; start += BlockPoints) {
-        const int stop = std::min(ndat, start + BlockPoints - 1);
-        std::fill(block.begin(), block.end(), 0.0);
-        for (int i = start; i <= stop; ++i) {
-            basis(x[i], afunc, ma);
-            double ym = y[i];
-            if (mfit < ma)
-                for (int j = 1; j <= ma; ++j)
-                    if (!ia[j])
-                        ym -= a[j] * afunc[j];
-            // A zero standard deviation gives an infinite weight, as asked.
-            const double sig2i = sig ? 1.0 / (sig[i] * sig[i]) : 1.0;
-            for (int l = 0; l < mfit; ++l)
-                f[size_t(l)] = afunc[freeIndex[size_t(l)]];
-            double* sum = block.data();
-            for (int l = 0; l < mfit; ++l) {
-                const double wt = f[size_t(l)] * sig2i;
-                for (int mm = 0; mm <= l; ++mm)
-                    *sum++ += wt * f[size_t(mm)];
-                *sum++ += ym * wt;
-            }
-        }
-        for (int t = 0; t < terms; ++t)
-            total[size_t(t)] += block[size_t(t)];
+    for (int i = 1; i <= ndat; ++i) {
+        basis(x[i], afunc, ma);
+        double ym = y[i];
+        if (mfit < ma)
+            for (int j = 1; j <= ma; ++j)
+                if (!ia[j])
+                    ym -= a[j] * afunc[j];
+        // A zero standard deviation gives an infinite weight, as asked.
+        const double sig2i = sig ? 1.0 / (sig[i] * sig[i]) : 1.0;
+        for (int l = 0; l < mfit; ++l)
+            f[size_t(l)] = afunc[freeIndex[size_t(l)]];
+        sums.Add(f.data(), ym, sig2i);
     }
-
-    const double* sum = total.data();
-    for (int l = 1; l <= mfit; ++l) {
-        for (int mm = 1; mm <= l; ++mm)
-            covar[l][mm] = *sum++;
-        beta[l][1] = *sum++;
-    }
-    for (int j = 2; j <= mfit; ++j)
-        for (int k = 1; k < j; ++k)
-            covar[k][j] = covar[j][k];
+    sums.Fill(covar, beta);
 
     const int status = gaussj(covar, mfit, beta, 1);
     if (status == LeastSquaresOk) {

@@ -14,6 +14,9 @@
 // that cannot be fitted (a singular or nearly singular system, nothing left to
 // fit) is the caller's to report; nothing here ends the program.
 
+#include <cstddef>
+#include <vector>
+
 // What lfit and gaussj return.
 enum LeastSquaresStatus : int {
     LeastSquaresOk = 0,
@@ -45,7 +48,53 @@ void free_matrix(double** m, long nrl, long nrh, long ncl, long nch);
 
 // The polynomial basis: p[1] = 1, p[2] = x, p[j] = x^(j - 1) up to p[np]
 // (np >= 2).
-void funcs(double x, double* p, int np);
+inline void funcs(double x, double* p, int np)
+{
+    p[1] = 1.0;
+    p[2] = x;
+    for (int j = 3; j <= np; ++j)
+        p[j] = p[j - 1] * x;
+}
+
+// The normal equations of m free coefficients: the lower triangle of the
+// matrix and the right-hand side, summed point by point. The sums are gathered
+// over blocks of points and then added to the totals, which keeps the
+// rounding of sums over millions of points near that of a block.
+class NormalSums
+{
+public:
+    explicit NormalSums(int m)
+        : m_M(m)
+        , m_Total(size_t(m * (m + 1) / 2 + m), 0.0)
+        , m_Block(m_Total.size(), 0.0)
+    { }
+    // One point: the free coefficients' basis values f[0 ... m - 1], the
+    // value they are fitted to and the point's weight (1 / sigma^2).
+    void Add(const double* f, double value, double weight)
+    {
+        double* sum = m_Block.data();
+        for (int l = 0; l < m_M; ++l) {
+            const double wt = f[l] * weight;
+            for (int k = 0; k <= l; ++k)
+                *sum++ += wt * f[k];
+            *sum++ += value * wt;
+        }
+        if (++m_InBlock == BlockPoints)
+            Flush();
+    }
+    // The whole matrix into covar[1 ... m][1 ... m], the right-hand side into
+    // beta[1 ... m][1].
+    void Fill(double** covar, double** beta);
+
+private:
+    static constexpr int BlockPoints = 1024;
+    void Flush();
+
+    int m_M;
+    std::vector<double> m_Total;
+    std::vector<double> m_Block;
+    int m_InBlock = 0;
+};
 
 // Least squares over the points x[1 ... ndat], y[1 ... ndat] with standard
 // deviations sig[1 ... ndat] (null: all 1). a[1 ... ma] holds on entry the

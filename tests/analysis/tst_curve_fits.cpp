@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -130,6 +131,8 @@ private slots:
     void powerFitOverAnXAxisSeriesLeavesGapsAndAcceptsExponentZero();
     void fitOverAnXAxisSeriesTakesOnlyWholePairs_data();
     void fitOverAnXAxisSeriesTakesOnlyWholePairs();
+    void aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy_data();
+    void aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy();
     void binomialExpansionRewritesAPolynomialAboutAnotherOrigin();
 };
 
@@ -572,6 +575,98 @@ void CurveFitsTest::fitOverAnXAxisSeriesTakesOnlyWholePairs()
     QVERIFY(curve);
     COMPARE_SAMPLES(curve, curveX, curveY, 1e-9);
     QVERIFY(curve->m_Description.endsWith(QStringLiteral("RI = 1")));
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+// A long series with no missing sample is fitted where it is stored, a piece
+// at a time across its storage chunks, with the curve written straight into
+// the new series; the same samples copied into arrays are fitted in one. Both
+// must give the same curve to the last bit, also for the samples a fit leaves
+// out (times up to 0, values not above zero) at piece boundaries.
+void CurveFitsTest::aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy_data()
+{
+    QTest::addColumn<short>("id");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("overAxis");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("zerosBefore"); // values not above zero at the start of the series
+    QTest::addColumn<int>("zerosAfter"); // and at its end
+
+    const short linear = FunctionIdLinearFit;
+    const short polynomial = FunctionIdPolynomialFit;
+    const short power = FunctionIdPowerFit;
+    const short exponential = FunctionIdExponentialFit;
+    QTest::newRow("linear over time, a range off the chunks") << linear << 2 << false << 37 << 4900 << 0 << 0;
+    QTest::newRow("quadratic over time") << short(FunctionIdQuadraticFit) << 3 << false << -1 << -1 << 0 << 0;
+    QTest::newRow("order 6 over time") << polynomial << 7 << false << 5 << 5003 << 0 << 0;
+    QTest::newRow("power over time, time 0 left out") << power << 2 << false << -1 << -1 << 0 << 0;
+    QTest::newRow("power over time, from sample 1") << power << 2 << false << 1 << 4000 << 0 << 0;
+    QTest::newRow("exponential, zeros across a piece's end")
+        << exponential << 2 << false << -1 << -1 << 600 << 700;
+    QTest::newRow("linear over an X-axis series") << linear << 2 << true << 3 << 5020 << 0 << 0;
+    QTest::newRow("order 6 over an X-axis series") << polynomial << 7 << true << -1 << -1 << 0 << 0;
+    QTest::newRow("power over an X-axis series, gaps where it is not above 0")
+        << power << 2 << true << -1 << -1 << 0 << 0;
+}
+
+void CurveFitsTest::aFitReadWhereTheSamplesAreStoredEqualsTheFitOfTheirCopy()
+{
+    QFETCH(short, id);
+    QFETCH(int, count);
+    QFETCH(bool, overAxis);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, zerosBefore);
+    QFETCH(int, zerosAfter);
+    constexpr int N = 5100;
+    constexpr double Interval = 0.01;
+    V y;
+    V axisValues;
+    for (int i = 0; i < N; ++i) {
+        const bool zero = i < zerosBefore || i >= N - zerosAfter;
+        y.append(zero ? 0.0 : 3.0 + 0.002 * i + 0.5 * std::sin(i / 300.0) + 0.01 * Noise(i));
+        // Crosses zero, so the power law leaves gaps over it.
+        axisValues.append(-2.0 + 0.001 * i + 0.0001 * Noise(i + N));
+    }
+    AnalysisFixture f;
+    const CDataBranch* source = f.AddSeries(y, Interval);
+    const CDataBranch* axis = overAxis ? f.AddSeries(axisValues, Interval) : nullptr;
+    const int axisKey = axis ? axis->m_Key : -1;
+    const CDataBranch* curve = f.functions.QuickFunctions(
+        id, source->m_Key, false, start, end, axisKey, false, axisKey, 1, 1, 0, "", "", count);
+    QVERIFY(curve);
+
+    // The same samples copied, with the time or the X-axis value beside them.
+    const int first = start < 0 ? 0 : start;
+    const int last = end < 0 ? N - 1 : end;
+    V s;
+    V u;
+    V values;
+    for (int i = first; i <= last; ++i) {
+        s.append(i);
+        u.append(overAxis ? axisValues.at(i) : i * Interval);
+        values.append(y.at(i));
+    }
+    AnalysisMath::Fit fit;
+    if (id == FunctionIdLinearFit)
+        fit = AnalysisMath::LinearFit(s, u, values);
+    else if (id == FunctionIdPowerFit)
+        fit = AnalysisMath::PowerFit(s, u, values, !overAxis);
+    else if (id == FunctionIdExponentialFit)
+        fit = AnalysisMath::ExponentialFit(s, u, values);
+    else
+        fit = AnalysisMath::PolynomialFit(s, u, values, count);
+    QCOMPARE(fit.failure, AnalysisMath::Failure::None);
+    QVERIFY(fit.y.size() > 1000);
+
+    const V curveX = AnalysisFixture::Xs(curve);
+    const V curveY = AnalysisFixture::Ys(curve);
+    QCOMPARE(curveX, fit.x);
+    QCOMPARE(curveY.size(), fit.y.size());
+    QVERIFY(std::memcmp(curveY.constData(), fit.y.constData(), size_t(curveY.size()) * sizeof(double)) == 0);
+    QVERIFY2(curve->m_Description.endsWith(QStringLiteral("RI = ") + Double2String(fit.r2, 3, false, false)),
+        qPrintable(curve->m_Description));
     QVERIFY(f.prompts.messages.isEmpty());
 }
 
