@@ -475,21 +475,60 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
     return Checked(0, count);
 }
 
+namespace {
+
+// Sorts entries by their key, stably. O(n) for long lists: a radix sort.
+template <typename Entry> void SortByKey(Entry* entries, int n)
+{
+    if (n < 256) {
+        std::stable_sort(entries, entries + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        return;
+    }
+    // Least significant 16-bit digit first; each pass is stable, so the
+    // whole is. A digit that all keys share costs only its count.
+    constexpr int Digits = 4;
+    constexpr int Buckets = 1 << 16;
+    std::unique_ptr<int[]> counts(new int[Digits * Buckets]());
+    for (int i = 0; i < n; ++i)
+        for (int d = 0; d < Digits; ++d)
+            ++counts[d * Buckets + int((entries[i].key >> (16 * d)) & 0xffff)];
+    std::unique_ptr<Entry[]> spare(new Entry[n]);
+    Entry* from = entries;
+    Entry* to = spare.get();
+    for (int d = 0; d < Digits; ++d) {
+        int* count = counts.get() + d * Buckets;
+        if (count[int((from[0].key >> (16 * d)) & 0xffff)] == n)
+            continue;
+        int position = 0;
+        for (int b = 0; b < Buckets; ++b) {
+            const int c = count[b];
+            count[b] = position;
+            position += c;
+        }
+        for (int i = 0; i < n; ++i)
+            to[count[int((from[i].key >> (16 * d)) & 0xffff)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != entries)
+        std::memcpy(entries, from, size_t(n) * sizeof(Entry));
+}
+
+// Results put back into sample order mostly are in order already.
+template <typename Entry> bool InKeyOrder(const Entry* entries, int n)
+{
+    for (int i = 1; i < n; ++i)
+        if (entries[i - 1].key > entries[i].key)
+            return false;
+    return true;
+}
+
+} // namespace
+
 QVector<int> StableSortOrder(const double* keys, int n)
 {
     QVector<int> order(qMax(n, 0));
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    if (n < 2)
+    if (n < 1)
         return order;
-
-    // Results put back into sample order mostly are in order already.
-    bool sorted = true;
-    for (int i = 1; i < n && sorted; ++i)
-        sorted = OrderKey(keys[i - 1]) <= OrderKey(keys[i]);
-    if (sorted)
-        return order;
-
     struct Entry {
         quint64 key;
         int index;
@@ -497,42 +536,57 @@ QVector<int> StableSortOrder(const double* keys, int n)
     std::unique_ptr<Entry[]> entries(new Entry[n]);
     for (int i = 0; i < n; ++i)
         entries[i] = {OrderKey(keys[i]), i};
-
-    if (n < 256) {
-        std::stable_sort(
-            entries.get(), entries.get() + n, [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    } else {
-        // Least significant 16-bit digit first; each pass is stable, so the
-        // whole is. A digit that all keys share costs only its count.
-        constexpr int Digits = 4;
-        constexpr int Buckets = 1 << 16;
-        std::unique_ptr<int[]> counts(new int[Digits * Buckets]());
-        for (int i = 0; i < n; ++i)
-            for (int d = 0; d < Digits; ++d)
-                ++counts[d * Buckets + int((entries[i].key >> (16 * d)) & 0xffff)];
-        std::unique_ptr<Entry[]> spare(new Entry[n]);
-        Entry* from = entries.get();
-        Entry* to = spare.get();
-        for (int d = 0; d < Digits; ++d) {
-            int* count = counts.get() + d * Buckets;
-            if (count[int((from[0].key >> (16 * d)) & 0xffff)] == n)
-                continue;
-            int position = 0;
-            for (int b = 0; b < Buckets; ++b) {
-                const int c = count[b];
-                count[b] = position;
-                position += c;
-            }
-            for (int i = 0; i < n; ++i)
-                to[count[int((from[i].key >> (16 * d)) & 0xffff)]++] = from[i];
-            std::swap(from, to);
-        }
-        if (from != entries.get())
-            std::memcpy(entries.get(), from, size_t(n) * sizeof(Entry));
-    }
+    if (!InKeyOrder(entries.get(), n))
+        SortByKey(entries.get(), n);
     for (int i = 0; i < n; ++i)
         order[i] = entries[i].index;
     return order;
+}
+
+int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+{
+    // Each pair as the positions of its two samples under its X-axis value's
+    // key: sorted once, then read out into the three results, with no
+    // unsorted copy in between.
+    struct Entry {
+        quint64 key;
+        int sample;
+        int axis;
+    };
+    const int n = qMin(x.size(), y.size());
+    const int m = qMin(axisX.size(), axisY.size());
+    const double* xs = x.constData();
+    const double* ys = y.constData();
+    const double* ax = axisX.constData();
+    const double* ay = axisY.constData();
+    std::unique_ptr<Entry[]> entries(new Entry[size_t(qMax(qMin(n, m), 1))]);
+    int count = 0;
+    int k = 0;
+    for (int j = 0; j < n && k < m; ++j) {
+        while (k < m && ax[k] < xs[j])
+            ++k;
+        if (k < m && ax[k] == xs[j]) {
+            entries[count++] = {OrderKey(ay[k]), j, k};
+            ++k;
+        }
+    }
+    if (!InKeyOrder(entries.get(), count))
+        SortByKey(entries.get(), count);
+    for (QVector<double>* paired : {pairedX, pairedAxis, pairedY}) {
+        paired->clear();
+        paired->resize(count);
+    }
+    double* px = pairedX->data();
+    double* pa = pairedAxis->data();
+    double* py = pairedY->data();
+    for (int i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
+        px[i] = xs[e.sample];
+        pa[i] = ay[e.axis];
+        py[i] = ys[e.sample];
+    }
+    return count;
 }
 
 void Reorder(QVector<double>& values, const QVector<int>& order)

@@ -477,6 +477,11 @@ Result Frequency(double* x, double* y, int n, double A, double dt, double* outX,
 // -0 and +0 are equal and NaN comes after every number. O(n): a radix sort.
 QVector<int> StableSortOrder(const double* keys, int n);
 
+// The pairs of PairWithAxis in ascending order of their X-axis values,
+// stably (equal values keep the series' order), as StableSortOrder sorts.
+int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY);
+
 // Puts values in the order given (values[k] := old values[order[k]]).
 void Reorder(QVector<double>& values, const QVector<int>& order);
 

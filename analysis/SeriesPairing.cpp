@@ -14,12 +14,7 @@ int PairInAxisOrder(QVector<double> mainY, QVector<double> mainX, QVector<double
     TrimToAxisSpan(mainY, mainX, axisX);
     DropMissingSamples(mainX, mainY);
     DropMissingSamples(axisX, axisY);
-    const int n = AnalysisMath::PairWithAxis(mainX, mainY, axisX, axisY, &sampleNumbers, &xValues, &yValues);
-    const QVector<int> order = AnalysisMath::StableSortOrder(xValues.constData(), n);
-    AnalysisMath::Reorder(sampleNumbers, order);
-    AnalysisMath::Reorder(xValues, order);
-    AnalysisMath::Reorder(yValues, order);
-    return n;
+    return AnalysisMath::PairInAxisOrder(mainX, mainY, axisX, axisY, &sampleNumbers, &xValues, &yValues);
 }
 
 void SortByKeys(QVector<double>& keys, QVector<double>& values)

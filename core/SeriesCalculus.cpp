@@ -51,9 +51,11 @@ int DropMissingSamples(std::initializer_list<QVector<double>*> checked, std::ini
             ++kept;
         }
     }
+    // Resizing to its own size would still detach a shared array (a copy).
     for (const auto* columns : {&checked, &carried})
         for (QVector<double>* column : *columns)
-            column->resize(kept);
+            if (column->size() != kept)
+                column->resize(kept);
     return kept;
 }
 

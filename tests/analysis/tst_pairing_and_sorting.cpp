@@ -53,6 +53,7 @@ private slots:
     void sortsKeysStablyWithTheirValues_data();
     void sortsKeysStablyWithTheirValues();
     void longSortKeepsTheOrderOfEqualKeys();
+    void longPairingIsSortedByXAxisValueKeepingSampleOrder();
     void sortsPlainValues_data();
     void sortsPlainValues();
     void comparesDoubles_data();
@@ -204,6 +205,53 @@ void PairingAndSortingTest::longSortKeepsTheOrderOfEqualKeys()
     QCOMPARE(values, expectedValues);
 }
 
+void PairingAndSortingTest::longPairingIsSortedByXAxisValueKeepingSampleOrder()
+{
+    // Long enough for the radix passes; few distinct X-axis values, so most
+    // have equals; some samples missing on either side, and sample numbers
+    // the X-axis series lacks. The reference pairs by sample number and sorts
+    // with the standard library's stable sort.
+    QRandomGenerator random(17);
+    const int n = 50000;
+    QVector<double> mainX;
+    QVector<double> mainY;
+    QVector<double> axisX;
+    QVector<double> axisY;
+    for (int i = 0; i < n; ++i) {
+        mainX.append(i);
+        mainY.append(i % 97 == 5 ? NoSampleValue : 1000.0 + i);
+        if (i % 13 == 7)
+            continue;
+        axisX.append(i);
+        axisY.append(i % 101 == 3 ? NoSampleValue : double(random.bounded(-200, 200)) / 4.0);
+    }
+    struct Pair {
+        double number;
+        double axis;
+        double value;
+    };
+    QVector<Pair> expected;
+    for (int k = 0; k < axisX.size(); ++k) {
+        const int i = int(axisX.at(k));
+        if (mainY.at(i) != NoSampleValue && axisY.at(k) != NoSampleValue)
+            expected.append({double(i), axisY.at(k), mainY.at(i)});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const Pair& a, const Pair& b) { return a.axis < b.axis; });
+
+    QVector<double> numbers;
+    QVector<double> xValues;
+    QVector<double> yValues;
+    QCOMPARE(CFunctions::SortXY(mainY, mainX, axisY, axisX, numbers, xValues, yValues), expected.size());
+    QCOMPARE(numbers.size(), expected.size());
+    QCOMPARE(xValues.size(), expected.size());
+    QCOMPARE(yValues.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(numbers.at(i), expected.at(i).number);
+        QCOMPARE(xValues.at(i), expected.at(i).axis);
+        QCOMPARE(yValues.at(i), expected.at(i).value);
+    }
+}
+
 void PairingAndSortingTest::sortsPlainValues_data()
 {
     QTest::addColumn<QVector<double>>("values");
@@ -287,7 +335,12 @@ void PairingAndSortingTest::dropsAMissingSampleFromEveryArray()
         expectedAxis.append(axis.at(at));
     }
 
+    // Arrays that keep every sample are not copied (they may be shared with a caller's).
+    const QVector<double> shared[] = {numbers, values, axis};
     QCOMPARE(DropMissingSamples({&values, &axis}, {&numbers}), keptNumbers.size());
+    for (const auto& [after, before] : {std::pair(&numbers, &shared[0]), {&values, &shared[1]}, {&axis, &shared[2]}})
+        if (after->size() == before->size() && !after->isEmpty())
+            QCOMPARE(after->constData(), before->constData());
     QCOMPARE(numbers, keptNumbers);
     QCOMPARE(values, expectedValues);
     QCOMPARE(axis, expectedAxis);
