@@ -188,34 +188,57 @@ Result Elementwise(short id, const double* g, int n, double A, double B, double 
     return stream.Finish();
 }
 
-int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
-    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+namespace {
+
+// Calls pair(j, k) for sample j of (x, y) and sample k of (axisX, axisY) with
+// equal sample numbers, by one merge over both lists in ascending order;
+// returns the number of pairs.
+template <typename Pair>
+int ForEachPair(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, const Pair& pair)
 {
     const int n = qMin(x.size(), y.size());
     const int m = qMin(axisX.size(), axisY.size());
-    pairedX->resize(qMin(n, m));
-    pairedAxis->resize(qMin(n, m));
-    pairedY->resize(qMin(n, m));
-    double* px = pairedX->data();
-    double* pa = pairedAxis->data();
-    double* py = pairedY->data();
     const double* xs = x.constData();
-    const double* ys = y.constData();
     const double* ax = axisX.constData();
-    const double* ay = axisY.constData();
     int count = 0;
     int k = 0;
     for (int j = 0; j < n && k < m; ++j) {
         while (k < m && ax[k] < xs[j])
             ++k;
         if (k < m && ax[k] == xs[j]) {
-            px[count] = xs[j];
-            pa[count] = ay[k];
-            py[count] = ys[j];
+            pair(count, j, k);
             ++count;
             ++k;
         }
     }
+    return count;
+}
+
+// Room for n values in each of the three results (their own room reused).
+void SizePaired(int n, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+{
+    for (QVector<double>* paired : {pairedX, pairedAxis, pairedY})
+        paired->resize(n);
+}
+
+} // namespace
+
+int PairWithAxis(const QVector<double>& x, const QVector<double>& y, const QVector<double>& axisX,
+    const QVector<double>& axisY, QVector<double>* pairedX, QVector<double>* pairedAxis, QVector<double>* pairedY)
+{
+    SizePaired(qMin(qMin(x.size(), y.size()), qMin(axisX.size(), axisY.size())), pairedX, pairedAxis, pairedY);
+    double* px = pairedX->data();
+    double* pa = pairedAxis->data();
+    double* py = pairedY->data();
+    const double* xs = x.constData();
+    const double* ys = y.constData();
+    const double* ay = axisY.constData();
+    const int count = ForEachPair(x, y, axisX, axisY, [&](int at, int j, int k) {
+        px[at] = xs[j];
+        pa[at] = ay[k];
+        py[at] = ys[j];
+    });
     pairedX->resize(count);
     pairedAxis->resize(count);
     pairedY->resize(count);
@@ -554,32 +577,19 @@ int PairInAxisOrder(const QVector<double>& x, const QVector<double>& y, const QV
         int sample;
         int axis;
     };
-    const int n = qMin(x.size(), y.size());
-    const int m = qMin(axisX.size(), axisY.size());
-    const double* xs = x.constData();
-    const double* ys = y.constData();
-    const double* ax = axisX.constData();
+    const int most = qMin(qMin(x.size(), y.size()), qMin(axisX.size(), axisY.size()));
     const double* ay = axisY.constData();
-    std::unique_ptr<Entry[]> entries(new Entry[size_t(qMax(qMin(n, m), 1))]);
-    int count = 0;
-    int k = 0;
-    for (int j = 0; j < n && k < m; ++j) {
-        while (k < m && ax[k] < xs[j])
-            ++k;
-        if (k < m && ax[k] == xs[j]) {
-            entries[count++] = {OrderKey(ay[k]), j, k};
-            ++k;
-        }
-    }
+    std::unique_ptr<Entry[]> entries(new Entry[size_t(qMax(most, 1))]);
+    const int count = ForEachPair(
+        x, y, axisX, axisY, [&](int at, int j, int k) { entries[at] = {OrderKey(ay[k]), j, k}; });
     if (!InKeyOrder(entries.get(), count))
         SortByKey(entries.get(), count);
-    for (QVector<double>* paired : {pairedX, pairedAxis, pairedY}) {
-        paired->clear();
-        paired->resize(count);
-    }
+    SizePaired(count, pairedX, pairedAxis, pairedY);
     double* px = pairedX->data();
     double* pa = pairedAxis->data();
     double* py = pairedY->data();
+    const double* xs = x.constData();
+    const double* ys = y.constData();
     for (int i = 0; i < count; ++i) {
         const Entry& e = entries[i];
         px[i] = xs[e.sample];
