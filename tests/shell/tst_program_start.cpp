@@ -6,14 +6,17 @@
 #include "PrivateConfig.h"
 #include "QmFile.h"
 #include "ScriptedPrompts.h"
+#include "loggers/QuickTimings.h"
 #include "loggers/LogicManager.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
 #include "shell/ProgramStart.h"
 #include "shell/VelmoVersion.h"
+#include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 
+#include <QElapsedTimer>
 #include <QFileOpenEvent>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -236,21 +239,35 @@ private slots:
     void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()
     {
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}});
+        // The start-up's delays short: the window is closed once they have
+        // all passed and the logger detection is over, as a user would.
+        CProgramTimings timings = QuickOpen();
+        timings.firstArrangementMs = 100;
+        timings.sondrel = QuickTimings();
+        timings.cordax = QuickCordaxTimings();
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
-        bool upAfterASecond = false;
+        bool upPastTheStart = false;
         bool logicGoneBeforeTheEnd = false;
-        QTimer::singleShot(1500, window, [&] {
-            upAfterASecond = window->isVisible() && window->LogicManager();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const int pastTheDelaysMs = qMax(timings.openArgumentMs, timings.firstArrangementMs) + 300;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, window, [&] {
+            if (sinceStart.elapsed() < pastTheDelaysMs || window->WindowsManager().Logger().Detecting())
+                return;
+            closer.stop();
+            upPastTheStart = window->isVisible() && window->LogicManager();
             window->close();
         });
+        closer.start(50);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { logicGoneBeforeTheEnd = !window->LogicManager(); });
         QTimer guard;
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
         guard.start(20000);
         QCOMPARE(start.Run(), 0);
-        QVERIFY(upAfterASecond);
+        QVERIFY(upPastTheStart);
         QVERIFY(logicGoneBeforeTheEnd);
         QVERIFY(prompts.messages.isEmpty());
     }
