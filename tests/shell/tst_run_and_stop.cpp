@@ -226,7 +226,7 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        const int delayMs = 300;
+        const int delayMs = 150;
         SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm().Runs(), &CRunController::runBtns_delayPlay);
         HubSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);
