@@ -169,8 +169,9 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        // Long enough for the unplugging to be noticed first on a loaded machine.
-        ShellFixture f(nullptr, ShortGuard(1200));
+        // Long enough for the unplugging to be noticed first on a loaded
+        // machine (it is, some 20 ms after the press, on a quiet one).
+        ShellFixture f(nullptr, ShortGuard(700));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
