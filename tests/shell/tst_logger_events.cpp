@@ -11,6 +11,7 @@
 
 #include "windowbase/MultiLanguage.h"
 
+#include "core/RateCodes.h"
 #include "loggers/sondrel/SondrelFrames.h"
 #include "loggers/sondrel/SondrelManager.h"
 #include "shell/ConnectionButton.h"
@@ -141,7 +142,7 @@ private slots:
         const QString port = sim.PortPath();
         ShellFixture f;
         QVERIFY(Detected(f));
-        QVERIFY(SelectReportedSensors(f));
+        QVERIFY(SelectReportedSensors(f, answersNoStop ? int(UiRate100PerSecond) : 7));
         if (answersNoStop) {
             // At the run's own pace: the user presses stop between the packets
             // and the logger's silence being noticed.

@@ -475,10 +475,11 @@ private slots:
     {
         QTemporaryDir dir;
         qputenv("VELMO_SERIAL_PORTS", (dir.path() + QStringLiteral("/no-such-port=0483:5740")).toLocal8Bit());
-        // The missing port is tried for 0.8 s: time enough to close during
-        // the detection, and no longer to wait for its end.
+        // The missing port is tried for 0.5 s: time enough to close during
+        // the detection, which the test does at once, and no longer to wait
+        // for its end.
         CProgramTimings timings = QuickLoggers();
-        timings.sondrel.portOpenRetries = 16;
+        timings.sondrel.portOpenRetries = 10;
         ShellFixture f(nullptr, timings);
         CSondrelManager* wireless = f.logic()->SondrelManager();
         QTRY_VERIFY_WITH_TIMEOUT(wireless->detectionInProgress(), 10000);

@@ -1,9 +1,10 @@
 // The program's delays, as it starts them when no test shortens them: the
-// loggers' own pace, the run command's guard and pause, and the upload's wait
-// for samples. Every other test shortens these figures instead of waiting them
+// loggers' own pace, the run command's guard and pause, the upload's wait
+// for samples, and the wait before a long save or open shows its progress. Every other test shortens these figures instead of waiting them
 // out, so this is where a changed figure shows.
 
 #include "shell/ProgramParts.h"
+#include "shell/workspace/FileProgress.h"
 
 #include <QTest>
 
@@ -42,6 +43,8 @@ private slots:
         QTest::newRow("sensor link: acknowledgement wait") << t.cordax.ackWaitMs << 250;
 
         QTest::newRow("upload: a live chunk's wait for samples") << t.upload.chunkWaitMs << 1000;
+
+        QTest::newRow("progress of a long save or open, unseen") << CFileProgress::ShowAfterMs << 400;
     }
     void theDelaysAreTheLoggersAndTheProgramsOwn()
     {

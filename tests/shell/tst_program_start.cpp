@@ -7,13 +7,16 @@
 #include "QmFile.h"
 #include "ScriptedPrompts.h"
 #include "loggers/LogicManager.h"
+#include "loggers/QuickTimings.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
 #include "shell/ProgramStart.h"
 #include "shell/VelmoVersion.h"
+#include "shell/WindowsManager.h"
 #include "windowbase/MultiLanguage.h"
 
+#include <QElapsedTimer>
 #include <QFileOpenEvent>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -41,11 +44,21 @@ void ChooseLanguage(int index)
     language.SelectLanguage(index);
 }
 
-// The program's delays with the command line's file opened sooner than the
-// program's second, so that a test waits it out no longer than it must.
-CProgramTimings QuickOpen()
+// The program's delays with the loggers' pace shortened: a start here finds
+// no logger, and its end need not wait out the logger layer's goodbye pause.
+CProgramTimings QuickLoggers()
 {
     CProgramTimings timings;
+    timings.sondrel = QuickTimings();
+    timings.cordax = QuickCordaxTimings();
+    return timings;
+}
+
+// ... with the command line's file opened sooner than the program's second,
+// so that a test waits it out no longer than it must.
+CProgramTimings QuickOpen()
+{
+    CProgramTimings timings = QuickLoggers();
     timings.openArgumentMs = 200;
     return timings;
 }
@@ -72,7 +85,8 @@ private slots:
     void theWindowIsShownTitledAndTheProgramNamesItsVersion()
     {
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("title"), {}, {"velmo"}});
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("title"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(start.InstanceState(), CProgramStart::Instance::Alone);
         MainWindow* window = start.Window();
@@ -89,7 +103,8 @@ private slots:
     void theProgramStartsWithoutTheVideoInput()
     {
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("lean"), {}, {"velmo"}});
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("lean"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QVERIFY(QTest::qWaitForWindowExposed(start.Window()));
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -112,8 +127,8 @@ private slots:
         ChooseLanguage(2); // Deutsch
 
         CScriptedPrompts prompts;
-        CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("translations"), folder.path(), {"velmo"}});
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
+            {TestKey("translations"), folder.path(), {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         QCOMPARE(window->TitleText(), QStringLiteral("Velmo (de)"));
@@ -134,7 +149,8 @@ private slots:
     {
         ChooseLanguage(MultiLanguage::HebrewIndex);
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("rtl"), {}, {"velmo"}});
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("rtl"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -183,7 +199,8 @@ private slots:
         QVERIFY(QCoreApplication::sendEvent(qApp, &early));
 
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("fileopen"), {}, {"velmo"}});
+        CProgramStart start(
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("fileopen"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         const QString requested = folder.filePath(QStringLiteral("requested.pvw"));
         QFileOpenEvent request(requested);
@@ -195,10 +212,10 @@ private slots:
     {
         CScriptedPrompts prompts;
         auto* app = qobject_cast<CPradovalApp*>(qApp);
-        CProgramStart first(*app, prompts, {TestKey("second"), {}, {"velmo"}});
+        CProgramStart first(*app, prompts, {TestKey("second"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(first.Start());
         CScriptedPrompts secondPrompts;
-        CProgramStart second(*app, secondPrompts, {TestKey("second"), {}, {"velmo"}});
+        CProgramStart second(*app, secondPrompts, {TestKey("second"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(!second.Start());
         QCOMPARE(second.InstanceState(), CProgramStart::Instance::AnotherRunning);
         QVERIFY(!second.Window());
@@ -227,7 +244,7 @@ private slots:
     {
         CScriptedPrompts prompts;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("single-instance check could not be made")));
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {QString(), {}, {"velmo"}});
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {QString(), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(start.InstanceState(), CProgramStart::Instance::Unchecked);
         QVERIFY(start.Window()->isVisible());
@@ -236,21 +253,33 @@ private slots:
     void theProgramRunsUntilItsWindowIsClosedThenEndsWithCodeZero()
     {
         CScriptedPrompts prompts;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}});
+        // The start-up's delays short: the window is closed once they have
+        // all passed and the logger detection is over, as a user would.
+        CProgramTimings timings = QuickOpen();
+        timings.firstArrangementMs = 100;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
-        bool upAfterASecond = false;
+        bool upPastTheStart = false;
         bool logicGoneBeforeTheEnd = false;
-        QTimer::singleShot(1500, window, [&] {
-            upAfterASecond = window->isVisible() && window->LogicManager();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const int pastTheDelaysMs = qMax(timings.openArgumentMs, timings.firstArrangementMs) + 300;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, window, [&] {
+            if (sinceStart.elapsed() < pastTheDelaysMs || window->WindowsManager().Logger().Detecting())
+                return;
+            closer.stop();
+            upPastTheStart = window->isVisible() && window->LogicManager();
             window->close();
         });
+        closer.start(50);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { logicGoneBeforeTheEnd = !window->LogicManager(); });
         QTimer guard;
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
         guard.start(20000);
         QCOMPARE(start.Run(), 0);
-        QVERIFY(upAfterASecond);
+        QVERIFY(upPastTheStart);
         QVERIFY(logicGoneBeforeTheEnd);
         QVERIFY(prompts.messages.isEmpty());
     }

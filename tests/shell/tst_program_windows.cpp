@@ -111,7 +111,9 @@ private slots:
         QFETCH(QSize, mainWindow);
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
-        ShellFixture f(&windows);
+        // The first arrangement (which makes the graph) at once: it is made
+        // again below, for the size given.
+        ShellFixture f(&windows, ArrangedAtOnce());
         f.window->showNormal(); // the program opens maximised
         f.window->resize(mainWindow);
         QTRY_VERIFY(f.wm().m_pCurrentGraphWindow && f.wm().m_pCurrentGraphWindow->isVisible());

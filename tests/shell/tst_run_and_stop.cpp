@@ -169,8 +169,9 @@ private slots:
     void aStartGuardOutlivedByALostLoggerStartsNothing()
     {
         SimulatedLogger logger {SimulatedLogger::Wireless};
-        // Long enough for the unplugging to be noticed first on a loaded machine.
-        ShellFixture f(nullptr, ShortGuard(1200));
+        // Long enough for the unplugging to be noticed first on a loaded
+        // machine (it is, some 20 ms after the press, on a quiet one).
+        ShellFixture f(nullptr, ShortGuard(700));
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
         logger.wireless.SetNoAck(Sondrel::OpRun);
@@ -226,7 +227,7 @@ private slots:
         ShellFixture f(nullptr, ShortPause());
         QVERIFY(Detected(f));
         QVERIFY(SelectReportedSensors(f));
-        const int delayMs = 300;
+        const int delayMs = 150;
         SetTrigger(f, 5, delayMs);
         QSignalSpy delayed(&f.wm().Runs(), &CRunController::runBtns_delayPlay);
         HubSpy keepAlive(&f.hub(), &CPradovalSignals::UserStopKeepAliveTimer);

@@ -64,8 +64,10 @@ private slots:
             if (auto* window = qobject_cast<CMinimalSetupWindow*>(sub))
                 minimal = window;
         QVERIFY(minimal);
-        // The first arrangement, as a new workspace makes it.
-        QTest::qWait(600);
+        // The first arrangement, as a new workspace makes it, over the area
+        // the new size gives (the fixture made the program's own already).
+        QVERIFY(QTest::qWaitForWindowExposed(f.shell.window));
+        QCoreApplication::processEvents();
         f.wm().InitWindowsArrangement();
         const int h = f.wm().height();
         // Sizes snap to the area's 20-pixel grid.

@@ -392,7 +392,9 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
     f.Action(KeyOnlineUpload)->trigger();
     QVERIFY(sharing->IsOnlineUpload());
     QVERIFY(Detected(f));
-    QVERIFY(SelectReportedSensors(f, 10, userStops ? 100000 : 100));
+    // Half a second of samples by itself: several live chunks and the run's end.
+    const int samples = 50;
+    QVERIFY(SelectReportedSensors(f, 10, userStops ? 100000 : samples));
     const int mark = m_sim.Log().size();
     HubSpy started(&f.hub(), &CPradovalSignals::LoggerStartedRun);
     HubSpy ended(&f.hub(), &CPradovalSignals::LoggerExperimentEnd);
@@ -433,7 +435,7 @@ void SharingCommandsTest::liveSharingOfARunOfTheSimulatedLogger()
                 qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
             QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
         } else {
-            QCOMPARE(stored.size(), 100);
+            QCOMPARE(stored.size(), samples);
             QCOMPARE(uploaded.at(i), stored);
         }
     }

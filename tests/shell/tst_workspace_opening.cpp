@@ -617,10 +617,13 @@ private slots:
     {
         QWidget parent;
         parent.show();
-        CFileProgress progress(&parent, "Opening lab.pvw ...", 100);
+        // Unseen for a shorter while than the program's own (which the
+        // program's delays pin), so that the test waits less.
+        const int showAfterMs = 150;
+        CFileProgress progress(&parent, "Opening lab.pvw ...", 100, showAfterMs);
         progress.Update(10);
         QVERIFY(!progress.Dialog()); // quick work shows nothing
-        QThread::msleep(CFileProgress::ShowAfterMs + 50);
+        QThread::msleep(showAfterMs + 50);
         bool handled = false;
         QTimer::singleShot(0, [&handled] { handled = true; });
         progress.Update(50);

@@ -7,6 +7,7 @@
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "TsFile.h"
+#include "loggers/QuickTimings.h"
 #include "shell/CustomRunButton.h"
 #include "shell/MainWindow.h"
 #include "shell/PradovalApp.h"
@@ -47,6 +48,16 @@ void ChooseLanguage(int index)
     MultiLanguage language(quiet);
     language.LoadSelectedLanguage();
     language.SelectLanguage(index);
+}
+
+// The program's delays with the loggers' pace shortened: each start here is
+// ended at once, and the logger layer's goodbye pause need not be waited out.
+CProgramTimings QuickLoggers()
+{
+    CProgramTimings timings;
+    timings.sondrel = QuickTimings();
+    timings.cordax = QuickCordaxTimings();
+    return timings;
 }
 
 // What a catalogue gets wrong, one line per entry, for the failure message.
@@ -167,7 +178,7 @@ private slots:
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
             {QStringLiteral("velmo-test-%1-menus").arg(QCoreApplication::applicationPid()), VELMO_BINARY_DIR,
-                {"velmo"}});
+                {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(MenuTitles(start.Window()), menus);
         // Qt's own texts come in the language too (its catalogues, beside the
@@ -182,7 +193,7 @@ private slots:
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
             {QStringLiteral("velmo-test-%1-mirrored").arg(QCoreApplication::applicationPid()), VELMO_BINARY_DIR,
-                {"velmo"}});
+                {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         window->resize(900, 600);
