@@ -25,6 +25,10 @@ public:
         return QString();
     }
     static QString Python() { return QStringLiteral(VELMO_PYTHON3); }
+    // The arguments that run a script of the standard library only. Without
+    // the site module: a machine's site-packages may import third-party
+    // packages at every start (a tenth of a second here), and stay out.
+    static QStringList PythonArguments(const QString& script) { return {QStringLiteral("-S"), script}; }
 
     SharingSim() = default;
     ~SharingSim() { Stop(); }
@@ -35,7 +39,8 @@ public:
     // further options of the stand-in.
     bool Start(const QStringList& users, const QStringList& options = {})
     {
-        QStringList args {QStringLiteral(VELMO_SHARINGSIM), "--log", LogPath()};
+        QStringList args = PythonArguments(QStringLiteral(VELMO_SHARINGSIM));
+        args << "--log" << LogPath();
         for (const QString& user : users)
             args << "--user" << user;
         args << options;
