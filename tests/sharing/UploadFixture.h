@@ -4,23 +4,45 @@
 // its own and the sharing-service stand-in, with what the engine tells the
 // user collected, and readers of the stand-in's request log.
 
-#include "EventLoopWait.h"
 #include "SharingSim.h"
 #include "core/TestStore.h"
 #include "sharing/XMLRPC.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace Upload {
 
-using Sharing::Until;
+// Waits for a condition while the event loop runs, and sees it within a few
+// ms: an upload is a chain of hand-overs between threads, each of which a
+// wait that sleeps between looks would hold up.
+inline bool Until(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QElapsedTimer waited;
+    waited.start();
+    bool met = false;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        met = condition();
+        if (met || waited.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    look.start(2);
+    loop.exec();
+    return met;
+}
 
 // The picture is one the stand-in serves itself.
 const QString Account = QStringLiteral("mira:s3cr3t-pw:Mira Tolsen:/avatars/mira.png");

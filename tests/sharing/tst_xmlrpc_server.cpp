@@ -2,8 +2,8 @@
 // the allow-list, header and body limits, Content-Length, the deadline of a
 // request and the number of connections held.
 
-#include "EventLoopWait.h"
 #include "SharingSim.h"
+#include "bench/EventLoopWait.h"
 #include "sharing/HttpHeaders.h"
 #include "sharing/MaiaFault.h"
 #include "sharing/MaiaObject.h"
@@ -80,7 +80,7 @@ public:
     {
         const QJsonArray call {QStringLiteral("http://127.0.0.1:%1/").arg(port), method, params};
         m_process.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + "\n");
-        if (!Sharing::Until([&] { return m_process.canReadLine(); }, 30000)) {
+        if (!WaitUntil([&] { return m_process.canReadLine(); }, 30000)) {
             qWarning("python: %s", m_process.readAllStandardError().constData());
             return QJsonObject();
         }
@@ -100,7 +100,7 @@ QByteArray rawExchange(quint16 port, const QByteArray& request)
         return "not connected";
     socket.write(request);
     QByteArray answer;
-    const bool closed = Sharing::Until(
+    const bool closed = WaitUntil(
         [&] {
             answer += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;
@@ -445,7 +445,7 @@ void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline()
     });
     if (dripping)
         drip.start(20);
-    QVERIFY(Sharing::Until([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 10000));
+    QVERIFY(WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 10000));
     QVERIFY2(connected.elapsed() < 5000, qPrintable(QString::number(connected.elapsed())));
     QCOMPARE(socket.readAll(), QByteArray());
 }
