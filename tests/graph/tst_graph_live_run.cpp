@@ -62,9 +62,10 @@ private slots:
         graph->showNormal();
         graph->resize(700, 500);
         QVERIFY(Detected(f.shell));
-        // 50 samples a second for two seconds: time for the graph's timer to
-        // draw the run a few times while it lasts.
-        const int samples = 100;
+        // 50 samples a second for 1.2 seconds: time for the graph's timer
+        // (every 50 ms) to draw the run a few times while it lasts, after
+        // the first 0.2 s awaited below.
+        const int samples = 60;
         QVERIFY(SelectReportedSensors(f.shell, 9, samples));
         const QColor colour(0, 110, 220);
         {

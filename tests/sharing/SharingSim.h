@@ -25,6 +25,10 @@ public:
         return QString();
     }
     static QString Python() { return QStringLiteral(VELMO_PYTHON3); }
+    // The arguments that run a script of the standard library only. Without
+    // the site module: a machine's site-packages may import third-party
+    // packages at every start (a tenth of a second here), and stay out.
+    static QStringList PythonArguments(const QString& script) { return {QStringLiteral("-S"), script}; }
 
     SharingSim() = default;
     ~SharingSim() { Stop(); }
@@ -35,7 +39,8 @@ public:
     // further options of the stand-in.
     bool Start(const QStringList& users, const QStringList& options = {})
     {
-        QStringList args {QStringLiteral(VELMO_SHARINGSIM), "--log", LogPath()};
+        QStringList args = PythonArguments(QStringLiteral(VELMO_SHARINGSIM));
+        args << "--log" << LogPath();
         for (const QString& user : users)
             args << "--user" << user;
         args << options;
@@ -81,19 +86,25 @@ public:
     quint16 Port() const { return m_port; }
     QUrl Url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
 
-    // Every call the stand-in has seen so far, oldest first.
+    // Every call the stand-in has seen so far, oldest first. Read on from
+    // where the last look ended: the log grows over a whole program, whole
+    // runs of samples in it, and tests look at it every few ms. A line not
+    // yet written to its end waits for the next look.
     QList<QJsonObject> Log() const
     {
-        QList<QJsonObject> entries;
         QFile file(LogPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return entries;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logRead))
+            return m_log;
+        const QByteArray more = file.readAll();
+        int start = 0;
+        for (int end = more.indexOf('\n'); end >= 0; end = more.indexOf('\n', start)) {
+            const QByteArray line = more.mid(start, end - start).trimmed();
             if (!line.isEmpty())
-                entries.append(QJsonDocument::fromJson(line).object());
+                m_log.append(QJsonDocument::fromJson(line).object());
+            start = end + 1;
         }
-        return entries;
+        m_logRead += start;
+        return m_log;
     }
 
     QByteArray Errors() { return m_process.readAllStandardError(); }
@@ -113,4 +124,6 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    mutable QList<QJsonObject> m_log;
+    mutable qint64 m_logRead = 0;
 };

@@ -82,8 +82,7 @@ private:
         QTest::keyClicks(Child<QLineEdit>(dialog, "PasswordEdit"), password);
         Click(dialog, "okButton");
         auto* status = Child<QLabel>(dialog, "StatusLabel");
-        return QTest::qWaitFor(
-            [&] { return !finished.isEmpty() || status->text() != QLatin1String("Please Wait..."); }, 15000);
+        return Until([&] { return !finished.isEmpty() || status->text() != QLatin1String("Please Wait..."); });
     }
 
     SharingSim m_sim;

@@ -383,7 +383,9 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
     QVERIFY(logger.OpenLogger({logger.Sensor(1, 88), logger.Sensor(2, 89)}));
     QVERIFY(logger.Detect());
     QVERIFY(logger.PollStatus());
-    logger.SelectReportedSensors(10, userStops ? 100000 : 80); // 100 per second
+    // 100 per second; half a second is five of the live chunks' waits.
+    const int samples = 50;
+    logger.SelectReportedSensors(10, userStops ? 100000 : samples);
 
     CDataManager& store = logger.logic->DataManager();
     XMLRPC engine(CUploadParts {store, logger.setup, logger.hub, m_sim.Url(), QuickUploadTimings()});
@@ -440,7 +442,7 @@ void TestUploadLive::liveUploadDuringARunOfTheLoggerSimulator()
                 qPrintable(QStringLiteral("%1 of %2").arg(uploaded.at(i).size()).arg(storedAtStop)));
             QCOMPARE(uploaded.at(i), stored.mid(0, uploaded.at(i).size()));
         } else {
-            QCOMPARE(stored.size(), 80);
+            QCOMPARE(stored.size(), samples);
             QCOMPARE(uploaded.at(i), stored);
         }
     }

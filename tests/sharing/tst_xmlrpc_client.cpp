@@ -3,6 +3,7 @@
 // size limit, refused calls, and TLS.
 
 #include "SharingSim.h"
+#include "bench/EventLoopWait.h"
 #include "sharing/MaiaXmlRpcClient.h"
 
 #include <QJsonArray>
@@ -110,7 +111,7 @@ QNetworkReply* TestXmlRpcClient::callAndWait(
 {
     QNetworkReply* reply = client.call(method, args, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)), &receiver,
         SLOT(onFault(int, const QString&, QNetworkReply*)));
-    if (!QTest::qWaitFor([&] { return receiver.answers() > 0; }, timeoutMs))
+    if (!WaitUntil([&] { return receiver.answers() > 0; }, timeoutMs))
         qWarning("no answer to %s within %d ms", qPrintable(method), timeoutMs);
     return reply;
 }
@@ -301,7 +302,7 @@ void TestXmlRpcClient::overlappingCallsEachReachTheirOwnSlots()
         SLOT(onResponse(QVariant&, QNetworkReply*)), &slow, SLOT(onFault(int, const QString&, QNetworkReply*)));
     QNetworkReply* fastReply = client.call("StopExperiment", {QStringLiteral("E1")}, &fast,
         SLOT(onResponse(QVariant&, QNetworkReply*)), &fast, SLOT(onFault(int, const QString&, QNetworkReply*)));
-    QTRY_VERIFY_WITH_TIMEOUT(slow.answers() == 1 && fast.answers() == 1, 15000);
+    QVERIFY(WaitUntil([&] { return slow.answers() == 1 && fast.answers() == 1; }, 15000));
 
     QVERIFY(fast.order < slow.order);
     QCOMPARE(fast.reply, fastReply);
@@ -339,7 +340,8 @@ void TestXmlRpcClient::clientDestroyedWithCallsPendingAnswersNobody()
             client.call("StopExperiment", {QStringLiteral("E1")}, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)),
                 &receiver, SLOT(onFault(int, const QString&, QNetworkReply*)));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), calls + 3, 10000);
+        QVERIFY(WaitUntil([&] { return m_sim.Log().size() >= calls + 3; }, 10000));
+        QCOMPARE(m_sim.Log().size(), calls + 3);
         // A refusal waits in the event queue.
         client.call("ValidateUser", {QStringList()}, &receiver, SLOT(onResponse(QVariant&, QNetworkReply*)), &receiver,
             SLOT(onFault(int, const QString&, QNetworkReply*)));

@@ -3,6 +3,7 @@
 // request and the number of connections held.
 
 #include "SharingSim.h"
+#include "bench/EventLoopWait.h"
 #include "sharing/HttpHeaders.h"
 #include "sharing/MaiaFault.h"
 #include "sharing/MaiaObject.h"
@@ -70,7 +71,7 @@ public:
 
     bool Start()
     {
-        m_process.start(SharingSim::Python(), {QStringLiteral(VELMO_XMLRPC_CALL)});
+        m_process.start(SharingSim::Python(), SharingSim::PythonArguments(QStringLiteral(VELMO_XMLRPC_CALL)));
         return m_process.waitForStarted(10000);
     }
 
@@ -79,7 +80,7 @@ public:
     {
         const QJsonArray call {QStringLiteral("http://127.0.0.1:%1/").arg(port), method, params};
         m_process.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + "\n");
-        if (!QTest::qWaitFor([&] { return m_process.canReadLine(); }, 30000)) {
+        if (!WaitUntil([&] { return m_process.canReadLine(); }, 30000)) {
             qWarning("python: %s", m_process.readAllStandardError().constData());
             return QJsonObject();
         }
@@ -99,7 +100,7 @@ QByteArray rawExchange(quint16 port, const QByteArray& request)
         return "not connected";
     socket.write(request);
     QByteArray answer;
-    const bool closed = QTest::qWaitFor(
+    const bool closed = WaitUntil(
         [&] {
             answer += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;
@@ -427,7 +428,7 @@ void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline()
     QFETCH(QByteArray, sent);
     QFETCH(bool, dripping);
     MaiaXmlRpcServer server(0);
-    server.setRequestTimeout(150);
+    server.setRequestTimeout(80);
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, server.serverPort());
@@ -435,7 +436,7 @@ void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline()
     socket.write(sent);
     QElapsedTimer connected;
     connected.start();
-    // Bytes every 50 ms do not move the deadline: the connection goes long
+    // Bytes every 20 ms do not move the deadline: the connection goes long
     // before the 10 s it would take them to run out.
     QTimer drip;
     QObject::connect(&drip, &QTimer::timeout, &socket, [&] {
@@ -443,8 +444,8 @@ void TestXmlRpcServer::unfinishedRequestIsClosedAtItsDeadline()
             socket.write("a");
     });
     if (dripping)
-        drip.start(50);
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+        drip.start(20);
+    QVERIFY(WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 10000));
     QVERIFY2(connected.elapsed() < 5000, qPrintable(QString::number(connected.elapsed())));
     QCOMPARE(socket.readAll(), QByteArray());
 }

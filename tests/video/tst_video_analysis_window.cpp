@@ -787,7 +787,9 @@ private slots:
         QCOMPARE(f.window->loadFromFile(&in), 0);
         QCOMPARE(f.window->Axis().Origin(), QPoint(3, 4));
         QCOMPARE(f.prompts.messages.size(), 1);
-        QTest::qWait(100); // the reopening would have come at once
+        // A reopening would have been due at once (a 0 ms delay), at the
+        // first look of the event loop; this one looks several times.
+        QTest::qWait(30);
         QVERIFY(f.window->Source().Path().isEmpty());
         QVERIFY(f.window->Playback().Player()->media().isNull());
     }

@@ -181,7 +181,9 @@ private slots:
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot), f.Sensor(2, MicrophoneSlot)}));
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
-        f.SelectReportedSensors(10, 150); // 100 a second for 1.5 seconds
+        // 100 a second for 0.6 seconds: some 30 new-data notices (one per
+        // 20 ms at most), where each offered format needs one.
+        f.SelectReportedSensors(10, 60);
         CDataManager& data = f.logic->DataManager();
 
         CVideoSurface camera;

@@ -79,13 +79,13 @@ private slots:
     {
         QTemporaryDir dir;
         GeneratedVideo video;
-        // 2 seconds: four steps of the slider, which counts the player's
+        // 1 second: four steps of the slider, which counts the player's
         // notify intervals (a second unless set).
-        video.frames = 50;
+        video.frames = 25;
         const QString path = dir.filePath(QStringLiteral("square.avi"));
         QVERIFY(video.Write(path));
         VideoWindowFixture f;
-        f.window->Player()->setNotifyInterval(500);
+        f.window->Player()->setNotifyInterval(250);
         HubSpy started(&f.data.hub, &CPradovalSignals::VideoPlaybackStart);
         HubSpy stopped(&f.data.hub, &CPradovalSignals::VideoPlaybackStop);
         QList<int> sliderValues;
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(started.at(0).at(0).toInt(), 0); // no run of its own
         QTRY_VERIFY_WITH_TIMEOUT(f.window->Player()->duration() > 0, 10000);
         const qint64 duration = f.window->Player()->duration();
-        QVERIFY2(qAbs(duration - 2000) <= 100, qPrintable(QString::number(duration)));
+        QVERIFY2(qAbs(duration - 1000) <= 100, qPrintable(QString::number(duration)));
         QCOMPARE(f.form().horizontalSlider->maximum(), int(duration / f.window->Player()->notifyInterval()));
 
         // It plays to the end by itself and stops.

@@ -67,6 +67,7 @@ import base64
 import json
 import re
 import select
+import selectors
 import signal
 import socket
 import socketserver
@@ -74,7 +75,6 @@ import ssl
 import struct
 import sys
 import threading
-import time
 import xmlrpc.client
 import zlib
 from xmlrpc.server import SimpleXMLRPCRequestHandler, SimpleXMLRPCServer
@@ -175,6 +175,14 @@ class Switches:
         self.mode = ("normal", None, None)
         self.avatar = ("picture", None)
         self.stopping = threading.Event()
+        # Readable from the stop on, so that every wait on a socket ends at
+        # once instead of at its next look.
+        self.wake, self._wake_write = socket.socketpair()
+
+    def stop(self):
+        if not self.stopping.is_set():
+            self.stopping.set()
+            self._wake_write.send(b"x")
 
     def set(self, words):
         name = words[0] if words else ""
@@ -283,9 +291,10 @@ class Handler(SimpleXMLRPCRequestHandler):
         self.wfile.write(body)
 
     def _wait_for_peer_to_close(self):
+        wake = self.server.switches.wake
         while not self.server.switches.stopping.is_set():
-            ready, _, _ = select.select([self.connection], [], [], 0.2)
-            if ready and not self.connection.recv(4096):
+            ready, _, _ = select.select([self.connection, wake], [], [])
+            if self.connection in ready and not self.connection.recv(4096):
                 return
 
     def do_GET(self):
@@ -367,7 +376,9 @@ class Handler(SimpleXMLRPCRequestHandler):
             self.server.log.write(entry)
             if mode[0] == "delay":
                 # Logged first: a test sees the call while its answer is held back.
-                time.sleep(mode[1])
+                if self.server.switches.stopping.wait(mode[1]):
+                    self.close_connection = True
+                    return  # stopped meanwhile: no answer
             self._send(200, xmlrpc.client.dumps(result, methodresponse=True, allow_none=False).encode("utf-8"))
             return
 
@@ -393,6 +404,21 @@ class Handler(SimpleXMLRPCRequestHandler):
 class Server(socketserver.ThreadingMixIn, SimpleXMLRPCServer):
     daemon_threads = True
     allow_reuse_address = True
+
+    def serve_until_stopped(self):
+        """Accepts calls until the stop. Unlike serve_forever, which looks
+        for a stop only every half second, it wakes at the stop itself: a
+        test program pays for each stand-in it ends."""
+        switches = self.switches
+        with selectors.DefaultSelector() as selector:
+            selector.register(self, selectors.EVENT_READ)
+            selector.register(switches.wake, selectors.EVENT_READ)
+            while not switches.stopping.is_set():
+                ready = selector.select()
+                if switches.stopping.is_set():
+                    return
+                if any(key.fileobj is self for key, _ in ready):
+                    self.handle_request()
 
 
 def account(text):
@@ -433,11 +459,10 @@ def main():
     server.log = Log(args.log)
 
     def stop(*_):
-        server.switches.stopping.set()
-        threading.Thread(target=server.shutdown, daemon=True).start()
+        server.switches.stop()
 
     signal.signal(signal.SIGTERM, stop)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread = threading.Thread(target=server.serve_until_stopped, daemon=True)
     thread.start()
     print("port %d" % server.server_address[1], flush=True)
 
