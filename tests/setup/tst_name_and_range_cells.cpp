@@ -67,7 +67,7 @@ struct Names {
         cell->setNames(set.controller.Sensors().Names(), slot, ion);
         return cell;
     }
-    LogicManagerHarness h;
+    QuickHarness h;
     SetupController set;
     QWidget parent;
 };
