@@ -55,16 +55,25 @@ void CatalogueRange(const CDataBranch& branch, const CSensorInfo& catalogue, dou
     *max = std::trunc(first.m_Max);
 }
 
+// A background, decoded the first time any view needs it and shared (QImage
+// is implicitly shared) by every view after that: decoding the pictures is
+// most of what making a view costs. Widgets live on the GUI thread only, so
+// the cache needs no lock.
+QImage SharedBackground(int type, int size)
+{
+    static QImage decoded[CMetersView::MeterTypeCount][CMetersView::BackgroundSizeCount];
+    QImage& image = decoded[type][size];
+    if (image.isNull())
+        image = QImage(QStringLiteral(":/images/meters/%1/meter_%2_bg_%1.png")
+                           .arg(QLatin1String(SizeNames[size]), QLatin1String(KindNames[type])));
+    return image;
+}
+
 } // namespace
 
 CMetersView::CMetersView(QWidget* parent)
     : QWidget(parent)
 {
-    for (int type = 0; type < MeterTypeCount; ++type)
-        for (int size = 0; size < BackgroundSizeCount; ++size)
-            m_Backgrounds[type][size]
-                = QImage(QStringLiteral(":/images/meters/%1/meter_%2_bg_%1.png")
-                             .arg(QLatin1String(SizeNames[size]), QLatin1String(KindNames[type])));
     m_pColorMeter = new CColorMeter(this);
     setBackGroundImageSize(Color, Small);
     m_pDigitalMeter = new CDigitalMeter(this);
@@ -80,7 +89,9 @@ void CMetersView::setBackGroundImageSize(MeterType type, BackgroundSize size)
     if (type < 0 || type >= MeterTypeCount || size < 0 || size >= BackgroundSizeCount)
         return;
     m_BackgroundSizes[type] = size;
-    const QImage* image = &m_Backgrounds[type][size];
+    QImage* image = &m_Backgrounds[type][size];
+    if (image->isNull())
+        *image = SharedBackground(type, size);
     const int cx = width() / 2;
     const int cy = height() / 2;
     switch (type) {

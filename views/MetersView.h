@@ -74,7 +74,8 @@ private:
     void ApplyValue(double value);
 
     int m_CurrentKey = -1;
-    // Per meter type and size: 200, 400 and 600 pixels square.
+    // Per meter type and size: 200, 400 and 600 pixels square, taken from the
+    // shared decoded pictures when first shown.
     QImage m_Backgrounds[MeterTypeCount][BackgroundSizeCount];
     CColorMeter* m_pColorMeter;
     CDigitalMeter* m_pDigitalMeter;

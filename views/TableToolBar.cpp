@@ -1,6 +1,7 @@
 #include "views/TableToolBar.h"
 
 #include "core/GlobalColors.h"
+#include "drawing/DeferredIcon.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/WindowToolBar.h"
 
@@ -24,14 +25,16 @@ CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& tog
         {QT_TRANSLATE_NOOP("CTableWindow", "Font Settings"), MultiActionKeyType(43), "Properties"},
         {QT_TRANSLATE_NOOP("CTableWindow", "Print"), MultiActionKeyType(42), "Print"},
     };
+    // Read when first drawn: every table window builds these, and the pressed,
+    // hover and disabled forms are seldom shown.
     for (const Entry& entry : entries) {
         const QString base = QStringLiteral("://images/table/") + QLatin1String(entry.picture);
-        auto* action = new MultiAction(QIcon(base + QStringLiteral("_normal.png")),
+        auto* action = new MultiAction(DeferredIcon({{base + QStringLiteral("_normal.png")}}),
             QCoreApplication::translate("CTableWindow", entry.text), &window);
         action->setKey(entry.key);
-        action->setPressedIcon(QIcon(base + QStringLiteral("_press.png")));
-        action->setHoverIcon(QIcon(base + QStringLiteral("_Rollover.png")));
-        action->setDisabledIcon(QIcon(base + QStringLiteral("_disable.png")));
+        action->setPressedIcon(DeferredIcon({{base + QStringLiteral("_press.png")}}));
+        action->setHoverIcon(DeferredIcon({{base + QStringLiteral("_Rollover.png")}}));
+        action->setDisabledIcon(DeferredIcon({{base + QStringLiteral("_disable.png")}}));
         m_actions.append(action);
     }
     for (MultiAction* action : m_actions) {
@@ -42,7 +45,7 @@ CTableToolBar::CTableToolBar(QWidget& window, QHBoxLayout& row, QPushButton& tog
     }
 
     toggle.setText(QString());
-    toggle.setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
+    toggle.setIcon(DeferredIcon({{QStringLiteral(":/images/table/Closing-toolbar.png")}}));
     toggle.setFlat(true);
     toggle.setCheckable(true);
     toggle.setAutoFillBackground(true);
@@ -58,10 +61,10 @@ void CTableToolBar::SetEnabled(bool enabled)
 void CTableToolBar::Toggle()
 {
     if (m_bar->isVisible()) {
-        m_Toggle.setIcon(QIcon(QStringLiteral(":/images/table/Opening-toolbar.png")));
+        m_Toggle.setIcon(DeferredIcon({{QStringLiteral(":/images/table/Opening-toolbar.png")}}));
         m_bar->hide();
     } else {
-        m_Toggle.setIcon(QIcon(QStringLiteral(":/images/table/Closing-toolbar.png")));
+        m_Toggle.setIcon(DeferredIcon({{QStringLiteral(":/images/table/Closing-toolbar.png")}}));
         m_bar->show();
     }
 }

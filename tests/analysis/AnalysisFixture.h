@@ -25,9 +25,12 @@ public:
     // A stored series named Position in m (X 0, 1, 2 ... unless given).
     CDataBranch* AddSeries(const QVector<double>& y, double interval = 1.0, QVector<double> x = {})
     {
-        if (x.isEmpty())
+        if (x.isEmpty()) {
+            // Sized once: series here run to hundreds of thousands of samples.
+            x.resize(y.size());
             for (int i = 0; i < y.size(); ++i)
-                x.append(i);
+                x[i] = i;
+        }
         const int key = store.CreateDataBranch(SpecialSensorNone, interval, 0, 0, -1);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = QStringLiteral("Position");

@@ -6,8 +6,10 @@
 #include "analysis/FourierTransform.h"
 #include "core/FunctionValues.h"
 
+#include <QMap>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -17,9 +19,15 @@ constexpr int Long = 700000;
 
 QVector<double> Wave(int n, double offset, double period)
 {
-    QVector<double> y(n);
-    for (int i = 0; i < n; ++i)
-        y[i] = offset + std::sin(2.0 * M_PI * i / period);
+    // Rows ask for the same few waves again and again: each is computed once
+    // and handed out shared (a row that changes its copy detaches it).
+    static QMap<std::tuple<int, double, double>, QVector<double>> made;
+    QVector<double>& y = made[std::make_tuple(n, offset, period)];
+    if (y.size() != n) {
+        y.resize(n);
+        for (int i = 0; i < n; ++i)
+            y[i] = offset + std::sin(2.0 * M_PI * i / period);
+    }
     return y;
 }
 
@@ -30,6 +38,8 @@ void Expected(short id, const QVector<double>& y, int first, int last, double A,
 {
     x->clear();
     values->clear();
+    x->reserve(last - first + 1);
+    values->reserve(last - first + 1);
     double reference = 0.0;
     bool seen = false;
     for (int i = first; i <= last; ++i) {
@@ -201,6 +211,9 @@ void FunctionsRepeatedTest::aMissingSampleFarIntoTheRangeIsLeftOut()
     QVector<double> numbers;
     QVector<double> a;
     QVector<double> s;
+    numbers.reserve(Long);
+    a.reserve(Long);
+    s.reserve(Long);
     for (int i = 0; i < Long; ++i) {
         if (y.at(i) == Gap || ((withAxis || withSecond) && other.at(i) == Gap))
             continue;
@@ -322,6 +335,8 @@ void FunctionsRepeatedTest::averagesOfLongSeriesEqualTheirWindowsMeans()
     const long ahead = width / 2;
     QVector<double> x;
     QVector<double> means;
+    x.reserve(int(qMax(0L, to - from + 1)));
+    means.reserve(int(qMax(0L, to - from + 1)));
     for (long p = from; p <= to; ++p) {
         if (y.at(int(p)) == Gap)
             continue;

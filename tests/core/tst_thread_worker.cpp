@@ -106,14 +106,14 @@ private slots:
         w.InitProc(&Counter::tick, &c);
         QElapsedTimer since;
         since.start();
-        w.StartWork(250);
+        w.StartWork(100);
         w.StartWork(1); // would flood the counter if it took effect
-        QTest::qWait(400);
-        // One call at 0 and one every 250 ms after, for as long as the wait
+        QTest::qWait(160);
+        // One call at 0 and one every 100 ms after, for as long as the wait
         // really lasted (a loaded machine stretches it); a 1 ms repetition
-        // would have made hundreds.
+        // would have made a hundred or more.
         const int calls = c.calls.load();
-        const qint64 most = since.elapsed() / 250 + 2;
+        const qint64 most = since.elapsed() / 100 + 2;
         QVERIFY2(calls <= most, qPrintable(QStringLiteral("%1 calls, at most %2").arg(calls).arg(most)));
         w.StopWork();
         QTRY_VERIFY_WITH_TIMEOUT(!w.IsWorking(), 2000);

@@ -121,6 +121,15 @@ inline void WireAsTheWindowManagerDoes(
     });
 }
 
+// The logic manager without a logger, the wireless family at its quick pace:
+// its exit otherwise waits out the goodbye's settling time, though no goodbye
+// was sent, once for every fixture.
+class QuickHarness : public LogicManagerHarness
+{
+public:
+    QuickHarness() { logic->SondrelManager()->SetTimings(QuickTimings()); }
+};
+
 // The controller on a harness, its windows a recorder.
 class SetupController
 {
@@ -292,6 +301,8 @@ public:
     SensorLinkHarness()
     {
         manager()->SetTimings(QuickCordaxTimings());
+        // The wireless family, searched too and closed at exit, at its quick pace as well.
+        logic->SondrelManager()->SetTimings(QuickTimings());
         FillCordaxCatalogue(catalogue, logic->SensorInfo());
         portPath = ListPort(QStringLiteral("velmo-sensorlink0"), QStringLiteral("1F0C:1000"));
     }

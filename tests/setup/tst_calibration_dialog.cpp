@@ -52,7 +52,7 @@ struct HandedReadings {
     QLineEdit* Field(const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
     QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
-    LogicManagerHarness h;
+    QuickHarness h;
     CScriptedPrompts prompts;
     CalibrationDialog dialog;
 };

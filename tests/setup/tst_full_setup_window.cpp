@@ -89,7 +89,7 @@ private slots:
     void aNewWindowWaitsForItsFirstRatesWithTheStoredManualFields()
     {
         // A window of its own on a controller, built after the model has a manual X title.
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController set(h);
         TestArea area(h.hub);
         CScriptedPrompts prompts;

@@ -67,7 +67,7 @@ struct Names {
         cell->setNames(set.controller.Sensors().Names(), slot, ion);
         return cell;
     }
-    LogicManagerHarness h;
+    QuickHarness h;
     SetupController set;
     QWidget parent;
 };
@@ -319,8 +319,8 @@ private slots:
         QTRY_VERIFY(!f.controller().Requests().Busy());
         QCOMPARE(f.sim.Sensors().first().sensorId & 3, 1);
         // Nothing is asked again once confirmed.
-        cell->setResendInterval(50);
-        QTest::qWait(300);
+        cell->setResendInterval(20);
+        QTest::qWait(120);
         QCOMPARE(choices.count(), 1);
         QCOMPARE(f.sim.CountFrames(OpSetRange), 1);
     }
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(Shown(f));
         f.sim.SetNoAck(OpSetRange);
         FullSetupSensorRangeColumn* cell = RangeCell(f, 0);
-        cell->setResendInterval(50);
+        cell->setResendInterval(20);
         QSignalSpy choices(cell, &FullSetupSensorRangeColumn::sensorRangeModified);
 
         Choose(cell->rangeCombo(), 2);
@@ -351,7 +351,7 @@ private slots:
             QStringList {QStringLiteral("The logger did not confirm the new range. Check the connection to the "
                                         "logger and choose the range again.")});
         // Six intervals on: nothing is asked any more.
-        QTest::qWait(300);
+        QTest::qWait(120);
         QCOMPARE(choices.count(), 1 + FullSetupSensorRangeColumn::MaxResends);
     }
 

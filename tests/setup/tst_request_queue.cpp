@@ -41,7 +41,7 @@ class TestRequestQueue : public QObject
 private slots:
     void threeRequestsWaitingBehindOneInFlightAreDroppedAndTheNextGoesAtOnce()
     {
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController s(h);
         SentRequests requests(s.controller);
 
@@ -68,7 +68,7 @@ private slots:
     void withRepliesLostThePollSendsOnEveryFourthTick()
     {
         // No logger answers: every status request goes unanswered.
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController s(h);
         SentRequests requests(s.controller);
         s.controller.loggerConnected(true);
@@ -113,7 +113,7 @@ private slots:
     void repliesToOtherRequestsOrWithoutALoggerLeaveTheQueueBusy()
     {
         {
-            LogicManagerHarness h;
+            QuickHarness h;
             SetupController s(h);
             s.controller.loggerConnected(true);
             s.controller.Requests().Send(CSetupWindow::StatusRequest);

@@ -94,7 +94,7 @@ private:
         {
             return h.setup.GetSelectedSensor(Channel)->GetMeasurement(index);
         }
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController set;
     };
 

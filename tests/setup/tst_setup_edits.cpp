@@ -389,7 +389,7 @@ private slots:
 
     void anXAxisChoiceTakesItsEntryOfTheList()
     {
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController s(h);
         s.controller.xAxisList() = {XAxisInfo(), XAxisInfo {0, 1, false}};
         s.controller.XAxisChanged(1);
@@ -402,7 +402,7 @@ private slots:
 
     void theSensorNamesCarryTheFirstRange()
     {
-        LogicManagerHarness h;
+        QuickHarness h;
         SetupController s(h);
         const QStringList& names = s.controller.Sensors().Names();
         QCOMPARE(names.size(), SensorSlotCount);

@@ -46,7 +46,7 @@ void Shown(QWidget* widget, int width)
 
 // A set-up model with sensors placed by hand, and the catalogue they come from.
 struct Listed {
-    LogicManagerHarness h;
+    QuickHarness h;
 
     const CSensorInfo& catalogue() { return h.logic->SensorInfo(); }
     CSensorsCalibration& calibration() { return h.logic->SensorsCalibration(); }

@@ -97,6 +97,34 @@ private slots:
         QCOMPARE(v.view.analogMeter()->radius(), double(radii[background]));
     }
 
+    // The pictures are decoded once for all views: every view shows the very
+    // same picture (shared, not decoded again), and it is the picture file's.
+    void everyViewShowsTheSameBackgroundPictures()
+    {
+        const char* const kinds[] = {"analog", "bar", "color"};
+        const char* const sizes[] = {"small", "medium", "large"};
+        View first;
+        View second;
+        for (int type : {CMetersView::Analog, CMetersView::Bar, CMetersView::Color}) {
+            for (int size : {CMetersView::Small, CMetersView::Medium, CMetersView::Large}) {
+                const auto picture = [&](View& v) {
+                    v.view.setBackGroundImageSize(CMetersView::MeterType(type), CMetersView::BackgroundSize(size));
+                    return type == CMetersView::Analog ? v.view.analogMeter()->backgroundImage()
+                        : type == CMetersView::Bar     ? v.view.barMeter()->backgroundImage()
+                                                       : v.view.colorMeter()->backgroundImage();
+                };
+                const QImage* shown = picture(first);
+                const QImage* again = picture(second);
+                QVERIFY(shown && again && shown != again);
+                QCOMPARE(again->cacheKey(), shown->cacheKey());
+                const QImage file(QStringLiteral(":/images/meters/%1/meter_%2_bg_%1.png")
+                                      .arg(QLatin1String(sizes[size]), QLatin1String(kinds[type])));
+                QVERIFY(!file.isNull());
+                QCOMPARE(*shown, file);
+            }
+        }
+    }
+
     void aSeriesStartsWithItsRange()
     {
         View v;

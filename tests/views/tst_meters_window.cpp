@@ -45,6 +45,12 @@ QStringList Items(const QComboBox* combo)
 
 // What the set-up controller writes into the set-up for its windows: each
 // measurement's name and unit.
+// The logic manager without a logger, the wireless family at its quick pace:
+// its exit otherwise waits out the goodbye's settling time though none was sent.
+struct QuickHarness : LogicManagerHarness {
+    QuickHarness() { logic->SondrelManager()->SetTimings(QuickTimings()); }
+};
+
 void NameMeasurements(LogicManagerHarness& f)
 {
     CSetupInfo::Locker lock(&f.setup);
@@ -92,7 +98,7 @@ private slots:
 
     void theListHoldsTheSetupsActiveMeasurements()
     {
-        LogicManagerHarness f;
+        QuickHarness f;
         {
             CSetupInfo::Locker lock(&f.setup);
             const CSensorInfo& catalogue = f.logic->SensorInfo();
@@ -220,7 +226,7 @@ private slots:
 
     void theButtonsChooseTheDisplayAndShowWhichIsChosen()
     {
-        LogicManagerHarness f;
+        QuickHarness f;
         ViewsArea area(f.hub);
         Window w(area, *f.logic);
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Meters"));
@@ -248,7 +254,7 @@ private slots:
 
     void aLargerWindowTakesTheLargerBackground()
     {
-        LogicManagerHarness f;
+        QuickHarness f;
         ViewsArea area(f.hub);
         area.resize(1200, 1000);
         area.show();
@@ -267,7 +273,7 @@ private slots:
 
     void closingDeletesTheWindowAndANewOneStartsOnTheDial()
     {
-        LogicManagerHarness f;
+        QuickHarness f;
         ViewsArea area(f.hub);
         Window first(area, *f.logic);
         first.Button("btn_digital")->click();

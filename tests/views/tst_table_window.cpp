@@ -12,6 +12,7 @@
 
 #include "core/GlobalConstants.h"
 #include "ui_CTableWindow.h"
+#include "windowbase/MultiAction.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -336,6 +337,40 @@ private slots:
         emit f.hub.LoggerStartedRun();
         QVERIFY(follow->isChecked());
         emit f.hub.LoggerExperimentEnd();
+    }
+
+    // The tool bar's pictures are read when first drawn: they must still be
+    // their files' pixels, at rest, under the pointer and disabled.
+    void theToolBarShowsItsPictures()
+    {
+        TableFixture f;
+        CTableWindow* w = f.Window();
+        // Compared premultiplied, as pixmaps hold them: half-transparent
+        // pixels would not survive the way back.
+        const auto same = [](const QIcon& icon, const QString& path) {
+            const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            return !file.isNull()
+                && icon.pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == file;
+        };
+        const QStringList pictures {QStringLiteral("Properties"), QStringLiteral("Print")};
+        const QList<QAction*> actions = w->toolBar()->actions();
+        QCOMPARE(actions.size(), pictures.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            auto* action = qobject_cast<MultiAction*>(actions.at(i));
+            QVERIFY(action);
+            const QString base = QStringLiteral(":/images/table/") + pictures.at(i);
+            QVERIFY(same(action->icon(), base + QStringLiteral("_normal.png")));
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w->toolBar()->widgetForAction(action), &enter);
+            QVERIFY(same(action->icon(), base + QStringLiteral("_Rollover.png")));
+            action->Disable();
+            QVERIFY(same(action->icon(), base + QStringLiteral("_disable.png")));
+        }
+        QPushButton* toggle = w->Form().btn_toggleToolBar;
+        QTRY_VERIFY(w->toolBar()->isVisible());
+        QVERIFY(same(toggle->icon(), QStringLiteral(":/images/table/Closing-toolbar.png")));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(same(toggle->icon(), QStringLiteral(":/images/table/Opening-toolbar.png")));
     }
 
     void tenMillionSamplesOpenAndScrollToTheEnd()
