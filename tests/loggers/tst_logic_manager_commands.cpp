@@ -117,9 +117,13 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
+        // Only the count of sends matters: their waits short, set on the connected logger.
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 60;
+        f.manager()->SetTimings(t);
         f.sim.SetNoAck(Sondrel::OpKeepAlive, !answered);
         f.logic->SendKeepAliveCmd(f.logic->ActiveLogger(), true);
-        // Three waits of 200 ms at most, then the next command goes out.
+        // Three waits of 60 ms at most, then the next command goes out.
         QVERIFY(f.PollStatus(3000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpKeepAlive), sends);
     }
