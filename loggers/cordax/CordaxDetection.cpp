@@ -29,7 +29,7 @@ bool SendsDetectRequest(int attempt)
 
 } // namespace
 
-CCordaxDetection::CCordaxDetection(CCordaxProtocolHandler& protocol, const CordaxTimings& timings,
+CCordaxDetection::CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings,
     ILoggerServices& services, CLinkWaits& link, Steps steps)
     : m_protocol(protocol)
     , m_timings(timings)
@@ -63,7 +63,7 @@ void CCordaxDetection::StartDeviceDetection()
         m_protocol.m_DetectionState = m_steps.portOpened() ? CCordaxProtocolHandler::DetectionWaitHandshake
                                                            : CCordaxProtocolHandler::DetectionNextCandidate;
     }
-    m_DetectionThread.Start(m_timings.detectionPeriodMs);
+    m_DetectionThread.Start(m_timings.Get().detectionPeriodMs);
 }
 
 void CCordaxDetection::DeviceDetection()
@@ -122,7 +122,7 @@ void CCordaxDetection::PoolDeviceDetection()
         if (SendsDetectRequest(m_DetectionAttempts))
             m_protocol.DetectStringReq();
         const int attempts = ++m_DetectionAttempts;
-        m_link.Wait(m_timings.detectionPollSleepMs);
+        m_link.Wait(m_timings.Get().detectionPollSleepMs);
         if (attempts > PollLimit) {
             quint16 expected = CCordaxProtocolHandler::DetectionWaitHandshake;
             // The handshake may have come meanwhile: only a port still

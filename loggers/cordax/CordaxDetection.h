@@ -9,6 +9,7 @@
 
 #include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/TickLoop.h"
 #include "loggers/cordax/CordaxTimings.h"
 
@@ -47,7 +48,7 @@ public:
     };
 
     // protocol, timings, services and link outlive this.
-    CCordaxDetection(CCordaxProtocolHandler& protocol, const CordaxTimings& timings, ILoggerServices& services,
+    CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings, ILoggerServices& services,
         CLinkWaits& link, Steps steps);
     CCordaxDetection(const CCordaxDetection&) = delete;
     CCordaxDetection& operator=(const CCordaxDetection&) = delete;
@@ -81,7 +82,7 @@ private:
     void SearchDeviceComPorts();
 
     CCordaxProtocolHandler& m_protocol;
-    const CordaxTimings& m_timings;
+    const CSharedTimings<CordaxTimings>& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
     const Steps m_steps;

@@ -125,7 +125,8 @@ void CCordaxManager::CordaxRx()
     // would ever run the check.
     if (m_Running) {
         QMutexLocker step(&m_StepMutex);
-        EndOverdueRun(m_Timings.runEndSilentIntervals, m_Timings.runEndMinSilenceMs);
+        const CordaxTimings timings = m_Timings.Get();
+        EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
     }
 }
 
@@ -196,7 +197,7 @@ void CCordaxManager::ExecuteCordaxCmd(short code)
     if (m_PortOpened && m_Connected && m_BootLoaderMode)
         return;
     if (!m_Running) {
-        SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.statusTickMs);
+        SendCmdEx(static_cast<unsigned char>(code & 0xFF), m_Timings.Get().statusTickMs);
     } else if (m_LoggerRateCode == 0) {
         m_commands.SendManualSampleCmd(this, true);
     }
@@ -399,8 +400,9 @@ void CCordaxManager::ExecuteDextrionCmd(short code)
 
 void CCordaxManager::SendCmd(CommandParametersStruct record, bool startNow)
 {
-    if (m_Timings.sendCmdDelayMs > 0)
-        QThread::msleep(static_cast<unsigned long>(m_Timings.sendCmdDelayMs));
+    const int delayMs = m_Timings.Get().sendCmdDelayMs;
+    if (delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(delayMs));
     if (record.command == CMD_SETUP)
         AddSetupCmd(record);
     else
@@ -544,8 +546,9 @@ void CCordaxManager::Exit()
     if (m_Exited)
         return;
     // The pause lets a last request reach a connected logger before its goodbye.
-    if (m_Connected && m_Timings.exitDelayMs > 0)
-        QThread::msleep(static_cast<unsigned long>(m_Timings.exitDelayMs));
+    const int exitDelayMs = m_Timings.Get().exitDelayMs;
+    if (m_Connected && exitDelayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(exitDelayMs));
     CloseLogger(false);
     ExitManager();
 }
@@ -564,7 +567,7 @@ bool CCordaxManager::IsOwnPort(const QString& path) const
 
 void CCordaxManager::RequestSetup()
 {
-    SendCmdEx(CMD_SETUP, m_Timings.statusTickMs);
+    SendCmdEx(CMD_SETUP, m_Timings.Get().statusTickMs);
 }
 
 qint64 CCordaxManager::MsSinceLastRunEnded() const

@@ -9,6 +9,7 @@
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/TickLoop.h"
 #include "loggers/WakeFlag.h"
@@ -110,9 +111,10 @@ public:
     bool IsDetecting() const { return m_detection.IsActive(); }
     QList<QextPortInfo> CandidatePorts() const { return m_detection.Candidates(); }
 
+    // Also while a logger is connected: the worker threads read a copy.
     void SetTimings(const CordaxTimings& timings)
     {
-        m_Timings = timings;
+        m_Timings.Set(timings);
         SetStopDelay(timings.stopDelayMs);
     }
 
@@ -135,7 +137,7 @@ private:
     bool ClaimFoundLogger(quint64& link);
     void ReportPortGone();
 
-    CordaxTimings m_Timings;
+    CSharedTimings<CordaxTimings> m_Timings;
 
     CThreadWorker m_RxThread;
     CThreadWorker m_ProcessDataThread;

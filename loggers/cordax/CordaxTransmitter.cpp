@@ -13,7 +13,7 @@ void Note(const char* text)
 } // namespace
 
 CCordaxTransmitter::CCordaxTransmitter(
-    const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
     : CTransmitQueue(exit, link)
     , m_timings(timings)
     , m_calls(std::move(calls))
@@ -46,7 +46,8 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
     m_calls.expectAck();
     m_calls.send(0);
     Note("<< << CMD SENT >>  >>");
-    const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+    const CordaxTimings timings = m_timings.Get();
+    const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
         if (WaitForAck(waitMs, generation, m_calls.waitAck) || m_exit) {
             Note("<< << CMD ACK  >>  >>");
@@ -60,5 +61,5 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
         if (resend == MaxResends)
             Note("Logger Stcuk Not Responding !!!!!!!!!!!!");
     }
-    m_link.Wait(m_timings.afterCommandMs);
+    m_link.Wait(timings.afterCommandMs);
 }

@@ -8,6 +8,7 @@
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/TransmitQueue.h"
 
 #include <QVector>
@@ -36,7 +37,7 @@ public:
     };
 
     // timings, exit and link belong to the family and outlive this.
-    CCordaxTransmitter(const CordaxTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CCordaxTransmitter(const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
     CCordaxTransmitter(const CCordaxTransmitter&) = delete;
     CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
 
@@ -53,6 +54,6 @@ private:
     // Sends one command and waits for its acknowledgement.
     void SendOne(const CommandParametersStruct& record);
 
-    const CordaxTimings& m_timings;
+    const CSharedTimings<CordaxTimings>& m_timings;
     const Link m_calls;
 };

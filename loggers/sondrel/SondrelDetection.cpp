@@ -35,7 +35,7 @@ bool IsBluetoothCandidate(const QextPortInfo& port)
 } // namespace
 
 CSondrelDetection::CSondrelDetection(
-    const SondrelTimings& timings, ILoggerServices& services, CLinkWaits& link, Steps steps)
+    const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps)
     : m_timings(timings)
     , m_services(services)
     , m_link(link)
@@ -80,7 +80,7 @@ void CSondrelDetection::StartDeviceDetection()
     Begin();
     // The poll runs from the first detection to exit; between detections its
     // state does nothing. A start while it polls keeps its period.
-    m_dtWorker.StartIfStopped(m_timings.detectionPeriodMs);
+    m_dtWorker.StartIfStopped(m_timings.Get().detectionPeriodMs);
 }
 
 void CSondrelDetection::Begin()
@@ -181,9 +181,9 @@ void CSondrelDetection::PoolDeviceDetection()
     case Hello: {
         Note("PoolDeviceDetection Wait For Detection");
         m_steps.sendHello();
-        m_link.Wait(m_timings.helloIntervalMs);
+        m_link.Wait(m_timings.Get().helloIntervalMs);
         const int sent = ++m_detectionCounter;
-        if (!m_steps.keepSilentPort() && sent > m_timings.helloLimit) {
+        if (!m_steps.keepSilentPort() && sent > m_timings.Get().helloLimit) {
             quint16 expected = Hello;
             // The answer may have come meanwhile; only a port still unanswered is given up.
             if (m_detectionState.compare_exchange_strong(expected, Search))

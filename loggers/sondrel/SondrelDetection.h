@@ -9,6 +9,7 @@
 
 #include "loggers/CandidatePorts.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/TickLoop.h"
 #include "loggers/sondrel/SondrelTimings.h"
 
@@ -56,7 +57,7 @@ public:
     };
 
     // timings and link belong to the family and outlive this.
-    CSondrelDetection(const SondrelTimings& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
+    CSondrelDetection(const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
     ~CSondrelDetection();
     CSondrelDetection(const CSondrelDetection&) = delete;
     CSondrelDetection& operator=(const CSondrelDetection&) = delete;
@@ -100,7 +101,7 @@ private:
     void DeviceDetection();
     void SearchDeviceComPorts();
 
-    const SondrelTimings& m_timings;
+    const CSharedTimings<SondrelTimings>& m_timings;
     ILoggerServices& m_services;
     CLinkWaits& m_link;
     const Steps m_steps;

@@ -252,7 +252,7 @@ bool CSondrelManager::StartRxEvent()
     bool opened = OpenPort(115200);
     if (!opened) {
         m_portOpenIdle = false;
-        for (int attempt = 0; attempt < m_timings.portOpenRetries; ++attempt) {
+        for (int attempt = 0; attempt < m_timings.Get().portOpenRetries; ++attempt) {
             if (m_exitRequested || m_detection.Stopped() || m_exit)
                 break;
             // A port the user may not open stays closed to every retry until the
@@ -261,12 +261,12 @@ bool CSondrelManager::StartRxEvent()
             // device does), but the user is told after a few seconds.
             const PortOpenFailure::Kind refusal = KindOfOpenError(lastOpenError());
             if (refusal == PortOpenFailure::PermissionDenied
-                || (refusal == PortOpenFailure::InUse && attempt >= m_timings.portBusyRetries))
+                || (refusal == PortOpenFailure::InUse && attempt >= m_timings.Get().portBusyRetries))
                 break;
             if (OnGuiThread())
-                m_services.WaitHere(m_timings.portOpenRetryMs);
+                m_services.WaitHere(m_timings.Get().portOpenRetryMs);
             else
-                WorkerWait(m_timings.portOpenRetryMs);
+                WorkerWait(m_timings.Get().portOpenRetryMs);
             if (m_exitRequested || m_detection.Stopped() || m_exit)
                 break;
             opened = OpenPort(115200);
@@ -294,7 +294,7 @@ void CSondrelManager::DrainReceivedFrames()
         return;
     QElapsedTimer waited;
     waited.start();
-    while (!m_exit && waited.elapsed() < m_timings.drainMs) {
+    while (!m_exit && waited.elapsed() < m_timings.Get().drainMs) {
         WakeProcessData();
         {
             QMutexLocker step(&m_stepMutex);
@@ -312,7 +312,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
         StopKeepAliveTimer();
     if (!skipGoodbye && m_connected && !m_firmware.Busy())
         GoodbyeReq();
-    QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.goodbyeSettleMs)));
+    QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.Get().goodbyeSettleMs)));
 
     // Waits of the worker threads for this link end now.
     m_link.Close();
@@ -390,7 +390,7 @@ void CSondrelManager::OpenCandidate(const QString& path)
 {
     CloseLogger(false);
     m_portName = path;
-    WorkerWait(m_timings.portSettleMs);
+    WorkerWait(m_timings.Get().portSettleMs);
     StartRxEvent();
 }
 
@@ -452,7 +452,7 @@ bool CSondrelManager::IsOwnPort(const QString& path) const
 int CSondrelManager::KeepAlivePeriodMs() const
 {
     if (!m_run.IsRunning())
-        return m_timings.watchdogIdlePeriodMs;
+        return m_timings.Get().watchdogIdlePeriodMs;
     int rateCode = 0;
     {
         CSetupInfo::Locker lock(&m_services.SetupInfo());
@@ -460,7 +460,7 @@ int CSondrelManager::KeepAlivePeriodMs() const
     }
     const double seconds = GetLoggertExperimentInterval(static_cast<short>(rateCode), 1).seconds;
     if (seconds < 1.0)
-        return m_timings.watchdogFastRunPeriodMs;
+        return m_timings.Get().watchdogFastRunPeriodMs;
     return int((seconds * 1000.0 + 1000.0) / 4.0);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ThreadWorker.h"
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/WakeFlag.h"
 #include "loggers/serialport/QextSerialEnumerator.h"
 #include "loggers/sondrel/SondrelDetection.h"
@@ -85,8 +86,8 @@ public:
     // Ends and joins every worker thread; called once at exit (also by the destructor).
     void ExitManager();
     bool detectionInProgress() const { return !m_portOpenIdle; }
-    int GetBTNumRetries() const { return m_timings.portOpenRetries; }
-    int GetBTRetryInterval() const { return m_timings.portOpenRetryMs; }
+    int GetBTNumRetries() const { return m_timings.Get().portOpenRetries; }
+    int GetBTRetryInterval() const { return m_timings.Get().portOpenRetryMs; }
     // Ends the port-open retry loop at its next attempt (the deferred exit).
     void RequestExit() { m_exitRequested = true; }
 
@@ -121,7 +122,8 @@ public:
     bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
     void ClearFirmwareUpdateFlags() { m_firmware.Clear(); }
 
-    void SetTimings(const SondrelTimings& timings) { m_timings = timings; }
+    // Also while a logger is connected: the worker threads read a copy.
+    void SetTimings(const SondrelTimings& timings) { m_timings.Set(timings); }
     // Commands still queued, for inspection.
     QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Snapshot(); }
 
@@ -151,7 +153,7 @@ private:
     // Watchdog thread: the logger on the Bluetooth link went silent.
     void WatchdogDeclaredLost();
 
-    SondrelTimings m_timings;
+    CSharedTimings<SondrelTimings> m_timings;
     CSondrelWatchdog m_watchdog;
     // Lock order of this family: m_stepMutex is the only lock held while others
     // are taken. Under it a receive step (or a close, the detection's claim of

@@ -60,7 +60,7 @@ constexpr double SpeedOfSound = 342.0;
 } // namespace
 
 CSondrelRunTracker::CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
-    const SondrelTimings& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
+    const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
     Link calls)
     : m_protocol(protocol)
     , m_logger(logger)
@@ -391,7 +391,7 @@ void CSondrelRunTracker::LoggerEndedExperiment()
     // The logger needs a moment before it serves its stored samples; the
     // download request follows when this returns. A close of the logger ends
     // the wait.
-    m_link.Wait(m_timings.experimentEndedWaitMs);
+    m_link.Wait(m_timings.Get().experimentEndedWaitMs);
     PreRunReqHandler();
 }
 

@@ -10,6 +10,7 @@
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
@@ -39,7 +40,7 @@ public:
     // Each part belongs to the family and outlives this; logger is the
     // family's face the run data store is told about.
     CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
-        const SondrelTimings& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
+        const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
         Link calls);
     CSondrelRunTracker(const CSondrelRunTracker&) = delete;
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
@@ -92,7 +93,7 @@ private:
     ILoggerRunData& m_runData;
     ILoggerCommands& m_commands;
     ILoggerServices& m_services;
-    const SondrelTimings& m_timings;
+    const CSharedTimings<SondrelTimings>& m_timings;
     CLinkWaits& m_link;
     CSondrelWatchdog& m_watchdog;
     CSondrelFirmwareTransfer& m_firmware;

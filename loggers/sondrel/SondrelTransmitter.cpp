@@ -13,7 +13,7 @@ void Note(const char* text)
 } // namespace
 
 CSondrelTransmitter::CSondrelTransmitter(
-    const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
+    const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls)
     : CTransmitQueue(exit, link)
     , m_timings(timings)
     , m_calls(std::move(calls))
@@ -46,16 +46,19 @@ void CSondrelTransmitter::SondrelTx()
 void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
 {
     const quint64 generation = m_link.Current();
+    // One copy for the whole command: a change of the timings meanwhile
+    // counts from the next command on.
+    const SondrelTimings timings = m_timings.Get();
     m_calls.expectAck(Sondrel::AckOpForCommand(record.command));
     m_calls.sendRequest(record);
     Note("<< << CMD SENT >>  >>");
     if (record.command == CMD_UPLOAD_FIRMWARE) {
-        m_link.Wait(m_timings.afterFirmwareCommandMs);
+        m_link.Wait(timings.afterFirmwareCommandMs);
         return;
     }
-    const int waitMs = record.command == CMD_RUN ? m_timings.runAckWaitMs : m_timings.ackWaitMs;
+    const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     bool acknowledged = false;
-    for (int attempt = 0; attempt < m_timings.resends && !m_exit; ++attempt) {
+    for (int attempt = 0; attempt < timings.resends && !m_exit; ++attempt) {
         acknowledged = WaitForAck(waitMs, generation, m_calls.waitAck);
         if (acknowledged) {
             Note("<< << CMD ACK  >>  >>");
@@ -68,7 +71,7 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     }
     if (record.command == CMD_STOP && !acknowledged && !m_exit && generation == m_link.Current())
         GiveUpUnansweredStop(waitMs, generation);
-    m_link.Wait(m_timings.afterCommandMs);
+    m_link.Wait(timings.afterCommandMs);
 }
 
 void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)

@@ -7,6 +7,7 @@
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/TransmitQueue.h"
 #include "loggers/sondrel/SondrelTimings.h"
 
@@ -32,7 +33,7 @@ public:
     };
 
     // timings, exit and link belong to the family and outlive this.
-    CSondrelTransmitter(const SondrelTimings& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CSondrelTransmitter(const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
     CSondrelTransmitter(const CSondrelTransmitter&) = delete;
     CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
 
@@ -51,6 +52,6 @@ private:
     void SendOne(const CommandParametersStruct& record);
     void GiveUpUnansweredStop(int waitMs, quint64 generation);
 
-    const SondrelTimings& m_timings;
+    const CSharedTimings<SondrelTimings>& m_timings;
     const Link m_calls;
 };

@@ -15,7 +15,7 @@ void Note(const QString& text)
 } // namespace
 
 CSondrelWatchdog::CSondrelWatchdog(
-    const SondrelTimings& timings, std::function<int()> period, std::function<void()> lost)
+    const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost)
     : m_timings(timings)
     , m_period(std::move(period))
     , m_lost(std::move(lost))
@@ -76,7 +76,7 @@ bool CSondrelWatchdog::KeepAliveTimerFun()
         m_countWarn = 0;
     Note(QStringLiteral("KeepAliveTimerFun **CountWarn %1  !!!!!!!").arg(m_countWarn));
     m_KeepAliveTimeOldStamp = stamp;
-    if (m_countWarn <= m_timings.watchdogSilentTicks)
+    if (m_countWarn <= m_timings.Get().watchdogSilentTicks)
         return false;
     Note(QStringLiteral("KeepAliveTimerFun UNIT>>Dissconnected!!!!!!!"));
     m_countWarn = 0;

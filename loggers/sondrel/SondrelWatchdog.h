@@ -7,6 +7,7 @@
 // logger is lost; the watchdog then stops and tells its owner.
 
 #include "core/ThreadWorker.h"
+#include "loggers/SharedTimings.h"
 
 #include <atomic>
 #include <functional>
@@ -19,7 +20,7 @@ public:
     // period: the tick period to start with, asked at each start (it follows
     // the run's rate). lost: called on the watchdog thread once the logger is
     // declared lost. timings outlives the watchdog.
-    CSondrelWatchdog(const SondrelTimings& timings, std::function<int()> period, std::function<void()> lost);
+    CSondrelWatchdog(const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost);
     CSondrelWatchdog(const CSondrelWatchdog&) = delete;
     CSondrelWatchdog& operator=(const CSondrelWatchdog&) = delete;
 
@@ -43,7 +44,7 @@ private:
     // A new stamp; the ticks start when they are not going.
     qint32 TakeStamp();
 
-    const SondrelTimings& m_timings;
+    const CSharedTimings<SondrelTimings>& m_timings;
     const std::function<int()> m_period;
     const std::function<void()> m_lost;
     CThreadWorker m_KeepAliveTimerEx;

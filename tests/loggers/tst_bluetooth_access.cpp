@@ -410,6 +410,10 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(QStringList, said);
         Rig r;
+        // Only the count of attempts matters: thirty of them as close together as may be.
+        CBluetoothTimings t = QuickBluetoothTimings();
+        t.connectRetryMs = 1;
+        r.helper.SetTimings(t);
         r.kernel.connectScript = script;
         r.kernel.connectDefault = otherwise;
 

@@ -136,7 +136,7 @@ private slots:
         QFETCH(bool, acknowledged);
         QFETCH(int, sendings);
         QFETCH(bool, reportedLost);
-        const SondrelTimings timings = Quick<SondrelTimings>();
+        const CSharedTimings<SondrelTimings> timings {Quick<SondrelTimings>()};
         FamilyExit exit;
         RecordingLink recorder(acknowledged);
         CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
@@ -157,7 +157,7 @@ private slots:
 
     void aWirelessStopReplacesWhatIsQueued()
     {
-        const SondrelTimings timings;
+        const CSharedTimings<SondrelTimings> timings;
         FamilyExit exit;
         CSondrelTransmitter transmitter(timings, exit.flag, exit.link,
             {[](const CommandParametersStruct&) { return true; }, [](int) {}, [](int) { return true; }, [] {}});
@@ -186,7 +186,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(bool, acknowledged);
         QFETCH(QList<int>, attempts);
-        const CordaxTimings timings = Quick<CordaxTimings>();
+        const CSharedTimings<CordaxTimings> timings {Quick<CordaxTimings>()};
         FamilyExit exit;
         RecordingLink recorder(acknowledged);
         int current = 0; // transmit thread only

@@ -117,11 +117,34 @@ private slots:
         LogicManagerFixture f;
         QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
         QVERIFY(f.Detect());
+        // Only the count of sends matters: the waits of a command never
+        // answered short, set on the connected logger; an answered one keeps
+        // the time its answer may take on a busy machine.
+        SondrelTimings t = QuickTimings();
+        if (!answered)
+            t.ackWaitMs = 60;
+        f.manager()->SetTimings(t);
         f.sim.SetNoAck(Sondrel::OpKeepAlive, !answered);
         f.logic->SendKeepAliveCmd(f.logic->ActiveLogger(), true);
-        // Three waits of 200 ms at most, then the next command goes out.
+        // Three waits of 60 ms at most, then the next command goes out.
         QVERIFY(f.PollStatus(3000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpKeepAlive), sends);
+    }
+
+    void aResendCountSetWhileConnectedReachesTheTransmitThread()
+    {
+        LogicManagerFixture f;
+        QVERIFY(f.OpenLogger({f.Sensor(1, 88)}));
+        QVERIFY(f.Detect());
+        // Set while the family's threads run: the next command follows it.
+        SondrelTimings t = QuickTimings();
+        t.resends = 1;
+        t.ackWaitMs = 60;
+        f.manager()->SetTimings(t);
+        f.sim.SetNoAck(Sondrel::OpKeepAlive);
+        f.logic->SendKeepAliveCmd(f.logic->ActiveLogger(), true);
+        QVERIFY(f.PollStatus(3000));
+        QCOMPARE(f.sim.CountFrames(Sondrel::OpKeepAlive), 2);
     }
 
     void anEnterBootLoaderCommandNobodyConfirmedSendsNothing()

@@ -171,6 +171,11 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
 void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
 {
     SensorLinkFixture f;
+    // Only the count of polls and requests matters: the polls close together.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.detectionPeriodMs = 5;
+    timings.detectionPollSleepMs = 5;
+    f.manager()->SetTimings(timings);
     f.sim.SetSilent(true);
     QVERIFY(f.OpenLogger());
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerEndDetection);
@@ -263,11 +268,16 @@ void TestSensorLinkEndToEnd::aLoggerSilentToTheStatusTicksGetsNoCommand()
 {
     SensorLinkFixture f;
     QVERIFY(f.Prepare(10, 20));
+    // Set on the connected logger: ticks closer together than the ones that
+    // set it up, so that the pause past the last one spans many periods.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.statusTickMs = 10;
+    f.manager()->SetTimings(timings);
     f.sim.SetNoAck(0x04);
     f.sim.ClearFrameLog();
     f.logic->UserSetupModified(0);
     QVERIFY(f.sim.WaitForFrames(0x04, 9, 3000));
-    QTest::qWait(200); // several tick periods
+    QTest::qWait(150); // many tick periods
     QCOMPARE(f.sim.CountFrames(0x04), 9);
     QCOMPARE(f.sim.CountFrames(0x06), 0);
     QCOMPARE(f.sim.CountFrames(0x07), 0);
@@ -338,12 +348,14 @@ void TestSensorLinkEndToEnd::aRunMissingAPacketEndsWhenSilentPastItsExpectedEnd(
     QFETCH(int, dropped);
     SensorLinkFixture f;
     // 100 per second, one sample a packet: the run is expected to end 200 ms
-    // after its first packet; the silence it is given past that is 300 ms.
+    // after its first packet; the silence it is given past that is 150 ms.
+    // The packets come back to back, so that none is due near that end.
     CordaxTimings timings = QuickCordaxTimings();
-    timings.runEndMinSilenceMs = 300;
+    timings.runEndMinSilenceMs = 150;
     f.manager()->SetTimings(timings);
     f.sim.DropPacket(dropped);
     QVERIFY(f.Prepare(10, 20));
+    f.sim.SetFastStreaming(true);
     HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
     f.logic->UserStartedRun();
     QVERIFY(WaitUntil([&] { return !ended.isEmpty() && !f.manager()->IsRunning(); }, 5000));
@@ -473,7 +485,7 @@ void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnounce
     // The poll that follows the handshake comes long after it: the cable is
     // pulled before it.
     CordaxTimings timings = QuickCordaxTimings();
-    timings.detectionPeriodMs = 700;
+    timings.detectionPeriodMs = 400;
     f.manager()->SetTimings(timings);
     QVERIFY(f.OpenLogger());
     QVector<QString> order;
@@ -514,11 +526,13 @@ void TestSensorLinkEndToEnd::exitSaysGoodbyeToAConnectedLogger()
 void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
 {
     SensorLinkFixture f;
-    // A run's acknowledgement wait well apart from every other request's (200 ms).
-    CordaxTimings timings = QuickCordaxTimings();
-    timings.runAckWaitMs = 400;
-    f.manager()->SetTimings(timings);
     QVERIFY(f.Prepare(10, 89));
+    // Set on the connected logger: a run's acknowledgement wait well apart
+    // from every other request's, both shorter than the ones that set it up.
+    CordaxTimings timings = QuickCordaxTimings();
+    timings.runAckWaitMs = 250;
+    timings.ackWaitMs = 80;
+    f.manager()->SetTimings(timings);
     f.sim.SetNoAck(0x01);
     f.sim.SetNoAck(0x02);
     f.logic->UserStartedRun();
@@ -537,7 +551,7 @@ void TestSensorLinkEndToEnd::anUnansweredRunIsSentFourTimesAndAStopOnce()
     // Each resend follows an acknowledgement wait of a run. The frames are
     // stamped on arrival, and one read late on a busy machine shortens the gap
     // after it: the time over the three waits is checked, with 250 ms for the
-    // first frame's lateness (waits of 200 ms would give 600 ms).
+    // first frame's lateness (waits of 80 ms would give 240 ms).
     QCOMPARE(runTimes.size(), 4);
     const qint64 span = runTimes[3] - runTimes[0];
     QVERIFY2(span >= 3 * timings.runAckWaitMs - 250, qPrintable(QString::number(span)));

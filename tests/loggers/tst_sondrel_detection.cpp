@@ -13,12 +13,12 @@ namespace {
 
 struct DetectionFixture {
     TestLoggerServices services;
-    SondrelTimings timings = [] {
+    CSharedTimings<SondrelTimings> timings {[] {
         SondrelTimings t;
         t.helloIntervalMs = 0;
         t.helloLimit = 2;
         return t;
-    }();
+    }()};
     std::atomic<bool> exit {false};
     CLinkWaits link {exit};
 
@@ -113,11 +113,11 @@ private slots:
         HubSpy ended(&f.services.hub, &CPradovalSignals::LoggerEndDetection);
         f.BeginOn(QStringLiteral("/dev/logger0"));
         // The limit's hellos keep the port; the one past it gives it up.
-        for (int i = 0; i < f.timings.helloLimit; ++i)
+        for (int i = 0; i < f.timings.Get().helloLimit; ++i)
             f.detection.PoolDeviceDetection();
         QCOMPARE(f.portCloses, 0);
         f.detection.PoolDeviceDetection();
-        QCOMPARE(f.hellos, f.timings.helloLimit + 1);
+        QCOMPARE(f.hellos, f.timings.Get().helloLimit + 1);
         QCOMPARE(f.portCloses, keep ? 0 : 1);
         // Without another candidate the detection ends with nothing found.
         f.detection.PoolDeviceDetection();
@@ -174,7 +174,9 @@ private slots:
     {
         DetectionFixture f;
         // A pause between polls far longer than any exit may take.
-        f.timings.detectionPeriodMs = 60000;
+        SondrelTimings slow = f.timings.Get();
+        slow.detectionPeriodMs = 60000;
+        f.timings.Set(slow);
         QextPortInfo candidate;
         candidate.portName = QStringLiteral("/dev/logger0");
         f.detection.Ports().Replace({candidate});

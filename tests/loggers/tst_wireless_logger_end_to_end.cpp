@@ -135,6 +135,8 @@ private slots:
             qPrintable(QStringLiteral("two hello gaps %1 ms").arg(span)));
         QVERIFY(ended.isEmpty());
 
+        // The rest at the quick pace, set while the detection runs.
+        f.manager()->SetTimings(QuickTimings());
         f.sim.SetSilent(false);
         QVERIFY(WaitUntil([&] { return !connected.isEmpty(); }, 4000));
         QCOMPARE(ended.count(), 1);
@@ -152,8 +154,8 @@ private slots:
         LogicManagerFixture f;
         // Only the count matters: the hellos as close together as the threads allow.
         SondrelTimings t = QuickTimings();
-        t.detectionPeriodMs = 5;
-        t.helloIntervalMs = 5;
+        t.detectionPeriodMs = 2;
+        t.helloIntervalMs = 2;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         f.sim.SetSilent(true);
@@ -319,14 +321,18 @@ private slots:
     void aRequestResentDuringARunLeavesTheRunsCountAndChannels()
     {
         LogicManagerFixture f;
-        QVERIFY(ConnectAndSelect(f, 9, 60)); // 50 per second, an instant a packet: 1.2 s
+        QVERIFY(ConnectAndSelect(f, 9, 40)); // 50 per second, an instant a packet: 0.8 s
         HubSpy ended(&f.hub, &CPradovalSignals::LoggerExperimentEnd);
         f.hub.SignalUserStartedRun();
         QVERIFY(f.sim.WaitForSentPackets(5, 3000));
 
         // From now on the logger ignores run requests, and the set-up asks for a
         // longer run. The transmit thread prepares and sends a run request four
-        // times while the packets of the run under way arrive.
+        // times while the packets of the run under way arrive: its waits,
+        // set on the connected logger, let all four fall within the run.
+        SondrelTimings t = QuickTimings();
+        t.runAckWaitMs = 150;
+        f.manager()->SetTimings(t);
         f.sim.SetNoAck(Sondrel::OpRun);
         f.sim.ClearFrameLog();
         {
@@ -336,15 +342,15 @@ private slots:
         f.manager()->ExecuteDextrionCmd(CMD_RUN);
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
 
-        // The run still ends by itself with its 60 samples of both sensors.
+        // The run still ends by itself with its 40 samples of both sensors.
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
         QVERIFY(!f.manager()->IsRunning());
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 1);
         CDataBranch* voltage = f.Series(f.Run(0), 0);
         CDataBranch* microphone = f.Series(f.Run(0), 1);
-        QCOMPARE(voltage->m_YArray.GetSize(), 60);
-        QCOMPARE(microphone->m_YArray.GetSize(), 60);
-        for (int k = 0; k < 60; ++k) {
+        QCOMPARE(voltage->m_YArray.GetSize(), 40);
+        QCOMPARE(microphone->m_YArray.GetSize(), 40);
+        for (int k = 0; k < 40; ++k) {
             QCOMPARE(voltage->GetXSample(k), double(k));
             QVERIFY(std::fabs(voltage->GetYSample(k) - Voltage(RawValue(0, quint32(k)))) < 1e-9);
             QVERIFY(std::fabs(microphone->GetYSample(k) - Microphone(RawValue(1, quint32(k)))) < 1e-9);
@@ -610,11 +616,13 @@ private slots:
     void aStopQueuedAgainIsSentBeforeTheLoggerIsGivenUp()
     {
         LogicManagerFixture f;
-        // Only the count of stops matters: their waits short.
-        SondrelTimings t = QuickTimings();
-        t.ackWaitMs = 100;
-        f.manager()->SetTimings(t);
         QVERIFY(ConnectAndSelect(f, 10, 100000));
+        // Only the count of stops matters: their waits short, once the logger
+        // has answered what set it up, yet long enough for the second stop to
+        // be queued while the first is still resent.
+        SondrelTimings t = QuickTimings();
+        t.ackWaitMs = 60;
+        f.manager()->SetTimings(t);
         f.sim.SilentAfterPackets(5);
         HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         f.hub.SignalUserStartedRun();
@@ -700,7 +708,7 @@ private slots:
         // The poll that reports the found logger comes long after the reply:
         // the cable is pulled before it.
         SondrelTimings t = QuickTimings();
-        t.detectionPeriodMs = 700;
+        t.detectionPeriodMs = 400;
         f.manager()->SetTimings(t);
         QVERIFY(f.OpenLogger({f.Sensor(1, VoltageSlot)}));
         QVector<QString> order;

@@ -76,6 +76,17 @@ public:
     }
     // Everything that arrives within the time.
     QByteArray ReadFor(int ms) { return Read(1 << 24, ms); }
+    // Reads until what came ends with `end` (a reply that closes a stream) or
+    // the time ran out.
+    QByteArray ReadUntilItEndsWith(const QByteArray& end, int timeoutMs = 2000)
+    {
+        QByteArray out;
+        QElapsedTimer timer;
+        timer.start();
+        while (!out.endsWith(end) && timer.elapsed() < timeoutMs && m_fd >= 0 && !m_failed)
+            out.append(ReadFor(10));
+        return out;
+    }
     QByteArray Exchange(const QByteArray& request, int replyBytes, int timeoutMs = 2000)
     {
         Write(request);

@@ -217,6 +217,7 @@ void TestCordaxLink::timedRunOfTwoSensorsEndsByItselfWithEverySampleStored()
     QVERIFY(host.Connect());
     QVERIFY(host.Setup(SetupRecord(10, 20))); // 100 per second
     QCOMPARE(int(host.handler->m_NumberOfSamples), 20);
+    sim.SetFastStreaming(true); // the pace is not what is checked
     QVERIFY(host.Command(CMD_RUN));
     QVERIFY(host.PumpUntil([&] { return !host.handler->m_Running && host.host.StoredSampleCount() > 0; }, 3000));
     host.PumpFor(100);

@@ -228,7 +228,7 @@ void TestCordaxSimulator::stopEndsAStreamAndIsAcknowledged()
     QVERIFY(sim.IsStreaming());
     host.Write(Hex("BC9E0200"));
     QVERIFY(sim.WaitForFrames(0x02, 1, 1000));
-    const QByteArray rest = host.ReadFor(300);
+    const QByteArray rest = host.ReadUntilItEndsWith(Hex("3DB702"));
     QVERIFY(rest.endsWith(Hex("3DB702")));
     QVERIFY(!sim.IsStreaming());
     QVERIFY(host.ReadFor(100).isEmpty());
@@ -271,7 +271,7 @@ void TestCordaxSimulator::timingRunSendsEventsWithTheGatesAsked()
     QCOMPARE(events.left(19).toHex(' '), Hex("3DB711 00000000 000AFC80 00124F80 001D4C00").toHex(' '));
     QCOMPARE(events.mid(19, 7).toHex(' '), Hex("3DB711 00249F00").toHex(' '));
     host.Write(Hex("BC9E0200"));
-    QVERIFY(host.ReadFor(300).endsWith(Hex("3DB702")));
+    QVERIFY(host.ReadUntilItEndsWith(Hex("3DB702")).endsWith(Hex("3DB702")));
 
     host.Write(Hex("BC9E0C01"));
     QCOMPARE(host.Read(3), Hex("3DB70C"));
@@ -342,9 +342,10 @@ void TestCordaxSimulator::faultSwitches()
     host.Read(64);
     host.Write(Hex("BC9E0100"));
     QVERIFY(sim.WaitForSentPackets(3, 2000));
-    const QByteArray bytes = host.ReadFor(300);
-    QCOMPARE(bytes.size(), 3 + 32 + (3 + 14) + 32);
+    const int runBytes = 3 + 32 + (3 + 14) + 32;
+    QCOMPARE(host.Read(runBytes).size(), runBytes);
     QCOMPARE(sim.SentPacketCount(), 3);
+    // Written after the run's bytes: a byte more of the run would come before it.
     QVERIFY(sim.InjectBytes(Hex("3DB7FF")));
     QCOMPARE(host.Read(3), Hex("3DB7FF"));
 }

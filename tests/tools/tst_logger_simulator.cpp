@@ -438,7 +438,9 @@ void TestLoggerSimulator::faultSilentAfterAPacket()
     QVERIFY(l.Start());
     // The acknowledgement and two packets, then nothing: the stop is heard and
     // not answered, and the terminal stays.
-    const QByteArray reply = l.host->Exchange(RunRequest(10, 0, 4, 1, "0100"), 4 + 4 * 12, 500);
+    // The packets stream back to back: a third would come at once after the
+    // second, well within the wait for the stop's answer.
+    const QByteArray reply = l.host->Exchange(RunRequest(10, 0, 4, 1, "0100"), 4 + 2 * 12);
     QCOMPARE(reply.toHex(' '), Hex("3DB70101 3DB70709 00000000 0001 03E8 3DB70709 00000001 0001 03E9").toHex(' '));
     l.host->Write(StopRequest);
     QVERIFY(l.sim.WaitForFrames(0x02, 1, 1000));
