@@ -7,9 +7,9 @@
 
 #include "analysis/SeriesPieces.h"
 #include "core/DataBranch.h"
-#include "core/SeriesSamples.h"
 #include "core/GlobalConstants.h"
 #include "core/SeriesCalculus.h"
+#include "core/SeriesSamples.h"
 #include "core/Utilities.h"
 
 #include <algorithm>

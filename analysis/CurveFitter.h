@@ -39,8 +39,8 @@ private:
     // read where they are stored, its curve computed into the new series'
     // storage: over time, or over axis, whose samples pair with the
     // source's by position. Null with the failure shown.
-    CDataBranch* InPlace(Family family, const CDataBranch& source, const CDataBranch* axis, int first, int n,
-        short count);
+    CDataBranch* InPlace(
+        Family family, const CDataBranch& source, const CDataBranch* axis, int first, int n, short count);
     // Creates the fitted curve with its name and equation, or shows why there is none.
     CDataBranch* StoreFit(const AnalysisMath::Fit& fit, Family family, const CDataBranch& source, short count);
     // The curve's name and its equation as the description.

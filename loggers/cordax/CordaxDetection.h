@@ -48,8 +48,8 @@ public:
     };
 
     // protocol, timings, services and link outlive this.
-    CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings, ILoggerServices& services,
-        CLinkWaits& link, Steps steps);
+    CCordaxDetection(CCordaxProtocolHandler& protocol, const CSharedTimings<CordaxTimings>& timings,
+        ILoggerServices& services, CLinkWaits& link, Steps steps);
     CCordaxDetection(const CCordaxDetection&) = delete;
     CCordaxDetection& operator=(const CCordaxDetection&) = delete;
 

@@ -37,7 +37,8 @@ public:
     };
 
     // timings, exit and link belong to the family and outlive this.
-    CCordaxTransmitter(const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CCordaxTransmitter(
+        const CSharedTimings<CordaxTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
     CCordaxTransmitter(const CCordaxTransmitter&) = delete;
     CCordaxTransmitter& operator=(const CCordaxTransmitter&) = delete;
 

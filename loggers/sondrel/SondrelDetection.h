@@ -57,7 +57,8 @@ public:
     };
 
     // timings and link belong to the family and outlive this.
-    CSondrelDetection(const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
+    CSondrelDetection(
+        const CSharedTimings<SondrelTimings>& timings, ILoggerServices& services, CLinkWaits& link, Steps steps);
     ~CSondrelDetection();
     CSondrelDetection(const CSondrelDetection&) = delete;
     CSondrelDetection& operator=(const CSondrelDetection&) = delete;

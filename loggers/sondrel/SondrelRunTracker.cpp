@@ -60,8 +60,8 @@ constexpr double SpeedOfSound = 342.0;
 } // namespace
 
 CSondrelRunTracker::CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
-    const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
-    Link calls)
+    const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
+    CSondrelFirmwareTransfer& firmware, Link calls)
     : m_protocol(protocol)
     , m_logger(logger)
     , m_runData(ports.runData)

@@ -10,8 +10,8 @@
 
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
-#include "loggers/SharedTimings.h"
 #include "loggers/LoggerPorts.h"
+#include "loggers/SharedTimings.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
 #include "loggers/sondrel/SondrelTimings.h"
@@ -40,8 +40,8 @@ public:
     // Each part belongs to the family and outlives this; logger is the
     // family's face the run data store is told about.
     CSondrelRunTracker(CSondrelProtocolHandler& protocol, ILogger& logger, const CLoggerPorts& ports,
-        const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog, CSondrelFirmwareTransfer& firmware,
-        Link calls);
+        const CSharedTimings<SondrelTimings>& timings, CLinkWaits& link, CSondrelWatchdog& watchdog,
+        CSondrelFirmwareTransfer& firmware, Link calls);
     CSondrelRunTracker(const CSondrelRunTracker&) = delete;
     CSondrelRunTracker& operator=(const CSondrelRunTracker&) = delete;
 

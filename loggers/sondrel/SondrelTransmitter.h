@@ -33,7 +33,8 @@ public:
     };
 
     // timings, exit and link belong to the family and outlive this.
-    CSondrelTransmitter(const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
+    CSondrelTransmitter(
+        const CSharedTimings<SondrelTimings>& timings, const std::atomic<bool>& exit, CLinkWaits& link, Link calls);
     CSondrelTransmitter(const CSondrelTransmitter&) = delete;
     CSondrelTransmitter& operator=(const CSondrelTransmitter&) = delete;
 

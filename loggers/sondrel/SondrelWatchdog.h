@@ -20,7 +20,8 @@ public:
     // period: the tick period to start with, asked at each start (it follows
     // the run's rate). lost: called on the watchdog thread once the logger is
     // declared lost. timings outlives the watchdog.
-    CSondrelWatchdog(const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost);
+    CSondrelWatchdog(
+        const CSharedTimings<SondrelTimings>& timings, std::function<int()> period, std::function<void()> lost);
     CSondrelWatchdog(const CSondrelWatchdog&) = delete;
     CSondrelWatchdog& operator=(const CSondrelWatchdog&) = delete;
 

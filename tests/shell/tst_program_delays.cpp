@@ -1,7 +1,7 @@
 // The program's delays, as it starts them when no test shortens them: the
 // loggers' own pace, the run command's guard and pause, the upload's wait
-// for samples, and the wait before a long save or open shows its progress. Every other test shortens these figures instead of waiting them
-// out, so this is where a changed figure shows.
+// for samples, and the wait before a long save or open shows its progress. Every other test shortens these figures
+// instead of waiting them out, so this is where a changed figure shows.
 
 #include "shell/ProgramParts.h"
 #include "shell/workspace/FileProgress.h"
