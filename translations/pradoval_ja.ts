@@ -839,34 +839,34 @@
         <translation>メモリが不足しています。</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="85"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
@@ -913,32 +913,32 @@
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="213"/>
+        <location filename="../analysis/CurveFitter.cpp" line="324"/>
         <source>Linear</source>
         <translation>線形</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="228"/>
+        <location filename="../analysis/CurveFitter.cpp" line="326"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>多項式曲線(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="239"/>
+        <location filename="../analysis/CurveFitter.cpp" line="328"/>
         <source>Power-Curve(%1)</source>
         <translation>べき乗曲線(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="249"/>
+        <location filename="../analysis/CurveFitter.cpp" line="330"/>
         <source>Exponential-Curve</source>
         <translation>指数曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="253"/>
+        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="253"/>
+        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
@@ -1157,72 +1157,72 @@
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="52"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Crop</source>
         <translation>切り取り</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Pan</source>
         <translation>パン</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Autoscale</source>
         <translation>自動スケール</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Cursor</source>
         <translation>カーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Second Cursor</source>
         <translation>2番目のカーソル</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Add Annotation</source>
         <translation>注釈を追加</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Move Annotation</source>
         <translation>注釈を移動</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Copy Graph</source>
         <translation>グラフをコピー</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Predict</source>
         <translation>予想</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Add Prediction</source>
         <translation>予想を描く</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Erase Prediction</source>
         <translation>予想を消す</translation>
     </message>
@@ -1254,22 +1254,22 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="230"/>
+        <location filename="../loggers/LogicManager.cpp" line="233"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="230"/>
+        <location filename="../loggers/LogicManager.cpp" line="233"/>
         <source>Trying to connect...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="291"/>
+        <location filename="../loggers/LogicManager.cpp" line="295"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="299"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>チェックボックス</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="24"/>
+        <location filename="../views/TableToolBar.cpp" line="26"/>
         <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>印刷</translation>
@@ -3224,7 +3224,7 @@
         <translation>データを追跡</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="23"/>
+        <location filename="../views/TableToolBar.cpp" line="25"/>
         <source>Font Settings</source>
         <translation>フォント設定</translation>
     </message>

@@ -839,34 +839,34 @@
         <translation>記憶體不足。</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="142"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="146"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="143"/>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="222"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="147"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="226"/>
         <location filename="../analysis/PhotogateTiming.cpp" line="128"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/DerivativeIntegral.cpp" line="221"/>
+        <location filename="../analysis/DerivativeIntegral.cpp" line="225"/>
         <source>Integral</source>
         <translation>積分</translation>
     </message>
     <message>
-        <location filename="../analysis/SeriesAverager.cpp" line="37"/>
+        <location filename="../analysis/SeriesAverager.cpp" line="85"/>
         <source>Avg</source>
         <translation>平均</translation>
     </message>
@@ -913,32 +913,32 @@
         <translation>bpm</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="213"/>
+        <location filename="../analysis/CurveFitter.cpp" line="324"/>
         <source>Linear</source>
         <translation>線性</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="228"/>
+        <location filename="../analysis/CurveFitter.cpp" line="326"/>
         <source>Polynomial-Curve(%1)(%2)</source>
         <translation>多項式曲線(%1)(%2)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="239"/>
+        <location filename="../analysis/CurveFitter.cpp" line="328"/>
         <source>Power-Curve(%1)</source>
         <translation>冪函數曲線(%1)</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="249"/>
+        <location filename="../analysis/CurveFitter.cpp" line="330"/>
         <source>Exponential-Curve</source>
         <translation>指數曲線</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="253"/>
+        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>f(x) =</source>
         <translation>f(x) =</translation>
     </message>
     <message>
-        <location filename="../analysis/CurveFitter.cpp" line="253"/>
+        <location filename="../analysis/CurveFitter.cpp" line="387"/>
         <source>RI =</source>
         <translation>RI =</translation>
     </message>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <location filename="../graph/GraphExporter.cpp" line="147"/>
-        <location filename="../graph/GraphToolBar.cpp" line="66"/>
+        <location filename="../graph/GraphToolBar.cpp" line="67"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>
@@ -1157,72 +1157,72 @@
         <translation> dy=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="52"/>
+        <location filename="../graph/GraphToolBar.cpp" line="53"/>
         <source>Zoom</source>
         <translation>局部放大</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="53"/>
+        <location filename="../graph/GraphToolBar.cpp" line="54"/>
         <source>Crop</source>
         <translation>裁剪</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="54"/>
+        <location filename="../graph/GraphToolBar.cpp" line="55"/>
         <source>Pan</source>
         <translation>平移</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="55"/>
+        <location filename="../graph/GraphToolBar.cpp" line="56"/>
         <source>Autoscale</source>
         <translation>自動縮放</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="56"/>
+        <location filename="../graph/GraphToolBar.cpp" line="57"/>
         <source>Cursor</source>
         <translation>游標</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="57"/>
+        <location filename="../graph/GraphToolBar.cpp" line="58"/>
         <source>Second Cursor</source>
         <translation>第二游標</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="58"/>
+        <location filename="../graph/GraphToolBar.cpp" line="59"/>
         <source>Add Annotation</source>
         <translation>新增註解</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="59"/>
+        <location filename="../graph/GraphToolBar.cpp" line="60"/>
         <source>Move Annotation</source>
         <translation>移動註解</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="60"/>
+        <location filename="../graph/GraphToolBar.cpp" line="61"/>
         <source>Properties</source>
         <translation>屬性</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="61"/>
+        <location filename="../graph/GraphToolBar.cpp" line="62"/>
         <source>Copy Graph</source>
         <translation>複製圖表</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="62"/>
+        <location filename="../graph/GraphToolBar.cpp" line="63"/>
         <source>Export</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="63"/>
+        <location filename="../graph/GraphToolBar.cpp" line="64"/>
         <source>Predict</source>
         <translation>預測</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="64"/>
+        <location filename="../graph/GraphToolBar.cpp" line="65"/>
         <source>Add Prediction</source>
         <translation>畫出預測</translation>
     </message>
     <message>
-        <location filename="../graph/GraphToolBar.cpp" line="65"/>
+        <location filename="../graph/GraphToolBar.cpp" line="66"/>
         <source>Erase Prediction</source>
         <translation>清除預測</translation>
     </message>
@@ -1254,22 +1254,22 @@
 <context>
     <name>CLogicManager</name>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="230"/>
+        <location filename="../loggers/LogicManager.cpp" line="233"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="230"/>
+        <location filename="../loggers/LogicManager.cpp" line="233"/>
         <source>Trying to connect...</source>
         <translation>正在連線...</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="291"/>
+        <location filename="../loggers/LogicManager.cpp" line="295"/>
         <source>TESKLink</source>
         <translation>TESKLink</translation>
     </message>
     <message>
-        <location filename="../loggers/LogicManager.cpp" line="295"/>
+        <location filename="../loggers/LogicManager.cpp" line="299"/>
         <source>Sondrel (USB)</source>
         <translation>Sondrel (USB)</translation>
     </message>
@@ -3203,7 +3203,7 @@
         <translation>核取方塊</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="24"/>
+        <location filename="../views/TableToolBar.cpp" line="26"/>
         <location filename="../views/TableWindow.cpp" line="535"/>
         <source>Print</source>
         <translation>列印</translation>
@@ -3224,7 +3224,7 @@
         <translation>跟隨資料</translation>
     </message>
     <message>
-        <location filename="../views/TableToolBar.cpp" line="23"/>
+        <location filename="../views/TableToolBar.cpp" line="25"/>
         <source>Font Settings</source>
         <translation>字型設定</translation>
     </message>
