@@ -585,10 +585,13 @@ private slots:
     // A live window copies whole series on the GUI thread while the acquisition
     // appends on its own. A copy used to be allocated inside the series' locks and
     // kept appends waiting for as long as it took: on a series of this size from
-    // about half a second on a fast machine to seconds on a slow one. The bound is
-    // generous on purpose: well below that, and far above what a runnable thread
-    // waits for a core on a loaded two-core machine, or for the kernel while the
-    // reader frees a large buffer, so only a wait on the copy itself exceeds it.
+    // about half a second on a fast machine to seconds on a slow one. So appends
+    // must go on while a copy runs: appends that start and end while one copy is
+    // under way are counted. The appends come in bursts with a pause between;
+    // a copy that held them back would see at most the burst it held end inside
+    // it before the copy is over, so more than two bursts inside one copy show
+    // that appends went on. A copy takes tens of milliseconds even on a fast
+    // machine: dozens of bursts.
     void appendsNeverWaitForAWholeSeriesCopy()
     {
         const int prefill = 30000000;
@@ -603,37 +606,48 @@ private slots:
         }
 
         std::atomic<bool> stop {false};
-        std::atomic<qint64> longestNs {0};
+        // The copy under way (counted from 1), 0 between copies.
+        std::atomic<int> copying {0};
+        std::atomic<int> mostInOneCopy {0};
+        constexpr int Burst = 1000;
         std::thread writer([&] {
-            qint64 longest = 0;
             int i = prefill;
+            int copy = 0;
+            int within = 0;
             // About a million samples a second, in bursts as frames arrive.
             while (!stop) {
-                for (int k = 0; k < 1000; ++k, ++i) {
-                    const auto start = std::chrono::steady_clock::now();
+                for (int k = 0; k < Burst; ++k, ++i) {
+                    const int before = copying.load();
                     b.AddSample(i, 0.5 * i);
-                    const auto took = std::chrono::steady_clock::now() - start;
-                    longest = qMax<qint64>(longest, std::chrono::nanoseconds(took).count());
+                    if (before == 0 || copying.load() != before)
+                        continue;
+                    within = before == copy ? within + 1 : 1;
+                    copy = before;
+                    if (within > mostInOneCopy.load())
+                        mostInOneCopy = within;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            longestNs = longest;
         });
 
         // The window keeps its buffers from one copy to the next.
         QVector<double> x;
         QVector<double> y;
         bool copiesWhole = true;
-        for (int copy = 0; copy < 6; ++copy) {
+        for (int copy = 1; copy <= 6; ++copy) {
+            copying = copy;
             const int n = b.CopySamples(0, -1, &x, &y);
+            copying = 0;
             copiesWhole = copiesWhole && n >= prefill && x.size() == n && y.size() == n && x.at(n - 1) == n - 1
                 && y.at(n - 1) == 0.5 * (n - 1) && x.at(prefill / 2) == prefill / 2;
+            // Between copies, the appending thread gets to run.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         stop = true;
         writer.join();
         QVERIFY(copiesWhole);
-        QVERIFY2(longestNs.load() < 250000000,
-            qPrintable(QStringLiteral("an append waited %1 ms").arg(longestNs.load() / 1e6)));
+        QVERIFY2(mostInOneCopy.load() > 2 * Burst,
+            qPrintable(QStringLiteral("at most %1 appends ended inside one copy").arg(mostInOneCopy.load())));
     }
 
 private:
