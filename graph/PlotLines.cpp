@@ -771,8 +771,40 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     bool started = false;
     int lastX = 0;
     int lastY = 0;
+    // The point of a value and its X value, joined to the one before.
+    auto point = [&](double xValue, double y) {
+        if (Missing(xValue))
+            return;
+        const int x = map.Column(xValue);
+        const int row = map.Row(y);
+        if (!started) {
+            started = true;
+            lastX = x;
+            lastY = row;
+            if (samples.Count() < 4)
+                stroker.requests.y = true;
+        } else if (x == lastX && row == lastY) {
+            // On the pixel just drawn: nothing would change.
+            return;
+        }
+        stroker.Segment(lastX, lastY, x, row);
+        lastX = x;
+        lastY = row;
+    };
     samples.VisitY(0, n, [&](const double* ys, int length, int first) {
-        for (int j = 0; j < length; ++j) {
+        // Mostly sample i takes X value i: then both are read a piece at a
+        // time, where they are stored, instead of an X value at a time.
+        int j = 0;
+        if (whole && offset == 0 && first < xCount) {
+            xSamples.VisitY(first, std::min(length, xCount - first), [&](const double* xs, int m, int at) {
+                const double* y = ys + (at - first);
+                for (int k = 0; k < m; ++k)
+                    if (!Missing(y[k]))
+                        point(xs[k], y[k]);
+                j = at - first + m;
+            });
+        }
+        for (; j < length; ++j) {
             if (Missing(ys[j]))
                 continue;
             const int i = first + j;
@@ -782,23 +814,7 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
                 // Outside the X series a value reads as 0, as a single read does.
                 xValue = at >= 0 && at < xCount ? xSamples.Y(int(at)) : 0.0;
             }
-            if (Missing(xValue))
-                continue;
-            const int x = map.Column(xValue);
-            const int y = map.Row(ys[j]);
-            if (!started) {
-                started = true;
-                lastX = x;
-                lastY = y;
-                if (samples.Count() < 4)
-                    stroker.requests.y = true;
-            } else if (x == lastX && y == lastY) {
-                // On the pixel just drawn: nothing would change.
-                continue;
-            }
-            stroker.Segment(lastX, lastY, x, y);
-            lastX = x;
-            lastY = y;
+            point(xValue, ys[j]);
         }
     });
     return stroker.requests;
