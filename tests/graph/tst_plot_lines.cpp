@@ -713,6 +713,46 @@ private slots:
         QCOMPARE(device.Lines(Red), (QList<QLineF> {QLineF(a, a), QLineF(a, b)}));
     }
 
+    // A long XY plot, across many of the storage's pieces: each sample joins
+    // the one before at the X value of its own number, a missing value or X
+    // value leaves its sample out, and past the X series' end the last X
+    // value is taken.
+    void aLongXYPlotJoinsEverySampleAtItsOwnXValue()
+    {
+        const int n = 3000;
+        const int xCount = 2500;
+        QVector<double> ys(n);
+        QVector<double> xs(xCount);
+        for (int i = 0; i < n; ++i)
+            ys[i] = i % 97 == 13 ? NoSampleValue : double(i % 7);
+        for (int i = 0; i < xCount; ++i)
+            xs[i] = i % 89 == 5 ? NoSampleValue : double(i);
+        const CDataBranch& series = Series(ys);
+        const CDataBranch& xSeries = Series(xs);
+        // A column and a row of their own for every X value and value.
+        const PlotLineFrame frame = Frame(QRect(0, 0, 3001, 71), 0.0f, 3000.0f, 0.0f, 7.0f);
+        RecordingDevice device(QSize(3100, 100));
+        {
+            QPainter painter(&device);
+            DrawXYPlotBySample(painter, series, xSeries, n, frame, PlotLineLook {Red, 0});
+        }
+        QList<QLineF> expected;
+        bool started = false;
+        QPoint last;
+        for (int i = 0; i < n; ++i) {
+            const double x = i < xCount ? xs.at(i) : xs.last();
+            if (ys.at(i) == NoSampleValue || x == NoSampleValue)
+                continue;
+            const QPoint p(Column(x, frame), Row(ys.at(i), frame));
+            if (started && p == last)
+                continue;
+            expected.append(QLineF(started ? last : p, p));
+            started = true;
+            last = p;
+        }
+        QCOMPARE(device.Lines(Red), expected);
+    }
+
     // The figures of any range, its first and last sample that is there, and
     // X's range and order, are those of the samples themselves, while the
     // series grows by appends of every size (across the storage's pieces and
