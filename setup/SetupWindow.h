@@ -64,7 +64,6 @@ public:
     // Builds the controller's windows; called once, by the constructor.
     using WindowsFactory = std::function<std::unique_ptr<ISetupWindows>(CSetupWindow& controller)>;
 
-    static constexpr int PollIntervalMs = CSetupWindowParts::DefaultPollIntervalMs;
     // Channels the set-up follows: the model keeps a hand-made choice for this many.
     static constexpr int MaxChannels = CSetupInfo::AdapterPositions;
     // Channels of manual detection, the rows of the set-up table.

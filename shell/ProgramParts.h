@@ -10,6 +10,7 @@
 #include "loggers/bluetooth/BluetoothHelper_linux.h"
 #include "loggers/cordax/CordaxManager.h"
 #include "loggers/sondrel/SondrelManager.h"
+#include "setup/SetupWindow.h"
 #include "sharing/XMLRPC.h"
 #include "shell/LoggerLayer.h"
 #include "shell/RunController.h"
@@ -33,7 +34,8 @@ struct CProgramTimings {
     CRunTimings run;
     int firstArrangementMs = 500; // after init, once the main window has its size
     int openArgumentMs = 1000; // the command line's file opens this long after the window shows
-    int setupPollMs = 1000; // the set-up controller's status poll while a logger is connected
+    // The set-up controller's status poll while a logger is connected.
+    int setupPollMs = CSetupWindowParts::DefaultPollIntervalMs;
     SondrelTimings sondrel;
     CordaxTimings cordax;
     CUploadTimings upload;

@@ -138,7 +138,7 @@ private slots:
         QVERIFY(f.Connect({{1, WirelessVoltage}}));
         QVERIFY(f.controller().IsPolling());
         // The poll's own ticks bring the first status.
-        QTRY_VERIFY_WITH_TIMEOUT(f.set.statusesHandled >= 1, 3 * CSetupWindow::PollIntervalMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.set.statusesHandled >= 1, 3 * CSetupWindowParts::DefaultPollIntervalMs);
         QCOMPARE(f.ListedSlots(), QList<int> {WirelessVoltage});
 
         // A run stops it and queues nothing; its end restarts it.
