@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "graph/GraphWindow.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CGraphProperties.h"
 
@@ -33,10 +34,8 @@ QString RangeText(float value)
 
 QString EntryText(const CGraphPlot& plot)
 {
-    if (plot.m_unit.isEmpty())
-        return plot.m_name;
-    return plot.m_name + QStringLiteral(" (") + GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit
-        + QLatin1Char(')');
+    const QString unit = plot.m_unit.isEmpty() ? QString() : GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
+    return NameWithUnit(plot.m_name, unit);
 }
 
 } // namespace

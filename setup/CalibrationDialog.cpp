@@ -7,6 +7,7 @@
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
 #include "windowbase/PromptService.h"
+#include "windowbase/ReadingOrder.h"
 
 #include "ui_CalibrationDialog.h"
 
@@ -154,8 +155,7 @@ void CalibrationDialog::buildMeasurementsCombo()
         if (!active[i] || m_parts.catalogue.getCalibrationType(m_slot, i) == CalibrationNone)
             continue;
         const CSensorMeasuremntInfo& m = sensor.m_Measurements[i];
-        m_ui->measurmentsComboBox->addItem(
-            m.m_Name + QStringLiteral(" (") + GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit + QStringLiteral(")"));
+        m_ui->measurmentsComboBox->addItem(NameWithUnit(m.m_Name, GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit));
         m_measurementIndices.append(i);
     }
     if (m_measurementIndices.isEmpty())
@@ -220,7 +220,7 @@ void CalibrationDialog::writeUnitLabels()
         unit = GetUnitPrefix(m.m_UnitPrefix) + m.m_Unit;
     }
     for (QLabel* label : {m_ui->unitLabel1, m_ui->unitLabel2, m_ui->unitLabel3, m_ui->unitLabel4})
-        label->setText(unit);
+        label->setText(LeftToRight(unit));
 }
 
 // ---------------------------------------------------------------- opening
@@ -476,7 +476,8 @@ void CalibrationDialog::valueEditFinished(QLineEdit* field)
     m_checkingRange = true;
     m_parts.prompts.Message(this, QMessageBox::Critical, tr("Velmo"),
         tr("The value is out of range") + QStringLiteral("\r\n") + tr("Sensor Range is:") + QStringLiteral("\r\n")
-            + QStringLiteral("%1 ").arg(number(m.m_Min)) + tr("to") + QStringLiteral(" %1").arg(number(m.m_Max)));
+            + LeftToRight(number(m.m_Min)) + QLatin1Char(' ') + tr("to") + QLatin1Char(' ')
+            + LeftToRight(number(m.m_Max)));
     m_checkingRange = false;
     field->setSelection(0, qMax(0, field->text().size() - 1));
     field->setFocus();
