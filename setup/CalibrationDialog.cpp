@@ -6,13 +6,13 @@
 #include "core/Utilities.h"
 #include "loggers/LogicManager.h"
 #include "sensors/SensorInfo.h"
+#include "windowbase/NumberFormat.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/ReadingOrder.h"
 
 #include "ui_CalibrationDialog.h"
 
 #include <QDateTime>
-#include <QDoubleValidator>
 #include <QLocale>
 #include <QTimer>
 
@@ -40,7 +40,7 @@ CalibrationDialog::CalibrationDialog(const CCalibrationDialogParts& parts, int s
     // Any number may be typed, negative ones included: whether it fits is the
     // measurement's range to say, checked as the field is left.
     m_validator
-        = new QDoubleValidator(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
+        = new CNumberValidator(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 3, this);
     m_ui->firstRealValueEdit->setValidator(m_validator);
     m_ui->secondRealValueEdit->setValidator(m_validator);
     m_ui->currentReadingEdit1->setReadOnly(true);
@@ -75,12 +75,12 @@ CalibrationDialog::~CalibrationDialog()
 
 QString CalibrationDialog::reading(double value) const
 {
-    return m_validator->locale().toString(value, 'f', 3);
+    return NumberText(value, 'f', 3);
 }
 
 QString CalibrationDialog::number(double value) const
 {
-    return m_validator->locale().toString(value, 'g', QLocale::FloatingPointShortest);
+    return NumberText(value);
 }
 
 int CalibrationDialog::CurrentKind() const
@@ -91,7 +91,7 @@ int CalibrationDialog::CurrentKind() const
 bool CalibrationDialog::realValueInRange(const QLineEdit* field, double* value) const
 {
     bool ok = false;
-    const double v = m_validator->locale().toDouble(field->text().trimmed(), &ok);
+    const double v = ReadNumber(field->text(), &ok);
     if (!ok || !std::isfinite(v))
         return false;
     if (m_slot >= 0 && m_slot < SensorSlotCount && m_measurement >= 0 && m_measurement < SensorMeasurementCount) {
@@ -273,7 +273,7 @@ void CalibrationDialog::updateDialogDisplay()
         m_values.measured2 = entry.measured2;
         m_values.raw2 = entry.raw2;
         m_values.date = entry.date;
-        m_ui->timeStempLabel->setText(m_validator->locale().toString(entry.date, QLocale::ShortFormat));
+        m_ui->timeStempLabel->setText(QLocale().toString(entry.date, QLocale::ShortFormat));
         m_ui->timeStempLabel->show();
         m_ui->calibrateButton->setText(tr("Calibrated"));
         m_ui->calibrateButton->hide();
@@ -465,7 +465,7 @@ void CalibrationDialog::valueEditFinished(QLineEdit* field)
     if (m_checkingRange || field->isReadOnly())
         return;
     bool ok = false;
-    m_validator->locale().toDouble(field->text().trimmed(), &ok);
+    ReadNumber(field->text(), &ok);
     if (!ok)
         return;
     if (realValueInRange(field))
@@ -523,11 +523,11 @@ void CalibrationDialog::CalibrateReleased()
         const bool twoPoints = kind == CalibrationTwoPoint;
         bool ok = m_ui->set1Button->isChecked() && (!twoPoints || m_ui->set2Button->isChecked());
         bool read = false;
-        values.real1 = m_validator->locale().toDouble(m_ui->firstRealValueEdit->text().trimmed(), &read);
+        values.real1 = ReadNumber(m_ui->firstRealValueEdit->text(), &read);
         ok = ok && read;
         values.measured1 = m_locked[0];
         if (twoPoints) {
-            values.real2 = m_validator->locale().toDouble(m_ui->secondRealValueEdit->text().trimmed(), &read);
+            values.real2 = ReadNumber(m_ui->secondRealValueEdit->text(), &read);
             ok = ok && read;
             values.measured2 = m_locked[1];
         } else {
