@@ -435,10 +435,14 @@
         <source>No samples had arrived.</source>
         <translation>Nie dotarła żadna próbka.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
-        <source>Samples kept in &quot;%1&quot;: %2.</source>
-        <translation>Próbki zachowane w „%1”: %2.</translation>
+        <source>Samples kept in &quot;%1&quot;: %n.</source>
+        <translation>
+            <numerusform>Próbki zachowane w „%1”: %n.</numerusform>
+            <numerusform>Próbki zachowane w „%1”: %n.</numerusform>
+            <numerusform>Próbki zachowane w „%1”: %n.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
@@ -515,62 +519,62 @@
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="145"/>
         <source>Measurement</source>
         <translation>Wielkość</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="146"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="149"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="147"/>
         <source>Velocity</source>
         <translation>Prędkość</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="150"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="148"/>
         <source>Acceleration</source>
         <translation>Przyspieszenie</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="158"/>
         <source>Method</source>
         <translation>Metoda</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="160"/>
         <source>At one gate</source>
         <translation>Jedna bramka</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="162"/>
         <source>Between gates</source>
         <translation>Między bramkami</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="166"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="164"/>
         <source>Pendulum (one gate)</source>
         <translation>Wahadło (jedna bramka)</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Distance</source>
         <translation>Odległość</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="210"/>
         <source>Width</source>
         <translation>Szerokość</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="214"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="212"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentModeDialog.cpp" line="291"/>
+        <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
         <translation>Wartość nie może być ujemna.</translation>
     </message>
@@ -613,73 +617,73 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="102"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="198"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
         <source>Manual</source>
         <translation>Ręcznie</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="229"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="234"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="239"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Range</source>
         <translation>Zakres</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="244"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Icon</source>
         <translation>Ikona</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="249"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="103"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
         <source>Measurements</source>
         <translation>Wielkości</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="254"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Color</source>
         <translation>Kolor</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="259"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Plot</source>
         <translation>Krzywa</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="264"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Scale</source>
         <translation>Skala</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="269"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Current Reading</source>
         <translation>Bieżący odczyt</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="274"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Trigger</source>
         <translation>Wyzwalacz</translation>
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="279"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="104"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="105"/>
         <source>Calibrate</source>
         <translation>Kalibracja</translation>
     </message>
@@ -725,49 +729,75 @@
     </message>
     <message>
         <location filename="../forms/CFullSetupWindow.ui" line="541"/>
-        <location filename="../setup/FullSetupWindow.cpp" line="106"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="107"/>
         <source>&lt;&lt; Minimal Setup</source>
         <translation>&lt;&lt; Skrócone</translation>
     </message>
     <message>
-        <location filename="../setup/ExperimentLength.cpp" line="10"/>
-        <source>seconds</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="11"/>
-        <source>minutes</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="12"/>
-        <source>hours</source>
-        <translation>godz.</translation>
-    </message>
-    <message>
-        <location filename="../setup/ExperimentLength.cpp" line="13"/>
-        <source>days</source>
-        <translation>dni</translation>
-    </message>
-    <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="93"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="94"/>
         <source>Full Setup</source>
         <translation>Pełne ustawienia</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="199"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="200"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupWindow.cpp" line="293"/>
+        <location filename="../setup/FullSetupWindow.cpp" line="294"/>
         <source>Sample</source>
         <translation>Nr próbki</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="17"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="19"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="21"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="25"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../setup/ExperimentLength.cpp" line="44"/>
+        <source>%1 seconds</source>
+        <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
+        <translation>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+            <numerusform>%1 sekundy</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -989,9 +1019,9 @@
     <name>CGraphProperties</name>
     <message>
         <location filename="../forms/CGraphProperties.ui" line="18"/>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>Graph Properties</source>
         <translation>Właściwości wykresu</translation>
     </message>
@@ -1031,37 +1061,37 @@
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>none</source>
         <translation>brak</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>k</source>
         <translation>k</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="71"/>
+        <location filename="../graph/GraphProperties.cpp" line="68"/>
         <source>micro</source>
         <translation>mikro</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="130"/>
+        <location filename="../graph/GraphProperties.cpp" line="126"/>
         <source>The minimum is not a number.</source>
         <translation>Minimum nie jest liczbą.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="141"/>
+        <location filename="../graph/GraphProperties.cpp" line="137"/>
         <source>The maximum is not a number.</source>
         <translation>Maksimum nie jest liczbą.</translation>
     </message>
     <message>
-        <location filename="../graph/GraphProperties.cpp" line="149"/>
+        <location filename="../graph/GraphProperties.cpp" line="145"/>
         <source>The minimum must be below the maximum.</source>
         <translation>Minimum musi być mniejsze od maksimum.</translation>
     </message>
@@ -1084,7 +1114,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Czas</translation>
@@ -1100,7 +1130,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="147"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Nr próbki</translation>
@@ -1236,17 +1266,17 @@
     <name>CHistoryWindow</name>
     <message>
         <location filename="../forms/CHistoryWindow.ui" line="17"/>
-        <location filename="../shell/HistoryWindow.cpp" line="88"/>
+        <location filename="../shell/HistoryWindow.cpp" line="89"/>
         <source>History</source>
         <translation>Historia</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/HistoryWindow.cpp" line="591"/>
+        <location filename="../shell/HistoryWindow.cpp" line="590"/>
         <source>Are you sure you want to delete this data?</source>
         <translation>Czy na pewno usunąć te dane?</translation>
     </message>
@@ -1327,7 +1357,7 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../views/MetersWindow.cpp" line="49"/>
+        <location filename="../views/MetersWindow.cpp" line="50"/>
         <source>Meters</source>
         <translation>Mierniki</translation>
     </message>
@@ -3038,12 +3068,12 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="279"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="280"/>
         <source>Trigger Sensor</source>
         <translation>Czujnik wyzwalający</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="281"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="282"/>
         <source>Zero Set</source>
         <translation>Wyzerowano</translation>
     </message>
@@ -3056,18 +3086,18 @@
         <translation>Formularz</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="107"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="108"/>
         <source>Sensor Port</source>
         <translation>Port czujnika</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="111"/>
-        <location filename="../setup/SetupSummaryRow.cpp" line="152"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="112"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="153"/>
         <source>Port Number</source>
         <translation>Numer portu</translation>
     </message>
     <message>
-        <location filename="../setup/SetupSummaryRow.cpp" line="114"/>
+        <location filename="../setup/SetupSummaryRow.cpp" line="115"/>
         <source>Calibrated</source>
         <translation>Skalibrowany</translation>
     </message>
@@ -3144,10 +3174,14 @@
         <source>100000 samples per second</source>
         <translation>100000 próbek na sekundę</translation>
     </message>
-    <message>
-        <location filename="../setup/SetupRateChoices.cpp" line="88"/>
-        <source>samples per second</source>
-        <translation>próbek na sekundę</translation>
+    <message numerus="yes">
+        <location filename="../setup/SetupRateChoices.cpp" line="35"/>
+        <source>%n samples per second</source>
+        <translation>
+            <numerusform>%n próbka na sekundę</numerusform>
+            <numerusform>%n próbki na sekundę</numerusform>
+            <numerusform>%n próbek na sekundę</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3172,12 +3206,12 @@
 <context>
     <name>CTableDelegate</name>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="67"/>
+        <location filename="../views/TableDelegate.cpp" line="68"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../views/TableDelegate.cpp" line="293"/>
+        <location filename="../views/TableDelegate.cpp" line="294"/>
         <source>Only real numbers can be inserted to table</source>
         <translation>W tabeli można wpisywać tylko liczby rzeczywiste</translation>
     </message>
@@ -3851,10 +3885,10 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="427"/>
         <location filename="../setup/CalibrationDialog.cpp" line="477"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
-        <location filename="../setup/CalibrationDialog.cpp" line="617"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3879,22 +3913,22 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>do</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="536"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="537"/>
         <source>Illegal values.</source>
         <translation>Niedozwolone wartości.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="541"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="542"/>
         <source>The measured values cannot be the same.</source>
         <translation>Zmierzone wartości nie mogą być równe.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="547"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="548"/>
         <source>The real values cannot be negative for this sensor.</source>
         <translation>Dla tego czujnika wartości rzeczywiste nie mogą być ujemne.</translation>
     </message>
     <message>
-        <location filename="../setup/CalibrationDialog.cpp" line="618"/>
+        <location filename="../setup/CalibrationDialog.cpp" line="619"/>
         <source>The sensor&apos;s calibration will be removed to calibrate another measurement. Continue?</source>
         <translation>Aby skalibrować inną wielkość, kalibracja czujnika zostanie usunięta. Kontynuować?</translation>
     </message>
@@ -4112,12 +4146,12 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/DropCounterCalibration.cpp" line="58"/>
+        <location filename="../setup/DropCounterCalibration.cpp" line="56"/>
         <source>Invalid input</source>
         <translation>Nieprawidłowe dane</translation>
     </message>
@@ -4159,12 +4193,12 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>FullSetupSensorRangeColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="146"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="151"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="147"/>
+        <location filename="../setup/FullSetupSensorRangeColumn.cpp" line="152"/>
         <source>The logger did not confirm the new range. Check the connection to the logger and choose the range again.</source>
         <translation>Rejestrator nie potwierdził nowego zakresu. Sprawdź połączenie z rejestratorem i wybierz zakres ponownie.</translation>
     </message>
@@ -4172,7 +4206,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
 <context>
     <name>FullSetupSensorScaleColumn</name>
     <message>
-        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="119"/>
+        <location filename="../setup/FullSetupSensorScaleColumn.cpp" line="121"/>
         <source>Not taken: enter numbers, the lower limit below the upper one</source>
         <translation>Nie przyjęto: wpisz liczby, dolna granica mniejsza od górnej</translation>
     </message>
@@ -4186,28 +4220,28 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="80"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
         <source>Wait</source>
         <translation>Czekaj</translation>
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="56"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Set</source>
         <translation>Zeruj</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="54"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="55"/>
         <source>Reset</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="88"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
         <source>N/A</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="106"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4293,445 +4327,445 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="36"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
         <source>Absolute</source>
         <translation>Wartość bezwzględna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="440"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
         <source>Add</source>
         <translation>Dodawanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
         <source>Arccosine</source>
         <translation>Arcus cosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * Arccosine(B * G1), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
         <source>Arcsine</source>
         <translation>Arcus sinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * Arcsine(B * G1), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
         <source>Cosine</source>
         <translation>Cosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cosine(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
         <source>Delta Y</source>
         <translation>Przyrost Y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 minus pierwsza wartość próbki</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
         <source>Derivative</source>
         <translation>Pochodna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
         <source>Divide</source>
         <translation>Dzielenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
         <source>Envelope (lower)</source>
         <translation>Obwiednia (dolna)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Dolna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="55"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
         <source>Envelope (upper)</source>
         <translation>Obwiednia (górna)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Górna obwiednia G1 z tolerancją A wartości</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="58"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
         <source>Exp.</source>
         <translation>Wykładnicza</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
         <source>Fourier Transform</source>
         <translation>Transformata Fouriera</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
         <translation>Dyskretna transformata Fouriera G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="484"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
         <source>Frequency</source>
         <translation>Częstotliwość</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Oblicz częstotliwość G1 (co najmniej A wartości na okres)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="488"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
         <source>Integral</source>
         <translation>Całka</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * suma G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Kinetic Energy</source>
         <translation>Energia kinetyczna</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Linear</source>
         <translation>Liniowa</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="498"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="501"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Multiply</source>
         <translation>Mnożenie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Kwadratowa (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
         <source>Reciprocal (1/X)</source>
         <translation>Odwrotność (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Sine</source>
         <translation>Sinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sine(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Square (X²)</source>
         <translation>Kwadrat (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <source>Square root</source>
         <translation>Pierwiastek kwadratowy</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
         <source>Subtract</source>
         <translation>Odejmowanie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
         <source>Tan</source>
         <translation>Tangens</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>Blood Pressure</source>
         <translation>Ciśnienie krwi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Oblicz: ciśnienie skurczowe, rozkurczowe, MAP i tętno z G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="235"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="258"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
         <source>input</source>
         <translation>wejście</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
         <source>input:</source>
         <translation>wejście:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Invalid input</source>
         <translation>Nieprawidłowe dane</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="377"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Dozwolone &apos;0&apos;-&apos;9&apos;, &apos;.&apos; i &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="431"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="436"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="444"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="448"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="452"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="455"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="460"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="465"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
         <translation>Dziel</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="469"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>LowerEnvelope</source>
         <translation>DolnaObwiednia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="473"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>UpperEnvelope</source>
         <translation>GórnaObwiednia</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="477"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="480"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="504"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
         <translation>Mnóż</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="522"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="525"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
         <translation>Odejm</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="529"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="532"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
         <source>Blood pressure</source>
         <translation>Ciśnienie krwi</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="613"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
         <source>Online function</source>
         <translation>Funkcja online</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="617"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Podczas pomiaru nie można dodawać funkcji online.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="627"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Funkcja online bierze wszystkie źródła z wejść: wybierz wejście dla każdego źródła.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="633"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Tej funkcji nie da się obliczać podczas pomiaru: zastosuj ją do zapisanego pomiaru.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="638"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Wyświetlasz już największą dozwoloną liczbę 10 funkcji online!</translation>
     </message>
@@ -4832,7 +4866,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
         <location filename="../shell/MainWindow.cpp" line="32"/>
-        <location filename="../shell/ProgramStart.cpp" line="117"/>
+        <location filename="../shell/ProgramStart.cpp" line="121"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="559"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
@@ -5096,7 +5130,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Trwa śledzenie obiektu na wideo.</translation>
     </message>
     <message>
-        <location filename="../shell/ProgramStart.cpp" line="118"/>
+        <location filename="../shell/ProgramStart.cpp" line="122"/>
         <source>Velmo is already running.</source>
         <translation>Velmo jest już uruchomione.</translation>
     </message>
@@ -6092,7 +6126,7 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics</source>
         <translation>Statystyka</translation>
     </message>
@@ -6160,22 +6194,22 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="41"/>
         <source>Statistics - %1</source>
         <translation>Statystyka - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (populacja: dzielone przez n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="76"/>
         <source>Samples per second</source>
         <translation>Próbki na sekundę</translation>
     </message>
@@ -6313,27 +6347,27 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Above level</source>
         <translation>Powyżej poziomu</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="41"/>
+        <location filename="../setup/TriggerDialog.cpp" line="42"/>
         <source>Below level</source>
         <translation>Poniżej poziomu</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>millisecond</source>
         <translation>milisekund</translation>
     </message>
     <message>
-        <location filename="../setup/TriggerDialog.cpp" line="42"/>
+        <location filename="../setup/TriggerDialog.cpp" line="43"/>
         <source>second</source>
         <translation>sekund</translation>
     </message>
