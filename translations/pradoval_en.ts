@@ -575,7 +575,7 @@
     <message>
         <location filename="../setup/ExperimentModeDialog.cpp" line="289"/>
         <source>Paramter cannot be negative.</source>
-        <translation>Paramter cannot be negative.</translation>
+        <translation>Parameter cannot be negative.</translation>
     </message>
 </context>
 <context>
@@ -2620,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2698,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2710,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2836,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4438,7 +4438,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>District Fourier Transform of G1</source>
-        <translation>District Fourier Transform of G1</translation>
+        <translation>Discrete Fourier Transform of G1</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
@@ -4820,7 +4820,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
         <source>Authentification failed.</source>
-        <translation>Authentification failed.</translation>
+        <translation>Authentication failed.</translation>
     </message>
 </context>
 <context>
@@ -4913,7 +4913,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>&amp;Save As</translation>
+        <translation>Save &amp;As</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5277,7 +5277,7 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="../views/FormulaParser.cpp" line="48"/>
         <source>Invalid opperand</source>
         <comment>Calculator Message</comment>
-        <translation>Invalid opperand</translation>
+        <translation>Invalid operand</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="49"/>
@@ -5314,7 +5314,7 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="../views/FormulaParser.cpp" line="54"/>
         <source>Missing Opperand</source>
         <comment>Calculator Message</comment>
-        <translation>Missing Opperand</translation>
+        <translation>Missing Operand</translation>
     </message>
     <message>
         <location filename="../views/FormulaParser.cpp" line="55"/>
@@ -5866,13 +5866,13 @@ Keep the logger plugged in until the update has finished.</translation>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6219,7 +6219,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <location filename="../forms/TimingWizard.ui" line="14"/>
         <source>What do you want to messure?</source>
-        <translation>What do you want to messure?</translation>
+        <translation>What do you want to measure?</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="16"/>
@@ -6254,7 +6254,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <message>
         <location filename="../forms/TimingWizard.ui" line="26"/>
         <source>Collission (two gates)</source>
-        <translation>Collission (two gates)</translation>
+        <translation>Collision (two gates)</translation>
     </message>
     <message>
         <location filename="../forms/TimingWizard.ui" line="29"/>

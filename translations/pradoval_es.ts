@@ -2620,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2698,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2710,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2836,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4679,7 +4679,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
@@ -4709,7 +4709,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
@@ -4724,7 +4724,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
@@ -5403,7 +5403,7 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 nudos</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5865,13 +5865,13 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>

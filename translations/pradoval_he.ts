@@ -789,8 +789,8 @@
         <source>%1 seconds</source>
         <comment>a number of seconds with a fraction; the form goes by its whole part</comment>
         <translation>
-            <numerusform>%1 שניות</numerusform>
-            <numerusform>%1 שניות</numerusform>
+            <numerusform>‏⁨%1⁩ שניות</numerusform>
+            <numerusform>‏⁨%1⁩ שניות</numerusform>
         </translation>
     </message>
 </context>
@@ -820,12 +820,12 @@
     <message>
         <location filename="../analysis/FunctionResults.cpp" line="99"/>
         <source>ArcCos defined between [-1 , 1]</source>
-        <translation>ArcCos מוגדרת בתחום [-1 , 1]</translation>
+        <translation>‏ArcCos מוגדרת בתחום [-1 , 1]</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionResults.cpp" line="102"/>
         <source>ArcSin defined between [-1 , 1]</source>
-        <translation>ArcSin מוגדרת בתחום [-1 , 1]</translation>
+        <translation>‏ArcSin מוגדרת בתחום [-1 , 1]</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionResults.cpp" line="108"/>
@@ -924,7 +924,7 @@
     <message>
         <location filename="../analysis/BloodPressureAnalysis.cpp" line="188"/>
         <source>MAP (Mean Arterial Pressure)</source>
-        <translation>MAP (לחץ עורקי ממוצע)</translation>
+        <translation>‏MAP (לחץ עורקי ממוצע)</translation>
     </message>
     <message>
         <location filename="../analysis/BloodPressureAnalysis.cpp" line="191"/>
@@ -2620,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2698,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2710,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2836,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -3653,7 +3653,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="590"/>
         <source>%1 is larger than %2 MB, more than a data file of the older Velmo format can hold. %3</source>
-        <translation>%1 גדול מ-%2 MB, יותר ממה שקובץ נתונים בתבנית הישנה של Velmo יכול להכיל. %3</translation>
+        <translation>‏⁨%1⁩ גדול מ-%2 MB, יותר ממה שקובץ נתונים בתבנית הישנה של Velmo יכול להכיל. %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="600"/>
@@ -3670,13 +3670,13 @@ Close the other program (a terminal program or another Velmo, for example), then
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="615"/>
         <source>%1 was not imported. %2
 %3</source>
-        <translation>%1 לא יובא. %2
+        <translation>‏⁨%1⁩ לא יובא. %2
 %3</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="629"/>
         <source>%1 is damaged. What could be read has been imported:</source>
-        <translation>%1 פגום. מה שניתן היה לקרוא יובא:</translation>
+        <translation>‏⁨%1⁩ פגום. מה שניתן היה לקרוא יובא:</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceImport.cpp" line="640"/>
@@ -3702,12 +3702,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="417"/>
         <source>%1 is not a Velmo workspace file. The open workspace was left as it was.</source>
-        <translation>%1 אינו קובץ סביבת עבודה של Velmo. סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
+        <translation>‏⁨%1⁩ אינו קובץ סביבת עבודה של Velmo. סביבת העבודה הפתוחה נשארה כפי שהייתה.</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="429"/>
         <source>%1 is damaged. What could be read has been opened:</source>
-        <translation>%1 פגום. מה שניתן היה לקרוא נפתח:</translation>
+        <translation>‏⁨%1⁩ פגום. מה שניתן היה לקרוא נפתח:</translation>
     </message>
     <message>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="444"/>
@@ -3858,12 +3858,12 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="183"/>
         <source>23.8mm (Green)</source>
-        <translation>23.8mm (ירוק)</translation>
+        <translation>‏23.8mm (ירוק)</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="184"/>
         <source>31.8mm (Black)</source>
-        <translation>31.8mm (שחור)</translation>
+        <translation>‏31.8mm (שחור)</translation>
     </message>
     <message>
         <location filename="../setup/CalibrationDialog.cpp" line="211"/>
@@ -4348,7 +4348,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation>A * arccos(B * G1), הארגומנט ברדיאנים</translation>
+        <translation>‏A * arccos(B * G1), הארגומנט ברדיאנים</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
@@ -4358,7 +4358,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation>A * arcsin(B * G1), הארגומנט ברדיאנים</translation>
+        <translation>‏A * arcsin(B * G1), הארגומנט ברדיאנים</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
@@ -4368,7 +4368,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation>A * cos(B * G1 + C), הארגומנט ברדיאנים</translation>
+        <translation>‏A * cos(B * G1 + C), הארגומנט ברדיאנים</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
@@ -4378,7 +4378,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
         <source>G1 minus first sampling point value</source>
-        <translation>G1 פחות ערך הדגימה הראשונה</translation>
+        <translation>‏G1 פחות ערך הדגימה הראשונה</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
@@ -4460,7 +4460,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A + (B * Sum of G1 * dt)</source>
-        <translation>A + (B * סכום G1 * dt)</translation>
+        <translation>‏A + (B * סכום G1 * dt)</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
@@ -4542,7 +4542,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation>A * sin(B * G1 + C), הארגומנט ברדיאנים</translation>
+        <translation>‏A * sin(B * G1 + C), הארגומנט ברדיאנים</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
@@ -4582,7 +4582,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
-        <translation>A * tan(B * G1 + C), הארגומנט ברדיאנים</translation>
+        <translation>‏A * tan(B * G1 + C), הארגומנט ברדיאנים</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
@@ -4680,7 +4680,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>חילוק</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
@@ -4710,7 +4710,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>כפל</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
@@ -4725,7 +4725,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>חיסור</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
@@ -5125,7 +5125,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/ProgramStart.cpp" line="122"/>
         <source>Velmo is already running.</source>
-        <translation>Velmo כבר פועל.</translation>
+        <translation>‏Velmo כבר פועל.</translation>
     </message>
     <message>
         <location filename="../shell/ShellLogicHost.cpp" line="42"/>
@@ -5398,13 +5398,13 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="sensor_catalogue_texts.h" line="101"/>
         <source>knots</source>
         <comment>Sensors List</comment>
-        <translation>knots</translation>
+        <translation>קשרים</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 קשרים</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5866,13 +5866,13 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
@@ -6194,7 +6194,7 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="61"/>
         <source>%1 (population: divided by n)</source>
-        <translation>%1 (אוכלוסייה: חלוקה ב-n)</translation>
+        <translation>‏⁨%1⁩ (אוכלוסייה: חלוקה ב-n)</translation>
     </message>
     <message>
         <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
@@ -6393,7 +6393,7 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="171"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
-        <translation>Kelvora לא ענה לכניסה כצפוי (%1: %2).</translation>
+        <translation>‏Kelvora לא ענה לכניסה כצפוי (%1: %2).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="206"/>
@@ -6426,22 +6426,22 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="482"/>
         <source>Kelvora gave no number for the new experiment.</source>
-        <translation>Kelvora לא נתן מספר לניסוי החדש.</translation>
+        <translation>‏Kelvora לא נתן מספר לניסוי החדש.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="498"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
-        <translation>Kelvora ענה על הדגימות במשהו שאינו קוד תוצאה.</translation>
+        <translation>‏Kelvora ענה על הדגימות במשהו שאינו קוד תוצאה.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="502"/>
         <source>Kelvora refused the samples (error %1).</source>
-        <translation>Kelvora דחה את הדגימות (שגיאה %1).</translation>
+        <translation>‏Kelvora דחה את הדגימות (שגיאה %1).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="522"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
-        <translation>Kelvora ענה על סיום הניסוי במשהו שאינו קוד תוצאה.</translation>
+        <translation>‏Kelvora ענה על סיום הניסוי במשהו שאינו קוד תוצאה.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="532"/>
@@ -6451,12 +6451,12 @@ Keep the logger plugged in until the update has finished.</source>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="533"/>
         <source>Kelvora reported a fault (%1: %2).</source>
-        <translation>Kelvora דיווח על תקלה (%1: %2).</translation>
+        <translation>‏Kelvora דיווח על תקלה (%1: %2).</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora reported error %1.</source>
-        <translation>Kelvora דיווח על שגיאה %1.</translation>
+        <translation>‏Kelvora דיווח על שגיאה %1.</translation>
     </message>
     <message>
         <location filename="../sharing/XMLRPC.cpp" line="576"/>

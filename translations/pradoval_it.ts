@@ -2620,13 +2620,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2698,7 +2698,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2710,7 +2710,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2836,7 +2836,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4679,7 +4679,7 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>Quoziente</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
@@ -4709,7 +4709,7 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
@@ -4724,7 +4724,7 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
@@ -5865,13 +5865,13 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>

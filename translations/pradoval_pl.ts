@@ -846,7 +846,7 @@
     <message>
         <location filename="../analysis/FunctionResults.cpp" line="112"/>
         <source>Exponential curve fit defined between (0 , Inf) </source>
-        <translation>Dopasowanie wykładnicze jest określone na (0 , Inf) </translation>
+        <translation>Dopasowanie wykładnicze jest określone na (0 , ∞) </translation>
     </message>
     <message>
         <location filename="../analysis/FunctionResults.cpp" line="115"/>
@@ -2626,13 +2626,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2704,7 +2704,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2716,7 +2716,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2842,7 +2842,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4355,7 +4355,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
-        <translation>A * Arccosine(B * G1), argument w radianach</translation>
+        <translation>A * arccos(B * G1), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
@@ -4365,7 +4365,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
-        <translation>A * Arcsine(B * G1), argument w radianach</translation>
+        <translation>A * arcsin(B * G1), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
@@ -4375,7 +4375,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
-        <translation>A * cosine(B * G1 + C), argument w radianach</translation>
+        <translation>A * cos(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
@@ -4549,7 +4549,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
-        <translation>A * sine(B * G1 + C), argument w radianach</translation>
+        <translation>A * sin(B * G1 + C), argument w radianach</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
@@ -5405,13 +5405,13 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <location filename="sensor_catalogue_texts.h" line="101"/>
         <source>knots</source>
         <comment>Sensors List</comment>
-        <translation>knots</translation>
+        <translation>węzły</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 węzłów</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5873,13 +5873,13 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>

@@ -2626,13 +2626,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2704,7 +2704,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2716,7 +2716,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2842,7 +2842,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4686,7 +4686,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>Delenie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
@@ -4716,7 +4716,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>Násobenie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
@@ -4731,7 +4731,7 @@ Zatvorte druhý program (napríklad terminálový program alebo ďalšie Velmo) 
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>Odčítanie</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
@@ -5410,7 +5410,7 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <location filename="sensor_catalogue_texts.h" line="102"/>
         <source>0 - 173knots</source>
         <comment>Sensors List</comment>
-        <translation>0 - 173knots</translation>
+        <translation>0 - 173 uzlov</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="236"/>
@@ -5872,13 +5872,13 @@ Nechajte záznamník pripojený, kým sa aktualizácia neskončí.</translation>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>

@@ -2614,13 +2614,13 @@
         <location filename="sensor_catalogue_texts.h" line="214"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="215"/>
         <source>243.15 - 323.15°K</source>
         <comment>Sensors List</comment>
-        <translation>243.15 - 323.15°K</translation>
+        <translation>243.15 - 323.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="216"/>
@@ -2692,7 +2692,7 @@
         <location filename="sensor_catalogue_texts.h" line="227"/>
         <source>233.15 - 413.15°K</source>
         <comment>Sensors List</comment>
-        <translation>233.15 - 413.15°K</translation>
+        <translation>233.15 - 413.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="228"/>
@@ -2704,7 +2704,7 @@
         <location filename="sensor_catalogue_texts.h" line="229"/>
         <source>73 - 673°K</source>
         <comment>Sensors List</comment>
-        <translation>73 - 673°K</translation>
+        <translation>73 - 673K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="230"/>
@@ -2830,7 +2830,7 @@
         <location filename="sensor_catalogue_texts.h" line="344"/>
         <source>273.15 - 1473.15°K</source>
         <comment>Sensors List</comment>
-        <translation>273.15 - 1473.15°K</translation>
+        <translation>273.15 - 1473.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="345"/>
@@ -4672,7 +4672,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Div</source>
-        <translation>Div</translation>
+        <translation>除</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
@@ -4702,7 +4702,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
         <source>Mul</source>
-        <translation>Mul</translation>
+        <translation>乘</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
@@ -4717,7 +4717,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
         <source>Sub</source>
-        <translation>Sub</translation>
+        <translation>减</translation>
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
@@ -4905,7 +4905,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     <message>
         <location filename="../shell/MainActions.cpp" line="105"/>
         <source>&amp;Save As</source>
-        <translation>另存为(&amp;S)</translation>
+        <translation>另存为(&amp;A)</translation>
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="116"/>
@@ -5858,13 +5858,13 @@ Keep the logger plugged in until the update has finished.</source>
         <location filename="sensor_catalogue_texts.h" line="317"/>
         <source>°K</source>
         <comment>Sensors List</comment>
-        <translation>°K</translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="318"/>
         <source>233.15 - 398.15°K</source>
         <comment>sensors List</comment>
-        <translation>233.15 - 398.15°K</translation>
+        <translation>233.15 - 398.15K</translation>
     </message>
     <message>
         <location filename="sensor_catalogue_texts.h" line="319"/>
