@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class CDataManager;
 class CFileProgress;
 class CPromptService;
 class CWindowsManager;
@@ -45,6 +46,9 @@ public:
     // Runs and series an older file may bring; the rest is reported.
     static constexpr int MaxOlderRuns = 2000;
     static constexpr int MaxOlderSeries = 4000;
+    // Graphs an older file's last run is plotted in, one per sample interval;
+    // the series of further intervals are left to the history.
+    static constexpr int MaxOlderGraphs = 4;
     // The only version of the older format that is imported.
     static constexpr int OlderFileVersion = 4;
 
@@ -110,6 +114,8 @@ private:
     int Load(QFile& file);
     // Puts an older file that was read into the emptied workspace.
     void PutOlderFile(COlderFile& file);
+    // Plots an imported run's series, each on its own time base.
+    void PlotByTimeBase(CDataManager& store, const QList<int>& keys);
     // Reads the records after the header; first: a tag the header check read,
     // seen: the header records read so far.
     void ReadBody(QDataStream& in, int first, WorkspaceFile::CHeaderRecordsSeen& seen, CFileProgress& progress);
