@@ -4,13 +4,13 @@
 // frame n as the n-th picture whichever order it is asked in; the tracking
 // worker reports every frame once, in order, and stops when told.
 
-#include "TestMetaType.h"
 #include "GeneratedVideo.h"
+#include "HubSpy.h"
+#include "TestMetaType.h"
 
 #include "video/VideoFrameReader.h"
 #include "video/VideoTracking.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,7 +157,8 @@ private slots:
         // The square with a rim of background, cut from frame 0.
         const QImage templ = VideoMatToImage(video.Frame(0)).copy(video.startX - 2, video.y - 2, 20, 20);
         CVideoTrackingWorker worker(path, templ);
-        QSignalSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
+        // Emitted on the worker's thread: recorded under a lock.
+        HubSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
         worker.start();
         QVector<CTrackedFrame> frames;
         CTrackingBatch batch;
@@ -192,7 +193,8 @@ private slots:
         QVERIFY(video.Write(path));
         const QImage templ = VideoMatToImage(video.Frame(0)).copy(video.startX - 2, video.y - 2, 20, 20);
         CVideoTrackingWorker worker(path, templ);
-        QSignalSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
+        // Emitted on the worker's thread: recorded under a lock.
+        HubSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
         worker.start();
         QTRY_VERIFY_WITH_TIMEOUT(!waiting.isEmpty(), 60000);
         worker.Cancel();
