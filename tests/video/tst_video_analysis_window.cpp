@@ -288,12 +288,15 @@ private slots:
             QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
-        // Back goes two frames before the one shown last.
-        w->Controls().m_pPrevFrameAction->trigger();
-        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
-        QCOMPARE(f.SquareX(), f.video.SquareX(1));
-        w->Controls().m_pPrevFrameAction->trigger(); // frame 1: nothing before it to go to
-        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
+        // Back goes one frame, as forward does, down to the first.
+        for (int n = 2; n >= 0; --n) {
+            w->Controls().m_pPrevFrameAction->trigger();
+            QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
+            QCOMPARE(f.SquareX(), f.video.SquareX(n));
+        }
+        w->Controls().m_pPrevFrameAction->trigger(); // frame 0: nothing before it to go to
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
+        QCOMPARE(f.SquareX(), f.video.SquareX(0));
         // At the last frame there is no next one.
         w->Playback().Surface()->frameIndex = f.video.frames - 1;
         w->Controls().m_pNextFrameAction->trigger();
