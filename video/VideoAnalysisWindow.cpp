@@ -309,7 +309,6 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
             m_picture->SetFrame(image.copy());
             m_playback->SetFrameIndex(0);
             FitWindowToMovie();
-            updateVideoDisplay();
         }
         // The player is not stopped from inside its own frame delivery: that
         // breaks the back end's stream. A Play meanwhile keeps playing.
@@ -564,9 +563,11 @@ void CVideoAnlysisWindow::FitWindowToMovie()
     const QMargins m = contentsMargins();
     resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
     // A video reopened from a workspace keeps the axis the workspace kept.
-    if (m_source.KeepsAnalysis())
-        return;
-    m_axis.PlaceFor(h);
+    if (!m_source.KeepsAnalysis())
+        m_axis.PlaceFor(h);
+    // A window that keeps its size is not drawn by the resize: the axis shown
+    // must be the one placed, which a tracking uses.
+    updateVideoDisplay();
 }
 
 void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)
