@@ -121,15 +121,20 @@ void CVideoAnlysisWindow::InitToolBar()
 
 void CVideoAnlysisWindow::OnOpenVideo()
 {
+    OpenVideo();
+}
+
+bool CVideoAnlysisWindow::OpenVideo()
+{
     const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), VideoOpeningFolder(),
         tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
     if (file.isEmpty())
-        return;
+        return false;
     if (!VideoPathOpens(file)) {
         m_Prompts.Information(this, QStringLiteral("Video"),
             tr("The name of the file you are trying to open includes illegal characters. Please rename file "
                "and try again."));
-        return;
+        return false;
     }
     m_source.SetPath(file);
     qint64 frames = 100;
@@ -137,11 +142,12 @@ void CVideoAnlysisWindow::OnOpenVideo()
     CVideoAnalysisPlayer reader;
     if (!reader.GetVideoInfo(file, &frames, &fps)) {
         m_Prompts.Message(this, QMessageBox::Critical, tr("Video"), tr("Loading video file failed..."));
-        return;
+        return false;
     }
     OpenMedia(file, frames, fps);
     m_pVideoCheckTimer->start(m_Timings.openCheckMs);
     notifyHasNewDataToSave();
+    return true;
 }
 
 bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
