@@ -63,7 +63,9 @@ IDENT = r"[A-Za-z_]\w*"
 # reached through members and accessors, or `[return] name(arguments);`.
 CALL = re.compile(r"^(?:return\s+)?(?:this->)?(?P<chain>(?:" + IDENT + r"(?:\(\))?(?:\.|->))*)"
                   r"(?P<name>" + IDENT + r")\s*\((?P<args>.*)\)\s*;$", re.S)
-CONSTANT = re.compile(r"^(?:true|false|nullptr|this|\*this|-?\d+(?:\.\d*)?[fuUlL]*|" + IDENT + r"\(\))$")
+# Arguments that hand on what the caller gave: the object itself, or who sent
+# the call (sender()).
+HANDED_ON = re.compile(r"^(?:this|\*this|" + IDENT + r"\(\))$")
 CAST = re.compile(r"^(?:static_cast|qobject_cast|dynamic_cast|std::move)\s*(?:<[^<>]*>)?\s*\((.*)\)$", re.S)
 # Fields that are the class's own hidden parts: a call into them is how the
 # class hides them, not a second route to another owner.
@@ -159,7 +161,7 @@ def reaches_another_owner(chain, fact):
 
 def is_forward(tag, lines, fact):
     """A member that only hands its call on: its whole body is one call that
-    passes nothing but its own parameters and constants to another owner the
+    passes nothing but its own parameters (or itself, or its sender) to another owner the
     callers can reach as well, or to another member of its own class. Overrides
     (a host interface's operations), constructors and operators are not."""
     name = tag["name"]
@@ -171,6 +173,8 @@ def is_forward(tag, lines, fact):
     call = CALL.match(body or "")
     if not call or body.count(";") != 1:
         return False
+    if call.group("name") in ("get", "data") and not call.group("args").strip():
+        return False  # hands a held object out: an accessor
     if call.group("chain"):
         if not reaches_another_owner(call.group("chain"), fact):
             return False
@@ -180,7 +184,7 @@ def is_forward(tag, lines, fact):
     for argument in split_top(call.group("args")):
         while CAST.match(argument):
             argument = CAST.match(argument).group(1).strip()
-        if argument not in parameters and not CONSTANT.match(argument):
+        if argument not in parameters and not HANDED_ON.match(argument):
             return False
     return True
 
