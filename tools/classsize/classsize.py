@@ -45,7 +45,7 @@ def source_files(root, folders):
 
 def read_tags(root, files):
     command = ["ctags", "--output-format=json", "--languages=C++", "--language-force=C++",
-               "--c++-kinds=+p-l", "--fields=+neKSZa", "--fields-C++=+{properties}",
+               "--c++-kinds=+p-l", "--fields=+neKSZ", "--fields-C++=+{properties}",
                "--extras=-q", "-o", "-"]
     try:
         out = subprocess.run(command + list(files), cwd=root, check=True,
@@ -67,9 +67,9 @@ CALL = re.compile(r"^(?:return\s+)?(?:this->)?(?P<chain>(?:" + IDENT + r"(?:\(\)
 # the call (sender()).
 HANDED_ON = re.compile(r"^(?:this|\*this|" + IDENT + r"\(\))$")
 CAST = re.compile(r"^(?:static_cast|qobject_cast|dynamic_cast|std::move)\s*(?:<[^<>]*>)?\s*\((.*)\)$", re.S)
-# Fields that are the class's own hidden parts: a call into them is how the
-# class hides them, not a second route to another owner.
-OWN_PART = re.compile(r"^(?:Ui::\w+\s*\*|Q[A-Z]\w*\s*\*|std::unique_ptr<.*>|QScopedPointer<.*>)$")
+# What holds another object of the program: a pointer, a reference or one of
+# these wrappers around it.
+HOLDER = re.compile(r"^(?:QPointer|QScopedPointer|std::unique_ptr|std::shared_ptr|std::weak_ptr)\s*<(.*)>$")
 
 
 def strip_comments(text):
@@ -118,12 +118,11 @@ def body_of(lines, first, last):
 class ClassFacts:
     def __init__(self):
         self.members = set()
-        self.fields = {}  # name -> (type, access)
-        self.handed_out = set()  # fields that a public accessor returns
+        self.fields = {}  # name -> type
         self.overrides = set()
 
 
-def learn(tags, lines_of):
+def learn(tags):
     facts = defaultdict(ClassFacts)
     for tag in tags:
         owner = tag.get("scope")
@@ -132,37 +131,35 @@ def learn(tags, lines_of):
         fact = facts[owner]
         fact.members.add(tag["name"])
         if tag.get("kind") == "member":
-            fact.fields[tag["name"]] = (tag.get("typeref", "").replace("typename:", "").strip(),
-                                        tag.get("access", "public"))
+            fact.fields[tag["name"]] = tag.get("typeref", "").replace("typename:", "").strip()
         if "override" in tag.get("properties", ""):
             fact.overrides.add(tag["name"])
-    for tag in tags:
-        owner = tag.get("scope")
-        if tag.get("kind") == "function" and owner in facts and "end" in tag \
-                and tag.get("access", "public") == "public":
-            body = body_of(lines_of(tag["path"]), tag["line"], tag["end"]) or ""
-            returned = re.match(r"^return\s+[*&]?\s*(" + IDENT + r")(?:\.get\(\)|\.data\(\))?\s*;$", body)
-            if returned:
-                facts[owner].handed_out.add(returned.group(1))
     return facts
 
 
-def reaches_another_owner(chain, fact):
-    """The object called is one the class's callers can reach as well."""
+def program_object(type_text, classes):
+    """The field holds one of the program's own objects (not a container, not a
+    Qt or library object, not a form's generated widgets)."""
+    held = re.sub(r"\bconst\b|[*&]", " ", type_text).strip()
+    while HOLDER.match(held):
+        held = re.sub(r"\bconst\b|[*&]", " ", HOLDER.match(held).group(1)).strip()
+    if "<" in held or held.startswith("Ui::"):
+        return False
+    return held.split("::")[-1] in classes
+
+
+def reaches_another_owner(chain, fact, classes):
+    """The call goes to another object of the program."""
     first = re.split(r"\.|->", chain)[0]
     if first.endswith("()") or first not in fact.fields:
         return True  # through an accessor, or a global object
-    type_text, access = fact.fields[first]
-    if access == "public" or first in fact.handed_out:
-        return True
-    held_elsewhere = "&" in type_text or "*" in type_text or "QPointer" in type_text or "shared_ptr" in type_text
-    return held_elsewhere and not OWN_PART.match(type_text)
+    return program_object(fact.fields[first], classes)
 
 
-def is_forward(tag, lines, fact):
+def is_forward(tag, lines, fact, classes):
     """A member that only hands its call on: its whole body is one call that
-    passes nothing but its own parameters (or itself, or its sender) to another owner the
-    callers can reach as well, or to another member of its own class. Overrides
+    passes nothing but its own parameters (or itself, or its sender) to another
+    object of the program, or to another member of its own class. Overrides
     (a host interface's operations), constructors and operators are not."""
     name = tag["name"]
     owner = tag.get("scope", "").split("::")[-1]
@@ -176,7 +173,7 @@ def is_forward(tag, lines, fact):
     if call.group("name") in ("get", "data") and not call.group("args").strip():
         return False  # hands a held object out: an accessor
     if call.group("chain"):
-        if not reaches_another_owner(call.group("chain"), fact):
+        if not reaches_another_owner(call.group("chain"), fact, classes):
             return False
     elif call.group("name") not in fact.members or call.group("name") == name:
         return False  # a free function, a base class's, or an overload
@@ -191,7 +188,8 @@ def is_forward(tag, lines, fact):
 
 def measure(tags, lines_of):
     tags = list(tags)
-    facts = learn(tags, lines_of)
+    facts = learn(tags)
+    classes = {tag["name"] for tag in tags if tag.get("kind") in ("class", "struct")}
     declarations = {}  # class name -> (path, first line, last line)
     members = defaultdict(set)
     forwards = defaultdict(set)
@@ -209,7 +207,7 @@ def measure(tags, lines_of):
             members[owner].add(tag["name"])
             if kind == "function" and "end" in tag:
                 definitions[owner].append((tag["path"], tag["line"], tag["end"]))
-                if is_forward(tag, lines_of(tag["path"]), facts[owner]):
+                if is_forward(tag, lines_of(tag["path"]), facts[owner], classes):
                     forwards[owner].add(tag["name"])
     sizes = {}
     for name, (path, first, last) in declarations.items():

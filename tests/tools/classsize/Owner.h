@@ -1,6 +1,8 @@
 // A class with each kind of member the forwards column must tell apart.
 #pragma once
 
+#include <QList>
+
 class CCommands
 {
 public:
@@ -19,13 +21,13 @@ class COwner : public IHost
 public:
     // Hands the owner out: not a forward.
     CCommands& Commands() { return m_Commands; }
-    // A second route to what Commands() reaches: a forward.
+    // Hands the call to another object of the program: a forward.
     void OnSave() { m_Commands.OnSave(); }
     // Another name for a member of its own: a forward.
     void Show(int key) { ShowWindow(key); }
     void ShowWindow(int key);
-    // Over a part nobody else reaches: not a forward.
-    int Count() const { return m_Hidden.Size(); }
+    // Over a container of its own: not a forward.
+    int Count() const { return m_Items.size(); }
     // A host interface's operation: not a forward.
     void Refresh() override { m_Commands.OnSave(); }
     // More than one call, or a computed argument: not forwards.
@@ -37,9 +39,6 @@ public:
     void Doubled(int factor) { m_Commands.Scale(factor * 2); }
 
 private:
-    struct CHidden {
-        int Size() const;
-    };
     CCommands m_Commands;
-    CHidden m_Hidden;
+    QList<int> m_Items;
 };
