@@ -119,6 +119,7 @@ class ClassFacts:
     def __init__(self):
         self.members = set()
         self.fields = {}  # name -> type
+        self.returns = {}  # member function -> the type it returns
         self.overrides = set()
 
 
@@ -130,8 +131,11 @@ def learn(tags):
             continue
         fact = facts[owner]
         fact.members.add(tag["name"])
+        type_text = tag.get("typeref", "").replace("typename:", "").strip()
         if tag.get("kind") == "member":
-            fact.fields[tag["name"]] = tag.get("typeref", "").replace("typename:", "").strip()
+            fact.fields[tag["name"]] = type_text
+        elif tag.get("kind") in ("function", "prototype"):
+            fact.returns[tag["name"]] = type_text
         if "override" in tag.get("properties", ""):
             fact.overrides.add(tag["name"])
     return facts
@@ -151,8 +155,12 @@ def program_object(type_text, classes):
 def reaches_another_owner(chain, fact, classes):
     """The call goes to another object of the program."""
     first = re.split(r"\.|->", chain)[0]
-    if first.endswith("()") or first not in fact.fields:
-        return True  # through an accessor, or a global object
+    if first.endswith("()"):
+        accessor = first[:-2]
+        # An accessor of its own: what it returns; a global one: anything.
+        return accessor not in fact.returns or program_object(fact.returns[accessor], classes)
+    if first not in fact.fields:
+        return True  # a global object
     return program_object(fact.fields[first], classes)
 
 
