@@ -124,8 +124,8 @@ int main(int argc, char** argv)
     program.Start();
     window.show();
     CWindowsManager& wm = window.WindowsManager();
-    CDataManager& store = window.LogicManager()->DataManager();
-    auto* history = static_cast<CHistoryWindow*>(wm.m_pHistoryWindow.data());
+    CDataManager& store = window.Loggers().Logic()->DataManager();
+    auto* history = static_cast<CHistoryWindow*>(wm.HistoryWindow());
     // The windows are arranged, and the history hears the run notices, once
     // the program has started.
     WaitUntil([&] { return history->isVisible() && wm.CurrentGraph(); }, 5000);
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         std::vector<double> open, plain;
         for (int round = 0; round < Rounds; ++round) {
             // Nothing unsaved: the open asks no question.
-            wm.Files().m_bHasDataToSave = false;
+            wm.onNoMoredataToSave();
             const auto start = Clock::now();
             const int result = wm.openFile(path);
             Settle();

@@ -6,16 +6,18 @@
 #include "loggers/LogicManager.h"
 #include "shell/HistoryRowEditors.h"
 #include "shell/HistoryTreeModel.h"
+#include "shell/LoggerLayer.h"
 #include "shell/NotesWindow.h"
 #include "shell/SeriesTree.h"
-#include "shell/WindowsManager.h"
 #include "windowbase/PromptService.h"
 #include "windowbase/ReadingOrder.h"
+#include "windowbase/WindowsManagerInterface.h"
 
 #include "ui_CHistoryWindow.h"
 
 #include <QCloseEvent>
 #include <QDrag>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPair>
@@ -32,12 +34,14 @@ constexpr int MaxOwnerDepth = 10000;
 
 } // namespace
 
-CHistoryWindow::CHistoryWindow(CWindowsManager& manager, CPromptService& prompts, Qt::WindowFlags flags)
+CHistoryWindow::CHistoryWindow(
+    IWindowsManager& manager, CLoggerLayer& loggers, CPromptService& prompts, Qt::WindowFlags flags)
     : CPradovalWindow(manager, flags)
     , m_ui(new Ui::CHistoryWindow)
     , m_pForm(new QWidget(this))
     , m_pModel(new CHistoryTreeModel(this))
-    , m_Manager(manager)
+    , m_Signals(manager.Hub())
+    , m_Loggers(loggers)
     , m_Prompts(prompts)
 {
     m_ui->setupUi(m_pForm);
@@ -63,20 +67,15 @@ QTreeView* CHistoryWindow::View() const
     return m_ui->treeView;
 }
 
-CPradovalSignals& CHistoryWindow::Signals() const
-{
-    return m_Manager.Hub();
-}
-
 CDataManager* CHistoryWindow::DataStore() const
 {
-    CLogicManager* logic = m_Manager.LogicManager();
+    CLogicManager* logic = m_Loggers.Logic();
     return logic ? &logic->DataManager() : nullptr;
 }
 
 const CSensorInfo* CHistoryWindow::Catalogue() const
 {
-    CLogicManager* logic = m_Manager.LogicManager();
+    CLogicManager* logic = m_Loggers.Logic();
     return logic ? &logic->SensorInfo() : nullptr;
 }
 
@@ -104,10 +103,11 @@ bool CHistoryWindow::isEmpty() const
 
 bool CHistoryWindow::NotesHoldText() const
 {
-    for (QMdiSubWindow* window : m_Manager.subWindowList())
-        if (auto* notes = qobject_cast<cnoteswindow*>(window))
-            if (!notes->IsEmpty())
-                return true;
+    if (const QMdiArea* area = mdiArea())
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (auto* notes = qobject_cast<cnoteswindow*>(window))
+                if (!notes->IsEmpty())
+                    return true;
     return false;
 }
 
@@ -115,7 +115,8 @@ void CHistoryWindow::closeEvent(QCloseEvent* event)
 {
     // The window lives as long as the area: closing only hides it.
     m_bShown = false;
-    QTimer::singleShot(10, &m_Manager, &CWindowsManager::UpdateWindowsArrangement);
+    IWindowsManager& manager = WindowsManager();
+    QTimer::singleShot(10, manager.AreaWidget(), [&manager] { manager.UpdateWindowsArrangement(); });
     CPradovalWindow::closeEvent(event);
 }
 
@@ -605,7 +606,7 @@ void CHistoryWindow::DeleteRow(const QModelIndex& index)
         m_pModel->removeRows(row.row(), 1, row.parent());
     // Nothing left to save once the last run is gone, unless notes are.
     if (run && isEmpty() && !NotesHoldText())
-        m_Manager.onNoMoredataToSave();
+        emit nothingLeftToSave();
     else
         Signals().SignalHasNewDataToSave();
 }

@@ -68,7 +68,8 @@ public:
     // A run is under way: asked for and not ended, or playing on the run
     // button, or reported by the logger layer.
     bool RunInProgress() const;
-    bool Playing() const;
+    // The logger was told to run (hub UserStartedRun) and has not ended it.
+    bool RunRequested() const { return m_bRunRequested; }
     // 0 normal sampling, 1 event-based timing; read by the logger threads too.
     int CurrentRunMode() const { return m_RunMode.load(); }
     void SetCurrentRunMode(int mode);
@@ -80,9 +81,6 @@ public:
     // run command goes back to idle; a lost logger disables the button.
     void LoggerDetected();
     void LoggerLost();
-
-    // The logger was told to run (hub UserStartedRun) and has not ended it.
-    bool m_bRunRequested = false;
 
 signals:
     void runBtns_play();
@@ -115,7 +113,6 @@ private:
     // One step of the run command; only the start guard gives up a start.
     void RunStep(bool fromStartGuard);
     void StartRun();
-    void SetRunState(int state);
     // Back to idle after a run or a start given up: the set-up and its poll
     // come back.
     void BackToIdle();
@@ -135,5 +132,6 @@ private:
     const CRunTimings m_Timings;
     QTimer* m_pLoggerProtectionTimer;
     std::atomic<int> m_RunMode {0};
+    bool m_bRunRequested = false;
     bool m_StartsHeld = false;
 };

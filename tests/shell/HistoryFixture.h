@@ -35,7 +35,7 @@ public:
     CWindowsManager& wm() { return shell.wm(); }
     CPradovalSignals& hub() { return shell.hub(); }
     CDataManager& store() { return shell.logic()->DataManager(); }
-    CHistoryWindow& history() { return *static_cast<CHistoryWindow*>(wm().m_pHistoryWindow.data()); }
+    CHistoryWindow& history() { return *static_cast<CHistoryWindow*>(wm().HistoryWindow()); }
     CHistoryTreeModel& model() { return history().Model(); }
 
     // A run named as the store names it, with a series per (name, unit).

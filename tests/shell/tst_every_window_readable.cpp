@@ -128,7 +128,7 @@ struct Walk {
         graph->RepaintGraph(0);
         return key;
     }
-    CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().m_pCurrentGraphWindow.data()); }
+    CGraphWindow* Graph() { return qobject_cast<CGraphWindow*>(shell.wm().CurrentGraphWindow()); }
 
     // The logger found and its sensors reported to the set-up.
     bool LoggerFound()
@@ -140,7 +140,7 @@ struct Walk {
     }
     CFullSetupWindow* FullSetup()
     {
-        CSetupWindow* controller = shell.wm().SetupController();
+        CSetupWindow* controller = shell.wm().Loggers().SetupController();
         controller->displaySetupWindow(CSetupWindow::FullWindow);
         auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
         return windows ? windows->FullWindow() : nullptr;
@@ -231,17 +231,17 @@ const QList<Row>& Rows()
             [](Walk& w) -> QWidget* {
                 w.PlotSeries();
                 emit w.shell.hub().runSeriesChanged(w.lastRun);
-                return w.shell.wm().m_pHistoryWindow.data();
+                return w.shell.wm().HistoryWindow();
             }},
         {"table window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
-                return w.shell.wm().m_pTableWindow.data();
+                return w.shell.wm().TableWindow();
             }},
         {"table print", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyTableWindow)->trigger();
-                QWidget* table = w.shell.wm().m_pTableWindow.data();
+                QWidget* table = w.shell.wm().TableWindow();
                 if (!table)
                     return nullptr;
                 table->findChild<QAbstractButton*>(QStringLiteral("btn_print"))->click();
@@ -249,18 +249,18 @@ const QList<Row>& Rows()
             }},
         {"sharing log-in", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().Sharing().onEnableKelvora();
+                w.shell.wm().onEnableKelvora();
                 return nullptr;
             }},
         {"meters window", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyMeterWindow)->trigger();
-                return w.shell.wm().m_pMetersWindow.data();
+                return w.shell.wm().MetersWindow();
             }},
         {"calculator", false,
             [](Walk& w) -> QWidget* {
                 w.shell.Action(KeyCalculatorWindow)->trigger();
-                return w.shell.wm().m_pCalcWindow.data();
+                return w.shell.wm().CalcWindow();
             }},
         {"notes window", false,
             [](Walk& w) -> QWidget* {
@@ -278,7 +278,7 @@ const QList<Row>& Rows()
             [](Walk& w) -> QWidget* { return w.shell.wm().OpenWindowForBlock(VideoAnalysisBlockTag); }},
         {"experiment mode", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().ExperimentMode().OnExperimentModeButton();
+                w.shell.wm().OnExperimentModeButton();
                 return w.shell.wm().ExperimentMode().Dialog();
             }},
         {"manual X value", false,
@@ -289,7 +289,7 @@ const QList<Row>& Rows()
             }},
         {"about box", false,
             [](Walk& w) -> QWidget* {
-                w.shell.wm().Help().onAbout();
+                w.shell.wm().onAbout();
                 return nullptr;
             }},
         {"connection centre", false,
@@ -341,7 +341,7 @@ const QList<Row>& Rows()
             }},
         {"minimal set-up with a logger", true,
             [](Walk& w) -> QWidget* {
-                CSetupWindow* controller = w.shell.wm().SetupController();
+                CSetupWindow* controller = w.shell.wm().Loggers().SetupController();
                 controller->displaySetupWindow(CSetupWindow::MinimalWindow);
                 auto* windows = dynamic_cast<CSetupAreaWindows*>(&controller->Windows());
                 return windows ? windows->MinimalWindow() : nullptr;

@@ -254,8 +254,8 @@ private slots:
         ShellFixture f(&windows);
         QVERIFY(f.DetectionOver());
         if (change != QLatin1String("norates"))
-            f.wm().SetupController()->createRateList(70.0);
-        QCOMPARE(f.wm().SetupController()->RatesListEmpty(), change == QLatin1String("norates"));
+            f.wm().Loggers().SetupController()->createRateList(70.0);
+        QCOMPARE(f.wm().Loggers().SetupController()->RatesListEmpty(), change == QLatin1String("norates"));
         CSetupInfo& setup = f.wm().SetupInfo();
         {
             CSetupInfo::Locker lock(&setup);
@@ -297,7 +297,7 @@ private slots:
         ShellFixture f;
         f.run()->ShowManualButton(true);
         f.window->SetCurrentRunMode(1);
-        QCOMPARE(f.window->CurrentRunMode(), 1);
+        QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
         QCOMPARE(f.run()->CurrentRunMode(), 1);
         QVERIFY(f.run()->ManualButton()->isHidden());
         QCOMPARE(f.logic()->CurrentRunMode(), 1);
@@ -324,7 +324,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         f.window->showModelessMessage("Firmware update", "Writing...", false, true);
         QVERIFY(box->isVisible());
         QAbstractButton* cancel = box->buttons().value(0);
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QStringList, buttons);
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         f.window->showModelessMessage("Before", "An earlier message", true, true);
         f.hub().SignalGuiModallessMsg(title, "The message", ok, cancel);
         QVERIFY(box->isVisible());
@@ -375,7 +375,7 @@ private slots:
     {
         ShellFixture f;
         QVERIFY(f.DetectionOver());
-        QMessageBox* box = f.window->ModelessMessageBox();
+        QMessageBox* box = f.window->ModelessMessage().Box();
         QTRY_COMPARE(box->text(), QStringLiteral("Logger has not been detected"));
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("Velmo"));
@@ -394,7 +394,7 @@ private slots:
         const int code = ShellFixture::RunUntilExit([&] { f.window->close(); });
         QCOMPARE(code, 0);
         QVERIFY(logicGone);
-        QVERIFY(!f.window->LogicManager());
+        QVERIFY(!f.window->Loggers().Logic());
         QVERIFY(f.prompts.messages.isEmpty());
     }
 
@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(f.prompts.texts(), QStringList {"Video tracking is in progress."});
         QCOMPARE(f.prompts.titles(), QStringList {QString()});
         f.hub().SignalVideoAnalysisStop();
-        QVERIFY(!f.wm().m_bVideoTracking);
+        QVERIFY(!f.wm().VideoTracking());
     }
 
     void unsavedDataIsAskedAboutOnExit_data()

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f.ChildKeys(-1).size(), 2);
 
         // Saved, it goes beside the older file.
-        QCOMPARE(f.saver().m_fileName, f.Path("lab.pvw"));
+        QCOMPARE(f.saver().FileName(), f.Path("lab.pvw"));
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QVERIFY(!f.wm().hasDataToSave());
     }
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(f.ask().texts().size(), 1);
         const QString text = f.ask().texts().first();
         QVERIFY2(text.contains("was not imported") && text.contains(said), qPrintable(text));
-        QVERIFY(f.loader().m_fileName.isEmpty());
+        QVERIFY(f.loader().FileName().isEmpty());
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo"));
     }
 

@@ -51,7 +51,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         const int key = PlotSeries(f, *graph, {1, 3, 5, 7, 9, 11});
         graph->OnCursor();
@@ -82,7 +82,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         PlotSeries(f, *graph, {4, 8, 6, 2});
         graph->OnCursor();
@@ -134,7 +134,7 @@ private slots:
         f.window->setGeometry(mainWindow);
         QCoreApplication::processEvents();
         QCOMPARE(f.window->geometry(), mainWindow);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         const int key = PlotSeries(f, *graph, {4, 8, 6, 2, 5, 7, 1, 3, 9, 4});
         f.logic()->DataManager().GetDataFolderByBranch(key)->m_Name = QStringLiteral("Run 1");
@@ -179,7 +179,7 @@ private slots:
         CScriptedPrompts prompts;
         CShellWindows windows(prompts);
         ShellFixture f(&windows);
-        auto* graph = qobject_cast<CGraphWindow*>(f.wm().m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
 
         const int key = PlotSeries(f, *graph, {1, -2, 3});

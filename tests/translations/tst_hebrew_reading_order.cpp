@@ -200,7 +200,7 @@ struct HebrewProgram {
     }
     CSetupAreaWindows* SetupWindows()
     {
-        return dynamic_cast<CSetupAreaWindows*>(&shell.wm().SetupController()->Windows());
+        return dynamic_cast<CSetupAreaWindows*>(&shell.wm().Loggers().SetupController()->Windows());
     }
     void OnDialog(const std::function<void(QDialog&)>& look)
     {
@@ -274,7 +274,7 @@ private slots:
         CSetupAreaWindows* windows = m_Program->SetupWindows();
         QVERIFY(windows);
         QStringList faults;
-        CSetupWindow* controller = m_Program->shell.wm().SetupController();
+        CSetupWindow* controller = m_Program->shell.wm().Loggers().SetupController();
         controller->displaySetupWindow(CSetupWindow::MinimalWindow);
         QTRY_VERIFY(!windows->MinimalWindow()->findChildren<CSetupSummaryMeasurement*>().isEmpty());
         QVERIFY2(CheckDegrees(TextsOf(windows->MinimalWindow()), &faults) > 0, "the summary's temperature");
@@ -323,8 +323,8 @@ private slots:
         QStringList faults;
 
         m_Program->shell.Action(KeyMeterWindow)->trigger();
-        QVERIFY(wm.m_pMetersWindow);
-        QVERIFY2(CheckDegrees(TextsOf(wm.m_pMetersWindow.data()), &faults) > 0, "the meters' temperature");
+        QVERIFY(wm.MetersWindow());
+        QVERIFY2(CheckDegrees(TextsOf(wm.MetersWindow()), &faults) > 0, "the meters' temperature");
 
         // A run of one temperature series, in the history and in a graph.
         CDataManager& store = m_Program->shell.logic()->DataManager();
@@ -338,7 +338,7 @@ private slots:
         series->AppendSamples(0.0, 1.0, y, 4);
         emit m_Program->shell.hub().runSeriesChanged(run->m_Key);
 
-        auto* history = qobject_cast<CHistoryWindow*>(wm.m_pHistoryWindow.data());
+        auto* history = qobject_cast<CHistoryWindow*>(wm.HistoryWindow());
         QVERIFY(history);
         history->show();
         QList<Shown> captions;
@@ -351,7 +351,7 @@ private slots:
                 history->View()->layoutDirection()};
         QVERIFY2(CheckDegrees(captions, &faults) > 0, "the history's temperature");
 
-        auto* graph = qobject_cast<CGraphWindow*>(wm.m_pCurrentGraphWindow.data());
+        auto* graph = qobject_cast<CGraphWindow*>(wm.CurrentGraphWindow());
         QVERIFY(graph);
         CGraphPlot plot;
         plot.m_key = key;

@@ -225,7 +225,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     // The set-up: the full set-up window.
     {
         const QList<QMdiSubWindow*> before = wm.subWindowList();
-        if (CSetupWindow* setup = wm.SetupController())
+        if (CSetupWindow* setup = wm.Loggers().SetupController())
             setup->displaySetupWindow(CSetupWindow::FullWindow);
         Settle(600);
         QWidget* full = Newest(wm, before);
@@ -235,7 +235,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
             shots.failed << QStringLiteral("the set-up did not offer ten samples a second");
         Settle(600);
         shots.Take(QStringLiteral("setup-window"), full ? full : window);
-        if (CSetupWindow* setup = wm.SetupController())
+        if (CSetupWindow* setup = wm.Loggers().SetupController())
             setup->displaySetupWindow(CSetupWindow::MinimalWindow);
         Settle(600);
     }
@@ -252,7 +252,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         shots.failed << QStringLiteral("the run did not end");
     Settle(600);
     shots.Take(QStringLiteral("after-the-run"), window);
-    if (auto* graph = wm.m_pCurrentGraphWindow.data())
+    if (auto* graph = wm.CurrentGraphWindow())
         shots.Take(QStringLiteral("graph-window"), graph);
 
     // The analysis dialogs.
@@ -272,8 +272,8 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         const QList<QMdiSubWindow*> before = wm.subWindowList();
         Trigger(window, key);
         // A table shows a run as a run is dragged onto it from the history.
-        if (auto* table = key == KeyTableWindow ? qobject_cast<CTableWindow*>(wm.m_pTableWindow.data()) : nullptr) {
-            if (CDataFolder* run = window->LogicManager()->DataManager().GetLastDataFolder()) {
+        if (auto* table = key == KeyTableWindow ? qobject_cast<CTableWindow*>(wm.TableWindow()) : nullptr) {
+            if (CDataFolder* run = window->Loggers().Logic()->DataManager().GetLastDataFolder()) {
                 table->insertAllFolderBranches(run->m_Key);
                 table->updateTable();
             }
