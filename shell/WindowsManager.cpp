@@ -35,18 +35,8 @@ CWindowsManager::CWindowsManager(QWidget& mainWindow, const CWindowsManagerParts
     , m_Logger(CLoggerPresenceParts {parts.loggers, parts.hub, m_Runs, parts.setup, *this})
     , m_ExperimentMode(CExperimentModeParts {
           parts.setup, parts.loggers, m_Runs, m_Logger, [this] { return m_Windows.CreateExperimentModeDialog(*this); }})
-    , m_Analysis(
-          CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, [this] { return CurrentGraph(); },
-              [this](AnalysisDialog dialog, int key, int first, int second) {
-                  m_Windows.RunAnalysis(dialog, *this, key, first, second);
-              },
-              [this] {
-                  // The new graph comes last in creation order; where none opens,
-                  // the last one there was shows the transform.
-                  ShowGraphWindow();
-                  return dynamic_cast<IGraphView*>(GetLastGraphWindow());
-              }})
-    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, [this] { return CurrentGraph(); }})
+    , m_Analysis(CAnalysisCommandsParts {parts.prompts, parts.hub, parts.loggers, *this, *this})
+    , m_Sharing(CSharingCommandsParts {parts.loggers, parts.prompts, m_Runs, *this, *this})
     , m_Edit(*this)
     , m_Help(CHelpCommandsParts {parts.desktop, parts.language, parts.prompts, parts.setup, *this})
 {
@@ -376,6 +366,18 @@ void CWindowsManager::SeriesValuesEdited(int)
 IGraphView* CWindowsManager::CurrentGraph() const
 {
     return dynamic_cast<IGraphView*>(m_pCurrentGraphWindow.data());
+}
+
+IGraphView* CWindowsManager::OpenGraph()
+{
+    // The new graph comes last in creation order.
+    ShowGraphWindow();
+    return dynamic_cast<IGraphView*>(GetLastGraphWindow());
+}
+
+void CWindowsManager::RunAnalysisDialog(AnalysisDialog dialog, int key, int first, int second)
+{
+    m_Windows.RunAnalysis(dialog, *this, key, first, second);
 }
 
 void CWindowsManager::OpenVideoWindow(const QString& file, int folderKey)

@@ -7,6 +7,7 @@
 #include "shell/EditCommands.h"
 #include "shell/ExperimentModeCommand.h"
 #include "shell/FileCommands.h"
+#include "shell/GraphWindows.h"
 #include "shell/HelpCommands.h"
 #include "shell/LoggerPresence.h"
 #include "shell/RunController.h"
@@ -64,7 +65,11 @@ struct CWindowsManagerParts {
 // its logger presence's; the analysis, sharing, experiment-mode, Edit and Help
 // commands have owners of their own. The main window's actions and the hub's
 // notices reach each command through the manager's slot of the command's name.
-class CWindowsManager : public QMdiArea, public IWindowsManager, public IWorkspaceFiles, public IWorkspaceArea
+class CWindowsManager : public QMdiArea,
+                        public IWindowsManager,
+                        public IWorkspaceFiles,
+                        public IWorkspaceArea,
+                        public IGraphWindows
 {
     Q_OBJECT
 
@@ -133,8 +138,12 @@ public:
     // The graph window that comes last in the area's creation order, or null.
     CPradovalWindow* GetLastGraphWindow() const;
     int videoWindowsCount() const { return 0; }
-    // The current graph window's view, or null.
-    IGraphView* CurrentGraph() const;
+    // --- IGraphWindows
+    IGraphView* CurrentGraph() const override;
+    // A new graph window, the current one; where none opens, the last one there
+    // was.
+    IGraphView* OpenGraph() override;
+    void RunAnalysisDialog(AnalysisDialog dialog, int key, int first, int second) override;
     // The history window is shown: the user wants it.
     bool HistoryShown() const;
     // No run is listed in the history.
