@@ -93,12 +93,6 @@ public:
     // The interval and rate code a series' rate text names.
     static COlderRate FixVelmoRateCode(const QString& rateText);
 
-    // --- The design's names: forwards only
-    // A named file (command line, desktop), opened into the workspace last
-    // named: a workspace file, or an older data file imported.
-    int loadWorkspaceFromPvwFileParam(QFile& file) { return Load(file); }
-    int loadWorkspaceFromVmoFile(QFile& file) { return loadWorkspaceFromVmoFile_new(file); }
-
     // What the last load found damaged, one line each; empty after a clean load.
     const QStringList& Damage() const { return m_Damage; }
     // The file the last load was asked to read, whatever came of it.
@@ -112,6 +106,12 @@ public:
     // remembered under their workspace name.
     const QString& FileName() const { return m_fileName; }
     void SetFileName(const QString& name) { m_fileName = name; }
+
+    // --- The design's names: forwards only
+    // A named file (command line, desktop), opened into the workspace last
+    // named: a workspace file, or an older data file imported.
+    int loadWorkspaceFromPvwFileParam(QFile& file) { return Load(file); }
+    int loadWorkspaceFromVmoFile(QFile& file) { return loadWorkspaceFromVmoFile_new(file); }
 
 private:
     int Load(QFile& file);
