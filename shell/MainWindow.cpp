@@ -59,6 +59,8 @@ MainWindow::MainWindow(const CShellParts& parts, QWidget* parent)
     connect(&files, &CFileCommands::unsavedDataChanged, this, &MainWindow::UpdateSaveActions);
     connect(&m_WindowsManager.Runs(), &CRunController::runRequested, this, &MainWindow::HideModallesMsgBox);
     connect(&m_WindowsManager.Logger(), &CLoggerPresence::loggerFound, this, &MainWindow::HideModallesMsgBox);
+    connect(&m_WindowsManager.Logger(), &CLoggerPresence::noLoggerTextOver, this,
+        [this](const QString& text) { m_Message.Withdraw(text); });
     connect(&m_WindowsManager.Sharing(), &CSharingCommands::menuItemChecked, this, &MainWindow::SetCheckedMenuItem);
 
     setWindowState(Qt::WindowMaximized);
