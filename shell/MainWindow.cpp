@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -215,8 +216,11 @@ void MainWindow::initTabs()
     m_pTabWidget->addTab(m_pBasicToolBar, tr("Basic Tools"));
     m_pTabWidget->addTab(m_pWorkSpaceToolBar, tr("Work Space"));
     m_pTabWidget->addTab(m_pAnalysisToolBar, tr("Analysis"));
-    // Right of the tabs, as high as they are.
+    // Right of the tabs, as high as they are, its text in their font as the
+    // style sheet leaves it; the button widens to the text in that font.
     m_pTabWidget->setCornerWidget(m_pConnectionButton, Qt::TopRightCorner);
+    m_pTabWidget->tabBar()->ensurePolished();
+    m_pConnectionButton->setFont(m_pTabWidget->tabBar()->font());
 }
 
 QRect MainWindow::internalRect() const
