@@ -5,7 +5,6 @@
 // button, menu or message of the program, a translated page names it as its
 // language's catalogue does.
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -76,15 +75,21 @@ QHash<QString, QSet<QString>> Catalogue(const QString& code)
         return texts;
     QXmlStreamReader xml(&file);
     QString source;
+    bool plural = false;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source"))
-            source = Shown(xml.readElementText());
-        else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform"))
-            texts[source].insert(Shown(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
+        // Texts may hold elements of their own (a carriage return is <byte value="xd"/>);
+        // a text with plural forms has each form in an element of its own.
+        if (xml.name() == QLatin1String("message"))
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            source = Shown(xml.readElementText(QXmlStreamReader::SkipChildElements));
+        else if ((xml.name() == QLatin1String("translation") && !plural) || xml.name() == QLatin1String("numerusform"))
+            texts[source].insert(Shown(xml.readElementText(QXmlStreamReader::SkipChildElements)));
     }
-    return texts;
+    // A catalogue read in part would pass texts it never reached.
+    return xml.hasError() ? QHash<QString, QSet<QString>>() : texts;
 }
 
 // What a page names in its sentences, in order: bold and italic names, the
@@ -138,8 +143,8 @@ private:
     static void Languages()
     {
         QTest::addColumn<QString>("code");
-        for (const QString& code :
-            QDir(QStringLiteral(VELMO_SOURCE_DIR "/Help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        // The languages of the menu: each has a page of its own.
+        for (const QString& code : QStringLiteral(VELMO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QTest::newRow(qPrintable(code)) << code;
     }
 
