@@ -3259,10 +3259,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Oggetto tracciato:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
         <source>Open Video File</source>
         <translation>Apri file video</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>Video Files</source>
         <translation>File video</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Il nome del file che stai aprendo contiene caratteri non consentiti. Rinomina il file e riprova.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
         <source>Loading video file failed...</source>
         <translation>Impossibile caricare il file video...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
         <source>Video file not found.</source>
         <translation>File video non trovato.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Loading video file failed </source>
         <translation>Impossibile caricare il file video </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Impossibile caricare il file video. Installa i codec adatti a questo file.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Video Analysis</source>
         <translation>Analisi video</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Posizione Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Impossibile copiare il video accanto al file dell&apos;area di lavoro: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>L&apos;area di lavoro indica un video che non si può aprire: %1</translation>
     </message>
@@ -3420,33 +3420,33 @@
         <translation>Video sincronizzato</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="86"/>
+        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>videocamera non disponibile</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
-        <location filename="../video/VideoWindow.cpp" line="238"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
+        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>Errore di registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>Impossibile registrare il video in %1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="188"/>
+        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>Ferma registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="194"/>
+        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>Avvia registrazione</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="232"/>
+        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>Errore della videocamera</translation>
     </message>
@@ -4929,7 +4929,7 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
@@ -4974,102 +4974,107 @@ Chiudi l&apos;altro programma (per esempio un programma di terminale o un altro 
         <translation>note</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="174"/>
+        <location filename="../shell/MainActions.cpp" line="167"/>
+        <source>Video Analysis Window</source>
+        <translation>Analisi video</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>Allinea alla griglia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="187"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>Regressione</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="188"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>Funzioni matematiche</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>Pendenza</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
+        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
+        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>Fotocellula</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="207"/>
+        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>Esempi</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="212"/>
+        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>Accedi a Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="216"/>
+        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>Carica su Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="219"/>
+        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Interrompi il caricamento su Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="225"/>
+        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>Carica su Kelvora in tempo reale</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>Datalogger</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="259"/>
+        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="264"/>
+        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainActions.cpp" line="276"/>
         <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
@@ -6039,12 +6044,12 @@ Lascia il datalogger collegato finché l&apos;aggiornamento non è terminato.</t
         <translation>Salva file CSV</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>Apri video</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="256"/>
+        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>File video</translation>
     </message>

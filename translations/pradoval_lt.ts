@@ -3259,10 +3259,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>Video</source>
         <translation>Vaizdo įrašas</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Sekamas objektas:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
         <source>Open Video File</source>
         <translation>Atverti vaizdo failą</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>Video Files</source>
         <translation>Vaizdo failai</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Failo, kurį bandote atverti, pavadinime yra neleistinų simbolių. Pervadinkite failą ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
         <source>Loading video file failed...</source>
         <translation>Vaizdo failo įkelti nepavyko...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
         <source>Video file not found.</source>
         <translation>Vaizdo failas nerastas.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Loading video file failed </source>
         <translation>Vaizdo failo įkelti nepavyko </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Vaizdo failo įkelti nepavyko. Įdiekite šiam failui tinkamus kodekus.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Video Analysis</source>
         <translation>Vaizdo analizė</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Y padėtis</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Vaizdo įrašo nepavyko nukopijuoti šalia darbo srities failo: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Darbo srityje nurodytas vaizdo įrašas, kurio atverti negalima: %1</translation>
     </message>
@@ -3420,33 +3420,33 @@
         <translation>Sinchronizuotas vaizdas</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="86"/>
+        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>kamera nepasiekiama</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
-        <location filename="../video/VideoWindow.cpp" line="238"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
+        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>Įrašymo klaida</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>Vaizdo negalima įrašyti į %1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="188"/>
+        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>Stabdyti įrašymą</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="194"/>
+        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>Pradėti įrašymą</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="232"/>
+        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>Kameros klaida</translation>
     </message>
@@ -4929,7 +4929,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>Žinynas</translation>
     </message>
@@ -4974,102 +4974,107 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
         <translation>Užrašai</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="174"/>
+        <location filename="../shell/MainActions.cpp" line="167"/>
+        <source>Video Analysis Window</source>
+        <translation>Vaizdo analizė</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>Lygiuoti pagal tinklelį</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="187"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>Kreivės aproksimacija</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="188"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>Matematinės funkcijos</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>Nuolydis</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>Plotas</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
+        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>Vidurkis</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
+        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>Šviesos vartai</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>Atverti failą</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="207"/>
+        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>Pavyzdžiai</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="212"/>
+        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>Prisijungti prie Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="216"/>
+        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>Įkelti į Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="219"/>
+        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Stabdyti įkėlimą į Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="225"/>
+        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>Įkelti į Kelvora realiuoju laiku</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>Failas</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>Taisa</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>Kaupiklis</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="259"/>
+        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>Atverti</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="264"/>
+        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>Kalba</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainActions.cpp" line="276"/>
         <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
@@ -6039,12 +6044,12 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
         <translation>Išsaugoti CSV failą</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>Atverti vaizdo įrašą</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="256"/>
+        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>Vaizdo failai</translation>
     </message>

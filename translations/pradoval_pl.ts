@@ -3259,10 +3259,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>Video</source>
         <translation>Wideo</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Śledzony obiekt:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
         <source>Open Video File</source>
         <translation>Otwórz plik wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>Video Files</source>
         <translation>Pliki wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Nazwa otwieranego pliku zawiera niedozwolone znaki. Zmień nazwę pliku i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
         <source>Loading video file failed...</source>
         <translation>Nie udało się wczytać pliku wideo...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
         <source>Video file not found.</source>
         <translation>Nie znaleziono pliku wideo.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Loading video file failed </source>
         <translation>Nie udało się wczytać pliku wideo </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Nie udało się wczytać pliku wideo. Zainstaluj odpowiednie kodeki dla tego pliku.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Video Analysis</source>
         <translation>Analiza wideo</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Położenie Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Nie udało się skopiować wideo obok pliku obszaru roboczego: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>Obszar roboczy wskazuje wideo, którego nie można otworzyć: %1</translation>
     </message>
@@ -3420,33 +3420,33 @@
         <translation>Wideo zsynchronizowane</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="86"/>
+        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>kamera niedostępna</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
-        <location filename="../video/VideoWindow.cpp" line="238"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
+        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>Błąd nagrywania</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>Nie można nagrać wideo w %1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="188"/>
+        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="194"/>
+        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>Zacznij nagrywanie</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="232"/>
+        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>Błąd kamery</translation>
     </message>
@@ -4930,7 +4930,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -4975,102 +4975,107 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>notatki</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="174"/>
+        <location filename="../shell/MainActions.cpp" line="167"/>
+        <source>Video Analysis Window</source>
+        <translation>Okno analizy wideo</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>Wyrównaj do siatki</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="187"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>Dopasowanie krzywej</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="188"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>Statystyka</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>Funkcje matematyczne</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>Nachylenie</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
+        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>Średnia</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
+        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>Bramka optyczna</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="207"/>
+        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>Przykłady</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="212"/>
+        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>Zaloguj do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="216"/>
+        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>Wyślij do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="219"/>
+        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Zatrzymaj wysyłanie do Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="225"/>
+        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>Wysyłaj do Kelvora na bieżąco</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>Plik</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>Edycja</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="259"/>
+        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="264"/>
+        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainActions.cpp" line="276"/>
         <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
@@ -6040,12 +6045,12 @@ Nie odłączaj rejestratora, dopóki aktualizacja się nie zakończy.</translati
         <translation>Zapisz plik CSV</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>Otwórz wideo</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="256"/>
+        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>Pliki wideo</translation>
     </message>

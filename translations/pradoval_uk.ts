@@ -3259,10 +3259,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>Video</source>
         <translation>Відео</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>Об&apos;єкт стеження:</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
         <source>Open Video File</source>
         <translation>Відкрити відеофайл</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>Video Files</source>
         <translation>Відеофайли</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>Назва файлу, який ви відкриваєте, містить недозволені символи. Перейменуйте файл і повторіть спробу.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
         <source>Loading video file failed...</source>
         <translation>Не вдалося завантажити відеофайл...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
         <source>Video file not found.</source>
         <translation>Відеофайл не знайдено.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Loading video file failed </source>
         <translation>Не вдалося завантажити відеофайл </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>Не вдалося завантажити відеофайл. Установіть відповідні кодеки для цього файлу.</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Video Analysis</source>
         <translation>Відеоаналіз</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Положення Y</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>Не вдалося скопіювати відео поруч із файлом робочої області: %1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>У робочій області вказано відео, яке не вдається відкрити: %1</translation>
     </message>
@@ -3420,33 +3420,33 @@
         <translation>Синхронне відео</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="86"/>
+        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>камера недоступна</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
-        <location filename="../video/VideoWindow.cpp" line="238"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
+        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>Помилка запису</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>Відео не можна записати в %1.</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="188"/>
+        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>Зупинити запис</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="194"/>
+        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>Почати запис</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="232"/>
+        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>Помилка камери</translation>
     </message>
@@ -4930,7 +4930,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
@@ -4975,102 +4975,107 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>нотатки</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="174"/>
+        <location filename="../shell/MainActions.cpp" line="167"/>
+        <source>Video Analysis Window</source>
+        <translation>Вікно відеоаналізу</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>Вирівняти за сіткою</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="187"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>Апроксимація</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="188"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>Математичні функції</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>Нахил</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>Площа</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
+        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>Середнє</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
+        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>Оптичні ворота</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>Відкрити файл</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="207"/>
+        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>Приклади</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="212"/>
+        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>Увійти в Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="216"/>
+        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>Надіслати в Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="219"/>
+        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>Зупинити надсилання в Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="225"/>
+        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>Надсилати в Kelvora під час досліду</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>Редагування</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>Реєстратор</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="259"/>
+        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>Відкрити</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="264"/>
+        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>Мова</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainActions.cpp" line="276"/>
         <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
@@ -6040,12 +6045,12 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>Зберегти файл CSV</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>Відкрити відео</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="256"/>
+        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>Відеофайли</translation>
     </message>

@@ -3259,10 +3259,10 @@
     <name>CVideoAnlysisWindow</name>
     <message>
         <location filename="../video/VideoAnalysisWindow.cpp" line="54"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -3322,42 +3322,42 @@
         <translation>跟踪物体：</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="124"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="129"/>
         <source>Open Video File</source>
         <translation>打开视频文件</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="125"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
         <source>Video Files</source>
         <translation>视频文件</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="130"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="135"/>
         <source>The name of the file you are trying to open includes illegal characters. Please rename file and try again.</source>
         <translation>要打开的文件名中含有不允许的字符。请重命名文件后重试。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="139"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="144"/>
         <source>Loading video file failed...</source>
         <translation>视频文件加载失败...</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="150"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="156"/>
         <source>Video file not found.</source>
         <translation>找不到视频文件。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="188"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="194"/>
         <source>Loading video file failed </source>
         <translation>视频文件加载失败 </translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="189"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="195"/>
         <source>Loading video file failed. Please install proper codecs for this video file.</source>
         <translation>视频文件加载失败。请安装适合此视频文件的解码器。</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="190"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="196"/>
         <source>Video Analysis</source>
         <translation>视频分析</translation>
     </message>
@@ -3377,12 +3377,12 @@
         <translation>Y 位置</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="628"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="635"/>
         <source>The video could not be copied beside the workspace file: %1</source>
         <translation>无法将视频复制到工作区文件所在的文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../video/VideoAnalysisWindow.cpp" line="662"/>
+        <location filename="../video/VideoAnalysisWindow.cpp" line="669"/>
         <source>The workspace names a video that cannot be opened: %1</source>
         <translation>工作区引用的视频无法打开：%1</translation>
     </message>
@@ -3420,33 +3420,33 @@
         <translation>同步视频</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="86"/>
+        <location filename="../video/VideoWindow.cpp" line="93"/>
         <source>camera unavailable</source>
         <translation>摄像头不可用</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
-        <location filename="../video/VideoWindow.cpp" line="238"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
+        <location filename="../video/VideoWindow.cpp" line="245"/>
         <source>Recording error</source>
         <translation>录制错误</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="183"/>
+        <location filename="../video/VideoWindow.cpp" line="190"/>
         <source>The video cannot be recorded in %1.</source>
         <translation>无法将视频录制到 %1。</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="188"/>
+        <location filename="../video/VideoWindow.cpp" line="195"/>
         <source>Stop recording</source>
         <translation>停止录制</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="194"/>
+        <location filename="../video/VideoWindow.cpp" line="201"/>
         <source>Start recording</source>
         <translation>开始录制</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="232"/>
+        <location filename="../video/VideoWindow.cpp" line="239"/>
         <source>Camera error</source>
         <translation>摄像头错误</translation>
     </message>
@@ -4929,7 +4929,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="139"/>
-        <location filename="../shell/MainActions.cpp" line="254"/>
+        <location filename="../shell/MainActions.cpp" line="256"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -4974,102 +4974,107 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>笔记</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="174"/>
+        <location filename="../shell/MainActions.cpp" line="167"/>
+        <source>Video Analysis Window</source>
+        <translation>视频分析</translation>
+    </message>
+    <message>
+        <location filename="../shell/MainActions.cpp" line="176"/>
         <source>Align to Grid</source>
         <translation>对齐网格</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="187"/>
+        <location filename="../shell/MainActions.cpp" line="189"/>
         <source>Curve fit</source>
         <translation>曲线拟合</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="188"/>
+        <location filename="../shell/MainActions.cpp" line="190"/>
         <source>Statistics</source>
         <translation>统计</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="189"/>
+        <location filename="../shell/MainActions.cpp" line="191"/>
         <source>Math functions</source>
         <translation>数学函数</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="190"/>
+        <location filename="../shell/MainActions.cpp" line="192"/>
         <source>Slope</source>
         <translation>斜率</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="191"/>
+        <location filename="../shell/MainActions.cpp" line="193"/>
         <source>Area</source>
         <translation>面积</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="192"/>
+        <location filename="../shell/MainActions.cpp" line="194"/>
         <source>Average</source>
         <translation>平均值</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="193"/>
+        <location filename="../shell/MainActions.cpp" line="195"/>
         <source>Photogate</source>
         <translation>光电门</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="204"/>
+        <location filename="../shell/MainActions.cpp" line="206"/>
         <source>Open file</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="207"/>
+        <location filename="../shell/MainActions.cpp" line="209"/>
         <source>Samples</source>
         <translation>示例文件</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="212"/>
+        <location filename="../shell/MainActions.cpp" line="214"/>
         <source>Login to Kelvora</source>
         <translation>登录 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="216"/>
+        <location filename="../shell/MainActions.cpp" line="218"/>
         <source>Upload to Kelvora</source>
         <translation>上传到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="219"/>
+        <location filename="../shell/MainActions.cpp" line="221"/>
         <source>Stop uploading to Kelvora</source>
         <translation>停止上传到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="225"/>
+        <location filename="../shell/MainActions.cpp" line="227"/>
         <source>Online Upload to Kelvora</source>
         <translation>实时上传到 Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="251"/>
+        <location filename="../shell/MainActions.cpp" line="253"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="252"/>
+        <location filename="../shell/MainActions.cpp" line="254"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="253"/>
+        <location filename="../shell/MainActions.cpp" line="255"/>
         <source>Logger</source>
         <translation>数据采集器</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="259"/>
+        <location filename="../shell/MainActions.cpp" line="261"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="264"/>
+        <location filename="../shell/MainActions.cpp" line="266"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../shell/MainActions.cpp" line="274"/>
+        <location filename="../shell/MainActions.cpp" line="276"/>
         <location filename="../shell/MainWindow.cpp" line="243"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
@@ -6039,12 +6044,12 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>保存 CSV 文件</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="255"/>
+        <location filename="../video/VideoWindow.cpp" line="262"/>
         <source>Open Video</source>
         <translation>打开视频</translation>
     </message>
     <message>
-        <location filename="../video/VideoWindow.cpp" line="256"/>
+        <location filename="../video/VideoWindow.cpp" line="263"/>
         <source>video Files</source>
         <translation>视频文件</translation>
     </message>
