@@ -221,6 +221,7 @@ void ArrangeWorkArea(CWindowsManager& wm, QWidget* graph, QWidget* table, QWidge
 {
     const QSize area = wm.viewport()->size();
     const QSize calculatorLeast = calculator->minimumSizeHint().expandedTo(QSize(560, 320));
+    // The calculator as low as it may be: the meters above it keep room for their dial.
     const int bottomHeight = GridAbove(calculatorLeast.height());
     const int topHeight = GridBelow(area.height() - bottomHeight);
     const int calculatorX = GridBelow(area.width() - GridAbove(calculatorLeast.width()));
@@ -384,10 +385,12 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         }
     }
 
-    // The table, meters and calculator windows, arranged beside the graph with
-    // the set-up and the history put away.
+    // The table, meters and calculator windows, each pictured at the size it
+    // opens with, then arranged beside the graph with the set-up and the
+    // history put away.
     QMdiSubWindow* opened[3] = {};
     const MultiActionKeyType windowKeys[3] = {KeyTableWindow, KeyMeterWindow, KeyCalculatorWindow};
+    const char* const windowPictures[3] = {"table-window", "meters-window", "calculator-window"};
     for (int i = 0; i < 3; ++i) {
         const QList<QMdiSubWindow*> before = wm.subWindowList();
         Trigger(window, windowKeys[i]);
@@ -399,6 +402,8 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
                 table->updateTable();
             }
         }
+        Settle();
+        shots.Take(QLatin1String(windowPictures[i]), opened[i]);
     }
     Trigger(window, KeySetupWindow);
     Trigger(window, KeyHistoryWindow);
@@ -407,9 +412,6 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     else
         shots.failed << QStringLiteral("work-area: a window did not open");
     Settle(300);
-    shots.Take(QStringLiteral("table-window"), opened[0]);
-    shots.Take(QStringLiteral("meters-window"), opened[1]);
-    shots.Take(QStringLiteral("calculator-window"), opened[2]);
     shots.Take(QStringLiteral("work-area"), window);
 
     // The File menu, open.
