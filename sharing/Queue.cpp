@@ -368,6 +368,11 @@ void CDataQueue::DataStep(XMLDataPacket* raw, QMutexLocker& lock)
             take -= 1;
             keptBack = true;
         }
+        // Nor does a sample a series lacks open a chunk alone while more can
+        // follow it: it waits for the next one (a lone last sample, all that
+        // is left of the upload, still goes).
+        if (n == 0 && take == 1 && !source->Complete(m_SampleIndex) && !(total >= 0 && m_SampleIndex + 1 >= total))
+            take = 0;
         if (take > 0) {
             source->Take(m_SampleIndex, take, values);
             m_SampleIndex += take;

@@ -2,6 +2,7 @@
 
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
+#include "core/SeriesSamples.h"
 #include "core/PradovalSignals.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
@@ -244,18 +245,28 @@ void XMLRPC::StartUploadOffLineExp(QList<int>* keys)
     if (!start)
         return;
 
-    // Each series' length is fixed now; the upload holds the longest, the
-    // shorter ones padded with missing samples.
-    auto source = std::make_shared<CUploadSamples>(list, false);
+    // Each series' length is fixed now, counted in sample numbers from the
+    // first of them all; the upload holds the longest, the shorter ones
+    // padded with missing samples.
+    QVector<CSamplesReader> readers;
+    QVector<int> counts;
+    QVector<double> firstX;
+    for (int key : list) {
+        const CDataBranch* series = m_Store.GetDataBranch(key);
+        readers << series->Reader();
+        counts << readers.last().Count();
+        if (counts.last() > 0)
+            firstX << readers.last().X(0);
+    }
+    const double origin = CSampleNumbering::Origin(firstX);
+    QVector<int> lengths;
+    for (int i = 0; i < readers.size(); ++i)
+        lengths << CSampleNumbering::Length(readers.at(i), counts.at(i), origin);
+    auto source = std::make_shared<CUploadSamples>(list, false, origin);
     {
-        QVector<int> lengths;
-        for (int key : list) {
-            const CDataBranch* series = m_Store.GetDataBranch(key);
-            lengths << (series ? series->GetSampleCount() : 0);
-        }
         QMutexLocker lock(&m_Mutex);
         for (int i = 0; i < lengths.size(); ++i)
-            source->Close(i, lengths.at(i));
+            source->Close(i, counts.at(i), lengths.at(i));
         start->m_NumberOfSamples = source->Total();
     }
 
@@ -323,18 +334,20 @@ void XMLRPC::CloseLiveUpload()
     m_LiveSource.reset();
     m_LiveUpload = 0;
 
-    QVector<int> lengths;
+    // Each series' length in sample numbers is known once its last sample
+    // is copied.
+    QVector<int> counts;
     for (int key : source->Keys()) {
         const CDataBranch* series = m_Store.GetDataBranch(key);
-        lengths << (series ? series->GetSampleCount() : -1);
+        counts << (series ? series->GetSampleCount() : -1);
     }
     {
         QMutexLocker lock(&m_Mutex);
-        for (int i = 0; i < lengths.size(); ++i) {
-            if (lengths.at(i) < 0)
+        for (int i = 0; i < counts.size(); ++i) {
+            if (counts.at(i) < 0)
                 source->Gone(i);
             else
-                source->Close(i, lengths.at(i));
+                source->Close(i, counts.at(i), -1);
         }
         m_Wake.wakeAll();
     }
@@ -384,13 +397,15 @@ void XMLRPC::FeedSamples()
         return;
 
     // Copied without the engine's lock; series are deleted on this thread
-    // only, so a series found here stays while it is copied.
-    QVector<QVector<double>> copies(wants.size());
+    // only, so a series found here stays while it is copied. X gives each
+    // sample its place.
+    QVector<QVector<double>> xs(wants.size());
+    QVector<QVector<double>> ys(wants.size());
     QVector<bool> gone(wants.size(), false);
     for (int k = 0; k < wants.size(); ++k) {
         const CDataBranch* series = m_Store.GetDataBranch(wants.at(k).key);
         if (series)
-            series->CopySamples(wants.at(k).from, wants.at(k).count, nullptr, &copies[k]);
+            series->CopySamples(wants.at(k).from, wants.at(k).count, &xs[k], &ys[k]);
         else
             gone[k] = true;
     }
@@ -402,7 +417,7 @@ void XMLRPC::FeedSamples()
         if (gone.at(k)) {
             want.source->Gone(want.series);
             changed = true;
-        } else if (want.source->Feed(want.series, want.from, copies.at(k))) {
+        } else if (want.source->Feed(want.series, want.from, xs.at(k), ys.at(k))) {
             changed = true;
         }
     }

@@ -31,6 +31,41 @@ QVector<double> Ramp(int count, double start, double step)
     return values;
 }
 
+// The places of samples numbered so, from the sets' first sample number.
+QVector<int> Places(const QVector<double>& numbers, int origin)
+{
+    QVector<int> places;
+    for (double n : numbers)
+        places << int(n) - origin;
+    return places;
+}
+
+// The sets' texts of a series: each value at its place, empty elsewhere.
+QStringList AtPlaces(const QVector<double>& values, const QVector<int>& places, int total)
+{
+    QStringList texts;
+    for (int n = 0; n < total; ++n)
+        texts << QString();
+    for (int i = 0; i < values.size(); ++i)
+        texts[places.at(i)] = SampleText(values.at(i));
+    return texts;
+}
+
+// The sample numbers first .. last - 1 but those of the gaps, each a first
+// number and a length.
+QVector<double> NumbersWithGaps(int first, int last, const QList<QPair<int, int>>& gaps = {})
+{
+    QVector<double> numbers;
+    for (int n = first; n < last; ++n) {
+        bool missing = false;
+        for (const QPair<int, int>& gap : gaps)
+            missing = missing || (n >= gap.first && n < gap.first + gap.second);
+        if (!missing)
+            numbers << n;
+    }
+    return numbers;
+}
+
 } // namespace
 
 class TestUploadEngine : public QObject
@@ -47,6 +82,8 @@ private slots:
     void storedRunGoesOutInChunksWithEverySampleInOrder_data();
     void storedRunGoesOutInChunksWithEverySampleInOrder();
     void shorterSeriesAndMissingSamplesGoOutAsEmptyValues();
+    void storedSamplesGoOutAtTheirSampleNumbers_data();
+    void storedSamplesGoOutAtTheirSampleNumbers();
     void aLastSampleOneSeriesLacksNeverGoesOutAlone_data();
     void aLastSampleOneSeriesLacksNeverGoesOutAlone();
     void refusedUploadsSendNothing_data();
@@ -250,6 +287,89 @@ void TestUploadEngine::shorterSeriesAndMissingSamplesGoOutAsEmptyValues()
     const QJsonArray sets = Calls(log, "SendReading").first().value("params").toArray().at(2).toArray();
     QCOMPARE(sets, QJsonArray({"1.5,2,1.25e-05,,", "1,,3,4,5", "7,8,9,10,"}));
     QCOMPARE(Calls(log, "SendReading").first().value("answer").toInt(-1), 0);
+}
+
+void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers_data()
+{
+    // Two series of one run, stored with their sample numbers as X, and the
+    // place in the sets where the service must receive each value.
+    QTest::addColumn<QVector<double>>("firstX");
+    QTest::addColumn<QVector<double>>("secondX");
+    QTest::addColumn<QVector<int>>("firstPlaces");
+    QTest::addColumn<QVector<int>>("secondPlaces");
+    QTest::addColumn<QList<int>>("chunks");
+
+    // 1000 per second for 20 s; readings of the first sensor that could not
+    // be converted left five gaps of 88 samples: 19,560 values.
+    const QList<QPair<int, int>> fiveGaps {{1200, 88}, {4321, 88}, {9990, 88}, {10001, 88}, {19912, 88}};
+    const QVector<double> gapped = NumbersWithGaps(0, 20000, fiveGaps);
+    const QVector<double> whole = NumbersWithGaps(0, 20000);
+    QTest::newRow("five gaps of 88 in one series")
+        << gapped << whole << Places(gapped, 0) << Places(whole, 0) << QList<int> {10001, 9999};
+    // A packet that never arrived: every series lacks its samples.
+    const QVector<double> lost = NumbersWithGaps(0, 300, {{100, 20}});
+    QTest::newRow("a lost packet") << lost << lost << Places(lost, 0) << Places(lost, 0) << QList<int> {300};
+    // The first readings of one sensor, and its last, could not be converted.
+    const QVector<double> inner = NumbersWithGaps(3, 295);
+    const QVector<double> all = NumbersWithGaps(0, 300);
+    QTest::newRow("gaps at both ends of one series")
+        << inner << all << Places(inner, 0) << Places(all, 0) << QList<int> {300};
+    // A crop keeps its samples' numbers: the sets start at its first.
+    const QVector<double> crop = NumbersWithGaps(500, 800, {{600, 7}});
+    const QVector<double> cropWhole = NumbersWithGaps(500, 800);
+    QTest::newRow("a crop from sample 500")
+        << crop << cropWhole << Places(crop, 500) << Places(cropWhole, 500) << QList<int> {300};
+    // X that are no sample numbers: those values go out in their order.
+    QVector<double> halves;
+    QVector<int> order;
+    for (int i = 0; i < 200; ++i) {
+        halves << 0.5 * i;
+        order << i;
+    }
+    const QVector<double> short10 = NumbersWithGaps(0, 150, {{10, 5}});
+    QTest::newRow("X in halves") << halves << short10 << order << Places(short10, 0) << QList<int> {200};
+}
+
+void TestUploadEngine::storedSamplesGoOutAtTheirSampleNumbers()
+{
+    QFETCH(QVector<double>, firstX);
+    QFETCH(QVector<double>, secondX);
+    QFETCH(QVector<int>, firstPlaces);
+    QFETCH(QVector<int>, secondPlaces);
+    QFETCH(QList<int>, chunks);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, {}, 12), f.AddSeries(89, {}, 12)};
+    const QVector<double> firstY = Ramp(firstX.size(), -3.0, 0.001);
+    const QVector<double> secondY = Ramp(secondX.size(), 20.0, 0.25);
+    f.AppendAt(keys.at(0), firstX, firstY);
+    f.AppendAt(keys.at(1), secondX, secondY);
+    const int mark = m_sim.Log().size();
+
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(f.WaitCompleted());
+    QVERIFY(f.Messages().isEmpty());
+
+    const QList<QJsonObject> log = LogSince(mark);
+    QCOMPARE(ChunkSizes(log), chunks);
+    for (const QJsonObject& call : Calls(log, "SendReading"))
+        QCOMPARE(call.value("answer").toInt(-1), 0);
+    // Checked value by value: every value at its place, an empty value for
+    // each place a series lacks, the shorter series padded to the longer.
+    int total = 0;
+    for (int size : chunks)
+        total += size;
+    const QVector<QStringList> uploaded = Uploaded(log, 2);
+    const QStringList expected[] = {AtPlaces(firstY, firstPlaces, total), AtPlaces(secondY, secondPlaces, total)};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(uploaded.at(i).size(), total);
+        for (int n = 0; n < total; ++n)
+            QVERIFY2(uploaded.at(i).at(n) == expected[i].at(n),
+                qPrintable(QStringLiteral("series %1, place %2: \"%3\" instead of \"%4\"")
+                               .arg(i)
+                               .arg(n)
+                               .arg(uploaded.at(i).at(n), expected[i].at(n))));
+    }
 }
 
 void TestUploadEngine::aLastSampleOneSeriesLacksNeverGoesOutAlone_data()
