@@ -204,15 +204,15 @@ void XMLRPC::SetOnlineUpload(bool on)
 std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, int rateCode)
 {
     if (keys.isEmpty()) {
-        ShowMessage(tr("There are no series to upload."));
+        ShowMessage(NotStarted, tr("There are no series to upload."));
         return nullptr;
     }
     if (keys.size() > MaxUploadSeries) {
-        ShowMessage(tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
+        ShowMessage(NotStarted, tr("At most %1 series can be uploaded together.").arg(MaxUploadSeries));
         return nullptr;
     }
     if (FixRateCode(rateCode).isEmpty()) {
-        ShowMessage(tr("Unsupported rate"));
+        ShowMessage(NotStarted, tr("Unsupported rate"));
         return nullptr;
     }
     std::unique_ptr<XMLStartPacket> start(new XMLStartPacket);
@@ -221,13 +221,13 @@ std::unique_ptr<XMLStartPacket> XMLRPC::MakeStartPacket(const QList<int>& keys, 
     for (int i = 0; i < keys.size(); ++i) {
         const CDataBranch* series = m_Store.GetDataBranch(keys.at(i));
         if (!series) {
-            ShowMessage(tr("A series to upload no longer exists."));
+            ShowMessage(NotStarted, tr("A series to upload no longer exists."));
             return nullptr;
         }
         // A kind outside 16 bits is no code of the service either.
         const int kind = series->m_Kind;
         if (kind < SHRT_MIN || kind > SHRT_MAX || FixSensorCode(short(kind)) == -1) {
-            ShowMessage(tr("Unsupported sensor"));
+            ShowMessage(NotStarted, tr("Unsupported sensor"));
             return nullptr;
         }
         start->m_SensorCodes[i] = qint16(kind);
@@ -534,7 +534,8 @@ void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
     if (isNumber)
         ProcessErrorResult(code);
     else
-        ShowMessage(tr("Kelvora answered the end of the experiment with something other than a result code."));
+        ShowMessage(EndNotConfirmed,
+            tr("Kelvora answered the end of the experiment with something other than a result code."));
 }
 
 void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netReply)
@@ -552,7 +553,7 @@ void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netR
         // The end of an upload failed; the next upload may go.
         m_Queue.Released();
         if (!m_Queue.EndedByFailure())
-            ShowMessage(text);
+            ShowMessage(EndNotConfirmed, text);
         return;
     }
     UploadFailed(text);
@@ -571,24 +572,38 @@ void XMLRPC::UploadFailed(const QString& text)
         m_LiveUpload = 0;
     }
     if (!stopped)
-        ShowMessage(text);
+        ShowMessage(Stopped, text);
 }
 
 int XMLRPC::ProcessErrorResult(int code)
 {
     const QString text = ServiceErrorText(code);
-    ShowMessage(text.isEmpty() ? tr("Kelvora reported error %1.").arg(code) : text);
+    ShowMessage(EndNotConfirmed, text.isEmpty() ? tr("Kelvora reported error %1.").arg(code) : text);
     return 0;
 }
 
-void XMLRPC::ShowMessage(const QString& text)
+void XMLRPC::ShowMessage(UploadOutcome outcome, const QString& reason)
 {
+    // The user learns what became of the upload before why.
+    QString text;
+    switch (outcome) {
+    case NotStarted:
+        text = tr("The upload was not started: %1").arg(reason);
+        break;
+    case Stopped:
+        text = tr("The upload was stopped: %1").arg(reason);
+        break;
+    case EndNotConfirmed:
+        text = tr("Kelvora did not confirm the end of the upload: %1").arg(reason);
+        break;
+    }
     {
         QMutexLocker lock(&m_StatusMutex);
         m_Status = text;
     }
     emit StatusChanged(text);
-    m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, false, false);
+    // A box the user closes: it stays until read.
+    m_Hub.SignalGuiModallessMsg(tr("Kelvora"), text, true, false);
 }
 
 // --- The user's picture

@@ -122,7 +122,8 @@ public:
     static int FixSensorCode(short code);
     // The text of a service error code; empty for an unknown one.
     static QString ServiceErrorText(int code);
-    // Shows the text of a service error code. Always 0.
+    // Tells the user that the service answered the end of an upload with
+    // this error code. Always 0.
     int ProcessErrorResult(int code);
 
     // The worker's loop, given the engine.
@@ -169,7 +170,11 @@ private:
     void LoginFailed();
     // The current upload's request failed with this text.
     void UploadFailed(const QString& text);
-    void ShowMessage(const QString& text);
+    // What a message to the user says happened to the upload.
+    enum UploadOutcome { NotStarted, Stopped, EndNotConfirmed };
+    // Tells the user, in the main window's message box, what happened to the
+    // upload and why.
+    void ShowMessage(UploadOutcome outcome, const QString& reason);
 
     // Guards the queue's packets, flags and samples; the worker waits on
     // m_Wake with it.

@@ -6348,105 +6348,120 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="126"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Se ha cerrado la conexión con Kelvora.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="128"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>No hay ninguna dirección del servicio Kelvora, así que la función de compartir está desactivada.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="130"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Hay una subida a Kelvora en curso. Vuelva a iniciar sesión cuando termine.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="172"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora no respondió al inicio de sesión como se esperaba (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="207"/>
         <source>There are no series to upload.</source>
         <translation>No hay series que subir.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="211"/>
+        <location filename="../sharing/XMLRPC.cpp" line="453"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Se pueden subir como máximo %1 series a la vez.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="215"/>
+        <location filename="../sharing/XMLRPC.cpp" line="448"/>
         <source>Unsupported rate</source>
         <translation>Frecuencia no admitida</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="224"/>
         <source>A series to upload no longer exists.</source>
         <translation>Una serie que se iba a subir ya no existe.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="230"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>Unsupported sensor</source>
         <translation>Sensor no admitido</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="497"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora no dio ningún número al nuevo experimento.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="513"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora respondió a las muestras con algo que no es un código de resultado.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="517"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora rechazó las muestras (error %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="538"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora respondió al final del experimento con algo que no es un código de resultado.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="548"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>No se pudo contactar con Kelvora: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="549"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora informó de un fallo (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora informó del error %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="591"/>
+        <source>The upload was not started: %1</source>
+        <translation>La subida no se inició: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="594"/>
+        <source>The upload was stopped: %1</source>
+        <translation>La subida se detuvo: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora no confirmó el final de la subida: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="606"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="643"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Subida a Kelvora en curso: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="646"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Subida a Kelvora completada.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="648"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Subida a Kelvora detenida.</translation>
     </message>

@@ -6348,105 +6348,120 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="126"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>La connexion à Kelvora a été fermée.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="128"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Aucune adresse du service Kelvora n&apos;est définie : le partage est donc désactivé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="130"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Un envoi vers Kelvora est en cours. Reconnectez-vous quand il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="172"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora n&apos;a pas répondu comme prévu à la connexion (%1 : %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="207"/>
         <source>There are no series to upload.</source>
         <translation>Il n&apos;y a aucune série à envoyer.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="211"/>
+        <location filename="../sharing/XMLRPC.cpp" line="453"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Au plus %1 séries peuvent être envoyées ensemble.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="215"/>
+        <location filename="../sharing/XMLRPC.cpp" line="448"/>
         <source>Unsupported rate</source>
         <translation>Fréquence non prise en charge</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="224"/>
         <source>A series to upload no longer exists.</source>
         <translation>Une série à envoyer n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="230"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>Unsupported sensor</source>
         <translation>Capteur non pris en charge</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="497"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora n&apos;a donné aucun numéro à la nouvelle expérience.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="513"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora a répondu aux mesures autrement que par un code de résultat.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="517"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora a refusé les mesures (erreur %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="538"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora a répondu à la fin de l&apos;expérience autrement que par un code de résultat.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="548"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora est injoignable : %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="549"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora a signalé une anomalie (%1 : %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="591"/>
+        <source>The upload was not started: %1</source>
+        <translation>L&apos;envoi n&apos;a pas commencé : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="594"/>
+        <source>The upload was stopped: %1</source>
+        <translation>L&apos;envoi a été arrêté : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora n&apos;a pas confirmé la fin de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="606"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="643"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Envoi vers Kelvora en cours : </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="646"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Envoi vers Kelvora terminé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="648"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Envoi vers Kelvora arrêté.</translation>
     </message>

@@ -6349,105 +6349,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="126"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Kelvora との接続を閉じました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="128"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Kelvora サービスのアドレスが設定されていないため、共有はオフです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="130"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Kelvora へのアップロード中です。終わってから再度ログインしてください。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="172"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora からログインへの応答が想定と異なります (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="207"/>
         <source>There are no series to upload.</source>
         <translation>アップロードするデータ系列がありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="211"/>
+        <location filename="../sharing/XMLRPC.cpp" line="453"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一度にアップロードできるデータ系列は %1 個までです。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="215"/>
+        <location filename="../sharing/XMLRPC.cpp" line="448"/>
         <source>Unsupported rate</source>
         <translation>対応していないサンプリングレート</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="224"/>
         <source>A series to upload no longer exists.</source>
         <translation>アップロードするデータ系列がもうありません。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="230"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>Unsupported sensor</source>
         <translation>対応していないセンサー</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="497"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora が新しい実験の番号を返しませんでした。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="513"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora がサンプルに対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="517"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora がサンプルを受け付けませんでした (エラー %1)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="538"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora が実験の終了に対して結果コード以外の応答を返しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="548"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora に接続できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="549"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora が障害を報告しました (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora がエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="591"/>
+        <source>The upload was not started: %1</source>
+        <translation>アップロードは開始されませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="594"/>
+        <source>The upload was stopped: %1</source>
+        <translation>アップロードを中止しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora はアップロードの終了を確認しませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="606"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="643"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Kelvora へアップロード中: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="646"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Kelvora へのアップロードが完了しました。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="648"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Kelvora へのアップロードを停止しました。</translation>
     </message>

@@ -6349,105 +6349,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="126"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Соединение с Kelvora закрыто.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="128"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Адрес сервиса Kelvora не задан, поэтому обмен данными выключен.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="130"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Идёт отправка в Kelvora. Войдите снова, когда она закончится.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="172"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora ответил на вход не так, как ожидалось (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="207"/>
         <source>There are no series to upload.</source>
         <translation>Нет рядов данных для отправки.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="211"/>
+        <location filename="../sharing/XMLRPC.cpp" line="453"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Одновременно можно отправить не более %1 рядов данных.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="215"/>
+        <location filename="../sharing/XMLRPC.cpp" line="448"/>
         <source>Unsupported rate</source>
         <translation>Частота не поддерживается</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="224"/>
         <source>A series to upload no longer exists.</source>
         <translation>Ряд данных для отправки больше не существует.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="230"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>Unsupported sensor</source>
         <translation>Датчик не поддерживается</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="497"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora не выдал номер для нового опыта.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="513"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora ответил на измерения не кодом результата.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="517"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora отклонил измерения (ошибка %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="538"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora ответил на завершение опыта не кодом результата.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="548"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Не удалось связаться с Kelvora: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="549"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora сообщил о сбое (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora сообщил об ошибке %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="591"/>
+        <source>The upload was not started: %1</source>
+        <translation>Отправка не начата: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="594"/>
+        <source>The upload was stopped: %1</source>
+        <translation>Отправка прервана: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora не подтвердил окончание отправки: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="606"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="643"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Идёт отправка в Kelvora: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="646"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Отправка в Kelvora завершена.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="648"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Отправка в Kelvora остановлена.</translation>
     </message>

@@ -6348,105 +6348,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="126"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>与 Kelvora 的连接已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="128"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>未设置 Kelvora 服务的地址，因此共享功能已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="130"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上传到 Kelvora。请在上传结束后重新登录。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="172"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora 对登录的响应与预期不符 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="207"/>
         <source>There are no series to upload.</source>
         <translation>没有可上传的数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="211"/>
+        <location filename="../sharing/XMLRPC.cpp" line="453"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上传 %1 个数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="215"/>
+        <location filename="../sharing/XMLRPC.cpp" line="448"/>
         <source>Unsupported rate</source>
         <translation>不支持的采样率</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="224"/>
         <source>A series to upload no longer exists.</source>
         <translation>某个要上传的数据系列已不存在。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="230"/>
+        <location filename="../sharing/XMLRPC.cpp" line="460"/>
         <source>Unsupported sensor</source>
         <translation>不支持的传感器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="497"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 没有为新实验分配编号。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="513"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 对采样点的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="517"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒绝了采样点（错误 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="538"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 对实验结束的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="548"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>无法连接 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="549"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 报告了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="581"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 报告了错误 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="591"/>
+        <source>The upload was not started: %1</source>
+        <translation>上传未开始：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="594"/>
+        <source>The upload was stopped: %1</source>
+        <translation>上传已中止：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora 未确认上传结束：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="606"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="643"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上传到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="646"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上传到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="648"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上传到 Kelvora 已停止。</translation>
     </message>

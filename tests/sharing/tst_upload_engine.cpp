@@ -95,6 +95,8 @@ private slots:
     void stopWhileTheStartIsAnsweredStillEndsTheExperiment();
     void failureSwitchesEndTheUploadWithAMessage_data();
     void failureSwitchesEndTheUploadWithAMessage();
+    void messagesSayWhatHappenedToTheUpload_data();
+    void messagesSayWhatHappenedToTheUpload();
     void validationIsAnsweredBeforeAnythingQueuedBehindIt();
     void logInDuringAnUploadIsRefused();
     void logOutStopsTheUploadAndForgetsTheUser();
@@ -447,7 +449,7 @@ void TestUploadEngine::refusedUploadsSendNothing()
     const int mark = m_sim.Log().size();
 
     f.engine.StartUploadOffLineExp(passNull ? nullptr : &keys);
-    QCOMPARE(f.Messages(), QStringList {message});
+    QCOMPARE(f.Messages(), QStringList {"The upload was not started: " + message});
     QCOMPARE(f.messages.first().at(0).toString(), QStringLiteral("Kelvora"));
     QVERIFY(!f.engine.IsUploading());
 
@@ -611,7 +613,7 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
     QVERIFY(Until([&] { return !f.Messages().isEmpty(); }, 15000));
     QVERIFY(Until([&] { return !f.engine.IsUploading(); }, 15000));
     QCOMPARE(f.Messages().size(), 1);
-    QVERIFY(!f.Messages().first().isEmpty());
+    QVERIFY2(f.Messages().first().startsWith("The upload was stopped: "), qPrintable(f.Messages().first()));
     QCOMPARE(f.engine.Status(), f.Messages().first());
 
     // The next upload goes out whole, right after the failed one.
@@ -636,6 +638,43 @@ void TestUploadEngine::failureSwitchesEndTheUploadWithAMessage()
         QCOMPARE(failed.last().value("params").toArray().at(0).toString(), failed.first().value("answer").toString());
         QCOMPARE(failed.last().value("answer").toInt(-1), 0);
     }
+}
+
+void TestUploadEngine::messagesSayWhatHappenedToTheUpload_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("message"); // its start, for a reason the network layer words
+    QTest::newRow("not started") << "normal" << 13 << "The upload was not started: Unsupported rate";
+    QTest::newRow("a chunk refused")
+        << "error 12 SendReading" << 7
+        << "The upload was stopped: The number of samples in set doesn't correspond to declared number of samples";
+    QTest::newRow("the service gone mid-upload")
+        << "close SendReading" << 7 << "The upload was stopped: Kelvora could not be reached: ";
+    QTest::newRow("the end refused") << "error 4 StopExperiment" << 7
+                                     << "Kelvora did not confirm the end of the upload: Experiment has been already "
+                                        "stopped ";
+}
+
+void TestUploadEngine::messagesSayWhatHappenedToTheUpload()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, rate);
+    QFETCH(QString, message);
+    Fixture f(m_sim.Url());
+    QVERIFY(f.LogIn());
+    QList<int> keys {f.AddSeries(88, Ramp(50, 0, 1), rate)};
+    QVERIFY(m_sim.SetMode(mode));
+    f.engine.StartUploadOffLineExp(&keys);
+    QVERIFY(Until([&] { return !f.Messages().isEmpty() && !f.engine.IsUploading(); }, 15000));
+
+    // One message, in a box the user closes with its OK button.
+    QCOMPARE(f.messages.size(), 1);
+    const QList<QVariant> shown = f.messages.first();
+    QCOMPARE(shown.at(0).toString(), QStringLiteral("Kelvora"));
+    QVERIFY2(shown.at(1).toString().startsWith(message), qPrintable(shown.at(1).toString()));
+    QCOMPARE(shown.at(2).toBool(), true); // OK
+    QCOMPARE(shown.at(3).toBool(), false); // no Cancel
 }
 
 void TestUploadEngine::validationIsAnsweredBeforeAnythingQueuedBehindIt()
