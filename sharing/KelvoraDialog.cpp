@@ -68,11 +68,24 @@ void KelvoraDialog::onLogin()
     m_Engine.SetLoginName(ui->UserNameEdit->text());
     m_Engine.SetPassword(ui->PasswordEdit->text());
     EnableInputs(false);
+    // Cancel stays: a service that does not answer must not hold the user.
+    ui->cancelButton->setEnabled(true);
+    m_Waiting = true;
     m_Engine.Process(new XMLPacket(XMLPacketLogin));
+}
+
+void KelvoraDialog::done(int result)
+{
+    if (m_Waiting) {
+        m_Waiting = false;
+        m_Engine.CancelLogin();
+    }
+    QDialog::done(result);
 }
 
 void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
 {
+    m_Waiting = false;
     if (Suceeded) {
         ui->StatusLabel->hide();
         ui->userNameLabel->setText(m_Engine.DisplayName());
@@ -86,6 +99,7 @@ void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
 
 void KelvoraDialog::LoginError(const QString& message)
 {
+    m_Waiting = false;
     ShowStatus(message);
     EnableInputs(true);
 }

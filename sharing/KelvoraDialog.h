@@ -28,6 +28,10 @@ public:
     // through the prompts.
     static void Open(XMLRPC& engine, CPromptService& prompts, QWidget* parent);
 
+    // Closed while waiting for the service's answer (Cancel, Escape, the
+    // window's close), the log-in is called off.
+    void done(int result) override;
+
 private slots:
     void onLogin();
     void onLogout();
@@ -48,4 +52,5 @@ private:
 
     XMLRPC& m_Engine;
     Ui::KelvoraDialog* ui;
+    bool m_Waiting = false; // for the answer to a log-in
 };

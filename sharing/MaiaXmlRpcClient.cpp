@@ -145,6 +145,23 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
     return reply;
 }
 
+void MaiaXmlRpcClient::abort(QNetworkReply* reply)
+{
+    const auto pending = m_calls.find(reply);
+    if (pending == m_calls.end())
+        return;
+    const QPointer<MaiaObject> call = pending.value();
+    m_calls.erase(pending);
+    m_tooLarge.remove(reply);
+    if (call) {
+        disconnect(call, nullptr, nullptr, nullptr);
+        call->deleteLater();
+    }
+    // No longer pending, its finish reaches nobody.
+    reply->abort();
+    reply->deleteLater();
+}
+
 void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
 {
     // Delivered later, like every answer, so callers never see a slot run

@@ -63,6 +63,11 @@ public:
     // without XML-RPC form): its fault then arrives with a null reply.
     QNetworkReply* call(QString method, QList<QVariant> args, QObject* responseObject, const char* responseSlot,
         QObject* faultObject, const char* faultSlot);
+    // Calls off a call that call() returned: its request is aborted and
+    // neither of its slots runs. Nothing for a call that has been answered.
+    void abort(QNetworkReply* reply);
+    // Calls sent and not yet answered.
+    int pendingCalls() const { return m_calls.size(); }
 
 signals:
     void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);

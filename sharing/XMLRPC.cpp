@@ -118,6 +118,8 @@ void XMLRPC::Process(XMLPacket* packet)
         m_Queue.Add2Queue(owned.release());
         return;
     }
+    // A log-in still being checked gives way to this one.
+    CancelLogin();
     // The credentials entered are checked as they are now; a session already
     // logged in keeps its own until the check succeeds.
     m_Credentials.BeginCheck();
@@ -128,22 +130,62 @@ void XMLRPC::Process(XMLPacket* packet)
         refusal = tr("No address of the Kelvora service is set, so sharing is off.");
     else if (!m_Queue.Add2Queue(owned.release()))
         refusal = tr("An upload to Kelvora is in progress. Log in again when it has ended.");
-    if (refusal.isEmpty())
+    if (refusal.isEmpty()) {
+        m_Login = LoginQueued;
         return;
+    }
     m_Credentials.Refuse();
     emit ValidationError(refusal);
 }
 
+void XMLRPC::CancelLogin()
+{
+    if (m_Login == LoginIdle)
+        return;
+    const bool sent = m_Queue.CancelValidation();
+    if (m_Login == LoginPosted) {
+        // Aborted: its answer, or its time-out, reaches nobody.
+        if (m_LoginCall)
+            m_Client.abort(m_LoginCall);
+    } else if (sent) {
+        // The sender's signal for it is on its way still.
+        ++m_StaleValidations;
+    }
+    m_Login = LoginIdle;
+    m_LoginCall = nullptr;
+    m_Credentials.Refuse();
+}
+
 void XMLRPC::onValidateUser()
 {
-    Call(QStringLiteral("ValidateUser"), {m_Credentials.CheckedName(), m_Credentials.CheckedPassword()},
+    if (m_StaleValidations > 0) {
+        --m_StaleValidations;
+        return;
+    }
+    if (m_Login != LoginQueued)
+        return;
+    m_Login = LoginPosted;
+    m_LoginCall = Call(QStringLiteral("ValidateUser"), {m_Credentials.CheckedName(), m_Credentials.CheckedPassword()},
         SLOT(ValidationResponse(QVariant&, QNetworkReply*)),
         SLOT(ValidationFault(int, const QString&, QNetworkReply*)));
 }
 
-void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
+bool XMLRPC::LoginAnswered(QNetworkReply* netReply)
 {
+    // The answer of a log-in called off (one refused before it was sent
+    // has no call to abort) lands nowhere.
+    if (m_Login != LoginPosted || netReply != m_LoginCall)
+        return false;
+    m_Login = LoginIdle;
+    m_LoginCall = nullptr;
     m_Queue.Released();
+    return true;
+}
+
+void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply* netReply)
+{
+    if (!LoginAnswered(netReply))
+        return;
     if (retVal.userType() != QMetaType::QVariantMap) {
         LoginFailed();
         emit ValidationReplied(false, false);
@@ -161,7 +203,8 @@ void XMLRPC::ValidationResponse(QVariant& retVal, QNetworkReply*)
 
 void XMLRPC::ValidationFault(int error, const QString& message, QNetworkReply* netReply)
 {
-    m_Queue.Released();
+    if (!LoginAnswered(netReply))
+        return;
     LoginFailed();
     // One outcome per log-in. A refused call has no reply at all.
     if (error == 2)
@@ -181,6 +224,7 @@ void XMLRPC::LoginFailed()
 
 void XMLRPC::DisableKelvora()
 {
+    CancelLogin();
     // Nothing more goes out under this user's name.
     if (m_Queue.StopUploading())
         XMLRPCstatus(StatusStopped, 101);
@@ -429,12 +473,13 @@ void XMLRPC::FeedSamples()
 
 // --- Requests and answers
 
-void XMLRPC::Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot)
+QNetworkReply* XMLRPC::Call(
+    const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot)
 {
     if (m_Exited)
-        return;
+        return nullptr;
     MyOutputDebugString(SharingCallTrace(method, args).toUtf8().constData(), TraceSharing);
-    m_Client.call(method, args, this, answerSlot, this, faultSlot);
+    return m_Client.call(method, args, this, answerSlot, this, faultSlot);
 }
 
 void XMLRPC::onStart(XMLStartPacket* startPacket)

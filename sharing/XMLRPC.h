@@ -71,6 +71,10 @@ public:
     // Takes over a packet: the log-in dialog's log-in packet (answered by
     // ValidationReplied or ValidationError), or a stop packet.
     void Process(XMLPacket* packet);
+    // Calls off the log-in being checked, at once: its call is aborted, its
+    // password forgotten, and no answer of it arrives. The session, if one
+    // is open, stays as it was.
+    void CancelLogin();
     // Uploads stored series (at most MaxUploadSeries) while logged in.
     void StartUploadOffLineExp(QList<int>* keys);
     // Uploads the run that starts, one set per series key, while logged in
@@ -161,7 +165,11 @@ private slots:
 private:
     friend class CDataQueue;
 
-    void Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    // The call's reply; null when nothing was sent.
+    QNetworkReply* Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    // An answer of the log-in being checked: it is no longer being checked,
+    // and the next request may go. False for the answer of one called off.
+    bool LoginAnswered(QNetworkReply* netReply);
     // The start packet of series of these kinds at this rate; null (and the
     // user told) when the service cannot take them.
     std::unique_ptr<XMLStartPacket> MakeStartPacket(const QList<int>& keys, int rateCode);
@@ -190,6 +198,12 @@ private:
     const CUploadTimings m_Timings;
 
     CSharingCredentials m_Credentials;
+    // The log-in being checked: its validation queued, or its call sent.
+    enum LoginState { LoginIdle, LoginQueued, LoginPosted };
+    LoginState m_Login = LoginIdle;
+    QNetworkReply* m_LoginCall = nullptr;
+    // Validations called off whose sender's signal is still on its way.
+    int m_StaleValidations = 0;
     CUserPicture m_Picture;
     bool m_OnlineUpload = false;
 

@@ -99,6 +99,8 @@ private slots:
     void messagesSayWhatHappenedToTheUpload();
     void validationIsAnsweredBeforeAnythingQueuedBehindIt();
     void logInDuringAnUploadIsRefused();
+    void aLogInCalledOffAnswersNobody_data();
+    void aLogInCalledOffAnswersNobody();
     void logOutStopsTheUploadAndForgetsTheUser();
     void exitJoinsTheWorkerAndEndsEverything();
     void engineDestroyedMidUploadJoinsItsWorker();
@@ -716,6 +718,36 @@ void TestUploadEngine::logInDuringAnUploadIsRefused()
     const QList<QJsonObject> log = LogSince(mark);
     QCOMPARE(Calls(log, "ValidateUser").size(), 0);
     QCOMPARE(Uploaded(log, 1).at(0), Expected(f.data.store, keys.first()));
+}
+
+void TestUploadEngine::aLogInCalledOffAnswersNobody_data()
+{
+    QTest::addColumn<bool>("sent"); // called off once the service holds the call, or at once
+    QTest::newRow("before its call went out") << false;
+    QTest::newRow("while the service holds its answer") << true;
+}
+
+void TestUploadEngine::aLogInCalledOffAnswersNobody()
+{
+    QFETCH(bool, sent);
+    QVERIFY(m_sim.SetMode("noanswer ValidateUser"));
+    Fixture f(m_sim.Url());
+    const int mark = m_sim.Log().size();
+    f.engine.SetLoginName(Login);
+    f.engine.SetPassword(Password);
+    f.engine.Process(new XMLPacket(XMLPacketLogin));
+    if (sent)
+        QVERIFY(Until([&] { return m_sim.Log().size() > mark; }));
+    f.engine.CancelLogin();
+    QVERIFY(!f.engine.HoldsPassword());
+    QVERIFY(!f.engine.IsLoggedIn());
+
+    // The next log-in is the only one answered, and at once.
+    QVERIFY(m_sim.SetMode("normal"));
+    QVERIFY(f.LogIn());
+    QCOMPARE(f.replies.count(), 1);
+    QCOMPARE(f.errors.count(), 0);
+    QCOMPARE(Calls(LogSince(mark), "ValidateUser").size(), sent ? 2 : 1);
 }
 
 void TestUploadEngine::logOutStopsTheUploadAndForgetsTheUser()
