@@ -2,6 +2,7 @@
 
 #include "sharing/MaiaFault.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -56,6 +57,9 @@ void MaiaXmlRpcClient::init()
 {
     m_request.setRawHeader("User-Agent", "libmaia/0.2");
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
+    // Answers as they are sent: a packed one would be unpacked by the network
+    // layer, a small one into gigabytes, before the cap could look at it.
+    m_request.setRawHeader("Accept-Encoding", "identity");
     m_request.setTransferTimeout(DefaultTimeoutMs);
 }
 
@@ -140,7 +144,7 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
     }
 
     QNetworkReply* reply = manager().post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
-    m_calls.insert(reply, call);
+    m_calls.insert(reply, Pending {call, QByteArray()});
     watchSize(reply);
     return reply;
 }
@@ -150,7 +154,7 @@ void MaiaXmlRpcClient::abort(QNetworkReply* reply)
     const auto pending = m_calls.find(reply);
     if (pending == m_calls.end())
         return;
-    const QPointer<MaiaObject> call = pending.value();
+    const QPointer<MaiaObject> call = pending.value().call;
     m_calls.erase(pending);
     m_tooLarge.remove(reply);
     if (call) {
@@ -172,22 +176,49 @@ void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
 
 void MaiaXmlRpcClient::watchSize(QNetworkReply* reply)
 {
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-        if (received > m_maxResponseSize || total > m_maxResponseSize) {
+    // The network layer reads no more than a piece ahead; each piece is taken
+    // as it arrives. It starts a request with a body at the next turn of the
+    // event loop and hears of a read limit only once started: started now, the
+    // limit is in force before any answer comes (a chunked answer read without
+    // one is gathered whole while it keeps coming).
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    reply->setReadBufferSize(ReadPiece);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readArrived(reply); });
+    // A length over the cap, told before the body, ends the call at once.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64, qint64 total) {
+        if (total > m_maxResponseSize && m_calls.contains(reply)) {
             m_tooLarge.insert(reply);
             reply->abort();
         }
     });
 }
 
-QString MaiaXmlRpcClient::responseText(QNetworkReply* reply)
+bool MaiaXmlRpcClient::readArrived(QNetworkReply* reply)
 {
+    const auto pending = m_calls.find(reply);
+    if (pending == m_calls.end())
+        return false;
+    QByteArray& answer = pending.value().answer;
+    answer += reply->read(m_maxResponseSize + 1 - answer.size());
+    if (answer.size() <= m_maxResponseSize)
+        return true;
+    answer.clear();
+    m_tooLarge.insert(reply);
+    reply->abort(); // finishes the call, inside
+    return false;
+}
+
+bool MaiaXmlRpcClient::answerText(QNetworkReply* reply, QByteArray body, QString* text) const
+{
+    body += reply->read(m_maxResponseSize + 1 - body.size());
+    if (body.size() > m_maxResponseSize)
+        return false;
     // Read as UTF-8 whatever the document declares, and only up to a NUL byte.
-    QByteArray body = reply->read(m_maxResponseSize);
     const int nul = body.indexOf('\0');
     if (nul >= 0)
         body.truncate(nul);
-    return QString::fromUtf8(body);
+    *text = QString::fromUtf8(body);
+    return true;
 }
 
 void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
@@ -195,9 +226,16 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
     auto pending = m_calls.find(reply);
     if (pending == m_calls.end())
         return;
-    const QPointer<MaiaObject> call = pending.value();
+    const QPointer<MaiaObject> call = pending.value().call;
+    const QByteArray answer = pending.value().answer;
     m_calls.erase(pending);
-    const bool tooLarge = m_tooLarge.remove(reply);
+
+    // The body of an answer, or of an HTTP error status (which may carry the
+    // service's fault).
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool hasBody = reply->error() == QNetworkReply::NoError || status >= 400;
+    QString body;
+    const bool tooLarge = m_tooLarge.remove(reply) || (hasBody && !answerText(reply, answer, &body));
 
     QString text;
     if (tooLarge) {
@@ -209,16 +247,12 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
     } else if (reply->error() != QNetworkReply::NoError) {
         // A service that reports a fault with an HTTP error status still means
         // its own code; any other error answer is a transport failure.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 400) {
-            const QString body = responseText(reply);
-            if (isFaultDocument(body))
-                text = body;
-        }
-        if (text.isEmpty())
+        if (status >= 400 && isFaultDocument(body))
+            text = body;
+        else
             text = MaiaFault(TransportError, reply->errorString()).toString();
     } else {
-        text = responseText(reply);
+        text = body;
     }
 
     if (call)

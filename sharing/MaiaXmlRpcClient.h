@@ -24,8 +24,11 @@ class QNetworkReply;
 // failures arrive as faults with code TransportError and the reason.
 //
 // Every call is limited: an answer must make progress within timeout() ms and
-// may be at most maxResponseSize() bytes long. TLS errors are never ignored;
-// they are repeated on sslErrors() and the call fails.
+// may be at most maxResponseSize() bytes long. The answer is read a piece at a
+// time as it arrives and ends at the cap however it is framed (chunked, with
+// no length, with a length that lies), and it is taken as sent, never
+// unpacked. TLS errors are never ignored; they are repeated on sslErrors() and
+// the call fails.
 class MaiaXmlRpcClient : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     };
     static constexpr int DefaultTimeoutMs = 30000;
     static constexpr qint64 DefaultMaxResponseSize = 1024 * 1024;
+    // The most the network layer holds of an answer before it is read, in bytes.
+    static constexpr qint64 ReadPiece = 64 * 1024;
 
     explicit MaiaXmlRpcClient(QObject* parent = nullptr);
     MaiaXmlRpcClient(QUrl url, QObject* parent = nullptr);
@@ -76,9 +81,19 @@ private slots:
     void replyFinished(QNetworkReply* reply);
 
 private:
+    // A call sent: the object that reads its answer, and the answer so far.
+    struct Pending {
+        QPointer<MaiaObject> call;
+        QByteArray answer;
+    };
+
     void init();
     void watchSize(QNetworkReply* reply);
-    QString responseText(QNetworkReply* reply);
+    // Takes what of the reply has arrived; false (and the call aborted) past the cap.
+    bool readArrived(QNetworkReply* reply);
+    // The answer's text: the bytes read so far and the rest, as UTF-8 up to
+    // a NUL byte; false when they pass the cap.
+    bool answerText(QNetworkReply* reply, QByteArray body, QString* text) const;
     void refuse(MaiaObject* call, int code, const QString& text);
     // Made with the first call: a network access manager loads Qt's network
     // plugins, which the program's start need not wait for.
@@ -86,7 +101,7 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> m_pManager;
     QNetworkRequest m_request;
-    QMap<QNetworkReply*, QPointer<MaiaObject>> m_calls;
+    QMap<QNetworkReply*, Pending> m_calls;
     QSet<QNetworkReply*> m_tooLarge;
     qint64 m_maxResponseSize = DefaultMaxResponseSize;
 };

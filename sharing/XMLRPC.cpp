@@ -69,6 +69,9 @@ XMLRPC::XMLRPC(const CUploadParts& parts, QObject* parent)
     , m_Client(parts.serviceUrl)
 {
     m_Client.setTimeout(m_Timings.callTimeoutMs);
+    // The service answers with a name and a picture's address at the most:
+    // a longer answer is no answer of it, and is not read into memory.
+    m_Client.setMaxResponseSize(MaxAnswerBytes);
     connect(&m_Picture, &CUserPicture::Changed, this, &XMLRPC::AvatarChanged);
     connect(&m_Queue, &CDataQueue::SamplesWanted, this, &XMLRPC::FeedSamples, Qt::QueuedConnection);
     // Notices come coalesced; each copies what a live upload has not seen.

@@ -59,6 +59,8 @@ class XMLRPC : public QObject
 
 public:
     enum StatusType { StatusProgress = 1, StatusCompleted = 2, StatusStopped = 3 };
+    // The longest answer of the service taken, in bytes.
+    static constexpr qint64 MaxAnswerBytes = 64 * 1024;
 
     explicit XMLRPC(const CUploadParts& parts, QObject* parent = nullptr);
     // Stops and joins the worker first.
