@@ -1,5 +1,6 @@
 #include "sharing/KelvoraDialog.h"
 
+#include "sharing/SecretMemory.h"
 #include "sharing/XMLRPC.h"
 #include "windowbase/PromptService.h"
 
@@ -16,6 +17,7 @@ KelvoraDialog::KelvoraDialog(XMLRPC& engine, QWidget* parent)
 
 KelvoraDialog::~KelvoraDialog()
 {
+    WipePassword();
     delete ui;
 }
 
@@ -50,6 +52,7 @@ void KelvoraDialog::init()
     }
     ui->okButton->setText(tr("Login"));
     ui->cancelButton->setText(tr("Cancel"));
+    m_Hold = std::make_unique<CSecretHold>();
     ui->PasswordEdit->show();
     ui->PasswordEdit->clear();
     ui->UserNameEdit->show();
@@ -89,7 +92,7 @@ void KelvoraDialog::ServerReplied(bool Suceeded, bool NetworkError)
     if (Suceeded) {
         ui->StatusLabel->hide();
         ui->userNameLabel->setText(m_Engine.DisplayName());
-        ui->PasswordEdit->clear();
+        WipePassword();
         done(0);
         return;
     }
@@ -107,7 +110,7 @@ void KelvoraDialog::LoginError(const QString& message)
 void KelvoraDialog::onLogout()
 {
     m_Engine.DisableKelvora();
-    ui->PasswordEdit->clear();
+    WipePassword();
     done(0);
 }
 
@@ -135,6 +138,15 @@ void KelvoraDialog::ShowAvatar()
         ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         : picture;
     ui->avatarLabel->setPixmap(shown);
+}
+
+void KelvoraDialog::WipePassword()
+{
+    // The field's text shares the field's own buffer: overwritten in place.
+    // Set anew rather than cleared, the field forgets its undo steps too.
+    QString typed = ui->PasswordEdit->text();
+    SecretMemory::Wipe(typed);
+    ui->PasswordEdit->setText(QString());
 }
 
 void KelvoraDialog::ShowStatus(const QString& text)

@@ -1,12 +1,19 @@
 #include "sharing/MaiaXmlRpcClient.h"
 
 #include "sharing/MaiaFault.h"
+#include "sharing/SecretMemory.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTimer>
 
 namespace {
+
+// The name the network layer gives its thread.
+const QByteArray NetworkThreadName = "QNetworkAccessManager thread";
+// The longest the hold on a secret waits for that thread's exit, in ms: as
+// long as the network layer waits for the thread to finish.
+constexpr int ThreadExitWaitMs = 5000;
 
 bool isFaultDocument(const QString& text)
 {
@@ -49,12 +56,18 @@ MaiaXmlRpcClient::~MaiaXmlRpcClient()
 {
     if (m_pManager)
         disconnect(m_pManager.get(), nullptr, this, nullptr);
-    for (QNetworkReply* reply : m_calls.keys())
-        disconnect(reply, nullptr, this, nullptr);
+    for (auto it = m_calls.begin(); it != m_calls.end(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        // Stopped first: the network layer must not read a request being overwritten.
+        it.key()->abort();
+        SecretMemory::Wipe(it.value().request);
+    }
 }
 
 void MaiaXmlRpcClient::init()
 {
+    m_threadExit.setInterval(5);
+    connect(&m_threadExit, &QTimer::timeout, this, &MaiaXmlRpcClient::lookForThreadExit);
     m_request.setRawHeader("User-Agent", "libmaia/0.2");
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
     // Answers as they are sent: a packed one would be unpacked by the network
@@ -122,7 +135,7 @@ qint64 MaiaXmlRpcClient::maxResponseSize() const
 }
 
 QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObject* responseObject,
-    const char* responseSlot, QObject* faultObject, const char* faultSlot)
+    const char* responseSlot, QObject* faultObject, const char* faultSlot, int secretArg)
 {
     auto* call = new MaiaObject(this);
     connect(call, SIGNAL(aresponse(QVariant&, QNetworkReply*)), responseObject, responseSlot);
@@ -143,9 +156,17 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
         return nullptr;
     }
 
-    QNetworkReply* reply = manager().post(m_request, MaiaObject::prepareCall(method, args).toUtf8());
-    m_calls.insert(reply, Pending {call, QByteArray()});
+    if (secretArg >= 0 && !m_secretSent)
+        m_secretSent = std::make_unique<CSecretHold>();
+    QByteArray request = MaiaObject::prepareCallBytes(method, args, secretArg);
+    if (secretArg >= 0)
+        m_secretSizes.insert(int(sizeof(QByteArrayData)) + request.size() + 1);
+    QNetworkReply* reply = manager().post(m_request, request);
+    m_calls.insert(reply, Pending {call, QByteArray(), request});
     watchSize(reply);
+    // What writing and sending the secret left on the stack goes with it.
+    if (secretArg >= 0)
+        SecretMemory::ScrubStack();
     return reply;
 }
 
@@ -155,6 +176,7 @@ void MaiaXmlRpcClient::abort(QNetworkReply* reply)
     if (pending == m_calls.end())
         return;
     const QPointer<MaiaObject> call = pending.value().call;
+    QByteArray request = pending.value().request;
     m_calls.erase(pending);
     m_tooLarge.remove(reply);
     if (call) {
@@ -164,6 +186,8 @@ void MaiaXmlRpcClient::abort(QNetworkReply* reply)
     // No longer pending, its finish reaches nobody.
     reply->abort();
     reply->deleteLater();
+    SecretMemory::Wipe(request);
+    callOver();
 }
 
 void MaiaXmlRpcClient::refuse(MaiaObject* call, int code, const QString& text)
@@ -228,6 +252,8 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
         return;
     const QPointer<MaiaObject> call = pending.value().call;
     const QByteArray answer = pending.value().answer;
+    // The network layer is done with the request.
+    SecretMemory::Wipe(pending.value().request);
     m_calls.erase(pending);
 
     // The body of an answer, or of an HTTP error status (which may carry the
@@ -258,4 +284,50 @@ void MaiaXmlRpcClient::replyFinished(QNetworkReply* reply)
     if (call)
         call->parseResponse(text, reply);
     reply->deleteLater();
+    callOver();
+}
+
+void MaiaXmlRpcClient::callOver()
+{
+    // Later: the network layer is still inside its own handling of the reply.
+    if (m_secretSent && m_calls.isEmpty())
+        QMetaObject::invokeMethod(this, &MaiaXmlRpcClient::forgetConnections, Qt::QueuedConnection);
+}
+
+void MaiaXmlRpcClient::forgetConnections()
+{
+    if (!m_secretSent || !m_calls.isEmpty() || m_threadExit.isActive())
+        return;
+    // The connections, their buffers and their thread end now, while freed
+    // memory is still overwritten. The thread hands its own store of freed
+    // memory back only as it exits, a little after it said it finished.
+    m_networkThreads = SecretMemory::ThreadsNamed(NetworkThreadName);
+    if (m_pManager)
+        m_pManager->clearConnectionCache();
+    m_threadExitDeadline.setRemainingTime(ThreadExitWaitMs);
+    lookForThreadExit();
+}
+
+void MaiaXmlRpcClient::lookForThreadExit()
+{
+    // A call sent meanwhile keeps the hold until its own end.
+    if (!m_calls.isEmpty()) {
+        m_threadExit.stop();
+        return;
+    }
+    // The thread is not told from a picture's fetch, whose thread has the
+    // same name: both are waited for, the fetch for no longer than the limit.
+    if (!m_networkThreads.intersects(SecretMemory::ThreadsNamed(NetworkThreadName))
+        || m_threadExitDeadline.hasExpired()) {
+        m_threadExit.stop();
+        // A copy of a request this thread let go last may wait for reuse,
+        // in the C library's store of this thread's freed memory.
+        for (const int size : qAsConst(m_secretSizes))
+            SecretMemory::RinseFreed(size);
+        m_secretSizes.clear();
+        m_secretSent.reset();
+        return;
+    }
+    if (!m_threadExit.isActive())
+        m_threadExit.start();
 }

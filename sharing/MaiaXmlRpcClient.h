@@ -2,6 +2,7 @@
 
 #include "sharing/MaiaObject.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QNetworkAccessManager>
@@ -11,11 +12,13 @@
 #include <QSet>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
 #include <memory>
 
+class CSecretHold;
 class QNetworkReply;
 
 // Calls the methods of one XML-RPC endpoint over HTTP or HTTPS: every call is one
@@ -65,9 +68,12 @@ public:
     // fault slot (int, const QString&, QNetworkReply*); exactly one of them runs
     // later, on this thread. Returns the call's reply, or null when the call is
     // refused before anything is sent (no http or https endpoint, or an argument
-    // without XML-RPC form): its fault then arrives with a null reply.
+    // without XML-RPC form): its fault then arrives with a null reply. Every
+    // request is overwritten once its call is over; secretArg names an
+    // argument (a password) that is written into no other buffer than the
+    // request's (MaiaObject::prepareCallBytes).
     QNetworkReply* call(QString method, QList<QVariant> args, QObject* responseObject, const char* responseSlot,
-        QObject* faultObject, const char* faultSlot);
+        QObject* faultObject, const char* faultSlot, int secretArg = -1);
     // Calls off a call that call() returned: its request is aborted and
     // neither of its slots runs. Nothing for a call that has been answered.
     void abort(QNetworkReply* reply);
@@ -81,13 +87,21 @@ private slots:
     void replyFinished(QNetworkReply* reply);
 
 private:
-    // A call sent: the object that reads its answer, and the answer so far.
+    // A call sent: the object that reads its answer, the answer so far, and
+    // the request, which may carry a password: it is overwritten once the
+    // call is over.
     struct Pending {
         QPointer<MaiaObject> call;
         QByteArray answer;
+        QByteArray request;
     };
 
     void init();
+    // A call is over: once none is pending, what the network layer kept of
+    // a secret goes.
+    void callOver();
+    void forgetConnections();
+    void lookForThreadExit();
     void watchSize(QNetworkReply* reply);
     // Takes what of the reply has arrived; false (and the call aborted) past the cap.
     bool readArrived(QNetworkReply* reply);
@@ -102,6 +116,14 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_pManager;
     QNetworkRequest m_request;
     QMap<QNetworkReply*, Pending> m_calls;
+    // From a call that carries a secret until the network layer has let go
+    // of all it had of it: its connections, and their thread, are ended once
+    // no call is pending, and the hold goes when the thread has exited.
+    std::unique_ptr<CSecretHold> m_secretSent;
+    QTimer m_threadExit; // looks for the thread's exit
+    QSet<int> m_networkThreads; // the ids of the threads one of which is to exit
+    QDeadlineTimer m_threadExitDeadline;
+    QSet<int> m_secretSizes; // of the memory that copies of those requests took
     QSet<QNetworkReply*> m_tooLarge;
     qint64 m_maxResponseSize = DefaultMaxResponseSize;
 };

@@ -2,8 +2,8 @@
 
 #include "core/DataBranch.h"
 #include "core/DataManager.h"
-#include "core/SeriesSamples.h"
 #include "core/PradovalSignals.h"
+#include "core/SeriesSamples.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
 #include "sharing/UploadSamples.h"
@@ -482,7 +482,7 @@ QNetworkReply* XMLRPC::Call(
     if (m_Exited)
         return nullptr;
     MyOutputDebugString(SharingCallTrace(method, args).toUtf8().constData(), TraceSharing);
-    return m_Client.call(method, args, this, answerSlot, this, faultSlot);
+    return m_Client.call(method, args, this, answerSlot, this, faultSlot, PasswordPosition(method));
 }
 
 void XMLRPC::onStart(XMLStartPacket* startPacket)
@@ -582,8 +582,8 @@ void XMLRPC::EndExpResponse(QVariant& retVal, QNetworkReply*)
     if (isNumber)
         ProcessErrorResult(code);
     else
-        ShowMessage(EndNotConfirmed,
-            tr("Kelvora answered the end of the experiment with something other than a result code."));
+        ShowMessage(
+            EndNotConfirmed, tr("Kelvora answered the end of the experiment with something other than a result code."));
 }
 
 void XMLRPC::FaultReponse(int error, const QString& message, QNetworkReply* netReply)

@@ -168,7 +168,8 @@ private:
     friend class CDataQueue;
 
     // The call's reply; null when nothing was sent.
-    QNetworkReply* Call(const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
+    QNetworkReply* Call(
+        const QString& method, const QList<QVariant>& args, const char* answerSlot, const char* faultSlot);
     // An answer of the log-in being checked: it is no longer being checked,
     // and the next request may go. False for the answer of one called off.
     bool LoginAnswered(QNetworkReply* netReply);

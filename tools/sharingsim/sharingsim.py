@@ -21,8 +21,9 @@ users' pictures:
   StopExperiment(experiment id) -> int 0, 3 or 4
   any other method -> fault 9 "Unknown method call"
 
-Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable); none is
-built in. An AVATAR that starts with "/" is a picture this stand-in serves:
+Accounts come from --user LOGIN:PASSWORD:NAME:AVATAR (repeatable), or from
+--user-hex with the password's UTF-8 bytes in hexadecimal (so that a test's own
+memory never holds the password as such); none is built in. An AVATAR that starts with "/" is a picture this stand-in serves:
 ValidateUser answers it as a URL on the stand-in's own address, and a GET of
 that path answers as the avatar command says (a 64 x 64 PNG at first).
 
@@ -503,12 +504,23 @@ def account(text):
     return parts
 
 
+def hex_account(text):
+    parts = account(text)
+    try:
+        parts[1] = bytes.fromhex(parts[1]).decode("utf-8")
+    except ValueError:
+        raise argparse.ArgumentTypeError("expected the password in hexadecimal UTF-8")
+    return parts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: a free one)")
     parser.add_argument("--log", help="JSON-lines file of every call")
     parser.add_argument("--user", type=account, action="append", default=[],
                         help="an account, LOGIN:PASSWORD:NAME:AVATAR")
+    parser.add_argument("--user-hex", type=hex_account, action="append", default=[], dest="user",
+                        help="an account whose password is given in hexadecimal UTF-8, LOGIN:HEX:NAME:AVATAR")
     parser.add_argument("--mode", default="normal", help="the failure mode to start in, as after 'mode'")
     parser.add_argument("--tls-cert", help="certificate (PEM) to answer HTTPS with")
     parser.add_argument("--tls-key", help="private key (PEM) of the certificate")
