@@ -33,14 +33,8 @@ bool ResetPeak()
 }
 
 // How far resident memory may rise over the fetch: the cap (4 MiB for the
-// picture, far less for a call) and the pieces of it on their way. The
-// sanitizer's quarantine keeps freed blocks resident, so the pieces count
-// several times there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 MaxRise = 48 << 20;
-#else
+// picture, far less for a call) and the pieces of it on their way.
 constexpr qint64 MaxRise = 16 << 20;
-#endif
 
 } // namespace
 
