@@ -5,6 +5,7 @@
 //
 // Font-dependent: the user's name must fit both layouts.
 
+#include "Pictures.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "UploadFixture.h"
@@ -334,6 +335,7 @@ void TestKelvoraDialog::closingWhileWaitingCallsTheLogInOffAtOnce()
         QCOMPARE(Child<QLabel>(dialog, "StatusLabel")->text(), QStringLiteral("Please Wait..."));
         QVERIFY(!Child<QPushButton>(dialog, "okButton")->isEnabled());
         QVERIFY(Child<QPushButton>(dialog, "cancelButton")->isEnabled());
+        SavePicture(dialog, QStringLiteral("kelvora_dialog_waiting.png"));
         if (how == QLatin1String("Cancel"))
             Click(dialog, "cancelButton");
         else if (how == QLatin1String("Escape"))
