@@ -121,7 +121,9 @@ private:
     // no call is pending, and the hold goes when the thread has exited.
     std::unique_ptr<CSecretHold> m_secretSent;
     QTimer m_threadExit; // looks for the thread's exit
-    QSet<int> m_networkThreads; // the ids of the threads one of which is to exit
+    // The threads of the network layer's name when its connections were
+    // ended, the one that ends among them: each is waited for.
+    QSet<int> m_networkThreads;
     QDeadlineTimer m_threadExitDeadline;
     QSet<int> m_secretSizes; // of the memory that copies of those requests took
     QSet<QNetworkReply*> m_tooLarge;

@@ -52,7 +52,9 @@ QString SharingCallTrace(const QString& method, const QList<QVariant>& args);
 // gave; a picture that cannot be had is simply not shown.
 //
 // The credentials stay in memory only, from the log-in to the log-out (or a
-// failed log-in); the password is never traced or shown again.
+// failed or called-off log-in); the password is never traced or shown again,
+// it and the requests that carried it are overwritten when it goes, and no
+// core dump is written while it is held (CSharingCredentials, the client).
 class XMLRPC : public QObject
 {
     Q_OBJECT
