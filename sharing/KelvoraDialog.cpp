@@ -52,7 +52,7 @@ void KelvoraDialog::init()
     }
     ui->okButton->setText(tr("Login"));
     ui->cancelButton->setText(tr("Cancel"));
-    m_Hold = std::make_unique<CSecretHold>();
+    m_Hold = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);
     ui->PasswordEdit->show();
     ui->PasswordEdit->clear();
     ui->UserNameEdit->show();

@@ -157,7 +157,7 @@ QNetworkReply* MaiaXmlRpcClient::call(QString method, QList<QVariant> args, QObj
     }
 
     if (secretArg >= 0 && !m_secretSent)
-        m_secretSent = std::make_unique<CSecretHold>();
+        m_secretSent = std::make_unique<CSecretHold>(CSecretHold::Use::Handled);
     QByteArray request = MaiaObject::prepareCallBytes(method, args, secretArg);
     if (secretArg >= 0)
         m_secretSizes.insert(int(sizeof(QByteArrayData)) + request.size() + 1);

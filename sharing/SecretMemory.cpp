@@ -74,6 +74,7 @@ namespace {
 
 QMutex g_holdLock;
 int g_holds = 0;
+int g_handled = 0; // of the holds, those of a secret being handled
 int g_dumpable = 1; // the process's setting before the first hold
 
 // What the allocator writes over memory as it is freed (and, as the C library
@@ -84,23 +85,26 @@ constexpr int FreedMemoryByte = 0xA5;
 
 } // namespace
 
-CSecretHold::CSecretHold()
+CSecretHold::CSecretHold(Use use)
+    : m_Use(use)
 {
     QMutexLocker lock(&g_holdLock);
+    if (use == Use::Handled && g_handled++ == 0)
+        mallopt(M_PERTURB, FreedMemoryByte);
     if (g_holds++ > 0)
         return;
     const int dumpable = prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
     g_dumpable = dumpable >= 0 ? dumpable : 1;
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    mallopt(M_PERTURB, FreedMemoryByte);
 }
 
 CSecretHold::~CSecretHold()
 {
     QMutexLocker lock(&g_holdLock);
+    if (m_Use == Use::Handled && --g_handled == 0)
+        mallopt(M_PERTURB, 0);
     if (--g_holds > 0)
         return;
-    mallopt(M_PERTURB, 0);
     prctl(PR_SET_DUMPABLE, g_dumpable, 0, 0, 0);
 }
 
@@ -108,4 +112,10 @@ bool CSecretHold::Held()
 {
     QMutexLocker lock(&g_holdLock);
     return g_holds > 0;
+}
+
+bool CSecretHold::Handled()
+{
+    QMutexLocker lock(&g_holdLock);
+    return g_handled > 0;
 }

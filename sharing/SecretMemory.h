@@ -31,18 +31,30 @@ QSet<int> ThreadsNamed(const QByteArray& name);
 } // namespace SecretMemory
 
 // While any hold exists the process holds a secret: it writes no core dump
-// (nor may another process of the user look into its memory), and memory
-// freed meanwhile is overwritten, so the copies the libraries make on their
-// own (the text handling, the network layer sending it) and let go leave
-// nothing behind. The last hold to go puts both back as they were.
+// (nor may another process of the user look into its memory). While a hold
+// of a secret being handled exists (typed, or sent), memory freed meanwhile
+// is overwritten too, so the copies the libraries make on their own (the text
+// handling, the network layer sending it) and let go leave nothing behind.
+// That costs every allocation of the program a write over its memory, so a
+// password merely kept in a buffer of its own (the session's) does not ask
+// for it. The last hold to go puts both back as they were.
 class CSecretHold
 {
 public:
-    CSecretHold();
+    enum class Use {
+        Kept, // in a buffer of our own, which is wiped when it goes
+        Handled, // passed through code that copies it and frees the copies
+    };
+    explicit CSecretHold(Use use);
     ~CSecretHold();
     CSecretHold(const CSecretHold&) = delete;
     CSecretHold& operator=(const CSecretHold&) = delete;
 
     // Any hold exists.
     static bool Held();
+    // Any hold of a secret being handled exists: freed memory is overwritten.
+    static bool Handled();
+
+private:
+    const Use m_Use;
 };

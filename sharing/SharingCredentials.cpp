@@ -55,7 +55,7 @@ void CSharingCredentials::Forget()
 void CSharingCredentials::Held()
 {
     if (HoldsPassword() && !m_Hold)
-        m_Hold = std::make_unique<CSecretHold>();
+        m_Hold = std::make_unique<CSecretHold>(CSecretHold::Use::Kept);
     else if (!HoldsPassword())
         m_Hold.reset();
 }

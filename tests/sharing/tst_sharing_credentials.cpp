@@ -71,6 +71,9 @@ private slots:
         QTEST(CSecretHold::Held(), "holdsPassword");
         if (CSecretHold::Held())
             QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+        // A password only kept leaves the program's allocations as fast as
+        // ever: freed memory is overwritten only while one is handled.
+        QVERIFY(!CSecretHold::Handled());
         QTEST(credentials.LoginName(), "loginName");
         QTEST(credentials.SessionPassword(), "sessionPassword");
         QTEST(credentials.CheckedPassword(), "checkedPassword");
