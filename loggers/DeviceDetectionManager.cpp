@@ -111,6 +111,17 @@ void CDeviceDetectionManager::TellLoggerLost(LossKind kind, const QString& port,
     m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
 }
 
+void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
+{
+    // The logger is still connected as far as the program knows: the text says
+    // what happened to the run, not that the logger went.
+    const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
+                             .arg(port)
+        + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
+        + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
+    m_pLogicManager->Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
+}
+
 void CDeviceDetectionManager::AnnounceClosed(bool wasRunning)
 {
     CPradovalSignals& hub = m_pLogicManager->Services().Hub();

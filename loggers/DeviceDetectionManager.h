@@ -40,6 +40,10 @@ public:
     // Closes the wireless logger without a goodbye, ends its run for the windows,
     // empties the set-up's channel list and announces the disconnection.
     void CloseConnection();
+    // A run was ended short of its samples because the logger on port stopped
+    // sending (it stays connected): the user is told which run and how many of
+    // its samples were kept.
+    void TellRunEndedShort(const QString& port);
     void FwProgTick(int percent, QString text);
     static int GetPortNumer(QString name);
 

@@ -461,28 +461,38 @@
         <translation>Chcete-li pokračovat, znovu záznamník připojte.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="118"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>Záznamník na portu %1 přestal posílat data před koncem měření, proto Velmo měření ukončilo.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Před dalším měřením zkontrolujte, zda je záznamník zapnutý a kabel zapojený.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Firmware update</source>
         <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Update successful.</source>
         <translation>Aktualizace proběhla úspěšně.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="260"/>
         <source>Firmware update.</source>
         <translation>Aktualizace firmwaru.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Při aktualizaci došlo k chybě. Záznamník resetujte podržením vypínače, dokud se kontrolka nerozsvítí červeně. Pak ho pusťte a zkuste aktualizaci znovu.</translation>
     </message>
@@ -3154,7 +3164,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="412"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3164,7 +3174,7 @@
         <translation>Připojování...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="413"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Data uložená v záznamníku se nepodařilo přečíst a nic se nestáhlo. Zkuste stahování znovu.</translation>
     </message>
@@ -3548,12 +3558,12 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>Nepodařilo se spustit program pro zobrazení nápovědy. Otevřete „%1“ ve webovém prohlížeči.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Záznamník</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Záznamníku se nepodařilo spustit měření. Připojte záznamník znovu.</translation>
     </message>
@@ -5091,7 +5101,7 @@ Zavřete ten program (například terminálový program nebo jiné Velmo) a pak 
         <translation>Chcete uložit změny?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>Probíhá sledování objektu ve videu.</translation>
     </message>

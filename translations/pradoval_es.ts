@@ -461,28 +461,38 @@
         <translation>Vuelva a conectar el registrador para continuar.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="118"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>El registrador en %1 dejó de enviar datos antes del final de la medición, así que Velmo terminó la medición.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Antes de la próxima medición, compruebe que el registrador esté encendido y su cable conectado.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Actualización correcta.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Firmware update</source>
         <translation>Actualización del firmware</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Update successful.</source>
         <translation>Actualización correcta.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="260"/>
         <source>Firmware update.</source>
         <translation>Actualización del firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Hubo un problema con la actualización. Reinicie el registrador manteniendo pulsado el botón de encendido hasta que el LED se ponga rojo. Luego suéltelo y vuelva a intentar la actualización.</translation>
     </message>
@@ -3154,7 +3164,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="412"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3164,7 +3174,7 @@
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="413"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>No se pudieron leer los datos guardados en el registrador y no se descargó nada. Vuelva a intentar la descarga.</translation>
     </message>
@@ -3548,12 +3558,12 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>No se pudo iniciar ningún programa para mostrar la página de ayuda. Abra «%1» en un navegador web.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Registrador</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>El registrador no pudo iniciar la medición. Vuelva a conectar el registrador.</translation>
     </message>
@@ -5090,7 +5100,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>El seguimiento de vídeo está en curso.</translation>
     </message>

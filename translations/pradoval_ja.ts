@@ -461,28 +461,38 @@
         <translation>続けるには、データロガーをもう一度接続してください。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="118"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>%1 のデータロガーが測定の終了前にデータの送信を止めたため、Velmo は測定を終了しました。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>次の測定の前に、データロガーの電源が入っていてケーブルが接続されていることを確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Firmware update</source>
         <translation>ファームウェアの更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Update successful.</source>
         <translation>更新が完了しました。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="260"/>
         <source>Firmware update.</source>
         <translation>ファームウェアの更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新中に問題が発生しました。LED が赤くなるまで電源ボタンを押し続けてリセットし、ボタンを離してからもう一度更新してください。</translation>
     </message>
@@ -3154,7 +3164,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="412"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3164,7 +3174,7 @@
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="413"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>データロガーに保存されたデータを読み取れず、何もダウンロードされませんでした。もう一度ダウンロードしてください。</translation>
     </message>
@@ -3548,12 +3558,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>ヘルプページを表示するプログラムを起動できませんでした。Web ブラウザーで「%1」を開いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>データロガー</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>データロガーが測定を開始できませんでした。データロガーを接続し直してください。</translation>
     </message>
@@ -5091,7 +5101,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>ビデオの追跡中です。</translation>
     </message>

@@ -461,28 +461,38 @@
         <translation>Aby kontynuować, podłącz rejestrator ponownie.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="118"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>Rejestrator na porcie %1 przestał wysyłać dane przed końcem pomiaru, więc Velmo zakończył pomiar.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Przed następnym pomiarem sprawdź, czy rejestrator jest włączony, a kabel podłączony.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="248"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Firmware update</source>
         <translation>Aktualizacja firmware&apos;u</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="251"/>
         <source>Update successful.</source>
         <translation>Aktualizacja zakończona.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="260"/>
         <source>Firmware update.</source>
         <translation>Aktualizacja firmware&apos;u.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Podczas aktualizacji wystąpił problem. Zresetuj rejestrator, przytrzymując przycisk zasilania, aż dioda zaświeci na czerwono. Następnie puść go i spróbuj ponownie.</translation>
     </message>
@@ -3154,7 +3164,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="412"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3164,7 +3174,7 @@
         <translation>Łączenie...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="413"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Nie udało się odczytać danych z rejestratora i nic nie pobrano. Spróbuj pobrać ponownie.</translation>
     </message>
@@ -3548,12 +3558,12 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Nie udało się uruchomić programu do wyświetlenia pomocy. Otwórz „%1” w przeglądarce.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Rejestrator nie rozpoczął pomiaru. Połącz rejestrator ponownie.</translation>
     </message>
@@ -5091,7 +5101,7 @@ Zamknij ten program (na przykład program terminalowy lub inne okno Velmo), a po
         <translation>Zapisać zmiany?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>Trwa śledzenie obiektu na wideo.</translation>
     </message>

@@ -124,9 +124,14 @@ void CCordaxManager::CordaxRx()
     // The poll's clock also ends a run whose last packets never came: no packet
     // would ever run the check.
     if (m_Running) {
-        QMutexLocker step(&m_StepMutex);
-        const CordaxTimings timings = m_Timings.Get();
-        EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+        {
+            QMutexLocker step(&m_StepMutex);
+            const CordaxTimings timings = m_Timings.Get();
+            end = EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+        }
+        if (end == OverdueRunEnd::EndedShort)
+            m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
     }
 }
 

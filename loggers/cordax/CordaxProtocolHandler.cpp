@@ -164,7 +164,7 @@ void CCordaxProtocolHandler::OnDataPacket(const CordaxReply& reply)
 {
     bool waitForTrigger = false;
     if (reply.kind == CordaxReply::DataPacket) {
-        m_LastPacketClock.restart();
+        m_RunWatch.PacketCame();
         if (m_SnapshotPending) {
             SnapShotDataPackHandler(reply.payload);
             return;
@@ -318,7 +318,7 @@ void CCordaxProtocolHandler::CreateTimingData()
 {
     Trace("CreateTimingData");
     m_StorageClosed = false;
-    m_RunClock.invalidate();
+    m_RunWatch.Stop();
     m_RunStartMarker = 0;
     m_Running = true;
     m_EndAnnounced = false;
@@ -344,27 +344,24 @@ void CCordaxProtocolHandler::EndExperiment()
     m_services.Hub().SignalLoggerExperimentEnd();
 }
 
-bool CCordaxProtocolHandler::EndOverdueRun(int graceIntervals, int minGraceMs)
+OverdueRunEnd CCordaxProtocolHandler::EndOverdueRun(int graceIntervals, int minGraceMs)
 {
     // Only a sampling run that has started and has a sample limit: manual
     // sampling, the continuous count and timing runs end when the user says.
     const int limit = m_NumberOfSamples;
     if (!m_Running || m_StorageClosed || m_RunStartMarker < 0 || m_ExperimentType != SamplingExperiment
-        || m_LoggerRateCode == 0 || limit <= 0 || limit == Cordax::ContinuousSamples || !m_RunClock.isValid()
-        || !m_LastPacketClock.isValid())
-        return false;
-    const CordaxRunEnd end
-        = CordaxExpectedRunEnd(limit, m_RunSampleSeconds, m_RunSamplesPerPacket, graceIntervals, minGraceMs);
-    if (!CordaxRunOverdue(end, m_RunClock.elapsed(), m_LastPacketClock.elapsed()))
-        return false;
+        || m_LoggerRateCode == 0 || limit <= 0 || limit == Cordax::ContinuousSamples
+        || !m_RunWatch.Overdue(graceIntervals, minGraceMs))
+        return OverdueRunEnd::NotOverdue;
     Trace("the run's last packets never came - the run ends");
     m_StorageClosed = true;
     m_RunCommandSent = false;
     EndExperiment();
+    m_RunWatch.Stop();
     // Packets that still come are answered with further stops (the completion check).
     m_StopRequestCount = 1;
     StopReq();
-    return true;
+    return m_RunWatch.ShortByMoreThanAPacket(m_ReceivedCount) ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
 }
 
 void CCordaxProtocolHandler::PreRunResetVaribles()
@@ -496,12 +493,10 @@ void CCordaxProtocolHandler::DataPacketHandle(bool& waitForTrigger, const unsign
         PreRunResetVaribles();
         m_RunStartMarker = 0;
         // Its length from here, for a run whose last packets never come.
-        m_RunSamplesPerPacket = qMax(1, CordaxSamplesPerPacket(m_LoggerRateCode, CurrentRateInfo()));
-        m_RunSampleSeconds
-            = GetLoggertExperimentInterval(short(GetUiRateCode(m_LoggerRateCode)), short(qMax(1, int(m_ActiveCount))))
-                  .seconds;
-        m_RunClock.start();
-        m_LastPacketClock.start();
+        m_RunWatch.Start(m_NumberOfSamples,
+            GetLoggertExperimentInterval(short(GetUiRateCode(m_LoggerRateCode)), short(qMax(1, int(m_ActiveCount))))
+                .seconds,
+            CordaxSamplesPerPacket(m_LoggerRateCode, CurrentRateInfo()));
     }
     ConvertLoggerDataSample(payload, false, true);
 }
@@ -571,7 +566,7 @@ void CCordaxProtocolHandler::RunAckHandler()
     m_StopRequestCount = 0;
     m_EndAnnounced = false;
     m_StorageClosed = false;
-    m_RunClock.invalidate();
+    m_RunWatch.Stop();
     PreRunResetVaribles();
 }
 

@@ -9,6 +9,7 @@
 // It also turns a command record into its requests for the transmit thread.
 // Storing data and talking to the logic manager go through the logger host.
 
+#include "loggers/OverdueRun.h"
 #include "loggers/cordax/CordaxProtocol.h"
 #include "loggers/cordax/CordaxReplyReader.h"
 
@@ -78,12 +79,13 @@ public:
     // LoggerExperimentEnd.
     void EndExperiment();
     // A run with a sample limit whose last packets never came (a packet lost on
-    // the line leaves its count short for good): once no packet has come for
-    // the grace past the run's expected end (CordaxExpectedRunEnd), the run
-    // ends as if complete and the logger is told to stop; later packets are
-    // not stored. Called often, under the lock of the receive steps; true when
-    // it ended the run.
-    bool EndOverdueRun(int graceIntervals, int minGraceMs);
+    // the line leaves its count short for good, a frozen logger sends no
+    // more): once no packet has come for the grace past the run's expected end
+    // (COverdueRunWatch), the run ends as if complete and the logger is told to
+    // stop; later packets are not stored. A run that ends short by more than a
+    // packet is for the user to hear of. Called often, under the lock of the
+    // receive steps.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
 
     // Time since the last run ended; invalid until a run has ended.
     const QElapsedTimer& SinceLastRunEnd() const { return m_SinceLastRunEnd; }
@@ -134,14 +136,10 @@ private:
     bool SampleLimitReached() const;
 
     CCordaxReplyReader m_Reader;
-    // The run under way, for EndOverdueRun (process-data thread and the
-    // caller of EndOverdueRun, both under the lock of the receive steps):
-    // since its first packet, since its latest packet, and its length and
-    // packet interval in ms, taken at its start.
-    QElapsedTimer m_RunClock;
-    QElapsedTimer m_LastPacketClock;
-    double m_RunSampleSeconds = 0.0;
-    int m_RunSamplesPerPacket = 1;
+    // The run under way from its first packet, for EndOverdueRun
+    // (process-data thread and the caller of EndOverdueRun, both under the
+    // lock of the receive steps).
+    COverdueRunWatch m_RunWatch;
     // Storage of the run is over before its count is full (EndOverdueRun).
     bool m_StorageClosed = false;
     QMutex m_AckMutex;

@@ -121,7 +121,36 @@ void CSondrelManager::SondrelRx()
         // system reports the removal too.
         Note("SondrelRx: the port failed, reporting the logger as removed");
         ReportDeviceRemoved(OpenedPortPath());
+        return;
     }
+    // The poll's clock also ends a run whose last packets never came: no packet
+    // would ever end it.
+    if (m_run.IsRunning())
+        EndOverdueRun();
+}
+
+void CSondrelManager::EndOverdueRun()
+{
+    OverdueRunEnd end = OverdueRunEnd::NotOverdue;
+    {
+        QMutexLocker step(&m_stepMutex);
+        // Bytes still to be handled may hold the run's late packets.
+        if (SomethingInCycliceBufferFunction())
+            return;
+        const SondrelTimings timings = m_timings.Get();
+        end = m_run.EndOverdueRun(timings.runEndSilentIntervals, timings.runEndMinSilenceMs);
+    }
+    if (end == OverdueRunEnd::NotOverdue)
+        return;
+    WriteStop();
+    if (end == OverdueRunEnd::EndedShort)
+        m_services.ReportRunEndedShort(OpenedPortPath());
+}
+
+void CSondrelManager::WriteStop()
+{
+    MyOutputDebugString("StopReq", TraceSondrelProtocol);
+    Send(SondrelStopString);
 }
 
 void CSondrelManager::ProcessDataLoop()
@@ -162,8 +191,7 @@ void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         // Bytes already received belong to the run being stopped: they are
         // handled before the stop acknowledgement that follows them, never
         // thrown away.
-        MyOutputDebugString("StopReq", TraceSondrelProtocol);
-        Send(SondrelStopString);
+        WriteStop();
         return;
     case CMD_TIMING_RUN:
         m_run.PreRunReqHandler();
@@ -506,8 +534,7 @@ void CSondrelManager::SendStatusReq()
 void CSondrelManager::SendStopReq()
 {
     // Written at once; what was received before it is still handled (see CMD_STOP).
-    MyOutputDebugString("StopReq", TraceSondrelProtocol);
-    Send(SondrelStopString);
+    WriteStop();
 }
 
 bool CSondrelManager::IsComInitilazied()

@@ -152,6 +152,11 @@ private:
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
     // Watchdog thread: the logger on the Bluetooth link went silent.
     void WatchdogDeclaredLost();
+    // Receive thread: ends a run whose last packets never came, then tells
+    // the logger to stop.
+    void EndOverdueRun();
+    // Writes the stop request at once; what was received before it is still handled.
+    void WriteStop();
 
     CSharedTimings<SondrelTimings> m_timings;
     CSondrelWatchdog m_watchdog;

@@ -134,6 +134,7 @@ void CSondrelProtocol::RunReq(bool newRun)
     plan.samplesPerPacket = run.samplesPerPacket;
     plan.expectedPackets = run.expectedPackets;
     plan.numberOfSamples = run.numberOfSamples;
+    plan.sampleSeconds = run.sampleSeconds;
     plan.activeChannelCount = run.activeChannelCount;
     std::copy(std::begin(run.activeListIndex), std::end(run.activeListIndex), std::begin(plan.activeListIndex));
     plan.offlineRun = run.offlineRun;

@@ -64,6 +64,7 @@ struct SondrelRunPlan {
     int samplesPerPacket = 0;
     int expectedPackets = 0;
     int numberOfSamples = 0; // the samples asked for; 0 for none
+    double sampleSeconds = 0.0; // between two sampling instants
     int activeChannelCount = 0;
     unsigned char activeListIndex[32] = {};
     bool offlineRun = false;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,15 @@ void CSondrelRunTracker::ExperimentStartedHandler(int kind)
     m_running = true;
     m_commands.SetRelayOn(false);
     PreRunResetVaribles();
+    // A run streamed at a rate up to a number of samples is watched from its
+    // start; manual sampling, a run without a limit and one the logger keeps
+    // to itself end when the user or the logger says.
+    m_keptSamples = 0;
+    const SondrelRunPlan run = m_protocol.CurrentRunPlan();
+    if (kind == 1 && run.timed && !run.timing && !run.offlineRun && run.numberOfSamples > 0)
+        m_runWatch.Start(run.numberOfSamples, run.sampleSeconds, run.samplesPerPacket);
+    else
+        m_runWatch.Stop();
 }
 
 void CSondrelRunTracker::CreateDataEntry(int unused, int kind)
@@ -136,13 +146,33 @@ void CSondrelRunTracker::ExperimentEndedHandler()
     m_protocol.m_packetsReceived = 0;
     m_sequenceActive = false;
     m_running = false;
+    m_runWatch.Stop();
     m_runData.FlushNewDataNotice();
     m_services.Hub().SignalLoggerExperimentEnd();
+}
+
+void CSondrelRunTracker::LinkClosed()
+{
+    m_running = false;
+    m_runWatch.Stop();
+    m_overdueStopSent = false;
+}
+
+OverdueRunEnd CSondrelRunTracker::EndOverdueRun(int graceIntervals, int minGraceMs)
+{
+    if (!m_running || m_protocol.m_downloading || !m_runWatch.Overdue(graceIntervals, minGraceMs))
+        return OverdueRunEnd::NotOverdue;
+    Note("the run's last packets never came - the run ends");
+    const bool endedShort = m_runWatch.ShortByMoreThanAPacket(m_keptSamples);
+    ExperimentEndedHandler();
+    m_overdueStopSent = true;
+    return endedShort ? OverdueRunEnd::EndedShort : OverdueRunEnd::Ended;
 }
 
 void CSondrelRunTracker::RunAckHandler()
 {
     m_watchdog.ForgetReceipts();
+    m_overdueStopSent = false;
     const RunSetup setup = ReadRunSetup(&m_services.SetupInfo());
     m_runRateCode = setup.rateCode;
     const SondrelRunPlan run = m_protocol.CurrentRunPlan();
@@ -171,6 +201,9 @@ void CSondrelRunTracker::RunAckHandler()
 void CSondrelRunTracker::StopAckHandler()
 {
     Note("StopAckHandler");
+    // The stop sent after a run that ended overdue: its end was announced then.
+    if (std::exchange(m_overdueStopSent, false) && !m_running)
+        return;
     ExperimentEndedHandler();
 }
 
@@ -208,7 +241,10 @@ void CSondrelRunTracker::DataPacketHandler(const unsigned char* bytes, int lengt
     // The samples after a lost packet are stored at their own numbers.
     if (m_packetStep.lost > 0)
         m_runState.framesLost += int(qMin<qint64>(m_packetStep.lost, 0x7FFFFFFF));
-    ConvertLoggerDataSample(bytes, length, false);
+    if (ConvertLoggerDataSample(bytes, length, false) && !m_protocol.m_downloading) {
+        m_keptSamples += qMax(0, int(m_protocol.m_samplesPerPacket));
+        m_runWatch.PacketCame();
+    }
     if (!m_protocol.m_downloading && m_protocol.m_connectedViaBluetooth && m_runRateCode != 0)
         m_watchdog.KeepAliveDataRecStamp();
     // The last packet ends the run, also when one before it was lost.
@@ -357,6 +393,7 @@ void CSondrelRunTracker::SnapShotHandler(const unsigned char* bytes, int length)
 
 void CSondrelRunTracker::DownloadAckHandler()
 {
+    m_overdueStopSent = false;
     if (m_protocol.m_downloadSampleCount <= 0)
         return;
     m_protocol.m_downloading = true;
@@ -426,6 +463,7 @@ void CSondrelRunTracker::HelloHandler()
 void CSondrelRunTracker::CreateTimingData()
 {
     // Only the first acknowledgement of a timing request opens the timing run.
+    m_overdueStopSent = false;
     if (!m_protocol.m_ackTookRunPlan || !m_protocol.CurrentRunPlan().timing)
         return;
     m_protocol.m_packetsReceived = 0;

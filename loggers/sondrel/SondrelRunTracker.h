@@ -11,6 +11,7 @@
 #include "loggerapi/ILogger.h"
 #include "loggers/LinkWaits.h"
 #include "loggers/LoggerPorts.h"
+#include "loggers/OverdueRun.h"
 #include "loggers/SharedTimings.h"
 #include "loggers/sondrel/SondrelProtocolHandler.h"
 #include "loggers/sondrel/SondrelSampleSequence.h"
@@ -52,7 +53,14 @@ public:
     // A detection starts: what the last logger reported is forgotten.
     void ForgetLogger();
     // The link closed: no run goes on.
-    void LinkClosed() { m_running = false; }
+    void LinkClosed();
+    // A streamed run with a sample limit whose last packets never came (a
+    // packet lost on the line, a logger that stopped sending): once no packet
+    // has come for the grace past the run's expected end, the run ends as if
+    // complete; its owner then tells the logger to stop, and the user when the
+    // run ended short by more than a packet. Called often, under the lock of
+    // the receive steps.
+    OverdueRunEnd EndOverdueRun(int graceIntervals, int minGraceMs);
 
     // Before a run, download or timing request (transmit thread).
     void PreRunReqHandler();
@@ -108,6 +116,14 @@ private:
     CSondrelSampleSequence m_sequence;
     bool m_sequenceActive = false;
     CSondrelSampleSequence::Step m_packetStep;
+    // The live run under way, from its start, for EndOverdueRun, and the
+    // sampling instants it kept (process-data thread and the caller of
+    // EndOverdueRun, both under the lock of the receive steps).
+    COverdueRunWatch m_runWatch;
+    int m_keptSamples = 0;
+    // EndOverdueRun ended the run and its stop was sent: the stop's
+    // acknowledgement announces no second end.
+    bool m_overdueStopSent = false;
 
     // Run flags, written by the worker threads, read anywhere.
     std::atomic<bool> m_running {false};
