@@ -286,8 +286,8 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     // A transfer over a radio link that drops would leave the logger without firmware.
     if (logger->IsConnectedViaBluetooth())
         return FirmwareUpdateResult::NotUsb;
-    if (logger->IsRunning() || logger->m_downloading || !logger->FirmwareImagePath().isEmpty()
-        || (logger->IsFirmwareBusy() && !logger->m_bootLoaderMode))
+    if (logger->IsRunning() || logger->IsDownloading() || !logger->FirmwareImagePath().isEmpty()
+        || (logger->IsFirmwareBusy() && !logger->InBootLoader()))
         return FirmwareUpdateResult::LoggerBusy;
     const QFileInfo file(image.path);
     if (image.path.isEmpty() || !file.isFile() || !file.isReadable() || file.size() <= 0

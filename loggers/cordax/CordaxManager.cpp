@@ -49,7 +49,7 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     , m_detection(*this, m_Timings, m_services, m_Link,
           {[this] { CloseLogger(false); },
               [this](const QString& path) {
-                  m_portName = path;
+                  SetPortName(path);
                   return StartRxEvent();
               },
               [this] { return bool(m_PortOpened); }, [this] { ClosePortNow(); },
@@ -278,10 +278,10 @@ bool CCordaxManager::StartRxEvent()
     if (!opened) {
         m_PortOpened = false;
         // The detection gives the port up at once; the user hears why when it ends.
-        m_services.ReportPortOpenFailure(DescribePortOpenFailure(m_portName, lastOpenError()));
+        m_services.ReportPortOpenFailure(DescribePortOpenFailure(PortName(), lastOpenError()));
         return false;
     }
-    m_detection.Ports().SetOpened(m_portName);
+    m_detection.Ports().SetOpened(PortName());
     m_PortLossReported = false;
     m_PortOpened = true;
     // The receive poll runs from the first open port to exit; it reads only

@@ -103,7 +103,15 @@ public:
     QString OpenedPortPath() const;
     // Whether a removed device's path names the port of this family's logger.
     bool IsOwnPort(const QString& path) const;
-    bool IsConnectedViaBluetooth() const { return m_connectedViaBluetooth; }
+    bool IsConnectedViaBluetooth() const { return ConnectedViaBluetooth(); }
+    // A download of the logger's stored run is under way.
+    bool IsDownloading() const { return m_run.IsDownloading(); }
+    // The logger's boot loader answered its last hello.
+    bool InBootLoader() const { return LastHello().bootLoader; }
+    // Data packets of the run or download under way counted so far.
+    int PacketsReceived() const { return m_run.PacketsReceived(); }
+    // The logger port of a sensor entry of the last status reply.
+    int SensorEntryPort(int entry) const { return m_run.SensorPort(entry); }
 
     // --- Keep-alive watchdog (Bluetooth connections only)
     void StopKeepAliveTimer() { m_watchdog.Stop(); }

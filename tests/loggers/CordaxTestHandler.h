@@ -25,7 +25,7 @@ public:
         handler = std::make_unique<CCordaxProtocolHandler>(host.Ports());
         handler->InitializeRateInfoArray();
         handler->SetCatalogue(CordaxTest::Catalogue());
-        handler->m_portName = port;
+        handler->SetPortName(port);
         // Each stop request sleeps this long on the caller's thread; a run
         // that ends while packets still come sends several.
         handler->SetStopDelay(QuickCordaxTimings().stopDelayMs);

@@ -430,7 +430,7 @@ private slots:
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
         // Acknowledged at once, first packet a second later: no run yet.
         QTest::qWait(400);
-        QVERIFY(f.manager()->m_packetsReceived == 0);
+        QVERIFY(f.manager()->PacketsReceived() == 0);
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
         QVERIFY(!f.manager()->IsRunning());
 
