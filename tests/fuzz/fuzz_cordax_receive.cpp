@@ -52,7 +52,7 @@ public:
 
     void CreateDataEntries(ILogger*, unsigned char kind) override
     {
-        store.CreateDataEntries(&logger, kind);
+        store.Recorder().CreateDataEntries(&logger, kind);
         // What the logger layer clears before a run's first frame.
         logger.runState = LoggerRunState();
     }
@@ -67,13 +67,13 @@ public:
         for (int i = 0; positions && i < count; ++i)
             if (positions[i] >= 32)
                 __builtin_trap();
-        store.ConvertAndStorePacket(&logger, values, samples, count, positions, download);
+        store.Recorder().ConvertAndStorePacket(&logger, values, samples, count, positions, download);
     }
     void ConvertAndStoreLastOnlineSamples(ILogger*, int sensors) override
     {
-        store.ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
+        store.Recorder().ConvertAndStoreLastOnlineSamples(&logger, sensors, nullptr);
     }
-    void InitBeforRun(ILogger*) override { store.InitBeforRun(&logger); }
+    void InitBeforRun(ILogger*) override { store.Recorder().InitBeforRun(&logger); }
     void StoreSnapshotReading(int position, int slot, double reading) override
     {
         if (position < 0 || position >= 32 || !CCordaxCatalogue::IsValidSlot(slot) || !std::isfinite(reading))
@@ -85,7 +85,7 @@ public:
         for (double v : {a, b, c, d, e})
             if (!std::isfinite(v))
                 __builtin_trap();
-        return store.CalculateTimingValue(kind, a, b, c, d, e, &logger);
+        return store.Recorder().CalculateTimingValue(kind, a, b, c, d, e, &logger);
     }
     bool AppendTimingValue(double, double) override { return true; }
 
