@@ -5,9 +5,9 @@
 #include "core/DataFolder.h"
 #include "core/DataManager.h"
 #include "core/PradovalSignals.h"
+#include "core/Settings.h"
 #include "core/SetupInfo.h"
 #include "core/Trace.h"
-#include "core/Settings.h"
 #include "loggers/LoggerPorts.h"
 #include "loggers/SensorLinkFamily.h"
 #include "loggers/sondrel/SondrelManager.h"
@@ -117,8 +117,8 @@ void CDeviceDetectionManager::TellRunEndedShort(const QString& port)
 {
     // The logger is still connected as far as the program knows: the text says
     // what happened to the run, not that the logger went.
-    const QString text = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.")
-                             .arg(port)
+    const QString text
+        = tr("The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.").arg(port)
         + QStringLiteral("\n\n") + KeptSamplesText() + QStringLiteral("\n\n")
         + tr("Check that the logger is switched on and its cable is plugged in before the next run.");
     m_host.Services().Hub().SignalGuiModallessMsg(QString(), text, true, false);
@@ -249,8 +249,7 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_host.Services().Hub().SignalGuiModallessMsg(
-            tr("Firmware update"), tr("Update successful."), false, false);
+        m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;

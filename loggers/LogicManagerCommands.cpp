@@ -241,7 +241,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         switch (inputKind) {
         case 4096:
             if (type == LoggerTypeCordax || (type == LoggerTypeSondrel && kindFlag)) {
-                value = float(m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
+                value = float(
+                    m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }
@@ -249,7 +250,8 @@ void CLogicManager::GetTriggeringLevels(int position, int slot, QList<TriggerLev
         case 0:
         case 4:
             if (type == LoggerTypeSondrel) {
-                value = float(m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
+                value = float(
+                    m_dataManager.Recorder().Conversion().ConvertBySensorType(active, position, position, slot, raw));
                 rawLevel = raw;
                 gives = true;
             }

@@ -205,8 +205,8 @@ void CCordaxRunTracker::TimingDataHandler(const CordaxTimingReport& report)
     // Timing values belong to a timing run's own series, never to a sampling run's.
     if (report.read && m_ExperimentType == TimingExperiment) {
         const CordaxTimingEvent& event = report.event;
-        const double value = m_runData.CalculateTimingValue(
-            report.timingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
+        const double value
+            = m_runData.CalculateTimingValue(report.timingKind, event.a, event.b, event.c, event.d, event.e, m_pLogger);
         if (value >= NoTimingValue && m_runData.AppendTimingValue(m_RunState.runStarted, value))
             ++m_RunState.runStarted;
     }
@@ -223,8 +223,8 @@ void CCordaxRunTracker::ConvertLoggerDataSample(const CordaxDataPacket& packet, 
     for (int j = 0; j < sensors; ++j)
         kinds[j] = m_Catalogue.Slot(m_SensorSlot[j]).dataKind;
     CordaxSample decoded[MaxSamplesPerPacket];
-    const int count = DecodeCordaxDataPacket(packet.payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples,
-        m_AdcGain, m_AdcOffset, decoded);
+    const int count = DecodeCordaxDataPacket(
+        packet.payload, Cordax::DataPacketPayloadLength, kinds, sensors, samples, m_AdcGain, m_AdcOffset, decoded);
 
     double* values = m_RunState.values;
     const int activeCount = qBound(0, int(m_ActiveCount), 32);

@@ -108,8 +108,8 @@ int DownloadReplyLength(const unsigned char* payload, int length);
 // 0, 1, ... in order), each as wide as the catalogue gives its slot's values;
 // -1 when the channel count is not 1 to 32 or a position is past the entry
 // table (entries holds Sondrel::MaxSensorEntries).
-int SondrelInstantBytes(
-    const CSondrelCatalogue& catalogue, const SondrelSensorEntry* entries, const unsigned char* positions, int channels);
+int SondrelInstantBytes(const CSondrelCatalogue& catalogue, const SondrelSensorEntry* entries,
+    const unsigned char* positions, int channels);
 
 // The six-byte header of a data packet.
 struct SondrelPacketHeader {

@@ -459,8 +459,7 @@ bool CSondrelRunTracker::ConvertLoggerDataSample(const unsigned char* bytes, int
     if (download) {
         m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, nullptr, true);
     } else {
-        m_runData.ConvertAndStore(
-            &m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
+        m_runData.ConvertAndStore(&m_logger, m_packetValues.data(), samples, channels, m_activeListIndex, false);
         m_runData.NotifyNewData();
     }
     return true;

@@ -120,8 +120,8 @@ private:
     void TakeRunPlan(const SondrelRunAck& ack);
     // The sensor entries of a status or download reply, with its stored rate
     // and number of samples, become the logger's report.
-    void Report(unsigned char rateUnit, qint32 rateCount, qint32 numberOfSamples,
-        const QVector<SondrelSensorEntry>& entries);
+    void Report(
+        unsigned char rateUnit, qint32 rateCount, qint32 numberOfSamples, const QVector<SondrelSensorEntry>& entries);
     // Converts the packet's sampling instants; false when the packet is shorter
     // than its channels need.
     bool ConvertLoggerDataSample(const unsigned char* bytes, int length, bool snapshot);

@@ -763,7 +763,8 @@ private slots:
         values[0] = raw(180.0);
         const QVector<unsigned char> positions = m_Logger.activeList;
         std::unique_ptr<QThread> data(QThread::create([&] {
-            m_Store->Recorder().ConvertAndStorePacket(&m_Logger, values.constData(), frames, 1, positions.constData(), false);
+            m_Store->Recorder().ConvertAndStorePacket(
+                &m_Logger, values.constData(), frames, 1, positions.constData(), false);
         }));
         // An event loop that wakes for each event as it is posted, as the
         // program's does.

@@ -84,8 +84,8 @@ struct Rig {
     NoBootLoader bootLoader;
     CSondrelFirmwareTransfer firmware {bootLoader, services, {[] {}, [] {}, [] {}}};
     const CSondrelCatalogue catalogue = SondrelTestCatalogue();
-    CSondrelRunTracker tracker {catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link,
-        watchdog, firmware, {[](bool) { return false; }, [] {}, [] { return false; }}};
+    CSondrelRunTracker tracker {catalogue, logger, CLoggerPorts {runData, commands, services}, timings, link, watchdog,
+        firmware, {[](bool) { return false; }, [] {}, [] { return false; }}};
 };
 
 } // namespace
