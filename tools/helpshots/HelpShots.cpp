@@ -206,7 +206,8 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
     qputenv("VELMO_SERIAL_PORTS", (port + QStringLiteral("=0483:5740")).toLocal8Bit());
 
     CProgramStartOptions startOptions;
-    startOptions.instanceKey = QStringLiteral("velmo-helpshots-%1").arg(QCoreApplication::applicationPid());
+    // A lock of its own: the pictures are taken while the user's Velmo runs.
+    startOptions.instanceLock = config.filePath(QStringLiteral("velmo.lock"));
     startOptions.translationFolder = options.translations.isEmpty() ? QStringLiteral(VELMO_BINARY_DIR) : options.translations;
     startOptions.arguments = QStringList {QStringLiteral("velmo")};
     CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, startOptions);
