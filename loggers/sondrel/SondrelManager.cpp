@@ -44,10 +44,9 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
               [this] { ReportDeviceRemoved(QLatin1String(CDeviceDetectionManager::StopUnanswered)); }})
     , m_detection(m_timings, m_services, m_link,
           {[this] {
-               {
-                   QMutexLocker step(&m_stepMutex);
-                   ResetLoggerInfo();
-               }
+               // Under the step lock: the process-data thread's run fields go too.
+               QMutexLocker step(&m_stepMutex);
+               ResetLoggerInfo();
                m_run.ForgetLogger();
            },
               [this] { return bool(m_portOpened); }, [this](const QString& path) { OpenCandidate(path); },

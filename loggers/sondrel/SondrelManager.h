@@ -172,9 +172,10 @@ private:
     // are taken. Under it a receive step (or a close, the detection's claim of
     // a found logger, the watchdog's reset) takes the ring's, the run plans',
     // the acknowledgement's, the port's write, the candidate ports', the link waits',
-    // the firmware image's and the set-up's and the data store's locks. The transmitter's
-    // wake lock is held only to look at the command queue (its lock next). Every other lock
-    // here, and those of the ring, the port, the run plans and the queue, is a
+    // the firmware image's, the run tracker's report and the set-up's and the
+    // data store's locks. The transmitter's wake lock is held only to look at
+    // the command queue (its lock next). Every other lock here, and those of
+    // the ring, the port, the run plans, the report and the queue, is a
     // leaf: nothing is locked while one of them is held, and none is held
     // across a call into the logic manager or the hub.
     CWakeFlag m_pdWake {m_exit};
