@@ -658,6 +658,9 @@ private slots:
         // The stop and its three resends go unanswered; after the last one's
         // wait the logger is lost: the run ends, the logger is closed.
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 5000));
+        // The simulator logs a frame when its thread reads it, which a loaded
+        // machine may do after the loss is announced.
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 4, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 4);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!f.manager()->IsConnected());
@@ -695,6 +698,7 @@ private slots:
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 2, 3000));
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 8000));
+        QVERIFY(f.sim.WaitForFrames(Sondrel::OpStop, 8, 2000));
         QCOMPARE(f.sim.CountFrames(Sondrel::OpStop), 8);
         QCOMPARE(lost.count(), 1);
     }
