@@ -47,6 +47,12 @@ bool CRunController::RunInProgress() const
     return logic && logic->IsLoggerRunning();
 }
 
+bool CRunController::PlayingARun() const
+{
+    const int state = m_Button.RunState();
+    return m_Button.isPlaying() && state != RunEnded && state != RunEndPause;
+}
+
 void CRunController::SetCurrentRunMode(int mode)
 {
     m_RunMode = mode;

@@ -70,6 +70,9 @@ public:
     bool RunInProgress() const;
     // The logger was told to run (hub UserStartedRun) and has not ended it.
     bool RunRequested() const { return m_bRunRequested; }
+    // The run button plays a run that has not ended: its end pause, in which
+    // the button still plays, is no longer the run.
+    bool PlayingARun() const;
     // 0 normal sampling, 1 event-based timing; read by the logger threads too.
     int CurrentRunMode() const { return m_RunMode.load(); }
     void SetCurrentRunMode(int mode);

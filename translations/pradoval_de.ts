@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="370"/>
         <source>crop of </source>
         <translation>Ausschnitt aus </translation>
     </message>
@@ -426,17 +426,17 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Die Verbindung zum Datenlogger ist getrennt. Bitte prüfen Sie, ob er in Reichweite und eingeschaltet ist. Die Messdaten bleiben im Speicher des Datenloggers; mit „Herunterladen“ können Sie sie später abrufen.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>Es waren noch keine Messwerte eingegangen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>In „%1“ behaltene Messwerte: %n.</numerusform>
@@ -444,48 +444,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Der Datenlogger an %1 hat auf die Aufforderung, die Messung zu beenden, nicht geantwortet. Velmo hat die Verbindung deshalb getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Prüfen Sie, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist, und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Der Datenlogger an %1 wurde während der Messung getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Stecken Sie den Datenlogger wieder ein, um fortzufahren.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>Der Datenlogger an %1 hat vor dem Ende der Messung keine Daten mehr gesendet. Velmo hat die Messung deshalb beendet.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Prüfen Sie vor der nächsten Messung, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>Firmware-Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Bei der Aktualisierung ist ein Fehler aufgetreten. Halten Sie zum Zurücksetzen die Ein-/Aus-Taste gedrückt, bis die LED rot leuchtet. Lassen Sie sie dann los und versuchen Sie die Aktualisierung erneut.</translation>
     </message>
@@ -586,18 +596,18 @@
         <translation>keine http- oder https-Adresse</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>an eine nicht erlaubte Adresse weitergeleitet</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>größer als %1 Byte</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>keine Antwort innerhalb der Wartezeit</translation>
     </message>
@@ -3181,7 +3191,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3191,7 +3201,7 @@
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Die im Datenlogger gespeicherten Daten konnten nicht gelesen werden; es wurde nichts heruntergeladen. Versuchen Sie es erneut.</translation>
     </message>
@@ -3575,12 +3585,12 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Es konnte kein Programm zum Anzeigen der Hilfeseite gestartet werden. Öffnen Sie „%1“ in einem Webbrowser.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Datenlogger</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Der Datenlogger konnte die Messung nicht starten. Bitte verbinden Sie ihn erneut.</translation>
     </message>
@@ -4787,38 +4797,38 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>Netzwerkfehler.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
@@ -4826,7 +4836,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>Lesefehler: ungültige XML-RPC-Antwort, entspricht nicht dem XML-RPC-Format.</translation>
     </message>
@@ -4834,22 +4844,22 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>Übertragungsfehler: keine http- oder https-Adresse für den Dienst</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>ungültige Parameter: ein Wert vom Typ %1 kann nicht gesendet werden</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>Übertragungsfehler: Antwort größer als %1 Byte</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>Übertragungsfehler: keine Antwort innerhalb von %1 ms</translation>
     </message>
@@ -5123,7 +5133,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>Die Videoverfolgung läuft noch.</translation>
     </message>
@@ -5255,7 +5265,7 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="83"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Messung</translation>
@@ -6381,105 +6391,120 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Die Verbindung zu Kelvora wurde getrennt.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Es ist keine Adresse des Kelvora-Dienstes eingestellt; das Teilen ist daher aus.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Gerade wird zu Kelvora hochgeladen. Melden Sie sich erneut an, wenn das Hochladen beendet ist.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora hat auf die Anmeldung nicht wie erwartet geantwortet (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>Es gibt keine Datenreihen zum Hochladen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Höchstens %1 Datenreihen können zusammen hochgeladen werden.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>Nicht unterstützte Abtastrate</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>Eine hochzuladende Datenreihe existiert nicht mehr.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>Nicht unterstützter Sensor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora hat für die neue Messung keine Nummer vergeben.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora hat auf die Messwerte nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora hat die Messwerte abgelehnt (Fehler %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora hat auf das Ende der Messung nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora ist nicht erreichbar: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora meldet einen Fehler (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora meldet Fehler %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>Das Hochladen wurde nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>Das Hochladen wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora hat das Ende des Hochladens nicht bestätigt: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Hochladen zu Kelvora läuft: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Hochladen zu Kelvora abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Hochladen zu Kelvora beendet.</translation>
     </message>

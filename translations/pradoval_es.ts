@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="370"/>
         <source>crop of </source>
         <translation>recorte de </translation>
     </message>
@@ -426,17 +426,17 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>El registrador está desconectado. Compruebe que esté al alcance y encendido. Los datos del experimento quedan en la memoria del registrador y podrá recuperarlos más tarde con Descargar.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>Aún no había llegado ninguna muestra.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>Muestras conservadas en «%1»: %n.</numerusform>
@@ -444,48 +444,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>El registrador en %1 no respondió a la orden de detener la medición, así que Velmo lo ha desconectado.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Compruebe que el registrador esté encendido y su cable conectado, y luego elija Conectar en el menú Registrador.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>El registrador en %1 se desconectó durante la medición.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Vuelva a conectar el registrador para continuar.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>El registrador en %1 dejó de enviar datos antes del final de la medición, así que Velmo terminó la medición.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Antes de la próxima medición, compruebe que el registrador esté encendido y su cable conectado.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Actualización correcta.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>Actualización del firmware</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>Actualización correcta.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>Actualización del firmware.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Hubo un problema con la actualización. Reinicie el registrador manteniendo pulsado el botón de encendido hasta que el LED se ponga rojo. Luego suéltelo y vuelva a intentar la actualización.</translation>
     </message>
@@ -586,18 +596,18 @@
         <translation>no es una dirección http ni https</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>redirigido a una dirección no permitida</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>mayor de %1 bytes</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>sin respuesta dentro del tiempo de espera</translation>
     </message>
@@ -3181,7 +3191,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3191,7 +3201,7 @@
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>No se pudieron leer los datos guardados en el registrador y no se descargó nada. Vuelva a intentar la descarga.</translation>
     </message>
@@ -3575,12 +3585,12 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>No se pudo iniciar ningún programa para mostrar la página de ayuda. Abra «%1» en un navegador web.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Registrador</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>El registrador no pudo iniciar la medición. Vuelva a conectar el registrador.</translation>
     </message>
@@ -4786,38 +4796,38 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>Espere...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>Error de red.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>Error de autenticación.</translation>
     </message>
@@ -4825,7 +4835,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>error de análisis: respuesta XML-RPC no válida, no se ajusta al formato XML-RPC.</translation>
     </message>
@@ -4833,22 +4843,22 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>error de transporte: el servicio no tiene dirección http ni https</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>parámetros de método no válidos: no se puede enviar un valor de tipo %1</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>error de transporte: respuesta mayor de %1 bytes</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>error de transporte: sin respuesta en %1 ms</translation>
     </message>
@@ -5122,7 +5132,7 @@ Cierre el otro programa (por ejemplo, un programa de terminal u otro Velmo) y lu
         <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>El seguimiento de vídeo está en curso.</translation>
     </message>
@@ -5254,7 +5264,7 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="83"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Medición</translation>
@@ -6380,105 +6390,120 @@ Mantenga el registrador conectado hasta que termine la actualización.</translat
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Se ha cerrado la conexión con Kelvora.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>No hay ninguna dirección del servicio Kelvora, así que la función de compartir está desactivada.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Hay una subida a Kelvora en curso. Vuelva a iniciar sesión cuando termine.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora no respondió al inicio de sesión como se esperaba (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>No hay series que subir.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Se pueden subir como máximo %1 series a la vez.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>Frecuencia no admitida</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>Una serie que se iba a subir ya no existe.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>Sensor no admitido</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora no dio ningún número al nuevo experimento.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora respondió a las muestras con algo que no es un código de resultado.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora rechazó las muestras (error %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora respondió al final del experimento con algo que no es un código de resultado.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>No se pudo contactar con Kelvora: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora informó de un fallo (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora informó del error %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>La subida no se inició: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>La subida se detuvo: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora no confirmó el final de la subida: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Subida a Kelvora en curso: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Subida a Kelvora completada.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Subida a Kelvora detenida.</translation>
     </message>

@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="370"/>
         <source>crop of </source>
         <translation>extrait de </translation>
     </message>
@@ -426,17 +426,17 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>L&apos;enregistreur est déconnecté. Vérifiez qu&apos;il est à portée et allumé. Les données de l&apos;expérience restent dans sa mémoire : vous pourrez les récupérer plus tard avec Télécharger.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>Aucune mesure n&apos;était encore arrivée.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>Mesures conservées dans « %1 » : %n.</numerusform>
@@ -444,48 +444,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>L&apos;enregistreur sur %1 n&apos;a pas répondu à la demande d&apos;arrêt de l&apos;acquisition : Velmo l&apos;a donc déconnecté.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Vérifiez que l&apos;enregistreur est allumé et son câble branché, puis choisissez Connecter dans le menu Enregistreur.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>L&apos;enregistreur sur %1 a été déconnecté pendant l&apos;acquisition.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Rebranchez l&apos;enregistreur pour continuer.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>L&apos;enregistreur sur %1 a cessé d&apos;envoyer des données avant la fin de l&apos;acquisition : Velmo a donc terminé l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Avant la prochaine acquisition, vérifiez que l&apos;enregistreur est allumé et son câble branché.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Mise à jour réussie.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>Mise à jour du micrologiciel</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>Mise à jour réussie.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>Mise à jour du micrologiciel.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>La mise à jour a échoué. Réinitialisez l&apos;enregistreur en maintenant le bouton marche jusqu&apos;à ce que la LED devienne rouge. Relâchez-le, puis relancez la mise à jour.</translation>
     </message>
@@ -586,18 +596,18 @@
         <translation>ce n&apos;est pas une adresse http ou https</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>redirigé vers une adresse non autorisée</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>plus de %1 octets</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>aucune réponse dans le délai imparti</translation>
     </message>
@@ -3181,7 +3191,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3191,7 +3201,7 @@
         <translation>Connexion en cours...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Les données stockées dans l&apos;enregistreur n&apos;ont pas pu être lues, et rien n&apos;a été téléchargé. Relancez le téléchargement.</translation>
     </message>
@@ -3575,12 +3585,12 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
         <translation>Aucun programme n&apos;a pu être lancé pour afficher la page d&apos;aide. Ouvrez « %1 » dans un navigateur web.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Enregistreur</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>L&apos;enregistreur n&apos;a pas pu démarrer l&apos;acquisition. Reconnectez l&apos;enregistreur.</translation>
     </message>
@@ -4786,38 +4796,38 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>Se connecter</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>Se déconnecter</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>Patientez...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>Erreur réseau.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>Échec de l&apos;authentification.</translation>
     </message>
@@ -4825,7 +4835,7 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>erreur d&apos;analyse : réponse XML-RPC non valide, non conforme au format XML-RPC.</translation>
     </message>
@@ -4833,22 +4843,22 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>erreur de transport : pas d&apos;adresse http ou https pour le service</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>paramètres de méthode non valides : une valeur de type %1 ne peut pas être envoyée</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>erreur de transport : réponse de plus de %1 octets</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>erreur de transport : aucune réponse en %1 ms</translation>
     </message>
@@ -5122,7 +5132,7 @@ Fermez l&apos;autre programme (par exemple un programme de terminal ou un autre 
         <translation>Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>Le suivi vidéo est en cours.</translation>
     </message>
@@ -5254,7 +5264,7 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="83"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Acquisition</translation>
@@ -6380,105 +6390,120 @@ Laissez l&apos;enregistreur branché jusqu&apos;à la fin de la mise à jour.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>La connexion à Kelvora a été fermée.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Aucune adresse du service Kelvora n&apos;est définie : le partage est donc désactivé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Un envoi vers Kelvora est en cours. Reconnectez-vous quand il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora n&apos;a pas répondu comme prévu à la connexion (%1 : %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>Il n&apos;y a aucune série à envoyer.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Au plus %1 séries peuvent être envoyées ensemble.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>Fréquence non prise en charge</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>Une série à envoyer n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>Capteur non pris en charge</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora n&apos;a donné aucun numéro à la nouvelle expérience.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora a répondu aux mesures autrement que par un code de résultat.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora a refusé les mesures (erreur %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora a répondu à la fin de l&apos;expérience autrement que par un code de résultat.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora est injoignable : %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora a signalé une anomalie (%1 : %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>L&apos;envoi n&apos;a pas commencé : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>L&apos;envoi a été arrêté : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora n&apos;a pas confirmé la fin de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Envoi vers Kelvora en cours : </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Envoi vers Kelvora terminé.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Envoi vers Kelvora arrêté.</translation>
     </message>

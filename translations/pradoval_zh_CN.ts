@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="370"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
@@ -426,65 +426,75 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>数据采集器已断开连接。请确认它已开机且在通信范围内。实验数据保存在数据采集器的存储器中，之后可以用“下载”取回。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>尚未收到任何采样点。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>“%1”中保留的采样点：%n。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>%1 上的数据采集器没有响应停止测量的请求，因此 Velmo 已断开与它的连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>请确认数据采集器已开机且数据线已插好，然后在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>%1 上的数据采集器在测量过程中断开了连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>请重新连接数据采集器以继续。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>%1 上的数据采集器在测量结束前停止发送数据，因此 Velmo 结束了测量。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>下次测量前，请确认数据采集器已开机且数据线已插好。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>固件更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新时出现问题。请按住电源键直到 LED 变红以进行复位，然后松开并重新尝试更新。</translation>
     </message>
@@ -585,18 +595,18 @@
         <translation>不是 http 或 https 地址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>被重定向到不允许的地址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>大于 %1 字节</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>在超时时间内没有响应</translation>
     </message>
@@ -3174,7 +3184,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3184,7 +3194,7 @@
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>无法读取数据采集器中保存的数据，没有下载任何内容。请重新下载。</translation>
     </message>
@@ -3568,12 +3578,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>无法启动用于显示帮助页面的程序。请在网页浏览器中打开“%1”。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>数据采集器</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>数据采集器无法开始测量。请重新连接数据采集器。</translation>
     </message>
@@ -4779,38 +4789,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>网络错误。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>身份验证失败。</translation>
     </message>
@@ -4818,7 +4828,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>解析错误：无效的 XML-RPC 响应，不符合 XML-RPC 格式。</translation>
     </message>
@@ -4826,22 +4836,22 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>传输错误：该服务没有 http 或 https 地址</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>方法参数无效：无法发送 %1 类型的值</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>传输错误：响应大于 %1 字节</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>传输错误：%1 ms 内没有响应</translation>
     </message>
@@ -5115,7 +5125,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要保存更改吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>正在进行视频跟踪。</translation>
     </message>
@@ -5247,7 +5257,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="83"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>测量</translation>
@@ -6373,105 +6383,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>与 Kelvora 的连接已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>未设置 Kelvora 服务的地址，因此共享功能已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上传到 Kelvora。请在上传结束后重新登录。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora 对登录的响应与预期不符 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>没有可上传的数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上传 %1 个数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>不支持的采样率</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>某个要上传的数据系列已不存在。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>不支持的传感器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 没有为新实验分配编号。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 对采样点的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒绝了采样点（错误 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 对实验结束的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>无法连接 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 报告了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 报告了错误 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>上传未开始：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>上传已中止：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora 未确认上传结束：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上传到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上传到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上传到 Kelvora 已停止。</translation>
     </message>

@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="370"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
@@ -426,65 +426,75 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>資料擷取器已中斷連線。請確認它已開機且在通訊範圍內。實驗資料儲存在資料擷取器的記憶體中，之後可以用「下載」取回。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>尚未收到任何取樣點。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>「%1」中保留的取樣點：%n。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>%1 上的資料擷取器沒有回應停止測量的要求，因此 Velmo 已中斷與它的連線。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>請確認資料擷取器已開機且傳輸線已插好，然後在「資料擷取器」選單中選擇「連線」。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>%1 上的資料擷取器在測量過程中中斷了連線。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>請重新連接資料擷取器以繼續。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>%1 上的資料擷取器在測量結束前停止傳送資料，因此 Velmo 結束了測量。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>下次測量前，請確認資料擷取器已開機且傳輸線已插好。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>韌體更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新時發生問題。請按住電源鍵直到 LED 變紅以進行重設，然後放開並重新嘗試更新。</translation>
     </message>
@@ -585,18 +595,18 @@
         <translation>不是 http 或 https 位址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>被重新導向到不允許的位址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>大於 %1 位元組</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>在逾時時間內沒有回應</translation>
     </message>
@@ -3174,7 +3184,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3184,7 +3194,7 @@
         <translation>正在連線...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>無法讀取資料擷取器中儲存的資料，沒有下載任何內容。請重新下載。</translation>
     </message>
@@ -3568,12 +3578,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>無法啟動用來顯示說明頁面的程式。請在網頁瀏覽器中開啟「%1」。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>資料擷取器</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>資料擷取器無法開始測量。請重新連接資料擷取器。</translation>
     </message>
@@ -4779,38 +4789,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>登入</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>登出</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>請稍候...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>網路錯誤。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>身分驗證失敗。</translation>
     </message>
@@ -4818,7 +4828,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>剖析錯誤：無效的 XML-RPC 回應，不符合 XML-RPC 格式。</translation>
     </message>
@@ -4826,22 +4836,22 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>傳輸錯誤：此服務沒有 http 或 https 位址</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>方法參數無效：無法傳送 %1 型別的值</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>傳輸錯誤：回應大於 %1 位元組</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>傳輸錯誤：%1 ms 內沒有回應</translation>
     </message>
@@ -5115,7 +5125,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要儲存變更嗎？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="295"/>
         <source>Video tracking is in progress.</source>
         <translation>正在進行影片追蹤。</translation>
     </message>
@@ -5247,7 +5257,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="83"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>測量</translation>
@@ -6373,105 +6383,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>與 Kelvora 的連線已關閉。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>未設定 Kelvora 服務的位址，因此分享功能已關閉。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上傳到 Kelvora。請在上傳結束後重新登入。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora 對登入的回應與預期不符 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>沒有可上傳的資料數列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上傳 %1 個資料數列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>不支援的取樣率</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>某個要上傳的資料數列已不存在。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>不支援的感測器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 沒有為新實驗指定編號。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 對取樣點的回應不是結果代碼。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒絕了取樣點（錯誤 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 對實驗結束的回應不是結果代碼。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>無法連線到 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 回報了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 回報了錯誤 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>上傳未開始：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>上傳已中止：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora 未確認上傳結束：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上傳到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上傳到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上傳到 Kelvora 已停止。</translation>
     </message>
