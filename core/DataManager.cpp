@@ -37,10 +37,11 @@ bool isValidKey(int key)
 // Takes the first occurrence of key out of a key list, under its mutex.
 void removeFirstKey(CSafeArray<int>& keys, int key)
 {
-    QMutexLocker lock(&keys.m_Mutex);
-    const int position = keys.m_List.indexOf(key);
-    if (position >= 0)
-        keys.m_List.remove(position, 1);
+    keys.WithList([key](CArrayList<int>& list) {
+        const int position = list.indexOf(key);
+        if (position >= 0)
+            list.remove(position, 1);
+    });
 }
 
 } // namespace
@@ -83,9 +84,10 @@ CDataFolder* CDataManager::NewFolder(int* key)
     const QString run = QObject::tr("Run", "Expriement Folder Name");
     // Named before it is listed, so no reader sees it unnamed. N counts the runs
     // held, so a name can repeat after runs were deleted.
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    folder->m_Name = run + QStringLiteral(" %1").arg(m_Folders.m_List.size() + 1);
-    m_Folders.m_List.append(folder);
+    m_Folders.WithList([&](CArrayList<CDataFolder*>& folders) {
+        folder->m_Name = run + QStringLiteral(" %1").arg(folders.size() + 1);
+        folders.append(folder);
+    });
     return folder;
 }
 
@@ -118,20 +120,22 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
 
 CDataBranch* CDataManager::GetDataBranch(int key) const
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_Branches.m_List)
-        if (branch && branch->m_Key == key)
-            return branch;
-    return nullptr;
+    return m_Branches.WithList([key](const CArrayList<CDataBranch*>& branches) -> CDataBranch* {
+        for (CDataBranch* branch : branches)
+            if (branch && branch->m_Key == key)
+                return branch;
+        return nullptr;
+    });
 }
 
 CDataFolder* CDataManager::GetDataFolder(int key) const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == key)
-            return folder;
-    return nullptr;
+    return m_Folders.WithList([key](const CArrayList<CDataFolder*>& folders) -> CDataFolder* {
+        for (CDataFolder* folder : folders)
+            if (folder && folder->m_Key == key)
+                return folder;
+        return nullptr;
+    });
 }
 
 CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
@@ -141,8 +145,9 @@ CDataFolder* CDataManager::GetDataFolderByIndex(int position) const
 
 CDataFolder* CDataManager::GetLastDataFolder() const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    return m_Folders.m_List.isEmpty() ? nullptr : m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+    return m_Folders.WithList([](const CArrayList<CDataFolder*>& folders) {
+        return folders.isEmpty() ? nullptr : folders.at(folders.size() - 1);
+    });
 }
 
 CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
@@ -165,21 +170,20 @@ CDataBranch* CDataManager::GetXManualBranch() const
 
 CDataFolder* CDataManager::GetDataFolderByBranch(int key) const
 {
-    for (CDataFolder* folder : m_Folders.GetRange(0)) {
-        QMutexLocker lock(&folder->m_BranchKeys.m_Mutex);
-        if (folder->m_BranchKeys.m_List.indexOf(key) >= 0)
+    for (CDataFolder* folder : m_Folders.GetRange(0))
+        if (folder->m_BranchKeys.WithList([key](const CArrayList<int>& keys) { return keys.indexOf(key) >= 0; }))
             return folder;
-    }
     return nullptr;
 }
 
 int CDataManager::GetBranchPostion(int key) const
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (int i = 0; i < m_Branches.m_List.size(); ++i)
-        if (m_Branches.m_List.at(i)->m_Key == key)
-            return i;
-    return -1;
+    return m_Branches.WithList([key](const CArrayList<CDataBranch*>& branches) {
+        for (int i = 0; i < branches.size(); ++i)
+            if (branches.at(i)->m_Key == key)
+                return i;
+        return -1;
+    });
 }
 
 int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
@@ -270,13 +274,14 @@ void CDataManager::DeleteDataBranch(int key)
 
 void CDataManager::RemoveBranchFromDataList(int key)
 {
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (int i = 0; i < m_Branches.m_List.size(); ++i) {
-        if (m_Branches.m_List.at(i)->m_Key == key) {
-            m_Branches.m_List.remove(i, 1);
-            return;
+    m_Branches.WithList([key](CArrayList<CDataBranch*>& branches) {
+        for (int i = 0; i < branches.size(); ++i) {
+            if (branches.at(i)->m_Key == key) {
+                branches.remove(i, 1);
+                return;
+            }
         }
-    }
+    });
 }
 
 void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
@@ -315,12 +320,11 @@ void CDataManager::DeleteDataFolder(int key)
 
 void CDataManager::RemoveFolder(CDataFolder* folder)
 {
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        const int position = m_Folders.m_List.indexOf(folder);
+    m_Folders.WithList([folder](CArrayList<CDataFolder*>& folders) {
+        const int position = folders.indexOf(folder);
         if (position >= 0)
-            m_Folders.m_List.remove(position, 1);
-    }
+            folders.remove(position, 1);
+    });
     delete folder;
 }
 
@@ -331,12 +335,11 @@ void CDataManager::ClearAllData()
     // Series outside every run (a crop of a derived series) go too: the key
     // counter restarts at 0, and a series left behind would share a key with the
     // next run.
-    QVector<CDataBranch*> rest;
-    {
-        QMutexLocker lock(&m_Branches.m_Mutex);
-        rest = QVector<CDataBranch*>(m_Branches.m_List.begin(), m_Branches.m_List.end());
-        m_Branches.m_List.clear();
-    }
+    const QVector<CDataBranch*> rest = m_Branches.WithList([](CArrayList<CDataBranch*>& branches) {
+        QVector<CDataBranch*> taken(branches.begin(), branches.end());
+        branches.clear();
+        return taken;
+    });
     for (const CDataBranch* branch : rest) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
         m_Recorder.ForgetSeries(branch);
@@ -437,11 +440,12 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
 {
     if (GetDataBranch(key))
         return true;
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (const CDataFolder* folder : m_Folders.m_List)
-        if (folder != except && folder->m_Key == key)
-            return true;
-    return false;
+    return m_Folders.WithList([key, except](const CArrayList<CDataFolder*>& folders) {
+        for (const CDataFolder* folder : folders)
+            if (folder != except && folder->m_Key == key)
+                return true;
+        return false;
+    });
 }
 
 // A loaded series must have a key of its own, and its children must not lead back
@@ -526,21 +530,23 @@ int CDataManager::AddRunSeries(int runKey, int kind, double interval, int listIn
 
 void CDataManager::AddRunSeriesKey(int folderKey, int key)
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey) {
-            folder->AddBranchKey(key);
-            return;
-        }
+    m_Folders.WithList([folderKey, key](const CArrayList<CDataFolder*>& folders) {
+        for (CDataFolder* folder : folders)
+            if (folder && folder->m_Key == folderKey) {
+                folder->AddBranchKey(key);
+                return;
+            }
+    });
 }
 
 bool CDataManager::RunHasSeries(int folderKey) const
 {
-    QMutexLocker lock(&m_Folders.m_Mutex);
-    for (const CDataFolder* folder : m_Folders.m_List)
-        if (folder && folder->m_Key == folderKey)
-            return folder->GetNumberBranches() > 0;
-    return false;
+    return m_Folders.WithList([folderKey](const CArrayList<CDataFolder*>& folders) {
+        for (const CDataFolder* folder : folders)
+            if (folder && folder->m_Key == folderKey)
+                return folder->GetNumberBranches() > 0;
+        return false;
+    });
 }
 
 void CDataManager::CreateDataEntries(ILogger* logger, unsigned char mode)
@@ -561,10 +567,10 @@ void CDataManager::StoreDataSample(ILogger* logger, double value, int position, 
     Q_UNUSED(auxiliary);
     if (!logger || !logger->m_pRunState || position < 0)
         return;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    if (position >= m_Branches.m_List.size() || !m_Branches.m_List[position])
-        return;
-    m_Branches.m_List[position]->AddSample(logger->m_pRunState->frameCount, value);
+    m_Branches.WithList([logger, position, value](CArrayList<CDataBranch*>& branches) {
+        if (position < branches.size() && branches[position])
+            branches[position]->AddSample(logger->m_pRunState->frameCount, value);
+    });
 }
 
 double CDataManager::ConvertDataSample(ILogger* logger, short channel, int sensorIndex, int slot, double raw,
@@ -609,24 +615,24 @@ double CDataManager::CalculateSondrelTimingValue(int gate, long time, int edgeFl
 bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
 {
     int key = -1;
-    {
-        QMutexLocker lock(&m_Folders.m_Mutex);
-        if (!m_Folders.m_List.isEmpty()) {
-            const CDataFolder* folder = m_Folders.m_List.at(m_Folders.m_List.size() - 1);
+    m_Folders.WithList([&key](const CArrayList<CDataFolder*>& folders) {
+        if (!folders.isEmpty()) {
+            const CDataFolder* folder = folders.at(folders.size() - 1);
             if (folder && folder->m_BranchKeys.GetSize() > 0)
                 key = folder->m_BranchKeys.GetAt(0);
         }
-    }
+    });
     if (key < 0)
         return false;
-    QMutexLocker lock(&m_Branches.m_Mutex);
-    for (CDataBranch* branch : m_Branches.m_List) {
-        if (branch && branch->m_Key == key) {
-            branch->AddSample(x, y);
-            return true;
+    return m_Branches.WithList([key, x, y](const CArrayList<CDataBranch*>& branches) {
+        for (CDataBranch* branch : branches) {
+            if (branch && branch->m_Key == key) {
+                branch->AddSample(x, y);
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 void CDataManager::RequestManualSample()

@@ -69,7 +69,7 @@ CCordaxManager::CCordaxManager(const CLoggerPorts& ports)
     // The process-data loop, like the transmitter's, runs by itself until exit,
     // waiting on its condition, so a wake given while it is busy is never lost:
     // it is started once, here.
-    m_ProcessDataThread.m_SingleCall = true;
+    m_ProcessDataThread.SetSingleCall(true);
     m_ProcessDataThread.InitProc(&CCordaxManager::ProcessDataThreadProc, this);
     m_transmitter.Start();
     m_ProcessDataThread.StartWork(0);

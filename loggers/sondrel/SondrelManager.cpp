@@ -79,7 +79,7 @@ CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     m_rxWorker.InitProc(&CSondrelManager::RxThreadProc, this);
     // The process-data callback loops by itself until exit, so it is started
     // once, here, and then waits for work; so does the transmitter's.
-    m_pdWorker.m_SingleCall = true;
+    m_pdWorker.SetSingleCall(true);
     m_pdWorker.InitProc(&CSondrelManager::ProcessDataThreadProc, this);
     m_transmitter.Start();
     m_pdWorker.StartWork(0);

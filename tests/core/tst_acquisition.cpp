@@ -905,13 +905,13 @@ private slots:
 
     void distanceWorkDataIsClearedForTheFirstEightInputs()
     {
-        m_Store->Recorder().Distance().m_DistanceValues[3][2].Add(1.0);
-        m_Store->Recorder().Distance().m_DistancePosition[3][2] = 5;
-        m_Store->Recorder().Distance().m_DistanceValues[9][0].Add(1.0);
+        m_Store->Recorder().Distance().Values(3, 2).Add(1.0);
+        m_Store->Recorder().Distance().SetPosition(3, 2, 5);
+        m_Store->Recorder().Distance().Values(9, 0).Add(1.0);
         m_Store->InitAverageRelatedArrays();
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[3][2].GetSize(), 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistancePosition[3][2], 0);
-        QCOMPARE(m_Store->Recorder().Distance().m_DistanceValues[9][0].GetSize(), 1);
+        QCOMPARE(m_Store->Recorder().Distance().Values(3, 2).GetSize(), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Position(3, 2), 0);
+        QCOMPARE(m_Store->Recorder().Distance().Values(9, 0).GetSize(), 1);
     }
 };
 
