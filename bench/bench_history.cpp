@@ -71,7 +71,7 @@ int AddRun(CDataManager& store, int series)
     CDataFolder* run = store.CreateDataFolder();
     double y[Samples];
     for (int s = 0; s < series; ++s) {
-        const int key = store.CreateDataBranch(-1, 0.01, -1, -1, run->m_Key);
+        const int key = store.CreateDataBranch(-1, 0.01, -1, -1, run->Key());
         CDataBranch* branch = store.GetDataBranch(key);
         branch->m_Name = QStringLiteral("Voltage %1").arg(s);
         branch->m_Unit = QStringLiteral("mV");
@@ -80,7 +80,7 @@ int AddRun(CDataManager& store, int series)
         branch->AppendSamples(0.0, 1.0, y, Samples);
         run->AddBranchKey(key);
     }
-    return run->m_Key;
+    return run->Key();
 }
 
 // The anchor: a plain tree of the same rows, built, shown and drawn.

@@ -98,7 +98,7 @@ void Fill(CDataManager& store)
     for (int r = 0; r < Runs; ++r) {
         CDataFolder* run = store.CreateDataFolder();
         for (int s = 0; s < SeriesPerRun; ++s) {
-            const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->m_Key);
+            const int key = store.CreateDataBranch(-1, 0.001, -1, -1, run->Key());
             CDataBranch* series = store.GetDataBranch(key);
             series->m_Name = QStringLiteral("Voltage %1").arg(s);
             series->m_Unit = QStringLiteral("mV");

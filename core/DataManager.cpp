@@ -78,14 +78,14 @@ CDataFolder* CDataManager::CreateDataFolder()
 CDataFolder* CDataManager::NewFolder(int* key)
 {
     auto* folder = new CDataFolder;
-    folder->m_Key = m_NextKey.fetch_add(1);
+    folder->SetKey(m_NextKey.fetch_add(1));
     if (key)
-        *key = folder->m_Key;
+        *key = folder->Key();
     const QString run = QObject::tr("Run", "Expriement Folder Name");
     // Named before it is listed, so no reader sees it unnamed. N counts the runs
     // held, so a name can repeat after runs were deleted.
     m_Folders.WithList([&](CArrayList<CDataFolder*>& folders) {
-        folder->m_Name = run + QStringLiteral(" %1").arg(folders.size() + 1);
+        folder->SetName(run + QStringLiteral(" %1").arg(folders.size() + 1));
         folders.append(folder);
     });
     return folder;
@@ -132,7 +132,7 @@ CDataFolder* CDataManager::GetDataFolder(int key) const
 {
     return m_Folders.WithList([key](const CArrayList<CDataFolder*>& folders) -> CDataFolder* {
         for (CDataFolder* folder : folders)
-            if (folder && folder->m_Key == key)
+            if (folder && folder->Key() == key)
                 return folder;
         return nullptr;
     });
@@ -155,7 +155,7 @@ CDataBranch* CDataManager::GetLastFolderDataBranch(int kind) const
     const CDataFolder* folder = GetLastDataFolder();
     if (!folder)
         return nullptr;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         CDataBranch* branch = GetDataBranch(key);
         if (branch && branch->m_Kind == kind)
             return branch;
@@ -171,7 +171,7 @@ CDataBranch* CDataManager::GetXManualBranch() const
 CDataFolder* CDataManager::GetDataFolderByBranch(int key) const
 {
     for (CDataFolder* folder : m_Folders.GetRange(0))
-        if (folder->m_BranchKeys.WithList([key](const CArrayList<int>& keys) { return keys.indexOf(key) >= 0; }))
+        if (folder->BranchKeys().WithList([key](const CArrayList<int>& keys) { return keys.indexOf(key) >= 0; }))
             return folder;
     return nullptr;
 }
@@ -191,7 +191,7 @@ int CDataManager::GetLargestXIndexOnFolder(CDataFolder* folder) const
     if (!folder)
         return -1;
     int largest = -1;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         if (const CDataBranch* branch = GetDataBranch(key))
             largest = qMax(largest, branch->GetLastXSample());
     }
@@ -240,7 +240,7 @@ void CDataManager::GetAllFolderAssociatedKeys(int folderKey, QList<int>& keys) c
     const CDataFolder* folder = GetDataFolder(folderKey);
     if (!folder)
         return;
-    for (int key : folder->m_BranchKeys.GetRange(0)) {
+    for (int key : folder->BranchKeys().GetRange(0)) {
         CDataBranch* branch = GetDataBranch(key);
         if (!branch)
             continue;
@@ -289,7 +289,7 @@ void CDataManager::RemoveBranchFromFolderList(int folderKey, int key)
     if (folderKey < 0 || key < 0)
         return;
     if (CDataFolder* folder = GetDataFolder(folderKey))
-        removeFirstKey(folder->m_BranchKeys, key);
+        folder->RemoveKey(key);
 }
 
 void CDataManager::RemoveBranchFromBranchList(int branchKey, int key)
@@ -311,7 +311,7 @@ void CDataManager::DeleteDataFolder(int key)
     // another owner (or none) stays; it is taken out here, so the loop always ends
     // and every series the run lists is deleted.
     for (int size = folder->GetNumberBranches(); size > 0; size = folder->GetNumberBranches()) {
-        DeleteDataBranch(folder->m_BranchKeys.GetAt(0));
+        DeleteDataBranch(folder->BranchKeys().GetAt(0));
         if (folder->GetNumberBranches() == size)
             folder->RemoveBranchKey(0);
     }
@@ -331,7 +331,7 @@ void CDataManager::RemoveFolder(CDataFolder* folder)
 void CDataManager::ClearAllData()
 {
     for (int n = m_Folders.GetSize(); n > 0 && m_Folders.GetSize() > 0; --n)
-        DeleteDataFolder(m_Folders.GetAt(0)->m_Key);
+        DeleteDataFolder(m_Folders.GetAt(0)->Key());
     // Series outside every run (a crop of a derived series) go too: the key
     // counter restarts at 0, and a series left behind would share a key with the
     // next run.
@@ -380,7 +380,7 @@ int CDataManager::CropDataBranch(int key, int from, int to)
     // The history hears of the crop once it is complete.
     if (CDataFolder* folder = GetDataFolder(source->m_OwnerKey)) {
         folder->AddBranchKey(cropKey);
-        emit m_Parts.hub.runSeriesChanged(folder->m_Key);
+        emit m_Parts.hub.runSeriesChanged(folder->Key());
     }
     return cropKey;
 }
@@ -442,7 +442,7 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
         return true;
     return m_Folders.WithList([key, except](const CArrayList<CDataFolder*>& folders) {
         for (const CDataFolder* folder : folders)
-            if (folder != except && folder->m_Key == key)
+            if (folder != except && folder->Key() == key)
                 return true;
         return false;
     });
@@ -474,14 +474,14 @@ int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspa
 {
     CDataFolder* folder = CreateDataFolder();
     const int result = folder->LoadFromFile(stream, 0, workspaceFile);
-    const int key = folder->m_Key;
+    const int key = folder->Key();
     AdvanceKeyCounter(key);
     // A run that takes another run's or series' key would make lookups ambiguous.
     if (!isValidKey(key) || IsKeyTaken(key, folder)) {
         RemoveFolder(folder);
         return DataRecordBadKeys;
     }
-    if (folder->m_IsVideoAnalysis)
+    if (folder->IsVideoAnalysis())
         emit m_Parts.hub.videoAnalysisRunLoaded();
     return result;
 }
@@ -532,7 +532,7 @@ void CDataManager::AddRunSeriesKey(int folderKey, int key)
 {
     m_Folders.WithList([folderKey, key](const CArrayList<CDataFolder*>& folders) {
         for (CDataFolder* folder : folders)
-            if (folder && folder->m_Key == folderKey) {
+            if (folder && folder->Key() == folderKey) {
                 folder->AddBranchKey(key);
                 return;
             }
@@ -543,7 +543,7 @@ bool CDataManager::RunHasSeries(int folderKey) const
 {
     return m_Folders.WithList([folderKey](const CArrayList<CDataFolder*>& folders) {
         for (const CDataFolder* folder : folders)
-            if (folder && folder->m_Key == folderKey)
+            if (folder && folder->Key() == folderKey)
                 return folder->GetNumberBranches() > 0;
         return false;
     });
@@ -618,8 +618,8 @@ bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
     m_Folders.WithList([&key](const CArrayList<CDataFolder*>& folders) {
         if (!folders.isEmpty()) {
             const CDataFolder* folder = folders.at(folders.size() - 1);
-            if (folder && folder->m_BranchKeys.GetSize() > 0)
-                key = folder->m_BranchKeys.GetAt(0);
+            if (folder && folder->BranchKeys().GetSize() > 0)
+                key = folder->BranchKeys().GetAt(0);
         }
     });
     if (key < 0)

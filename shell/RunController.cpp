@@ -280,7 +280,7 @@ void CRunController::loggerStartedRunning()
         QList<int> keys;
         if (const CDataFolder* run = logic->DataManager().GetLastDataFolder()) {
             for (int i = 0; i < run->GetNumberBranches(); ++i)
-                keys << run->m_BranchKeys.GetAt(i);
+                keys << run->BranchKeys().GetAt(i);
         }
         if (!keys.isEmpty())
             sharing->StartUploadOnLineExp(keys);

@@ -599,8 +599,8 @@ void CVideoAnlysisWindow::dropEvent(QDropEvent* event)
     CDataFolder* run = RunWithVideo(m_Data, event->mimeData()->text());
     if (!run)
         return;
-    m_source.SetRunKey(run->m_Key);
-    const QString file = run->m_VideoFile;
+    m_source.SetRunKey(run->Key());
+    const QString file = run->VideoFile();
     if (LoadVideoFile(file))
         m_source.SetPath(file);
     event->acceptProposedAction();

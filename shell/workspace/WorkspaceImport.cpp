@@ -718,10 +718,10 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
     for (COlderRun& run : file.runs) {
         CDataFolder* folder = store.CreateDataFolder();
         if (run.named)
-            folder->m_Name = run.name;
+            folder->SetName(run.name);
         lastRunKeys.clear();
         for (COlderSeries& series : run.series) {
-            const int key = store.CreateDataBranch(-1, -1.0, -1, -1, folder->m_Key);
+            const int key = store.CreateDataBranch(-1, -1.0, -1, -1, folder->Key());
             folder->AddBranchKey(key);
             CDataBranch* branch = store.GetDataBranch(key);
             lastRunKeys << key;

@@ -43,8 +43,8 @@ public:
     {
         CDataFolder* run = store().CreateDataFolder();
         for (const auto& s : series)
-            AddSeries(run->m_Key, s.first, s.second);
-        return run->m_Key;
+            AddSeries(run->Key(), s.first, s.second);
+        return run->Key();
     }
     // A series of a run, or computed from another series.
     int AddSeries(int ownerKey, const QString& name, const QString& unit = QString(), int kind = SpecialSensorNone)

@@ -127,8 +127,8 @@ struct Walk {
         auto* graph = Graph();
         CDataManager& store = shell.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        lastRun = run->m_Key;
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        lastRun = run->Key();
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = name;
@@ -193,8 +193,8 @@ struct Walk {
     static void DropLastRun(QWidget* table, const CDataFolder& run)
     {
         QMimeData mime;
-        QStringList parts {run.m_Name};
-        for (int key : run.m_BranchKeys.GetRange(0))
+        QStringList parts {run.Name()};
+        for (int key : run.BranchKeys().GetRange(0))
             parts << QString::number(key);
         mime.setText(parts.join(QLatin1Char(',')));
         QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);

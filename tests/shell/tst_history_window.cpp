@@ -297,7 +297,7 @@ private slots:
         f.ClickDelete(voltage);
         QCOMPARE(f.ChildKeys(-1), QList<int>({run}));
         QCOMPARE(f.ChildKeys(run), QList<int>({current}));
-        QCOMPARE(f.store().GetDataFolder(run)->m_BranchKeys.GetRange(0), QVector<int>({current}));
+        QCOMPARE(f.store().GetDataFolder(run)->BranchKeys().GetRange(0), QVector<int>({current}));
     }
 
     void childListsThatGoRoundInACircleEnd()

@@ -116,7 +116,7 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         QCOMPARE(store.GetNumDataFolders(), 1);
         CDataFolder* run = store.GetLastDataFolder();
-        QVERIFY(store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize() > 0);
+        QVERIFY(store.GetDataBranch(run->BranchKeys().GetAt(0))->m_YArray.GetSize() > 0);
     }
 
     void aLoggerLostMidRunIsToldOnceWithTheSamplesKept_data()
@@ -178,12 +178,12 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         const CDataFolder* run = store.GetLastDataFolder();
         QVERIFY(run);
-        const int kept = store.GetDataBranch(run->m_BranchKeys.GetAt(0))->m_YArray.GetSize();
+        const int kept = store.GetDataBranch(run->BranchKeys().GetAt(0))->m_YArray.GetSize();
         QVERIFY(kept > 0);
         const QString text = ModelessText(f);
         QVERIFY2(text.contains(port) && text.contains(says), qPrintable(text));
         QVERIFY2(
-            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->m_Name).arg(kept)), qPrintable(text));
+            text.contains(QStringLiteral("Samples kept in \"%1\": %2.").arg(run->Name()).arg(kept)), qPrintable(text));
         int told = 0;
         for (const QList<QVariant>& message : messages.Rows())
             told += message.at(1).toString() == text ? 1 : 0;
@@ -308,8 +308,8 @@ private slots:
         CDataManager& store = f.logic()->DataManager();
         QCOMPARE(store.GetNumDataFolders(), 2);
         CDataFolder* download = store.GetLastDataFolder();
-        QCOMPARE(download->m_Name, QStringLiteral("Run 2"));
-        QCOMPARE(store.GetDataBranch(download->m_BranchKeys.GetAt(0))->m_YArray.GetSize(), samples);
+        QCOMPARE(download->Name(), QStringLiteral("Run 2"));
+        QCOMPARE(store.GetDataBranch(download->BranchKeys().GetAt(0))->m_YArray.GetSize(), samples);
     }
 
     void aFirmwareImageNamesItsModelAndVersion_data()

@@ -276,7 +276,7 @@ private slots:
             const CDataFolder* run = f.logic()->DataManager().GetLastDataFolder();
             if (!run || run->GetNumberBranches() == 0)
                 return 0;
-            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->m_BranchKeys.GetAt(0));
+            const CDataBranch* series = f.logic()->DataManager().GetDataBranch(run->BranchKeys().GetAt(0));
             return series ? series->GetSampleCount() : 0;
         };
         QTRY_VERIFY(stored() > 0);

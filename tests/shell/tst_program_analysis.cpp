@@ -31,7 +31,7 @@ class ProgramAnalysisTest : public QObject
     {
         CDataManager& store = f.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = QStringLiteral("Voltage");
@@ -137,7 +137,7 @@ private slots:
         auto* graph = qobject_cast<CGraphWindow*>(f.wm().CurrentGraphWindow());
         QVERIFY(graph);
         const int key = PlotSeries(f, *graph, {4, 8, 6, 2, 5, 7, 1, 3, 9, 4});
-        f.logic()->DataManager().GetDataFolderByBranch(key)->m_Name = QStringLiteral("Run 1");
+        f.logic()->DataManager().GetDataFolderByBranch(key)->SetName(QStringLiteral("Run 1"));
         graph->OnCursor();
 
         QString shownTitle;

@@ -111,7 +111,7 @@ QList<int> Keys(const CDataFolder* run)
 {
     QList<int> keys;
     for (int i = 0; run && i < run->GetNumberBranches(); ++i)
-        keys << run->m_BranchKeys.GetAt(i);
+        keys << run->BranchKeys().GetAt(i);
     return keys;
 }
 
@@ -119,7 +119,7 @@ QList<int> Keys(const CDataFolder* run)
 bool PlotLongSeries(ShellFixture& f)
 {
     CDataManager& store = f.logic()->DataManager();
-    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->m_Key);
+    const int key = store.CreateDataBranch(88, 0.01, 0, 0, store.CreateDataFolder()->Key());
     QVector<double> values(60000);
     for (int i = 0; i < values.size(); ++i)
         values[i] = 0.5 * i;
@@ -472,7 +472,7 @@ void SharingCommandsTest::stopFromTheMenuEndsTheExperiment()
     QVERIFY(m_sim.SetMode("normal"));
     auto* graph = dynamic_cast<StandInGraph*>(f.wm().CurrentGraphWindow());
     CDataManager& store = f.logic()->DataManager();
-    const int shortKey = store.CreateDataBranch(89, 0.01, 0, 0, store.GetLastDataFolder()->m_Key);
+    const int shortKey = store.CreateDataBranch(89, 0.01, 0, 0, store.GetLastDataFolder()->Key());
     const double values[] = {1.0, 2.0, 3.0};
     store.GetDataBranch(shortKey)->AppendSamples(0.0, 0.01, values, 3);
     graph->plotKeys = {shortKey};

@@ -111,7 +111,7 @@ private slots:
         WorkspaceFixture f;
         const int first = f.AddFilledRun(2, 5000, 1.0);
         f.AddFilledRun(3, 2000, 2.0);
-        const int firstSeries = f.store().GetDataFolder(first)->m_BranchKeys.GetAt(0);
+        const int firstSeries = f.store().GetDataFolder(first)->BranchKeys().GetAt(0);
         f.AddSeries(firstSeries, "Derivative of Series 0", "mV/s", SpecialSensorFunction);
         f.history().Restore(true);
         CPradovalWindow* notes = f.wm().ShowNotesWindow();
@@ -453,7 +453,7 @@ private slots:
         const QString path = f.Path("keys.pvw");
         QVERIFY(Write(path, Header() + Run(5, "Run 1", {41}) + Run(2, "Run 2", {3}) + Series(41, 5) + Series(3, 2)));
         QCOMPARE(f.wm().openFile(path), 0);
-        QCOMPARE(f.store().CreateDataFolder()->m_Key, 42);
+        QCOMPARE(f.store().CreateDataFolder()->Key(), 42);
     }
 
     void aVideoAnalysisBlockIsPassedOver_data()

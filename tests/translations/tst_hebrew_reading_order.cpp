@@ -329,14 +329,14 @@ private slots:
         // A run of one temperature series, in the history and in a graph.
         CDataManager& store = m_Program->shell.logic()->DataManager();
         CDataFolder* run = store.CreateDataFolder();
-        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->m_Key);
+        const int key = store.CreateDataBranch(SpecialSensorNone, 0.1, 0, 0, run->Key());
         run->AddBranchKey(key);
         CDataBranch* series = store.GetDataBranch(key);
         series->m_Name = QCoreApplication::translate("CSensorInfo", "Surface Temperature", "Sensors List");
         series->m_Unit = QStringLiteral("°C");
         const double y[] = {-5.0, -2.5, 0.0, 2.5};
         series->AppendSamples(0.0, 1.0, y, 4);
-        emit m_Program->shell.hub().runSeriesChanged(run->m_Key);
+        emit m_Program->shell.hub().runSeriesChanged(run->Key());
 
         auto* history = qobject_cast<CHistoryWindow*>(wm.HistoryWindow());
         QVERIFY(history);

@@ -211,7 +211,7 @@ int RunSampleCount(MainWindow& window)
     const CDataFolder* run = store.GetLastDataFolder();
     if (!run || run->GetNumberBranches() == 0)
         return 0;
-    const CDataBranch* series = store.GetDataBranch(run->m_BranchKeys.GetAt(0));
+    const CDataBranch* series = store.GetDataBranch(run->BranchKeys().GetAt(0));
     return series ? series->GetSampleCount() : 0;
 }
 
@@ -398,7 +398,7 @@ QStringList TakeHelpShots(const CHelpShotOptions& options)
         // A table shows a run as a run is dragged onto it from the history.
         if (auto* table = qobject_cast<CTableWindow*>(opened[i])) {
             if (CDataFolder* run = window->Loggers().Logic()->DataManager().GetLastDataFolder()) {
-                table->insertAllFolderBranches(run->m_Key);
+                table->insertAllFolderBranches(run->Key());
                 table->updateTable();
             }
         }
