@@ -44,11 +44,8 @@ CVideoAnlysisWindow::CVideoAnlysisWindow(const CVideoAnalysisWindowParts& parts,
     , m_Files(parts.files)
     , m_Timings(parts.timings)
 {
-    CVideoTrackingOutlets outlets;
-    outlets.showPicture = [this](const QImage& picture, qint64 index) { ShowPicture(picture, index); };
-    outlets.newSamples = [this] { emit WindowsManager().Hub().LoggerNewDataArrived(); };
-    outlets.videoEnded = [this] { OnStartTrack(); };
-    m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, std::move(outlets));
+    IVideoTrackingOutlets& outlets = *this;
+    m_tracking = std::make_unique<CVideoTrackingSession>(parts.data, m_axis, outlets);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
     setWindowTitle(tr("Video"));
@@ -438,6 +435,11 @@ void CVideoAnlysisWindow::StopTracking()
     m_tracking->Stop();
     m_playback->Player()->stop();
     WindowsManager().Hub().SignalVideoAnalysisStop();
+}
+
+void CVideoAnlysisWindow::NewTrackedSamples()
+{
+    emit WindowsManager().Hub().LoggerNewDataArrived();
 }
 
 void CVideoAnlysisWindow::OnStartTrack()

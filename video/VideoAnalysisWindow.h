@@ -49,7 +49,10 @@ struct CVideoAnalysisWindowParts {
 // (the first after opening, a frame step, a slider move, the frames of a
 // tracking) is decoded from the file by its index instead, so frame n is
 // always the n-th picture of the video, whatever the player's clock does.
-class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock, public IVideoAnalysisView
+class CVideoAnlysisWindow : public CPradovalWindow,
+                            public IWorkspaceBlock,
+                            public IVideoAnalysisView,
+                            private IVideoTrackingOutlets
 {
     Q_OBJECT
 
@@ -154,8 +157,14 @@ private:
     void LayOut(bool rightToLeft);
     // The rectangle of the window that shows the video and takes clicks.
     QRect VideoArea() const;
+    // --- What the tracking tells the window
     // Shows picture as frame index, at rest, with the slider and the clock there.
-    void ShowPicture(const QImage& picture, qint64 index);
+    void ShowPicture(const QImage& picture, qint64 index) override;
+    void NewTrackedSamples() override;
+    // The automatic tracking reached the video's end: it stops as the track
+    // button stops it.
+    void TrackedVideoEnded() override { OnStartTrack(); }
+
     void ShowClock(qint64 frame);
 
     CDataManager& m_Data;
