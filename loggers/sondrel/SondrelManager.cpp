@@ -35,8 +35,7 @@ bool OnGuiThread()
 
 CSondrelManager::CSondrelManager(const CLoggerPorts& ports)
     : CSondrelProtocolHandler(ports.services, ports.commands)
-    , m_watchdog(
-          m_timings, [this] { return KeepAlivePeriodMs(); }, [this] { WatchdogDeclaredLost(); })
+    , m_watchdog(m_timings, *this)
     , m_transmitter(m_timings, m_exit, m_link, *this)
     , m_detection(m_timings, m_services, m_link, *this)
     , m_firmware(*this, m_services, *this)

@@ -32,6 +32,7 @@
 
 class CSondrelManager : public CSondrelProtocolHandler,
                         public ILogger,
+                        private CSondrelWatchdog::Host,
                         private CSondrelTransmitter::Host,
                         private CSondrelDetection::Host,
                         private CSondrelFirmwareTransfer::Host,
@@ -123,7 +124,7 @@ public:
     // One tick: true when it declared the logger lost.
     bool KeepAliveTimerFun() { return m_watchdog.KeepAliveTimerFun(); }
     // The watchdog's period: slower runs leave longer between receipts.
-    int KeepAlivePeriodMs() const;
+    int KeepAlivePeriodMs() const override;
 
     // --- Firmware transfer
     void FwProgTick(int iPercentage, QString StatString) { m_firmware.Progress(iPercentage, StatString); }
@@ -185,7 +186,7 @@ private:
     // connected then.
     void AnnounceOnLink(quint64 link, std::function<void()> announce);
     // Watchdog thread: the logger on the Bluetooth link went silent.
-    void WatchdogDeclaredLost();
+    void WatchdogDeclaredLost() override;
     // Receive thread: ends a run whose last packets never came, then tells
     // the logger to stop.
     void EndOverdueRun();

@@ -80,7 +80,11 @@ struct Rig {
     CSharedTimings<SondrelTimings> timings;
     std::atomic<bool> exit {false};
     CLinkWaits link {exit};
-    CSondrelWatchdog watchdog {timings, [] { return 1000; }, [] {}};
+    struct : CSondrelWatchdog::Host {
+        int KeepAlivePeriodMs() const override { return 1000; }
+        void WatchdogDeclaredLost() override { }
+    } watchdogHost;
+    CSondrelWatchdog watchdog {timings, watchdogHost};
     NoBootLoader bootLoader;
     struct : CSondrelFirmwareTransfer::Host {
         void StopWatchdogForUpdate() override { }
