@@ -88,9 +88,7 @@ public:
     // ends the tracking.
     void AddManualTrackingPoint(QPoint point);
     void updateVideoDisplay();
-    // The maps of VideoGeometry.h for the frame shown and the axis placed.
-    QPoint PointToVideoView(QPoint p) const;
-    QPoint VideoViewPointToView(QPoint p) const;
+    // The map of VideoGeometry.h from video pixels to the axis placed.
     QPointF PointToAxisPoint(QPointF p) const;
     void AdjustCursor(QPoint pos);
 
@@ -112,6 +110,10 @@ public:
     // The video shown and the run it is linked to.
     CVideoAnalysisSource& Source() { return m_source; }
     const CVideoAnalysisSource& Source() const { return m_source; }
+
+    // --- The design's names: forwards only, the picture's maps for the frame shown
+    QPoint PointToVideoView(QPoint p) const;
+    QPoint VideoViewPointToView(QPoint p) const;
 
 public slots:
     void OnOpenVideo();

@@ -89,10 +89,7 @@ struct AnalysisFixture {
         return true;
     }
     // Window coordinates of a video pixel.
-    QPoint At(QPoint video) const
-    {
-        return window->Picture().PictureToWindow(window->Picture().PointToVideoView(video));
-    }
+    QPoint At(QPoint video) const { return window->Picture().PictureToWindow(window->PointToVideoView(video)); }
     // A drag with the Set Object tool from one video pixel to another (the
     // rectangle's far corner runs one pointer step ahead of the last move).
     void SelectObject(QPoint from, QPoint to)
@@ -112,7 +109,7 @@ struct AnalysisFixture {
     bool AxisShownAt(QPoint video) const
     {
         const QImage shown = window->Picture().Label()->pixmap(Qt::ReturnByValue).toImage();
-        const QPoint p = window->Picture().PointToVideoView(video);
+        const QPoint p = window->PointToVideoView(video);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const QPoint q = p + QPoint(dx, dy);
