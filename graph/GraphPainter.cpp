@@ -263,7 +263,8 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.m_graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
-        : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
+        : DrawTimePlotByColumn(
+            *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key], &m_lineBuffers);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
@@ -277,8 +278,8 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests
-        = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
+    const PlotLineRequests requests = DrawXYPlot(
+        *painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <memory>
+
 class CDataBranch;
 class QPainter;
 
@@ -32,6 +34,27 @@ class QPainter;
 //
 // While the graph follows a run (or a video playback) the drawing also notes
 // when the newest samples leave the visible ranges: the rescale requests.
+
+// Room the drawings work in: the strokes gathered before they are filled and
+// the pixels they cover, column by column. A caller that draws again and
+// again (the graph window, every 50 ms while a run is followed) keeps one and
+// hands it to every drawing, which then allocates nothing once the room has
+// grown to what a plot needs; without one, a drawing takes its own. Nothing
+// in it is read from one drawing to the next.
+class PlotLineBuffers
+{
+public:
+    PlotLineBuffers();
+    ~PlotLineBuffers();
+    PlotLineBuffers(const PlotLineBuffers&) = delete;
+    PlotLineBuffers& operator=(const PlotLineBuffers&) = delete;
+
+    struct Room;
+    Room& room() { return *m_Room; }
+
+private:
+    std::unique_ptr<Room> m_Room;
+};
 
 // The place and ranges a plot is drawn with.
 struct PlotLineFrame {
@@ -89,7 +112,8 @@ struct PlotColumnMemo {
 // this draws sample by sample. With a memo, the columns it holds for this
 // frame are taken from it and the finished ones found now are added to it.
 PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary,
-    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo = nullptr);
+    int count, const PlotLineFrame& frame, const PlotLineLook& look, PlotColumnMemo* memo = nullptr,
+    PlotLineBuffers* buffers = nullptr);
 
 // The bar plot: the bar of sample i fills the right half of its slot between
 // sample numbers i and i + 1, from its value to zero. Appends every bar that can
@@ -99,7 +123,7 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 
 // The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look);
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr);
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);
