@@ -19,8 +19,11 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QPrinter>
+#include <QtConcurrent>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
@@ -365,11 +368,25 @@ const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
 
 void CGraphPainter::ForgetUnusedSummaries()
 {
+    // Giving back the memory of a long series' summary takes the kernel
+    // milliseconds (a run's first repaint lets go of the last run's): it is
+    // done on the thread pool, the summaries taken out of the way first.
+    auto gone = std::make_shared<std::vector<CSeriesSummary>>();
+    qint64 goneSamples = 0;
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
         const bool used = key == m_model.m_xPlot.m_key
             || std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key; });
-        it = used ? std::next(it) : m_summaries.erase(it);
+        if (used) {
+            ++it;
+            continue;
+        }
+        goneSamples += it.value().Count();
+        gone->push_back(std::move(it.value()));
+        it = m_summaries.erase(it);
     }
+    constexpr qint64 LongSummaries = qint64(1) << 20; // samples
+    if (goneSamples >= LongSummaries)
+        QtConcurrent::run([gone] { gone->clear(); });
 }

@@ -133,9 +133,7 @@ private:
     // The blocks of one level, in chunks that never move: 256 blocks, then
     // twice as many in each next chunk up to 65,536 (1.25 MiB), then chunks of
     // that size. A series of millions of samples takes a dozen allocations,
-    // not one every 8,192 samples, and a chunk's memory is touched only as its
-    // blocks are written, so its pages come in as the series grows instead of
-    // all at once when it is allocated.
+    // not one every 8,192 samples; a block is made when the series reaches it.
     class CLevel
     {
     public:
@@ -170,6 +168,7 @@ private:
         static constexpr int FullShift = FirstShift + GrowingChunks - 1;
         static int ChunkSize(int chunk) { return 1 << (FirstShift + std::min(chunk, GrowingChunks - 1)); }
         static int ChunkStart(int chunk);
+        static size_t ChunkBytes(int chunk);
         // The chunk of block i, and its offset there.
         static int Locate(int i, int* chunk)
         {
