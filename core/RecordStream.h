@@ -31,9 +31,13 @@ inline bool ReadRecordTag(QDataStream* stream, qint16* tag)
 // Reads a text value as QDataStream writes it (a byte count, 0xFFFFFFFF for a
 // null text, then UTF-16 code units). A count larger than what the file still
 // holds fails the stream at once instead of taking room for it first: a text
-// from a file never costs more memory than the file's own bytes.
+// from a file never costs more memory than the file's own bytes. A text of up
+// to 64 KiB is read straight away (a short read fails the stream as well):
+// asking the file how much it still holds costs a system call, and every
+// series of a workspace has a few short texts.
 inline void ReadRecordText(QDataStream* stream, QString* text)
 {
+    constexpr quint32 UncheckedTextBytes = 1u << 16;
     QIODevice* device = stream->device();
     if (!device || device->isSequential()) {
         *stream >> *text;
@@ -55,7 +59,7 @@ inline void ReadRecordText(QDataStream* stream, QString* text)
         stream->setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    if (qint64(bytes) > device->bytesAvailable()) {
+    if (bytes > UncheckedTextBytes && qint64(bytes) > device->bytesAvailable()) {
         stream->setStatus(QDataStream::ReadPastEnd);
         return;
     }
