@@ -19,12 +19,24 @@ inline int OffsetRecordKey(qint32 key, int offset)
     return int(quint32(key) + quint32(offset));
 }
 
-// Reads the next tag of a record; false when the stream ends first.
+// Reads the next tag of a record; false when the stream ends first. The end
+// is found by reading, not by asking the device beforehand: a file device
+// asks the file system for its size every time (a workspace of thousands of
+// series reads a dozen tags each). A stream that ends before the tag is left
+// as it was, as if the end had been asked for.
 inline bool ReadRecordTag(QDataStream* stream, qint16* tag)
 {
-    if (stream->atEnd())
+    const QDataStream::Status before = stream->status();
+    quint16 bits = 0;
+    const int read = stream->readRawData(reinterpret_cast<char*>(&bits), int(sizeof bits));
+    if (read <= 0) {
+        if (before == QDataStream::Ok)
+            stream->resetStatus();
         return false;
-    *stream >> *tag;
+    }
+    if (read != int(sizeof bits))
+        return false;
+    *tag = qint16(stream->byteOrder() == QDataStream::BigEndian ? qFromBigEndian(bits) : qFromLittleEndian(bits));
     return !RecordStreamFailed(stream);
 }
 
