@@ -162,7 +162,7 @@ struct ColumnBeingRead {
     int read(QDataStream* stream)
     {
         return readDoubleBlock(stream, [this](const double* batch, int n) {
-            if (full || n > INT_MAX - size || !values.reserve(size + n)) {
+            if (full || n > INT_MAX - size || !values.reserve(size + n, true)) {
                 full = true;
                 return;
             }

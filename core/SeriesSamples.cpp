@@ -1,5 +1,6 @@
 #include "core/SeriesSamples.h"
 
+#include "core/MemoryPages.h"
 #include "core/SafeArray.h"
 
 #include <climits>
@@ -10,7 +11,6 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -43,30 +43,21 @@ inline double progressionAt(double first, double step, int i)
 
 // Sizes a copy's buffer to n values. Most of the time a copy of millions of
 // samples takes is spent faulting in the fresh buffer one page at a time, so a
-// large buffer is allocated afresh and the kernel puts its pages in with a few
-// calls (kernels without the call fault them in as before). Huge pages would be
-// faster still, but their first use can stall on a compaction of memory for far
-// longer than the copy takes.
+// large buffer is allocated afresh and the kernel puts its pages in at once,
+// as huge pages where it has them (a copy is made on the GUI thread or a
+// function's, never the appender's, which a huge page's making could stall).
 void sizeCopy(QVector<double>* values, int n)
 {
-#ifdef MADV_POPULATE_WRITE
     if (values->capacity() < n && size_t(n) * sizeof(double) >= FullChunkBytes) {
         // A buffer kept from copy to copy of a growing series gets room to grow:
         // freeing a large one holds the same kernel lock as mapping a chunk.
         const int headroom = values->capacity() > 0 ? qMin(n / 16, INT_MAX - n) : 0;
         *values = QVector<double>();
         values->reserve(n + headroom);
-        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-        const quintptr start = quintptr(values->constData());
-        const quintptr end = start + quintptr(values->capacity()) * sizeof(double);
-        const quintptr first = (start + page - 1) & ~(page - 1);
-        const quintptr last = end & ~(page - 1);
-        // In slices: the call holds the process's memory-map lock, which an
-        // appender taking a new chunk needs.
-        for (quintptr slice = first; slice < last; slice += FullChunkBytes)
-            madvise(reinterpret_cast<void*>(slice), qMin<quintptr>(FullChunkBytes, last - slice), MADV_POPULATE_WRITE);
+        const size_t bytes = size_t(values->capacity()) * sizeof(double);
+        MemoryPages::PreferHugePages(values->data(), bytes);
+        MemoryPages::Prefault(values->data(), bytes);
     }
-#endif
     values->resize(n);
 }
 
@@ -159,15 +150,12 @@ private:
         int count;
         double* chunks[KeptFull];
     };
-    Pool& poolOf(int chunk)
-    {
-        return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full;
-    }
+    Pool& poolOf(int chunk) { return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full; }
 
     std::mutex m_Lock;
     Pool m_Full {KeptFull, 0, {}};
-    Pool m_Growing[GrowingChunks - FirstKept] = {{KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}},
-        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
+    Pool m_Growing[GrowingChunks - FirstKept] = {
+        {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
 };
 
 SpareChunks& Spares()
@@ -179,24 +167,34 @@ SpareChunks& Spares()
 
 } // namespace
 
-double* CSampleColumn::allocateChunk(int chunk)
+double* CSampleColumn::allocateChunk(int chunk, bool whole)
 {
     const size_t bytes = size_t(chunkSize(chunk)) * sizeof(double);
     if (SpareChunks::kept(chunk)) {
         if (double* spare = Spares().take(qMin(chunk, GrowingChunks)))
             return spare;
     }
+    double* values = nullptr;
 #ifdef Q_OS_LINUX
     // A mapping of its own, given back whole when the series goes (or kept
-    // as a spare). Pages are faulted in as values arrive: one system call per
-    // chunk, and no huge page whose first touch could stall the appender for
-    // a compaction of memory.
+    // as a spare). For appends, pages are faulted in as values arrive: one
+    // system call per chunk, and no huge page whose first touch could stall
+    // the appender for a compaction of memory.
     if (bytes >= FullChunkBytes) {
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return block == MAP_FAILED ? nullptr : static_cast<double*>(block);
-    }
+        values = block == MAP_FAILED ? nullptr : static_cast<double*>(block);
+    } else
 #endif
-    return static_cast<double*>(std::malloc(bytes));
+    {
+        values = static_cast<double*>(std::malloc(bytes));
+    }
+    // Room written at once gets its pages in one call, huge where it can: a
+    // result of 20 million values would otherwise take 40,000 faults.
+    if (values && whole) {
+        MemoryPages::PreferHugePages(values, bytes);
+        MemoryPages::Prefault(values, bytes);
+    }
+    return values;
 }
 
 void CSampleColumn::freeChunk(double* values, int chunk)
@@ -214,9 +212,9 @@ void CSampleColumn::freeChunk(double* values, int chunk)
     std::free(values);
 }
 
-bool CSampleColumn::addChunk()
+bool CSampleColumn::addChunk(bool whole)
 {
-    double* values = allocateChunk(m_Chunks);
+    double* values = allocateChunk(m_Chunks, whole);
     if (!values)
         return false;
     Directory* dir = m_Directory.load(std::memory_order_relaxed);
@@ -242,10 +240,10 @@ bool CSampleColumn::addChunk()
     return true;
 }
 
-bool CSampleColumn::reserve(int count)
+bool CSampleColumn::reserve(int count, bool whole)
 {
     while (m_Capacity < count)
-        if (!addChunk())
+        if (!addChunk(whole))
             return false;
     return true;
 }
@@ -323,7 +321,7 @@ void CSampleColumn::read(int first, int n, double* out) const
 
 bool CNewSamples::Reserve(int count, bool explicitX)
 {
-    if (!m_Y.reserve(count) || (explicitX && !m_X.reserve(count))) {
+    if (!m_Y.reserve(count, true) || (explicitX && !m_X.reserve(count, true))) {
         m_X.release();
         m_Y.release();
         return false;
