@@ -335,7 +335,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const CStatisticsSamples samples = functions.StatisticsSamples(key, -1, -1);
+        const CStatisticsSource samples = functions.StatisticsSource(key, -1, -1);
         copy = std::min(copy, Milliseconds(timer));
         timer.start();
         info = CFunctions::FunctionStatistics(samples);

@@ -54,15 +54,18 @@ void PreferHugePages(void* start, size_t bytes)
 #endif
 }
 
-void* MapPrefaulted(size_t bytes)
+void* MapPrefaulted(size_t bytes, bool hugePages)
 {
 #ifdef Q_OS_LINUX
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return nullptr;
+    if (hugePages)
+        PreferHugePages(block, bytes);
     Prefault(block, bytes);
     return block;
 #else
+    Q_UNUSED(hugePages);
     return std::malloc(bytes);
 #endif
 }

@@ -22,9 +22,10 @@ void Prefault(void* start, size_t bytes);
 // kernel to make one free.
 void PreferHugePages(void* start, size_t bytes);
 
-// A mapping of its own of at least bytes, prefaulted; null when the memory
-// cannot be had. Given back with Unmap and the same size.
-void* MapPrefaulted(size_t bytes);
+// A mapping of its own of at least bytes, prefaulted (with huge pages where
+// they fit, when asked); null when the memory cannot be had. Given back with
+// Unmap and the same size.
+void* MapPrefaulted(size_t bytes, bool hugePages = false);
 void Unmap(void* start, size_t bytes);
 
 } // namespace MemoryPages

@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="451"/>
         <source>crop of </source>
         <translation>crop of </translation>
     </message>
@@ -943,18 +943,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>Frequency</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>for</translation>
     </message>
@@ -979,7 +979,7 @@
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1084,7 +1084,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="148"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Time</translation>
@@ -1100,7 +1100,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="148"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Samples</translation>
@@ -4405,6 +4405,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Fourier Transform</translation>
     </message>
@@ -5223,7 +5224,7 @@ Keep the logger plugged in until the update has finished.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="120"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Run</translation>
@@ -6092,7 +6093,7 @@ Keep the logger plugged in until the update has finished.</translation>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="43"/>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -6160,22 +6161,22 @@ Keep the logger plugged in until the update has finished.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="43"/>
         <source>Statistics - %1</source>
         <translation>Statistics - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="62"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (population: divided by n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="75"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="77"/>
         <source>Samples per second</source>
         <translation>Samples per second</translation>
     </message>

@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="373"/>
+        <location filename="../core/DataManager.cpp" line="451"/>
         <source>crop of </source>
         <translation>iškarpa iš </translation>
     </message>
@@ -943,18 +943,18 @@
         <translation>RI =</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>Frequency</source>
         <translation>Dažnis</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
-        <location filename="../analysis/FunctionsFourier.cpp" line="53"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="126"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsFourier.cpp" line="51"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="124"/>
         <source>for</source>
         <translation>–</translation>
     </message>
@@ -979,7 +979,7 @@
         <translation>m/s²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsStatistics.cpp" line="23"/>
+        <location filename="../analysis/FunctionsStatistics.cpp" line="25"/>
         <source>%1 (%2)</source>
         <extracomment>A series named with its run: &quot;Voltage (Run 2)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1084,7 +1084,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="148"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Time</source>
         <translation>Laikas</translation>
@@ -1100,7 +1100,7 @@
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
         <location filename="../graph/GraphExporter.cpp" line="87"/>
-        <location filename="../graph/GraphPainter.cpp" line="145"/>
+        <location filename="../graph/GraphPainter.cpp" line="148"/>
         <location filename="../graph/GraphScaleChoosers.cpp" line="50"/>
         <source>Samples</source>
         <translation>Ėminiai</translation>
@@ -4404,6 +4404,7 @@ Užverkite kitą programą (pavyzdžiui, terminalo programą ar kitą Velmo), ta
     </message>
     <message>
         <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Furjė transformacija</translation>
     </message>
@@ -5222,7 +5223,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="86"/>
+        <location filename="../core/DataManager.cpp" line="120"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Matavimas</translation>
@@ -6091,7 +6092,7 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="43"/>
         <source>Statistics</source>
         <translation>Statistika</translation>
     </message>
@@ -6159,22 +6160,22 @@ Neatjunkite kaupiklio, kol atnaujinimas nesibaigs.</translation>
         <translation>Užverti</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="40"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="43"/>
         <source>Statistics - %1</source>
         <translation>Statistika - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="59"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="62"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (generalinė aibė: dalyta iš n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="72"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="75"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="74"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="77"/>
         <source>Samples per second</source>
         <translation>Ėminiai per sekundę</translation>
     </message>
