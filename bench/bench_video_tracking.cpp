@@ -1,11 +1,14 @@
 // Automatic tracking at 640 x 480: frames per second of the template search,
-// on one core, over generated videos of known motion. The baseline is the
-// whole-frame search (as the tracking searched every frame before), measured in
-// the same run beside the search near the last place, and both must give the
-// same positions, which must be the known path. Then the whole tracking as the
-// window runs it: decoding the file and searching, on the tracking thread.
+// on one core, over generated videos of known motion, among them one whose
+// object is out of the picture for a fifth of the frames. The baseline is the
+// colour search of the whole frame (as the tracking searched every frame
+// before), measured in the same run beside the tracker (near the last place
+// first, then the whole frame narrowed by the channel sums); each figure is the
+// median of the repeats with their spread. Both must give the same positions,
+// which must be the known path. Then the whole tracking as the window runs it:
+// decoding the file and searching, on the tracking thread.
 //
-// Run: build/bench/bench_video_tracking [repeats]
+// Run: build/bench/bench_video_tracking [repeats, 3 unless given]
 #include "video/VideoFrameReader.h"
 #include "video/VideoTracking.h"
 
@@ -31,6 +34,7 @@ constexpr int Height = 480;
 constexpr int Side = 40; // the object's side in pixels
 constexpr int Frames = 100;
 constexpr double Fps = 25.0;
+constexpr double Goal = 60.0; // frames per second the tracker must reach in every case
 
 using Path = std::function<cv::Point(int frame)>; // x < 0: the object is not in the frame
 
@@ -105,7 +109,7 @@ template <typename Search> Figures Rate(int repeats, const std::vector<cv::Mat>&
 
 void Print(const char* what, const Figures& f)
 {
-    std::printf("  %-44s %8.1f frames/s (%.1f to %.1f)\n", what, f.median, f.low, f.high);
+    std::printf("  %-44s %8.1f frames/s median (spread %.1f to %.1f)\n", what, f.median, f.low, f.high);
 }
 
 } // namespace
@@ -113,7 +117,7 @@ void Print(const char* what, const Figures& f)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     cv::setNumThreads(1); // one core
     QTemporaryDir dir;
     const cv::Mat background = Background();
@@ -197,17 +201,19 @@ int main(int argc, char** argv)
         }
 
         std::printf("%s:\n", motion.name);
-        Print("baseline: whole frame", wholeRate);
-        Print("near the last place first", nearRate);
+        Print("baseline: colour search of the whole frame", wholeRate);
+        Print("tracker: near first, whole frame narrowed", nearRate);
+        std::printf("  %-44s %8.1f frames/s: %s (%.1f times the baseline)\n", "goal for the tracker's median", Goal,
+            nearRate.median >= Goal ? "met" : "NOT MET", nearRate.median / wholeRate.median);
         std::printf(
             "  %-44s %8d of %d frames\n", "of which searched the whole frame", wholeFrameSearches, int(frames.size()));
         Print("whole tracking from the file (decode + search)", Summarise(rates));
-        std::printf("  positions: %s as the whole-frame search (%d differ), %d off the known path\n",
-            differ == 0 ? "the same" : "NOT the same", differ, offPath);
+        std::printf("  goal: positions the same as the baseline's: %s (%d differ), %d off the known path\n",
+            differ == 0 ? "met" : "NOT MET", differ, offPath);
     }
-    const bool fast = slowestNear >= 60.0;
-    std::printf("goal: at least 60 frames/s searching near the last place (slowest median %.1f): %s; "
+    const bool fast = slowestNear >= Goal;
+    std::printf("goal: at least %.0f frames/s in every case (slowest median %.1f): %s; "
                 "positions the same as the whole-frame search and on the known path: %s\n",
-        slowestNear, fast ? "met" : "NOT MET", allSame ? "yes" : "NO");
+        Goal, slowestNear, fast ? "met" : "NOT MET", allSame ? "yes" : "NO");
     return fast && allSame ? 0 : 1;
 }

@@ -164,6 +164,8 @@ void CMainActions::CreateActions()
         {QT_TR_NOOP("Calculator Window"), KeyCalculatorWindow, "Calculator", &CWindowsManager::onOpenCalcWindow,
             BarSuffixes},
         {QT_TR_NOOP("notes"), KeyNotesWindow, "Notes", &CWindowsManager::onOpenNotesWindow, BarSuffixesDisable},
+        {QT_TR_NOOP("Video Analysis Window"), KeyVideoAnalysisWindow, "VideoAnalysis",
+            &CWindowsManager::onOpenVideoAnalysisWindow, BarSuffixes},
     };
     for (const auto& window : windows) {
         action = ToolAction(tr(window.text), window.key, WorkSpaceFolder, QLatin1String(window.word), window.suffixes);

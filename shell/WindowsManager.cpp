@@ -424,6 +424,17 @@ void CWindowsManager::OpenVideoWindow(const QString& file, int folderKey)
         video->PlayRunVideo(file, folderKey);
 }
 
+void CWindowsManager::onOpenVideoAnalysisWindow()
+{
+    CPradovalWindow* window = AddWindow(ShellPart::VideoAnalysisWindow);
+    if (!window)
+        return;
+    window->show();
+    auto* analysis = dynamic_cast<IVideoAnalysisView*>(window);
+    if (!analysis || !analysis->OpenVideo())
+        window->close();
+}
+
 CPradovalWindow* CWindowsManager::ShowVideoPlayer()
 {
     CPradovalWindow* window = AddWindow(ShellPart::VideoWindow);

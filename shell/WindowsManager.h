@@ -223,6 +223,8 @@ public slots:
     void onOpenCalcWindow();
     void onOpenNotesWindow();
     void onOpenVideoWindow() { ShowVideoPlayer(); }
+    // A new video-analysis window asks for its video; one that gets none closes.
+    void onOpenVideoAnalysisWindow();
     void onAlign2Grid(bool toggled);
     void InitWindowsArrangement();
     void UpdateWindowsArrangement() override;

@@ -121,15 +121,20 @@ void CVideoAnlysisWindow::InitToolBar()
 
 void CVideoAnlysisWindow::OnOpenVideo()
 {
+    OpenVideo();
+}
+
+bool CVideoAnlysisWindow::OpenVideo()
+{
     const QString file = m_Prompts.OpenFileName(this, tr("Open Video File"), VideoOpeningFolder(),
         tr("Video Files") + QStringLiteral(" (*.mpg *.mp4 *.avi *.wmv *.mov)"));
     if (file.isEmpty())
-        return;
+        return false;
     if (!VideoPathOpens(file)) {
         m_Prompts.Information(this, QStringLiteral("Video"),
             tr("The name of the file you are trying to open includes illegal characters. Please rename file "
                "and try again."));
-        return;
+        return false;
     }
     m_source.SetPath(file);
     qint64 frames = 100;
@@ -137,11 +142,12 @@ void CVideoAnlysisWindow::OnOpenVideo()
     CVideoAnalysisPlayer reader;
     if (!reader.GetVideoInfo(file, &frames, &fps)) {
         m_Prompts.Message(this, QMessageBox::Critical, tr("Video"), tr("Loading video file failed..."));
-        return;
+        return false;
     }
     OpenMedia(file, frames, fps);
     m_pVideoCheckTimer->start(m_Timings.openCheckMs);
     notifyHasNewDataToSave();
+    return true;
 }
 
 bool CVideoAnlysisWindow::LoadVideoFile(const QString& videoFile)
@@ -309,7 +315,6 @@ void CVideoAnlysisWindow::OnPlayerframeArrived(QImage image, qint64 frameIndex)
             m_picture->SetFrame(image.copy());
             m_playback->SetFrameIndex(0);
             FitWindowToMovie();
-            updateVideoDisplay();
         }
         // The player is not stopped from inside its own frame delivery: that
         // breaks the back end's stream. A Play meanwhile keeps playing.
@@ -564,9 +569,11 @@ void CVideoAnlysisWindow::FitWindowToMovie()
     const QMargins m = contentsMargins();
     resize(int(double(height() - 80 - m.top() - m.bottom()) * w / h + m.left() + m.right()), height());
     // A video reopened from a workspace keeps the axis the workspace kept.
-    if (m_source.KeepsAnalysis())
-        return;
-    m_axis.PlaceFor(h);
+    if (!m_source.KeepsAnalysis())
+        m_axis.PlaceFor(h);
+    // A window that keeps its size is not drawn by the resize: the axis shown
+    // must be the one placed, which a tracking uses.
+    updateVideoDisplay();
 }
 
 void CVideoAnlysisWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "video/VideoAxisEditor.h"
 #include "video/VideoTrackingSession.h"
 #include "windowbase/PradovalWindow.h"
+#include "windowbase/WindowViews.h"
 #include "windowbase/WorkspaceBlock.h"
 
 #include <QImage>
@@ -48,7 +49,7 @@ struct CVideoAnalysisWindowParts {
 // (the first after opening, a frame step, a slider move, the frames of a
 // tracking) is decoded from the file by its index instead, so frame n is
 // always the n-th picture of the video, whatever the player's clock does.
-class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock
+class CVideoAnlysisWindow : public CPradovalWindow, public IWorkspaceBlock, public IVideoAnalysisView
 {
     Q_OBJECT
 
@@ -65,6 +66,9 @@ public:
     // is reopened a second later, only when its name is a plain file name in
     // the workspace's folder.
     int loadFromFile(QDataStream* stream) override;
+
+    // The Open button's question and opening: false when no video was opened.
+    bool OpenVideo() override;
 
     bool IsPlaying() const { return m_playback && m_playback->Playing(); }
     // Shows frame index of the video at rest, with the slider and the clock

@@ -13,9 +13,9 @@ qint64 CVideoTimeline::StepForward(qint64 shown) const
 
 qint64 CVideoTimeline::StepBack(qint64 shown) const
 {
-    if (m_frameCount <= 0 || shown - 2 < 0)
+    if (m_frameCount <= 0 || shown - 1 < 0)
         return -1;
-    return shown - 2;
+    return shown - 1;
 }
 
 int CVideoTimeline::SliderValue(qint64 frame) const

@@ -32,8 +32,7 @@ public:
     // The frame a step forward from the frame shown next (shown: its index),
     // or -1 at the last frame.
     qint64 StepForward(qint64 shown) const;
-    // The frame a step back from it, or -1 at the start. The player's index
-    // is one past the frame on screen, so a step back is two.
+    // The frame a step back from it, or -1 at the first frame.
     qint64 StepBack(qint64 shown) const;
 
     // The slider's value at frame: its end is the last frame.

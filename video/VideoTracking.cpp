@@ -4,11 +4,40 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <utility>
+
+namespace {
+
+// A place's channel sums may differ by up to this share more than the bound
+// allows before it is passed over: room for the rounding of the float sums,
+// far below what tells an object from its background.
+constexpr double BoundRoom = 1.01;
+
+// Each pixel's channels summed, as float: exact, at most 255 per channel.
+void SumChannels(const cv::Mat& image, cv::Mat* asFloat, cv::Mat* sum)
+{
+    image.convertTo(*asFloat, CV_MAKETYPE(CV_32F, image.channels()));
+    if (image.channels() == 1)
+        asFloat->copyTo(*sum);
+    else
+        cv::transform(*asFloat, *sum, cv::Mat::ones(1, image.channels(), CV_32F));
+}
+
+} // namespace
+
 CTemplateTracker::CTemplateTracker(cv::Mat templ)
     : m_Template(std::move(templ))
 {
     const double samples = double(m_Template.total()) * m_Template.channels();
     m_Limit = samples * MaxMatchDifference * MaxMatchDifference;
+    if (!m_Template.empty())
+        SumChannels(m_Template, &m_Float, &m_TemplateSum);
+}
+
+bool CTemplateTracker::Fits(const cv::Mat& frame) const
+{
+    return !m_Template.empty() && !frame.empty() && frame.type() == m_Template.type() && m_Template.cols <= frame.cols
+        && m_Template.rows <= frame.rows;
 }
 
 double CTemplateTracker::Best(const cv::Mat& frame, const cv::Rect& area, cv::Point* topLeft)
@@ -21,10 +50,46 @@ double CTemplateTracker::Best(const cv::Mat& frame, const cv::Rect& area, cv::Po
     return best;
 }
 
+bool CTemplateTracker::SearchWholeFrame(const cv::Mat& frame, cv::Point* topLeft)
+{
+    // For c channels, (d1 + ... + dc)^2 <= c (d1^2 + ... + dc^2) at every
+    // pixel: the sums' squared difference over a place, divided by c, is at
+    // most the place's colour difference.
+    SumChannels(frame, &m_Float, &m_FrameSum);
+    cv::matchTemplate(m_FrameSum, m_TemplateSum, m_Map, cv::TM_SQDIFF);
+    cv::compare(m_Map, BoundRoom * m_Template.channels() * m_Limit, m_Candidates, cv::CMP_LE);
+    if (cv::countNonZero(m_Candidates) == 0)
+        return false;
+    // Places that touch are compared in colour together, over the frame
+    // their templates cover.
+    const int groups = cv::connectedComponentsWithStats(m_Candidates, m_Labels, m_Stats, m_Centroids, 8, CV_32S);
+    double best = 0;
+    cv::Point bestPlace;
+    bool any = false;
+    for (int g = 1; g < groups; ++g) {
+        const cv::Rect area(m_Stats.at<int>(g, cv::CC_STAT_LEFT), m_Stats.at<int>(g, cv::CC_STAT_TOP),
+            m_Stats.at<int>(g, cv::CC_STAT_WIDTH) + m_Template.cols - 1,
+            m_Stats.at<int>(g, cv::CC_STAT_HEIGHT) + m_Template.rows - 1);
+        cv::Point where;
+        const double difference = Best(frame, area, &where);
+        // Of equal ones the first in row order, as a search of the whole frame takes.
+        const bool better = !any || difference < best
+            || (difference == best && std::make_pair(where.y, where.x) < std::make_pair(bestPlace.y, bestPlace.x));
+        if (better) {
+            best = difference;
+            bestPlace = where;
+            any = true;
+        }
+    }
+    if (!any || !Acceptable(best))
+        return false;
+    *topLeft = bestPlace;
+    return true;
+}
+
 bool CTemplateTracker::TrackWholeFrame(const cv::Mat& frame, cv::Point* topLeft)
 {
-    if (m_Template.empty() || frame.empty() || frame.type() != m_Template.type() || m_Template.cols > frame.cols
-        || m_Template.rows > frame.rows)
+    if (!Fits(frame))
         return false;
     cv::Point where;
     if (!Acceptable(Best(frame, cv::Rect(0, 0, frame.cols, frame.rows), &where)))
@@ -35,8 +100,7 @@ bool CTemplateTracker::TrackWholeFrame(const cv::Mat& frame, cv::Point* topLeft)
 
 bool CTemplateTracker::Track(const cv::Mat& frame, cv::Point* topLeft)
 {
-    if (m_Template.empty() || frame.empty() || frame.type() != m_Template.type() || m_Template.cols > frame.cols
-        || m_Template.rows > frame.rows)
+    if (!Fits(frame))
         return false;
     const cv::Rect whole(0, 0, frame.cols, frame.rows);
     if (m_Known) {
@@ -60,7 +124,7 @@ bool CTemplateTracker::Track(const cv::Mat& frame, cv::Point* topLeft)
     }
     ++m_WholeFrameSearches;
     cv::Point where;
-    m_Known = Acceptable(Best(frame, whole, &where));
+    m_Known = SearchWholeFrame(frame, &where);
     if (!m_Known)
         return false;
     m_Last = where;

@@ -17,12 +17,16 @@
 // is the object's, unless even there the template differs by more than a
 // typical MaxMatchDifference per channel: then the object is not in the frame.
 //
-// Searching the whole frame costs its area times the template's. An object
-// moves little from one frame to the next, so the tracker first searches a
-// window SearchReach object sizes around its last place; only when it is not
-// found there, or is found on the window's edge (it may lie beyond), does it
-// search the whole frame. Where the object is found, both searches give the
-// same place.
+// Searching the whole frame in colour costs its area times the template's,
+// three times over. An object moves little from one frame to the next, so the
+// tracker first searches a window SearchReach object sizes around its last
+// place. Only when it is not found there, or is found on the window's edge (it
+// may lie beyond), does it search the whole frame, and then first on one
+// channel, each pixel's channels summed: the squared difference of the sums
+// is at most three times the colour difference, so a place whose sums differ
+// by more than three times the limit cannot match. Only the places left
+// (mostly none while the object is out of the picture) are compared in colour.
+// Both shortcuts give the place the colour search of the whole frame gives.
 constexpr double MaxMatchDifference = 40.0;
 
 class CTemplateTracker
@@ -37,18 +41,30 @@ public:
     // template); false, *topLeft untouched, when it is not in the frame or
     // the template does not fit in it.
     bool Track(const cv::Mat& frame, cv::Point* topLeft);
-    // The same, always over the whole frame, and without remembering the place.
+    // The same, always by the colour search of the whole frame, and without
+    // remembering the place: what Track must agree with.
     bool TrackWholeFrame(const cv::Mat& frame, cv::Point* topLeft);
     // How often Track had to search the whole frame.
     int WholeFrameSearches() const { return m_WholeFrameSearches; }
 
 private:
+    bool Fits(const cv::Mat& frame) const;
     // The best top-left corner within area (of the frame) and its difference.
     double Best(const cv::Mat& frame, const cv::Rect& area, cv::Point* topLeft);
+    // The best place in the whole frame, compared in colour only where the
+    // channel sums allow a match; false when there is none.
+    bool SearchWholeFrame(const cv::Mat& frame, cv::Point* topLeft);
     bool Acceptable(double difference) const { return difference <= m_Limit; }
 
     cv::Mat m_Template;
-    cv::Mat m_Map; // reused between frames
+    cv::Mat m_TemplateSum; // the template's channel sums, one float channel
+    cv::Mat m_Map; // reused between frames, as are the matrices below
+    cv::Mat m_Float;
+    cv::Mat m_FrameSum;
+    cv::Mat m_Candidates; // places the channel sums allow
+    cv::Mat m_Labels;
+    cv::Mat m_Stats;
+    cv::Mat m_Centroids;
     double m_Limit = 0.0; // the largest sum of squared differences still a match
     bool m_Known = false;
     cv::Point m_Last;

@@ -81,8 +81,15 @@ void CVideoWindow::initWindow()
     resize(QSize(415, 385).expandedTo(minimumSizeHint()));
     m_ui->page0_cameraView->setStyleSheet(QStringLiteral("background-color: black;"));
     m_ui->page2_mediaPlayer->setStyleSheet(QStringLiteral("background-color: black;"));
-    m_ui->horizontalLayout_2->addWidget(m_pCameraImageLabel, 0, Qt::AlignCenter);
-    m_ui->horizontalLayout->addWidget(m_pPlayerImageLabel, 0, Qt::AlignCenter);
+    // Each picture fills its page, whatever the size of the video: the frame
+    // is fitted into it, centred.
+    for (CVideoImageLabel* picture : {m_pCameraImageLabel, m_pPlayerImageLabel}) {
+        picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->installEventFilter(this);
+    }
+    m_ui->horizontalLayout_2->addWidget(m_pCameraImageLabel);
+    m_ui->horizontalLayout->addWidget(m_pPlayerImageLabel);
     m_ui->l_cameraError->setText(tr("camera unavailable"));
     // The run is started from the main window; this button only mirrors it.
     m_ui->btn_runExp->setEnabled(false);
@@ -294,12 +301,33 @@ void CVideoWindow::onStacketWidgetChanged(int page)
 
 void CVideoWindow::onCameraframeArived(QImage image)
 {
-    m_pCameraImageLabel->setPixmap(QPixmap::fromImage(image));
+    // The image shares the frame's pixels only while it is delivered.
+    m_cameraFrame = image.copy();
+    ShowFitted(m_pCameraImageLabel, m_cameraFrame);
 }
 
 void CVideoWindow::onPlayerframeArived(QImage image)
 {
-    m_pPlayerImageLabel->setPixmap(QPixmap::fromImage(image));
+    m_playerFrame = image.copy();
+    ShowFitted(m_pPlayerImageLabel, m_playerFrame);
+}
+
+void CVideoWindow::ShowFitted(CVideoImageLabel* label, const QImage& frame)
+{
+    if (frame.isNull() || label->width() <= 0 || label->height() <= 0)
+        return;
+    label->setPixmap(QPixmap::fromImage(frame.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+bool CVideoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_pPlayerImageLabel)
+            ShowFitted(m_pPlayerImageLabel, m_playerFrame);
+        else if (watched == m_pCameraImageLabel)
+            ShowFitted(m_pCameraImageLabel, m_cameraFrame);
+    }
+    return CPradovalWindow::eventFilter(watched, event);
 }
 
 int CVideoWindow::NotifyInterval() const

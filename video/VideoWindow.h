@@ -88,8 +88,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A picture that changes size shows its frame fitted again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows frame in label as large as the label allows, its aspect kept.
+    static void ShowFitted(CVideoImageLabel* label, const QImage& frame);
     // The player's notice interval in ms, never 0 (the slider counts in it).
     int NotifyInterval() const;
     void DeleteCamera();
@@ -109,4 +113,7 @@ private:
     bool m_bRecordingStarted = false; // a recording of this window is under way or ending
     CVideoImageLabel* m_pPlayerImageLabel = nullptr;
     CVideoImageLabel* m_pCameraImageLabel = nullptr;
+    // The last frame each picture showed, at the video's own size.
+    QImage m_playerFrame;
+    QImage m_cameraFrame;
 };

@@ -29,6 +29,7 @@ enum MultiActionKeyType : int {
     KeyTableWindow = 21,
     KeyGraphWindow = 22,
     KeyMeterWindow = 23,
+    KeyVideoAnalysisWindow = 24, // opens a video file in a new video-analysis window
     KeyCalculatorWindow = 25,
     KeyNotesWindow = 26,
     KeyAlignToGrid = 27,

@@ -47,6 +47,18 @@ protected:
     ~IVideoView() = default;
 };
 
+// A video-analysis window (video subsystem).
+class IVideoAnalysisView
+{
+public:
+    // Asks the user for a video file and opens it; false when none was opened
+    // (the question cancelled, or the file could not be read).
+    virtual bool OpenVideo() = 0;
+
+protected:
+    ~IVideoAnalysisView() = default;
+};
+
 // A table window (table subsystem).
 class ITableView
 {

@@ -134,7 +134,7 @@ private slots:
         const QList<QList<MultiActionKeyType>> expected {
             {KeyNew, KeyOpen, KeySave},
             {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow, KeyMeterWindow, KeyCalculatorWindow,
-                KeyNotesWindow, KeyAlignToGrid},
+                KeyNotesWindow, KeyVideoAnalysisWindow, KeyAlignToGrid},
             {KeyCurveFit, KeyStatistics, KeyMathFunctions, KeySlope, KeyArea, KeyAverage, KeyPhotogate}};
         for (int tab = 0; tab < 3; ++tab) {
             auto* toolBar = qobject_cast<QToolBar*>(f.window->Tabs()->widget(tab));
@@ -195,8 +195,8 @@ private slots:
         // The log-in to the sharing service needs no logger.
         QVERIFY(f.Action(KeyLogin)->isEnabled());
         // The window commands are always offered, whatever windows there are.
-        for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow,
-                 KeyMeterWindow, KeyCalculatorWindow, KeyNotesWindow})
+        for (MultiActionKeyType key : {KeyHistoryWindow, KeySetupWindow, KeyGraphWindow, KeyTableWindow, KeyMeterWindow,
+                 KeyCalculatorWindow, KeyNotesWindow, KeyVideoAnalysisWindow})
             QVERIFY(f.Action(key)->isEnabled());
         QVERIFY(f.Action(KeyAlignToGrid)->isEnabled());
         QVERIFY(f.Action(KeyAlignToGrid)->isChecked());

@@ -1,8 +1,10 @@
 // The window manager opens a synced video window through the program's window
 // factory when a run's video is asked for (a run with a video dropped on a
 // graph): the window plays the video and announces playback with that run's key.
+// The Work Space command opens a video file in a new video-analysis window.
 
 #include "HubSpy.h"
+#include "Pictures.h"
 #include "ShellFixture.h"
 
 #include "ScriptedPrompts.h"
@@ -12,6 +14,7 @@
 #include "video/VideoAnalysisWindow.h"
 #include "video/VideoWindow.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -49,6 +52,65 @@ private slots:
         // The window command opens one more, empty.
         f.wm().onOpenVideoWindow();
         QCOMPARE(f.wm().subWindowList().size(), before + 2);
+    }
+
+    // The Work Space command asks for a video and opens it in a new
+    // video-analysis window; a window that gets no video does not stay.
+    void theWorkSpaceCommandOpensAVideoForAnalysis_data()
+    {
+        QTest::addColumn<QString>("answer"); // the file chosen: "" cancels, "square.avi" is a video
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a video") << QStringLiteral("square.avi") << true << 0;
+        QTest::newRow("cancelled") << QString() << false << 0;
+        QTest::newRow("no video") << QStringLiteral("notes.avi") << false << 1;
+    }
+    void theWorkSpaceCommandOpensAVideoForAnalysis()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, opens);
+        QFETCH(int, messages);
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        QVERIFY(video.Write(dir.filePath(QStringLiteral("square.avi"))));
+        QFile notes(dir.filePath(QStringLiteral("notes.avi")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a video");
+        notes.close();
+        CScriptedPrompts prompts;
+        CShellWindows windows(prompts);
+        ShellFixture f(&windows);
+        MultiAction* command = f.Action(KeyVideoAnalysisWindow);
+        QVERIFY(command);
+        QCOMPARE(command->text(), QStringLiteral("Video Analysis Window"));
+        auto analysisWindows = [&] {
+            QList<CVideoAnlysisWindow*> found;
+            for (QMdiSubWindow* sub : f.wm().subWindowList())
+                if (auto* w = qobject_cast<CVideoAnlysisWindow*>(sub))
+                    found << w;
+            return found;
+        };
+
+        prompts.fileNames.enqueue(answer.isEmpty() ? QString() : dir.filePath(answer));
+        command->trigger();
+        QCOMPARE(prompts.fileCaptions, QStringList {QStringLiteral("Open Video File")});
+        QCOMPARE(prompts.messages.size(), messages);
+        if (!opens) {
+            QTRY_VERIFY(analysisWindows().isEmpty());
+            return;
+        }
+        QCOMPARE(analysisWindows().size(), 1);
+        CVideoAnlysisWindow* window = analysisWindows().first();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Source().Path(), dir.filePath(answer));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Picture().Frame().isNull(), 10000);
+        QCOMPARE(window->Picture().Frame().size(), QSize(video.width, video.height));
+        // Each command opens one more.
+        prompts.fileNames.enqueue(dir.filePath(answer));
+        command->trigger();
+        QCOMPARE(analysisWindows().size(), 2);
+        f.window->Tabs()->setCurrentIndex(1); // the Work Space commands, in the picture
+        SavePicture(*f.window, QStringLiteral("video-analysis-opened.png"));
     }
 
     // A video-analysis window is kept in the workspace file with a copy of its

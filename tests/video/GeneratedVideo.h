@@ -20,13 +20,15 @@ struct GeneratedVideo {
     int y = 52;
     int speed = 2; // pixels per frame, to the right
     int vanishAt = -1; // from this frame on the square is gone; -1: never
+    int returnAt = -1; // from this frame on it is back, further along its path; -1: never
 
     int SquareX(int frame) const { return startX + speed * frame; }
+    bool Shows(int frame) const { return vanishAt < 0 || frame < vanishAt || (returnAt >= 0 && frame >= returnAt); }
 
     cv::Mat Frame(int i) const
     {
         cv::Mat picture(height, width, CV_8UC3, cv::Scalar(20, 20, 20));
-        if (vanishAt < 0 || i < vanishAt)
+        if (Shows(i))
             cv::rectangle(picture, cv::Rect(SquareX(i), y, square, square), cv::Scalar(240, 240, 240), cv::FILLED);
         return picture;
     }

@@ -106,6 +106,25 @@ struct AnalysisFixture {
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(to));
         window->Axis().ToggleMode(CVideoAxisEditor::EditObject);
     }
+    // Whether the picture shown draws the axis's yellow within a pixel of the
+    // video pixel (the background and the square are grey, the axis line one
+    // pixel wide and smoothed over two rows).
+    bool AxisShownAt(QPoint video) const
+    {
+        const QImage shown = window->Picture().Label()->pixmap(Qt::ReturnByValue).toImage();
+        const QPoint p = window->Picture().PointToVideoView(video);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (!shown.rect().contains(q))
+                    continue;
+                const QColor c = shown.pixelColor(q);
+                if (c.red() > 100 && c.green() > 100 && c.blue() < 60)
+                    return true;
+            }
+        }
+        return false;
+    }
     CDataBranch* Series(int key) const { return data.store.GetDataBranch(key); }
     // Left edge of the light square in the frame shown, or -1.
     int SquareX() const
@@ -202,6 +221,26 @@ private slots:
         QVERIFY(!w->Controls().m_pTrackButton->isEnabled());
     }
 
+    // The window keeps its size for a second video of the same shape, so no
+    // resize draws the picture again after the axis is placed for it.
+    void aSecondVideoShowsTheAxisItIsTrackedWith()
+    {
+        AnalysisFixture f;
+        QVERIFY(f.Open());
+        CVideoAnlysisWindow* w = f.window;
+        const QPoint moved(100, 20);
+        w->Axis().SetAxis(moved, 0);
+        w->updateVideoDisplay();
+        const QPoint onMovedLine = moved + QPoint(30, 0);
+        QVERIFY(f.AxisShownAt(onMovedLine));
+
+        QVERIFY(f.Open(QStringLiteral("second.avi")));
+        const QPoint placed(30, int(0.8 * f.video.height));
+        QCOMPARE(w->Axis().Origin(), placed);
+        QVERIFY(f.AxisShownAt(placed + QPoint(100, 0)));
+        QVERIFY(!f.AxisShownAt(onMovedLine));
+    }
+
     void theFirstPictureIsFrameZeroAndStays_data()
     {
         QTest::addColumn<QString>("name");
@@ -288,12 +327,15 @@ private slots:
             QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
             QCOMPARE(f.SquareX(), f.video.SquareX(n));
         }
-        // Back goes two frames before the one shown last.
-        w->Controls().m_pPrevFrameAction->trigger();
-        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
-        QCOMPARE(f.SquareX(), f.video.SquareX(1));
-        w->Controls().m_pPrevFrameAction->trigger(); // frame 1: nothing before it to go to
-        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(1));
+        // Back goes one frame, as forward does, down to the first.
+        for (int n = 2; n >= 0; --n) {
+            w->Controls().m_pPrevFrameAction->trigger();
+            QCOMPARE(w->Playback().Surface()->frameIndex, qint64(n));
+            QCOMPARE(f.SquareX(), f.video.SquareX(n));
+        }
+        w->Controls().m_pPrevFrameAction->trigger(); // frame 0: nothing before it to go to
+        QCOMPARE(w->Playback().Surface()->frameIndex, qint64(0));
+        QCOMPARE(f.SquareX(), f.video.SquareX(0));
         // At the last frame there is no next one.
         w->Playback().Surface()->frameIndex = f.video.frames - 1;
         w->Controls().m_pNextFrameAction->trigger();

@@ -70,10 +70,11 @@ private slots:
         QTest::addColumn<qint64>("shown");
         QTest::addColumn<qint64>("forward");
         QTest::addColumn<qint64>("back");
-        // The player's index is one past the picture on screen: back is two.
-        QTest::newRow("middle") << qint64(10) << qint64(5) << qint64(6) << qint64(3);
-        QTest::newRow("start") << qint64(10) << qint64(1) << qint64(2) << qint64(-1);
-        QTest::newRow("last") << qint64(10) << qint64(9) << qint64(-1) << qint64(7);
+        // One frame each way.
+        QTest::newRow("middle") << qint64(10) << qint64(5) << qint64(6) << qint64(4);
+        QTest::newRow("second") << qint64(10) << qint64(1) << qint64(2) << qint64(0);
+        QTest::newRow("first") << qint64(10) << qint64(0) << qint64(1) << qint64(-1);
+        QTest::newRow("last") << qint64(10) << qint64(9) << qint64(-1) << qint64(8);
         QTest::newRow("unknown count") << qint64(0) << qint64(5) << qint64(-1) << qint64(-1);
     }
     void stepsStayInsideTheVideo()

@@ -1,16 +1,19 @@
-// Tracking an object through frames: the search near the last place finds what
-// the whole-frame search finds, on paths slow and fast, at the frame's edges,
-// and when the object leaves and comes back elsewhere; the frame reader gives
-// frame n as the n-th picture whichever order it is asked in; the tracking
-// worker reports every frame once, in order, and stops when told.
+// Tracking an object through frames: the tracker (near the last place first,
+// then the whole frame narrowed by the channel sums) finds what the colour
+// search of the whole frame finds, on paths slow and fast, at the frame's
+// edges, when the object leaves and comes back elsewhere, and when it differs
+// from the background in colour only, on frames made here and on the same
+// frames as videos decode them; the frame reader gives frame n as the n-th
+// picture whichever order it is asked in; the tracking worker reports every
+// frame once, in order, and stops when told.
 
-#include "TestMetaType.h"
 #include "GeneratedVideo.h"
+#include "HubSpy.h"
+#include "TestMetaType.h"
 
 #include "video/VideoFrameReader.h"
 #include "video/VideoTracking.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,12 +24,26 @@ namespace {
 // A patterned object on a noisy background, so that every place differs a
 // little from the object and the best place is a real choice.
 struct Scene {
+    // The object's two colours (blue, green, red).
+    struct Colours {
+        cv::Vec3b light;
+        cv::Vec3b dark;
+    };
+    // Bright and saturated.
+    static Colours Vivid() { return {{240, 200, 40}, {20, 60, 230}}; }
+    // Each of the object's pixels has the channel sum of an average background
+    // pixel, so that the sums tell no place from another.
+    static Colours ColourOnly() { return {{120, 40, 20}, {20, 40, 120}}; }
+    // Light and dark grey: a video keeps brightness at every pixel, colour only
+    // at every other one.
+    static Colours Greys() { return {{230, 230, 230}, {10, 10, 10}}; }
+
     cv::Size size {320, 240};
     int side = 20;
     cv::Mat background;
     cv::Mat object;
 
-    Scene()
+    explicit Scene(Colours colours = Vivid())
     {
         background.create(size, CV_8UC3);
         cv::RNG noise(7);
@@ -34,7 +51,7 @@ struct Scene {
         object.create(side, side, CV_8UC3);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                object.at<cv::Vec3b>(y, x) = ((x / 5 + y / 5) % 2) ? cv::Vec3b(240, 200, 40) : cv::Vec3b(20, 60, 230);
+                object.at<cv::Vec3b>(y, x) = ((x / 5 + y / 5) % 2) ? colours.light : colours.dark;
     }
     // The frame with the object's top-left corner at place (none when x < 0).
     cv::Mat Frame(cv::Point place) const
@@ -48,6 +65,12 @@ struct Scene {
 
 using Path = std::function<cv::Point(int frame)>; // x < 0: not in the frame
 
+// Gone for a while, then back at another place.
+cv::Point LeavesAndComesBack(int i)
+{
+    return i < 10 ? cv::Point(40 + i, 40) : i < 20 ? cv::Point(-1, -1) : cv::Point(200 - i, 150);
+}
+
 } // namespace
 
 VELMO_TEST_OWN_METATYPE(Path)
@@ -57,29 +80,32 @@ class VideoTrackingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void theNearSearchFindsWhatTheWholeFrameSearchFinds_data()
+    void theTrackerFindsWhatTheWholeFrameSearchFinds_data()
     {
         QTest::addColumn<Path>("path");
         QTest::addColumn<int>("frames");
+        QTest::addColumn<bool>("colourOnly");
         QTest::addColumn<int>("wholeFrameSearches"); // -1: not counted
-        QTest::newRow("slow") << Path([](int i) { return cv::Point(10 + 3 * i, 50 + i); }) << 60 << 1;
+        QTest::newRow("slow") << Path([](int i) { return cv::Point(10 + 3 * i, 50 + i); }) << 60 << false << 1;
         // Three object sizes a frame: beyond the near window every time.
-        QTest::newRow("fast") << Path([](int i) { return cv::Point(i % 2 ? 250 : 10, 100); }) << 20 << 20;
+        QTest::newRow("fast") << Path([](int i) { return cv::Point(i % 2 ? 250 : 10, 100); }) << 20 << false << 20;
         QTest::newRow("into the corners") << Path([](int i) {
             return i < 15 ? cv::Point(15 - i, 14 - i)
                           : cv::Point(285 + std::min(i - 15, 15), 205 + std::min(i - 15, 15));
-        }) << 40 << 2;
-        // Gone for a while, then back at another place.
-        QTest::newRow("leaves and comes back") << Path([](int i) {
-            return i < 10 ? cv::Point(40 + i, 40) : i < 20 ? cv::Point(-1, -1) : cv::Point(200 - i, 150);
-        }) << 40 << 12;
+        }) << 40 << false << 2;
+        QTest::newRow("leaves and comes back") << Path(LeavesAndComesBack) << 40 << false << 12;
+        // The channel sums rule no place out: the colour decides everywhere.
+        QTest::newRow("colour only, leaves and comes back") << Path(LeavesAndComesBack) << 40 << true << 12;
+        QTest::newRow("colour only, fast")
+            << Path([](int i) { return cv::Point(i % 2 ? 250 : 10, 100); }) << 6 << true << 6;
     }
-    void theNearSearchFindsWhatTheWholeFrameSearchFinds()
+    void theTrackerFindsWhatTheWholeFrameSearchFinds()
     {
         QFETCH(Path, path);
         QFETCH(int, frames);
+        QFETCH(bool, colourOnly);
         QFETCH(int, wholeFrameSearches);
-        Scene scene;
+        const Scene scene(colourOnly ? Scene::ColourOnly() : Scene::Vivid());
         CTemplateTracker near(scene.object.clone());
         CTemplateTracker whole(scene.object.clone());
         for (int i = 0; i < frames; ++i) {
@@ -96,6 +122,72 @@ private slots:
         }
         if (wholeFrameSearches >= 0)
             QCOMPARE(near.WholeFrameSearches(), wholeFrameSearches);
+    }
+
+    // The same on videos as they decode (their compression blurs the object and
+    // the background alike), the object leaving and coming back elsewhere.
+    void theTrackerFindsWhatTheWholeFrameSearchFindsInVideos_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("patterned"); // a grey patterned object on noise, or the light square
+        QTest::newRow("square, avi") << QStringLiteral("square.avi") << false;
+        QTest::newRow("square, mp4") << QStringLiteral("square.mp4") << false;
+        QTest::newRow("pattern on noise, avi") << QStringLiteral("pattern.avi") << true;
+    }
+    void theTrackerFindsWhatTheWholeFrameSearchFindsInVideos()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, patterned);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        GeneratedVideo square;
+        square.frames = 60;
+        square.vanishAt = 20;
+        square.returnAt = 35;
+        const Scene scene(Scene::Greys());
+        // Where the object's template (cut from frame 0) lies in frame i; x < 0: not in it.
+        Path place;
+        int frames = 0;
+        cv::Size templSize;
+        if (patterned) {
+            frames = 40;
+            templSize = scene.object.size();
+            place = LeavesAndComesBack;
+            cv::VideoWriter writer(file.toStdString(), cv::CAP_OPENCV_MJPEG,
+                cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 25.0, scene.size);
+            QVERIFY(writer.isOpened());
+            for (int i = 0; i < frames; ++i)
+                writer.write(scene.Frame(place(i)));
+        } else {
+            frames = square.frames;
+            templSize = cv::Size(square.square + 4, square.square + 4); // with a rim of background
+            place = [&square](int i) {
+                return square.Shows(i) ? cv::Point(square.SquareX(i) - 2, square.y - 2) : cv::Point(-1, -1);
+            };
+            if (!square.Write(file))
+                QSKIP("this machine cannot write this kind of video");
+        }
+        CVideoFrameReader reader;
+        QVERIFY(reader.Open(file));
+        cv::Mat frame;
+        QVERIFY(reader.Read(0, &frame));
+        const cv::Mat templ = frame(cv::Rect(place(0), templSize)).clone();
+        CTemplateTracker tracker(templ);
+        CTemplateTracker whole(templ);
+        for (int i = 0; i < frames; ++i) {
+            QVERIFY(reader.Read(i, &frame));
+            cv::Point a(-7, -7);
+            cv::Point b(-7, -7);
+            const bool found = tracker.Track(frame, &a);
+            QCOMPARE(whole.TrackWholeFrame(frame, &b), found);
+            QCOMPARE(a, b);
+            const cv::Point expected = place(i);
+            QCOMPARE(found, expected.x >= 0);
+            if (found)
+                QCOMPARE(a, expected);
+        }
+        // The frames without the object and the first one back searched the whole frame.
+        QVERIFY(tracker.WholeFrameSearches() >= 2);
     }
 
     void aTemplateThatCannotBeFoundGivesNoPlace()
@@ -157,7 +249,8 @@ private slots:
         // The square with a rim of background, cut from frame 0.
         const QImage templ = VideoMatToImage(video.Frame(0)).copy(video.startX - 2, video.y - 2, 20, 20);
         CVideoTrackingWorker worker(path, templ);
-        QSignalSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
+        // Emitted on the worker's thread: recorded under a lock.
+        HubSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
         worker.start();
         QVector<CTrackedFrame> frames;
         CTrackingBatch batch;
@@ -192,7 +285,8 @@ private slots:
         QVERIFY(video.Write(path));
         const QImage templ = VideoMatToImage(video.Frame(0)).copy(video.startX - 2, video.y - 2, 20, 20);
         CVideoTrackingWorker worker(path, templ);
-        QSignalSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
+        // Emitted on the worker's thread: recorded under a lock.
+        HubSpy waiting(&worker, &CVideoTrackingWorker::resultsWaiting);
         worker.start();
         QTRY_VERIFY_WITH_TIMEOUT(!waiting.isEmpty(), 60000);
         worker.Cancel();

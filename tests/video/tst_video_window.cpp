@@ -1,11 +1,12 @@
 // The synced video window in a stand-in area: built without a camera (this
 // machine has none, so recording from a camera is not tested here), it says
 // the camera is unavailable and still plays a generated video with the slider
-// and the time following, announcing playback with the run's key; its
-// workspace block is written and read back.
+// and the time following, a large one fitted into its picture, announcing
+// playback with the run's key; its workspace block is written and read back.
 
 #include "GeneratedVideo.h"
 #include "HubSpy.h"
+#include "Pictures.h"
 #include "PrivateConfig.h"
 #include "ScriptedPrompts.h"
 #include "StandInArea.h"
@@ -126,6 +127,47 @@ private slots:
         QVERIFY2(sliderValues.size() >= 2, qPrintable(QString::number(sliderValues.size())));
         QVERIFY2(std::is_sorted(sliderValues.begin(), sliderValues.end()), qPrintable(Listed(sliderValues)));
         QVERIFY(sliderValues.last() >= f.form().horizontalSlider->maximum() - 1);
+    }
+
+    // A camera-sized video is larger than the window's picture at its first
+    // size: it is shown whole, as large as the picture allows, its shape kept,
+    // and again so when the window is made larger after playback has ended.
+    void aLargeVideoIsFittedIntoThePicture()
+    {
+        QTemporaryDir dir;
+        GeneratedVideo video;
+        video.width = 640;
+        video.height = 480;
+        video.y = 232;
+        video.frames = 13;
+        const QString path = dir.filePath(QStringLiteral("camera.avi"));
+        QVERIFY(video.Write(path));
+        VideoWindowFixture f;
+        CVideoImageLabel* picture = f.window->PlayerPicture();
+        QWidget* page = f.form().page2_mediaPlayer;
+        const auto fitted = [&] {
+            const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+            if (shown.isNull() || !page->rect().contains(picture->geometry()))
+                return false;
+            const QSize room = picture->size();
+            const bool inside = shown.width() <= room.width() && shown.height() <= room.height();
+            const bool filled = shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1;
+            // 4:3 to within the pixel the scaling rounds away.
+            const bool shape = qAbs(shown.width() * video.height - shown.height() * video.width) <= video.width;
+            return inside && filled && shape;
+        };
+        f.window->PlayRunVideo(path, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap(Qt::ReturnByValue).isNull(), 10000);
+        QVERIFY(page->width() < video.width); // the fault needs a picture smaller than the video
+        QTRY_VERIFY_WITH_TIMEOUT(fitted(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->Player()->state(), QMediaPlayer::StoppedState, 15000);
+        const int before = picture->pixmap(Qt::ReturnByValue).width();
+        SavePicture(*f.window, QStringLiteral("synced-video-fitted.png"));
+
+        f.window->resize(f.window->width() + 200, f.window->height() + 150);
+        QTRY_VERIFY(picture->pixmap(Qt::ReturnByValue).width() > before);
+        QVERIFY(fitted());
+        SavePicture(*f.window, QStringLiteral("synced-video-fitted-larger.png"));
     }
 
     void draggingTheSliderPausesAndPlaybackStaysPaused()

@@ -651,6 +651,7 @@ enum class Tool {
     Calculator,
     Notes,
     Align,
+    VideoAnalysis,
     CurveFit,
     Statistics,
     MathFunction,
@@ -1021,6 +1022,27 @@ void drawTool(QPainter& p, Tool tool)
         p.drawEllipse(QPointF(16, 15), 3.5, 3.5);
         break;
     }
+    case Tool::VideoAnalysis: {
+        // A film frame with sprocket holes, an object's dotted path across its picture.
+        p.setPen(pen(Ink, 1));
+        p.setBrush(QColor(0x3c, 0x46, 0x50));
+        p.drawRoundedRect(QRectF(2.5, 5.5, 27, 21), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (qreal x : {5.0, 10.0, 15.0, 20.0, 25.0}) {
+            p.drawRect(QRectF(x, 7, 2, 2));
+            p.drawRect(QRectF(x, 23, 2, 2));
+        }
+        p.setBrush(vertical(10.5, 21.5, QColor(0xd6, 0xe8, 0xfa), QColor(0x8d, 0xb4, 0xdc)));
+        p.drawRect(QRectF(4, 10.5, 24, 11));
+        p.setBrush(Green.darker(120));
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QPointF(7 + 4.5 * i, 19 - 2.2 * i), 1.3, 1.3);
+        p.setPen(pen(Red.darker(140), 1));
+        p.setBrush(Red);
+        p.drawEllipse(QPointF(24.5, 13.5), 2.5, 2.5);
+        break;
+    }
     case Tool::VideoOpen: {
         // A film strip coming out of an open folder.
         drawTool(p, Tool::Open);
@@ -1171,6 +1193,7 @@ const ToolBarIcon kToolBarIcons[] = {
     {"WorkingSpaceBar/", "Calculator", Tool::Calculator, VELMO_SUFFIXES(kBarSuffixes)},
     {"WorkingSpaceBar/", "Notes", Tool::Notes, VELMO_SUFFIXES(kBarSuffixesDisable)},
     {"WorkingSpaceBar/", "Align", Tool::Align, VELMO_SUFFIXES(kBarSuffixesDisable)},
+    {"WorkingSpaceBar/", "VideoAnalysis", Tool::VideoAnalysis, VELMO_SUFFIXES(kBarSuffixes)},
     {"AnalysisBar/", "Curve-fit", Tool::CurveFit, VELMO_SUFFIXES(kAnalysisSuffixes)},
     {"AnalysisBar/", "Statistics", Tool::Statistics, VELMO_SUFFIXES(kAnalysisSuffixes)},
     {"AnalysisBar/", "Math-Function", Tool::MathFunction, VELMO_SUFFIXES(kAnalysisSuffixes)},
