@@ -423,8 +423,11 @@ int main(int argc, char** argv)
             repaint[Slow][1] / repaint[Slow][0]);
         std::printf("  10,000,000 / 10,000 samples, 50 Hz:      %.2f x   (goal: <= 2 x)\n",
             repaint[Dense50Hz][1] / repaint[Dense50Hz][0]);
-        std::printf("  XY noisy repaint %.2f ms, the drawing as before %.2f ms: %.1f x faster   (goal: < 30 ms)\n",
-            xyNoisy.median, xyNoisyBefore.median, xyNoisyBefore.median / xyNoisy.median);
+        std::printf(
+            "  XY noisy repaint %.2f ms, slowest %.2f ms, the drawing as before %.2f ms: %.1f x faster   (goal: "
+            "< 30 ms every repaint: %s)\n",
+            xyNoisy.median, xyNoisy.worst, xyNoisyBefore.median, xyNoisyBefore.median / xyNoisy.median,
+            xyNoisy.worst < 30.0 ? "met" : "MISSED");
         if (!earlierFolder.isEmpty())
             std::printf(
                 "  every picture the same as the earlier build's, pixel for pixel: %s\n", picturesKept ? "yes" : "NO");

@@ -132,7 +132,8 @@ int main(int argc, char** argv)
     WaitUntil([&] { return history->isVisible() && wm.CurrentGraph(); }, 5000);
     Settle();
 
-    std::printf("Opening a workspace: runs of %d series of %d samples\n", SeriesPerRun, Samples);
+    std::printf(
+        "Opening a workspace: runs of %d series of %d samples, median of %d rounds\n", SeriesPerRun, Samples, Rounds);
     std::printf("%8s %12s %14s %12s %14s %22s\n", "series", "open (s)", "per series", "plain (s)", "per series",
         "per series / at 1000");
     double perSeriesAt1000 = 0.0;
@@ -160,13 +161,17 @@ int main(int argc, char** argv)
             }
             plain.push_back(PlainTree(series));
         }
-        const double perSeries = Best(open) / series;
+        // Medians of the rounds, the spread of the opens beside them.
+        const RepeatFigures opened = FiguresOf(open);
+        const RepeatFigures tree = FiguresOf(plain);
+        const double perSeries = opened.median / series;
         if (series == 1000)
             perSeriesAt1000 = perSeries;
-        std::printf("%8d %12.3f %11.1f us %12.3f %11.1f us %20.2f x%s\n", series, Best(open), perSeries * 1e6,
-            Best(plain), Best(plain) / series * 1e6, perSeries / perSeriesAt1000,
+        std::printf("%8d %12.3f %11.1f us %12.3f %11.1f us %20.2f x%s   (opens %.3f - %.3f s)\n", series, opened.median,
+            perSeries * 1e6, tree.median, tree.median / series * 1e6, perSeries / perSeriesAt1000,
             series == 1000 ? ""
-                           : (perSeries <= 5.0 * perSeriesAt1000 ? "  (goal <= 5 x: met)" : "  (goal <= 5 x: MISSED)"));
+                           : (perSeries <= 5.0 * perSeriesAt1000 ? "  (goal <= 5 x: met)" : "  (goal <= 5 x: MISSED)"),
+            opened.fastest, opened.slowest);
     }
 
     std::printf("\nA run's start and end with runs held (4 series each)\n");
