@@ -14,7 +14,7 @@ namespace MemoryPages {
 namespace {
 
 #ifdef Q_OS_LINUX
-constexpr quintptr HugePage = quintptr(2) << 20;
+constexpr quintptr HugePage = quintptr(HugePageBytes);
 
 quintptr PageSize()
 {
@@ -57,11 +57,27 @@ void PreferHugePages(void* start, size_t bytes)
 void* MapPrefaulted(size_t bytes, bool hugePages)
 {
 #ifdef Q_OS_LINUX
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
+    if (!hugePages || bytes < HugePage) {
+        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            return nullptr;
+        Prefault(block, bytes);
+        return block;
+    }
+    // Huge pages only fill 2 MiB-aligned stretches: a mapping a huge page
+    // longer is cut down to one that starts on a boundary.
+    const size_t span = bytes + HugePage;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
         return nullptr;
-    if (hugePages)
-        PreferHugePages(block, bytes);
+    const quintptr start = (quintptr(raw) + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (start + bytes + PageSize() - 1) & ~(PageSize() - 1);
+    if (start > quintptr(raw))
+        munmap(raw, start - quintptr(raw));
+    if (quintptr(raw) + span > end)
+        munmap(reinterpret_cast<void*>(end), quintptr(raw) + span - end);
+    void* block = reinterpret_cast<void*>(start);
+    PreferHugePages(block, bytes);
     Prefault(block, bytes);
     return block;
 #else

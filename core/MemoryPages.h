@@ -22,6 +22,14 @@ void Prefault(void* start, size_t bytes);
 // kernel to make one free.
 void PreferHugePages(void* start, size_t bytes);
 
+// The size of a transparent huge page, and bytes rounded up to a whole
+// number of them: a mapping of that size can be all huge pages.
+constexpr size_t HugePageBytes = size_t(2) << 20;
+constexpr size_t WholeHugePages(size_t bytes)
+{
+    return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+}
+
 // A mapping of its own of at least bytes, prefaulted (with huge pages where
 // they fit, when asked); null when the memory cannot be had. Given back with
 // Unmap and the same size.

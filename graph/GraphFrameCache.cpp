@@ -7,7 +7,7 @@
 
 namespace {
 
-// The pixels of an image whose pages are put in when it is made.
+// The pixels of an image on memory of its own.
 struct ImageMemory {
     void* pixels;
     size_t bytes;
@@ -20,14 +20,16 @@ void ReleaseImageMemory(void* info)
     delete memory;
 }
 
-// An image of that size and format on prefaulted memory; a plain one when
-// the memory cannot be had that way.
+// An image of that size and format on whole huge pages, put in at once: the
+// first write to a few megabytes of 4 KiB pages costs a virtualised host a
+// fault each, even once they are in, and stalls the run's first repaint. A
+// plain image when the memory cannot be had that way.
 QImage PrefaultedImage(const QSize& size, QImage::Format format)
 {
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qsizetype bytesPerLine = (qsizetype(size.width()) * depth + 31) / 32 * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(qMax(size.height(), 0));
-    void* pixels = bytes > 0 ? MemoryPages::MapPrefaulted(bytes) : nullptr;
+    const size_t bytes = MemoryPages::WholeHugePages(size_t(bytesPerLine) * size_t(qMax(size.height(), 0)));
+    void* pixels = bytes > 0 ? MemoryPages::MapPrefaulted(bytes, true) : nullptr;
     if (!pixels)
         return QImage(size, format);
     return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, format, ReleaseImageMemory,

@@ -14,9 +14,9 @@ class QWidget;
 // when it was drawn from the same state, told by a key of everything the
 // frame is drawn from, and draws it afresh otherwise.
 //
-// The image's memory is taken with its pages put in at once, and kept from
-// run to run while the window keeps its size: faulting in megabytes of fresh
-// pages one at a time would stall a run's first repaint.
+// The image's memory is taken as huge pages put in at once, and kept from
+// run to run while the window keeps its size: megabytes of fresh 4 KiB pages
+// written one at a time would stall a run's first repaint.
 class CGraphFrameCache
 {
 public:

@@ -310,7 +310,10 @@ private:
         m_RunEndX = x1;
         m_RunEndY = y1;
     }
-    Q_NEVER_INLINE void CloseRun() { m_Room.runs.append(QRect(QPoint(m_RunLeft, m_RunTop), QPoint(m_RunRight, m_RunBottom))); }
+    Q_NEVER_INLINE void CloseRun()
+    {
+        m_Room.runs.append(QRect(QPoint(m_RunLeft, m_RunTop), QPoint(m_RunRight, m_RunBottom)));
+    }
 
     // The pixels a 2-pixel line with square caps could touch: its extent and,
     // around it, half the width across the line plus the cap along it, in

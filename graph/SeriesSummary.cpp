@@ -2,7 +2,6 @@
 
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
-#include "core/MemoryPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,28 +28,6 @@ bool CSeriesSummary::ScaleRange(const YFigures& figures, float* min, float* max)
     *max = figures.plusInfinity ? infinity : (figures.finite > 0 ? figures.max : -infinity);
     return true;
 }
-
-namespace {
-
-// Chunks from this size on are mappings of their own with their pages put in
-// at once: faulted in one by one as blocks arrive, the largest would cost the
-// GUI thread a fault every 200 blocks during a fast run.
-constexpr size_t PrefaultedChunkBytes = size_t(64) << 10;
-
-void* AllocateChunk(size_t bytes)
-{
-    return bytes >= PrefaultedChunkBytes ? MemoryPages::MapPrefaulted(bytes) : std::malloc(bytes);
-}
-
-void FreeChunk(void* chunk, size_t bytes)
-{
-    if (bytes >= PrefaultedChunkBytes)
-        MemoryPages::Unmap(chunk, bytes);
-    else
-        std::free(chunk);
-}
-
-} // namespace
 
 size_t CSeriesSummary::CLevel::ChunkBytes(int chunk)
 {
@@ -99,7 +76,8 @@ void CSeriesSummary::CLevel::Grow(int size)
 {
     while (m_Capacity < size) {
         const int chunk = int(m_Chunks.size());
-        auto* blocks = static_cast<Block*>(AllocateChunk(ChunkBytes(chunk)));
+        // Not written here: a page of it comes in when a block on it is made.
+        auto* blocks = static_cast<Block*>(std::malloc(ChunkBytes(chunk)));
         if (!blocks)
             throw std::bad_alloc();
         m_Chunks.push_back(blocks);
@@ -112,8 +90,8 @@ void CSeriesSummary::CLevel::Grow(int size)
 
 void CSeriesSummary::CLevel::Clear()
 {
-    for (int chunk = 0; chunk < int(m_Chunks.size()); ++chunk)
-        FreeChunk(m_Chunks[size_t(chunk)], ChunkBytes(chunk));
+    for (Block* blocks : m_Chunks)
+        std::free(blocks);
     m_Chunks.clear();
     m_Size = 0;
     m_Capacity = 0;

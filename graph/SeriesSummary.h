@@ -133,7 +133,9 @@ private:
     // The blocks of one level, in chunks that never move: 256 blocks, then
     // twice as many in each next chunk up to 65,536 (1.25 MiB), then chunks of
     // that size. A series of millions of samples takes a dozen allocations,
-    // not one every 8,192 samples; a block is made when the series reaches it.
+    // not one every 8,192 samples, and a chunk's memory is touched only as its
+    // blocks are made, when the series reaches them: its pages come in spread
+    // over the run, not all at once.
     class CLevel
     {
     public:
