@@ -306,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="27"/>
+        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>Verbindungen</translation>
     </message>
@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="451"/>
+        <location filename="../core/DataManager.cpp" line="448"/>
         <source>crop of </source>
         <translation>Ausschnitt aus </translation>
     </message>
@@ -426,17 +426,17 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>Die Verbindung zum Datenlogger ist getrennt. Bitte prüfen Sie, ob er in Reichweite und eingeschaltet ist. Die Messdaten bleiben im Speicher des Datenloggers; mit „Herunterladen“ können Sie sie später abrufen.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>Es waren noch keine Messwerte eingegangen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>In „%1“ behaltene Messwerte: %n.</numerusform>
@@ -444,48 +444,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>Der Datenlogger an %1 hat auf die Aufforderung, die Messung zu beenden, nicht geantwortet. Velmo hat die Verbindung deshalb getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>Prüfen Sie, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist, und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>Der Datenlogger an %1 wurde während der Messung getrennt.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>Stecken Sie den Datenlogger wieder ein, um fortzufahren.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>Der Datenlogger an %1 hat vor dem Ende der Messung keine Daten mehr gesendet. Velmo hat die Messung deshalb beendet.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>Prüfen Sie vor der nächsten Messung, ob der Datenlogger eingeschaltet und sein Kabel eingesteckt ist.</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>Firmware-Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>Bei der Aktualisierung ist ein Fehler aufgetreten. Halten Sie zum Zurücksetzen die Ein-/Aus-Taste gedrückt, bis die LED rot leuchtet. Lassen Sie sie dann los und versuchen Sie die Aktualisierung erneut.</translation>
     </message>
@@ -586,18 +596,18 @@
         <translation>keine http- oder https-Adresse</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>an eine nicht erlaubte Adresse weitergeleitet</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>größer als %1 Byte</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>keine Antwort innerhalb der Wartezeit</translation>
     </message>
@@ -1115,9 +1125,9 @@
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="132"/>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
-        <location filename="../graph/GraphReadouts.cpp" line="208"/>
+        <location filename="../graph/GraphReadouts.cpp" line="164"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="246"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1161,22 +1171,22 @@
         <translation>Möchten Sie diese Kurve wirklich entfernen?</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="152"/>
         <source> Slope = </source>
         <translation> Steigung = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
         <source>Area = </source>
         <translation>Fläche = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -3181,7 +3191,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3191,7 +3201,7 @@
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>Die im Datenlogger gespeicherten Daten konnten nicht gelesen werden; es wurde nichts heruntergeladen. Versuchen Sie es erneut.</translation>
     </message>
@@ -3231,7 +3241,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="535"/>
+        <location filename="../views/TableWindow.cpp" line="558"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -3262,7 +3272,7 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="757"/>
+        <location filename="../views/TableWindow.cpp" line="780"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -3272,12 +3282,12 @@
         <translation>Spalte entfernen?</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="653"/>
+        <location filename="../views/TableWindow.cpp" line="676"/>
         <source>Change Column Font</source>
         <translation>Schriftart der Spalte ändern</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="654"/>
+        <location filename="../views/TableWindow.cpp" line="677"/>
         <source>Remove Column</source>
         <translation>Spalte entfernen</translation>
     </message>
@@ -3510,7 +3520,7 @@
         <translation>%1 kann geöffnet werden, sobald die Messung beendet ist.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3523,7 +3533,7 @@ Abhilfe: Fügen Sie Ihr Benutzerkonto „%2“ der Gruppe „%3“ hinzu, der de
 Melden Sie sich dann ab und wieder an, und wählen Sie im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="90"/>
+        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3532,7 +3542,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein weiteres Velmo) und wählen Sie dann im Menü „Datenlogger“ den Befehl „Verbinden“.</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="99"/>
+        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>Es wurde kein Datenlogger gefunden</translation>
     </message>
@@ -3544,12 +3554,12 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="144"/>
+        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="145"/>
+        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>Aktualisierung erfolgreich.</translation>
     </message>
@@ -3575,12 +3585,12 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Es konnte kein Programm zum Anzeigen der Hilfeseite gestartet werden. Öffnen Sie „%1“ in einem Webbrowser.</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>Datenlogger</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>Der Datenlogger konnte die Messung nicht starten. Bitte verbinden Sie ihn erneut.</translation>
     </message>
@@ -4212,7 +4222,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
@@ -4228,12 +4238,12 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Aufheben</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4319,446 +4329,446 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>Betrag</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Add</source>
         <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>Arkuskosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1), Argument im Bogenmaß</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>Arkussinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1), Argument im Bogenmaß</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>Kosinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C), Argument im Bogenmaß</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>Delta y</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 minus erster Messwert</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>Ableitung</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>Dividieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>Einhüllende (untere)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>Untere Einhüllende von G1 mit einer Toleranz von A Werten</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>Einhüllende (obere)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>Obere Einhüllende von G1 mit einer Toleranz von A Werten</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>Exp.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>Fourier-Transformation</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>Diskrete Fourier-Transformation von G1</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
         <source>Frequency</source>
         <translation>Frequenz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>Frequenz von G1 berechnen (mindestens A Werte je Periode)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
         <source>Integral</source>
         <translation>Integral</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * Summe von G1 * dt)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>Kinetische Energie</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>Quadratisch (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>Kehrwert (1/x)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>Sinus</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C), Argument im Bogenmaß</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>Quadrat (x²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>Quadratwurzel</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>Subtrahieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>Tangens</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C), Argument im Bogenmaß</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>Blutdruck</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>Berechnet aus G1: systolischen und diastolischen Druck, MAD und Puls</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>input</source>
         <translation>Eingang</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
         <source>input:</source>
         <translation>Eingang:</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Invalid input</source>
         <translation>Ungültige Eingabe</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>Zulässig sind &apos;0&apos;-&apos;9&apos;, &apos;.&apos; und &apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>DeltaY</source>
         <translation>DeltaY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
         <source>Div</source>
         <translation>Dividieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
         <source>LowerEnvelope</source>
         <translation>UntereEinhüllende</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>UpperEnvelope</source>
         <translation>ObereEinhüllende</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>Mul</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
         <source>Sub</source>
         <translation>Subtrahieren</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
         <source>Blood pressure</source>
         <translation>Blutdruck</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
         <source>Online function</source>
         <translation>Live-Funktion</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>Während einer Messung können keine Live-Funktionen hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>Eine Live-Funktion nimmt alle ihre Quellen aus den Eingängen: Wählen Sie für jede Quelle einen Eingang.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>Diese Funktion lässt sich während einer Messung nicht berechnen: Wenden Sie sie auf die gespeicherte Messung an.</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>Es werden bereits die höchstens möglichen 10 Live-Funktionen angezeigt!</translation>
     </message>
@@ -4787,38 +4797,38 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>Netzwerkfehler.</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
@@ -4826,7 +4836,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>Lesefehler: ungültige XML-RPC-Antwort, entspricht nicht dem XML-RPC-Format.</translation>
     </message>
@@ -4834,22 +4844,22 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>Übertragungsfehler: keine http- oder https-Adresse für den Dienst</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>ungültige Parameter: ein Wert vom Typ %1 kann nicht gesendet werden</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>Übertragungsfehler: Antwort größer als %1 Byte</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>Übertragungsfehler: keine Antwort innerhalb von %1 ms</translation>
     </message>
@@ -4858,38 +4868,38 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     <name>MainWindow</name>
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
-        <location filename="../shell/MainWindow.cpp" line="32"/>
+        <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="213"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="216"/>
         <source>Basic Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="214"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="217"/>
         <source>Work Space</source>
         <translation>Arbeitsbereich</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="215"/>
+        <location filename="../shell/MainWindow.cpp" line="50"/>
+        <location filename="../shell/MainWindow.cpp" line="218"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="126"/>
+        <location filename="../shell/MainWindow.cpp" line="55"/>
+        <location filename="../shell/MainWindow.cpp" line="129"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="159"/>
+        <location filename="../shell/MainWindow.cpp" line="162"/>
         <source>Experiment Mode</source>
         <translation>Messmodus</translation>
     </message>
@@ -5103,17 +5113,17 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="243"/>
+        <location filename="../shell/MainWindow.cpp" line="249"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="31"/>
+        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="260"/>
+        <location filename="../shell/MainWindow.cpp" line="266"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>Der Datenlogger misst gerade. Möchten Sie die Messung beenden?</translation>
     </message>
@@ -5123,7 +5133,7 @@ Schließen Sie das andere Programm (zum Beispiel ein Terminalprogramm oder ein w
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="301"/>
         <source>Video tracking is in progress.</source>
         <translation>Die Videoverfolgung läuft noch.</translation>
     </message>
@@ -5255,7 +5265,7 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="120"/>
+        <location filename="../core/DataManager.cpp" line="117"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>Messung</translation>
@@ -6124,7 +6134,7 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="44"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
@@ -6192,22 +6202,22 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="44"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>Statistik - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="64"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1 (Grundgesamtheit: geteilt durch n)</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="77"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="79"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>Messwerte pro Sekunde</translation>
     </message>
@@ -6381,105 +6391,120 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>Die Verbindung zu Kelvora wurde getrennt.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>Es ist keine Adresse des Kelvora-Dienstes eingestellt; das Teilen ist daher aus.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>Gerade wird zu Kelvora hochgeladen. Melden Sie sich erneut an, wenn das Hochladen beendet ist.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora hat auf die Anmeldung nicht wie erwartet geantwortet (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>Es gibt keine Datenreihen zum Hochladen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>Höchstens %1 Datenreihen können zusammen hochgeladen werden.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>Nicht unterstützte Abtastrate</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>Eine hochzuladende Datenreihe existiert nicht mehr.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>Nicht unterstützter Sensor</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora hat für die neue Messung keine Nummer vergeben.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora hat auf die Messwerte nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora hat die Messwerte abgelehnt (Fehler %1).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora hat auf das Ende der Messung nicht mit einem Ergebniscode geantwortet.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>Kelvora ist nicht erreichbar: %1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora meldet einen Fehler (%1: %2).</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora meldet Fehler %1.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>Das Hochladen wurde nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>Das Hochladen wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora hat das Ende des Hochladens nicht bestätigt: %1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>Hochladen zu Kelvora läuft: </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>Hochladen zu Kelvora abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>Hochladen zu Kelvora beendet.</translation>
     </message>
@@ -6540,12 +6565,12 @@ Lassen Sie den Datenlogger angeschlossen, bis die Aktualisierung beendet ist.</t
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="43"/>
+        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="276"/>
+        <location filename="../shell/NotesWindow.cpp" line="292"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>CConnectionButton</name>
     <message>
-        <location filename="../shell/ConnectionButton.cpp" line="27"/>
+        <location filename="../shell/ConnectionButton.cpp" line="31"/>
         <source>Connection Center</source>
         <translation>连接中心</translation>
     </message>
@@ -368,7 +368,7 @@
 <context>
     <name>CDataManager</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="451"/>
+        <location filename="../core/DataManager.cpp" line="448"/>
         <source>crop of </source>
         <translation>裁剪自 </translation>
     </message>
@@ -426,65 +426,75 @@
 <context>
     <name>CDeviceDetectionManager</name>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="67"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="69"/>
         <source>Logger is disconnected. Please make sure that it is in range and turned on. The experiment data is stored in the Logger memory and you can later use Download to retrieve the data.</source>
         <translation>数据采集器已断开连接。请确认它已开机且在通信范围内。实验数据保存在数据采集器的存储器中，之后可以用“下载”取回。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="78"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="80"/>
         <source>No samples had arrived.</source>
         <translation>尚未收到任何采样点。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="82"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="84"/>
         <source>Samples kept in &quot;%1&quot;: %n.</source>
         <translation>
             <numerusform>“%1”中保留的采样点：%n。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="95"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="97"/>
         <source>The logger on %1 did not answer the request to stop the run, so Velmo has disconnected it.</source>
         <translation>%1 上的数据采集器没有响应停止测量的请求，因此 Velmo 已断开与它的连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="100"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="102"/>
         <source>Check that the logger is switched on and its cable is plugged in, then choose Connect in the Logger menu.</source>
         <translation>请确认数据采集器已开机且数据线已插好，然后在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="107"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="109"/>
         <source>The logger on %1 was disconnected during the run.</source>
         <translation>%1 上的数据采集器在测量过程中断开了连接。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="108"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="110"/>
         <source>Plug the logger in again to go on.</source>
         <translation>请重新连接数据采集器以继续。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="237"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="121"/>
+        <source>The logger on %1 stopped sending data before the end of the run, so Velmo ended the run.</source>
+        <translation>%1 上的数据采集器在测量结束前停止发送数据，因此 Velmo 结束了测量。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="123"/>
+        <source>Check that the logger is switched on and its cable is plugged in before the next run.</source>
+        <translation>下次测量前，请确认数据采集器已开机且数据线已插好。</translation>
+    </message>
+    <message>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
         <source>Update successful.</source>
         <comment>FW update</comment>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Firmware update</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="240"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="252"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="249"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="261"/>
         <source>Firmware update.</source>
         <translation>固件更新。</translation>
     </message>
     <message>
-        <location filename="../loggers/DeviceDetectionManager.cpp" line="250"/>
+        <location filename="../loggers/DeviceDetectionManager.cpp" line="262"/>
         <source>There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. Then release and try upgrading again.</source>
         <translation>更新时出现问题。请按住电源键直到 LED 变红以进行复位，然后松开并重新尝试更新。</translation>
     </message>
@@ -585,18 +595,18 @@
         <translation>不是 http 或 https 地址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="43"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="53"/>
         <source>redirected to an address that is not allowed</source>
         <translation>被重定向到不允许的地址</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="47"/>
-        <location filename="../sharing/FileDownLoader.cpp" line="78"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="58"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="97"/>
         <source>larger than %1 bytes</source>
         <translation>大于 %1 字节</translation>
     </message>
     <message>
-        <location filename="../sharing/FileDownLoader.cpp" line="52"/>
+        <location filename="../sharing/FileDownLoader.cpp" line="63"/>
         <source>no answer within the time-out</source>
         <translation>在超时时间内没有响应</translation>
     </message>
@@ -1109,9 +1119,9 @@
     </message>
     <message>
         <location filename="../graph/GraphAxes.cpp" line="241"/>
-        <location filename="../graph/GraphReadouts.cpp" line="132"/>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
-        <location filename="../graph/GraphReadouts.cpp" line="208"/>
+        <location filename="../graph/GraphReadouts.cpp" line="164"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
+        <location filename="../graph/GraphReadouts.cpp" line="246"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -1155,22 +1165,22 @@
         <translation>确定要删除这条曲线吗？</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="120"/>
+        <location filename="../graph/GraphReadouts.cpp" line="152"/>
         <source> Slope = </source>
         <translation> 斜率 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="188"/>
+        <location filename="../graph/GraphReadouts.cpp" line="226"/>
         <source>Area = </source>
         <translation>面积 = </translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dx=</source>
         <translation> dx=</translation>
     </message>
     <message>
-        <location filename="../graph/GraphReadouts.cpp" line="203"/>
+        <location filename="../graph/GraphReadouts.cpp" line="241"/>
         <source> dy=</source>
         <translation> dy=</translation>
     </message>
@@ -3174,7 +3184,7 @@
     <name>CSondrelManager</name>
     <message>
         <location filename="../loggers/sondrel/SondrelDetection.cpp" line="133"/>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="375"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="521"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
@@ -3184,7 +3194,7 @@
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="376"/>
+        <location filename="../loggers/sondrel/SondrelRunTracker.cpp" line="522"/>
         <source>The data stored in the logger could not be read, and nothing was downloaded. Try the download again.</source>
         <translation>无法读取数据采集器中保存的数据，没有下载任何内容。请重新下载。</translation>
     </message>
@@ -3224,7 +3234,7 @@
     </message>
     <message>
         <location filename="../views/TableToolBar.cpp" line="26"/>
-        <location filename="../views/TableWindow.cpp" line="535"/>
+        <location filename="../views/TableWindow.cpp" line="558"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -3255,7 +3265,7 @@
     </message>
     <message>
         <location filename="../views/TableWindow.cpp" line="297"/>
-        <location filename="../views/TableWindow.cpp" line="757"/>
+        <location filename="../views/TableWindow.cpp" line="780"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -3265,12 +3275,12 @@
         <translation>删除该列？</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="653"/>
+        <location filename="../views/TableWindow.cpp" line="676"/>
         <source>Change Column Font</source>
         <translation>更改列字体</translation>
     </message>
     <message>
-        <location filename="../views/TableWindow.cpp" line="654"/>
+        <location filename="../views/TableWindow.cpp" line="677"/>
         <source>Remove Column</source>
         <translation>删除列</translation>
     </message>
@@ -3503,7 +3513,7 @@
         <translation>测量结束后才能打开%1。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="83"/>
+        <location filename="../shell/LoggerPresence.cpp" line="95"/>
         <source>Velmo may not open the logger&apos;s port %1 (permission denied).
 
 To fix it, add your user account &quot;%2&quot; to the group &quot;%3&quot;, which owns the port, for example in a terminal with:
@@ -3516,7 +3526,7 @@ then log out and log in again, and choose Connect in the Logger menu.</source>
 然后注销并重新登录，再在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="90"/>
+        <location filename="../shell/LoggerPresence.cpp" line="102"/>
         <source>The logger&apos;s port %1 is in use by another program, so Velmo cannot open it.
 
 Close the other program (a terminal program or another Velmo, for example), then choose Connect in the Logger menu.</source>
@@ -3525,7 +3535,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 请关闭那个程序（例如终端程序或另一个 Velmo），然后在“数据采集器”菜单中选择“连接”。</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="99"/>
+        <location filename="../shell/LoggerPresence.cpp" line="111"/>
         <source>Logger has not been detected</source>
         <translation>未检测到数据采集器</translation>
     </message>
@@ -3537,12 +3547,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>正在下载...</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="144"/>
+        <location filename="../shell/LoggerPresence.cpp" line="156"/>
         <source>Firmware update</source>
         <translation>固件更新</translation>
     </message>
     <message>
-        <location filename="../shell/LoggerPresence.cpp" line="145"/>
+        <location filename="../shell/LoggerPresence.cpp" line="157"/>
         <source>Update successful.</source>
         <translation>更新成功。</translation>
     </message>
@@ -3568,12 +3578,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>无法启动用于显示帮助页面的程序。请在网页浏览器中打开“%1”。</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="158"/>
+        <location filename="../shell/RunController.cpp" line="164"/>
         <source>Logger</source>
         <translation>数据采集器</translation>
     </message>
     <message>
-        <location filename="../shell/RunController.cpp" line="159"/>
+        <location filename="../shell/RunController.cpp" line="165"/>
         <source>Logger failed to start running. Please reconnect the logger.</source>
         <translation>数据采集器无法开始测量。请重新连接数据采集器。</translation>
     </message>
@@ -4205,7 +4215,7 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/FullSetupSetZeroColumn.ui" line="40"/>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="81"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="91"/>
         <source>Wait</source>
         <translation>请稍候</translation>
     </message>
@@ -4221,12 +4231,12 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>取消调零</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="89"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="99"/>
         <source>N/A</source>
         <translation>不适用</translation>
     </message>
     <message>
-        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="107"/>
+        <location filename="../setup/FullSetupSetZeroColumn.cpp" line="117"/>
         <source>V</source>
         <translation>V</translation>
     </message>
@@ -4312,446 +4322,446 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="37"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
         <source>Absolute</source>
         <translation>绝对值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="38"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
         <source>A * abs(B * G1)</source>
         <translation>A * abs(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="39"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="441"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
         <source>Add</source>
         <translation>加</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="40"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="65"/>
         <source>(A * G1) + (B * G2)</source>
         <translation>(A * G1) + (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="41"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
         <source>Arccosine</source>
         <translation>反余弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="42"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
         <source>A * Arccosine(B * G1) argument in radians</source>
         <translation>A * arccos(B * G1)，参数为弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="43"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
         <source>Arcsine</source>
         <translation>反正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="44"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
         <source>A * Arcsine(B * G1) argument in radians</source>
         <translation>A * arcsin(B * G1)，参数为弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="45"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
         <source>Cosine</source>
         <translation>余弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="46"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="71"/>
         <source>A * cosine(B * G1 + C) argument in radians</source>
         <translation>A * cos(B * G1 + C)，参数为弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="47"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
         <source>Delta Y</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="48"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="73"/>
         <source>G1 minus first sampling point value</source>
         <translation>G1 减去第一个采样点的值</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="49"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
         <source>Derivative</source>
         <translation>导数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="50"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
         <source>d(G1)/dt</source>
         <translation>d(G1)/dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="51"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
         <source>Divide</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="52"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
         <source>(A * G1) / (B * G2)</source>
         <translation>(A * G1) / (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="53"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
         <source>Envelope (lower)</source>
         <translation>包络线（下）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="54"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
         <source>Lower Envelope with tolerance of A values of G1</source>
         <translation>G1 的下包络线（容差为 A 个值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="56"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
         <source>Envelope (upper)</source>
         <translation>包络线（上）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="57"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
         <source>Upper Envelope with tolerance of A values of G1</source>
         <translation>G1 的上包络线（容差为 A 个值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="59"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
         <source>Exp.</source>
         <translation>指数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="60"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
         <source>A * exp(B * G1) + C</source>
         <translation>A * exp(B * G1) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="61"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
         <location filename="../analysis/FunctionsFourier.cpp" line="104"/>
         <source>Fourier Transform</source>
         <translation>傅里叶变换</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="62"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
         <source>District Fourier Transform of G1</source>
         <translation>G1 的离散傅里叶变换</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="63"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="485"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="510"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="64"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
         <source>Calculate the Frequency of G1 (minimum A in one cycle)</source>
         <translation>计算 G1 的频率（每个周期至少 A 个值）</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="66"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="489"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="514"/>
         <source>Integral</source>
         <translation>积分</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="67"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
         <source>A + (B * Sum of G1 * dt)</source>
         <translation>A + (B * G1 * dt 之和)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="68"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
         <source>Kinetic Energy</source>
         <translation>动能</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="69"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="94"/>
         <source>0.5*A*G1²</source>
         <translation>0.5*A*G1²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>Linear</source>
         <translation>线性</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="70"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="95"/>
         <source>A * G1 + B</source>
         <translation>A * G1 + B</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="524"/>
         <source>Ln</source>
         <translation>Ln</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="72"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="97"/>
         <source>A * ln(B * G1)</source>
         <translation>A * ln(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="74"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="502"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="99"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="527"/>
         <source>Log10</source>
         <translation>Log10</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="75"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="100"/>
         <source>A * log10(B * G1)</source>
         <translation>A * log10(B * G1)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="76"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="101"/>
         <source>Multiply</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="77"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="102"/>
         <source>(A * G1) * (B * G2)</source>
         <translation>(A * G1) * (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="78"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="103"/>
         <source>Quadratic (y=Ax²+Bx+C)</source>
         <translation>二次函数 (y=Ax²+Bx+C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="79"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="104"/>
         <source>A*G1²+B*G1+C</source>
         <translation>A*G1²+B*G1+C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="80"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="105"/>
         <source>Reciprocal (1/X)</source>
         <translation>倒数 (1/X)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="81"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="106"/>
         <source>A / (G1 + B) + C</source>
         <translation>A / (G1 + B) + C</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="82"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="107"/>
         <source>Sine</source>
         <translation>正弦</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="83"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="108"/>
         <source>A * sine(B * G1 + C) argument in radians</source>
         <translation>A * sin(B * G1 + C)，参数为弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="84"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="109"/>
         <source>Square (X²)</source>
         <translation>平方 (X²)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="85"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="110"/>
         <source>A * (B * G1)²</source>
         <translation>A * (B * G1)²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="86"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="111"/>
         <source>Square root</source>
         <translation>平方根</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="87"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="112"/>
         <source>A * sqrt(B * G1 + C)</source>
         <translation>A * sqrt(B * G1 + C)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="88"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="113"/>
         <source>Subtract</source>
         <translation>减</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="89"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="114"/>
         <source>(A * G1) - (B * G2)</source>
         <translation>(A * G1) - (B * G2)</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="90"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="115"/>
         <source>Tan</source>
         <translation>正切</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="91"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="116"/>
         <source>A * tan(B * G1 + C) argument in radians</source>
         <translation>A * tan(B * G1 + C)，参数为弧度</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="92"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="117"/>
         <source>Blood Pressure</source>
         <translation>血压</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="93"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="118"/>
         <source>Calculate: Systolic, Diastolic, MAP and heart rate of G1</source>
         <translation>由 G1 计算：收缩压、舒张压、MAP 和心率</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="236"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="261"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="259"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="284"/>
         <source>input</source>
         <translation>输入端</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="260"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="285"/>
         <source>input:</source>
         <translation>输入端：</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Invalid input</source>
         <translation>输入无效</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="378"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="403"/>
         <source>Valid input &apos;0&apos;-&apos;9&apos;, &apos;.&apos; ,&apos;-&apos;</source>
         <translation>只能输入 &apos;0&apos;-&apos;9&apos;、&apos;.&apos;、&apos;-&apos;</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="432"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="457"/>
         <source>²</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="437"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
         <source>abs</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="445"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
         <source>ArcCos</source>
         <translation>ArcCos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="446"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="450"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="471"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="475"/>
         <source>rad</source>
         <translation>rad</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="449"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
         <source>ArcSin</source>
         <translation>ArcSin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="453"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
         <source>Cos</source>
         <translation>Cos</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="456"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
         <source>DeltaY</source>
         <translation>ΔY</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dx</source>
         <translation>dx</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="461"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
         <source>dt</source>
         <translation>dt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="462"/>
-        <location filename="../analysis/FunctionsDialog.cpp" line="490"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="487"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="515"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="466"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="491"/>
         <source>Div</source>
         <translation>除</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="470"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="495"/>
         <source>LowerEnvelope</source>
         <translation>下包络线</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="474"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="499"/>
         <source>UpperEnvelope</source>
         <translation>上包络线</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="478"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="503"/>
         <source>e^</source>
         <translation>e^</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="481"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="506"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="486"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="511"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="505"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
         <source>Mul</source>
         <translation>乘</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="516"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="541"/>
         <source>Sin</source>
         <translation>Sin</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="523"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="548"/>
         <source>sqrt</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="526"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="551"/>
         <source>Sub</source>
         <translation>减</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="530"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="555"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="533"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="558"/>
         <source>Blood pressure</source>
         <translation>血压</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="614"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="650"/>
         <source>Online function</source>
         <translation>实时函数</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="618"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="654"/>
         <source>Online functions cannot be added while a run is in progress.</source>
         <translation>测量进行中不能添加实时函数。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="628"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="664"/>
         <source>An online function takes all its sources from the inputs: choose an input for each source.</source>
         <translation>实时函数的所有数据源都来自输入端：请为每个数据源选择一个输入端。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="634"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="670"/>
         <source>This function cannot be computed during a run: apply it to the stored run.</source>
         <translation>此函数不能在测量过程中计算：请将它应用于已保存的测量。</translation>
     </message>
     <message>
-        <location filename="../analysis/FunctionsDialog.cpp" line="639"/>
+        <location filename="../analysis/FunctionsDialog.cpp" line="675"/>
         <source>You are already displaying the maximum allowable amount of 10 online functions!</source>
         <translation>已显示 10 个实时函数，已达到上限！</translation>
     </message>
@@ -4780,38 +4790,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="141"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="51"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="53"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
         <location filename="../forms/KelvoraDialog.ui" line="164"/>
-        <location filename="../sharing/KelvoraDialog.cpp" line="52"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="54"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="32"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="34"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="33"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="35"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="67"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="70"/>
         <source>Please Wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Network error.</source>
         <translation>网络错误。</translation>
     </message>
     <message>
-        <location filename="../sharing/KelvoraDialog.cpp" line="83"/>
+        <location filename="../sharing/KelvoraDialog.cpp" line="99"/>
         <source>Authentification failed.</source>
         <translation>身份验证失败。</translation>
     </message>
@@ -4819,7 +4829,7 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaObject</name>
     <message>
-        <location filename="../sharing/MaiaObject.cpp" line="347"/>
+        <location filename="../sharing/MaiaObject.cpp" line="411"/>
         <source>parse error: invalid xml-rpc. not conforming to the XML-RPC format.</source>
         <translation>解析错误：无效的 XML-RPC 响应，不符合 XML-RPC 格式。</translation>
     </message>
@@ -4827,22 +4837,22 @@ Close the other program (a terminal program or another Velmo, for example), then
 <context>
     <name>MaiaXmlRpcClient</name>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="131"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="148"/>
         <source>transport error: no http or https address for the service</source>
         <translation>传输错误：该服务没有 http 或 https 地址</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="138"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="155"/>
         <source>invalid method parameters: a value of type %1 cannot be sent</source>
         <translation>方法参数无效：无法发送 %1 类型的值</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="187"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="268"/>
         <source>transport error: answer larger than %1 bytes</source>
         <translation>传输错误：响应大于 %1 字节</translation>
     </message>
     <message>
-        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="191"/>
+        <location filename="../sharing/MaiaXmlRpcClient.cpp" line="272"/>
         <source>transport error: no answer within %1 ms</source>
         <translation>传输错误：%1 ms 内没有响应</translation>
     </message>
@@ -4851,38 +4861,38 @@ Close the other program (a terminal program or another Velmo, for example), then
     <name>MainWindow</name>
     <message>
         <location filename="../views/TableWindow.cpp" line="434"/>
-        <location filename="../shell/MainWindow.cpp" line="32"/>
+        <location filename="../shell/MainWindow.cpp" line="33"/>
         <location filename="../shell/ProgramStart.cpp" line="117"/>
         <location filename="../shell/workspace/WorkspaceLoader.cpp" line="567"/>
         <source>Velmo</source>
         <translation>Velmo</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="47"/>
-        <location filename="../shell/MainWindow.cpp" line="213"/>
+        <location filename="../shell/MainWindow.cpp" line="48"/>
+        <location filename="../shell/MainWindow.cpp" line="216"/>
         <source>Basic Tools</source>
         <translation>基本工具</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="48"/>
-        <location filename="../shell/MainWindow.cpp" line="214"/>
+        <location filename="../shell/MainWindow.cpp" line="49"/>
+        <location filename="../shell/MainWindow.cpp" line="217"/>
         <source>Work Space</source>
         <translation>工作区</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="49"/>
-        <location filename="../shell/MainWindow.cpp" line="215"/>
+        <location filename="../shell/MainWindow.cpp" line="50"/>
+        <location filename="../shell/MainWindow.cpp" line="218"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="54"/>
-        <location filename="../shell/MainWindow.cpp" line="126"/>
+        <location filename="../shell/MainWindow.cpp" line="55"/>
+        <location filename="../shell/MainWindow.cpp" line="129"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="159"/>
+        <location filename="../shell/MainWindow.cpp" line="162"/>
         <source>Experiment Mode</source>
         <translation>实验模式</translation>
     </message>
@@ -5096,17 +5106,17 @@ Close the other program (a terminal program or another Velmo, for example), then
     </message>
     <message>
         <location filename="../shell/MainActions.cpp" line="276"/>
-        <location filename="../shell/MainWindow.cpp" line="243"/>
+        <location filename="../shell/MainWindow.cpp" line="249"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../shell/ModelessMessage.cpp" line="31"/>
+        <location filename="../shell/ModelessMessage.cpp" line="99"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="260"/>
+        <location filename="../shell/MainWindow.cpp" line="266"/>
         <source>Logger is running, do you want to stop?</source>
         <translation>数据采集器正在测量，要停止吗？</translation>
     </message>
@@ -5116,7 +5126,7 @@ Close the other program (a terminal program or another Velmo, for example), then
         <translation>要保存更改吗？</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindow.cpp" line="294"/>
+        <location filename="../shell/MainWindow.cpp" line="301"/>
         <source>Video tracking is in progress.</source>
         <translation>正在进行视频跟踪。</translation>
     </message>
@@ -5248,7 +5258,7 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../core/DataManager.cpp" line="120"/>
+        <location filename="../core/DataManager.cpp" line="117"/>
         <source>Run</source>
         <comment>Expriement Folder Name</comment>
         <translation>测量</translation>
@@ -6117,7 +6127,7 @@ Keep the logger plugged in until the update has finished.</source>
     <name>StatisticsDialog</name>
     <message>
         <location filename="../forms/StatisticsDialog.ui" line="14"/>
-        <location filename="../analysis/StatisticsDialog.cpp" line="44"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics</source>
         <translation>统计</translation>
     </message>
@@ -6185,22 +6195,22 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="44"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="47"/>
         <source>Statistics - %1</source>
         <translation>统计 - %1</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="64"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="67"/>
         <source>%1 (population: divided by n)</source>
         <translation>%1（总体：除以 n）</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="77"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="80"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../analysis/StatisticsDialog.cpp" line="79"/>
+        <location filename="../analysis/StatisticsDialog.cpp" line="82"/>
         <source>Samples per second</source>
         <translation>采样点/秒</translation>
     </message>
@@ -6374,105 +6384,120 @@ Keep the logger plugged in until the update has finished.</source>
 <context>
     <name>XMLRPC</name>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="125"/>
+        <location filename="../sharing/XMLRPC.cpp" line="131"/>
         <source>The connection to Kelvora has been closed.</source>
         <translation>与 Kelvora 的连接已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="127"/>
+        <location filename="../sharing/XMLRPC.cpp" line="133"/>
         <source>No address of the Kelvora service is set, so sharing is off.</source>
         <translation>未设置 Kelvora 服务的地址，因此共享功能已关闭。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="129"/>
+        <location filename="../sharing/XMLRPC.cpp" line="135"/>
         <source>An upload to Kelvora is in progress. Log in again when it has ended.</source>
         <translation>正在上传到 Kelvora。请在上传结束后重新登录。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="171"/>
+        <location filename="../sharing/XMLRPC.cpp" line="218"/>
         <source>Kelvora did not answer the log-in as expected (%1: %2).</source>
         <translation>Kelvora 对登录的响应与预期不符 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="206"/>
+        <location filename="../sharing/XMLRPC.cpp" line="254"/>
         <source>There are no series to upload.</source>
         <translation>没有可上传的数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="210"/>
-        <location filename="../sharing/XMLRPC.cpp" line="438"/>
+        <location filename="../sharing/XMLRPC.cpp" line="258"/>
+        <location filename="../sharing/XMLRPC.cpp" line="501"/>
         <source>At most %1 series can be uploaded together.</source>
         <translation>一次最多只能上传 %1 个数据系列。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="214"/>
-        <location filename="../sharing/XMLRPC.cpp" line="433"/>
+        <location filename="../sharing/XMLRPC.cpp" line="262"/>
+        <location filename="../sharing/XMLRPC.cpp" line="496"/>
         <source>Unsupported rate</source>
         <translation>不支持的采样率</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="223"/>
+        <location filename="../sharing/XMLRPC.cpp" line="271"/>
         <source>A series to upload no longer exists.</source>
         <translation>某个要上传的数据系列已不存在。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="229"/>
-        <location filename="../sharing/XMLRPC.cpp" line="445"/>
+        <location filename="../sharing/XMLRPC.cpp" line="277"/>
+        <location filename="../sharing/XMLRPC.cpp" line="508"/>
         <source>Unsupported sensor</source>
         <translation>不支持的传感器</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="482"/>
+        <location filename="../sharing/XMLRPC.cpp" line="545"/>
         <source>Kelvora gave no number for the new experiment.</source>
         <translation>Kelvora 没有为新实验分配编号。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="498"/>
+        <location filename="../sharing/XMLRPC.cpp" line="561"/>
         <source>Kelvora answered the samples with something other than a result code.</source>
         <translation>Kelvora 对采样点的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="502"/>
+        <location filename="../sharing/XMLRPC.cpp" line="565"/>
         <source>Kelvora refused the samples (error %1).</source>
         <translation>Kelvora 拒绝了采样点（错误 %1）。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="522"/>
+        <location filename="../sharing/XMLRPC.cpp" line="586"/>
         <source>Kelvora answered the end of the experiment with something other than a result code.</source>
         <translation>Kelvora 对实验结束的响应不是结果代码。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="532"/>
+        <location filename="../sharing/XMLRPC.cpp" line="596"/>
         <source>Kelvora could not be reached: %1</source>
         <translation>无法连接 Kelvora：%1</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="533"/>
+        <location filename="../sharing/XMLRPC.cpp" line="597"/>
         <source>Kelvora reported a fault (%1: %2).</source>
         <translation>Kelvora 报告了故障 (%1: %2)。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="565"/>
+        <location filename="../sharing/XMLRPC.cpp" line="629"/>
         <source>Kelvora reported error %1.</source>
         <translation>Kelvora 报告了错误 %1。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="576"/>
+        <location filename="../sharing/XMLRPC.cpp" line="639"/>
+        <source>The upload was not started: %1</source>
+        <translation>上传未开始：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="642"/>
+        <source>The upload was stopped: %1</source>
+        <translation>上传已中止：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="645"/>
+        <source>Kelvora did not confirm the end of the upload: %1</source>
+        <translation>Kelvora 未确认上传结束：%1</translation>
+    </message>
+    <message>
+        <location filename="../sharing/XMLRPC.cpp" line="654"/>
         <source>Kelvora</source>
         <translation>Kelvora</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="613"/>
+        <location filename="../sharing/XMLRPC.cpp" line="691"/>
         <source>Uploading to Kelvora in progress: </source>
         <translation>正在上传到 Kelvora： </translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="616"/>
+        <location filename="../sharing/XMLRPC.cpp" line="694"/>
         <source>Upload to Kelvora completed.</source>
         <translation>上传到 Kelvora 已完成。</translation>
     </message>
     <message>
-        <location filename="../sharing/XMLRPC.cpp" line="618"/>
+        <location filename="../sharing/XMLRPC.cpp" line="696"/>
         <source>Uploading to Kelvora stopped.</source>
         <translation>上传到 Kelvora 已停止。</translation>
     </message>
@@ -6533,12 +6558,12 @@ Keep the logger plugged in until the update has finished.</source>
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="43"/>
+        <location filename="../shell/NotesWindow.cpp" line="55"/>
         <source>Notes</source>
         <translation>笔记</translation>
     </message>
     <message>
-        <location filename="../shell/NotesWindow.cpp" line="276"/>
+        <location filename="../shell/NotesWindow.cpp" line="292"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
