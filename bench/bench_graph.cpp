@@ -300,6 +300,7 @@ int main(int argc, char** argv)
         const QString earlierFolder = qEnvironmentVariable("VELMO_EARLIER_PICTURES");
         bool picturesKept = true;
         Timing xyNoisy;
+        Timing xyNoisyLine;
         Timing xyNoisyBefore;
         for (const Case& c : cases) {
             const qint64 n = c.samples;
@@ -411,6 +412,7 @@ int main(int argc, char** argv)
                 repaint[c.wave][1] = repaintTime.median;
             if (c.wave == Noisy) {
                 xyNoisy = repaintTime;
+                xyNoisyLine = lineOnly;
                 xyNoisyBefore = everySample;
             }
             graph->ClearAllPlots();
@@ -423,11 +425,14 @@ int main(int argc, char** argv)
             repaint[Slow][1] / repaint[Slow][0]);
         std::printf("  10,000,000 / 10,000 samples, 50 Hz:      %.2f x   (goal: <= 2 x)\n",
             repaint[Dense50Hz][1] / repaint[Dense50Hz][0]);
-        std::printf(
-            "  XY noisy repaint %.2f ms, slowest %.2f ms, the drawing as before %.2f ms: %.1f x faster   (goal: "
-            "< 30 ms every repaint: %s)\n",
-            xyNoisy.median, xyNoisy.worst, xyNoisyBefore.median, xyNoisyBefore.median / xyNoisy.median,
-            xyNoisy.worst < 30.0 ? "met" : "MISSED");
+        // A repaint of the unchanged graph draws the strokes its plot kept;
+        // the plot line alone is a drawing that reads every sample, as the
+        // first one after a change of the plot, its series or the ranges.
+        const bool xyMet = xyNoisy.worst < 30.0 && xyNoisyLine.worst < 30.0;
+        std::printf("  XY noisy repaint %.2f ms, slowest %.2f ms; drawn reading every sample %.2f ms, slowest %.2f ms; "
+                    "the drawing as before %.2f ms   (goal: < 30 ms every repaint: %s)\n",
+            xyNoisy.median, xyNoisy.worst, xyNoisyLine.median, xyNoisyLine.worst, xyNoisyBefore.median,
+            xyMet ? "met" : "MISSED");
         if (!earlierFolder.isEmpty())
             std::printf(
                 "  every picture the same as the earlier build's, pixel for pixel: %s\n", picturesKept ? "yes" : "NO");

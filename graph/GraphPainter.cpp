@@ -222,6 +222,14 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
+    // And the paths of plots no longer drawn as XY plots.
+    for (auto it = m_plotPaths.begin(); it != m_plotPaths.end();) {
+        const int key = it.key();
+        const bool drawn = m_model.m_graphType == 2
+            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
+        it = drawn ? std::next(it) : m_plotPaths.erase(it);
+    }
 }
 
 namespace {
@@ -283,8 +291,8 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = DrawXYPlot(
-        *painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers);
+    const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
+        DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.m_key]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }

@@ -269,6 +269,26 @@ public:
 
     PlotLineRequests requests;
 
+    // True when every stroke is gathered to be drawn at the end (filled
+    // along the grid, slanted ones where they show), none drawn at once.
+    bool GathersAll() const { return m_Filled && m_Lines && !m_Dots; }
+    // The strokes gathered so far, the open run closed.
+    void Gathered(QVector<QRect>* runs, QVector<QLine>* slanted)
+    {
+        if (m_RunOpen)
+            CloseRun();
+        m_RunOpen = false;
+        *runs = m_Room.runs;
+        *slanted = m_Room.slanted;
+    }
+    // Strokes gathered by an earlier drawing instead, drawn at the end.
+    void Take(const QVector<QRect>& runs, const QVector<QLine>& slanted)
+    {
+        m_RunOpen = false;
+        m_Room.runs = runs;
+        m_Room.slanted = slanted;
+    }
+
 private:
     enum PenInUse { NoPen, SegmentPen, DotPen };
     void UsePen(const QPen& pen, PenInUse which)
@@ -820,7 +840,8 @@ PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const
 namespace {
 
 PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers)
+    const PlotLineFrame& frame, const PlotLineLook& look, GridStrokes grid, PlotLineBuffers* buffers,
+    PlotPathMemo* memo)
 {
     CRoom room(buffers);
     // An XY plot is never dashed.
@@ -833,6 +854,34 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
     const int xCount = xSamples.Count();
     if (n <= 0 || xCount <= 0)
         return stroker.requests;
+
+    // The drawing a memo holds: kept strokes of the same samples in the same frame and look.
+    const bool memorable = memo && stroker.GathersAll() && !frame.watchRescale;
+    PlotPathMemo key;
+    if (memorable) {
+        key.valid = true;
+        key.rect = frame.rect;
+        key.xMin = frame.xMin;
+        key.xMax = frame.xMax;
+        key.yMin = frame.yMin;
+        key.yMax = frame.yMax;
+        key.color = look.color.rgba();
+        key.lineStyle = look.lineStyle;
+        key.version = series.GetVersion();
+        key.xVersion = xSeries.GetVersion();
+        key.count = n;
+        key.xCount = xCount;
+        const bool held = memo->valid && memo->rect == key.rect && memo->xMin == key.xMin && memo->xMax == key.xMax
+            && memo->yMin == key.yMin && memo->yMax == key.yMax && memo->color == key.color
+            && memo->lineStyle == key.lineStyle && memo->version == key.version && memo->xVersion == key.xVersion
+            && memo->count == key.count && memo->xCount == key.xCount;
+        if (held) {
+            stroker.Take(memo->runs, memo->slanted);
+            return memo->requests;
+        }
+    }
+    if (memo)
+        memo->valid = false;
     // Sample i takes the X series' value at i + X[0] of its own series; past the
     // X series' end, its last value.
     const double offset = samples.X(0);
@@ -905,21 +954,26 @@ PlotLineRequests DrawXY(QPainter& painter, const CDataBranch& series, const CDat
             point(xValue, ys[j]);
         }
     });
+    if (memorable) {
+        key.requests = stroker.requests;
+        stroker.Gathered(&key.runs, &key.slanted);
+        *memo = std::move(key);
+    }
     return stroker.requests;
 }
 
 } // namespace
 
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers)
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers, PlotPathMemo* memo)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled, buffers);
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Filled, buffers, memo);
 }
 
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look)
 {
-    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines, nullptr);
+    return DrawXY(painter, series, xSeries, count, frame, look, GridStrokes::Lines, nullptr, nullptr);
 }
 
 void DrawCrispLine(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& color)

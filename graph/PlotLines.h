@@ -4,6 +4,7 @@
 #include "graph/SeriesSummary.h"
 
 #include <QColor>
+#include <QLine>
 #include <QList>
 #include <QRect>
 #include <QVector>
@@ -121,9 +122,37 @@ PlotLineRequests DrawTimePlotByColumn(QPainter& painter, const CDataBranch& seri
 PlotLineRequests DrawBarPlot(QPainter& painter, const CDataBranch& series, const CSeriesSummary& summary, int count,
     const PlotLineFrame& frame, const PlotLineLook& look, QList<CBarData>* bars);
 
+// What an XY plot's drawing found, kept for the next drawing of the same
+// samples: the strokes along the pixel grid and the slanted segments between
+// them. A graph repaints for many reasons that leave a plot as it was (a
+// cursor, a tool, the window uncovered), and an XY plot of a million samples
+// reads them all to find its strokes: a drawing that finds the same frame,
+// look, series and counts draws the kept strokes instead, the same picture.
+// Anything else draws afresh (and keeps what it finds), as does a followed
+// run, a dashed, dotted or translucent plot, or a painter that scales.
+struct PlotPathMemo {
+    bool valid = false;
+    QRect rect;
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    QRgb color = 0;
+    int lineStyle = 0;
+    quint64 version = 0; // of the series
+    quint64 xVersion = 0; // of the X series
+    int count = 0; // samples drawn
+    int xCount = 0; // of the X series
+    QVector<QRect> runs;
+    QVector<QLine> slanted;
+    PlotLineRequests requests;
+};
+
 // The XY plot of samples 0 ... count - 1 against the Y values of xSeries.
+// With a memo, it is drawn from it when it holds this drawing.
 PlotLineRequests DrawXYPlot(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
-    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr);
+    const PlotLineFrame& frame, const PlotLineLook& look, PlotLineBuffers* buffers = nullptr,
+    PlotPathMemo* memo = nullptr);
 // The same picture, every segment drawn as a line.
 PlotLineRequests DrawXYPlotBySample(QPainter& painter, const CDataBranch& series, const CDataBranch& xSeries, int count,
     const PlotLineFrame& frame, const PlotLineLook& look);

@@ -760,6 +760,78 @@ private slots:
         }
     }
 
+    // An XY plot drawn again from the strokes it kept is the picture a fresh
+    // drawing gives, and it is drawn afresh whenever its samples, its X
+    // series, its frame or its look change, or a run is followed.
+    void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing_data()
+    {
+        QTest::addColumn<QString>("change"); // between the second and the third drawing
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a sample is edited") << "edit";
+        QTest::newRow("an X value is edited") << "edit x";
+        QTest::newRow("samples arrive") << "grow";
+        QTest::newRow("fewer samples are drawn") << "fewer";
+        QTest::newRow("the Y range") << "y range";
+        QTest::newRow("the area") << "area";
+        QTest::newRow("the colour") << "colour";
+        QTest::newRow("another X series") << "x series";
+        QTest::newRow("a run is followed") << "watch";
+    }
+    void anXYPlotDrawnFromWhatItKeptIsAFreshDrawing()
+    {
+        QFETCH(QString, change);
+        const int n = 30000;
+        QVector<double> xs(n), ys(n), others(n);
+        for (int i = 0; i < n; ++i) {
+            xs[i] = 3.0 * std::cos(2.0 * M_PI * 3.0 * i / n);
+            ys[i] = 3.0 * std::sin(2.0 * M_PI * 2.0 * i / n) + 0.5 * std::sin(i * 0.37);
+            others[i] = 3.0 * std::sin(2.0 * M_PI * i / n);
+        }
+        CDataBranch& series = Series(ys);
+        CDataBranch* xSeries = &Series(xs);
+        CDataBranch& otherX = Series(others);
+        PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f);
+        PlotLineLook look {Red, 0};
+        int count = n - 100;
+        PlotPathMemo memo;
+        PlotLineBuffers buffers;
+        for (int step = 0; step < 3; ++step) {
+            if (step == 2) {
+                if (change == "edit")
+                    QVERIFY(series.SetYSample(500, 3.9));
+                else if (change == "edit x")
+                    QVERIFY(xSeries->SetYSample(500, -3.2));
+                else if (change == "grow")
+                    count = n;
+                else if (change == "fewer")
+                    count = n / 2;
+                else if (change == "y range")
+                    frame.yMax = 5.0f;
+                else if (change == "area")
+                    frame.rect.setRight(frame.rect.right() - 7);
+                else if (change == "colour")
+                    look.color = QColor(30, 30, 200);
+                else if (change == "x series")
+                    xSeries = &otherX;
+                else if (change == "watch")
+                    frame.watchRescale = true;
+            }
+            PlotLineRequests kept;
+            PlotLineRequests fresh;
+            const QImage withMemo = Picture(QSize(700, 400), frame.rect, [&](QPainter& painter) {
+                kept = DrawXYPlot(painter, series, *xSeries, count, frame, look, &buffers, &memo);
+            });
+            const QImage drawn = Picture(QSize(700, 400), frame.rect,
+                [&](QPainter& painter) { fresh = DrawXYPlot(painter, series, *xSeries, count, frame, look); });
+            QVERIFY2(withMemo == drawn,
+                qPrintable(QStringLiteral("step %1: ").arg(step) + PictureDifference(withMemo, drawn)));
+            QCOMPARE(kept.x, fresh.x);
+            QCOMPARE(kept.y, fresh.y);
+            // Kept for the next drawing, unless a run is followed.
+            QCOMPARE(memo.valid, !frame.watchRescale);
+        }
+    }
+
     void anXYPlotPastItsXSeriesUsesTheLastX()
     {
         const CDataBranch& series = Series(QVector<double> {1, 2, 3, 4});
@@ -928,11 +1000,11 @@ private slots:
     // A long series' blocks lie in chunks that grow up to a size and then
     // keep it: figures, first and last valid samples and a copy of the
     // summary stay right across chunks' ends, the last growing one's (block
-    // 131,328, sample 4,202,496) and the first full one's included.
+    // 130,816, sample 4,186,112) and the first full one's included.
     void aLongSummaryAgreesAcrossItsChunks()
     {
         const int n = 6400000;
-        const int boundary = 4202496;
+        const int boundary = 4186112;
         QVector<double> y(n, 1.0);
         // Spikes either side of chunk ends, and a missing stretch across the last growing one.
         const QVector<QPair<int, double>> spikes {{8191, 7.0}, {8192, -7.0}, {24575, 9.0}, {boundary - 1, 20.0},
