@@ -180,6 +180,10 @@ double* CSampleColumn::allocateChunk(int chunk, bool whole)
     // as a spare). For appends, pages are faulted in as values arrive: one
     // system call per chunk, and no huge page whose first touch could stall
     // the appender for a compaction of memory.
+    // A full chunk written at once lies on a huge page of its own: a plain
+    // mapping seldom starts on a boundary, and then no huge page fits in it.
+    if (bytes >= FullChunkBytes && whole)
+        return static_cast<double*>(MemoryPages::MapPrefaulted(bytes, true));
     if (bytes >= FullChunkBytes) {
         void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         values = block == MAP_FAILED ? nullptr : static_cast<double*>(block);
