@@ -792,7 +792,8 @@ private slots:
         CDataBranch& otherX = Series(others);
         PlotLineFrame frame = Frame(QRect(40, 30, 600, 330), -3.3f, 3.3f, -4.0f, 4.0f);
         PlotLineLook look {Red, 0};
-        int count = n - 100;
+        // Drawn short of the series at first: the samples that arrive then show.
+        int count = 2 * n / 3;
         PlotPathMemo memo;
         PlotLineBuffers buffers;
         for (int step = 0; step < 3; ++step) {
