@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -117,8 +118,10 @@ namespace {
 // series made, deleted and made again (an analysis redone with other
 // coefficients) would otherwise pay it every time, also for the growing
 // chunks that the allocator hands back to the system between two results.
-// Kept: up to 32 full chunks (64 MiB) and 4 of each growing size from 64 KiB
-// (8 MiB); smaller chunks come warm from the allocator anyway.
+// Kept: full chunks up to 1/128 of the memory the machine has, from 32
+// (64 MiB) to 96 (192 MiB: a result of 20 million samples made again), and 4
+// of each growing size from 64 KiB (8 MiB); smaller chunks come warm from the
+// allocator anyway.
 class SpareChunks
 {
 public:
@@ -143,17 +146,26 @@ public:
     }
 
 private:
-    static constexpr int KeptFull = 32;
+    static constexpr int FewestKeptFull = 32;
+    static constexpr int MostKeptFull = 96;
     static constexpr int KeptGrowing = 4;
     struct Pool {
         int limit;
         int count;
-        double* chunks[KeptFull];
+        double* chunks[MostKeptFull];
     };
     Pool& poolOf(int chunk) { return chunk < GrowingChunks ? m_Growing[chunk - FirstKept] : m_Full; }
+    static int keptFull()
+    {
+        qint64 bytes = 0;
+#ifdef Q_OS_LINUX
+        bytes = qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
+#endif
+        return int(qBound(qint64(FewestKeptFull), bytes / 128 / qint64(FullChunkBytes), qint64(MostKeptFull)));
+    }
 
     std::mutex m_Lock;
-    Pool m_Full {KeptFull, 0, {}};
+    Pool m_Full {keptFull(), 0, {}};
     Pool m_Growing[GrowingChunks - FirstKept] = {
         {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}, {KeptGrowing, 0, {}}};
 };
