@@ -140,8 +140,13 @@ set(VELMO_TEST_OPTIONS ${VELMO_WARNINGS} -O0 $<$<OR:$<CONFIG:Debug>,$<CONFIG:Rel
 
 # The fontconfig set-ups (tests/fonts) under which the test programs that draw
 # run: every family a Debian desktop may show the program's "Helvetica" and
-# sans-serif texts in, the first for the program's own test entry.
+# sans-serif texts in, the first for the program's own test entry; and the
+# family each set-up makes Qt draw with, which each run checks as it starts
+# (tests/TestProgramChecks.cpp).
 set(VELMO_TEST_FONTS dejavu nimbus liberation)
+set(VELMO_TEST_FONT_dejavu "DejaVu Sans")
+set(VELMO_TEST_FONT_nimbus "Nimbus Sans")
+set(VELMO_TEST_FONT_liberation "Liberation Sans")
 
 # What every test runs with: no screen, no system bus (no Bluetooth service),
 # only the logger stand-in's serial ports, and the sanitizers' options.
@@ -208,7 +213,7 @@ function(velmo_tests)
       set(families ${VELMO_TEST_FONTS})
       list(POP_FRONT families first)
       set_tests_properties(${folder}/${base} PROPERTIES
-        ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf")
+        ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${first}.conf;VELMO_TEST_FONT_FAMILY=${VELMO_TEST_FONT_${first}}")
       # At the end of the folder's list, so that a run the folder registers
       # itself under the same name is not made twice.
       cmake_language(EVAL CODE "cmake_language(DEFER CALL velmo_test_font_runs ${folder} ${base})")
@@ -247,12 +252,13 @@ function(velmo_forms_only target src)
   endif()
 endfunction()
 
-# The settings every test program shares.
+# The settings every test program shares, and the checks each makes of its own
+# set-up as it starts (velmo_test_checks, tests/TestProgramChecks.cpp).
 function(velmo_test_target target deps)
   target_compile_options(${target} PRIVATE ${VELMO_TEST_OPTIONS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
     ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${deps} ${VELMO_TEST_QT})
+  target_link_libraries(${target} PRIVATE ${deps} ${VELMO_TEST_QT} velmo_test_checks)
 endfunction()
 
 # One test's program (velmo_tests).
@@ -340,7 +346,7 @@ function(velmo_test_font_runs folder base)
       add_test(NAME ${name} COMMAND ${command})
     endif()
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf"
+      ENVIRONMENT "${VELMO_TEST_ENV};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/fonts/${family}.conf;VELMO_TEST_FONT_FAMILY=${VELMO_TEST_FONT_${family}}"
       LABELS fonts TIMEOUT 300)
   endforeach()
 endfunction()

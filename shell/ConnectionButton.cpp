@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 CConnectionButton::CConnectionButton(CPradovalSignals& hub, QWidget* parent)
     : QPushButton(parent)
@@ -27,12 +28,24 @@ void CConnectionButton::resetButtonText()
     SetText(tr("Connection Center"));
 }
 
+namespace {
+
+// The text's width in whole pixels, rounded up: the eliding that paints it
+// measures the exact width, which with most fonts is a fraction over the
+// rounded one, and would cut a name the button was widened for.
+int ButtonTextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return qCeil(QFontMetricsF(metrics).horizontalAdvance(text));
+}
+
+} // namespace
+
 int CConnectionButton::WidthFor(const QFontMetrics& metrics, const QString& text)
 {
     // The text from x = 3, 2 pixels clear of the battery's room at the right,
     // whether or not the battery shows yet, so the button does not change
     // width with the battery.
-    return qBound(Width, 3 + metrics.horizontalAdvance(text) + 2 + 32, MaxWidth);
+    return qBound(Width, 3 + ButtonTextWidth(metrics, text) + 2 + 32, MaxWidth);
 }
 
 void CConnectionButton::SetText(const QString& text)
@@ -45,7 +58,7 @@ void CConnectionButton::SetText(const QString& text)
         updateGeometry();
     }
     // The whole name as a tool tip only where even the widest button cuts it.
-    setToolTip(TextRoom() < fontMetrics().horizontalAdvance(m_text) ? m_text : QString());
+    setToolTip(TextRoom() < ButtonTextWidth(fontMetrics(), m_text) ? m_text : QString());
 }
 
 QString CConnectionButton::getBatteyIconPath(int index)
