@@ -5,12 +5,43 @@
 //   set-up's family, as Qt resolves them: fontconfig may name the family first
 //   for a name and Qt still draw with another, and a drawing test would then
 //   pass under a family it never drew with.
+// - A QSignalSpy must only ever record on the GUI thread: it appends to its
+//   list unguarded, so a signal emitted on a worker thread races with the
+//   test's reads (tests/HubSpy.h records such signals under a lock).
 
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
+
+// Qt's hook for watching signal and slot calls, which Qt Test's own signal
+// dumper uses; its header is private, the symbol exported.
+struct QSignalSpyCallbackSet {
+    typedef void (*BeginCallback)(QObject* caller, int signalOrMethodIndex, void** argv);
+    typedef void (*EndCallback)(QObject* caller, int signalOrMethodIndex);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
 namespace {
+
+std::atomic<QThread*> guiThread {nullptr};
+
+void BeforeSlot(QObject* receiver, int, void**)
+{
+    if (QThread::currentThread() == guiThread.load(std::memory_order_relaxed))
+        return;
+    if (const auto* spy = dynamic_cast<const QSignalSpy*>(receiver))
+        qFatal("A QSignalSpy records %s on a thread other than the GUI thread, unguarded beside the test's "
+               "reads: record it with HubSpy (tests/HubSpy.h)",
+            spy->signal().constData());
+}
+
+QSignalSpyCallbackSet spyGuard {nullptr, BeforeSlot, nullptr, nullptr};
 
 // The family QFontInfo reports, without the foundry Qt adds where several
 // foundries make a family ("Nimbus Sans [urw]").
@@ -37,6 +68,8 @@ void CheckFontSetup()
 
 void CheckTestProgram()
 {
+    guiThread = QThread::currentThread();
+    qt_register_signal_spy_callbacks(&spyGuard);
     CheckFontSetup();
 }
 
