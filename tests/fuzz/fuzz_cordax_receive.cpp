@@ -24,7 +24,6 @@
 #include "tests/core/AcquisitionDoubles.h"
 #include "tests/core/TestStore.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -112,26 +111,40 @@ struct Fixture {
         host->logger.zeroOf = [this](int channel, int) {
             return channel >= 0 && channel < Cordax::PortCount ? double(handler->m_ZeroConst[channel]) : 0.0;
         };
+        host->logger.intervalOf = [](short rate, short n) {
+            return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax);
+        };
     }
+
+    // The set-up's sensors (header bytes 4..12) the last input asked for: the
+    // receive path only reads them, so they are set again only when an input
+    // asks for others.
+    QByteArray sensorBytes;
 };
 
 // The set-up of eight sensors of the sensor-link block (slots below 71), with
-// these measurements active (measurement 0 always).
+// these measurements active (measurement 0 always). A sensor whose slot stays
+// keeps its records, only its measurements' flags set again.
 void SetUpSensors(CSetupInfo& setup, const CSensorInfo& catalogue, const uint8_t* slotBytes, uint8_t active)
 {
-    QList<CSesnorProperties*> sensors;
+    QList<CSesnorProperties*> sensors = setup.m_SelectedSensorList;
     for (int i = 0; i < SetupSensors; ++i) {
-        auto* sensor = new CSesnorProperties;
-        sensor->m_Channel = i;
-        sensor->m_SensorSlot = slotBytes[i] % 71;
-        QList<CMeasurementSetup*> measurements;
-        for (int m = 0; m < catalogue.m_Sensors[sensor->m_SensorSlot].m_NumMeasurements; ++m) {
-            auto* ms = new CMeasurementSetup;
-            ms->active = m == 0 || ((active >> m) & 1);
-            measurements.append(ms);
+        const int slot = slotBytes[i] % 71;
+        if (i == sensors.size() || sensors[i]->m_SensorSlot != slot) {
+            auto* sensor = new CSesnorProperties;
+            sensor->m_Channel = i;
+            sensor->m_SensorSlot = slot;
+            QList<CMeasurementSetup*> measurements;
+            for (int m = 0; m < catalogue.m_Sensors[slot].m_NumMeasurements; ++m)
+                measurements.append(new CMeasurementSetup);
+            sensor->SetMeasurements(measurements);
+            if (i == sensors.size())
+                sensors.append(sensor);
+            else
+                sensors[i] = sensor;
         }
-        sensor->SetMeasurements(measurements);
-        sensors.append(sensor);
+        for (int m = 0; m < sensors[i]->GetNumMeasurements(); ++m)
+            sensors[i]->GetMeasurement(m)->active = m == 0 || ((active >> m) & 1);
     }
     setup.SetSelectedSensors(sensors);
 }
@@ -143,12 +156,14 @@ const uint8_t Commands[16] = {CMD_STATUS, CMD_RUN, CMD_STOP, CMD_SNAPSHOT, CMD_M
 
 } // namespace
 
+// Every handshake and snapshot saves the settings file, which took most of the
+// search's time and is no part of the receive path (the settings' own tests
+// write it): the logger layer's calls come here instead (a link-time wrap, see
+// CMakeLists.txt).
+extern "C" void __wrap__ZN9CSettings12SaveSettingsEv(CSettings*) { }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // A handshake saves the settings, which syncs them to disk; in memory the
-    // search runs many times faster.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
     // The catalogue's icons are pixmaps.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
@@ -164,10 +179,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int length = int(size - HeaderBytes);
 
     StoringHost& host = *f->host;
-    host.store.ClearAllData();
-    SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
+    // The runs an input made go; an input that made none leaves nothing to clear.
+    if (host.store.GetNumDataFolders() > 0 || host.store.GetNumDataBranches() > 0)
+        host.store.ClearAllData();
+    const QByteArray sensorBytes(reinterpret_cast<const char*>(data + 4), SetupSensors + 1);
+    if (sensorBytes != f->sensorBytes) {
+        SetUpSensors(host.setup, f->catalogue, data + 4, data[12]);
+        f->sensorBytes = sensorBytes;
+    }
     host.setup.m_RateCode = data[3] % 18;
-    host.logger.intervalOf = [](short rate, short n) { return GetFamilyExperimentInterval(rate, n, LoggerTypeCordax); };
     const int active = (data[1] & 0x0F) % (SetupSensors + 1);
     host.logger.activeList.clear();
     for (int j = 0; j < active; ++j)
