@@ -1,0 +1,201 @@
+// In the ThreadSanitizer build only (VELMO_SANITIZE=thread), linked into every
+// test program: tells ThreadSanitizer what Qt's locks order. Debian's Qt is
+// not built with the sanitizer, and its QMutex, QReadWriteLock and QSemaphore
+// wait on futexes it cannot see, so every value handed over under such a lock
+// would be reported as a race. The program's own calls of their exported
+// functions are routed through here (a definition in the program comes before
+// the library's), each calling Qt's and marking the lock released before it is
+// let go and acquired once it is held; Qt's calls inside its own library are
+// not, and their reports are suppressed with reasons in tests/tsan.supp.
+
+#include <QDeadlineTimer>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" {
+void __tsan_acquire(void* address);
+void __tsan_release(void* address);
+}
+
+namespace {
+
+// Qt's own definition of a function this file stands in for, by its symbol.
+template <typename Function> Function QtOwn(const char* symbol)
+{
+    void* function = dlvsym(RTLD_NEXT, symbol, "Qt_5");
+    if (!function) {
+        std::fprintf(stderr, "TsanQtLocks: Qt has no %s\n", symbol);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(function);
+}
+
+} // namespace
+
+extern "C" {
+
+// QMutex::lock(), tryLock(int), unlock(); QBasicMutex's contended paths, which
+// its inline lock() and unlock() call.
+void _ZN6QMutex4lockEv(void* mutex)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN6QMutex4lockEv");
+    qt(mutex);
+    __tsan_acquire(mutex);
+}
+bool _ZN6QMutex7tryLockEi(void* mutex, int timeout)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int)>("_ZN6QMutex7tryLockEi");
+    const bool locked = qt(mutex, timeout);
+    if (locked)
+        __tsan_acquire(mutex);
+    return locked;
+}
+void _ZN6QMutex6unlockEv(void* mutex)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN6QMutex6unlockEv");
+    __tsan_release(mutex);
+    qt(mutex);
+}
+void _ZN11QBasicMutex12lockInternalEv(void* mutex)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN11QBasicMutex12lockInternalEv");
+    qt(mutex);
+    __tsan_acquire(mutex);
+}
+bool _ZN11QBasicMutex12lockInternalEi(void* mutex, int timeout)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int)>("_ZN11QBasicMutex12lockInternalEi");
+    const bool locked = qt(mutex, timeout);
+    if (locked)
+        __tsan_acquire(mutex);
+    return locked;
+}
+void _ZN11QBasicMutex14unlockInternalEv(void* mutex)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN11QBasicMutex14unlockInternalEv");
+    __tsan_release(mutex);
+    qt(mutex);
+}
+
+// QReadWriteLock: readers and writers alike take and hand over.
+void _ZN14QReadWriteLock11lockForReadEv(void* lock)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN14QReadWriteLock11lockForReadEv");
+    qt(lock);
+    __tsan_acquire(lock);
+}
+void _ZN14QReadWriteLock12lockForWriteEv(void* lock)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN14QReadWriteLock12lockForWriteEv");
+    qt(lock);
+    __tsan_acquire(lock);
+}
+bool _ZN14QReadWriteLock14tryLockForReadEv(void* lock)
+{
+    static const auto qt = QtOwn<bool (*)(void*)>("_ZN14QReadWriteLock14tryLockForReadEv");
+    const bool locked = qt(lock);
+    if (locked)
+        __tsan_acquire(lock);
+    return locked;
+}
+bool _ZN14QReadWriteLock14tryLockForReadEi(void* lock, int timeout)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = qt(lock, timeout);
+    if (locked)
+        __tsan_acquire(lock);
+    return locked;
+}
+bool _ZN14QReadWriteLock15tryLockForWriteEv(void* lock)
+{
+    static const auto qt = QtOwn<bool (*)(void*)>("_ZN14QReadWriteLock15tryLockForWriteEv");
+    const bool locked = qt(lock);
+    if (locked)
+        __tsan_acquire(lock);
+    return locked;
+}
+bool _ZN14QReadWriteLock15tryLockForWriteEi(void* lock, int timeout)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = qt(lock, timeout);
+    if (locked)
+        __tsan_acquire(lock);
+    return locked;
+}
+void _ZN14QReadWriteLock6unlockEv(void* lock)
+{
+    static const auto qt = QtOwn<void (*)(void*)>("_ZN14QReadWriteLock6unlockEv");
+    __tsan_release(lock);
+    qt(lock);
+}
+
+// QSemaphore: a release hands over to the acquire that takes its count.
+void _ZN10QSemaphore7acquireEi(void* semaphore, int n)
+{
+    static const auto qt = QtOwn<void (*)(void*, int)>("_ZN10QSemaphore7acquireEi");
+    qt(semaphore, n);
+    __tsan_acquire(semaphore);
+}
+bool _ZN10QSemaphore10tryAcquireEi(void* semaphore, int n)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool acquired = qt(semaphore, n);
+    if (acquired)
+        __tsan_acquire(semaphore);
+    return acquired;
+}
+bool _ZN10QSemaphore10tryAcquireEii(void* semaphore, int n, int timeout)
+{
+    static const auto qt = QtOwn<bool (*)(void*, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool acquired = qt(semaphore, n, timeout);
+    if (acquired)
+        __tsan_acquire(semaphore);
+    return acquired;
+}
+void _ZN10QSemaphore7releaseEi(void* semaphore, int n)
+{
+    static const auto qt = QtOwn<void (*)(void*, int)>("_ZN10QSemaphore7releaseEi");
+    __tsan_release(semaphore);
+    qt(semaphore, n);
+}
+
+// QWaitCondition::wait lets the lock go while it waits and takes it again.
+bool _ZN14QWaitCondition4waitEP6QMutexm(void* condition, void* mutex, unsigned long time)
+{
+    static const auto qt = QtOwn<bool (*)(void*, void*, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    __tsan_release(mutex);
+    const bool woken = qt(condition, mutex, time);
+    __tsan_acquire(mutex);
+    return woken;
+}
+bool _ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer(void* condition, void* mutex, QDeadlineTimer deadline)
+{
+    static const auto qt
+        = QtOwn<bool (*)(void*, void*, QDeadlineTimer)>("_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    __tsan_release(mutex);
+    const bool woken = qt(condition, mutex, deadline);
+    __tsan_acquire(mutex);
+    return woken;
+}
+bool _ZN14QWaitCondition4waitEP14QReadWriteLockm(void* condition, void* lock, unsigned long time)
+{
+    static const auto qt = QtOwn<bool (*)(void*, void*, unsigned long)>("_ZN14QWaitCondition4waitEP14QReadWriteLockm");
+    __tsan_release(lock);
+    const bool woken = qt(condition, lock, time);
+    __tsan_acquire(lock);
+    return woken;
+}
+bool _ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer(void* condition, void* lock, QDeadlineTimer deadline)
+{
+    static const auto qt
+        = QtOwn<bool (*)(void*, void*, QDeadlineTimer)>("_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
+    __tsan_release(lock);
+    const bool woken = qt(condition, lock, deadline);
+    __tsan_acquire(lock);
+    return woken;
+}
+
+} // extern "C"
