@@ -27,6 +27,9 @@ struct QSignalSpyCallbackSet {
 };
 void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
+// In the ThreadSanitizer build only (TsanQtLocks.cpp): a thread has ended.
+extern "C" void VelmoTsanThreadFinished(void* thread) __attribute__((weak));
+
 namespace {
 
 std::atomic<QThread*> guiThread {nullptr};
@@ -39,6 +42,26 @@ void BeforeSlot(QObject* receiver, int, void**)
         qFatal("A QSignalSpy records %s on a thread other than the GUI thread, unguarded beside the test's "
                "reads: record it with HubSpy (tests/HubSpy.h)",
             spy->signal().constData());
+}
+
+// Qt emits QThread::finished once run() has returned, before the thread's
+// waiters are let go. The hook numbers a class's signals apart from its other
+// methods.
+int FinishedSignal()
+{
+    const QMetaObject& thread = QThread::staticMetaObject;
+    const int method = thread.indexOfSignal("finished()");
+    int signal = 0;
+    for (int i = 0; i < method; ++i)
+        signal += thread.method(i).methodType() == QMetaMethod::Signal;
+    return signal;
+}
+
+void BeforeSignal(QObject* sender, int index, void**)
+{
+    static const int finished = FinishedSignal();
+    if (index == finished && qobject_cast<QThread*>(sender))
+        VelmoTsanThreadFinished(sender);
 }
 
 QSignalSpyCallbackSet spyGuard {nullptr, BeforeSlot, nullptr, nullptr};
@@ -69,6 +92,8 @@ void CheckFontSetup()
 void CheckTestProgram()
 {
     guiThread = QThread::currentThread();
+    if (VelmoTsanThreadFinished)
+        spyGuard.signal_begin_callback = BeforeSignal;
     qt_register_signal_spy_callbacks(&spyGuard);
     CheckFontSetup();
 }

@@ -1,5 +1,5 @@
 // In the ThreadSanitizer build only (VELMO_SANITIZE=thread), linked into every
-// test program: tells ThreadSanitizer what Qt's locks order. Debian's Qt is
+// test program: tells ThreadSanitizer what Qt's locks and event queues order. Debian's Qt is
 // not built with the sanitizer, and its QMutex, QReadWriteLock and QSemaphore
 // wait on futexes it cannot see, so every value handed over under such a lock
 // would be reported as a race. The program's own calls of their exported
@@ -7,8 +7,17 @@
 // the library's), each calling Qt's and marking the lock released before it is
 // let go and acquired once it is held; Qt's calls inside its own library are
 // not, and their reports are suppressed with reasons in tests/tsan.supp.
+// Signals and posted events cross threads through Qt's event queues: every
+// signal emitted and event posted from the program's code releases one common
+// mark, which every event's delivery acquires, on whichever thread (an
+// ordering wider than Qt's own, which may hide a race between an emission and
+// an unrelated later event, never invent one). A thread's end is released as
+// Qt emits its finished() (VelmoTsanThreadFinished, called from the signal hook
+// of TestProgramChecks.cpp) and acquired when QThread::wait, isFinished or
+// isRunning tells the program it has ended.
 
 #include <QDeadlineTimer>
+#include <QtCore/qnamespace.h>
 
 #include <dlfcn.h>
 
@@ -33,9 +42,87 @@ template <typename Function> Function QtOwn(const char* symbol)
     return reinterpret_cast<Function>(function);
 }
 
+// What every emission and posted event releases and every delivery acquires.
+char eventQueues;
+
+bool EventDelivered(void**)
+{
+    __tsan_acquire(&eventQueues);
+    return false;
+}
+
+const bool deliveriesWatched = QInternal::registerCallback(QInternal::EventNotifyCallback, EventDelivered);
+
 } // namespace
 
 extern "C" {
+
+// A QThread's run() has returned: what it did is handed to whoever learns so.
+void VelmoTsanThreadFinished(void* thread)
+{
+    __tsan_release(thread);
+}
+
+bool _ZN7QThread4waitE14QDeadlineTimer(void* thread, QDeadlineTimer deadline)
+{
+    static const auto qt = QtOwn<bool (*)(void*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = qt(thread, deadline);
+    if (ended)
+        __tsan_acquire(thread);
+    return ended;
+}
+bool _ZN7QThread4waitEm(void* thread, unsigned long time)
+{
+    static const auto qt = QtOwn<bool (*)(void*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = qt(thread, time);
+    if (ended)
+        __tsan_acquire(thread);
+    return ended;
+}
+bool _ZNK7QThread10isFinishedEv(void* thread)
+{
+    static const auto qt = QtOwn<bool (*)(void*)>("_ZNK7QThread10isFinishedEv");
+    const bool finished = qt(thread);
+    if (finished)
+        __tsan_acquire(thread);
+    return finished;
+}
+bool _ZNK7QThread9isRunningEv(void* thread)
+{
+    static const auto qt = QtOwn<bool (*)(void*)>("_ZNK7QThread9isRunningEv");
+    const bool running = qt(thread);
+    if (!running)
+        __tsan_acquire(thread);
+    return running;
+}
+
+// QMetaObject::activate, which moc's signal functions call, and
+// QCoreApplication::postEvent.
+void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(void* sender, const void* meta, int index, void** arguments)
+{
+    static const auto qt
+        = QtOwn<void (*)(void*, const void*, int, void**)>("_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    __tsan_release(&eventQueues);
+    qt(sender, meta, index, arguments);
+}
+void _ZN11QMetaObject8activateEP7QObjectiPPv(void* sender, int index, void** arguments)
+{
+    static const auto qt = QtOwn<void (*)(void*, int, void**)>("_ZN11QMetaObject8activateEP7QObjectiPPv");
+    __tsan_release(&eventQueues);
+    qt(sender, index, arguments);
+}
+void _ZN11QMetaObject8activateEP7QObjectiiPPv(void* sender, int offset, int index, void** arguments)
+{
+    static const auto qt = QtOwn<void (*)(void*, int, int, void**)>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
+    __tsan_release(&eventQueues);
+    qt(sender, offset, index, arguments);
+}
+void _ZN16QCoreApplication9postEventEP7QObjectP6QEventi(void* receiver, void* event, int priority)
+{
+    static const auto qt = QtOwn<void (*)(void*, void*, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    __tsan_release(&eventQueues);
+    qt(receiver, event, priority);
+}
 
 // QMutex::lock(), tryLock(int), unlock(); QBasicMutex's contended paths, which
 // its inline lock() and unlock() call.
