@@ -10,10 +10,14 @@
 // - open: MB/s of the file read back into an emptied workspace; baseline: a
 //   plain read of the file in 1 MiB pieces into a buffer of its size;
 // - the peak memory the open takes (peak resident set, reset before the open)
-//   beside the sample bytes of the file and the bytes the store holds after it.
+//   beside the sample bytes of the file and the bytes the store holds after it;
+// - damaged files: the longest the program goes without handling an event
+//   while it opens a file whose run record runs into 20 MB of zeros (read a
+//   tag of two bytes at a time) and one that asks for 20,002 graph windows;
+//   baseline: a plain read of the same file.
 //
 // Goals: both at least 50 % of their baselines; the open's peak no more than
-// 1.2 x the data.
+// 1.2 x the data; no wait for an event over 1 s.
 //
 // Run from the build folder: bench/bench_workspace [folder] (default: a
 // temporary folder beside the build).
@@ -22,19 +26,24 @@
 #include "loggers/LogicManager.h"
 #include "shell/Desktop.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgramParts.h"
 #include "shell/NotesWindow.h"
+#include "shell/ProgramParts.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowsManager.h"
-#include "windowbase/MultiLanguage.h"
-#include "windowbase/PromptService.h"
+#include "shell/workspace/WorkspaceFile.h"
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
+#include "windowbase/MultiLanguage.h"
+#include "windowbase/PradovalWindow.h"
+#include "windowbase/PromptService.h"
+#include "windowbase/WorkspaceBlock.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -144,6 +153,36 @@ double Best(const std::vector<double>& values)
     return *std::min_element(values.begin(), values.end());
 }
 
+// Messages about damaged files are answered at once: nobody is there to read them.
+class QuietPrompts : public CPromptService
+{
+protected:
+    QMessageBox::StandardButton ShowMessage(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton defaultButton) override
+    {
+        return defaultButton;
+    }
+};
+
+// Opens the file through the loader while a timer ticks every 10 ms: the
+// longest time between two ticks, in seconds.
+double LongestWaitForEvents(CWorkspaceLoader& loader, CWindowsManager& wm, const QString& path)
+{
+    QTimer ticks;
+    auto last = Clock::now();
+    double longest = 0.0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, SecondsSince(last));
+        last = Clock::now();
+    });
+    ticks.start(10);
+    QFile file(path);
+    loader.m_windowsManager = &wm;
+    last = Clock::now();
+    loader.loadWorkspaceFromPvwFileParam(file);
+    return std::max(longest, SecondsSince(last));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -155,7 +194,7 @@ int main(int argc, char** argv)
     QTemporaryDir scratch(QDir::currentPath() + QStringLiteral("/bench_workspace-XXXXXX"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
 
-    CPromptService prompts;
+    QuietPrompts prompts;
     MultiLanguage language(prompts);
     CShellWindows windows(prompts);
     CDesktopServices desktop;
@@ -209,7 +248,7 @@ int main(int argc, char** argv)
             return 1;
         }
         heldBytes = 0;
-        for (const CDataBranch* series : store.m_Branches.GetRange(0))
+        for (const CDataBranch* series : store.AllBranches())
             heldBytes += series->GetSampleBytes();
         read.push_back(PlainRead(plain));
     }
@@ -232,6 +271,43 @@ int main(int argc, char** argv)
             peak / 1e6, peak / sampleBytes, sampleBytes / 1e6, peak / heldBytes, heldBytes / 1e6);
     } else {
         std::printf("Open's peak memory: not measurable here (no /proc/self/clear_refs)\n");
+    }
+
+    // Damaged files, built from what the saver writes: its header, and a graph
+    // window's block.
+    wm.EmptyWorkspace();
+    wm.ShowGraphWindow();
+    if (saver.saveWorkspaceToFile(wm, path) != 0)
+        return 1;
+    QFile saved(path);
+    if (!saved.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray one = saved.readAll();
+    saved.close();
+    QByteArray graphStart;
+    QDataStream(&graphStart, QIODevice::WriteOnly)
+        << qint16(GraphBlockTag) << qint16(CPradovalWindow::TagGeometryStart);
+    const QByteArray graph = one.mid(one.indexOf(graphStart));
+    QByteArray runStart;
+    QDataStream(&runStart, QIODevice::WriteOnly)
+        << qint16(WorkspaceFile::RunTag) << qint16(700) << QStringLiteral("Run 1");
+    const struct {
+        const char* what;
+        QByteArray content;
+    } damaged[] = {
+        {"a run record running into 20 MB of zeros",
+            one.left(WorkspaceFile::HeaderBytes) + runStart + QByteArray(20 << 20, '\0')},
+        {"20,002 graph windows", one.left(WorkspaceFile::HeaderBytes) + graph.repeated(20002)},
+    };
+    for (const auto& file : damaged) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size())
+            return 1;
+        out.close();
+        const double longest = LongestWaitForEvents(loader, wm, path);
+        std::printf(
+            "Opening %s (%.1f MB): longest wait for events %.0f ms   plain read: %.0f ms   (goal: under 1000 ms)\n",
+            file.what, file.content.size() / 1e6, longest * 1000.0, PlainRead(path) * 1000.0);
     }
     return 0;
 }

@@ -3,9 +3,7 @@
 #include "core/DataBranch.h"
 #include "core/GlobalConstants.h"
 
-#include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -109,9 +107,10 @@ bool CGraphCsv::CountsSamples(const CDataBranch& series)
 
 QString CGraphCsv::WithCsvSuffix(const QString& name)
 {
-    // A dot followed by blanks ("run 2.5 s") is part of the name, not a suffix.
-    const QString suffix = QFileInfo(name).suffix();
-    if (!suffix.isEmpty() && !suffix.contains(QRegularExpression(QStringLiteral("\\s"))))
+    // Only ".csv" says a CSV file: the dot in "trial 1.2" or "pendulum v2.1"
+    // is part of the name, and "trialB.txt" would not open in a spreadsheet.
+    const QString suffix = QLatin1Char('.') + s_pv4CSVSuffix;
+    if (name.endsWith(suffix, Qt::CaseInsensitive))
         return name;
     // A name typed with a dot at its end ("trialB.") takes no second dot.
     return name.endsWith(QLatin1Char('.')) ? name + QStringLiteral("csv") : name + QStringLiteral(".csv");

@@ -43,9 +43,9 @@ public:
     // when the device fails.
     bool Write(QIODevice& device, const std::function<bool(qint64)>& progress = nullptr) const;
 
-    // The name a typed file name is written under: one without a suffix gets
-    // ".csv", so that a double click opens it in a spreadsheet; a name with a
-    // suffix of its own is kept as typed.
+    // The name a typed file name is written under: one that does not end in
+    // ".csv" (in any letter case) gets it, so that a double click opens it in a
+    // spreadsheet; any other dot in it is part of the name.
     static QString WithCsvSuffix(const QString& name);
 
     // A cell quoted when it holds the separator, a quote or a line break.

@@ -21,6 +21,13 @@ QFont ReadoutFont()
     return QFont(QStringLiteral("Helvetica"), 10);
 }
 
+QFont AreaFont()
+{
+    QFont bold = ReadoutFont();
+    bold.setWeight(75);
+    return bold;
+}
+
 // A value as the read-outs write it; a missing sample has none.
 QString Value(double v, int decimals)
 {
@@ -54,8 +61,15 @@ QSize BoxSize(QPainter* painter, const QString& text)
     return QSize(StringWidth(painter, text) + 11, qMax(18, painter->fontMetrics().height() + 4));
 }
 
-// A read-out box with its text, joined by a line to the cursor.
-void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const QString& text, const QColor& colour)
+// The line from a cursor to where it meets its read-out's box.
+void DrawConnector(QPainter* painter, QPoint at, const ReadoutPlacement& place)
+{
+    painter->setPen(QPen(Qt::black, 2));
+    painter->drawLine(at, place.anchor);
+}
+
+// A read-out box with its text.
+void DrawBox(QPainter* painter, const ReadoutPlacement& place, const QString& text, const QColor& colour)
 {
     const QRect& box = place.box;
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -64,7 +78,6 @@ void DrawBox(QPainter* painter, QPoint at, const ReadoutPlacement& place, const 
     painter->setPen(QPen(Qt::black, 2));
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(box, Qt::AlignCenter, text);
-    painter->drawLine(at, place.anchor);
 }
 
 using ValueMapping::RealXToPtX;
@@ -75,15 +88,34 @@ using ValueMapping::RealYToPtY;
 void CGraphReadouts::DrawCursors(QPainter* painter)
 {
     m_boxes = Boxes();
-    DrawCursor(painter);
-    DrawCursor2(painter);
+    // Every line first, then the boxes: a cross-hair, tangent, shading or
+    // joining line of one cursor never runs across the other one's read-out.
+    Drawn first = FirstLines(painter);
+    Drawn second = SecondLines(painter);
+    PlaceFirst(painter, &first);
+    PlaceSecond(painter, &second);
+    DrawReadouts(painter, first, second);
 }
 
 void CGraphReadouts::DrawCursor(QPainter* painter)
 {
+    Drawn first = FirstLines(painter);
+    PlaceFirst(painter, &first);
+    DrawReadouts(painter, first, Drawn());
+}
+
+void CGraphReadouts::DrawCursor2(QPainter* painter)
+{
+    Drawn second = SecondLines(painter);
+    PlaceSecond(painter, &second);
+    DrawReadouts(painter, Drawn(), second);
+}
+
+CGraphReadouts::Drawn CGraphReadouts::FirstLines(QPainter* painter)
+{
     m_firstText.clear();
     if (m_graph.model.m_cursorPlot == -1)
-        return;
+        return {};
     const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursorPlot);
     CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
     painter->save();
@@ -92,7 +124,7 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
             RealYToPtY(m_graph.model.m_cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursorPoint)) {
         painter->restore();
-        return;
+        return {};
     }
     const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
     const double t = series->m_SampleInterval;
@@ -120,8 +152,8 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
             slopeText = tr(" Slope = ") + Value(slope, 2);
         }
     }
+    painter->restore();
 
-    painter->setFont(ReadoutFont());
     const QString y = QStringLiteral("  y=")
         + Value(m_graph.model.m_cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursorY * m, 2) + unit
         + slopeText + QLatin1Char(' ') + series->m_Description;
@@ -132,21 +164,27 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
         m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
         m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2) + y;
+    return {true, m_graph.interaction.m_cursorPoint, plot.m_color};
+}
+
+void CGraphReadouts::PlaceFirst(QPainter* painter, Drawn* cursor)
+{
+    if (!cursor->shown)
+        return;
+    painter->save();
+    painter->setFont(ReadoutFont());
     // Clear of the titles and the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.m_cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
-    m_boxes.first = place.box;
-    DrawBox(painter, m_graph.interaction.m_cursorPoint, place, m_firstText, plot.m_color);
-    m_frame.drawRemoveButton(painter);
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_firstText), 0, TakenBoxes());
+    m_boxes.first = cursor->place.box;
     painter->restore();
 }
 
-void CGraphReadouts::DrawCursor2(QPainter* painter)
+CGraphReadouts::Drawn CGraphReadouts::SecondLines(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
     if (m_graph.model.m_cursor2Plot == -1)
-        return;
+        return {};
     const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursor2Plot);
     CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursor2Plot);
     painter->save();
@@ -155,7 +193,7 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
             RealYToPtY(m_graph.model.m_cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursor2Point)) {
         painter->restore();
-        return;
+        return {};
     }
     const double m = GetMultiplier(short(plot.m_dataUnitPrefix), short(plot.m_unitPrefix));
     const double t = series->m_SampleInterval;
@@ -188,8 +226,8 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
         m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
             + QLatin1Char(')');
     }
+    painter->restore();
 
-    painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
     const QString dx = m_graph.model.m_graphType != 2 && t <= 0.0
         ? Value(m_graph.interaction.m_cursorSampleDistance, 2)
@@ -208,37 +246,57 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
         m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X * t, 2) + tr("s") + y;
     else
         m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2) + y;
-    QRect areaBox;
-    QFont bold = ReadoutFont();
-    bold.setWeight(75);
+    return {true, m_graph.interaction.m_cursor2Point, plot.m_color};
+}
+
+void CGraphReadouts::PlaceSecond(QPainter* painter, Drawn* cursor)
+{
+    if (!cursor->shown)
+        return;
+    painter->save();
     if (!m_areaText.isEmpty()) {
-        painter->setFont(bold);
+        painter->setFont(AreaFont());
         const int tw = StringWidth(painter, m_areaText);
         const int top = m_graph.plotArea.top() + m_frame.titleBarHeight();
         const int width = m_graph.plotArea.right() - m_graph.plotArea.left() + 1;
         // As high as the bold line where that is above 15 pixels.
         const int height = qMax(15, painter->fontMetrics().height() + 2);
-        areaBox = QRect(QPoint(int(m_graph.plotArea.left() + (width - (tw + 10)) * 0.5), top),
+        const QRect areaBox(QPoint(int(m_graph.plotArea.left() + (width - (tw + 10)) * 0.5), top),
             QPoint(int(m_graph.plotArea.left() + (width + tw + 10) * 0.5), top + height - 1));
         // Down, below the first read-out, where that covers it.
-        areaBox = MoveClearOf(areaBox, m_graph.plotArea, {m_boxes.first});
-        m_boxes.area = areaBox;
-        painter->setFont(ReadoutFont());
+        m_boxes.area = MoveClearOf(areaBox, m_graph.plotArea, {m_boxes.first});
     }
+    painter->setFont(ReadoutFont());
     // Clear of the first read-out and its slope, the area box, the titles and
     // the annotations' labels.
-    const ReadoutPlacement place = PlaceReadout(
-        m_graph.plotArea, m_graph.interaction.m_cursor2Point, BoxSize(painter, m_secondText), 25, TakenBoxes());
-    m_boxes.second = place.box;
-    DrawBox(painter, m_graph.interaction.m_cursor2Point, place, m_secondText, plot.m_color);
+    cursor->place = PlaceReadout(m_graph.plotArea, cursor->at, BoxSize(painter, m_secondText), 25, TakenBoxes());
+    m_boxes.second = cursor->place.box;
+    painter->restore();
+}
 
-    if (!areaBox.isNull()) {
-        painter->setFont(bold);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(plot.m_color, 1));
-        painter->drawRect(areaBox);
-        painter->setPen(Qt::black);
-        painter->drawText(areaBox, Qt::AlignCenter, m_areaText);
+void CGraphReadouts::DrawReadouts(QPainter* painter, const Drawn& first, const Drawn& second)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (const Drawn* cursor : {&first, &second})
+        if (cursor->shown)
+            DrawConnector(painter, cursor->at, cursor->place);
+    painter->setFont(ReadoutFont());
+    if (first.shown) {
+        DrawBox(painter, first.place, m_firstText, first.colour);
+        m_frame.drawRemoveButton(painter);
+    }
+    if (second.shown) {
+        painter->setFont(ReadoutFont());
+        DrawBox(painter, second.place, m_secondText, second.colour);
+        if (!m_areaText.isEmpty()) {
+            painter->setFont(AreaFont());
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(second.colour, 1));
+            painter->drawRect(m_boxes.area);
+            painter->setPen(Qt::black);
+            painter->drawText(m_boxes.area, Qt::AlignCenter, m_areaText);
+        }
     }
     painter->restore();
 }

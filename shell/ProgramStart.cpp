@@ -10,15 +10,12 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <utility>
 
 namespace {
-
-constexpr int SegmentBytes = 512;
 
 QIcon ApplicationIcon()
 {
@@ -30,11 +27,12 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-QString CProgramStartOptions::DefaultInstanceKey()
+QString CProgramStartOptions::DefaultInstanceLock()
 {
-    // One key per user: on a shared lab machine one pupil's program must not
-    // keep another's from starting.
-    return QStringLiteral("Quorvane_PV4_%1").arg(getuid());
+    // Not the system's temporary folder, which every user shares: on a lab
+    // computer one pupil's program must not keep another's from starting.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/velmo.lock");
 }
 
 CProgramStart::CProgramStart(CPradovalApp& app, CPromptService& prompts, CProgramStartOptions options)
@@ -59,19 +57,14 @@ MainWindow* CProgramStart::Window() const
     return m_pParts ? &m_pParts->Window() : nullptr;
 }
 
-CProgramStart::Instance CProgramStart::ClaimInstance(QSharedMemory& segment, const QString& key)
+CProgramStart::Instance CProgramStart::ClaimInstance(QLockFile& lock)
 {
-    segment.setKey(key);
-    {
-        // A copy that crashed leaves its segment with nobody attached; attaching
-        // and letting go once removes it. A live copy keeps it.
-        QSharedMemory leftover(key);
-        if (leftover.attach())
-            leftover.detach();
-    }
-    if (segment.create(SegmentBytes, QSharedMemory::ReadWrite))
+    // Held by a copy that runs, however long it has run; the lock of one that
+    // crashed names a process that is gone, and is taken over.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
         return Instance::Alone;
-    return segment.error() == QSharedMemory::AlreadyExists ? Instance::AnotherRunning : Instance::Unchecked;
+    return lock.error() == QLockFile::LockFailedError ? Instance::AnotherRunning : Instance::Unchecked;
 }
 
 void CProgramStart::InstallTranslators()
@@ -88,6 +81,9 @@ void CProgramStart::InstallTranslators()
         if (!translator->load(prefix + name + code))
             translator->load(qtFolder + name + code);
     }
+    // What Qt's catalogues of the system lack for the language (Debian's have
+    // no standard buttons in Lithuanian and Slovak) comes with the program.
+    m_QtExtraTranslator.load(prefix + QStringLiteral("qtextra_") + code);
     // A missing file leaves its translator empty: the source texts show.
     m_EnglishTranslator.load(prefix + QStringLiteral("pradoval_en"));
     m_LanguageTranslator.load(prefix + QStringLiteral("pradoval_") + code);
@@ -95,6 +91,7 @@ void CProgramStart::InstallTranslators()
     // the program's English fills in what it lacks.
     QCoreApplication::installTranslator(&m_QtTranslator);
     QCoreApplication::installTranslator(&m_QtBaseTranslator);
+    QCoreApplication::installTranslator(&m_QtExtraTranslator);
     if (code != QLatin1String("en"))
         QCoreApplication::installTranslator(&m_EnglishTranslator);
     QCoreApplication::installTranslator(&m_LanguageTranslator);
@@ -112,15 +109,18 @@ bool CProgramStart::Start()
     m_pLanguage->LoadSelectedLanguage();
     InstallTranslators();
 
-    m_Instance = ClaimInstance(m_Segment, m_Options.instanceKey);
+    if (!m_Options.instanceLock.isEmpty()) {
+        m_pInstanceLock = std::make_unique<QLockFile>(m_Options.instanceLock);
+        m_Instance = ClaimInstance(*m_pInstanceLock);
+    }
     if (m_Instance == Instance::AnotherRunning) {
         m_Prompts.Information(nullptr, QCoreApplication::translate("MainWindow", "Velmo"),
             QCoreApplication::translate("MainWindow", "Velmo is already running."));
         return false;
     }
     if (m_Instance == Instance::Unchecked)
-        qWarning("Velmo: the single-instance check could not be made (%s); starting anyway",
-            qPrintable(m_Segment.errorString()));
+        qWarning("Velmo: the single-instance check could not be made (lock file \"%s\"); starting anyway",
+            qPrintable(m_Options.instanceLock));
 
     // Before any window: setting it later tells every widget made so far.
     m_App.setWindowIcon(ApplicationIcon());

@@ -6,7 +6,7 @@
 #include "shell/workspace/WorkspaceLoader.h"
 #include "shell/workspace/WorkspaceSaver.h"
 
-#include <QSharedMemory>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -20,8 +20,9 @@ class MultiLanguage;
 
 // Where the start-up looks; tests point it elsewhere.
 struct CProgramStartOptions {
-    // The shared-memory key that marks a running copy of the program (per user).
-    QString instanceKey = DefaultInstanceKey();
+    // The lock file that marks a running copy of the program; empty when the
+    // user has no folder to keep it in.
+    QString instanceLock = DefaultInstanceLock();
     // The folder of the translation files; empty for the program's own folder.
     QString translationFolder;
     // The command line; empty for the application's own arguments.
@@ -29,7 +30,9 @@ struct CProgramStartOptions {
     // The program's delays; the real ones unless a test or a benchmark shortens them.
     CProgramTimings timings = {};
 
-    static QString DefaultInstanceKey();
+    // In the user's runtime folder ($XDG_RUNTIME_DIR), which is the user's
+    // alone: one copy per user, however many users share the computer.
+    static QString DefaultInstanceLock();
 };
 
 // What main does: every object of the start-up, in the order it is made, kept
@@ -38,9 +41,9 @@ class CProgramStart
 {
 public:
     enum class Instance {
-        Alone, // this copy holds the key
+        Alone, // this copy holds the lock
         AnotherRunning, // another copy of this user's holds it
-        Unchecked, // the key could not be used; the program starts anyway
+        Unchecked, // the lock could not be used; the program starts anyway
     };
 
     // The application object and the prompts outlive the start-up.
@@ -58,9 +61,9 @@ public:
     CProgramParts* Parts() const { return m_pParts.get(); }
     Instance InstanceState() const { return m_Instance; }
 
-    // Claims the key for this copy. A segment left behind by a copy that ended
-    // without letting it go (a crash) is cleared first.
-    static Instance ClaimInstance(QSharedMemory& segment, const QString& key);
+    // Claims the lock for this copy, which holds it until it ends. A lock left
+    // behind by a copy that ended without letting it go (a crash) is taken over.
+    static Instance ClaimInstance(QLockFile& lock);
 
 private:
     void InstallTranslators();
@@ -69,11 +72,12 @@ private:
     CPromptService& m_Prompts;
     CProgramStartOptions m_Options;
     QStringList m_Arguments;
-    QSharedMemory m_Segment;
+    std::unique_ptr<QLockFile> m_pInstanceLock;
     Instance m_Instance = Instance::Unchecked;
     std::unique_ptr<MultiLanguage> m_pLanguage;
     QTranslator m_QtTranslator;
     QTranslator m_QtBaseTranslator;
+    QTranslator m_QtExtraTranslator;
     QTranslator m_EnglishTranslator;
     QTranslator m_LanguageTranslator;
     // The windows and dialogs of the other subsystems (those the program has).

@@ -4,9 +4,10 @@
 #include "core/GlobalConstants.h"
 #include "core/SetupInfo.h"
 #include "core/Utilities.h"
-#include "windowbase/PromptService.h"
 #include "views/TableColumn.h"
 #include "views/TableModel.h"
+#include "windowbase/NumberFormat.h"
+#include "windowbase/PromptService.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -287,8 +288,8 @@ void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
     if (!line)
         return;
     bool ok = false;
-    // Locale-independent: a point as decimal separator, exponents allowed.
-    const double value = line->text().toDouble(&ok);
+    // The program's number rule, whatever the locale; exponents allowed.
+    const double value = ReadNumber(line->text(), &ok);
     if (!ok || !std::isfinite(value)) {
         m_Prompts.Message(nullptr, QMessageBox::NoIcon, QString(), tr("Only real numbers can be inserted to table"));
         return;
@@ -342,8 +343,9 @@ void CTableDelegate_Header::paint(
         painter->fillRect(strip, background);
         drawIcon(c->m_Icon);
         painter->fillRect(title, c->m_Color);
-        const QString second = c->m_Unit.isEmpty() ? c->m_Name : c->m_Name + QLatin1Char('(') + c->m_Unit + QLatin1Char(')');
-        const QString elided = painter->fontMetrics().elidedText(second, Qt::ElideMiddle, cell.width() - 2);
+        // The window makes the column as wide as its title needs; shortened
+        // only where it is narrower all the same.
+        const QString elided = painter->fontMetrics().elidedText(c->SeriesTitle(), Qt::ElideMiddle, cell.width() - 2);
         const Qt::LayoutDirection direction = painter->layoutDirection();
         painter->setLayoutDirection(Qt::LeftToRight);
         painter->drawText(title, Qt::AlignCenter, c->m_FolderName + QLatin1Char('\n') + elided);

@@ -17,7 +17,9 @@ class QWidget;
 class CProgressDevice : public QIODevice
 {
 public:
-    static constexpr qint64 Step = qint64(1) << 22;
+    // Small enough that reading in the smallest steps (a record of a few
+    // bytes at a time) reports well within a second.
+    static constexpr qint64 Step = qint64(1) << 18;
 
     CProgressDevice(QIODevice& inner, std::function<void(qint64)> progress);
 

@@ -39,6 +39,32 @@ void WriteHeader(QDataStream& out, const QDateTime& now)
     out << quint16(CommentTag) << Comment();
 }
 
+bool IsHeaderTag(quint16 tag)
+{
+    switch (tag) {
+    case TestTextTag:
+    case FormatTag:
+    case ReservedTag2:
+    case ReservedTag3:
+    case DateTag:
+    case TimeTag:
+    case CommentTag:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CHeaderRecordsSeen::Take(quint16 tag)
+{
+    // Header tags are below 32.
+    const quint32 bit = quint32(1) << (tag & 31);
+    if (m_Seen & bit)
+        return false;
+    m_Seen |= bit;
+    return true;
+}
+
 namespace {
 
 bool HasSuffix(const QString& name, const QString& suffix)

@@ -28,6 +28,22 @@ enum RecordTag : quint16 {
 // The header is always this long.
 constexpr int HeaderBytes = 162;
 
+// Whether a top-level tag is one of the header's records.
+bool IsHeaderTag(quint16 tag);
+
+// The header records a reader has met so far. Each is taken once: bytes that
+// read as an endless run of them (zeros read as empty test texts) end the
+// reading at the second.
+class CHeaderRecordsSeen
+{
+public:
+    // False when the record was met before.
+    bool Take(quint16 tag);
+
+private:
+    quint32 m_Seen = 0;
+};
+
 QString TestText();
 QString FormatText();
 QString Comment();

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -631,6 +632,84 @@ int CWorkspaceLoader::ImportOlderFile(QIODevice& device, const QString& name)
     return Damaged;
 }
 
+void CWorkspaceLoader::PlotByTimeBase(CDataManager& store, const QList<int>& keys)
+{
+    // A graph draws all its plots on one time base, that of its first plot:
+    // the series of each sample interval get a graph of their own, in the
+    // order of their first series, the way a graph takes dropped series only
+    // at its own interval. Series sampled by hand count samples, whatever
+    // their interval.
+    struct TimeBase {
+        double interval;
+        bool counted;
+        QList<int> keys;
+    };
+    QList<TimeBase> bases;
+    for (int key : keys) {
+        const CDataBranch* series = store.GetDataBranch(key);
+        if (!series)
+            continue;
+        const bool counted = series->m_RateCode == UiRateManual;
+        auto same = std::find_if(bases.begin(), bases.end(),
+            [&](const TimeBase& base) { return base.counted == counted && base.interval == series->m_SampleInterval; });
+        if (same != bases.end())
+            same->keys << key;
+        else if (bases.size() < MaxOlderGraphs)
+            bases.append({series->m_SampleInterval, counted, {key}});
+    }
+    if (bases.isEmpty())
+        bases.append({1.0, false, {}});
+
+    CWindowsManager& manager = *m_windowsManager;
+    QList<CPradovalWindow*> windows;
+    for (TimeBase& base : bases) {
+        CPradovalWindow* window = manager.ShowGraphWindow();
+        if (!window)
+            break;
+        window->hide();
+        if (auto* graph = dynamic_cast<CGraphWindow*>(window))
+            graph->AddPlotsFromKeyArray(base.keys);
+        windows << window;
+    }
+    if (windows.isEmpty())
+        return;
+    // The last graph takes the place the arrangement gives the graph; the
+    // others share it, in two rows, the first graph at the top left, or where
+    // that leaves a graph too little room, one behind the other with every
+    // title in sight.
+    manager.InitWindowsArrangement();
+    const QRect area = windows.last()->geometry();
+    const int count = windows.size();
+    const int rows = qMin(count, 2);
+    const int columns = (count + rows - 1) / rows;
+    const QSize least = windows.first()->minimumSize();
+    const bool tiled = area.width() / columns >= least.width() && area.height() / rows >= least.height();
+    const int grid = CPradovalWindow::Grid;
+    const int step = (windows.first()->GetTitleBarHeight() + grid - 1) / grid * grid;
+    for (int i = 0; i < count; ++i) {
+        CPradovalWindow* window = windows[i];
+        if (tiled) {
+            const int column = i / rows;
+            const int row = i % rows;
+            const int left = area.left() + area.width() * column / columns;
+            const int top = area.top() + area.height() * row / rows;
+            window->setGeometry(left, top, area.left() + area.width() * (column + 1) / columns - left,
+                area.top() + area.height() * (row + 1) / rows - top);
+        } else {
+            const int shrink = (count - 1) * step;
+            window->setGeometry(
+                area.left() + i * step, area.top() + i * step, area.width() - shrink, area.height() - shrink);
+        }
+        window->show();
+        // Each over the ones before it; the last, the current graph, active.
+        manager.setActiveSubWindow(window);
+        if (auto* graph = dynamic_cast<CGraphWindow*>(window)) {
+            graph->UpdateInternalrect();
+            graph->update();
+        }
+    }
+}
+
 void CWorkspaceLoader::PutOlderFile(COlderFile& file)
 {
     CWindowsManager& manager = *m_windowsManager;
@@ -674,10 +753,10 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
                                   "a partner were left out."));
                 stored = branch->AppendSamples(series.x.constData(), series.y.constData(), expected);
             } else if (!series.y.isEmpty()) {
-                // No X values: the sample times at the series' interval.
+                // No X values: the sample numbers, as a run's series hold them
+                // (the graph and the table take the time from the interval).
                 expected = series.y.size();
-                const double step = series.interval > 0.0 ? series.interval : 1.0;
-                stored = branch->AppendSamples(0.0, step, series.y.constData(), expected);
+                stored = branch->AppendSamples(0.0, 1.0, series.y.constData(), expected);
             } else if (!series.x.isEmpty()) {
                 NoteDamage(tr("A series holds X values without Y values; they were left out."));
             }
@@ -689,20 +768,7 @@ void CWorkspaceLoader::PutOlderFile(COlderFile& file)
         }
     }
 
-    if (!file.runs.isEmpty()) {
-        // The last run is plotted in a graph of its own.
-        if (CPradovalWindow* window = manager.ShowGraphWindow()) {
-            window->hide();
-            auto* graph = dynamic_cast<CGraphWindow*>(window);
-            if (graph)
-                graph->AddPlotsFromKeyArray(lastRunKeys);
-            manager.InitWindowsArrangement();
-            window->show();
-            if (graph) {
-                graph->UpdateInternalrect();
-                graph->update();
-            }
-        }
-    }
+    if (!file.runs.isEmpty())
+        PlotByTimeBase(store, lastRunKeys);
     manager.ShowNotesWindowWithText(file.notes);
 }

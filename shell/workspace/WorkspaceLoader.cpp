@@ -83,15 +83,16 @@ bool SkipPlainHeaderRecord(QDataStream& in, quint16 tag)
     }
 }
 
-// The header, read before anything of the open workspace goes. The records are
-// optional and in any order; the format name, when present, must match. The
-// first tag after them must open a body unless the format name was there.
+// The header, read before anything of the open workspace goes. The records
+// are optional and in any order, each at most once; the format name, when
+// present, must match, and the file must not end inside a record. The first
+// tag after them must open a body unless the format name was there.
 struct HeaderCheck {
     bool workspace = false;
     int first = -1; // the body's first tag, already read; -1 when none
 };
 
-HeaderCheck CheckHeader(QDataStream& in)
+HeaderCheck CheckHeader(QDataStream& in, CHeaderRecordsSeen& seen)
 {
     HeaderCheck check;
     bool formatSeen = false;
@@ -99,27 +100,27 @@ HeaderCheck CheckHeader(QDataStream& in)
         quint16 tag = 0;
         in >> tag;
         if (Failed(in))
-            break;
-        switch (tag) {
-        case FormatTag: {
+            return check;
+        if (!IsHeaderTag(tag)) {
+            check.workspace = formatSeen || IsBodyTag(tag);
+            check.first = tag;
+            return check;
+        }
+        if (!seen.Take(tag))
+            return check;
+        if (tag == FormatTag) {
             QString format;
             ReadRecordText(&in, &format);
             if (Failed(in) || format != FormatText())
                 return check;
             formatSeen = true;
-            break;
-        }
-        default:
-            if (SkipPlainHeaderRecord(in, tag))
-                break;
-            check.workspace = formatSeen || IsBodyTag(tag);
-            check.first = tag;
-            return check;
+        } else {
+            SkipPlainHeaderRecord(in, tag);
         }
         if (Failed(in))
-            break;
+            return check;
     }
-    // Nothing but header records, or a file that ends inside one.
+    // Nothing but header records.
     check.workspace = formatSeen;
     return check;
 }
@@ -412,7 +413,8 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
         return NotOpened;
     QDataStream in(&counted);
 
-    const HeaderCheck header = CheckHeader(in);
+    CHeaderRecordsSeen seen;
+    const HeaderCheck header = CheckHeader(in, seen);
     if (!header.workspace || (header.first >= 0 && !BodyStartsWell(counted, quint16(header.first)))) {
         Tell(tr("%1 is not a Velmo workspace file. The open workspace was left as it was.").arg(NameForUser(name)));
         return NotWorkspace;
@@ -420,7 +422,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     // From here on the file replaces the workspace, as far as it can be read.
     m_windowsManager->EmptyWorkspace();
     m_fileName = name;
-    ReadBody(in, header.first);
+    ReadBody(in, header.first, seen, progress);
     if (CDataManager* store = StoreOf(*m_windowsManager))
         MarkHandSampledRuns(*store);
     if (m_Damage.isEmpty())
@@ -431,7 +433,7 @@ int CWorkspaceLoader::ReadWorkspace(QIODevice& device, const QString& name)
     return Damaged;
 }
 
-void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
+void CWorkspaceLoader::ReadBody(QDataStream& in, int first, CHeaderRecordsSeen& seen, CFileProgress& progress)
 {
     CWindowsManager& manager = *m_windowsManager;
     CDataManager* store = StoreOf(manager);
@@ -439,11 +441,6 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
     // Past a tag the reader does not know, the rest may be out of step: its end
     // is no damage.
     bool unknownMet = false;
-    if (Failed(in)) {
-        // The header itself is cut short.
-        NoteDamage(tr("The file ends inside a record."));
-        return;
-    }
     for (;;) {
         quint16 tag = 0;
         if (first >= 0) {
@@ -460,6 +457,13 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
             }
         }
 
+        if (IsHeaderTag(tag) && !seen.Take(tag)) {
+            // A header record once more: bytes of something else (zeros, another
+            // file's), read no further.
+            if (!unknownMet)
+                NoteDamage(tr("The file holds records of another format."));
+            return;
+        }
         switch (tag) {
         case FormatTag: {
             QString format;
@@ -508,6 +512,9 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
                 NoteDamage(tr("A window could not be read completely."));
                 return;
             }
+            // Windows take long to make for the few bytes they read: the
+            // progress follows each one.
+            progress.Update(in.device()->pos());
             break;
         }
         case VideoAnalysisBlockTag:
@@ -518,6 +525,7 @@ void CWorkspaceLoader::ReadBody(QDataStream& in, int first)
                     NoteDamage(tr("A window could not be read completely."));
                     return;
                 }
+                progress.Update(in.device()->pos());
                 break;
             }
             // Without a video-analysis window its block is passed over.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "shell/workspace/OlderDataFile.h"
+#include "shell/workspace/WorkspaceFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+class CDataManager;
+class CFileProgress;
 class CPromptService;
 class CWindowsManager;
 class QFile;
@@ -35,12 +38,17 @@ public:
         NotWorkspace = -3, // not a workspace file; nothing changed
         Damaged = -4, // opened as far as it could be read; the damage was reported
     };
-    static constexpr int MaxWindowsPerFile = 256;
+    // Each window takes some 0.4 MB and tens of milliseconds to make: more
+    // than a workspace ever shows, few enough to open at once.
+    static constexpr int MaxWindowsPerFile = 64;
     // Older data files are read whole: larger ones are refused unread.
     static constexpr qint64 MaxOlderFileBytes = qint64(512) * 1024 * 1024;
     // Runs and series an older file may bring; the rest is reported.
     static constexpr int MaxOlderRuns = 2000;
     static constexpr int MaxOlderSeries = 4000;
+    // Graphs an older file's last run is plotted in, one per sample interval;
+    // the series of further intervals are left to the history.
+    static constexpr int MaxOlderGraphs = 4;
     // The only version of the older format that is imported.
     static constexpr int OlderFileVersion = 4;
 
@@ -106,8 +114,11 @@ private:
     int Load(QFile& file);
     // Puts an older file that was read into the emptied workspace.
     void PutOlderFile(COlderFile& file);
-    // Reads the records after the header; first: a tag the header check read.
-    void ReadBody(QDataStream& in, int first);
+    // Plots an imported run's series, each on its own time base.
+    void PlotByTimeBase(CDataManager& store, const QList<int>& keys);
+    // Reads the records after the header; first: a tag the header check read,
+    // seen: the header records read so far.
+    void ReadBody(QDataStream& in, int first, WorkspaceFile::CHeaderRecordsSeen& seen, CFileProgress& progress);
     void NoteDamage(const QString& what);
     void Tell(const QString& text);
 

@@ -5,16 +5,19 @@
 #include "AnalysisFixture.h"
 #include "AnalysisViews.h"
 #include "HubSpy.h"
+#include "TextFit.h"
 #include "analysis/AnalysisHost.h"
 #include "analysis/FunctionsDialog.h"
 #include "core/OnLineFunctions.h"
 #include "core/OnLineFunctionsInfo.h"
+#include "windowbase/PromptService.h"
 #include "windowbase/WindowViews.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +134,8 @@ private slots:
     void eachFunctionEnablesItsFields();
     void proposedNameAndUnit_data();
     void proposedNameAndUnit();
+    void theProposedNameReadsWhole_data();
+    void theProposedNameReadsWhole();
     void aResultTakesTheNameAndUnitOfTheDialog_data();
     void aResultTakesTheNameAndUnitOfTheDialog();
     void anInvalidCoefficientIsRefusedAndKept();
@@ -330,6 +335,48 @@ void FunctionsDialogTest::proposedNameAndUnit()
     QCOMPARE(FunctionsDialog::GetString(3.0, 4), QString());
 }
 
+void FunctionsDialogTest::theProposedNameReadsWhole_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole"); // else longer than the screen leaves room for: it scrolls
+    QTest::newRow("short") << "Voltage" << int(FunctionIdAbsolute) << "abs(Voltage)" << true;
+    QTest::newRow("Russian") << QStringLiteral("Напряжение") << int(FunctionIdAbsolute)
+                             << QStringLiteral("abs(Напряжение)") << true;
+    QTest::newRow("two names") << "Voltage on R2" << int(FunctionIdAdd) << "Add(Voltage on R2 + Current)" << true;
+    const QString endless(200, QLatin1Char('W'));
+    QTest::newRow("wider than the screen")
+        << endless << int(FunctionIdAbsolute) << QStringLiteral("abs(%1)").arg(endless) << false;
+}
+
+void FunctionsDialogTest::theProposedNameReadsWhole()
+{
+    QFETCH(QString, series);
+    QFETCH(int, function);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    DialogFixture f;
+    f.voltage->m_Name = series;
+    FunctionsDialog& dialog = f.Open();
+    // Opened as the window manager opens it.
+    CPromptService::CentreOnWindow(dialog);
+    dialog.show();
+    f.ChooseFunction(function);
+    f.Choose("G1_Combo", QStringLiteral("Run 1: ") + series);
+    f.Choose("G2_Combo", QStringLiteral("Run 1: Current"));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QLineEdit* field = f.Edit("FunctionNameEdit");
+    QCOMPARE(field->text(), name);
+    QString why;
+    QCOMPARE(TextFit::LineEditShowsAll(field, &why), whole);
+    QVERIFY2(whole || dialog.width() <= dialog.screen()->availableGeometry().width(),
+        qPrintable(QStringLiteral("%1 wide").arg(dialog.width())));
+}
+
 void FunctionsDialogTest::aResultTakesTheNameAndUnitOfTheDialog_data()
 {
     QTest::addColumn<int>("function");
@@ -462,8 +509,8 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     f.Ok();
     QCOMPARE(f.finished->count(), 1);
     QCOMPARE(f.store.GetNumDataBranches(), series);
-    QCOMPARE(int(f.store.m_OnLineFunctions.Count()), 1);
-    const OnLineFunctionsInfo record = f.store.m_OnLineFunctions.Record(0);
+    QCOMPARE(int(f.store.OnLineFunctions().Count()), 1);
+    const OnLineFunctionsInfo record = f.store.OnLineFunctions().Record(0);
     QCOMPARE(int(record.FunctionId), int(FunctionIdAdd));
     QCOMPARE(record.G1SensorIndex, 0);
     QCOMPARE(record.G2SensorIndex, 1);
@@ -484,9 +531,9 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     single.Choose("G2_Combo", QStringLiteral("Run 1: Voltage"));
     single.Edit("UnitEdit")->clear();
     single.Ok();
-    QCOMPARE(int(single.store.m_OnLineFunctions.Count()), 1);
-    QCOMPARE(single.store.m_OnLineFunctions.Record(0).G2SensorIndex, -1);
-    QCOMPARE(single.store.m_OnLineFunctions.Record(0).Unit, QStringLiteral("rad"));
+    QCOMPARE(int(single.store.OnLineFunctions().Count()), 1);
+    QCOMPARE(single.store.OnLineFunctions().Record(0).G2SensorIndex, -1);
+    QCOMPARE(single.store.OnLineFunctions().Record(0).Unit, QStringLiteral("rad"));
     // Stored G1 with a live G2 of a one-source function: computed at once.
     DialogFixture stored;
     stored.SetSensors({DialogFixture::Sensor(88, QStringLiteral("Thermo"), QStringLiteral("°C"))});
@@ -494,7 +541,7 @@ void FunctionsDialogTest::aLiveSourceRegistersAnOnlineFunction()
     stored.ChooseFunction(FunctionIdLinear);
     stored.Choose("G2_Combo", QStringLiteral("input:Thermo"));
     stored.Ok();
-    QCOMPARE(int(stored.store.m_OnLineFunctions.Count()), 0);
+    QCOMPARE(int(stored.store.OnLineFunctions().Count()), 0);
     QVERIFY(stored.Result());
 }
 
@@ -533,7 +580,7 @@ void FunctionsDialogTest::onlineFunctionsAreRefusedWhenTheyCannotBeComputed()
         f.Choose("G2_Combo", QLatin1String(c.g2));
         f.Ok();
         QVERIFY2(f.finished->isEmpty(), c.what);
-        QCOMPARE(int(f.store.m_OnLineFunctions.Count()), c.registered);
+        QCOMPARE(int(f.store.OnLineFunctions().Count()), c.registered);
         QVERIFY2(!f.prompts.messages.isEmpty(), c.what);
         QCOMPARE(f.prompts.messages.last().title, QStringLiteral("Online function"));
         QCOMPARE(f.prompts.messages.last().text, QLatin1String(c.text));
@@ -547,7 +594,7 @@ void FunctionsDialogTest::resetEmptiesTheOnlineFunctions()
     f.Open();
     f.ChooseFunction(FunctionIdDerivative);
     f.Find<QPushButton>("resetButton")->click();
-    QCOMPARE(int(f.store.m_OnLineFunctions.Count()), 0);
+    QCOMPARE(int(f.store.OnLineFunctions().Count()), 0);
     QCOMPARE(f.Combo("FunctionCombo")->currentIndex(), 0);
     QCOMPARE(f.Find<QLabel>("functionDiscriptionLabel")->text(), QStringLiteral("A * abs(B * G1)"));
     QVERIFY(f.Edit("A_Edit")->isEnabled());
@@ -562,7 +609,7 @@ void FunctionsDialogTest::resetEmptiesTheOnlineFunctions()
     running.Open();
     QVERIFY(!running.Find<QPushButton>("resetButton")->isEnabled());
     running.dialog->onReset();
-    QCOMPARE(int(running.store.m_OnLineFunctions.Count()), 1);
+    QCOMPARE(int(running.store.OnLineFunctions().Count()), 1);
 }
 
 QTEST_MAIN(FunctionsDialogTest)

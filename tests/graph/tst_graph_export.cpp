@@ -234,18 +234,25 @@ private slots:
         QCOMPARE(f.graphPrompts.texts().last(), QStringLiteral("Saving file failed."));
     }
 
-    // A name typed without a suffix is written with ".csv", so that a double
-    // click opens it in a spreadsheet; a suffix of the user's own is kept.
+    // A name that does not end in ".csv" (any letter case) is written with it,
+    // so that a double click opens it in a spreadsheet: any other dot in a
+    // name is part of the name.
     void aNameWithoutSuffixGetsCsv_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "trialB" << "trialB.csv";
+        QTest::newRow("no suffix") << "c" << "c.csv";
         QTest::newRow("a dot at the end") << "trialB." << "trialB.csv";
         QTest::newRow("a dot among blanks") << "run 2.5 s" << "run 2.5 s.csv";
+        QTest::newRow("a trial number") << "trial 1.2" << "trial 1.2.csv";
+        QTest::newRow("a version") << "pendulum v2.1" << "pendulum v2.1.csv";
+        QTest::newRow("another suffix") << "trialB.txt" << "trialB.txt.csv";
         QTest::newRow("the suggested suffix") << "pradoval data.CSV" << "pradoval data.CSV";
-        QTest::newRow("lower case") << "trialB.csv" << "trialB.csv";
-        QTest::newRow("a suffix of its own") << "trialB.txt" << "trialB.txt";
+        QTest::newRow("upper case") << "a.CSV" << "a.CSV";
+        QTest::newRow("lower case") << "b.csv" << "b.csv";
+        QTest::newRow("mixed case") << "b.Csv" << "b.Csv";
+        QTest::newRow("the suffix alone") << ".csv" << ".csv";
+        QTest::newRow("csv without its dot") << "trialcsv" << "trialcsv.csv";
         QTest::newRow("a dotted folder") << "lab.2024/trialB" << "lab.2024/trialB.csv";
     }
     void aNameWithoutSuffixGetsCsv()

@@ -1,8 +1,8 @@
 // Importing data files of the older product: files built here byte by byte
-// from the format's layout. A good file becomes runs, series, a plotted graph
-// of its last run and a notes window; the rate texts; hostile lengths and
-// counts end without a hang or a large allocation; refused files leave the
-// open workspace as it was and say why.
+// from the format's layout. A good file becomes runs, series, graphs of its
+// last run (one per sample interval) and a notes window; the rate texts;
+// hostile lengths and counts end without a hang or a large allocation; refused
+// files leave the open workspace as it was and say why.
 
 #include "AllocationProbe.h"
 #include "WorkspaceFixture.h"
@@ -16,8 +16,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QtEndian>
+#include <QMdiSubWindow>
 #include <QTest>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -174,7 +175,7 @@ private slots:
         distance->CopySamples(0, -1, &x, &y);
         QCOMPARE(x, (QVector<double> {0.0, 0.04, 0.08}));
         QCOMPARE(y, (QVector<double> {12.5, 13.0, 13.25}));
-        QCOMPARE(int(f.store().m_NextKey), 4);
+        QCOMPARE(f.store().NextKey(), 4);
 
         // Only the last run is plotted; both are in the history.
         QCOMPARE(GraphWindows(f.wm()), 1);
@@ -187,6 +188,78 @@ private slots:
         QCOMPARE(f.saver().m_fileName, f.Path("lab.pvw"));
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QVERIFY(!f.wm().hasDataToSave());
+    }
+
+    // A graph draws every plot on the time base of its first: the last run's
+    // series of each sample interval get a graph of their own, side by side
+    // where there is room, else one behind the other with every title in
+    // sight; a series without X values counts its samples, as a run's series do.
+    void eachSampleIntervalIsPlottedOnItsOwnTimeBase_data()
+    {
+        QTest::addColumn<QSize>("window"); // the main window's size; none: as it opens
+        QTest::addColumn<bool>("tiled");
+        QTest::newRow("room for all") << QSize(1600, 1000) << true;
+        QTest::newRow("a small window") << QSize() << false;
+    }
+    void eachSampleIntervalIsPlottedOnItsOwnTimeBase()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, tiled);
+        WorkspaceFixture f;
+        if (window.isValid()) {
+            f.shell.window->setWindowState(Qt::WindowNoState);
+            f.shell.window->resize(window);
+            // Two graphs side by side right of the history's column, two high.
+            QTRY_VERIFY(f.wm().width() >= CWindowsManager::ColumnWidth + 2 * 500 && f.wm().height() >= 2 * 300);
+        }
+        const QVector<double> eight {3, 1, 4, 1, 5, 9, 2, 6};
+        const QByteArray content = Header() + Container(10) + Container(8) + Text(800, "Swing") + Text(801, "2 per sec")
+            + Samples(807, eight) + Container(8) + Text(800, "Sound") + Text(801, "1,000 per sec")
+            + Samples(806, {0, 1, 2, 3, 4, 5, 6, 7}) + Samples(807, eight) + Container(8) + Text(800, "Angle")
+            + Text(801, "2 per sec") + Samples(807, eight) + Container(8) + Text(800, "Counts") + Samples(807, {1, 2});
+        const QString path = f.Path("mixed.vmo");
+        QVERIFY(Write(path, content));
+        QCOMPARE(f.wm().openFile(path), int(CWorkspaceLoader::Loaded));
+        QVERIFY2(f.ask().messages.isEmpty(), qPrintable(f.ask().texts().join('\n')));
+
+        // Run 0 holds the series 1 to 4: three graphs, in the order of their
+        // first series.
+        QList<CGraphWindow*> graphs;
+        QList<QList<int>> plotted;
+        for (QMdiSubWindow* sub : f.wm().subWindowList(QMdiArea::CreationOrder)) {
+            if (auto* graph = dynamic_cast<CGraphWindow*>(sub)) {
+                QList<int> keys;
+                graph->GetPlotKeys(&keys);
+                plotted << keys;
+                graphs << graph;
+                QVERIFY(graph->isVisible());
+            }
+        }
+        QCOMPARE(plotted, (QList<QList<int>> {{1, 3}, {2}, {4}}));
+        QCOMPARE(f.store().GetDataBranch(1)->m_SampleInterval, 0.5);
+        QCOMPARE(f.store().GetDataBranch(2)->m_SampleInterval, 0.001);
+        QCOMPARE(f.store().GetDataBranch(4)->m_RateCode, int(UiRateManual));
+        // Each over the ones before it, and whole, or its title uncovered.
+        QList<CGraphWindow*> stacked;
+        for (QMdiSubWindow* sub : f.wm().subWindowList(QMdiArea::StackingOrder))
+            if (auto* graph = dynamic_cast<CGraphWindow*>(sub))
+                stacked << graph;
+        QCOMPARE(stacked, graphs);
+        QCOMPARE(f.wm().activeSubWindow(), graphs.last());
+        for (int i = 0; i < graphs.size(); ++i) {
+            QRect shown = graphs[i]->geometry();
+            if (!tiled)
+                shown.setHeight(graphs[i]->GetTitleBarHeight());
+            for (int j = i + 1; j < graphs.size(); ++j)
+                QVERIFY2(!shown.intersects(graphs[j]->geometry()),
+                    qPrintable(QStringLiteral("graphs %1 and %2").arg(i).arg(j)));
+        }
+
+        QVector<double> x;
+        QVector<double> y;
+        f.store().GetDataBranch(1)->CopySamples(0, -1, &x, &y);
+        QCOMPARE(x, (QVector<double> {0, 1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(y, eight);
     }
 
     // Each series has the rate its file gives it, or none when the file gives
@@ -209,7 +282,7 @@ private slots:
         const QList<int> expected {int(UiRate100PerSecond), int(UiRate25PerSecond), int(UiRateManual)};
         auto codes = [&f] {
             QList<int> found;
-            for (const CDataBranch* series : f.store().m_Branches.GetRange(0))
+            for (const CDataBranch* series : f.store().AllBranches())
                 found << series->m_RateCode;
             return found;
         };

@@ -17,7 +17,9 @@
 #include "windowbase/MultiLanguage.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -29,10 +31,29 @@
 
 namespace {
 
-// A key of this test process's own, so that no other program or test meets it.
-QString TestKey(const char* what)
+// A lock of this test process's own, so that no other program or test meets it.
+QString TestLock(const char* what)
 {
-    return QStringLiteral("velmo-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(what));
+    static const QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("%1.lock").arg(QLatin1String(what)));
+}
+
+// What a copy of the program started in another process, whose user's runtime
+// folder is runtimeFolder, finds when it claims its default lock; -1 when the
+// process could not be run.
+int ClaimInAnotherProcess(const QString& runtimeFolder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder.toLocal8Bit());
+        QLockFile lock(CProgramStartOptions::DefaultInstanceLock());
+        // Ends without letting a lock go, as a copy that crashed would.
+        _exit(int(CProgramStart::ClaimInstance(lock)));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 // The language choice as the language menu stores it.
@@ -86,7 +107,7 @@ private slots:
     {
         CScriptedPrompts prompts;
         CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("title"), {}, {"velmo"}, QuickLoggers()});
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("title"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(start.InstanceState(), CProgramStart::Instance::Alone);
         MainWindow* window = start.Window();
@@ -104,7 +125,7 @@ private slots:
     {
         CScriptedPrompts prompts;
         CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("lean"), {}, {"velmo"}, QuickLoggers()});
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("lean"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QVERIFY(QTest::qWaitForWindowExposed(start.Window()));
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -128,7 +149,7 @@ private slots:
 
         CScriptedPrompts prompts;
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {TestKey("translations"), folder.path(), {"velmo"}, QuickLoggers()});
+            {TestLock("translations"), folder.path(), {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         QCOMPARE(window->TitleText(), QStringLiteral("Velmo (de)"));
@@ -150,7 +171,7 @@ private slots:
         ChooseLanguage(MultiLanguage::HebrewIndex);
         CScriptedPrompts prompts;
         CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("rtl"), {}, {"velmo"}, QuickLoggers()});
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("rtl"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -167,7 +188,7 @@ private slots:
         CScriptedPrompts prompts;
         const CProgramTimings timings = QuickOpen();
         CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
-            {TestKey("arguments"), {}, {"velmo", folder.filePath(QStringLiteral("first.pvw")), "-x", last}, timings});
+            {TestLock("arguments"), {}, {"velmo", folder.filePath(QStringLiteral("first.pvw")), "-x", last}, timings});
         QVERIFY(start.Start());
         QElapsedTimer shown;
         shown.start();
@@ -183,7 +204,7 @@ private slots:
         CScriptedPrompts prompts;
         const CProgramTimings timings = QuickOpen();
         CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("noarguments"), {}, {"velmo"}, timings});
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("noarguments"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
         // Past the time the file would have been opened (nothing to wait for:
         // nothing may happen).
@@ -200,7 +221,7 @@ private slots:
 
         CScriptedPrompts prompts;
         CProgramStart start(
-            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("fileopen"), {}, {"velmo"}, QuickLoggers()});
+            *qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("fileopen"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         const QString requested = folder.filePath(QStringLiteral("requested.pvw"));
         QFileOpenEvent request(requested);
@@ -212,39 +233,60 @@ private slots:
     {
         CScriptedPrompts prompts;
         auto* app = qobject_cast<CPradovalApp*>(qApp);
-        CProgramStart first(*app, prompts, {TestKey("second"), {}, {"velmo"}, QuickLoggers()});
+        CProgramStart first(*app, prompts, {TestLock("second"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(first.Start());
         CScriptedPrompts secondPrompts;
-        CProgramStart second(*app, secondPrompts, {TestKey("second"), {}, {"velmo"}, QuickLoggers()});
+        CProgramStart second(*app, secondPrompts, {TestLock("second"), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(!second.Start());
         QCOMPARE(second.InstanceState(), CProgramStart::Instance::AnotherRunning);
         QVERIFY(!second.Window());
         QCOMPARE(secondPrompts.texts(), QStringList {"Velmo is already running."});
     }
 
-    void aCopyThatCrashedDoesNotKeepTheNextFromStarting()
+    // One copy per user: the lock lives in the user's runtime folder, which no
+    // other user shares. Two users of one computer (two runtime folders) each
+    // start one; a second copy of one user's is told.
+    void oneCopyPerUserWhateverOtherUsersRun()
     {
-        const QString key = TestKey("crashed");
-        const pid_t child = fork();
-        if (child == 0) {
-            // A copy of the program that holds the key and ends without letting it go.
-            QSharedMemory held(key);
-            _exit(held.create(512) ? 0 : 1);
-        }
-        QVERIFY(child > 0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QTemporaryDir first;
+        const QTemporaryDir second;
+        const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", first.path().toLocal8Bit());
+        const QString path = CProgramStartOptions::DefaultInstanceLock();
+        QLockFile mine(path);
+        const CProgramStart::Instance claimed = CProgramStart::ClaimInstance(mine);
+        if (before.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", before);
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(first.path()).absoluteFilePath());
+        QCOMPARE(claimed, CProgramStart::Instance::Alone);
 
-        QSharedMemory segment;
-        QCOMPARE(CProgramStart::ClaimInstance(segment, key), CProgramStart::Instance::Alone);
+        QCOMPARE(ClaimInAnotherProcess(second.path()), int(CProgramStart::Instance::Alone));
+        QCOMPARE(ClaimInAnotherProcess(first.path()), int(CProgramStart::Instance::AnotherRunning));
+        // Each user's lock goes with the user's copy.
+        mine.unlock();
+        QCOMPARE(ClaimInAnotherProcess(first.path()), int(CProgramStart::Instance::Alone));
     }
 
-    void aKeyThatCannotBeUsedIsReportedAndTheProgramStarts()
+    void aCopyThatCrashedDoesNotKeepTheNextFromStarting()
+    {
+        const QTemporaryDir runtime;
+        // A copy of the program that holds the lock and ends without letting it go.
+        QCOMPARE(ClaimInAnotherProcess(runtime.path()), int(CProgramStart::Instance::Alone));
+        const QString path = runtime.filePath(QStringLiteral("velmo.lock"));
+        QVERIFY(QFile::exists(path));
+        QLockFile lock(path);
+        QCOMPARE(CProgramStart::ClaimInstance(lock), CProgramStart::Instance::Alone);
+    }
+
+    void aLockThatCannotBeUsedIsReportedAndTheProgramStarts()
     {
         CScriptedPrompts prompts;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("single-instance check could not be made")));
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {QString(), {}, {"velmo"}, QuickLoggers()});
+        const QTemporaryDir folder;
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts,
+            {folder.filePath(QStringLiteral("no such folder/velmo.lock")), {}, {"velmo"}, QuickLoggers()});
         QVERIFY(start.Start());
         QCOMPARE(start.InstanceState(), CProgramStart::Instance::Unchecked);
         QVERIFY(start.Window()->isVisible());
@@ -257,7 +299,7 @@ private slots:
         // all passed and the logger detection is over, as a user would.
         CProgramTimings timings = QuickOpen();
         timings.firstArrangementMs = 100;
-        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestKey("run"), {}, {"velmo"}, timings});
+        CProgramStart start(*qobject_cast<CPradovalApp*>(qApp), prompts, {TestLock("run"), {}, {"velmo"}, timings});
         QVERIFY(start.Start());
         MainWindow* window = start.Window();
         bool upPastTheStart = false;

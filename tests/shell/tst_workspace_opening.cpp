@@ -2,7 +2,8 @@
 // byte; files that are no workspace or cannot be read leave the open
 // workspace as it was and say why; damaged files open as far as they can be
 // read and say so; hostile counts and lengths fail fast without large
-// allocations; a file opens at most the window cap; video-analysis blocks are
+// allocations; a header record met twice (a file of zeros) ends the reading
+// at once; a file opens at most the window cap; video-analysis blocks are
 // passed over; older files are recognised by their suffix alone; the key
 // counter after a load; the save question before Open, New and files opened
 // from outside; and the progress of long saves and opens.
@@ -18,6 +19,7 @@
 
 #include "ui_cnoteswindow.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -64,6 +66,29 @@ QByteArray ClaimedText(quint32 bytes)
     return Of(bytes) + QByteArray(64, 'a');
 }
 
+// A file in memory that counts the bytes read from it.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray& content)
+        : m_Content(content)
+    {
+        setBuffer(&m_Content);
+    }
+    qint64 taken = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        taken += qMax<qint64>(read, 0);
+        return read;
+    }
+
+private:
+    QByteArray m_Content;
+};
+
 QString Captions(const QList<cnoteswindow*>& notes)
 {
     QStringList texts;
@@ -104,7 +129,7 @@ private slots:
         f.wm().OnSaveAs();
         const QByteArray saved = Read(path);
         const QString held = f.StoreText();
-        const int nextKey = f.store().m_NextKey;
+        const int nextKey = f.store().NextKey();
 
         // Another workspace, then the file again through Open.
         f.wm().OnNew();
@@ -118,7 +143,7 @@ private slots:
         QCOMPARE(f.shell.window->windowTitle(), QStringLiteral("Velmo-lab"));
         QCOMPARE(f.saver().m_fileName, path);
         QVERIFY(!f.wm().hasDataToSave());
-        QCOMPARE(int(f.store().m_NextKey), nextKey);
+        QCOMPARE(f.store().NextKey(), nextKey);
 
         // Save writes back to it, without a dialog, the same bytes.
         QCOMPARE(f.wm().OnSave(), 0);
@@ -162,6 +187,14 @@ private slots:
         QTest::newRow("the header, then noise after the set-up's tags")
             << header + Of(qint16(1117), qint16(1119)) + noise << "setup.pvw" << -3
             << "is not a Velmo workspace file";
+        // Zeros read as empty test texts; a header record comes once.
+        QTest::newRow("the header, then zeros")
+            << header + QByteArray(60000, '\0') << "zeros.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("the header, then zeros cut inside a record")
+            << header + QByteArray(60001, '\0') << "zeros.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("a header record twice") << header + Of(qint16(3), qint32(0), qint32(0)) + Run(0, "Run 1")
+                                               << "twice.pvw" << -3 << "is not a Velmo workspace file";
+        QTest::newRow("cut inside the date") << header.left(100) << "cut.pvw" << -3 << "is not a Velmo workspace file";
         QTest::newRow("a file that is not there") << QByteArray() << "missing.pvw" << -2 << "could not be opened";
         QTest::newRow("a folder") << QByteArray() << "folder.pvw" << -2 << "could not be opened";
     }
@@ -283,19 +316,80 @@ private slots:
         QVERIFY(!f.wm().hasDataToSave());
     }
 
+    // Each window costs memory and time to make: a file asking for thousands
+    // opens no more than a workspace ever shows, its runs and series all the same.
+    void aFileOpensAtMostTheWindowCap_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<bool>("written"); // a block as the program writes it, else a bare one
+        QTest::newRow("bare notes blocks") << int(NotesBlockTag) << 3000 << false;
+        QTest::newRow("graph blocks as saved") << int(GraphBlockTag) << 20002 << true;
+    }
     void aFileOpensAtMostTheWindowCap()
     {
+        QFETCH(int, tag);
+        QFETCH(int, blocks);
+        QFETCH(bool, written);
         WorkspaceFixture f;
+        QByteArray block = Of(qint16(tag), qint16(tag + 1));
+        if (written) {
+            // The graph window the shell opens at start, as Save writes it.
+            f.ask().fileNames << f.Path("one.pvw");
+            f.wm().OnSaveAs();
+            const QByteArray one = Read(f.Path("one.pvw"));
+            block = one.mid(one.indexOf(Of(qint16(tag), qint16(CPradovalWindow::TagGeometryStart))));
+            QVERIFY(block.endsWith(Of(qint16(tag + 1))));
+        }
         QByteArray content = Header() + Run(0, "Run 1");
-        for (int i = 0; i < 3000; ++i)
-            content += Of(qint16(NotesBlockTag), qint16(NotesBlockTag + 1));
+        for (int i = 0; i < blocks; ++i)
+            content += block;
         const QString path = f.Path("windows.pvw");
         QVERIFY(Write(path, content));
         QCOMPARE(f.wm().openFile(path), int(CWorkspaceLoader::Damaged));
-        QCOMPARE(f.NotesWindows().size(), CWorkspaceLoader::MaxWindowsPerFile);
+        int windows = 0;
+        for (QMdiSubWindow* sub : f.wm().subWindowList())
+            if (auto* window = dynamic_cast<IWorkspaceBlock*>(sub))
+                windows += window->WorkspaceTag() == tag ? 1 : 0;
+        QCOMPARE(windows, CWorkspaceLoader::MaxWindowsPerFile);
         QCOMPARE(f.store().GetNumDataFolders(), 1);
-        QVERIFY2(f.ask().texts().join('\n').contains("more than 256 windows; only the first 256 were opened"),
+        QVERIFY2(f.ask().texts().join('\n').contains("more than 64 windows; only the first 64 were opened"),
             qPrintable(f.ask().texts().join('\n')));
+    }
+
+    // Bytes that read as the same header record over and over (zeros read as
+    // empty test texts) end the reading at the second, however long the file:
+    // the work is in proportion to what the file holds before them.
+    void repeatedHeaderRecordsEndTheReadingAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // what comes before the zeros
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("the header") << Header() << -3 << 2;
+        QTest::newRow("nothing") << QByteArray() << -3 << 2;
+        QTest::newRow("the header and a run") << Header() + Run(0, "Run 1") << -4 << 1;
+        QTest::newRow("a run without a header") << Run(0, "Run 1") + Of(qint16(0), QString("a text")) << -4 << 1;
+    }
+    void repeatedHeaderRecordsEndTheReadingAtOnce()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, result);
+        QFETCH(int, runs);
+        WorkspaceFixture f;
+        f.AddFilledRun(1, 10);
+        f.AddFilledRun(1, 10);
+        const QString held = f.StoreText();
+        const QByteArray content = before + QByteArray(10 << 20, '\0');
+        CountingBuffer device(content);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        f.loader().m_windowsManager = &f.wm();
+        QCOMPARE(f.loader().ReadWorkspace(device, f.Path("zeros.pvw")), result);
+        QVERIFY2(device.taken < before.size() + 1024, qPrintable(QString::number(device.taken)));
+        QCOMPARE(f.store().GetNumDataFolders(), runs);
+        if (result == CWorkspaceLoader::NotWorkspace)
+            QCOMPARE(f.StoreText(), held);
+        else
+            QCOMPARE(f.loader().Damage(), QStringList {"The file holds records of another format."});
     }
 
     // A count or length far beyond the file: the load stops at the end of the
@@ -603,7 +697,7 @@ private slots:
         QCOMPARE(f.wm().subWindowList(QMdiArea::CreationOrder), (QList<QMdiSubWindow*> {
             static_cast<QMdiSubWindow*>(history), static_cast<QMdiSubWindow*>(minimal)}));
         QCOMPARE(f.logic()->DataManager().GetNumDataFolders(), 0);
-        QCOMPARE(int(f.logic()->DataManager().m_NextKey), 0);
+        QCOMPARE(f.logic()->DataManager().NextKey(), 0);
         QVERIFY(!f.wm().m_pCurrentGraphWindow);
         QVERIFY(!f.wm().m_pNotesWindow);
 
@@ -664,16 +758,17 @@ private slots:
         QList<qint64> reports;
         CProgressDevice device(buffer, [&reports](qint64 done) { reports << done; });
         QVERIFY(device.Open());
-        const QByteArray chunk(1 << 20, 'v');
+        const qint64 step = CProgressDevice::Step;
+        const QByteArray chunk(int(step / 4), 'v');
         for (int i = 0; i < 9; ++i)
             QCOMPARE(device.write(chunk), qint64(chunk.size()));
-        const QList<qint64> expected {4 << 20, 8 << 20};
+        const QList<qint64> expected {step, 2 * step};
         QCOMPARE(reports, expected);
         QVERIFY(device.seek(0));
-        QCOMPARE(device.size(), qint64(9 << 20));
-        QCOMPARE(device.read(5 << 20).size(), 5 << 20);
+        QCOMPARE(device.size(), 9 * step / 4);
+        QCOMPARE(device.read(5 * step / 4).size(), 5 * step / 4);
         QCOMPARE(reports.size(), 3);
-        QCOMPARE(device.bytesAvailable(), qint64(4 << 20));
+        QCOMPARE(device.bytesAvailable(), step);
     }
 };
 
