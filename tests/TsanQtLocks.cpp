@@ -8,10 +8,13 @@
 // let go and acquired once it is held; Qt's calls inside its own library are
 // not, and their reports are suppressed with reasons in tests/tsan.supp.
 // Signals and posted events cross threads through Qt's event queues: every
-// signal emitted and event posted from the program's code releases one common
+// signal emitted (before and after Qt copies its arguments for a queued call),
+// event posted and call invoked from the program's code releases one common
 // mark, which every event's delivery acquires, on whichever thread (an
 // ordering wider than Qt's own, which may hide a race between an emission and
-// an unrelated later event, never invent one). A thread's end is released as
+// an unrelated later event, never invent one). Tasks handed to a thread pool
+// (QtConcurrent::run) release it too, and acquire it when they first look at
+// their future. A thread's end is released as
 // Qt emits its finished() (VelmoTsanThreadFinished, called from the signal hook
 // of TestProgramChecks.cpp) and acquired when QThread::wait, isFinished or
 // isRunning tells the program it has ended.
@@ -104,18 +107,41 @@ void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(void* sender, const void* meta,
         = QtOwn<void (*)(void*, const void*, int, void**)>("_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     __tsan_release(&eventQueues);
     qt(sender, meta, index, arguments);
+    __tsan_release(&eventQueues);
 }
 void _ZN11QMetaObject8activateEP7QObjectiPPv(void* sender, int index, void** arguments)
 {
     static const auto qt = QtOwn<void (*)(void*, int, void**)>("_ZN11QMetaObject8activateEP7QObjectiPPv");
     __tsan_release(&eventQueues);
     qt(sender, index, arguments);
+    __tsan_release(&eventQueues);
 }
 void _ZN11QMetaObject8activateEP7QObjectiiPPv(void* sender, int offset, int index, void** arguments)
 {
     static const auto qt = QtOwn<void (*)(void*, int, int, void**)>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
     __tsan_release(&eventQueues);
     qt(sender, offset, index, arguments);
+    __tsan_release(&eventQueues);
+}
+bool _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
+    void* object, void* slot, int type, void* result)
+{
+    static const auto qt = QtOwn<bool (*)(void*, void*, int, void*)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    __tsan_release(&eventQueues);
+    return qt(object, slot, type, result);
+}
+void _ZN11QThreadPool5startEP9QRunnablei(void* pool, void* runnable, int priority)
+{
+    static const auto qt = QtOwn<void (*)(void*, void*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    __tsan_release(&eventQueues);
+    qt(pool, runnable, priority);
+}
+bool _ZNK20QFutureInterfaceBase10isCanceledEv(const void* future)
+{
+    static const auto qt = QtOwn<bool (*)(const void*)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
+    __tsan_acquire(&eventQueues);
+    return qt(future);
 }
 void _ZN16QCoreApplication9postEventEP7QObjectP6QEventi(void* receiver, void* event, int priority)
 {
