@@ -30,7 +30,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,12 +94,18 @@ public:
     CTestLogger logger;
 };
 
+// The run tracker of one input, destroyed as what it is (the tracker's own
+// class has virtual functions and no virtual destructor).
+struct InputTracker final : CCordaxRunTracker {
+    using CCordaxRunTracker::CCordaxRunTracker;
+};
+
 struct Fixture {
     CSensorInfo catalogue;
     StoringHost* host;
     CCordaxProtocolHandler* handler;
     // A fresh one for each input, in the state the input asks for.
-    std::unique_ptr<CCordaxRunTracker> tracker;
+    std::optional<InputTracker> tracker;
 
     Fixture()
     {
@@ -202,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     h.ClearCyclicCBuffer();
     h.ResetReceiveState();
     h.ResetCmdRecivedEvent();
-    f->tracker = std::make_unique<CCordaxRunTracker>(h.Catalogue(), h, &host.logger, PortsOf(host));
+    f->tracker.emplace(h.Catalogue(), h, &host.logger, PortsOf(host));
     CCordaxRunTracker& run = *f->tracker;
     h.SetReplyHandler(&run);
     const int situation = data[0] & 3;
