@@ -249,7 +249,7 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (wireless && wireless->FirmwareUpdateFinished()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
-        m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), false, false);
+        m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), true, false);
         wireless->ClearFirmwareUpdateFlags();
     }
     m_loggerDetected = true;
@@ -261,7 +261,7 @@ void CDeviceDetectionManager::ConnectionTimeOut()
     m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update."),
         tr("There was a problem with the upgrade. Reset by pressing the power button until the LED turns red. "
            "Then release and try upgrading again."),
-        false, false);
+        true, false);
     if (CSondrelManager* wireless = m_host.SondrelManager())
         wireless->ClearFirmwareUpdateFlags();
 }

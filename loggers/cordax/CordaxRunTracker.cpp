@@ -158,6 +158,22 @@ bool CCordaxRunTracker::SampleLimitReached() const
     return m_StorageClosed || (limit > 0 && limit != Cordax::ContinuousSamples && received >= limit);
 }
 
+void CCordaxRunTracker::StopWhenComplete()
+{
+    // Completion: the run has all its samples. Its end is announced once; the
+    // stop is asked for a few times, the logger may miss one.
+    if (!SampleLimitReached())
+        return;
+    m_Running = false;
+    if (m_RunCommandSent) {
+        m_StopRequestCount = 0;
+        EndExperiment();
+        m_RunCommandSent = false;
+    }
+    if (++m_StopRequestCount <= MaxStopRequests)
+        m_Requests.StopReq();
+}
+
 void CCordaxRunTracker::DataPacketHandler(const CordaxDataPacket& packet)
 {
     m_RunWatch.PacketCame();
@@ -169,17 +185,7 @@ void CCordaxRunTracker::DataPacketHandler(const CordaxDataPacket& packet)
     DataPacketHandle(waitForTrigger, packet);
     if (waitForTrigger)
         return;
-    // Completion: the run has all its samples.
-    if (SampleLimitReached()) {
-        m_Running = false;
-        if (m_RunCommandSent) {
-            m_StopRequestCount = 0;
-            EndExperiment();
-            m_RunCommandSent = false;
-        }
-        if (++m_StopRequestCount <= MaxStopRequests)
-            m_Requests.StopReq();
-    }
+    StopWhenComplete();
 }
 
 void CCordaxRunTracker::DataPacketLost()
@@ -188,16 +194,7 @@ void CCordaxRunTracker::DataPacketLost()
     Trace("data packet lost - the run ends");
     EndExperiment();
     m_SnapshotPending = false;
-    if (SampleLimitReached()) {
-        m_Running = false;
-        if (m_RunCommandSent) {
-            m_StopRequestCount = 0;
-            EndExperiment();
-            m_RunCommandSent = false;
-        }
-        if (++m_StopRequestCount <= MaxStopRequests)
-            m_Requests.StopReq();
-    }
+    StopWhenComplete();
 }
 
 void CCordaxRunTracker::TimingDataHandler(const CordaxTimingReport& report)

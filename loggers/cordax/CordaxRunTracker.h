@@ -109,6 +109,8 @@ private:
     void Trace(const char* text) const;
     // The run's sample limit has been reached (0 and the continuous count have none).
     bool SampleLimitReached() const;
+    // Once the limit is reached: ends the run and asks the logger to stop.
+    void StopWhenComplete();
 
     const CCordaxCatalogue& m_Catalogue;
     ICordaxRunRequests& m_Requests;
