@@ -27,8 +27,10 @@ struct QSignalSpyCallbackSet {
 };
 void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
-// In the ThreadSanitizer build only (TsanQtLocks.cpp): a thread has ended.
+// In the ThreadSanitizer build only (TsanQtLocks.cpp): a thread has ended; a
+// signal's emission begins.
 extern "C" void VelmoTsanThreadFinished(void* thread) __attribute__((weak));
+extern "C" void VelmoTsanSignalBegins(void* sender) __attribute__((weak));
 
 namespace {
 
@@ -60,6 +62,7 @@ int FinishedSignal()
 void BeforeSignal(QObject* sender, int index, void**)
 {
     static const int finished = FinishedSignal();
+    VelmoTsanSignalBegins(sender);
     if (index == finished && qobject_cast<QThread*>(sender))
         VelmoTsanThreadFinished(sender);
 }
@@ -92,7 +95,7 @@ void CheckFontSetup()
 void CheckTestProgram()
 {
     guiThread = QThread::currentThread();
-    if (VelmoTsanThreadFinished)
+    if (VelmoTsanThreadFinished && VelmoTsanSignalBegins)
         spyGuard.signal_begin_callback = BeforeSignal;
     qt_register_signal_spy_callbacks(&spyGuard);
     CheckFontSetup();

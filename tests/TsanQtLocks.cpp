@@ -99,6 +99,29 @@ bool _ZNK7QThread9isRunningEv(void* thread)
     return running;
 }
 
+// QObject::connect for member functions and functors: Qt hands the new
+// connection to the threads that emit the sender's signals through the
+// sender's connection list, which the sanitizer cannot see; what the slot
+// holds (a functor's captures) is ordered before every later emission of the
+// sender (VelmoTsanSignalBegins, called from the signal hook of
+// TestProgramChecks.cpp). The connection is returned in memory the caller
+// gives (a class with a destructor).
+void* _ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject(
+    void* connection, const void* sender, void** signal, const void* receiver, void** slot, void* slotObject,
+    int type, const int* types, const void* senderMeta)
+{
+    static const auto qt = QtOwn<void* (*)(void*, const void*, void**, const void*, void**, void*, int, const int*,
+        const void*)>("_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    __tsan_release(const_cast<void*>(sender));
+    return qt(connection, sender, signal, receiver, slot, slotObject, type, types, senderMeta);
+}
+
+// A signal's emission begins: what its sender's connections hold was made before.
+void VelmoTsanSignalBegins(void* sender)
+{
+    __tsan_acquire(sender);
+}
+
 // QMetaObject::activate, which moc's signal functions call, and
 // QCoreApplication::postEvent.
 void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(void* sender, const void* meta, int index, void** arguments)
