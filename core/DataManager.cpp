@@ -34,6 +34,50 @@ bool isValidKey(int key)
     return key >= 0 && key < INT_MAX;
 }
 
+// Indexes an item by key unless one listed before it holds that key.
+template <typename T> void IndexFirst(QHash<int, T*>& index, int key, T* item)
+{
+    auto found = index.find(key);
+    if (found == index.end())
+        index.insert(key, item);
+}
+
+// Takes item out of a list and out of its key's index (under the list's
+// mutex); another item of the same key, next in list order, is indexed
+// instead.
+int KeyOf(const CDataBranch* branch)
+{
+    return branch->m_Key;
+}
+
+int KeyOf(const CDataFolder* folder)
+{
+    return folder->Key();
+}
+
+template <typename T> void UnlistItem(CArrayList<T*>& list, QHash<int, T*>& index, const T* item)
+{
+    int position = -1;
+    T* next = nullptr;
+    for (int i = 0; i < list.size(); ++i) {
+        T* listed = list.at(i);
+        if (listed == item && position < 0)
+            position = i;
+        else if (listed && KeyOf(listed) == KeyOf(item) && !next)
+            next = listed;
+    }
+    if (position < 0)
+        return;
+    list.remove(position, 1);
+    auto indexed = index.find(KeyOf(item));
+    if (indexed != index.end() && indexed.value() == item) {
+        if (next)
+            indexed.value() = next;
+        else
+            index.erase(indexed);
+    }
+}
+
 // Takes the first occurrence of key out of a key list, under its mutex.
 void removeFirstKey(CSafeArray<int>& keys, int key)
 {
@@ -87,6 +131,7 @@ CDataFolder* CDataManager::NewFolder(int* key)
     m_Folders.WithList([&](CArrayList<CDataFolder*>& folders) {
         folder->SetName(run + QStringLiteral(" %1").arg(folders.size() + 1));
         folders.append(folder);
+        IndexFirst(m_FolderByKey, folder->Key(), folder);
     });
     return folder;
 }
@@ -114,27 +159,70 @@ int CDataManager::CreateDataBranch(int kind, double interval, int listIndex, int
     branch->m_OwnerKey = ownerKey;
     branch->m_Color = GetNextGlobalColor();
     const int key = branch->m_Key;
-    m_Branches.Add(branch);
+    ListBranch(branch);
     return key;
 }
 
 CDataBranch* CDataManager::GetDataBranch(int key) const
 {
-    return m_Branches.WithList([key](const CArrayList<CDataBranch*>& branches) -> CDataBranch* {
-        for (CDataBranch* branch : branches)
-            if (branch && branch->m_Key == key)
-                return branch;
-        return nullptr;
-    });
+    // The index is kept under the list's lock.
+    return m_Branches.WithList(
+        [this, key](const CArrayList<CDataBranch*>&) { return m_BranchByKey.value(key, nullptr); });
 }
 
 CDataFolder* CDataManager::GetDataFolder(int key) const
 {
-    return m_Folders.WithList([key](const CArrayList<CDataFolder*>& folders) -> CDataFolder* {
-        for (CDataFolder* folder : folders)
-            if (folder && folder->Key() == key)
-                return folder;
-        return nullptr;
+    return m_Folders.WithList(
+        [this, key](const CArrayList<CDataFolder*>&) { return m_FolderByKey.value(key, nullptr); });
+}
+
+void CDataManager::ListBranch(CDataBranch* branch)
+{
+    m_Branches.WithList([this, branch](CArrayList<CDataBranch*>& branches) {
+        branches.append(branch);
+        IndexFirst(m_BranchByKey, branch->m_Key, branch);
+    });
+}
+
+void CDataManager::UnlistFolder(const CDataFolder* folder)
+{
+    m_Folders.WithList(
+        [this, folder](CArrayList<CDataFolder*>& folders) { UnlistItem(folders, m_FolderByKey, folder); });
+}
+
+void CDataManager::ReindexFolder(CDataFolder* folder, int listedKey)
+{
+    m_Folders.WithList([this, folder, listedKey](const CArrayList<CDataFolder*>& folders) {
+        if (folder->Key() == listedKey)
+            return;
+        auto indexed = m_FolderByKey.find(listedKey);
+        if (indexed != m_FolderByKey.end() && indexed.value() == folder) {
+            // The next run of the old key in list order, if any, takes its place.
+            CDataFolder* next = nullptr;
+            for (CDataFolder* listed : folders)
+                if (listed != folder && listed && listed->Key() == listedKey) {
+                    next = listed;
+                    break;
+                }
+            if (next)
+                indexed.value() = next;
+            else
+                m_FolderByKey.erase(indexed);
+        }
+        // Indexed under its new key unless a run listed before it holds that key.
+        auto taken = m_FolderByKey.find(folder->Key());
+        if (taken == m_FolderByKey.end()) {
+            m_FolderByKey.insert(folder->Key(), folder);
+            return;
+        }
+        for (CDataFolder* listed : folders) {
+            if (listed == taken.value())
+                return;
+            if (listed == folder) {
+                taken.value() = folder;
+                return;
+            }
+        }
     });
 }
 
@@ -274,13 +362,9 @@ void CDataManager::DeleteDataBranch(int key)
 
 void CDataManager::RemoveBranchFromDataList(int key)
 {
-    m_Branches.WithList([key](CArrayList<CDataBranch*>& branches) {
-        for (int i = 0; i < branches.size(); ++i) {
-            if (branches.at(i)->m_Key == key) {
-                branches.remove(i, 1);
-                return;
-            }
-        }
+    m_Branches.WithList([this, key](CArrayList<CDataBranch*>& branches) {
+        if (const CDataBranch* branch = m_BranchByKey.value(key, nullptr))
+            UnlistItem(branches, m_BranchByKey, branch);
     });
 }
 
@@ -320,31 +404,36 @@ void CDataManager::DeleteDataFolder(int key)
 
 void CDataManager::RemoveFolder(CDataFolder* folder)
 {
-    m_Folders.WithList([folder](CArrayList<CDataFolder*>& folders) {
-        const int position = folders.indexOf(folder);
-        if (position >= 0)
-            folders.remove(position, 1);
-    });
+    UnlistFolder(folder);
     delete folder;
 }
 
 void CDataManager::ClearAllData()
 {
-    for (int n = m_Folders.GetSize(); n > 0 && m_Folders.GetSize() > 0; --n)
-        DeleteDataFolder(m_Folders.GetAt(0)->Key());
-    // Series outside every run (a crop of a derived series) go too: the key
-    // counter restarts at 0, and a series left behind would share a key with the
-    // next run.
-    const QVector<CDataBranch*> rest = m_Branches.WithList([](CArrayList<CDataBranch*>& branches) {
-        QVector<CDataBranch*> taken(branches.begin(), branches.end());
-        branches.clear();
+    // Every run and every series goes, those outside every run (a crop of a
+    // derived series) too: the key counter restarts at 0, and a series left
+    // behind would share a key with the next run. All are unlisted at once:
+    // unlinking each from the others would walk the lists once per series.
+    const QVector<CDataFolder*> folders = m_Folders.WithList([this](CArrayList<CDataFolder*>& listed) {
+        QVector<CDataFolder*> taken(listed.begin(), listed.end());
+        listed.clear();
+        m_FolderByKey.clear();
         return taken;
     });
-    for (const CDataBranch* branch : rest) {
+    const QVector<CDataBranch*> branches = m_Branches.WithList([this](CArrayList<CDataBranch*>& listed) {
+        QVector<CDataBranch*> taken(listed.begin(), listed.end());
+        listed.clear();
+        m_BranchByKey.clear();
+        return taken;
+    });
+    // Unlisted first, so no acquisition or online function reaches one any
+    // longer when it is deleted.
+    for (const CDataBranch* branch : branches) {
         m_OnLineFunctions.ForgetSeries(branch->m_Key);
         m_Recorder.ForgetSeries(branch);
     }
-    qDeleteAll(rest);
+    qDeleteAll(branches);
+    qDeleteAll(folders);
     m_RunCounter = 0;
     m_NextKey = 0;
 }
@@ -440,12 +529,8 @@ bool CDataManager::IsKeyTaken(int key, const CDataFolder* except) const
 {
     if (GetDataBranch(key))
         return true;
-    return m_Folders.WithList([key, except](const CArrayList<CDataFolder*>& folders) {
-        for (const CDataFolder* folder : folders)
-            if (folder != except && folder->Key() == key)
-                return true;
-        return false;
-    });
+    const CDataFolder* folder = GetDataFolder(key);
+    return folder && folder != except;
 }
 
 // A loaded series must have a key of its own, and its children must not lead back
@@ -473,9 +558,11 @@ bool CDataManager::AcceptsLoadedBranch(const CDataBranch* branch) const
 int CDataManager::LoadFolderFromFile(QDataStream* stream, const QString& workspaceFile)
 {
     CDataFolder* folder = CreateDataFolder();
+    const int listedKey = folder->Key();
     const int result = folder->LoadFromFile(stream, 0, workspaceFile);
     const int key = folder->Key();
     AdvanceKeyCounter(key);
+    ReindexFolder(folder, listedKey);
     // A run that takes another run's or series' key would make lookups ambiguous.
     if (!isValidKey(key) || IsKeyTaken(key, folder)) {
         RemoveFolder(folder);
@@ -497,7 +584,7 @@ int CDataManager::LoadBranchFromFile(QDataStream* stream)
         return result;
     }
     AdvanceKeyCounter(branch->m_Key);
-    m_Branches.Add(branch);
+    ListBranch(branch);
     return DataRecordOk;
 }
 
@@ -530,22 +617,17 @@ int CDataManager::AddRunSeries(int runKey, int kind, double interval, int listIn
 
 void CDataManager::AddRunSeriesKey(int folderKey, int key)
 {
-    m_Folders.WithList([folderKey, key](const CArrayList<CDataFolder*>& folders) {
-        for (CDataFolder* folder : folders)
-            if (folder && folder->Key() == folderKey) {
-                folder->AddBranchKey(key);
-                return;
-            }
+    m_Folders.WithList([this, folderKey, key](const CArrayList<CDataFolder*>&) {
+        if (CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr))
+            folder->AddBranchKey(key);
     });
 }
 
 bool CDataManager::RunHasSeries(int folderKey) const
 {
-    return m_Folders.WithList([folderKey](const CArrayList<CDataFolder*>& folders) {
-        for (const CDataFolder* folder : folders)
-            if (folder && folder->Key() == folderKey)
-                return folder->GetNumberBranches() > 0;
-        return false;
+    return m_Folders.WithList([this, folderKey](const CArrayList<CDataFolder*>&) {
+        const CDataFolder* folder = m_FolderByKey.value(folderKey, nullptr);
+        return folder && folder->GetNumberBranches() > 0;
     });
 }
 
@@ -624,14 +706,11 @@ bool CDataManager::AppendToFirstSeriesOfLastRun(double x, double y)
     });
     if (key < 0)
         return false;
-    return m_Branches.WithList([key, x, y](const CArrayList<CDataBranch*>& branches) {
-        for (CDataBranch* branch : branches) {
-            if (branch && branch->m_Key == key) {
-                branch->AddSample(x, y);
-                return true;
-            }
-        }
-        return false;
+    return m_Branches.WithList([this, key, x, y](const CArrayList<CDataBranch*>&) {
+        CDataBranch* branch = m_BranchByKey.value(key, nullptr);
+        if (branch)
+            branch->AddSample(x, y);
+        return branch != nullptr;
     });
 }
 

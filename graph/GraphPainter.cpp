@@ -20,8 +20,11 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QPrinter>
+#include <QtConcurrent>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 CGraphPainter::CGraphPainter(Parts parts)
     : m_window(parts.window)
@@ -219,6 +222,14 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
+    // And the paths of plots no longer drawn as XY plots.
+    for (auto it = m_plotPaths.begin(); it != m_plotPaths.end();) {
+        const int key = it.key();
+        const bool drawn = m_model.m_graphType == 2
+            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+                [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
+        it = drawn ? std::next(it) : m_plotPaths.erase(it);
+    }
 }
 
 namespace {
@@ -265,7 +276,8 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
     const PlotLineRequests requests = m_model.m_graphType == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
-        : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
+        : DrawTimePlotByColumn(
+            *painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key], &m_lineBuffers);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
@@ -279,8 +291,8 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests
-        = DrawXYPlot(*painter, *series, *xSeries, DrawnCount(last, series->GetSampleCount()), frame, look);
+    const PlotLineRequests requests = DrawXYPlot(*painter, *series, *xSeries,
+        DrawnCount(last, series->GetSampleCount()), frame, look, &m_lineBuffers, &m_plotPaths[plot.m_key]);
     AddRequests(m_requests, requests);
     m_readouts.DrawMidPoints(painter, plotIndex, const_cast<CDataBranch*>(series));
 }
@@ -366,11 +378,25 @@ const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
 
 void CGraphPainter::ForgetUnusedSummaries()
 {
+    // Giving back the memory of a long series' summary takes the kernel
+    // milliseconds (a run's first repaint lets go of the last run's): it is
+    // done on the thread pool, the summaries taken out of the way first.
+    auto gone = std::make_shared<std::vector<CSeriesSummary>>();
+    qint64 goneSamples = 0;
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
         const bool used = key == m_model.m_xPlot.m_key
             || std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key; });
-        it = used ? std::next(it) : m_summaries.erase(it);
+        if (used) {
+            ++it;
+            continue;
+        }
+        goneSamples += it.value().Count();
+        gone->push_back(std::move(it.value()));
+        it = m_summaries.erase(it);
     }
+    constexpr qint64 LongSummaries = qint64(1) << 20; // samples
+    if (goneSamples >= LongSummaries)
+        QtConcurrent::run([gone] { gone->clear(); });
 }
