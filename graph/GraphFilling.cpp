@@ -131,7 +131,7 @@ void CGraphWindow::StartRunning()
     int xIndex = -1;
     if (m_dataManager->GetNumDataFolders() > 0) {
         const CDataFolder* run = m_dataManager->GetLastDataFolder();
-        const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+        const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
         CSetupInfo& setup = m_parts.setup;
         for (int key : keys) {
             CDataBranch* series = m_dataManager->GetDataBranch(key);
@@ -167,7 +167,7 @@ void CGraphWindow::StartRunning()
                 // colour and an automatic range.
                 if (hasRecord) {
                     plot.m_name
-                        = run->m_Name + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
+                        = run->Name() + QLatin1Char('-') + (ionElectrode ? series->m_Name : measurement->m_Name);
                     plot.m_min = float(record.scaleMin);
                     plot.m_max = float(record.scaleMax);
                     if (record.color.isValid()) {
@@ -263,7 +263,7 @@ void CGraphWindow::LoggerDownloadNewData(bool)
     if (m_dataManager->GetNumDataFolders() == 0)
         return;
     const CDataFolder* run = m_dataManager->GetLastDataFolder();
-    const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+    const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
         const CDataBranch* series = m_dataManager->GetDataBranch(key);
         if (!series)
@@ -408,9 +408,9 @@ void CGraphWindow::dropEvent(QDropEvent* event)
         }
         notifyHasNewDataToSave();
         const CDataFolder* run = m_dataManager->GetDataFolder(series->m_OwnerKey);
-        if (!videoAsked && run && !run->m_VideoFile.isEmpty() && !run->m_VideoFrames.isEmpty()) {
+        if (!videoAsked && run && !run->VideoFile().isEmpty() && !run->VideoFrames().isEmpty()) {
             videoAsked = true;
-            WindowsManager().OpenVideoWindow(run->m_VideoFile, run->m_Key);
+            WindowsManager().OpenVideoWindow(run->VideoFile(), run->Key());
         }
     }
     if (added == 0)

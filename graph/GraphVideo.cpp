@@ -18,7 +18,7 @@ void CGraphWindow::StartVideoAnalysisRun(int folderKey)
     m_timerGraph = false;
 
     const CDataFolder* run = m_dataManager->GetDataFolder(folderKey);
-    const QVector<int> keys = run ? run->m_BranchKeys.GetRange(0) : QVector<int>();
+    const QVector<int> keys = run ? run->BranchKeys().GetRange(0) : QVector<int>();
     for (int key : keys) {
         const CDataBranch* series = m_dataManager->GetDataBranch(key);
         if (!series)
