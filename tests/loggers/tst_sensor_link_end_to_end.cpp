@@ -52,7 +52,8 @@ public:
     bool Detect(int timeoutMs = 5000)
     {
         logic->StartLoggersDetection();
-        return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, timeoutMs);
+        return WaitUntil(
+            [&] { return manager()->IsConnected() && !manager()->PortDetection().Poll().IsActive(); }, timeoutMs);
     }
 
     // One status poll of the set-up controller, answered with a full status.
@@ -150,7 +151,7 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return f.sim.CountFrames(0x08) >= 1; }));
     f.sim.SetNoAck(0x08, false);
-    QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !f.manager()->IsDetecting(); }));
+    QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !f.manager()->PortDetection().Poll().IsActive(); }));
     QVERIFY(WaitUntil([&] { return connected.size() >= 2; }));
 
     // The first request went unanswered; the second (the fourth poll) found it.
@@ -195,8 +196,8 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     QCOMPARE(ended.first().at(0).toBool(), false);
     QVERIFY(!f.manager()->IsConnected());
     QVERIFY(!f.manager()->IsComInitilazied());
-    QVERIFY(!f.manager()->IsDetecting());
-    QVERIFY(f.manager()->CandidatePorts().isEmpty());
+    QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
+    QVERIFY(f.manager()->PortDetection().Ports().List().isEmpty());
 }
 
 void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
@@ -541,7 +542,7 @@ void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnounce
     // Past the poll's time: detection has ended without marking or announcing
     // the closed logger connected.
     QTest::qWait(int(qMax<qint64>(0, timings.detectionPeriodMs + 500 - sinceHandshake.elapsed())));
-    QVERIFY(!f.manager()->IsDetecting());
+    QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
     QVERIFY(!f.manager()->IsConnected());
     QVERIFY(!f.manager()->IsComInitilazied());
     QVERIFY(!f.logic->IsLoggerConnected());
