@@ -444,7 +444,7 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     // On at the first 130 (sample 4), off at the next 90 (sample 8). The
     // simulator logs a frame before it acts on it: wait for the act.
     QTRY_COMPARE_WITH_TIMEOUT(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
-    QVERIFY(!f.logic->IsRelayOn());
+    QVERIFY(!f.logic->Ports().commands.IsRelayOn());
 }
 
 void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
@@ -621,7 +621,7 @@ void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
         }
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
-        failure = f.logic->LastPortOpenFailure();
+        failure = f.logic->Services().PortOpenFailures().Last();
     }
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(failure.kind, forbidden ? PortOpenFailure::PermissionDenied : PortOpenFailure::InUse);
@@ -629,7 +629,7 @@ void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
     QCOMPARE(f.sim.CountFrames(0x08), 0);
     // Let in, the logger is found, and the refusal forgotten.
     QVERIFY(f.Detect());
-    QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
+    QVERIFY(!f.logic->Services().PortOpenFailures().Last().IsSet());
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()
