@@ -227,9 +227,9 @@ void CDeviceDetectionManager::DeviceUnPluged(const QextPortInfo& info)
     const bool silent = info.portName == QLatin1String(TimerDisconnection);
     const bool noAnswerToStop = info.portName == QLatin1String(StopUnanswered);
     const bool ownReport = info.portName.isEmpty() || silent || noAnswerToStop;
-    if (!ownReport && !wireless->IsOwnPort(info.portName))
+    if (!ownReport && !wireless->PortDetection().Ports().NamesOpened(info.portName))
         return;
-    const QString port = wireless->OpenedPortPath();
+    const QString port = wireless->PortDetection().Ports().OpenedPath();
     const bool wasRunning = wireless->IsRunning();
     wireless->CloseLogger(true);
     AnnounceClosed(wasRunning);
@@ -246,11 +246,11 @@ void CDeviceDetectionManager::LoggerEndDetection(bool isDetected)
     if (!isDetected)
         return;
     CSondrelManager* wireless = m_host.SondrelManager();
-    if (wireless && wireless->FirmwareUpdateFinished()) {
+    if (wireless && wireless->Firmware().Image().Taken()) {
         FwProgTick(100, tr("Update successful.", "FW update"));
         m_connectionTimer.stop();
         m_host.Services().Hub().SignalGuiModallessMsg(tr("Firmware update"), tr("Update successful."), true, false);
-        wireless->ClearFirmwareUpdateFlags();
+        wireless->Firmware().Clear();
     }
     m_loggerDetected = true;
 }
@@ -263,5 +263,5 @@ void CDeviceDetectionManager::ConnectionTimeOut()
            "Then release and try upgrading again."),
         true, false);
     if (CSondrelManager* wireless = m_host.SondrelManager())
-        wireless->ClearFirmwareUpdateFlags();
+        wireless->Firmware().Clear();
 }

@@ -59,11 +59,6 @@ void CLoggerServices::WaitHere(int ms)
     m_waits.Pause(ms);
 }
 
-void CLoggerServices::EndWaits()
-{
-    m_waits.Shutdown();
-}
-
 void CLoggerServices::StopSetupTimers(bool stop)
 {
     if (OnGuiThread()) {

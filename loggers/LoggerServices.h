@@ -59,11 +59,12 @@ public:
     QString FirmwareFileName() override { return m_parts.owner.ConfirmedFirmwareImage(); }
     QString PortFriendlyName() override;
 
-    // Why the last detection could not open a logger's port.
-    PortOpenFailure LastPortOpenFailure() const { return m_portFailures.Last(); }
-    // The program exits: every wait on a worker thread ends now, and none
-    // starts from then on.
-    void EndWaits();
+    // Why the last detection could not open a logger's port (Last() of kind
+    // None when every port it tried opened).
+    const CPortOpenFailureRecord& PortOpenFailures() const { return m_portFailures; }
+    // The worker threads' waits: at exit (Shutdown()) every one ends now, and
+    // none starts from then on.
+    CShutdownWaits& Waits() { return m_waits; }
 
 private:
     const Parts m_parts;

@@ -105,7 +105,7 @@ void CLogicManager::ExitLogicManager()
     if (m_exited)
         return;
     m_exited = true;
-    m_services.EndWaits();
+    m_services.Waits().Shutdown();
     m_enumerationCancelled = true;
     // The port listing may be connecting to a paired logger: it ends now.
     m_parts.rfcomm.Shutdown();
@@ -244,7 +244,7 @@ int CLogicManager::StartLoggerEnumeration()
         return int(LoggerTypeSondrel);
     // Paired Bluetooth loggers are tried when no USB logger of either family is
     // plugged in, also on a first detection.
-    return m_pSondrelManager->HasCandidatePorts() ? int(LoggerTypeSondrel) : 0;
+    return m_pSondrelManager->PortDetection().Ports().HadAny() ? int(LoggerTypeSondrel) : 0;
 }
 
 void CLogicManager::LoggerEnumerationFinished()
@@ -336,7 +336,7 @@ bool CLogicManager::CloseLostLoggers()
 
 QString CLogicManager::ConfirmedFirmwareImage()
 {
-    return m_pSondrelManager ? m_pSondrelManager->FirmwareImagePath() : QString();
+    return m_pSondrelManager ? m_pSondrelManager->Firmware().Image().Path() : QString();
 }
 
 void CLogicManager::OnLoggerLost()

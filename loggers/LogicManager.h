@@ -133,17 +133,13 @@ public:
     // The sensor-link manager InitLogicManager created; null when a factory built the family.
     CCordaxManager* CordaxManager() const { return m_pCordaxManager; }
     CDeviceDetectionManager* DeviceDetectionManager() const { return m_pDeviceDetectionManager; }
-    // The keep-alive of timing and manual-sampling runs over Bluetooth is going.
-    bool KeepAliveTimerActive() const { return m_keepAlive.IsActive(); }
+    // The keep-alive of timing and manual-sampling runs over Bluetooth.
     CKeepAliveClock& KeepAliveClock() { return m_keepAlive; }
     // DetectExitLogicManager asked for an exit that waits for detection to end.
     bool ExitPending() const { return m_exitTimer.isActive(); }
 
     // --- Detection
     void StartLoggersDetection() override;
-    // Why the last detection could not open a logger's port; of kind None when
-    // every port it tried opened.
-    PortOpenFailure LastPortOpenFailure() const { return m_services.LastPortOpenFailure(); }
     void StopLoggerDetection();
     QList<QextPortInfo> getUSBPorts();
 
@@ -153,14 +149,7 @@ public:
     static constexpr int NewDataNoticeIntervalMs = CNewDataNotice::IntervalMs;
 
     // --- Commands
-    void SendStatusReqCmd(ILogger* logger, bool startNow) { m_commands.SendStatusReqCmd(logger, startNow); }
-    void SendDownloadCmd(ILogger* logger, bool startNow) { m_commands.SendDownloadCmd(logger, startNow); }
     void SendStopCmd(ILogger* logger, bool startNow) override { m_commands.SendStopCmd(logger, startNow); }
-    void SendKeepAliveCmd(ILogger* logger, bool startNow) { m_commands.SendKeepAliveCmd(logger, startNow); }
-    void SendManualSampleCmd(ILogger* logger, bool startNow) { m_commands.SendManualSampleCmd(logger, startNow); }
-    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) { m_commands.SendUploadFirmwareCmd(logger, startNow); }
-    int CurrentRunMode() { return m_commands.CurrentRunMode(); }
-    bool IsRelayOn() { return m_commands.IsRelayOn(); }
     void ExecuteDextrionCmd(short code);
     void UpdateSetupInfoToCore();
     bool IsLoggerAllowToRun();
@@ -172,8 +161,15 @@ public:
     CLoggerPorts Ports() { return CLoggerPorts {m_runDataSink, m_commands, m_services}; }
     CLoggerServices& Services() override { return m_services; }
     CSettings& Settings() override { return m_settings; }
-    // Stops (true) or restarts the set-up controller's status poll; any thread.
-    void StopSetupTimers(bool stop) { m_services.StopSetupTimers(stop); }
+
+    // --- The design's names: forwards only, the commands' and the keep-alive clock's
+    void SendStatusReqCmd(ILogger* logger, bool startNow) { m_commands.SendStatusReqCmd(logger, startNow); }
+    void SendDownloadCmd(ILogger* logger, bool startNow) { m_commands.SendDownloadCmd(logger, startNow); }
+    void SendKeepAliveCmd(ILogger* logger, bool startNow) { m_commands.SendKeepAliveCmd(logger, startNow); }
+    void SendManualSampleCmd(ILogger* logger, bool startNow) { m_commands.SendManualSampleCmd(logger, startNow); }
+    void SendUploadFirmwareCmd(ILogger* logger, bool startNow) { m_commands.SendUploadFirmwareCmd(logger, startNow); }
+    // The keep-alive timer's tick.
+    void timingRunSendKeepAlive() { m_keepAlive.Tick(); }
 
 public slots:
     void UserStartedRun();
@@ -187,7 +183,6 @@ public slots:
     void UserStopKeepAliveTimer();
     void UserSetSondLeds();
     void UserSetSondBuzzer();
-    void timingRunSendKeepAlive();
     void LoggerEnumerationFinished();
     void OnConnectLogger(QString loggerPort);
     void DoExitLogicManager();

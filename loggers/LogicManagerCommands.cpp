@@ -53,7 +53,7 @@ void CLogicManager::UserStartedRun()
     ILogger* active = m_pActiveLogger;
     if (!active)
         return;
-    const int runMode = CurrentRunMode();
+    const int runMode = m_commands.CurrentRunMode();
     if (runMode == 0) {
         ExecuteDextrionCmd(CMD_RUN);
         int rateCode = -1;
@@ -97,9 +97,9 @@ void CLogicManager::UserStatusRequest(int senderID)
         return;
     const LoggerTypeCode type = active->GetType();
     if (type == LoggerTypeSondrel)
-        m_commands.SendStatusReqCmd(active, true);
+        SendStatusReqCmd(active, true);
     else if (type == LoggerTypeCordax && !active->IsRunning() && IsLoggerAllowToRun())
-        m_commands.SendStatusReqCmd(active, true);
+        SendStatusReqCmd(active, true);
 }
 
 void CLogicManager::UserSnapshotRequest()
@@ -153,7 +153,7 @@ void CLogicManager::UserStopKeepAliveTimer()
 {
     ILogger* active = m_pActiveLogger;
     if (active && active->GetType() == LoggerTypeSondrel && m_pSondrelManager)
-        m_pSondrelManager->StopKeepAliveTimer();
+        m_pSondrelManager->Watchdog().Stop();
 }
 
 void CLogicManager::UserSetSondLeds()
@@ -166,14 +166,9 @@ void CLogicManager::UserSetSondBuzzer()
     m_commands.SendCode(m_pActiveLogger, CMD_SET_BUZZER, true);
 }
 
-void CLogicManager::timingRunSendKeepAlive()
-{
-    m_keepAlive.Tick();
-}
-
 void CLogicManager::SendKeepAlive()
 {
-    m_commands.SendKeepAliveCmd(m_pActiveLogger, true);
+    SendKeepAliveCmd(m_pActiveLogger, true);
 }
 
 void CLogicManager::KeepAliveSilenceLost()
@@ -293,7 +288,7 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     // A transfer over a radio link that drops would leave the logger without firmware.
     if (logger->IsConnectedViaBluetooth())
         return FirmwareUpdateResult::NotUsb;
-    if (logger->IsRunning() || logger->IsDownloading() || !logger->FirmwareImagePath().isEmpty()
+    if (logger->IsRunning() || logger->RunTracker().IsDownloading() || !logger->Firmware().Image().Path().isEmpty()
         || (logger->IsFirmwareBusy() && !logger->InBootLoader()))
         return FirmwareUpdateResult::LoggerBusy;
     const QFileInfo file(image.path);
@@ -309,7 +304,7 @@ FirmwareUpdateResult CLogicManager::RequestFirmwareUpdate(const CFirmwareImage& 
     // Nothing is written without the user's yes, having seen both versions.
     if (!m_parts.host.ConfirmFirmwareUpdate(image, versions))
         return FirmwareUpdateResult::Declined;
-    logger->ArmFirmwareUpdate(image.path);
-    m_commands.SendUploadFirmwareCmd(logger, true);
+    logger->Firmware().Image().Arm(image.path);
+    SendUploadFirmwareCmd(logger, true);
     return FirmwareUpdateResult::Started;
 }

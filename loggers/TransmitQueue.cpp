@@ -46,11 +46,6 @@ bool CTransmitQueue::TakeNext(CommandParametersStruct& record)
     return !m_exit && m_commandQueue.TakeFirst(record);
 }
 
-bool CTransmitQueue::WaitForAck(int ms, quint64 generation, const std::function<bool(int ms)>& waitAck) const
-{
-    return m_link.WaitOnLink(ms, generation, waitAck);
-}
-
 void CTransmitQueue::TxThreadProc(void* self)
 {
     static_cast<CTransmitQueue*>(self)->Loop();

@@ -52,12 +52,9 @@ protected:
     virtual void Transmit() = 0;
     // Takes the next command to send; false when none is left or at the exit.
     bool TakeNext(CommandParametersStruct& record);
-    // Waits up to ms, through waitAck, for the acknowledgement of the command
-    // being sent; false at a time-out, at the exit or when the link of that
-    // generation closed.
-    bool WaitForAck(int ms, quint64 generation, const std::function<bool(int ms)>& waitAck) const;
 
     const std::atomic<bool>& m_exit;
+    // WaitOnLink() waits for the acknowledgement of the command being sent.
     CLinkWaits& m_link;
 
 private:

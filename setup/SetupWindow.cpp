@@ -361,7 +361,7 @@ void CSetupWindow::samplingTypeChanged(int comboIndex)
         m_windows->SetControlEnabled(SetupControl::Rate, true);
     } else {
         // A timing run samples on the gates' events, never by hand.
-        if (m_logic.CurrentRunMode() != 1)
+        if (m_logic.Ports().commands.CurrentRunMode() != 1)
             m_host.ShowManualSampleButton(true);
         {
             CSetupInfo::Locker lock(m_setupInfo);

@@ -25,8 +25,8 @@ CConnectionCenterDialog::CConnectionCenterDialog(CWindowsManager& manager, CBlue
         &m_WindowsManager.Hub(), &CPradovalSignals::LoggerConnected, this, &CConnectionCenterDialog::OnLoggerConnected);
     // The layer's signal comes on this thread; it goes with the layer.
     connect(&bluetooth, &CBluetoothHelper_linux::ServiceViewChanged, this,
-        [this, &bluetooth] { ShowBluetoothState(bluetooth.ServiceView()); });
-    ShowBluetoothState(bluetooth.ServiceView());
+        [this, &bluetooth] { ShowBluetoothState(bluetooth.Watch().View()); });
+    ShowBluetoothState(bluetooth.Watch().View());
 }
 
 CConnectionCenterDialog::~CConnectionCenterDialog()

@@ -82,7 +82,7 @@ void CLoggerPresence::loggerDetected(bool detected)
         m_bBluetoothConnection = false;
         // Once per detection: a port that would not open is named with the
         // reason and the fix, for retrying would not help.
-        const PortOpenFailure failure = logic ? logic->LastPortOpenFailure() : PortOpenFailure();
+        const PortOpenFailure failure = logic ? logic->Services().PortOpenFailures().Last() : PortOpenFailure();
         m_NoLoggerText = NoLoggerText(failure);
         m_Signals.SignalGuiModallessMsg(QString(), m_NoLoggerText, true, false);
     }

@@ -38,6 +38,7 @@ public:
     explicit CBluetoothAPI(QObject* parent = nullptr);
     ~CBluetoothAPI() override;
 
+    // --- The design's names: forwards only, to the platform part
     int enumeratePairedDevices() { return m_sys->enumeratePairedDevices(); }
     void enumerateAllDevices() { m_sys->enumerateAllDevices(); }
     QList<QextPortInfo> getPorts() const { return m_sys->getPorts(); }

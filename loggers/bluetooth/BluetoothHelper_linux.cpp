@@ -114,7 +114,7 @@ bool CBluetoothHelper_linux::init()
         if (m_connected || m_terminalOpen)
             return true;
     }
-    if (ShuttingDown())
+    if (m_waits.ShuttingDown())
         return false;
     if (!OnGuiThread())
         return SetUp();
@@ -137,7 +137,7 @@ bool CBluetoothHelper_linux::SetUp()
         if (m_connected || m_terminalOpen)
             return true;
     }
-    if (ShuttingDown() || !pairedRemoteDevices())
+    if (m_waits.ShuttingDown() || !pairedRemoteDevices())
         return IsConnected2Serial();
 
     // A connection still in progress from an earlier set-up is given up.
@@ -219,11 +219,6 @@ void CBluetoothHelper_linux::NoteState(BluetoothState state)
 void CBluetoothHelper_linux::WatchService()
 {
     OnOwnThread([this] { m_watch->Start(); });
-}
-
-BluetoothView CBluetoothHelper_linux::ServiceView() const
-{
-    return m_watch->View();
 }
 
 void CBluetoothHelper_linux::AnnouncePairedLoggers(QextSerialEnumerator& enumerator)
@@ -331,7 +326,7 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
         {
             // Shutdown() may cut a connect under way through this socket.
             QMutexLocker lock(&m_mutex);
-            if (ShuttingDown()) {
+            if (m_waits.ShuttingDown()) {
                 lock.unlock();
                 CloseSocket(sk);
                 return;
@@ -348,7 +343,7 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
             result = counter + 1;
             break;
         }
-        if (counter <= 0 || ShuttingDown()) {
+        if (counter <= 0 || m_waits.ShuttingDown()) {
             result = 0;
             break;
         }
@@ -371,12 +366,12 @@ void CBluetoothHelper_linux::createRFCOMM_dev()
         default:
             diagnostic(QStringLiteral("Can't connect RFCOMM socket to device: %1 error: %2")
                            .arg(device.name, ErrorText(error)));
-            WaitHere(m_timings.connectRetryMs);
+            m_waits.WaitHere(m_timings.connectRetryMs);
             break;
         }
     }
 
-    if (!ShuttingDown()) {
+    if (!m_waits.ShuttingDown()) {
         diagnostic(QStringLiteral("_try: %1").arg(result));
         // After attempts that all failed the socket is not connected, and the
         // terminal request fails and says so.
@@ -416,7 +411,7 @@ bool CBluetoothHelper_linux::Create_RFCOMM_TTY_device(int sk)
         return false;
     }
     m_connected = true;
-    if (ShuttingDown()) {
+    if (m_waits.ShuttingDown()) {
         // Too late for anyone to use it: the device goes again at once.
         lock.unlock();
         release();
@@ -536,7 +531,7 @@ int CBluetoothHelper_linux::open_rfcomm_sys(const char* path)
         }
     }
     for (int attempt = 1;; ++attempt) {
-        if (ShuttingDown())
+        if (m_waits.ShuttingDown())
             return -1;
         const int fd = m_system->OpenTerminal(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
         const int error = errno;

@@ -77,8 +77,6 @@ public:
     // Ends the serial connection: the terminal device is hung up and released.
     void release() override;
     bool IsConnected2Serial() override;
-    // Waits ms while the calling thread's events go on; ends early at Shutdown().
-    void WaitHere(int ms) { m_waits.WaitHere(ms); }
 
     QList<RemoteDeviceProperties> PairedDevices() const;
     // The number of the terminal device (/dev/rfcommN) the kernel assigned.
@@ -89,9 +87,9 @@ public:
 
     // Follows the Bluetooth service from now on (once; on the helper's thread).
     void WatchService();
-    // What the service offers as last seen by the watch; Unknown before its
-    // first answer. On the helper's thread.
-    BluetoothView ServiceView() const;
+    // The service's watch: what the service offers as last seen (View()),
+    // Unknown before its first answer. On the helper's thread.
+    const CBluezWatch& Watch() const { return *m_watch; }
 
     // --- IRfcommAccess: the serial ports' and the detection's view
     int OpenTerminal(const QByteArray& path) override;
@@ -106,6 +104,10 @@ public:
     // connection goes to (unpaired, or its adapter gone or off) as a removed one.
     void AnnouncePairedLoggers(QextSerialEnumerator& enumerator) override;
 
+    // --- The design's names: forwards only
+    // Waits ms while the calling thread's events go on; ends early at Shutdown().
+    void WaitHere(int ms) { m_waits.WaitHere(ms); }
+
 public slots:
     // Creates the RFCOMM terminal device from the connected socket sk.
     bool Create_RFCOMM_TTY_device(int sk);
@@ -113,7 +115,7 @@ public slots:
     void Create_RFCOMM_TTY_device_slot(int sk);
 
 signals:
-    // The service's state or its paired loggers changed (ServiceView()).
+    // The service's state or its paired loggers changed (Watch().View()).
     void ServiceViewChanged();
     // A paired logger became reachable after the watch's first answer.
     void PairedLoggerArrived(const QextPortInfo& port);
@@ -126,7 +128,6 @@ private:
     void OnServiceViewChanged(const BluetoothView& previous, const BluetoothView& current);
     // init()'s steps, on the thread that runs them.
     bool SetUp();
-    bool ShuttingDown() const { return m_waits.ShuttingDown(); }
     // Runs fn on the helper's own thread (at once when called there).
     void OnOwnThread(std::function<void()> fn);
     // A connection in progress is watched for completion on the helper's thread.

@@ -253,7 +253,7 @@ void CBluezWatch::Start()
     bus.connect(QLatin1String(Service), QString(), QLatin1String(Properties), QLatin1String(PropertiesChanged), this,
         SLOT(OnPropertiesChanged(QDBusMessage)));
     auto* owner = new QDBusServiceWatcher(QLatin1String(Service), bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(owner, &QDBusServiceWatcher::serviceRegistered, this, &CBluezWatch::OnServiceRegistered);
+    connect(owner, &QDBusServiceWatcher::serviceRegistered, this, &CBluezWatch::ReadObjects);
     connect(owner, &QDBusServiceWatcher::serviceUnregistered, this, &CBluezWatch::OnServiceUnregistered);
     ReadObjects();
 }
@@ -282,11 +282,6 @@ void CBluezWatch::OnObjectsRead(QDBusPendingCallWatcher* call)
     m_objects = objects;
     m_objectsRead = true;
     Update();
-}
-
-void CBluezWatch::OnServiceRegistered()
-{
-    ReadObjects();
 }
 
 void CBluezWatch::OnServiceUnregistered()

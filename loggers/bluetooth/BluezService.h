@@ -139,7 +139,6 @@ private slots:
     void OnInterfacesAdded(const QDBusMessage& message);
     void OnInterfacesRemoved(const QDBusMessage& message);
     void OnPropertiesChanged(const QDBusMessage& message);
-    void OnServiceRegistered();
     void OnServiceUnregistered();
     void OnObjectsRead(QDBusPendingCallWatcher* call);
 

@@ -63,23 +63,20 @@ public:
     // first sensor-link port becomes the one candidate; true when there is
     // one. Without one the candidates stay as they were.
     bool ListCandidates();
-    QList<QextPortInfo> Candidates() const { return m_PortList.List(); }
     CCandidatePorts& Ports() { return m_PortList; }
     const CCandidatePorts& Ports() const { return m_PortList; }
 
     void StartDeviceDetection();
     // Stops the poll and tells the windows the detection ended.
     void Stop();
-    // Stops the poll only (a close forgot the logger it found).
-    void StopPolling() { m_DetectionThread.Stop(); }
-    bool IsActive() const { return m_DetectionThread.IsActive(); }
+    // The poll's thread: the family stops it alone when a close forgot the
+    // logger it found, and ends and joins it with its other threads.
+    CTickLoop& Poll() { return m_DetectionThread; }
+    const CTickLoop& Poll() const { return m_DetectionThread; }
     // Closes the logger and tries the port at path.
     void CheckDeviceOnComPort(const QString& path);
     // One step of the detection states (detection thread).
     void PoolDeviceDetection();
-
-    void Exit() { m_DetectionThread.Exit(); }
-    void Wait() { m_DetectionThread.Wait(); }
 
 private:
     static void DtThreadProc(void* self);

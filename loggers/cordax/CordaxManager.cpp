@@ -77,20 +77,15 @@ void CCordaxManager::SendCmdExThreadProc(void* self)
     static_cast<CCordaxManager*>(self)->SendCmdExTimer();
 }
 
-void CCordaxManager::WakeProcessData()
-{
-    m_ProcessDataWake.Wake();
-}
-
 void CCordaxManager::CordaxRx()
 {
     {
         QMutexLocker lock(&m_RxMutex);
         if (!PortOpened())
             return;
-        const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
+        const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_ProcessDataWake.Wake(); });
         if (moved > 0)
-            WakeProcessData();
+            m_ProcessDataWake.Wake();
         if (moved < 0 && PortOpened() && Connected() && !m_PortLossReported.exchange(true)) {
             // The device went away under an open port: the program hears of it like
             // of an unplugged device, whether or not the system reports it too.
@@ -138,11 +133,6 @@ void CCordaxManager::ProcessDataLoop()
                 break;
         }
     }
-}
-
-void CCordaxManager::WorkerWait(int ms)
-{
-    m_Link.Wait(ms);
 }
 
 // ---------------------------------------------------------------- commands
@@ -194,11 +184,6 @@ void CCordaxManager::SendCmdEx(unsigned char code, int ms)
     m_SendCmdExCode = code;
     SetStatusSeen(false);
     m_SendCmdExTicks = 0;
-    StartSendCmdEx(ms);
-}
-
-void CCordaxManager::StartSendCmdEx(int ms)
-{
     // Ticks already running keep their period; the new code rides on them.
     m_SendCmdExThread.StartIfStopped(ms);
 }
@@ -361,7 +346,7 @@ void CCordaxManager::CloseLogger(bool noGoodbye)
         ClearCyclicCBuffer();
     }
     if (detectionFound)
-        m_detection.StopPolling();
+        m_detection.Poll().Stop();
     m_transmitter.Clear();
 }
 
@@ -372,7 +357,7 @@ void CCordaxManager::ExitManager()
     Note("ExitManager Enter");
     m_ExitThreads = true;
     m_SendCmdExThread.Exit();
-    m_detection.Exit();
+    m_detection.Poll().Exit();
     m_Link.WakeAll();
     m_transmitter.Exit();
     m_ProcessDataWake.WakeForExit();
@@ -381,7 +366,7 @@ void CCordaxManager::ExitManager()
         worker->Exit();
     // Every loop ends on m_ExitThreads within one wait slice, so the joins are bounded.
     m_SendCmdExThread.Wait();
-    m_detection.Wait();
+    m_detection.Poll().Wait();
     m_transmitter.Wait();
     for (CThreadWorker* worker : workers)
         worker->wait();
@@ -393,7 +378,7 @@ void CCordaxManager::ExitManager()
 void CCordaxManager::StartDetection()
 {
     Note("StartDetection");
-    StartDeviceDetection();
+    m_detection.StartDeviceDetection();
 }
 
 void CCordaxManager::StopDetection()

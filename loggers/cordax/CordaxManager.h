@@ -100,7 +100,6 @@ public:
     void StartTxEvent();
     // Status requests every ms until the logger answers, then the command `code`.
     void SendCmdEx(unsigned char code, int ms);
-    void StartSendCmdEx(int ms);
     // One status tick.
     void SendCmdExTimer();
     // The logger answered the status ticks: the pending command goes out.
@@ -109,12 +108,10 @@ public:
     void ExitManager();
 
     // --- Detection
-    void StartDeviceDetection() { m_detection.StartDeviceDetection(); }
-    void CheckDeviceOnComPort(const QString& name) { m_detection.CheckDeviceOnComPort(name); }
     // Opens the port and starts the receive thread; whether the port opened.
     bool StartRxEvent();
-    bool IsDetecting() const { return m_detection.IsActive(); }
-    QList<QextPortInfo> CandidatePorts() const { return m_detection.Candidates(); }
+    // The port and its poll.
+    const CCordaxDetection& PortDetection() const { return m_detection; }
 
     // Also while a logger is connected: the worker threads read a copy.
     void SetTimings(const CordaxTimings& timings)
@@ -123,6 +120,11 @@ public:
         SetStopDelay(timings.stopDelayMs);
     }
 
+    // --- The design's names: forwards only, the detection's and the status ticks'
+    void StartDeviceDetection() { m_detection.StartDeviceDetection(); }
+    void CheckDeviceOnComPort(const QString& name) { m_detection.CheckDeviceOnComPort(name); }
+    void StartSendCmdEx(int ms) { m_SendCmdExThread.StartIfStopped(ms); }
+
 private:
     static void RxThreadProc(void* self);
     static void ProcessDataThreadProc(void* self);
@@ -130,9 +132,6 @@ private:
 
     void CordaxRx();
     void ProcessDataLoop();
-    void WakeProcessData();
-    // Waits up to ms on a worker thread, ending early at exit or when the link closes.
-    void WorkerWait(int ms);
     // The detection's LoggerConnected for the link of this generation, emitted
     // on the GUI thread unless the link was closed by then.
     void AnnounceConnected(quint64 link);

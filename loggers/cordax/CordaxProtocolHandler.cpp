@@ -328,8 +328,3 @@ void CCordaxProtocolHandler::UploadFirmware(CommandParametersStruct& record)
     // The firmware steps run on the replies, but no image is sent.
     record.firmwareChunkSize = 0;
 }
-
-void CCordaxProtocolHandler::ManualSampleShotAckHandler()
-{
-    SignalCmdRecivedEvent();
-}

@@ -53,7 +53,6 @@ public:
     void BootLoaderHandShake();
     void StatusResHandler(int commandCode, const unsigned char* payload);
     void UploadFirmware(CommandParametersStruct& record);
-    void ManualSampleShotAckHandler();
 
     // --- The link (any thread; the flags are momentary readings)
     CCordaxDetectionState& Detection() { return m_Detection; }
@@ -69,6 +68,10 @@ public:
     // for it would leave the host's status request unacknowledged (resent).
     bool StatusSeen() const { return m_StatusSeen; }
     void SetStatusSeen(bool seen) { m_StatusSeen = seen; }
+
+    // --- The design's names: forwards only
+    // The manual sample's acknowledgement: nothing but the acknowledgement.
+    void ManualSampleShotAckHandler() { SignalCmdRecivedEvent(); }
 
 protected:
     void SetPortOpened(bool opened) { m_PortOpened = opened; }

@@ -8,11 +8,6 @@ void CCordaxReplyReader::Goto(quint16 state, int needed)
     m_needed = needed;
 }
 
-void CCordaxReplyReader::Reset()
-{
-    Done();
-}
-
 bool CCordaxReplyReader::Complete(CordaxReply& reply, CordaxReply::Kind kind, const unsigned char* payload, int length)
 {
     reply.kind = kind;
@@ -40,17 +35,17 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
     case CORDAX_WAIT_SYNC_2: {
         const unsigned char* p = source.Read(1);
         if (!p) {
-            Done();
+            Reset();
             return false;
         }
         if (*p == Cordax::LoggerSync2)
             Goto(CORDAX_READ_OPCODE, 1);
         else if (*p != Cordax::LoggerSync1)
-            Done();
+            Reset();
         return true;
     }
     case CORDAX_READ_OPCODE: {
-        Done();
+        Reset();
         const unsigned char* p = source.Read(1);
         if (!p)
             return false;
@@ -95,7 +90,7 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         }
     }
     case CORDAX_STATUS_PAYLOAD: {
-        Done();
+        Reset();
         reply.op = m_statusOp;
         const unsigned char* p = source.Read(Cordax::StatusPayloadLength);
         if (!p)
@@ -103,7 +98,7 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         return Complete(reply, CordaxReply::Status, p, Cordax::StatusPayloadLength);
     }
     case CORDAX_HANDSHAKE_FLAG: {
-        Done();
+        Reset();
         reply.op = Cordax::OpHandshake;
         const unsigned char* p = source.Read(1);
         if (!p)
@@ -114,7 +109,7 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         return true;
     }
     case CORDAX_HANDSHAKE_RECORD: {
-        Done();
+        Reset();
         reply.op = Cordax::OpHandshake;
         const unsigned char* p = source.Read(Cordax::HandshakeRecordLength);
         if (!p)
@@ -122,7 +117,7 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         return Complete(reply, CordaxReply::Handshake, p, Cordax::HandshakeRecordLength);
     }
     case CORDAX_DATA_PACKET: {
-        Done();
+        Reset();
         reply.op = Cordax::OpDataPacket;
         const unsigned char* p = source.Read(Cordax::DataPacketPayloadLength);
         if (!p)
@@ -131,7 +126,7 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
     }
     case CORDAX_TIMING_DATA: {
         const int length = m_needed;
-        Done();
+        Reset();
         reply.op = Cordax::OpTimingData;
         const unsigned char* p = source.Read(length);
         if (!p)
@@ -142,14 +137,14 @@ bool CCordaxReplyReader::Step(ICordaxByteSource& source, int gateCount, CordaxRe
         const unsigned char* p = source.Read(Cordax::FirmwareBlockCheckLength);
         if (!p)
             return false; // stays until the four bytes are there
-        Done();
+        Reset();
         reply.op = Cordax::OpFirmwareBlockCheck;
         return Complete(reply, CordaxReply::FirmwareBlockCheck, p, Cordax::FirmwareBlockCheckLength);
     }
     case CORDAX_SNAPSHOT_ACK_PAYLOAD: {
         if (!source.Read(Cordax::SnapshotAckPayloadLength))
             return false; // stays until all 29 are there
-        Done();
+        Reset();
         reply.op = Cordax::OpSnapshotAck;
         return Complete(reply, CordaxReply::SnapshotAck, nullptr, 0);
     }

@@ -75,7 +75,7 @@ public:
     // data.
     bool Step(ICordaxByteSource& source, int gateCount, CordaxReply& reply);
     // Back to hunting for the first sync byte.
-    void Reset();
+    void Reset() { Goto(CORDAX_WAIT_SYNC_1, 1); }
 
     quint16 State() const { return m_state; }
     // Bytes the current state needs before it can run.
@@ -83,7 +83,6 @@ public:
 
 private:
     void Goto(quint16 state, int needed);
-    void Done() { Goto(CORDAX_WAIT_SYNC_1, 1); }
     bool Complete(CordaxReply& reply, CordaxReply::Kind kind, const unsigned char* payload, int length);
 
     quint16 m_state = CORDAX_WAIT_SYNC_1;

@@ -49,7 +49,7 @@ void CCordaxTransmitter::SendOne(const CommandParametersStruct& record)
     const CordaxTimings timings = m_timings.Get();
     const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     for (unsigned char resend = 1; resend <= MaxResends; ++resend) {
-        if (WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); }) || m_exit) {
+        if (m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); }) || m_exit) {
             Note("<< << CMD ACK  >>  >>");
             break;
         }

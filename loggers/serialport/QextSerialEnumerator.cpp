@@ -229,6 +229,8 @@ void QextSerialEnumerator::setUpNotifications()
         d_ptr->rfcomm->AnnouncePairedLoggers(*this);
 }
 
+// ---------------------------------------------------------------- the design's names: forwards only
+
 void QextSerialEnumerator::_q_deviceEvent()
 {
     d_ptr->_q_deviceEvent();

@@ -52,6 +52,7 @@ signals:
     void deviceRemoved(const QextPortInfo& info);
 
 private slots:
+    // --- The design's names: forwards only, to the private part
     void _q_deviceEvent();
 
 private:

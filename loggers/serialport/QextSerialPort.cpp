@@ -927,6 +927,8 @@ qint64 QextSerialPort::writeData(const char* data, qint64 maxSize)
     return d_ptr->writeData_sys(data, maxSize);
 }
 
+// ---------------------------------------------------------------- the design's names: forwards only
+
 void QextSerialPort::_q_canRead()
 {
     d_ptr->_q_canRead();

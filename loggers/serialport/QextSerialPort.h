@@ -163,6 +163,7 @@ protected:
     qint64 writeData(const char* data, qint64 maxSize) override;
 
 private slots:
+    // --- The design's names: forwards only, to the private part
     void _q_canRead();
 
 private:

@@ -47,8 +47,8 @@ CSondrelDetection::CSondrelDetection(
 CSondrelDetection::~CSondrelDetection()
 {
     // The family ends the thread first; this is the guard for an early failure.
-    Exit();
-    Wait();
+    m_dtWorker.Exit();
+    m_dtWorker.Wait();
 }
 
 bool CSondrelDetection::ListCandidates()

@@ -71,8 +71,7 @@ public:
     // Lists the candidate ports on the calling thread (the enumeration's pool
     // thread); true when a USB logger port exists.
     bool ListCandidates();
-    // Whether the last listing found any candidate, USB or Bluetooth.
-    bool HasCandidates() const { return m_candidatePorts.HadAny(); }
+    // The candidates; HadAny(): whether the last listing found any, USB or Bluetooth.
     CCandidatePorts& Ports() { return m_candidatePorts; }
     const CCandidatePorts& Ports() const { return m_candidatePorts; }
 
@@ -96,9 +95,9 @@ public:
     // The link closed: a logger found but not yet claimed is forgotten.
     void ForgetFound();
 
-    // Ends the poll's thread at once, also in the pause between polls; Wait joins it.
-    void Exit() { m_dtWorker.Exit(); }
-    void Wait() { m_dtWorker.Wait(); }
+    // The poll's thread: its Exit() ends it at once, also in the pause between
+    // polls; Wait() joins it.
+    CTickLoop& Poll() { return m_dtWorker; }
 
 private:
     static void DtThreadProc(void* self);

@@ -32,11 +32,6 @@ CSondrelFirmwareTransfer::CSondrelFirmwareTransfer(
     , m_host(host)
 { }
 
-void CSondrelFirmwareTransfer::Progress(int percent, const QString& text)
-{
-    m_services.Hub().SignalLoggerBootLoaderProgUpdate(percent, text);
-}
-
 void CSondrelFirmwareTransfer::Clear()
 {
     m_firmwareBusy = false;
@@ -58,7 +53,7 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeAck()
     Note(QStringLiteral("EnterBootLoaderModeAckHandler"));
     m_host.StopWatchdogForUpdate();
     m_firmwareBusy = true;
-    Progress(4, FirmwareText("Starting firmware update    "));
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(4, FirmwareText("Starting firmware update    "));
     m_services.Hub().SignalLoggerEnteredBootLoaderMode();
     // A boot loader that the user did not ask for gets no image.
     if (!m_image.IsArmed())
@@ -83,7 +78,7 @@ void CSondrelFirmwareTransfer::EnterBootLoaderModeInfoAck()
         return;
     }
     SendBootloaderDataPacket();
-    Progress(26, FirmwareText("Updating                    "));
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(26, FirmwareText("Updating                    "));
 }
 
 void CSondrelFirmwareTransfer::BootLoaderInfoPacketAck()
@@ -97,7 +92,8 @@ void CSondrelFirmwareTransfer::BootLoaderInfoPacketAck()
         m_image.Close();
         return;
     }
-    Progress(30 + int(60.0 * m_bootBlock / blocks), FirmwareText("Firmware file transfer..."));
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(
+        30 + int(60.0 * m_bootBlock / blocks), FirmwareText("Firmware file transfer..."));
     ++m_bootBlock;
     SendBootloaderDataPacket();
 }

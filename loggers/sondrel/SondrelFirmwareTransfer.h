@@ -38,21 +38,17 @@ public:
     CSondrelFirmwareTransfer(const CSondrelFirmwareTransfer&) = delete;
     CSondrelFirmwareTransfer& operator=(const CSondrelFirmwareTransfer&) = delete;
 
-    // The user confirmed an update with the image at path.
-    void Arm(const QString& path) { m_image.Arm(path); }
-    bool IsArmed() const { return m_image.IsArmed(); }
-    QString ImagePath() const { return m_image.Path(); }
-    // The update ended well and the logger is to report again.
-    bool Taken() const { return m_image.Taken(); }
+    // The image of the update: armed with its path when the user confirmed an
+    // update, taken when the update ended well and the logger is to report
+    // again, closed at exit.
+    CSondrelFirmwareImage& Image() { return m_image; }
+    const CSondrelFirmwareImage& Image() const { return m_image; }
     // Whether the logger is in its boot loader, or an update is under way.
     bool Busy() const { return m_firmwareBusy; }
     // The detection found the logger, in its boot loader or not.
     void LoggerFound(bool inBootLoader) { m_firmwareBusy = inBootLoader; }
     // Forgets the update.
     void Clear();
-    // At exit: the image is closed.
-    void Close() { m_image.Close(); }
-    void Progress(int percent, const QString& text);
 
     // --- The boot loader's replies
     void EnterBootLoaderModeAck();

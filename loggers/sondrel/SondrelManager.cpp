@@ -72,22 +72,17 @@ void CSondrelManager::ProcessDataThreadProc(void* self)
     static_cast<CSondrelManager*>(self)->ProcessDataLoop();
 }
 
-void CSondrelManager::WakeProcessData()
-{
-    m_pdWake.Wake();
-}
-
 void CSondrelManager::SondrelRx()
 {
     if (!m_portOpened)
         return;
-    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { WakeProcessData(); });
+    const qint64 moved = ReceiveIntoRing(static_cast<CCyclicBuffer&>(*this), [this] { m_pdWake.Wake(); });
     if (moved < 0 && m_portOpened && m_connected && !m_portLossReported.exchange(true)) {
         // The device went away under an open port (unplugged, link lost): the
         // program hears of it like of an unplugged device, whether or not the
         // system reports the removal too.
         Note("SondrelRx: the port failed, reporting the logger as removed");
-        ReportDeviceRemoved(OpenedPortPath());
+        ReportDeviceRemoved(m_detection.Ports().OpenedPath());
         return;
     }
     // The poll's clock also ends a run whose last packets never came: no packet
@@ -111,7 +106,7 @@ void CSondrelManager::EndOverdueRun()
         return;
     WriteStop();
     if (end == OverdueRunEnd::EndedShort)
-        m_services.ReportRunEndedShort(OpenedPortPath());
+        m_services.ReportRunEndedShort(m_detection.Ports().OpenedPath());
 }
 
 void CSondrelManager::WriteStop()
@@ -172,7 +167,7 @@ void CSondrelManager::SendCommandHandler(const CommandParametersStruct& record)
         return;
     case CMD_UPLOAD_FIRMWARE:
         // Only an update the user confirmed enters the boot loader.
-        if (!m_firmware.IsArmed()) {
+        if (!m_firmware.Image().IsArmed()) {
             Note("CMD_UPLOAD_FIRMWARE without a confirmed update - not sent");
             return;
         }
@@ -224,11 +219,6 @@ void CSondrelManager::StartTxEvent()
     m_transmitter.Wake();
 }
 
-void CSondrelManager::WorkerWait(int ms)
-{
-    m_link.Wait(ms);
-}
-
 // ---------------------------------------------------------------- commands
 
 void CSondrelManager::ExecuteSondrelCmd(short code)
@@ -261,7 +251,7 @@ bool CSondrelManager::StartRxEvent()
             if (OnGuiThread())
                 m_services.WaitHere(m_timings.Get().portOpenRetryMs);
             else
-                WorkerWait(m_timings.Get().portOpenRetryMs);
+                m_link.Wait(m_timings.Get().portOpenRetryMs);
             if (m_exitRequested || m_detection.Stopped() || m_exit)
                 break;
             opened = OpenPort(115200);
@@ -290,7 +280,7 @@ void CSondrelManager::DrainReceivedFrames()
     QElapsedTimer waited;
     waited.start();
     while (!m_exit && waited.elapsed() < m_timings.Get().drainMs) {
-        WakeProcessData();
+        m_pdWake.Wake();
         {
             QMutexLocker step(&m_stepMutex);
             if (!SomethingInCycliceBufferFunction())
@@ -304,7 +294,7 @@ void CSondrelManager::CloseLogger(bool skipGoodbye)
 {
     Note("CloseLogger");
     if (ConnectedViaBluetooth())
-        StopKeepAliveTimer();
+        m_watchdog.Stop();
     if (!skipGoodbye && m_connected && !m_firmware.Busy())
         GoodbyeReq();
     QThread::msleep(static_cast<unsigned long>(qMax(0, m_timings.Get().goodbyeSettleMs)));
@@ -341,7 +331,7 @@ void CSondrelManager::ExitManager()
     Note("ExitManager Enter");
     m_exit = true;
     m_watchdog.Exit();
-    m_detection.Exit();
+    m_detection.Poll().Exit();
     m_transmitter.Exit();
     m_pdWorker.Exit();
     m_rxWorker.Exit();
@@ -349,11 +339,11 @@ void CSondrelManager::ExitManager()
     m_link.WakeAll();
     // Every loop ends on m_exit within one wait slice, so the joins are bounded.
     m_watchdog.Wait();
-    m_detection.Wait();
+    m_detection.Poll().Wait();
     m_pdWorker.wait();
     m_transmitter.Wait();
     m_rxWorker.wait();
-    m_firmware.Close();
+    m_firmware.Image().Close();
     Note("ExitManager Leave");
 }
 
@@ -370,11 +360,6 @@ void CSondrelManager::ReportDeviceRemoved(const QString& portName)
     info.vendorID = CDeviceDetectionManager::SondrelVendor;
     info.productID = CDeviceDetectionManager::SondrelProduct;
     m_services.ReportDeviceRemoved(info);
-}
-
-QString CSondrelManager::OpenedPortPath() const
-{
-    return m_detection.Ports().OpenedPath();
 }
 
 void CSondrelManager::StopUnanswered()
@@ -408,7 +393,7 @@ void CSondrelManager::OpenCandidate(const QString& path)
 {
     CloseLogger(false);
     SetPortName(path);
-    WorkerWait(m_timings.Get().portSettleMs);
+    m_link.Wait(m_timings.Get().portSettleMs);
     StartRxEvent();
 }
 
@@ -440,7 +425,7 @@ void CSondrelManager::ClaimFoundLogger(CSondrelDetection::State found)
     m_portOpenIdle = true;
     m_commands.UpdateSenosrsInfo(this);
     // The device path, which the next detection tries first.
-    const QString port = OpenedPortPath();
+    const QString port = m_detection.Ports().OpenedPath();
     m_services.Settings().SetLastPort(port);
     m_services.Settings().SaveSettings();
     AnnounceOnLink(link, [this, port] { m_services.Hub().SignalLoggerConnected(port); });
@@ -458,11 +443,6 @@ void CSondrelManager::AnnounceOnLink(quint64 link, std::function<void()> announc
                 announce();
         },
         Qt::QueuedConnection);
-}
-
-bool CSondrelManager::IsOwnPort(const QString& path) const
-{
-    return m_detection.Ports().NamesOpened(path);
 }
 
 // ---------------------------------------------------------------- keep-alive watchdog
@@ -497,7 +477,7 @@ void CSondrelManager::WatchdogDeclaredLost()
 
 void CSondrelManager::StartDetection()
 {
-    StartDeviceDetection();
+    m_detection.StartDeviceDetection();
 }
 
 void CSondrelManager::StopDetection()
@@ -659,4 +639,11 @@ void CSondrelManager::Exit()
 int CSondrelManager::GetExpirmentType()
 {
     return m_run.ExperimentKind();
+}
+
+// ---------------------------------------------------------------- the design's names: forwards only
+
+void CSondrelManager::FwProgTick(int iPercentage, QString StatString)
+{
+    m_services.Hub().SignalLoggerBootLoaderProgUpdate(iPercentage, StatString);
 }

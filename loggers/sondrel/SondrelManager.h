@@ -98,48 +98,43 @@ public:
     void RequestExit() { m_exitRequested = true; }
 
     // --- Detection
+    // The candidate ports and the poll. Ports().OpenedPath(): the port the
+    // family opened last, as opened (empty before any); Ports().NamesOpened():
+    // whether a removed device's path names the port of this family's logger.
+    const CSondrelDetection& PortDetection() const { return m_detection; }
+    bool IsConnectedViaBluetooth() const { return ConnectedViaBluetooth(); }
+    // The logger's boot loader answered its last hello.
+    bool InBootLoader() const { return LastHello().bootLoader; }
+    // The runs and downloads the logger makes, as its replies tell them.
+    const CSondrelRunTracker& RunTracker() const { return m_run; }
+
+    // --- Keep-alive watchdog (Bluetooth connections only)
+    CSondrelWatchdog& Watchdog() { return m_watchdog; }
+    // The watchdog's period: slower runs leave longer between receipts.
+    int KeepAlivePeriodMs() const override;
+
+    // --- Firmware transfer. Image().Arm(): the user confirmed an update of
+    // this logger with the image at path, the enter-boot-loader command follows
+    // (queued by the logic manager); Image().Taken(): the update ended well and
+    // the logger is to report again.
+    CSondrelFirmwareTransfer& Firmware() { return m_firmware; }
+    const CSondrelFirmwareTransfer& Firmware() const { return m_firmware; }
+
+    // Also while a logger is connected: the worker threads read a copy.
+    void SetTimings(const SondrelTimings& timings) { m_timings.Set(timings); }
+    // The command queue and its sending (Snapshot(): the commands still queued).
+    const CSondrelTransmitter& Transmitter() const { return m_transmitter; }
+
+    // --- The design's names: forwards only, the detection's, the watchdog's
+    // and the firmware transfer's
     // Builds the candidate ports on the calling thread (the enumeration's pool
     // thread); true when a USB logger port exists.
     bool DeviceDetectionComSearchList() { return m_detection.ListCandidates(); }
     // Starts the detection: the last logger's port first, then the candidates.
     void StartDeviceDetection() { m_detection.StartDeviceDetection(); }
-    // Whether the last listing found any candidate, USB or Bluetooth.
-    bool HasCandidatePorts() const { return m_detection.HasCandidates(); }
-    // The port the family opened last, as opened (empty before any).
-    QString OpenedPortPath() const;
-    // Whether a removed device's path names the port of this family's logger.
-    bool IsOwnPort(const QString& path) const;
-    bool IsConnectedViaBluetooth() const { return ConnectedViaBluetooth(); }
-    // A download of the logger's stored run is under way.
-    bool IsDownloading() const { return m_run.IsDownloading(); }
-    // The logger's boot loader answered its last hello.
-    bool InBootLoader() const { return LastHello().bootLoader; }
-    // Data packets of the run or download under way counted so far.
-    int PacketsReceived() const { return m_run.PacketsReceived(); }
-    // The logger port of a sensor entry of the last status reply.
-    int SensorEntryPort(int entry) const { return m_run.SensorPort(entry); }
-
-    // --- Keep-alive watchdog (Bluetooth connections only)
-    void StopKeepAliveTimer() { m_watchdog.Stop(); }
     // One tick: true when it declared the logger lost.
     bool KeepAliveTimerFun() { return m_watchdog.KeepAliveTimerFun(); }
-    // The watchdog's period: slower runs leave longer between receipts.
-    int KeepAlivePeriodMs() const override;
-
-    // --- Firmware transfer
-    void FwProgTick(int iPercentage, QString StatString) { m_firmware.Progress(iPercentage, StatString); }
-    // The user confirmed an update of this logger with the image at path; the
-    // enter-boot-loader command follows (queued by the logic manager).
-    void ArmFirmwareUpdate(const QString& imagePath) { m_firmware.Arm(imagePath); }
-    QString FirmwareImagePath() const { return m_firmware.ImagePath(); }
-    // The update ended well and the logger is to report again.
-    bool FirmwareUpdateFinished() const { return m_firmware.Taken(); }
-    void ClearFirmwareUpdateFlags() { m_firmware.Clear(); }
-
-    // Also while a logger is connected: the worker threads read a copy.
-    void SetTimings(const SondrelTimings& timings) { m_timings.Set(timings); }
-    // Commands still queued, for inspection.
-    QVector<CommandParametersStruct> QueuedCommands() const { return m_transmitter.Snapshot(); }
+    void FwProgTick(int iPercentage, QString StatString);
 
 private:
     // --- What the transmit thread asks of the link
@@ -152,7 +147,7 @@ private:
     // Detection thread: closes the logger, then opens the candidate at path.
     void OpenCandidate(const QString& path) override;
     void SendHello() override { HelloReq(); }
-    bool KeepSilentPort() override { return m_firmware.Taken(); }
+    bool KeepSilentPort() override { return m_firmware.Image().Taken(); }
     void CloseSilentPort() override;
     // Detection thread: marks the logger the receive path found connected,
     // unless its link was closed since, and announces it.
@@ -160,9 +155,9 @@ private:
     void NoLoggerAnswered() override { CloseLogger(false); }
     void CandidateViaBluetooth(bool viaBluetooth) override { SetConnectedViaBluetooth(viaBluetooth); }
     // --- What the firmware update asks of the link
-    void StopWatchdogForUpdate() override { StopKeepAliveTimer(); }
+    void StopWatchdogForUpdate() override { m_watchdog.Stop(); }
     void ClosePortForRestart() override { CloseSilentPort(); }
-    void ReportPortClosedForRestart() override { ReportDeviceRemoved(OpenedPortPath()); }
+    void ReportPortClosedForRestart() override { ReportDeviceRemoved(m_detection.Ports().OpenedPath()); }
     // --- What the run tracker asks of the link
     bool HelloAnswered(bool inBootLoader) override;
     void ReportShutDown() override { ReportDeviceRemoved(QString()); }
@@ -173,11 +168,8 @@ private:
 
     void SondrelRx();
     void ProcessDataLoop();
-    void WakeProcessData();
     // The request of one command (transmit thread).
     void SendCommandHandler(const CommandParametersStruct& record) override;
-    // Waits up to ms on a worker thread, ending early at exit or when the logger closes.
-    void WorkerWait(int ms);
     // Lets the process-data thread handle what is already in the ring.
     void DrainReceivedFrames();
     void ReportDeviceRemoved(const QString& portName);

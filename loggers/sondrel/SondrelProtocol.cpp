@@ -273,16 +273,6 @@ void CSondrelProtocol::SendLogReq()
     Send(SondrelSendLogString);
 }
 
-bool CSondrelProtocol::isReverseTrigger(int sensorId) const
-{
-    return m_catalogue.isReverseTrigger(sensorId);
-}
-
-int CSondrelProtocol::ConvertFwSensoreIdToSensorInfoPostion(int id) const
-{
-    return m_catalogue.ConvertFwSensoreIdToSensorInfoPostion(id);
-}
-
 void CSondrelProtocol::ResetLoggerInfo()
 {
     {

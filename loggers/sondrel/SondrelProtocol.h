@@ -99,8 +99,6 @@ public:
     void ReadUartBridgeDataReq();
     void SendLogReq();
 
-    bool isReverseTrigger(int sensorId) const;
-    int ConvertFwSensoreIdToSensorInfoPostion(int id) const;
     // Forgets what the logger said of itself; the low-rate flag stays until
     // the next hello reply.
     void ResetLoggerInfo();
@@ -149,6 +147,13 @@ public:
 
     // The receive state machine's state (the SONDREL_STATE_ values).
     quint16 ReceiveState() const { return m_receiveState; }
+
+    // --- The design's names: forwards only, the catalogue's
+    bool isReverseTrigger(int sensorId) const { return m_catalogue.isReverseTrigger(sensorId); }
+    int ConvertFwSensoreIdToSensorInfoPostion(int id) const
+    {
+        return m_catalogue.ConvertFwSensoreIdToSensorInfoPostion(id);
+    }
 
 protected:
     void Send(QByteArray frame);

@@ -59,7 +59,7 @@ void CSondrelTransmitter::SendOne(const CommandParametersStruct& record)
     const int waitMs = record.command == CMD_RUN ? timings.runAckWaitMs : timings.ackWaitMs;
     bool acknowledged = false;
     for (int attempt = 0; attempt < timings.resends && !m_exit; ++attempt) {
-        acknowledged = WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); });
+        acknowledged = m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); });
         if (acknowledged) {
             Note("<< << CMD ACK  >>  >>");
             break;
@@ -80,7 +80,7 @@ void CSondrelTransmitter::GiveUpUnansweredStop(int waitMs, quint64 generation)
     // run would otherwise wait for its end for ever, and no new connection
     // could be made. Its last stop gets its wait too; a stop queued meanwhile
     // (the user pressed again) is sent and waited for first.
-    if (WaitForAck(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); })) {
+    if (m_link.WaitOnLink(waitMs, generation, [this](int ms) { return m_host.WaitForAckReply(ms); })) {
         Note("<< << CMD ACK  >>  >>");
         return;
     }

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!f.manager()->IsConnectedViaBluetooth());
         // The service was read once, by the watch that follows it; no
         // connection was set up.
-        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QTRY_COMPARE(f.helper.Watch().View().state, BluetoothState::LoggersPaired);
         QCOMPARE(m_rig.Service().Calls(),
             QStringList {QStringLiteral("org.freedesktop.DBus.ObjectManager.GetManagedObjects /")});
         QVERIFY(f.kernel.Calls().isEmpty());
@@ -253,7 +253,7 @@ private slots:
             {PairedLogger(QStringLiteral("Headset"), QStringLiteral("00:11:22:33:44:00"))});
         BluetoothLoggerFixture f;
         QVERIFY(f.OpenLogger());
-        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::NoPairedLogger);
+        QTRY_COMPARE(f.helper.Watch().View().state, BluetoothState::NoPairedLogger);
         HubSignalValues<QString> connected(&f.hub, &CPradovalSignals::LoggerConnected);
 
         // Found by a scan, then paired: announced like a plugged port, and
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(f.OpenLogger());
         QVERIFY(f.Detect());
         QVERIFY(f.PollStatus());
-        QTRY_COMPARE(f.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QTRY_COMPARE(f.helper.Watch().View().state, BluetoothState::LoggersPaired);
         HubSpy lost(&f.hub, &CPradovalSignals::LoggerDisconnected);
         HubSpy starts(&f.hub, &CPradovalSignals::LoggerStartDetection);
 
@@ -312,7 +312,7 @@ private slots:
             QVERIFY(!f.helper.IsConnected2Serial());
             QCOMPARE(f.kernel.OpenSockets(), 0);
         } else {
-            QTRY_COMPARE(f.helper.ServiceView().loggers.size(), change == QLatin1String("pair other") ? 2 : 1);
+            QTRY_COMPARE(f.helper.Watch().View().loggers.size(), change == QLatin1String("pair other") ? 2 : 1);
             QTest::qWait(100);
             QVERIFY(lost.isEmpty());
             QVERIFY(starts.isEmpty());

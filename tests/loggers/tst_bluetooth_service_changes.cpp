@@ -23,7 +23,7 @@ struct Rig {
     // The watch's first answer is in.
     bool Answered()
     {
-        return QTest::qWaitFor([&] { return helper.ServiceView().state != BluetoothState::Unknown; }, 5000);
+        return QTest::qWaitFor([&] { return helper.Watch().View().state != BluetoothState::Unknown; }, 5000);
     }
     QStringList ArrivedNames() const
     {
@@ -84,11 +84,11 @@ private slots:
             PairedLogger(QStringLiteral("Pixel 7"), QStringLiteral("3C:28:6D:11:22:33")),
             PairedLogger(QStringLiteral("Sondrel 43"), Other)});
         Rig r;
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::Unknown);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::Unknown);
         QVERIFY(r.Answered());
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::LoggersPaired);
         QCOMPARE(
-            Names(r.helper.ServiceView()), (QStringList {QStringLiteral("Sondrel 42"), QStringLiteral("Sondrel 43")}));
+            Names(r.helper.Watch().View()), (QStringList {QStringLiteral("Sondrel 42"), QStringLiteral("Sondrel 43")}));
         QCOMPARE(r.changed.count(), 1);
         QVERIFY(r.arrived.isEmpty());
         // The watch reads; it sets nothing up.
@@ -99,7 +99,7 @@ private slots:
     {
         Rig r;
         QVERIFY(r.Answered());
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::NoPairedLogger);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::NoPairedLogger);
 
         // Found by a scan first, not yet paired: nothing to announce until it is.
         m_rig.Service().PairDevice(0, PairedLogger(QStringLiteral("Sondrel 42"), Logger));
@@ -110,14 +110,14 @@ private slots:
         QCOMPARE(port.portName, QStringLiteral("/dev/rfcomm0"));
         QCOMPARE(port.enumName, QStringLiteral("BTHENUM"));
         QCOMPARE(port.friendName, QStringLiteral("Sondrel 42"));
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::LoggersPaired);
 
         // A phone paired, and a second logger: only the logger is announced.
         m_rig.Service().PairDevice(0, PairedLogger(QStringLiteral("Pixel 7"), QStringLiteral("3C:28:6D:11:22:33")));
         m_rig.Service().PairDevice(0, PairedLogger(QStringLiteral("Sondrel 43"), Other));
         QTRY_COMPARE(r.arrived.count(), 2);
         QCOMPARE(r.ArrivedNames(), (QStringList {QStringLiteral("Sondrel 42"), QStringLiteral("Sondrel 43")}));
-        QCOMPARE(Names(r.helper.ServiceView()), r.ArrivedNames());
+        QCOMPARE(Names(r.helper.Watch().View()), r.ArrivedNames());
         QTest::qWait(50);
         QCOMPARE(r.arrived.count(), 2);
         QVERIFY(r.left.isEmpty());
@@ -128,15 +128,15 @@ private slots:
         m_rig.Service().SetAdapters({Adapter(0, false, {PairedLogger(QStringLiteral("Sondrel 42"), Logger)})});
         Rig r;
         QVERIFY(r.Answered());
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::AdapterOff);
-        QVERIFY(r.helper.ServiceView().loggers.isEmpty());
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::AdapterOff);
+        QVERIFY(r.helper.Watch().View().loggers.isEmpty());
 
         m_rig.Service().SetPowered(0, true);
-        QTRY_COMPARE(r.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QTRY_COMPARE(r.helper.Watch().View().state, BluetoothState::LoggersPaired);
         QCOMPARE(r.ArrivedNames(), QStringList {QStringLiteral("Sondrel 42")});
 
         m_rig.Service().SetPowered(0, false);
-        QTRY_COMPARE(r.helper.ServiceView().state, BluetoothState::AdapterOff);
+        QTRY_COMPARE(r.helper.Watch().View().state, BluetoothState::AdapterOff);
         // No connection went to it: nothing to close.
         QVERIFY(r.left.isEmpty());
         QCOMPARE(r.changed.count(), 3);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(r.kernel.Requests(QStringLiteral("connect")).value(0).address, Logger);
 
         m_rig.Service().RemoveDevice(Other);
-        QTRY_COMPARE(Names(r.helper.ServiceView()), QStringList {QStringLiteral("Sondrel 42")});
+        QTRY_COMPARE(Names(r.helper.Watch().View()), QStringList {QStringLiteral("Sondrel 42")});
         QVERIFY(r.left.isEmpty());
 
         m_rig.Service().RemoveDevice(Logger);
@@ -160,7 +160,7 @@ private slots:
         const QextPortInfo port = r.left.first().first().value<QextPortInfo>();
         QCOMPARE(port.portName, QStringLiteral("/dev/rfcomm0"));
         QCOMPARE(port.enumName, QStringLiteral("BTHENUM"));
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::NoPairedLogger);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::NoPairedLogger);
         // The one who closes the port releases the connection.
         QVERIFY(r.helper.IsConnected2Serial());
         r.helper.release();
@@ -175,13 +175,13 @@ private slots:
 
         // The kernel's RFCOMM links outlive the service: nothing is closed.
         m_rig.Service().SetServicePresent(false);
-        QTRY_COMPARE(r.helper.ServiceView().state, BluetoothState::ServiceMissing);
-        QVERIFY(r.helper.ServiceView().loggers.isEmpty());
+        QTRY_COMPARE(r.helper.Watch().View().state, BluetoothState::ServiceMissing);
+        QVERIFY(r.helper.Watch().View().loggers.isEmpty());
         QVERIFY(r.left.isEmpty());
         r.helper.release();
 
         m_rig.Service().SetServicePresent(true);
-        QTRY_COMPARE(r.helper.ServiceView().state, BluetoothState::LoggersPaired);
+        QTRY_COMPARE(r.helper.Watch().View().state, BluetoothState::LoggersPaired);
         QCOMPARE(r.ArrivedNames(), QStringList {QStringLiteral("Sondrel 42")});
     }
 
@@ -190,10 +190,10 @@ private slots:
         m_rig.Service().SetServicePresent(false);
         Rig r;
         QVERIFY(r.Answered());
-        QCOMPARE(r.helper.ServiceView().state, BluetoothState::ServiceMissing);
+        QCOMPARE(r.helper.Watch().View().state, BluetoothState::ServiceMissing);
         m_rig.Service().SetAdapters({});
         m_rig.Service().SetServicePresent(true);
-        QTRY_COMPARE(r.helper.ServiceView().state, BluetoothState::NoAdapter);
+        QTRY_COMPARE(r.helper.Watch().View().state, BluetoothState::NoAdapter);
         QVERIFY(r.arrived.isEmpty());
     }
 

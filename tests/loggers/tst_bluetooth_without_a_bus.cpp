@@ -38,8 +38,8 @@ private slots:
         qRegisterMetaType<QextPortInfo>();
         QSignalSpy arrived(&helper, &CBluetoothHelper_linux::PairedLoggerArrived);
         helper.WatchService();
-        QCOMPARE(helper.ServiceView().state, BluetoothState::ServiceMissing);
-        QVERIFY(helper.ServiceView().loggers.isEmpty());
+        QCOMPARE(helper.Watch().View().state, BluetoothState::ServiceMissing);
+        QVERIFY(helper.Watch().View().loggers.isEmpty());
         QVERIFY(arrived.isEmpty());
     }
 

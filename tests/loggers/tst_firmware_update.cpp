@@ -149,7 +149,7 @@ private slots:
         f.sim.InjectBytes(LoggerFrame("3db702f401"));
         QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(finished.first().first().toInt(), 1);
-        QVERIFY(f.manager()->FirmwareUpdateFinished());
+        QVERIFY(f.manager()->Firmware().Image().Taken());
         // The port closed: the logic layer closes the logger too.
         QVERIFY(WaitUntil([&] { return !f.manager()->IsConnected(); }));
 
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(f.Detect());
         QVERIFY(WaitUntil([&] { return Said(messages, QStringLiteral("Update successful.")); }));
         QCOMPARE(progress.last().at(0).toInt(), 100);
-        QVERIFY(!f.manager()->FirmwareUpdateFinished());
+        QVERIFY(!f.manager()->Firmware().Image().Taken());
         QVERIFY(!f.logic->DeviceDetectionManager()->FirmwareTimeoutActive());
     }
 
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !finished.isEmpty(); }));
         QCOMPARE(finished.first().first().toInt(), 0);
         QVERIFY(Said(messages, QStringLiteral("The logger did not accept the new firmware. The update failed.")));
-        QVERIFY(!f.manager()->FirmwareUpdateFinished());
+        QVERIFY(!f.manager()->Firmware().Image().Taken());
         QVERIFY(!f.manager()->IsFirmwareBusy());
         QVERIFY(WaitUntil([&] { return !f.logic->DeviceDetectionManager()->FirmwareTimeoutActive(); }));
 

@@ -45,9 +45,9 @@ private slots:
 
         f.hub.SignalUserStartedRun();
         QVERIFY(WaitUntil([&] { return f.sim.CountFrames(quint8(op)) == 1; }));
-        QCOMPARE(f.logic->KeepAliveTimerActive(), keepAlive);
+        QCOMPARE(f.logic->KeepAliveClock().IsActive(), keepAlive);
         f.logic->SendStopCmd(f.logic->ActiveLogger(), true);
-        QVERIFY(!f.logic->KeepAliveTimerActive());
+        QVERIFY(!f.logic->KeepAliveClock().IsActive());
     }
 
     void theKeepAliveTimerDeclaresASilentLoggerLost()
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(WaitUntil([&] { return !lost.isEmpty(); }, 3000));
         QTest::qWait(300);
         QCOMPARE(lost.count(), 1);
-        QVERIFY(!f.logic->KeepAliveTimerActive());
+        QVERIFY(!f.logic->KeepAliveClock().IsActive());
         QVERIFY(!f.manager()->IsConnected()); // the logic layer closed it too
         QVERIFY(!messages.isEmpty());
         QVERIFY(messages.last().at(1).toString().startsWith(QStringLiteral("Logger is disconnected.")));
@@ -84,9 +84,9 @@ private slots:
         ILogger* logger = f.logic->ActiveLogger();
         for (int i = 0; i < 3; ++i)
             f.logic->SendStatusReqCmd(logger, false);
-        QCOMPARE(f.manager()->QueuedCommands().size(), 3);
+        QCOMPARE(f.manager()->Transmitter().Snapshot().size(), 3);
         f.logic->SendStopCmd(logger, false);
-        const QVector<CommandParametersStruct> queued = f.manager()->QueuedCommands();
+        const QVector<CommandParametersStruct> queued = f.manager()->Transmitter().Snapshot();
         QCOMPARE(queued.size(), 1);
         QCOMPARE(int(queued.first().command), int(CMD_STOP));
     }
@@ -96,11 +96,11 @@ private slots:
         LogicManagerFixture f;
         f.logic->SendStatusReqCmd(f.manager(), false);
         f.manager()->ExecuteDextrionCmd(CMD_RUN);
-        QVERIFY(f.manager()->QueuedCommands().isEmpty());
+        QVERIFY(f.manager()->Transmitter().Snapshot().isEmpty());
         // No active logger: the slots do nothing.
         f.logic->UserSnapshotRequest();
         f.logic->UserStartedRun();
-        QVERIFY(f.manager()->QueuedCommands().isEmpty());
+        QVERIFY(f.manager()->Transmitter().Snapshot().isEmpty());
     }
 
     void aCommandIsSentOnceWhenAnsweredAndFourTimesWhenNot_data()

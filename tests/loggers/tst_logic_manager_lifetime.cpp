@@ -80,7 +80,7 @@ private slots:
         qputenv("VELMO_SERIAL_PORTS",
             (paired + QStringLiteral("=0000:0000,") + f.portPath + QStringLiteral("=0483:5740")).toLocal8Bit());
         QVERIFY(f.Detect());
-        QCOMPARE(f.manager()->OpenedPortPath(), f.portPath);
+        QCOMPARE(f.manager()->PortDetection().Ports().OpenedPath(), f.portPath);
         QVERIFY(!f.manager()->IsConnectedViaBluetooth());
     }
 
@@ -140,7 +140,7 @@ private slots:
 
         f.manager()->CloseLogger(true);
         QVERIFY(!f.manager()->IsRunning());
-        QVERIFY(!f.manager()->IsDownloading());
+        QVERIFY(!f.manager()->RunTracker().IsDownloading());
 
         QVERIFY(f.Detect());
         f.hub.SignalUserStartedRun();

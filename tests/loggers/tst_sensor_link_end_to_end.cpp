@@ -52,7 +52,8 @@ public:
     bool Detect(int timeoutMs = 5000)
     {
         logic->StartLoggersDetection();
-        return WaitUntil([&] { return manager()->IsConnected() && !manager()->IsDetecting(); }, timeoutMs);
+        return WaitUntil(
+            [&] { return manager()->IsConnected() && !manager()->PortDetection().Poll().IsActive(); }, timeoutMs);
     }
 
     // One status poll of the set-up controller, answered with a full status.
@@ -150,7 +151,7 @@ void TestSensorLinkEndToEnd::aLoggerAnsweringALaterDetectRequestIsConnected()
     f.logic->StartLoggersDetection();
     QVERIFY(WaitUntil([&] { return f.sim.CountFrames(0x08) >= 1; }));
     f.sim.SetNoAck(0x08, false);
-    QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !f.manager()->IsDetecting(); }));
+    QVERIFY(WaitUntil([&] { return f.manager()->IsConnected() && !f.manager()->PortDetection().Poll().IsActive(); }));
     QVERIFY(WaitUntil([&] { return connected.size() >= 2; }));
 
     // The first request went unanswered; the second (the fourth poll) found it.
@@ -195,8 +196,8 @@ void TestSensorLinkEndToEnd::aSilentDeviceIsProbedOnceAndGivenUp()
     QCOMPARE(ended.first().at(0).toBool(), false);
     QVERIFY(!f.manager()->IsConnected());
     QVERIFY(!f.manager()->IsComInitilazied());
-    QVERIFY(!f.manager()->IsDetecting());
-    QVERIFY(f.manager()->CandidatePorts().isEmpty());
+    QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
+    QVERIFY(f.manager()->PortDetection().Ports().List().isEmpty());
 }
 
 void TestSensorLinkEndToEnd::statusPollsFillTheSetupModel()
@@ -443,7 +444,7 @@ void TestSensorLinkEndToEnd::theRelayIsSwitchedOnAndOffByLevel()
     // On at the first 130 (sample 4), off at the next 90 (sample 8). The
     // simulator logs a frame before it acts on it: wait for the act.
     QTRY_COMPARE_WITH_TIMEOUT(f.sim.RelayHistory(), (QVector<int> {0x20, 0x00}), 1000);
-    QVERIFY(!f.logic->IsRelayOn());
+    QVERIFY(!f.logic->Ports().commands.IsRelayOn());
 }
 
 void TestSensorLinkEndToEnd::aTwoGateTimingRunProducesItsValuesInARunOfItsOwn()
@@ -541,7 +542,7 @@ void TestSensorLinkEndToEnd::aLoggerUnpluggedRightAfterItsHandshakeIsNotAnnounce
     // Past the poll's time: detection has ended without marking or announcing
     // the closed logger connected.
     QTest::qWait(int(qMax<qint64>(0, timings.detectionPeriodMs + 500 - sinceHandshake.elapsed())));
-    QVERIFY(!f.manager()->IsDetecting());
+    QVERIFY(!f.manager()->PortDetection().Poll().IsActive());
     QVERIFY(!f.manager()->IsConnected());
     QVERIFY(!f.manager()->IsComInitilazied());
     QVERIFY(!f.logic->IsLoggerConnected());
@@ -620,7 +621,7 @@ void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
         }
         f.logic->StartLoggersDetection();
         QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 5000));
-        failure = f.logic->LastPortOpenFailure();
+        failure = f.logic->Services().PortOpenFailures().Last();
     }
     QCOMPARE(ended.first().at(0).toBool(), false);
     QCOMPARE(failure.kind, forbidden ? PortOpenFailure::PermissionDenied : PortOpenFailure::InUse);
@@ -628,7 +629,7 @@ void TestSensorLinkEndToEnd::aRefusedPortEndsTheDetectionWithWhy()
     QCOMPARE(f.sim.CountFrames(0x08), 0);
     // Let in, the logger is found, and the refusal forgotten.
     QVERIFY(f.Detect());
-    QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
+    QVERIFY(!f.logic->Services().PortOpenFailures().Last().IsSet());
 }
 
 void TestSensorLinkEndToEnd::portNumbersComeFromComNamesOnly_data()

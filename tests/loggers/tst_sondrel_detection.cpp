@@ -198,8 +198,8 @@ private slots:
         QTRY_COMPARE(f.opens.load(), 1);
         QElapsedTimer exiting;
         exiting.start();
-        f.detection.Exit();
-        f.detection.Wait();
+        f.detection.Poll().Exit();
+        f.detection.Poll().Wait();
         QVERIFY2(exiting.elapsed() < 20000, qPrintable(QString::number(exiting.elapsed())));
         QCOMPARE(f.hellos, 0);
     }

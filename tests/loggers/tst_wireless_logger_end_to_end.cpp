@@ -430,7 +430,7 @@ private slots:
         QVERIFY(f.sim.WaitForFrames(Sondrel::OpRun, 1, 3000));
         // Acknowledged at once, first packet a second later: no run yet.
         QTest::qWait(400);
-        QVERIFY(f.manager()->PacketsReceived() == 0);
+        QVERIFY(f.manager()->RunTracker().PacketsReceived() == 0);
         QCOMPARE(f.logic->DataManager().GetNumDataFolders(), 0);
         QVERIFY(!f.manager()->IsRunning());
 
@@ -725,7 +725,7 @@ private slots:
             OpenAttempts attempts(f.portPath);
             f.logic->StartLoggersDetection();
             QVERIFY(WaitUntil([&] { return !ended.isEmpty(); }, 8000));
-            failure = f.logic->LastPortOpenFailure();
+            failure = f.logic->Services().PortOpenFailures().Last();
             QCOMPARE(attempts.Count(), 1);
         }
         QCOMPARE(ended.first().first().toBool(), false);
@@ -738,7 +738,7 @@ private slots:
 
         // Given the right, the next detection finds the logger and forgets the refusal.
         QVERIFY(f.Detect());
-        QVERIFY(!f.logic->LastPortOpenFailure().IsSet());
+        QVERIFY(!f.logic->Services().PortOpenFailures().Last().IsSet());
     }
 
     void aPortAnotherProgramHoldsIsTriedAFewTimesThenGivenUpWithWhy()
@@ -761,7 +761,7 @@ private slots:
             QCOMPARE(attempts.Count(), 4);
         }
         QCOMPARE(ended.first().first().toBool(), false);
-        const PortOpenFailure failure = f.logic->LastPortOpenFailure();
+        const PortOpenFailure failure = f.logic->Services().PortOpenFailures().Last();
         QCOMPARE(failure.kind, PortOpenFailure::InUse);
         QCOMPARE(failure.port, f.portPath);
 

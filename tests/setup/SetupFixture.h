@@ -329,7 +329,8 @@ public:
             return false;
         this->logic->StartLoggersDetection();
         // Generous limits: they only end a failing wait, and a loaded machine is slow.
-        return WaitUntil([&] { return this->manager()->IsConnected() && !this->manager()->IsDetecting(); }, 15000)
+        CCordaxManager* family = this->manager();
+        return WaitUntil([&] { return family->IsConnected() && !family->PortDetection().Poll().IsActive(); }, 15000)
             && WaitUntil([&] { return this->set.controller.IsPolling(); }, 15000);
     }
     void Plug(const QVector<int>& chosen)

@@ -318,9 +318,9 @@ private slots:
         QCOMPARE(f.window->WindowsManager().Runs().CurrentRunMode(), 1);
         QCOMPARE(f.run()->CurrentRunMode(), 1);
         QVERIFY(f.run()->ManualButton()->isHidden());
-        QCOMPARE(f.logic()->CurrentRunMode(), 1);
+        QCOMPARE(f.logic()->Ports().commands.CurrentRunMode(), 1);
         f.window->SetCurrentRunMode(0);
-        QCOMPARE(f.logic()->CurrentRunMode(), 0);
+        QCOMPARE(f.logic()->Ports().commands.CurrentRunMode(), 0);
     }
 
     void theAboutCommandOpensTheAboutBox()

@@ -77,9 +77,9 @@ private slots:
         HubSpy status(&f.hub(), &CPradovalSignals::LoggerStatusArrived);
         QVERIFY(status.wait(3000));
 
-        f.logic()->StopSetupTimers(true);
+        f.logic()->Services().StopSetupTimers(true);
         QVERIFY(!setup->IsPolling());
-        f.logic()->StopSetupTimers(false);
+        f.logic()->Services().StopSetupTimers(false);
         QVERIFY(setup->IsPolling());
     }
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(f.prompts.titles(), QStringList {"Firmware update"});
         const QString asked = f.prompts.texts().value(0);
         QVERIFY2(asked.contains(QLatin1String("3.07")) && asked.contains(QLatin1String("3.08")), qPrintable(asked));
-        QVERIFY(f.logic()->SondrelManager()->FirmwareImagePath().isEmpty());
+        QVERIFY(f.logic()->SondrelManager()->Firmware().Image().Path().isEmpty());
 
         // The About box shows what the logger reported.
         QVERIFY(SelectReportedSensors(f));

@@ -433,7 +433,7 @@ private slots:
         ShellFixture f(&windows, ShortPause());
         QVERIFY(Detected(f));
         // The logger's own reports would replace the channels set here.
-        f.logic()->StopSetupTimers(true);
+        f.logic()->Services().StopSetupTimers(true);
         QTest::qWait(500);
         CSetupInfo& setup = f.wm().SetupInfo();
         CCurrentLoggerStatus status;
