@@ -292,8 +292,8 @@ int main(int argc, char** argv)
             const CDataBranch* xSeries = store.GetDataBranch(xKey);
             PlotLineFrame frame;
             frame.rect = graph->PlotRect();
-            frame.xMin = graph->Model().m_xMin;
-            frame.xMax = graph->Model().m_xMax;
+            frame.xMin = graph->Model().XMin();
+            frame.xMax = graph->Model().XMax();
             frame.yMin = graph->GetPlot(0).m_min;
             frame.yMax = graph->GetPlot(0).m_max;
             QImage lineImage(graph->size(), QImage::Format_ARGB32_Premultiplied);

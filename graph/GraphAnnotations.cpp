@@ -21,11 +21,11 @@ QPoint CGraphAnnotations::SamplePixel(int plotIndex, int index) const
     if (!series)
         return QPoint();
     double x = series->GetXSample(index);
-    if (m_graph.model.m_graphType == 2) {
-        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.m_xPlot.m_key);
+    if (m_graph.model.GraphType() == 2) {
+        const CDataBranch* xSeries = m_graph.lookup.series(m_graph.model.XKey());
         x = xSeries ? xSeries->GetYSample(index) : 0.0;
     }
-    return QPoint(RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
+    return QPoint(RealXToPtX(float(x), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
         RealYToPtY(float(series->GetYSample(index)), plot.m_min, plot.m_max, m_graph.plotArea));
 }
 
@@ -71,8 +71,7 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
     // Hit-testing uses the label as last drawn.
     if (a.m_textRect != box && j >= 0 && j < plot.GetNumAnnotations()) {
         a.m_textRect = box;
-        plot.m_annotations[j] = a;
-        m_graph.model.m_plots[i] = plot;
+        m_graph.model.SetAnnotation(i, j, a);
     }
     if (m_graph.interaction.m_mouseMode == 10) {
         const QRect handle(box.topLeft(), box.topLeft() + QPoint(13, 13));
@@ -88,10 +87,10 @@ void CGraphAnnotations::Draw1Annotation(QPainter* painter, int j, int i, bool)
 void CGraphAnnotations::DrawAnnotations(QPainter* painter)
 {
     m_drawn.clear();
-    for (int i = 0; i < m_graph.model.m_plots.size(); ++i) {
-        if (!m_graph.model.m_plots.at(i).m_visible)
+    for (int i = 0; i < m_graph.model.PlotCount(); ++i) {
+        if (!m_graph.model.Plots().at(i).m_visible)
             continue;
-        for (int j = 0; j < m_graph.model.m_plots.at(i).GetNumAnnotations(); ++j)
+        for (int j = 0; j < m_graph.model.Plots().at(i).GetNumAnnotations(); ++j)
             Draw1Annotation(painter, j, i,
                 j == m_graph.interaction.m_selectedAnnotation && i == m_graph.interaction.m_selectedAnnotationPlot);
     }
@@ -110,8 +109,8 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
     if (doubleClick) {
         Press done = Press::Nothing;
         if (m_questions.edit(a.m_text)) {
-            plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+            m_graph.model.SetAnnotation(
+                m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
             done = Press::Edited;
         }
         m_graph.interaction.m_selectedAnnotationPlot = -1;
@@ -122,8 +121,8 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
     if (handle.contains(point)) {
         Press done = Press::Nothing;
         if (m_questions.confirmRemoval()) {
-            plot.RemoveAnnotation(m_graph.interaction.m_selectedAnnotation);
-            m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+            m_graph.model.RemoveAnnotation(
+                m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation);
             done = Press::Removed;
         }
         // No index is kept of a label that may be gone.
@@ -134,8 +133,8 @@ CGraphAnnotations::Press CGraphAnnotations::PressAt(QPoint point, bool doubleCli
     }
     a.m_dragStartAngle = a.m_angle;
     a.m_dragStartDistance = a.m_distance;
-    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+    m_graph.model.SetAnnotation(
+        m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
     m_graph.interaction.m_annotationDragging = true;
     m_graph.interaction.m_pressPoint = m_graph.interaction.m_lastMousePoint = point;
     return Press::Nothing;
@@ -160,7 +159,7 @@ bool CGraphAnnotations::DoDragAnnotation(QPoint point)
     const int dy = ly + (point.y() - m_graph.interaction.m_pressPoint.y()) - py;
     a.m_angle = std::atan2(double(dy), double(dx)) + M_PI / 2.0;
     a.m_distance = std::sqrt(double(dx) * dx + double(dy) * dy);
-    plot.m_annotations[m_graph.interaction.m_selectedAnnotation] = a;
-    m_graph.model.m_plots[m_graph.interaction.m_selectedAnnotationPlot] = plot;
+    m_graph.model.SetAnnotation(
+        m_graph.interaction.m_selectedAnnotationPlot, m_graph.interaction.m_selectedAnnotation, a);
     return true;
 }

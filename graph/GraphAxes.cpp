@@ -33,7 +33,7 @@ QRect CGraphPainter::CalcInternalRect(QPainter* painter, QRect& area)
     m_plotRect = ProvisionalPlotArea(area, m_axes.Metrics(painter->device()));
     const int left = GetLeftMargin(painter);
     const int right = GetRightMargin(painter);
-    return PlotArea(m_plotRect, left, right, m_model.m_graphType == 2);
+    return PlotArea(m_plotRect, left, right, m_model.GraphType() == 2);
 }
 
 void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
@@ -51,10 +51,10 @@ void CGraphPainter::UpdateInternalrect(const CGraphPaintState& state)
 
 int CGraphPainter::GetLeftMargin(QPainter* painter)
 {
-    if (m_state.plotsChanging || m_model.m_leftScalePlot < 0 || m_model.m_plots.isEmpty())
+    if (m_state.plotsChanging || m_model.LeftScalePlot() < 0 || !m_model.HasPlots())
         return SmallestMargin;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.m_leftScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, true, m_model.LeftScalePlot(), true));
 }
 
 int CGraphPainter::GetRightMargin(QPainter* painter)
@@ -62,7 +62,7 @@ int CGraphPainter::GetRightMargin(QPainter* painter)
     if (m_model.NumVisiblePlots() < 2)
         return 0;
     QRect none;
-    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_model.m_rightScalePlot, true));
+    return qMax(SmallestMargin, DrawYScale(painter, none, false, m_model.RightScalePlot(), true));
 }
 
 // ---------------------------------------------------------------- the Y scales
@@ -81,10 +81,10 @@ void CGraphPainter::DrawYScales(QPainter* painter, QRect& area)
         DrawYScale(painter, left, true, -1, false);
         return;
     }
-    DrawYScale(painter, left, true, m_model.m_leftScalePlot, false);
+    DrawYScale(painter, left, true, m_model.LeftScalePlot(), false);
     if (visible >= 2) {
         QRect right(QPoint(area.right() - GetRightMargin(painter), area.top()), QPoint(area.right(), area.bottom()));
-        DrawYScale(painter, right, false, m_model.m_rightScalePlot, false);
+        DrawYScale(painter, right, false, m_model.RightScalePlot(), false);
     }
 }
 
@@ -172,17 +172,17 @@ QString CGraphPainter::GetValueString(QTime, ExperimentInterval interval, float 
 void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
 {
     const QRect strip(QPoint(area.left(), m_plotRect.bottom() + 1), QPoint(area.right(), area.bottom()));
-    painter->fillRect(strip, m_model.m_xPlot.m_key == -1 ? xScaleColor : m_model.m_xPlot.m_color);
+    painter->fillRect(strip, m_model.XKey() == -1 ? xScaleColor : m_model.XPlot().m_color);
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
 
-    const bool xy = m_model.m_graphType == 2;
-    const bool bars = m_model.m_graphType == 3;
-    if (!m_model.m_plots.isEmpty()) {
+    const bool xy = m_model.GraphType() == 2;
+    const bool bars = m_model.GraphType() == 3;
+    if (m_model.HasPlots()) {
         QPixmap icon;
         if (!xy) {
             icon = QPixmap(QStringLiteral(":/images/Setup/watch-Icon.png"));
-        } else if (const CDataBranch* xSeries = m_series(m_model.m_xPlot.m_key)) {
+        } else if (const CDataBranch* xSeries = m_series(m_model.XKey())) {
             const int kind = xSeries->m_Kind;
             if (kind >= SpecialSensorFunction && kind <= SpecialSensorVideoTrack)
                 icon = QPixmap(QStringLiteral(":/images/History/Function_normal.png"));
@@ -197,24 +197,24 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
 
     ScaleTickRange ticks;
     // A graph without plots shows 0 to 10 (the window sets its range so before drawing).
-    if (m_model.m_plots.isEmpty()) {
+    if (!m_model.HasPlots()) {
         ticks = ScaleTickRange {0.0f, 10.0f, 1.0f, true};
     } else if (bars) {
-        ticks = ScaleTickRange {std::floor(m_model.m_xMin), std::floor(m_model.m_xMax), 1.0f, true};
+        ticks = ScaleTickRange {std::floor(m_model.XMin()), std::floor(m_model.XMax()), 1.0f, true};
     } else {
-        const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.m_xMax))
-                                  : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), std::trunc(m_model.m_xMax),
-                                      0, 1.0f, std::trunc(m_model.m_xMax));
+        const QString widest = xy ? QString::asprintf("%5.2f", double(m_model.XMax()))
+                                  : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), std::trunc(m_model.XMax()),
+                                      0, 1.0f, std::trunc(m_model.XMax()));
         const int labelWidth = StringWidth(painter, widest) + (xy ? 25 : 40);
         const int limit = (m_plotRect.right() - m_plotRect.left()) / (labelWidth + 10) + 1;
-        ticks = ScaleTicks(m_model.m_xMin, m_model.m_xMax, limit, false);
+        ticks = ScaleTicks(m_model.XMin(), m_model.XMax(), limit, false);
     }
 
     if (ticks.valid) {
         float value = ticks.first;
         for (int n = 0; value <= ticks.last && n < MaxTicks; ++n, value += ticks.step) {
-            const int x = ValueMapping::RealXToPtX(value, m_model.m_xMin, m_model.m_xMax, m_plotRect);
-            const int dx = ValueMapping::RealXToPtX(value + ticks.step, m_model.m_xMin, m_model.m_xMax, m_plotRect) - x;
+            const int x = ValueMapping::RealXToPtX(value, m_model.XMin(), m_model.XMax(), m_plotRect);
+            const int dx = ValueMapping::RealXToPtX(value + ticks.step, m_model.XMin(), m_model.XMax(), m_plotRect) - x;
             if (m_plotRect.left() <= x && x < m_plotRect.right()) {
                 qint16 stepWidth = qint16(qBound(-32768, dx, 32767));
                 DrawXOneTick(painter, qint16(x), value, &stepWidth, m_plotRect);
@@ -230,15 +230,16 @@ void CGraphPainter::DrawXScale(QPainter* painter, QRect& area)
         }
     }
 
-    if (m_model.m_plots.isEmpty())
+    if (!m_model.HasPlots())
         return;
     QString title;
     if (xy) {
-        title = m_model.m_xPlot.m_name;
-        if (!m_model.m_xPlot.m_unit.isEmpty())
-            title += QLatin1Char('(') + m_model.m_xPlot.m_unit + QLatin1Char(')');
+        title = m_model.XPlot().m_name;
+        if (!m_model.XPlot().m_unit.isEmpty())
+            title += QLatin1Char('(') + m_model.XPlot().m_unit + QLatin1Char(')');
     } else {
-        title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')') : tr("Samples");
+        title = m_model.CommonRate() != 0 ? tr("Time") + QStringLiteral(" (") + tr("s") + QLatin1Char(')')
+                                          : tr("Samples");
     }
     painter->setFont(m_axes.Font());
     painter->setPen(Qt::black);
@@ -249,14 +250,14 @@ void CGraphPainter::DrawXOneTick(QPainter* painter, qint16 x, float value, qint1
 {
     if (x > plotRect.right())
         return;
-    const bool bars = m_model.m_graphType == 3;
+    const bool bars = m_model.GraphType() == 3;
     painter->setFont(m_axes.Font());
     painter->setPen(xScaleTextColor);
     if (!bars)
         painter->drawLine(x, plotRect.bottom() + 2, x, plotRect.bottom() + 6);
     if (bars)
         value = std::floor(value);
-    const QString text = m_model.m_graphType == 2
+    const QString text = m_model.GraphType() == 2
         ? Double2String(value, 3, false, false)
         : GetValueString(QTime(), CommonInterval(SeriesOfPlot(0)), value, 0, 1.0f, value);
     const int width = StringWidth(painter, text);

@@ -8,8 +8,7 @@
 void CGraphWindow::BuildScaleCombos()
 {
     m_choosers.Fill(m_model, GetCommonRate() != 0, m_locked);
-    m_model.m_leftScalePlot = 0;
-    m_model.m_rightScalePlot = 1;
+    m_model.SetScalePlots(0, 1);
 }
 
 void CGraphWindow::OnLeftScaleComboChanged(int index)
@@ -17,7 +16,7 @@ void CGraphWindow::OnLeftScaleComboChanged(int index)
     const int plot = m_choosers.PlotOfEntry(index);
     if (plot < 0)
         return;
-    m_model.m_leftScalePlot = plot;
+    m_model.SetScalePlots(plot, m_model.RightScalePlot());
     update();
     notifyHasNewDataToSave();
 }
@@ -27,18 +26,18 @@ void CGraphWindow::OnRightScaleComboChanged(int index)
     const int plot = m_choosers.PlotOfEntry(index);
     if (plot < 0)
         return;
-    m_model.m_rightScalePlot = plot;
+    m_model.SetScalePlots(m_model.LeftScalePlot(), plot);
     update();
     notifyHasNewDataToSave();
 }
 
 void CGraphWindow::OnXScaleComboChanged(int index)
 {
-    if (m_model.m_graphType == 3)
+    if (m_model.GraphType() == 3)
         return;
-    m_model.m_xPlotIndex = index - 1;
-    if (index <= 0 || index > m_model.m_plots.size()) {
-        m_model.m_xPlotIndex = -1;
+    m_model.SetXPlotIndex(index - 1);
+    if (index <= 0 || index > m_model.PlotCount()) {
+        m_model.SetXPlotIndex(-1);
         SetXPlot(nullptr, true, 0);
         SetGraphType(1);
     } else {

@@ -5,10 +5,9 @@
 // dragging them. Every position found becomes a sample index counted from the
 // series' first sample and kept inside the series.
 //
-// The cursors' plots and samples are the graph model's (they are saved with
-// it); their pixels and the drag under way are the interaction's. Both belong
-// to the window, which hands them in with its plot area and the way to its
-// series.
+// The cursors' plots, samples and values are kept here (the workspace block
+// saves them); their pixels and the drag under way are the interaction's. The
+// window hands in its graph with its plot area and the way to its series.
 
 #include "graph/GraphPlot.h"
 #include "graph/GraphToolContext.h"
@@ -59,7 +58,36 @@ public:
     // Moves the cursor being dragged to the sample nearest point; false when
     // it stays where it was.
     bool DoDragCursor(QPoint point);
+    // Takes both cursors away, as a graph without plots has none (the first
+    // one's sample stays as it was).
+    void RemoveAll();
+    // Plot index has left the plot list: the cursors' plots follow, and the
+    // second cursor goes with the first one's plot.
+    void PlotRemoved(int index);
+
+    // The first cursor: its plot index (-1 when not placed), sample index and
+    // the sample's X and Y values; then the second cursor's.
+    int CursorPlot() const { return m_cursorPlot; }
+    int CursorSample() const { return m_cursorSample; }
+    float CursorX() const { return m_cursorX; }
+    float CursorY() const { return m_cursorY; }
+    int Cursor2Plot() const { return m_cursor2Plot; }
+    int Cursor2Sample() const { return m_cursor2Sample; }
+    float Cursor2X() const { return m_cursor2X; }
+    float Cursor2Y() const { return m_cursor2Y; }
+    // The second cursor's sample less the first one's, kept while the first
+    // is dragged.
+    int CursorSampleDistance() const { return m_cursorSampleDistance; }
 
 private:
     CGraphToolContext m_graph;
+    int m_cursorPlot = -1;
+    int m_cursorSample = -1;
+    float m_cursorX = 0.0f;
+    float m_cursorY = 0.0f;
+    int m_cursor2Plot = -1;
+    int m_cursor2Sample = -1;
+    float m_cursor2X = 0.0f;
+    float m_cursor2Y = 0.0f;
+    int m_cursorSampleDistance = 0;
 };

@@ -41,7 +41,7 @@ void CGraphWindow::OnCrop()
     const CGraphPlot plot = m_exporter.Crop(*m_dataManager);
     if (plot.m_key == -1)
         return;
-    const int source = m_model.Plot(m_model.m_cursorPlot).m_key;
+    const int source = m_model.Plot(m_cursors.CursorPlot()).m_key;
     AddPlot(plot);
     DataDeleted(source);
     notifyHasNewDataToSave();

@@ -8,6 +8,7 @@
 #include "core/GlobalConstants.h"
 #include "core/Utilities.h"
 #include "graph/GraphCsv.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphModel.h"
 #include "windowbase/PromptService.h"
 
@@ -68,7 +69,7 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
     const QString name = CGraphCsv::WithCsvSuffix(typed);
 
     QList<CGraphCsv::Column> columns;
-    for (const CGraphPlot& plot : m_model.m_plots) {
+    for (const CGraphPlot& plot : m_model.Plots()) {
         CGraphCsv::Column column;
         column.series = data.GetDataBranch(plot.m_key);
         column.scientific = plot.m_scientific;
@@ -124,15 +125,17 @@ void CGraphExporter::ExportCsv(const CDataManager& data)
         failed();
         return;
     }
-    if (m_model.m_plots.isEmpty())
+    if (!m_model.HasPlots())
         return;
     if (!m_prompts.OpenWithDesktop(&m_window, QUrl::fromLocalFile(name)))
         m_prompts.Message(&m_window, QMessageBox::NoIcon, tr("Velmo"), tr("Cannot launch spreadsheet."));
 }
 
-CGraphExporter::CGraphExporter(QWidget& window, const CGraphModel& model, CPromptService& prompts)
+CGraphExporter::CGraphExporter(
+    QWidget& window, const CGraphModel& model, const CGraphCursors& cursors, CPromptService& prompts)
     : m_window(window)
     , m_model(model)
+    , m_cursors(cursors)
     , m_prompts(prompts)
 { }
 
@@ -164,10 +167,10 @@ void CGraphExporter::PrintPicture(QPrinter* printer, const QPixmap& picture)
 CGraphPlot CGraphExporter::Crop(CDataManager& data) const
 {
     CGraphPlot plot;
-    const CGraphPlot source = m_model.Plot(m_model.m_cursorPlot);
+    const CGraphPlot source = m_model.Plot(m_cursors.CursorPlot());
     if (source.m_key == -1)
         return plot;
-    const int key = data.CropDataBranch(source.m_key, m_model.m_cursorSample, m_model.m_cursor2Sample);
+    const int key = data.CropDataBranch(source.m_key, m_cursors.CursorSample(), m_cursors.Cursor2Sample());
     const CDataBranch* crop = key == -1 ? nullptr : data.GetDataBranch(key);
     if (!crop)
         return plot;

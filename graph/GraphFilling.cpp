@@ -88,16 +88,16 @@ void CGraphWindow::GetPlotKeys(QList<int>* keys) const
 QList<int> CGraphWindow::GetPlotKeys() const
 {
     QList<int> keys;
-    for (const CGraphPlot& plot : m_model.m_plots)
+    for (const CGraphPlot& plot : m_model.Plots())
         keys.append(plot.m_key);
     return keys;
 }
 
 bool CGraphWindow::XAxisFuntionsAreLegal()
 {
-    if (m_model.m_xPlotIndex < 0)
+    if (m_model.XPlotIndex() < 0)
         return true;
-    const CDataBranch* series = GetDataBranch(m_model.m_xPlotIndex);
+    const CDataBranch* series = GetDataBranch(m_model.XPlotIndex());
     if (!series || series->m_Kind != SpecialSensorManualX)
         return true;
     QVector<double> values;
@@ -115,9 +115,8 @@ void CGraphWindow::StartAfresh()
     SetDataManager(nullptr);
     ClearAllPlots();
     m_choosers.Clear();
-    m_model.m_xPlot.init();
+    m_model.ResetXAxis();
     m_interaction.m_mouseMode = 0;
-    m_model.m_xPlotIndex = -1;
 }
 
 void CGraphWindow::StartRunning()
@@ -178,7 +177,7 @@ void CGraphWindow::StartRunning()
                     plot.m_lineStyle = record.plotStyle;
                 }
             }
-            const int index = m_model.m_plots.size();
+            const int index = m_model.PlotCount();
             {
                 CSetupInfo::Locker lock(&setup);
                 if (setup.m_ManualX && setup.m_RateCode == 0) {
@@ -191,7 +190,7 @@ void CGraphWindow::StartRunning()
             }
             plot.m_rateCode = series->m_RateCode;
             if (series->m_Kind == SpecialSensorTimer && xIndex != index) {
-                m_model.m_graphType = 3;
+                m_model.SetGraphType(3);
                 m_timerGraph = true;
             }
             AddPlot(plot);
@@ -205,15 +204,10 @@ void CGraphWindow::StartRunning()
     BuildScaleCombos();
     m_ranges.ResetScales(m_timerGraph);
     SelectScaleCombos();
-    m_model.m_xPlotIndex = xIndex;
-    if (xIndex >= 0 && m_model.m_graphType != 3) {
-        const CGraphPlot xPlot = GetPlot(xIndex);
-        m_model.m_xPlot.m_key = xPlot.m_key;
-        m_model.m_xPlot.m_min = xPlot.m_min;
-        m_model.m_xPlot.m_max = xPlot.m_max;
-        m_model.m_xPlot.m_color = xPlot.m_color;
-        m_model.m_graphType = 2;
-    }
+    m_model.SetXPlotIndex(xIndex);
+    // The X axis was taken above; a timer graph stays one of bars.
+    if (xIndex >= 0 && m_model.GraphType() != 3)
+        m_model.SetGraphType(2);
     // The empty graph is painted when the event loop comes round, not here:
     // the run's start brings other paints, and one pass of the loop drawing
     // them all would stall it. The plot area is laid out now, for the combos.
@@ -231,7 +225,7 @@ void CGraphWindow::UpdateNewData()
         return;
     // The new samples are summarised a notice's worth at a time, between the
     // live repaints: the repaint then finds little left to read.
-    for (int i = 0; i < m_model.m_plots.size(); ++i)
+    for (int i = 0; i < m_model.PlotCount(); ++i)
         Summary(GetDataBranch(i));
     // The new ranges show at the repaint timer's next paint, at most 50 ms on:
     // a paint of its own as well would often fall into the same pass of the
@@ -245,7 +239,7 @@ void CGraphWindow::EndRunning()
 {
     if (m_running) {
         m_running = false;
-        if (m_model.m_graphType != 3)
+        if (m_model.GraphType() != 3)
             AutoScaleAllAxis(false);
         update();
         m_repaintTimer->stop();
@@ -292,7 +286,7 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
     plot.m_name = series->m_Name;
     // A fitted curve is drawn on the scale of the data it was fitted to.
     if (series->m_Kind == SpecialSensorFittedCurve) {
-        for (const CGraphPlot& source : m_model.m_plots) {
+        for (const CGraphPlot& source : m_model.Plots()) {
             if (source.m_key != sourceKey1)
                 continue;
             plot.m_autoScale = false;
@@ -301,14 +295,13 @@ void CGraphWindow::NewFunctionData(int datKey, int sourceKey1, int)
         }
     }
     AddPlot(plot);
-    const int index = m_model.m_plots.size() - 1;
+    const int index = m_model.PlotCount() - 1;
     m_ranges.AutoScaleYAxis(short(index), 0, 0, false, false);
-    const int left = m_model.m_leftScalePlot;
+    const int left = m_model.LeftScalePlot();
     BuildScaleCombos();
-    m_model.m_leftScalePlot = left;
-    m_model.m_rightScalePlot = index;
+    m_model.SetScalePlots(left, index);
     m_cursors.SelectCursorPlot(index, true, nullptr);
-    if (m_model.m_cursor2Plot != -1)
+    if (m_cursors.Cursor2Plot() != -1)
         m_cursors.SelectCursor2Plot(nullptr, true);
     notifyHasNewDataToSave();
     RepaintGraph(0);
@@ -321,18 +314,10 @@ void CGraphWindow::setFourierGraph(int fourierKey, int frequencyKey)
     AddPlotsFromKeyArray(keys);
     CGraphPlot frequencies = GetPlot(1);
     if (frequencies.m_key != -1) {
-        m_model.m_xPlot.m_key = frequencies.m_key;
-        m_model.m_xPlot.m_min = frequencies.m_min;
-        m_model.m_xPlot.m_max = frequencies.m_max;
-        m_model.m_xPlot.m_name = frequencies.m_name;
-        m_model.m_xPlot.m_unit = frequencies.m_unit;
-        m_model.m_xPlot.m_autoScale = frequencies.m_autoScale;
-        m_model.m_xPlot.m_color = frequencies.m_color;
-        frequencies.m_visible = false;
-        UpdatePlot(frequencies, 1);
+        m_model.SetXAxis(&frequencies, false, 1);
         SetGraphType(2);
         SetAxisMinMax(-1, frequencies.m_min, frequencies.m_max, true);
-        m_model.m_xPlotIndex = 1;
+        m_model.SetXPlotIndex(1);
     }
     AutoScaleAllAxis(false);
     m_cursors.SelectCursorPlot(-1, false, nullptr);
@@ -370,7 +355,7 @@ void CGraphWindow::dragEnterEvent(QDragEnterEvent* event)
     if (m_locked || !event->mimeData()->hasText() || LoggerIsRunning() || m_videoPlayback)
         return;
     const CDataBranch* reference = nullptr;
-    if (!m_model.m_plots.isEmpty()) {
+    if (m_model.HasPlots()) {
         reference = GetDataBranch(0);
         if (!reference)
             return;
@@ -421,10 +406,10 @@ void CGraphWindow::dropEvent(QDropEvent* event)
     BuildScaleCombos();
     ResizeScaleCombos();
     // One series dropped on the X scale becomes the X axis.
-    if (added == 1 && m_model.m_graphType != 3 && CheckMouseInScale(position) == -1) {
-        const int last = m_model.m_plots.size() - 1;
+    if (added == 1 && m_model.GraphType() != 3 && CheckMouseInScale(position) == -1) {
+        const int last = m_model.PlotCount() - 1;
         CGraphPlot plot = GetPlot(last);
-        m_model.m_xPlotIndex = last;
+        m_model.SetXPlotIndex(last);
         SetXPlot(&plot, false, last);
         SetGraphType(2);
         SetAxisMinMax(-1, plot.m_min, plot.m_max, true);
@@ -437,70 +422,38 @@ void CGraphWindow::dropEvent(QDropEvent* event)
 
 void CGraphWindow::RemovePlot(int index)
 {
-    if (index < 0 || index >= m_model.m_plots.size())
+    if (index < 0 || index >= m_model.PlotCount())
         return;
-    const bool xAxis = index == m_model.m_xPlotIndex
-        || (m_model.m_xPlot.m_key != -1 && m_model.m_plots.at(index).m_key == m_model.m_xPlot.m_key);
-    m_model.m_plots.removeAt(index);
+    const bool xAxis = m_model.RemovePlot(index);
+    m_cursors.PlotRemoved(index);
     // Indexes of plots after the removed one move down; those of the removed
     // plot name nothing any more.
-    auto follow = [index](int& plotIndex) {
-        if (plotIndex == index)
-            plotIndex = -1;
-        else if (plotIndex > index)
-            --plotIndex;
-    };
-    follow(m_model.m_leftScalePlot);
-    follow(m_model.m_rightScalePlot);
-    follow(m_model.m_xPlotIndex);
-    follow(m_interaction.m_draggedScalePlot);
-    follow(m_interaction.m_selectedAnnotationPlot);
+    m_interaction.m_draggedScalePlot = FollowRemoval(m_interaction.m_draggedScalePlot, index);
+    m_interaction.m_selectedAnnotationPlot = FollowRemoval(m_interaction.m_selectedAnnotationPlot, index);
     if (m_interaction.m_selectedAnnotationPlot == -1) {
         m_interaction.m_selectedAnnotation = -1;
         m_interaction.m_annotationDragging = false;
     }
-    const int cursorPlot = m_model.m_cursorPlot;
-    follow(m_model.m_cursorPlot);
-    follow(m_model.m_cursor2Plot);
-    if (cursorPlot == index) {
-        m_interaction.m_cursorSampleDistance = 0;
-        m_model.m_cursor2Plot = -1;
-        m_model.m_cursor2Sample = -1;
-    }
-    if (xAxis) {
-        // The graph goes back to the time axis; the X range follows the data.
-        m_model.m_xPlot.init();
-        m_model.m_xPlotIndex = -1;
-        for (int i = 0; i < m_model.m_plots.size(); ++i) {
-            if (m_model.m_plots.at(i).m_visible)
-                continue;
-            CGraphPlot shown = m_model.m_plots.at(i);
-            shown.m_visible = true;
-            UpdatePlot(shown, i);
-        }
-        if (m_model.m_graphType == 2)
-            SetGraphType(1);
-        if (!m_model.m_plots.isEmpty())
-            AutoScaleXAxis(LoggerIsRunning(), 0);
-    }
+    // Back on the time axis, the X range follows the data.
+    if (xAxis && m_model.HasPlots())
+        AutoScaleXAxis(LoggerIsRunning(), 0);
 }
 
 void CGraphWindow::DataDeleted(int key)
 {
     m_plotsChanging = true;
     bool removed = false;
-    for (int i = m_model.m_plots.size() - 1; i >= 0; --i) {
-        if (m_model.m_plots.at(i).m_key != key)
+    for (int i = m_model.PlotCount() - 1; i >= 0; --i) {
+        if (m_model.Plots().at(i).m_key != key)
             continue;
         RemovePlot(i);
         removed = true;
-        i = m_model.m_plots.size();
+        i = m_model.PlotCount();
     }
     // An X axis no plot carries any more.
-    if (m_model.m_xPlot.m_key == key) {
-        m_model.m_xPlot.init();
-        m_model.m_xPlotIndex = -1;
-        if (m_model.m_graphType == 2)
+    if (m_model.XKey() == key) {
+        m_model.ResetXAxis();
+        if (m_model.GraphType() == 2)
             SetGraphType(1);
         removed = true;
     }

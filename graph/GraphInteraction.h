@@ -37,12 +37,10 @@ public:
     int m_draggedScalePlot = -1;
     float m_dragXMax = 0.0f;
 
-    // The cursors' pixels, the one being dragged (0 none, 1, 2) and the
-    // samples between them, kept while the first is dragged.
+    // The cursors' pixels and the one being dragged (0 none, 1, 2).
     QPoint m_cursorPoint;
     QPoint m_cursor2Point;
     qint16 m_draggedCursor = 0;
-    int m_cursorSampleDistance = 0;
     bool m_slopeMode = false;
     bool m_areaMode = false;
     bool m_drawCursors = true;
@@ -51,7 +49,6 @@ public:
     int m_selectedAnnotation = -1;
     int m_selectedAnnotationPlot = -1;
     bool m_annotationDragging = false;
-    bool m_predictMode = false;
 
     // The titles as last drawn (null when not drawn).
     struct LegendRects {

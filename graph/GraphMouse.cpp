@@ -12,6 +12,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphPrediction.h"
 #include "graph/GraphRangeDrags.h"
+#include "graph/GraphReadouts.h"
 
 #include <QToolTip>
 #include <QWidget>
@@ -35,18 +36,18 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
     const QRect& area = m_tools.painter.PlotRect();
     m_window.widget.repaint();
     m_window.saveGraph();
-    if (interaction.m_predictMode && interaction.m_mouseMode == 8 && area.contains(point)) {
+    if (m_tools.prediction.PredictMode() && interaction.m_mouseMode == 8 && area.contains(point)) {
         m_tools.prediction.DoAddPredictPoint(point, false);
         m_window.repaintGraph(1);
     }
-    if (interaction.m_predictMode && interaction.m_mouseMode == 9 && area.contains(point)
+    if (m_tools.prediction.PredictMode() && interaction.m_mouseMode == 9 && area.contains(point)
         && m_tools.prediction.DoErasePredictPoint(point))
         m_window.repaintGraph(1);
     // During a run the graph only follows the data.
     if (m_window.running())
         return;
 
-    if (!model.m_plots.isEmpty()) {
+    if (model.HasPlots()) {
         const int zone = ScaleZone(point);
         if (zone == 1 || zone == 2 || zone == -1) {
             m_tools.drags.StartScaleDrag(zone, point);
@@ -54,14 +55,15 @@ void CGraphMouse::Press(QPoint point, bool doubleClick)
         }
     }
 
-    if (model.m_cursorPlot != -1) {
-        if (doubleClick && model.m_cursor2Plot == -1) {
+    const CGraphCursors& cursors = m_tools.cursors;
+    if (cursors.CursorPlot() != -1) {
+        if (doubleClick && cursors.Cursor2Plot() == -1) {
             m_window.placeSecondCursor();
             m_window.repaintGraph(0);
         }
-        if (m_tools.painter.GetPlotRemoveButonRect(model.m_cursorPlot).contains(point)
+        if (m_tools.readouts.GetPlotRemoveButonRect(cursors.CursorPlot()).contains(point)
             && m_window.confirmPlotRemoval()) {
-            const int removed = model.m_cursorPlot;
+            const int removed = cursors.CursorPlot();
             m_tools.cursors.SelectCursor2Plot(nullptr, true);
             m_tools.cursors.SelectCursorPlot(-1, false, nullptr);
             m_window.removePlot(removed);
@@ -118,7 +120,7 @@ void CGraphMouse::Move(QPoint point)
         QPoint(widget.width() - 1 - margins.right(), widget.height() - margins.bottom()));
     if (!inside.contains(point))
         return;
-    if (model.m_graphType == 3)
+    if (model.GraphType() == 3)
         ShowDataTooltip(point);
     if (m_window.running())
         return;
@@ -127,7 +129,7 @@ void CGraphMouse::Move(QPoint point)
         if (m_tools.drags.DoDragScale(point))
             widget.update();
     };
-    const int n = model.m_plots.size();
+    const int n = model.PlotCount();
     switch (ScaleZone(point)) {
     case 1:
         if (n > 0) {
@@ -144,7 +146,7 @@ void CGraphMouse::Move(QPoint point)
         }
         break;
     case -1:
-        if (n > 0 && model.m_graphType != 3) {
+        if (n > 0 && model.GraphType() != 3) {
             widget.setCursor(Qt::SizeHorCursor);
             if (interaction.m_draggedScale == -1)
                 dragScale();

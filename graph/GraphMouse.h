@@ -17,6 +17,7 @@ class CGraphModel;
 class CGraphPainter;
 class CGraphPrediction;
 class CGraphRangeDrags;
+class CGraphReadouts;
 class QWidget;
 
 class CGraphMouse
@@ -49,6 +50,7 @@ public:
         CGraphRangeDrags& drags;
         CGraphAnnotations& annotations;
         CGraphPrediction& prediction;
+        const CGraphReadouts& readouts;
     };
 
     CGraphMouse(Window window, Tools tools)

@@ -142,9 +142,9 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
     QDataStream out(&key, QIODevice::WriteOnly);
     out << whole << m_window.size() << m_window.devicePixelRatioF() << qint32(m_window.logicalDpiX())
         << qint32(m_window.logicalDpiY()) << m_window.palette().cacheKey() << qint32(m_window.layoutDirection())
-        << tr("Time") << tr("Samples") << qint32(m_model.m_graphType) << m_model.m_xMin << m_model.m_xMax
-        << qint32(m_model.m_leftScalePlot) << qint32(m_model.m_rightScalePlot) << m_state.plotsChanging
-        << qint32(m_model.m_plots.size());
+        << tr("Time") << tr("Samples") << qint32(m_model.GraphType()) << m_model.XMin() << m_model.XMax()
+        << qint32(m_model.LeftScalePlot()) << qint32(m_model.RightScalePlot()) << m_state.plotsChanging
+        << qint32(m_model.PlotCount());
     auto plotKey = [&](const CGraphPlot& plot) {
         out << qint32(plot.m_key) << plot.m_name << plot.m_unit << plot.m_color << plot.m_min << plot.m_max
             << qint32(plot.m_unitPrefix) << qint32(plot.m_dataUnitPrefix) << qint32(plot.m_decimals)
@@ -154,21 +154,21 @@ QByteArray CGraphPainter::FrameKey(const QRect& whole) const
         if (series)
             out << qint32(series->m_Kind) << qint32(series->m_SensorId) << series->m_SampleInterval;
     };
-    plotKey(m_model.m_xPlot);
-    for (const CGraphPlot& plot : m_model.m_plots)
+    plotKey(m_model.XPlot());
+    for (const CGraphPlot& plot : m_model.Plots())
         plotKey(plot);
     return key;
 }
 
 void CGraphPainter::DrawGraph(QPainter* painter, QRect& area)
 {
-    if (m_model.m_graphType == 1 || m_model.m_graphType == 2) {
+    if (m_model.GraphType() == 1 || m_model.GraphType() == 2) {
         DrawLineGraph(painter, area);
         // The labels first: the read-outs find room clear of them.
         m_annotations.DrawAnnotations(painter);
         if (m_interaction.m_drawCursors)
             m_readouts.DrawCursors(painter);
-    } else if (m_model.m_graphType == 3)
+    } else if (m_model.GraphType() == 3)
         DrawBarGraph(painter, area);
 }
 
@@ -182,8 +182,8 @@ void CGraphPainter::DrawLineGraph(QPainter* painter, QRect&)
 {
     DrawLines(painter, 0, m_state.lastSampleToDraw);
     m_prediction.DrawPredictPlots(painter);
-    if (m_model.m_graphType == 3 && !m_model.m_plots.isEmpty() && m_model.m_plots.first().m_key != -1) {
-        const CGraphPlot& plot = m_model.m_plots.first();
+    if (m_model.GraphType() == 3 && m_model.HasPlots() && m_model.Plots().first().m_key != -1) {
+        const CGraphPlot& plot = m_model.Plots().first();
         const int y = ValueMapping::RealYToPtY(0.0f, plot.m_min, plot.m_max, m_plotRect);
         if (y > m_plotRect.top() && y < m_plotRect.bottom()) {
             painter->setPen(QPen(Qt::black, 1));
@@ -197,23 +197,23 @@ void CGraphPainter::DrawLines(QPainter* painter, long first, long last)
     if (!m_state.m_paintPlotLines)
         return;
     painter->setClipRect(m_plotRect);
-    for (int i = 0; i < m_model.m_plots.size(); ++i) {
-        if (!m_model.m_plots.at(i).m_visible)
+    for (int i = 0; i < m_model.PlotCount(); ++i) {
+        if (!m_model.Plots().at(i).m_visible)
             continue;
-        if (m_model.m_graphType == 2)
+        if (m_model.GraphType() == 2)
             DrawPlotLine(painter, i, first, last);
         else
             DrawPlotLine_optimized2(painter, i, first, last);
         // A bar graph shows one series.
-        if (m_model.m_graphType == 3)
+        if (m_model.GraphType() == 3)
             break;
     }
     painter->setClipping(false);
     // The columns of plots no longer drawn as time plots are let go.
     for (auto it = m_plotColumns.begin(); it != m_plotColumns.end();) {
         const int key = it.key();
-        const bool drawn = m_model.m_graphType != 2 && m_model.m_graphType != 3
-            && std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+        const bool drawn = m_model.GraphType() != 2 && m_model.GraphType() != 3
+            && std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key && p.m_visible; });
         it = drawn ? std::next(it) : m_plotColumns.erase(it);
     }
@@ -232,8 +232,8 @@ PlotLineFrame LineFrameOf(const CGraphPlot& plot, const QRect& area, const CGrap
 {
     PlotLineFrame frame;
     frame.rect = area;
-    frame.xMin = model.m_xMin;
-    frame.xMax = model.m_xMax;
+    frame.xMin = model.XMin();
+    frame.xMax = model.XMax();
     frame.yMin = plot.m_min;
     frame.yMax = plot.m_max;
     frame.watchRescale = watchRescale;
@@ -261,7 +261,7 @@ void CGraphPainter::DrawPlotLine_optimized2(QPainter* painter, int plotIndex, lo
     const int count = DrawnCount(last, summary->Count());
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
     const PlotLineLook look {plot.m_color, plot.m_lineStyle};
-    const PlotLineRequests requests = m_model.m_graphType == 3
+    const PlotLineRequests requests = m_model.GraphType() == 3
         ? DrawBarPlot(*painter, *series, *summary, count, frame, look, &m_bars)
         : DrawTimePlotByColumn(*painter, *series, *summary, count, frame, look, &m_plotColumns[plot.m_key]);
     AddRequests(m_requests, requests);
@@ -272,7 +272,7 @@ void CGraphPainter::DrawPlotLine(QPainter* painter, int plotIndex, long, long la
 {
     const CGraphPlot plot = m_model.Plot(plotIndex);
     const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const CDataBranch* xSeries = m_series(m_model.m_xPlot.m_key);
+    const CDataBranch* xSeries = m_series(m_model.XKey());
     if (!series || !xSeries)
         return;
     const PlotLineFrame frame = LineFrameOf(plot, m_plotRect, m_model, m_state.running || m_state.videoPlayback);
@@ -293,8 +293,8 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     painter->setPen(Qt::black);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = m_plotRect.top() - 14;
-    QString left = PlotTitle(m_model.Plot(m_model.m_leftScalePlot));
-    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.m_rightScalePlot)) : QString();
+    QString left = PlotTitle(m_model.Plot(m_model.LeftScalePlot()));
+    QString right = visible > 1 ? PlotTitle(m_model.Plot(m_model.RightScalePlot())) : QString();
     // The titles share the row above the plot area, 20 pixels in from its
     // ends and at least 20 apart; where both do not fit, the longer gives way
     // first and ends in an ellipsis.
@@ -326,31 +326,6 @@ void CGraphPainter::DrawLegend(QPainter* painter)
     }
 }
 
-QRect CGraphPainter::GetPlotRemoveButonRect(int plotIndex) const
-{
-    const CGraphPlot plot = m_model.Plot(plotIndex);
-    const CDataBranch* series = SeriesOfPlot(plotIndex);
-    const double first = series ? series->GetYSample(0) : 0.0;
-    const int y = ValueMapping::RealYToPtY(float(first), plot.m_min, plot.m_max, m_plotRect);
-    return QRect(QPoint(m_plotRect.left() + 3, y - 16), QPoint(m_plotRect.left() + 16, y - 3));
-}
-
-void CGraphPainter::DrawPlotRemoveButon(QPainter* painter) const
-{
-    const CGraphPlot plot = m_model.Plot(m_model.m_cursorPlot);
-    const QRect button = GetPlotRemoveButonRect(m_model.m_cursorPlot);
-    painter->setPen(plot.m_color);
-    painter->setBrush(plot.m_color);
-    painter->drawEllipse(button);
-    painter->setPen(QPen(Qt::white, 2));
-    const int x1 = button.left();
-    const int y1 = button.top();
-    const int x2 = button.right();
-    const int y2 = button.bottom();
-    painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
-    painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
-}
-
 // ---------------------------------------------------------------- series summaries
 
 const CSeriesSummary* CGraphPainter::Summary(const CDataBranch* series)
@@ -366,8 +341,8 @@ void CGraphPainter::ForgetUnusedSummaries()
 {
     for (auto it = m_summaries.begin(); it != m_summaries.end();) {
         const int key = it.key();
-        const bool used = key == m_model.m_xPlot.m_key
-            || std::any_of(m_model.m_plots.cbegin(), m_model.m_plots.cend(),
+        const bool used = key == m_model.XKey()
+            || std::any_of(m_model.Plots().cbegin(), m_model.Plots().cend(),
                 [key](const CGraphPlot& p) { return p.m_key == key; });
         it = used ? std::next(it) : m_summaries.erase(it);
     }

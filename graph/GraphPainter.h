@@ -89,8 +89,6 @@ public:
     const QRect& PlotRect() const { return m_plotRect; }
     // The bars last drawn.
     const QList<CBarData>& Bars() const { return m_bars; }
-    QRect GetPlotRemoveButonRect(int plotIndex) const;
-    void DrawPlotRemoveButon(QPainter* painter) const;
 
     // The summary of a series, brought up to date; null for no series.
     const CSeriesSummary* Summary(const CDataBranch* series);

@@ -29,6 +29,17 @@ void CGraphPlot::init()
     m_rateCode = 7;
 }
 
+void CGraphPlot::TakeAxisOf(const CGraphPlot& plot)
+{
+    m_key = plot.m_key;
+    m_min = plot.m_min;
+    m_max = plot.m_max;
+    m_name = plot.m_name;
+    m_unit = plot.m_unit;
+    m_autoScale = plot.m_autoScale;
+    m_color = plot.m_color;
+}
+
 void CGraphPlot::RemoveAnnotation(int index)
 {
     if (index >= 0 && index < m_annotations.size())

@@ -40,6 +40,9 @@ public:
     // Every field back to its default, except the annotations (and the drag
     // start of a scale drag).
     void init();
+    // As the X-axis record: the key, range, name, unit, autoscale flag and
+    // colour of plot, the plot that serves as X axis.
+    void TakeAxisOf(const CGraphPlot& plot);
 
     int GetNumAnnotations() const { return m_annotations.size(); }
     void AddAnnotation(const CGraphTextAnnotation& annotation) { m_annotations.append(annotation); }
@@ -82,6 +85,13 @@ public:
     QList<float> m_xValues;
     QList<float> m_yValues; // NoSampleValue where no point was given
 };
+
+// A plot index after plot removed has left the list: -1 for the removed plot,
+// one less for a plot after it.
+inline int FollowRemoval(int plotIndex, int removed)
+{
+    return plotIndex == removed ? -1 : (plotIndex > removed ? plotIndex - 1 : plotIndex);
+}
 
 // One bar as last drawn on a bar graph, for the tool tip over it.
 class CBarData

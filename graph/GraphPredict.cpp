@@ -24,7 +24,7 @@ void CGraphWindow::TogglePredictMode()
         RepaintGraph(2);
         return;
     }
-    if (m_model.m_plots.isEmpty())
+    if (!m_model.HasPlots())
         m_lastSampleToDraw = -1;
     else if (const CDataBranch* series = GetDataBranch(0))
         m_lastSampleToDraw = series->GetSampleCount();

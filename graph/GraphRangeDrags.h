@@ -8,6 +8,7 @@
 
 #include "graph/GraphToolContext.h"
 
+#include <QHash>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -16,12 +17,15 @@
 
 class CGraphInteraction;
 class CGraphModel;
+class CGraphPrediction;
 
 class CGraphRangeDrags
 {
 public:
-    explicit CGraphRangeDrags(CGraphToolContext graph)
+    // A Y scale's drag stretches the prediction curves with it.
+    CGraphRangeDrags(CGraphToolContext graph, CGraphPrediction& prediction)
         : m_graph(std::move(graph))
+        , m_prediction(prediction)
     { }
 
     // The scale zone of a point of a window of size with frame margins: -1
@@ -55,4 +59,7 @@ private:
     void LinkedScalePlots(int plotIndex, QSet<int>& plots) const;
 
     CGraphToolContext m_graph;
+    CGraphPrediction& m_prediction;
+    // The maximum each plot a Y-scale drag rescales had at the press, by plot index.
+    QHash<int, float> m_dragMaxima;
 };

@@ -6,6 +6,7 @@
 #include "core/Utilities.h"
 #include "drawing/Drawing.h"
 #include "graph/BoxPlacement.h"
+#include "graph/GraphCursors.h"
 #include "graph/GraphInteraction.h"
 #include "graph/GraphModel.h"
 #include "graph/ValueMapping.h"
@@ -82,14 +83,14 @@ void CGraphReadouts::DrawCursors(QPainter* painter)
 void CGraphReadouts::DrawCursor(QPainter* painter)
 {
     m_firstText.clear();
-    if (m_graph.model.m_cursorPlot == -1)
+    if (m_cursors.CursorPlot() == -1)
         return;
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursorPlot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursorPlot);
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
+    CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.CursorPlot());
     painter->save();
     m_graph.interaction.m_cursorPoint
-        = QPoint(RealXToPtX(m_graph.model.m_cursorX, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.m_cursorY, plot.m_min, plot.m_max, m_graph.plotArea));
+        = QPoint(RealXToPtX(m_cursors.CursorX(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
+            RealYToPtY(m_cursors.CursorY(), plot.m_min, plot.m_max, m_graph.plotArea));
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursorPoint)) {
         painter->restore();
         return;
@@ -99,10 +100,10 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
     QString slopeText;
-    const int i = m_graph.model.m_cursorSample;
-    if (m_graph.interaction.m_slopeMode && m_graph.model.m_graphType != 2 && i > 0
+    const int i = m_cursors.CursorSample();
+    if (m_graph.interaction.m_slopeMode && m_graph.model.GraphType() != 2 && i > 0
         && i < series->GetSampleCount() - 1) {
-        const float slope = CalculateSlope(i, m_graph.model.m_cursorPlot);
+        const float slope = CalculateSlope(i, m_cursors.CursorPlot());
         if (slope != float(NoSampleValue)) {
             // The tangent's direction on screen: the central difference in pixels.
             const double h = m_graph.plotArea.bottom() - m_graph.plotArea.top();
@@ -110,7 +111,7 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
             const double dy
                 = (series->GetYSample(i + 1) - series->GetYSample(i - 1)) * m / ((plot.m_max - plot.m_min) / h);
             const double dx = (series->GetXSample(i + 1) - series->GetXSample(i - 1))
-                / ((m_graph.model.m_xMax - m_graph.model.m_xMin) / w);
+                / ((m_graph.model.XMax() - m_graph.model.XMin()) / w);
             const double a = std::atan(dy / dx);
             painter->setPen(QPen(plot.m_color, 3));
             painter->drawLine(QPoint(int(m_graph.interaction.m_cursorPoint.x() - 70 * std::cos(a)),
@@ -123,21 +124,21 @@ void CGraphReadouts::DrawCursor(QPainter* painter)
 
     painter->setFont(ReadoutFont());
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.m_cursorY == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursorY * m, 2) + unit
+        + Value(m_cursors.CursorY() == float(NoSampleValue) ? NoSampleValue : m_cursors.CursorY() * m, 2) + unit
         + slopeText + QLatin1Char(' ') + series->m_Description;
-    if (m_graph.model.m_graphType == 2)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2)
-            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
+    if (m_graph.model.GraphType() == 2)
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2)
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
     else if (t > 0.0)
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX * t, 2) + tr("s") + y;
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX() * t, 2) + tr("s") + y;
     else // manual sampling: the sample's position
-        m_firstText = QStringLiteral("x=") + Value(m_graph.model.m_cursorX, 2) + y;
+        m_firstText = QStringLiteral("x=") + Value(m_cursors.CursorX(), 2) + y;
     // Clear of the titles and the annotations' labels.
     const ReadoutPlacement place = PlaceReadout(
         m_graph.plotArea, m_graph.interaction.m_cursorPoint, BoxSize(painter, m_firstText), 0, TakenBoxes());
     m_boxes.first = place.box;
     DrawBox(painter, m_graph.interaction.m_cursorPoint, place, m_firstText, plot.m_color);
-    m_frame.drawRemoveButton(painter);
+    DrawPlotRemoveButon(painter);
     painter->restore();
 }
 
@@ -145,14 +146,14 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
 {
     m_secondText.clear();
     m_areaText.clear();
-    if (m_graph.model.m_cursor2Plot == -1)
+    if (m_cursors.Cursor2Plot() == -1)
         return;
-    const CGraphPlot plot = m_graph.model.Plot(m_graph.model.m_cursor2Plot);
-    CDataBranch* series = m_graph.SeriesOfPlot(m_graph.model.m_cursor2Plot);
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.Cursor2Plot());
+    CDataBranch* series = m_graph.SeriesOfPlot(m_cursors.Cursor2Plot());
     painter->save();
     m_graph.interaction.m_cursor2Point
-        = QPoint(RealXToPtX(m_graph.model.m_cursor2X, m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea),
-            RealYToPtY(m_graph.model.m_cursor2Y, plot.m_min, plot.m_max, m_graph.plotArea));
+        = QPoint(RealXToPtX(m_cursors.Cursor2X(), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea),
+            RealYToPtY(m_cursors.Cursor2Y(), plot.m_min, plot.m_max, m_graph.plotArea));
     if (!series || !DrawCrossHair(painter, m_graph.plotArea, m_graph.interaction.m_cursor2Point)) {
         painter->restore();
         return;
@@ -161,9 +162,9 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
     const double t = series->m_SampleInterval;
     const QString unit = GetUnitPrefix(short(plot.m_unitPrefix)) + plot.m_unit;
 
-    if (m_graph.model.m_graphType == 1 && m_graph.interaction.m_areaMode && t > 0.0) {
-        long start = m_graph.model.m_cursorSample;
-        long end = m_graph.model.m_cursor2Sample;
+    if (m_graph.model.GraphType() == 1 && m_graph.interaction.m_areaMode && t > 0.0) {
+        long start = m_cursors.CursorSample();
+        long end = m_cursors.Cursor2Sample();
         ValidateStartEndIndexes(start, end, series->GetSampleCount());
         const int zero = qBound(m_graph.plotArea.top(), RealYToPtY(0.0f, plot.m_min, plot.m_max, m_graph.plotArea),
             m_graph.plotArea.bottom());
@@ -177,37 +178,36 @@ void CGraphReadouts::DrawCursor2(QPainter* painter)
         painter->setBrush(QBrush(fill, Qt::SolidPattern));
         // One trapezoid per pair of samples, as the area is summed.
         for (int i = 0; i + 1 < x.size(); ++i) {
-            const int xi = RealXToPtX(float(x[i]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
-            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+            const int xi = RealXToPtX(float(x[i]), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
+            const int xj = RealXToPtX(float(x[i + 1]), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
             const int yi = RealYToPtY(float(yv[i]), plot.m_min, plot.m_max, m_graph.plotArea);
             const int yj = RealYToPtY(float(yv[i + 1]), plot.m_min, plot.m_max, m_graph.plotArea);
             const QPoint corners[4] = {{xi, yi}, {xi, zero}, {xj, zero}, {xj, yj}};
             painter->drawPolygon(corners, 4, Qt::OddEvenFill);
         }
-        const double area = GetArea(m_graph.model.m_cursor2Plot, start, end) * m;
+        const double area = GetArea(m_cursors.Cursor2Plot(), start, end) * m;
         m_areaText = tr("Area = ") + Value(area, 3) + QStringLiteral(" (") + unit + QLatin1Char('*') + tr("s")
             + QLatin1Char(')');
     }
 
     painter->setFont(ReadoutFont());
     // Both differences are second minus first, so dy / dx has the slope's sign.
-    const QString dx = m_graph.model.m_graphType != 2 && t <= 0.0
-        ? Value(m_graph.interaction.m_cursorSampleDistance, 2)
-        : Value(m_graph.interaction.m_cursorSampleDistance * (t > 0.0 ? t : 1.0), 2);
-    const bool missing
-        = m_graph.model.m_cursorY == float(NoSampleValue) || m_graph.model.m_cursor2Y == float(NoSampleValue);
-    const QString dy = missing ? Value(NoSampleValue, 2)
-                               : Value((double(m_graph.model.m_cursor2Y) - m_graph.model.m_cursorY) * m, 2);
+    const QString dx = m_graph.model.GraphType() != 2 && t <= 0.0
+        ? Value(m_cursors.CursorSampleDistance(), 2)
+        : Value(m_cursors.CursorSampleDistance() * (t > 0.0 ? t : 1.0), 2);
+    const bool missing = m_cursors.CursorY() == float(NoSampleValue) || m_cursors.Cursor2Y() == float(NoSampleValue);
+    const QString dy
+        = missing ? Value(NoSampleValue, 2) : Value((double(m_cursors.Cursor2Y()) - m_cursors.CursorY()) * m, 2);
     const QString y = QStringLiteral("  y=")
-        + Value(m_graph.model.m_cursor2Y == float(NoSampleValue) ? NoSampleValue : m_graph.model.m_cursor2Y * m, 2)
-        + unit + tr(" dx=") + dx + tr(" dy=") + dy + unit;
-    if (m_graph.model.m_graphType == 2)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2)
-            + m_graph.model.Plot(m_graph.model.m_xPlotIndex).m_unit + y;
+        + Value(m_cursors.Cursor2Y() == float(NoSampleValue) ? NoSampleValue : m_cursors.Cursor2Y() * m, 2) + unit
+        + tr(" dx=") + dx + tr(" dy=") + dy + unit;
+    if (m_graph.model.GraphType() == 2)
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2)
+            + m_graph.model.Plot(m_graph.model.XPlotIndex()).m_unit + y;
     else if (t > 0.0)
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X * t, 2) + tr("s") + y;
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X() * t, 2) + tr("s") + y;
     else
-        m_secondText = QStringLiteral("x=") + Value(m_graph.model.m_cursor2X, 2) + y;
+        m_secondText = QStringLiteral("x=") + Value(m_cursors.Cursor2X(), 2) + y;
     QRect areaBox;
     QFont bold = ReadoutFont();
     bold.setWeight(75);
@@ -247,7 +247,7 @@ QVector<QRect> CGraphReadouts::TakenBoxes() const
 {
     QVector<QRect> taken {
         m_boxes.first, m_boxes.area, m_graph.interaction.legendRects.left, m_graph.interaction.legendRects.right};
-    for (const CGraphPlot& plot : m_graph.model.m_plots)
+    for (const CGraphPlot& plot : m_graph.model.Plots())
         if (plot.m_visible)
             for (const CGraphTextAnnotation& a : plot.m_annotations)
                 taken << a.m_textRect;
@@ -266,23 +266,47 @@ double CGraphReadouts::GetArea(int plotIndex, long start, long end)
     return series ? m_graph.interaction.Area(*series, start, end) : 0.0;
 }
 
+QRect CGraphReadouts::GetPlotRemoveButonRect(int plotIndex) const
+{
+    const CGraphPlot plot = m_graph.model.Plot(plotIndex);
+    const CDataBranch* series = m_graph.SeriesOfPlot(plotIndex);
+    const double first = series ? series->GetYSample(0) : 0.0;
+    const int y = RealYToPtY(float(first), plot.m_min, plot.m_max, m_graph.plotArea);
+    return QRect(QPoint(m_graph.plotArea.left() + 3, y - 16), QPoint(m_graph.plotArea.left() + 16, y - 3));
+}
+
+void CGraphReadouts::DrawPlotRemoveButon(QPainter* painter) const
+{
+    const CGraphPlot plot = m_graph.model.Plot(m_cursors.CursorPlot());
+    const QRect button = GetPlotRemoveButonRect(m_cursors.CursorPlot());
+    painter->setPen(plot.m_color);
+    painter->setBrush(plot.m_color);
+    painter->drawEllipse(button);
+    painter->setPen(QPen(Qt::white, 2));
+    const int x1 = button.left();
+    const int y1 = button.top();
+    const int x2 = button.right();
+    const int y2 = button.bottom();
+    painter->drawLine(x1 + 4, y1 + 4, x2 - 4, y2 - 4);
+    painter->drawLine(x2 - 4, y1 + 4, x1 + 4, y2 - 4);
+}
+
 void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series)
 {
     if (!series || series->m_PeakIndexes.isEmpty())
         return;
     const CGraphPlot plot = m_graph.model.Plot(plotIndex);
     const CDataBranch* source = m_graph.lookup.series(series->m_PeakSourceKey);
-    const CDataBranch* xSeries
-        = m_graph.model.m_xPlot.m_key != -1 ? m_graph.lookup.series(m_graph.model.m_xPlot.m_key) : nullptr;
+    const CDataBranch* xSeries = m_graph.model.XKey() != -1 ? m_graph.lookup.series(m_graph.model.XKey()) : nullptr;
     if (!source)
         return;
     int q = -1;
-    for (int i = m_graph.model.m_plots.size() - 1; i >= 0 && q < 0; --i)
-        if (m_graph.model.m_plots.at(i).m_key == source->m_Key)
+    for (int i = m_graph.model.PlotCount() - 1; i >= 0 && q < 0; --i)
+        if (m_graph.model.Plots().at(i).m_key == source->m_Key)
             q = i;
     if (q < 0)
         return;
-    const CGraphPlot sourcePlot = m_graph.model.m_plots.at(q);
+    const CGraphPlot sourcePlot = m_graph.model.Plots().at(q);
     const double first = series->GetXSample(0);
     const int offset = int(qBound(-2.0e9, std::trunc(first), 2.0e9));
     painter->save();
@@ -292,7 +316,7 @@ void CGraphReadouts::DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch
         const int idx = k + offset;
         const double x = xSeries ? xSeries->GetYSample(idx) : source->GetXSample(idx);
         const double y = source->GetYSample(idx);
-        const int px = RealXToPtX(float(x), m_graph.model.m_xMin, m_graph.model.m_xMax, m_graph.plotArea);
+        const int px = RealXToPtX(float(x), m_graph.model.XMin(), m_graph.model.XMax(), m_graph.plotArea);
         const int py = RealYToPtY(float(y), sourcePlot.m_min, sourcePlot.m_max, m_graph.plotArea);
         painter->setPen(QPen(plot.m_color, 1));
         painter->setBrush(QBrush(plot.m_color, Qt::SolidPattern));

@@ -19,6 +19,7 @@
 #include <functional>
 
 class CDataBranch;
+class CGraphCursors;
 class CGraphInteraction;
 class CGraphModel;
 class QPainter;
@@ -31,8 +32,6 @@ class CGraphReadouts
 public:
     // What the window draws with the read-outs.
     struct Frame {
-        // The remove button of the first cursor's plot, drawn with its read-out.
-        std::function<void(QPainter*)> drawRemoveButton;
         // The height of the window's title bar, that the area box sits below.
         std::function<int()> titleBarHeight;
     };
@@ -44,8 +43,9 @@ public:
     };
 
     // The cursors' pixels are kept in the interaction as they are drawn.
-    CGraphReadouts(CGraphToolContext graph, Frame frame)
+    CGraphReadouts(CGraphToolContext graph, const CGraphCursors& cursors, Frame frame)
         : m_graph(std::move(graph))
+        , m_cursors(cursors)
         , m_frame(std::move(frame))
     { }
 
@@ -55,6 +55,11 @@ public:
     void DrawCursor2(QPainter* painter);
     // Marks the mid-points a derivative keeps on its source curve.
     void DrawMidPoints(QPainter* painter, int plotIndex, CDataBranch* series);
+    // The remove button of plot index: a 14-pixel circle just inside the
+    // plot area's left edge, above the plot's first sample. The first cursor's
+    // read-out draws it for the cursor's plot.
+    QRect GetPlotRemoveButonRect(int plotIndex) const;
+    void DrawPlotRemoveButon(QPainter* painter) const;
 
     // The slope at sample i of plot index, in stored units per second;
     // NoSampleValue where there is none.
@@ -75,6 +80,7 @@ private:
     QVector<QRect> TakenBoxes() const;
 
     CGraphToolContext m_graph;
+    const CGraphCursors& m_cursors;
     Frame m_frame;
     QString m_firstText;
     QString m_secondText;

@@ -41,7 +41,7 @@ void CGraphWindow::StopVideoAnalysisRun()
 
 void CGraphWindow::OnVideoPlaybackStart(int folderKey)
 {
-    for (int i = 0; i < m_model.m_plots.size(); ++i) {
+    for (int i = 0; i < m_model.PlotCount(); ++i) {
         const CDataBranch* series = GetDataBranch(i);
         if (!series || series->m_OwnerKey != folderKey)
             continue;

@@ -8,6 +8,7 @@
 #include "core/PradovalSignals.h"
 #include "graph/AddAnnotationDialog.h"
 #include "graph/GraphProperties.h"
+#include "graph/GraphWorkspace.h"
 #include "sensors/SensorInfo.h"
 #include "windowbase/MultiAction.h"
 #include "windowbase/PromptService.h"
@@ -45,18 +46,11 @@ CGraphWindow::~CGraphWindow()
 void CGraphWindow::initWindow()
 {
     CPradovalWindow::initWindow();
-    m_model.m_graphType = 1;
-    m_model.m_xMin = 0.0f;
-    m_model.m_xMax = 10.0f;
-    m_model.m_leftScalePlot = 0;
-    m_model.m_rightScalePlot = 1;
+    // The graph, its cursors and its tools start empty: a time graph from 0
+    // to 10 without plots, cursors or prediction curves.
     m_lastSampleToDraw = -1;
-    m_interaction.m_mouseMode = 0;
     m_running = false;
     m_timerGraph = false;
-    m_interaction.m_predictMode = false;
-    m_interaction.m_zoomDragging = false;
-    m_interaction.m_panDragging = false;
 
     CPradovalSignals& hub = WindowsManager().Hub();
     connect(&hub, &CPradovalSignals::LoggerStartedRun, this, &CGraphWindow::StartRunning);
@@ -83,19 +77,7 @@ void CGraphWindow::initWindow()
     resize(600, 500);
     setMinimumSize(500, 300);
 
-    m_model.m_cursorPlot = -1;
-    m_model.m_cursor2Plot = -1;
-    m_model.m_cursorSample = -1;
-    m_model.m_cursor2Sample = -1;
-    m_interaction.m_cursorSampleDistance = 0;
-    m_interaction.m_slopeMode = false;
-    m_interaction.m_areaMode = false;
-    m_interaction.m_drawCursors = true;
-    m_interaction.m_draggedCursor = 0;
     SetDataManager(nullptr);
-    m_interaction.m_annotationDragging = false;
-    m_interaction.m_draggedScale = -2;
-    m_interaction.m_predictMode = false;
     m_plotsChanging = false;
     m_videoPlayback = false;
     m_locked = false;
@@ -172,28 +154,27 @@ void CGraphWindow::OnCursor()
 
 void CGraphWindow::OnCursor2()
 {
-    m_cursors.SelectCursor2Plot(nullptr, m_model.m_cursor2Plot != -1);
+    m_cursors.SelectCursor2Plot(nullptr, m_cursors.Cursor2Plot() != -1);
     RepaintGraph(0);
     UpdateButtons();
 }
 
 void CGraphWindow::OnAddAnnotation()
 {
-    if (m_model.m_cursorPlot < 0 || m_model.m_cursorPlot >= m_model.m_plots.size())
+    const int plotIndex = m_cursors.CursorPlot();
+    if (plotIndex < 0 || plotIndex >= m_model.PlotCount())
         return;
     CAddAnnotationDialog dialog(this);
     dialog.setObjectName(QStringLiteral("CAddAnnotationDialog"));
     if (m_parts.prompts.Exec(dialog) != QDialog::Accepted || dialog.m_annotationText.isEmpty())
         return;
     CGraphTextAnnotation annotation;
-    annotation.m_sampleIndex = m_model.m_cursorSample;
+    annotation.m_sampleIndex = m_cursors.CursorSample();
     annotation.m_text = dialog.m_annotationText;
     // Radians: the label sits up and to the right of its sample.
     annotation.m_angle = 45.0;
     annotation.m_distance = 60.0;
-    CGraphPlot plot = GetPlot(m_model.m_cursorPlot);
-    plot.AddAnnotation(annotation);
-    UpdatePlot(plot, m_model.m_cursorPlot);
+    m_model.AddAnnotation(plotIndex, annotation);
     notifyHasNewDataToSave();
     update();
 }
@@ -258,6 +239,23 @@ CGraphToolContext CGraphWindow::ToolContext()
     return {m_model, m_interaction, m_painter.PlotRect(), Lookup()};
 }
 
+CGraphToolState CGraphWindow::ToolState() const
+{
+    CGraphToolState state;
+    state.running = m_running;
+    state.plots = m_model.HasPlots();
+    state.bars = m_model.GraphType() == 3;
+    for (const CGraphPlot& plot : m_model.Plots())
+        state.annotations = state.annotations || plot.GetNumAnnotations() > 0;
+    state.cursor = m_cursors.CursorPlot() != -1;
+    state.cursor2 = m_cursors.Cursor2Plot() != -1;
+    state.cursor2Right = m_cursors.Cursor2Sample() > m_cursors.CursorSample();
+    state.predictMode = m_prediction.PredictMode();
+    state.curves = !m_prediction.Curves().isEmpty();
+    state.mouseMode = m_interaction.m_mouseMode;
+    return state;
+}
+
 // ---------------------------------------------------------------- the active graph and closing
 
 void CGraphWindow::onGraphWindowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
@@ -295,17 +293,13 @@ void CGraphWindow::changeEvent(QEvent* event)
 
 void CGraphWindow::AddPlot(const CGraphPlot& plot)
 {
-    m_model.m_plots.append(plot);
+    m_model.AddPlot(plot);
 }
 
 void CGraphWindow::ClearAllPlots()
 {
-    m_model.m_graphType = 1;
-    m_model.m_cursorPlot = -1;
-    m_model.m_cursor2Plot = -1;
-    m_model.m_cursor2Sample = -1;
-    m_interaction.m_cursorSampleDistance = 0;
-    m_model.m_plots.clear();
+    m_model.ClearPlots();
+    m_cursors.RemoveAll();
     m_interaction.m_areaMode = false;
 }
 
@@ -316,7 +310,7 @@ CGraphPlot CGraphWindow::GetPlot(int index) const
 
 void CGraphWindow::UpdatePlot(const CGraphPlot& plot, int index)
 {
-    m_model.m_plots[index] = plot;
+    m_model.UpdatePlot(plot, index);
 }
 
 int CGraphWindow::GetPlotIndexByKey(int key) const
@@ -354,12 +348,12 @@ ExperimentInterval CGraphWindow::GetCommonExpInterval() const
 
 int CGraphWindow::GetCursorsInfo(int& first, int& second, int& third)
 {
-    if (m_model.m_cursorPlot == -1)
+    if (m_cursors.CursorPlot() == -1)
         return -1;
-    first = m_model.m_cursorSample;
-    second = m_model.m_cursor2Plot == -1 ? -1 : m_model.m_cursor2Sample;
-    third = m_model.m_xPlot.m_key;
-    return GetPlot(m_model.m_cursorPlot).m_key;
+    first = m_cursors.CursorSample();
+    second = m_cursors.Cursor2Plot() == -1 ? -1 : m_cursors.Cursor2Sample();
+    third = m_model.XKey();
+    return GetPlot(m_cursors.CursorPlot()).m_key;
 }
 
 void CGraphWindow::EnableSlopeMode(bool on)
@@ -372,6 +366,61 @@ void CGraphWindow::EnableAreaMode(bool on)
 {
     m_interaction.m_areaMode = on;
     RepaintGraph(0);
+}
+
+// ---------------------------------------------------------------- the workspace block
+
+int CGraphWindow::saveToFile(QDataStream* stream)
+{
+    CPradovalWindow::saveToFile(stream);
+    GraphWorkspace::Write(*stream, m_model, m_cursors);
+    return 0;
+}
+
+int CGraphWindow::loadFromFile(QDataStream* stream)
+{
+    m_plotsChanging = true;
+    ClearAllPlots();
+    m_model.ResetXAxis();
+    m_timerGraph = false;
+    const GraphWorkspace::Read read = GraphWorkspace::ReadBlock(
+        *stream, [this](QDataStream* in) { return CPradovalWindow::loadFromFile(in) == LoadOk; },
+        m_model.LeftScalePlot(), m_model.RightScalePlot());
+    if (GraphWorkspace::AppendRead(read, m_model, [this](int key) { return m_dataManager->GetDataBranch(key); }))
+        m_timerGraph = true;
+
+    const bool complete = read.complete;
+    if (complete && read.xKey != -1) {
+        // The last plot of the X series serves as X axis.
+        int xIndex = -1;
+        for (int i = 0; i < m_model.PlotCount(); ++i)
+            if (m_model.Plots().at(i).m_key == read.xKey)
+                xIndex = i;
+        m_model.SetXPlotIndex(xIndex);
+        CGraphPlot xPlot = GetPlot(xIndex);
+        SetXPlot(&xPlot, false, xIndex);
+        m_model.SetGraphType(2);
+    }
+    // A block cut short still leaves a usable graph of the plots read so far,
+    // never one stuck in the middle of changing its plots.
+    // The choosers are built anew from the plots; a graph with no plot to
+    // show keeps the values it was saved with, so that it is saved the same.
+    postLoadFromFile();
+    if (GetNumVisiblePlots() == 0)
+        m_model.SetScalePlots(read.leftScalePlot, read.rightScalePlot);
+    if (complete && read.cursors.size() == 4)
+        PlaceCursors(read.cursors.at(0), read.cursors.at(1), read.cursors.at(2), read.cursors.at(3));
+    return complete ? LoadOk : LoadCutShort;
+}
+
+void CGraphWindow::postLoadFromFile()
+{
+    AutoScaleAllAxis(false);
+    BuildScaleCombos();
+    SelectScaleCombos();
+    RepaintGraph(0);
+    ResizeScaleCombos();
+    m_plotsChanging = false;
 }
 
 // ---------------------------------------------------------------- painting
@@ -401,10 +450,8 @@ void CGraphWindow::DrawGraphWindow(QPainter* painter, QPrinter* printer)
 
 void CGraphWindow::ShowDefaultRangeWithoutPlots()
 {
-    if (!m_model.m_plots.isEmpty())
-        return;
-    m_model.m_xMin = 0.0f;
-    m_model.m_xMax = 10.0f;
+    if (!m_model.HasPlots())
+        m_model.SetRange(-1, 0.0f, 10.0f, m_model.XAutoScale());
 }
 
 void CGraphWindow::SaveGraph()

@@ -90,7 +90,7 @@ public:
     // --- IGraphView
     int GetCursorsInfo(int& first, int& second, int& third) override;
     bool XAxisFuntionsAreLegal() override;
-    bool EnableFunctions() override { return m_model.m_graphType != 3; }
+    bool EnableFunctions() override { return m_model.GraphType() != 3; }
     bool SlopeMode() const override { return m_interaction.m_slopeMode; }
     void EnableSlopeMode(bool on) override;
     bool AreaMode() const override { return m_interaction.m_areaMode; }
@@ -107,8 +107,8 @@ public:
     bool TimerGraph() const { return m_timerGraph; }
     // A video of one of the shown runs is playing back.
     bool VideoPlayback() const { return m_videoPlayback; }
-    void SetGraphType(int type) { m_model.m_graphType = type; }
-    int GetGraphType() const { return m_model.m_graphType; }
+    void SetGraphType(int type) { m_model.SetGraphType(type); }
+    int GetGraphType() const { return m_model.GraphType(); }
     // Disables (true) or enables the three scale choosers.
     void lockGraph(bool lock);
     // Null binds the application's store.
@@ -127,7 +127,7 @@ public:
     // index must be a plot index.
     void UpdatePlot(const CGraphPlot& plot, int index);
     int GetPlotIndexByKey(int key) const;
-    int GetNumPlots() const { return m_model.m_plots.size(); }
+    int GetNumPlots() const { return m_model.PlotCount(); }
     int GetNumVisiblePlots() const;
     // The position of plot index among the visible plots (of the nearest
     // visible plot before it when it is hidden); -1 when none up to it is visible.
@@ -139,7 +139,7 @@ public:
     int GetCommonRate() const;
     // The sample interval of plot 0's series, 1 s without one; shown in seconds.
     ExperimentInterval GetCommonExpInterval() const;
-    int GetXAxisKey() const override { return m_model.m_xPlot.m_key; }
+    int GetXAxisKey() const override { return m_model.XKey(); }
     // Empties keys and appends every plot's key; nothing for null.
     void GetPlotKeys(QList<int>* keys) const;
     // Appends one plot per key that names a series, with a range still to find.
@@ -159,7 +159,7 @@ public:
     // Keeps the shown choosers at the corners of the plot area.
     void RepositionScaleCombos() { m_choosers.Reposition(GetNumPlots(), m_painter.PlotRect()); }
     // Makes plot (a copy of plot index) the X axis, or with toTime returns to
-    // the time axis. The graph kind, the X range and m_model.m_xPlotIndex are the caller's.
+    // the time axis. The graph kind, the X range and m_model.XPlotIndex() are the caller's.
     void SetXPlot(CGraphPlot* plot, bool toTime, int index);
     QComboBox* LeftScaleCombo() const { return m_choosers.Left(); }
     QComboBox* RightScaleCombo() const { return m_choosers.Right(); }
@@ -203,12 +203,10 @@ public:
     void PauseContinuePredictMode() { TogglePredictMode(); }
     void TogglePredictMode();
     // Appends (x, y) to the last curve; nothing left of X 0.
-    void AddPredictPoint(double x, double y, bool add)
-    {
-        if (add)
-            m_model.AddPredictPoint(x, y);
-    }
-    bool PredictMode() const { return m_interaction.m_predictMode; }
+    void AddPredictPoint(double x, double y, bool add) { m_prediction.AddPredictPoint(x, y, add); }
+    bool PredictMode() const { return m_prediction.PredictMode(); }
+    // The prediction curves and the mode.
+    const CGraphPrediction& Prediction() const { return m_prediction; }
     int LastSampleToDraw() const { return m_lastSampleToDraw; }
 
     // --- Export, copy, print
@@ -257,7 +255,7 @@ public slots:
     void LoggerDownloadNewData(bool offlineRun);
     void onGraphWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void UpdateTimer();
-    void UpdateButtons() { m_toolBar.Refresh(m_model, m_interaction, m_running); }
+    void UpdateButtons() { m_toolBar.Refresh(ToolState()); }
     void ASubWindowActivated(QMdiSubWindow* window);
     // The tool bar's and the scale choosers'.
     void OnGraphToggle() { m_toolBar.Toggle(); }
@@ -312,6 +310,8 @@ private:
     void InitScaleCombos();
     // What the tools work on.
     CGraphToolContext ToolContext();
+    // What the tool bar's buttons show.
+    CGraphToolState ToolState() const;
     // What the mouse asks of the window.
     CGraphMouse::Window MouseWindow();
     // What the painter draws from and on.
@@ -342,20 +342,19 @@ private:
     CGraphWindowParts m_parts;
     CGraphModel m_model;
     CGraphAxesLayout m_axes;
-    CGraphExporter m_exporter {*this, m_model, m_parts.prompts};
+    CGraphExporter m_exporter {*this, m_model, m_cursors, m_parts.prompts};
     CGraphInteraction m_interaction;
     CGraphPainter m_painter {PainterParts()};
     CGraphRanges m_ranges {m_model, Lookup()};
     CGraphToolBar m_toolBar;
     CGraphScaleChoosers m_choosers;
     CGraphCursors m_cursors {ToolContext()};
-    CGraphReadouts m_readouts {ToolContext(),
-        {[this](QPainter* painter) { m_painter.DrawPlotRemoveButon(painter); }, [this] { return GetTitleBarHeight(); }}};
+    CGraphReadouts m_readouts {ToolContext(), m_cursors, {[this] { return GetTitleBarHeight(); }}};
     CGraphAnnotations m_annotations {ToolContext(), AnnotationQuestions()};
-    CGraphRangeDrags m_drags {ToolContext()};
+    CGraphRangeDrags m_drags {ToolContext(), m_prediction};
     CGraphPrediction m_prediction {ToolContext()};
     CGraphMouse m_mouse {MouseWindow(),
-        {m_model, m_interaction, m_painter, m_cursors, m_drags, m_annotations, m_prediction}};
+        {m_model, m_interaction, m_painter, m_cursors, m_drags, m_annotations, m_prediction, m_readouts}};
 
     // The window's own state: painting, following a run, its widgets.
     int m_paintMode = 0;

@@ -99,8 +99,8 @@ private slots:
         RecordingDevice device(graph->size());
         GraphFixture::Record(graph, device);
         const QRect area = graph->PlotRect();
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         QCOMPARE(TextsLeftOf(device, area.left(), area.top(), area.bottom()), Numbers(0, 9));
         QCOMPARE(TextsBelow(device, area), Numbers(0, 9));
         // The grey scale, and no icon or title anywhere.

@@ -78,7 +78,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = Annotated(f);
-        QCOMPARE(graph->Model().m_cursorSample, 21);
+        QCOMPARE(graph->Cursors().CursorSample(), 21);
         graph->UpdateButtons();
         QVERIFY(!graph->ToolBarActions().at(7)->isEnabled()); // Move Annotation: nothing to move
 

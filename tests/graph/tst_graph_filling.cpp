@@ -143,8 +143,8 @@ private slots:
         QVERIFY(unrecorded.m_autoScale);
 
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 1);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 1);
         QCOMPARE(graph->LeftScaleCombo()->count(), 2);
         graph->EndRunning();
         QVERIFY(!graph->LoggerIsRunning());
@@ -192,13 +192,13 @@ private slots:
         const QList<int> keys = MakeRun(f, list);
         graph->StartRunning();
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlotIndex, 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, keys[1]);
-        QCOMPARE(graph->Model().m_xPlot.m_color, QColor(0, 150, 0));
-        QCOMPARE(graph->Model().m_xPlot.m_min, -5.0f);
+        QCOMPARE(graph->Model().XPlotIndex(), 1);
+        QCOMPARE(graph->Model().XKey(), keys[1]);
+        QCOMPARE(graph->Model().XPlot().m_color, QColor(0, 150, 0));
+        QCOMPARE(graph->Model().XPlot().m_min, -5.0f);
         QVERIFY(!graph->GetPlot(1).m_visible);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, -1);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), -1);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 2);
         graph->EndRunning();
 
@@ -215,8 +215,8 @@ private slots:
         }
         const QList<int> manualKeys = MakeRun(f, manual);
         graph->StartRunning();
-        QCOMPARE(graph->Model().m_xPlot.m_key, manualKeys[2]);
-        QCOMPARE(graph->Model().m_xPlotIndex, 2);
+        QCOMPARE(graph->Model().XKey(), manualKeys[2]);
+        QCOMPARE(graph->Model().XPlotIndex(), 2);
         QCOMPARE(graph->GetGraphType(), 2);
         QVERIFY(graph->GetPlot(0).m_visible);
         graph->EndRunning();
@@ -269,23 +269,23 @@ private slots:
         QVERIFY(!curve.m_autoScale);
         QCOMPARE(curve.m_min, 0.0f);
         QCOMPARE(curve.m_max, 20.0f);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 2);
-        QCOMPARE(graph->Model().m_cursorPlot, 2);
-        QCOMPARE(graph->Model().m_cursorSample, 3); // 5 / 2 + 1
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 2);
+        QCOMPARE(graph->Cursors().CursorPlot(), 2);
+        QCOMPARE(graph->Cursors().CursorSample(), 3); // 5 / 2 + 1
 
         // A plain result is auto-scaled; a second cursor is taken away.
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Plot != -1);
+        QVERIFY(graph->Cursors().Cursor2Plot() != -1);
         const int derivative = f.AddSeries({-2, 4});
         emit f.hub().newFunctionData(derivative, source, -1);
         const CGraphPlot result = graph->GetPlot(3);
         QVERIFY(result.m_autoScale);
         QCOMPARE(result.m_min, -2.6f);
         QCOMPARE(result.m_max, 5.2f);
-        QCOMPARE(graph->Model().m_cursorPlot, 3);
-        QCOMPARE(graph->Model().m_cursorSample, 1); // clamped to the two samples
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), 3);
+        QCOMPARE(graph->Cursors().CursorSample(), 1); // clamped to the two samples
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
 
         // Only the active graph takes results.
         CGraphWindow* second = f.NewGraph();
@@ -373,14 +373,14 @@ private slots:
         const int d = f.AddSeries({0, 1, 2, 3});
         QVERIFY(Drop(graph, Keys({c, d}), onXScale));
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        QCOMPARE(graph->Model().XKey(), -1);
 
         // One: it becomes the X axis and is no longer drawn as a line.
         const int e = f.AddSeries({2, 4, 6, 8});
         QVERIFY(Drop(graph, Keys({e}), onXScale));
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlot.m_key, e);
-        QCOMPARE(graph->Model().m_xPlotIndex, 4);
+        QCOMPARE(graph->Model().XKey(), e);
+        QCOMPARE(graph->Model().XPlotIndex(), 4);
         QVERIFY(!graph->GetPlot(4).m_visible);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 5);
 
@@ -422,13 +422,13 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(a, 0, 10));
         graph->Cursors().SelectCursorPlot(2, false, nullptr);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Plot != -1);
+        QVERIFY(graph->Cursors().Cursor2Plot() != -1);
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
-        QCOMPARE(graph->Model().m_cursor2Sample, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), -1);
         QCOMPARE(graph->LeftScaleCombo()->count(), 1);
         // A key the graph does not show changes nothing.
         emit f.hub().dataKeyIsDeleted(9999);
@@ -450,11 +450,11 @@ private slots:
         graph->BuildScaleCombos();
         graph->OnXScaleComboChanged(2);
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlotIndex, 1);
+        QCOMPARE(graph->Model().XPlotIndex(), 1);
 
         f.store().DeleteDataBranch(a);
         emit f.hub().dataKeyIsDeleted(a);
-        QCOMPARE(graph->Model().m_xPlotIndex, 0);
+        QCOMPARE(graph->Model().XPlotIndex(), 0);
         QCOMPARE(graph->GetGraphType(), 2);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 1);
 
@@ -462,12 +462,12 @@ private slots:
         emit f.hub().dataKeyIsDeleted(x);
         QCOMPARE(graph->GetPlotKeys(), QList<int> {b});
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlotIndex, -1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        QCOMPARE(graph->Model().XPlotIndex(), -1);
+        QCOMPARE(graph->Model().XKey(), -1);
         QVERIFY(graph->GetPlot(0).m_visible);
         // Back on sample positions: 0 ... 3.
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 3.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 3.0f);
         QImage image = GraphFixture::Render(graph);
         QVERIFY(!image.isNull());
     }

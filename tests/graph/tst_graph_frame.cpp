@@ -23,8 +23,8 @@ private slots:
         QVERIFY(graph->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(graph->acceptDrops());
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 10.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 10.0f);
         QCOMPARE(graph->GetNumPlots(), 0);
         QVERIFY(!graph->LoggerIsRunning());
         QCOMPARE(graph->GetDataManager(), &f.store());

@@ -118,35 +118,35 @@ private slots:
         QCOMPARE(Entries(graph->LeftScaleCombo()), three);
         QCOMPARE(Entries(graph->RightScaleCombo()), three);
         QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
-        QCOMPARE(graph->Model().m_leftScalePlot, 0);
-        QCOMPARE(graph->Model().m_rightScalePlot, 1);
+        QCOMPARE(graph->Model().LeftScalePlot(), 0);
+        QCOMPARE(graph->Model().RightScalePlot(), 1);
         QVERIFY(graph->RightScaleCombo()->isVisible());
         QCOMPARE(graph->RightScaleCombo()->geometry(), QRect(area.right() - 20, area.top() - 28, 20, 20));
 
         // The user picks C for the right scale.
         graph->RightScaleCombo()->activated(2);
-        QCOMPARE(graph->Model().m_rightScalePlot, 2);
+        QCOMPARE(graph->Model().RightScalePlot(), 2);
 
         // C as X axis: hidden, not on a Y scale, X range fitted to its values.
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->XScaleCombo()->activated(3);
         QCOMPARE(graph->GetGraphType(), 2);
-        QCOMPARE(graph->Model().m_xPlot.m_key, c);
+        QCOMPARE(graph->Model().XKey(), c);
         QVERIFY(!graph->GetPlot(2).m_visible);
         QCOMPARE(Entries(graph->LeftScaleCombo()), three.mid(0, 2));
         QCOMPARE(Entries(graph->XScaleCombo()), QStringList {QStringLiteral("Time")} + three);
         QCOMPARE(graph->XScaleCombo()->currentIndex(), 3);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 20.0f);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 20.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
 
         // Back to time: C is drawn again, the X range follows the longest series.
         graph->XScaleCombo()->activated(0);
         QCOMPARE(graph->GetGraphType(), 1);
-        QCOMPARE(graph->Model().m_xPlot.m_key, -1);
+        QCOMPARE(graph->Model().XKey(), -1);
         QVERIFY(graph->GetPlot(2).m_visible);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 4.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 4.0f);
 
         // One visible plot and one serving as X axis: left and X chooser only.
         const QImage before = GraphFixture::Render(graph);
@@ -297,16 +297,16 @@ private slots:
         // The first cursor from the tool bar: checked, Second Cursor and Add
         // Annotation come up; then the second cursor half-way to the right edge.
         graph->ToolBarActions().at(4)->trigger();
-        QCOMPARE(graph->Model().m_cursorSample, 51); // trunc(0 + (100 - 0) * 0.5 + 1)
+        QCOMPARE(graph->Cursors().CursorSample(), 51); // trunc(0 + (100 - 0) * 0.5 + 1)
         QCOMPARE(States(graph), QStringLiteral("E-EECEE-EEEE--E"));
         graph->ToolBarActions().at(5)->trigger();
-        QCOMPARE(graph->Model().m_cursor2Sample, 75); // (51 + 100) / 2
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 75); // (51 + 100) / 2
         QCOMPARE(States(graph), QStringLiteral("EEEECCE-EEEE--E"));
 
         // The second cursor before the first: no crop.
         graph->Cursors().SelectCursorPlot(-1, false, nullptr);
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
-        QCOMPARE(graph->Model().m_cursorSample, 101);
+        QCOMPARE(graph->Cursors().CursorSample(), 101);
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('-'));
 
@@ -315,7 +315,7 @@ private slots:
         graph->SetAxisMinMax(-1, 0.0f, 200.0f, false);
         graph->Cursors().SelectCursor2Plot(nullptr, true);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QCOMPARE(graph->Model().m_cursor2Sample, 150); // (101 + 199) / 2
+        QCOMPARE(graph->Cursors().Cursor2Sample(), 150); // (101 + 199) / 2
         graph->UpdateButtons();
         QCOMPARE(States(graph).at(1), QLatin1Char('E'));
         graph->StartRunning();
@@ -324,7 +324,7 @@ private slots:
         graph->AddPlot(GraphFixture::Plot(f.AddSeries(y), 0.0f, 200.0f));
         graph->Cursors().SelectCursorPlot(0, false, nullptr);
         graph->Cursors().SelectCursor2Plot(nullptr, false);
-        QVERIFY(graph->Model().m_cursor2Sample > graph->Model().m_cursorSample);
+        QVERIFY(graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());
         graph->UpdateButtons();
         QCOMPARE(States(graph), QStringLiteral("E--ECCE----E--E"));
         graph->EndRunning();
@@ -359,8 +359,8 @@ private slots:
         const QImage band = GraphFixture::Render(graph);
         QVERIFY(!band.isNull());
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(x2, y2), Qt::NoButton);
-        QCOMPARE(graph->Model().m_xMin, xa);
-        QCOMPARE(graph->Model().m_xMax, xb);
+        QCOMPARE(graph->Model().XMin(), xa);
+        QCOMPARE(graph->Model().XMax(), xb);
         QVERIFY(std::abs(xa - 10.0f) < 0.3f && std::abs(xb - 20.0f) < 0.3f);
         QCOMPARE(graph->GetPlot(0).m_min, yb);
         QCOMPARE(graph->GetPlot(0).m_max, ya);
@@ -369,15 +369,15 @@ private slots:
         // A band under one X unit wide zooms Y only.
         const float yMax = graph->GetPlot(0).m_max;
         Drag(graph, QPoint(area.left() + 100, area.top() + 10), QPoint(area.left() + 101, area.bottom() - 10));
-        QCOMPARE(graph->Model().m_xMin, xa);
-        QCOMPARE(graph->Model().m_xMax, xb);
+        QCOMPARE(graph->Model().XMin(), xa);
+        QCOMPARE(graph->Model().XMax(), xb);
         QVERIFY(graph->GetPlot(0).m_max < yMax);
 
         // Autoscale brings back the whole series.
-        graph->SetAxisMinMax(-1, graph->Model().m_xMin, graph->Model().m_xMax, true);
+        graph->SetAxisMinMax(-1, graph->Model().XMin(), graph->Model().XMax(), true);
         graph->ToolBarActions().at(3)->trigger();
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 100.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 100.0f);
 
         // Choosing pan leaves zoom in one step.
         graph->ToolBarActions().at(2)->trigger();
@@ -399,8 +399,8 @@ private slots:
         const float dy = ValueMapping::YPtToRealY(to.y(), 0.0f, 10.0f, area)
             - ValueMapping::YPtToRealY(from.y(), 0.0f, 10.0f, area);
         Drag(graph, from, to);
-        QCOMPARE(graph->Model().m_xMin, -dx);
-        QCOMPARE(graph->Model().m_xMax, 100.0f - dx);
+        QCOMPARE(graph->Model().XMin(), -dx);
+        QCOMPARE(graph->Model().XMax(), 100.0f - dx);
         QCOMPARE(graph->GetPlot(0).m_min, -dy);
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f - dy);
         QVERIFY(dx > 0.0f && dy < 0.0f); // the data follows the mouse
@@ -416,12 +416,12 @@ private slots:
         bars->OnPan();
         const QPoint middle = area.center();
         Drag(bars, middle, middle + QPoint(area.width() / 2, 0));
-        QCOMPARE(bars->Model().m_xMin, 0.0f);
-        QCOMPARE(bars->Model().m_xMax, 10.0f);
+        QCOMPARE(bars->Model().XMin(), 0.0f);
+        QCOMPARE(bars->Model().XMax(), 10.0f);
         for (int i = 0; i < 2; ++i)
             Drag(bars, QPoint(area.right() - 10, middle.y()), QPoint(area.left() + 10, middle.y()));
-        QCOMPARE(bars->Model().m_xMin, 10.0f);
-        QCOMPARE(bars->Model().m_xMax, 20.0f);
+        QCOMPARE(bars->Model().XMin(), 10.0f);
+        QCOMPARE(bars->Model().XMax(), 20.0f);
     }
 
     void draggingAScaleStretchesItsRange()
@@ -451,8 +451,8 @@ private slots:
         const int scaleY = area.bottom() + 10;
         QCOMPARE(graph->CheckMouseInScale(QPoint(area.left() + 200, scaleY)), -1);
         Drag(graph, QPoint(area.left() + 200, scaleY), QPoint(area.left() + 400, scaleY));
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, 50.0f);
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), 50.0f);
     }
 
     // A series and the curve fitted to it stretch together; a cycle of fit
@@ -502,9 +502,9 @@ private slots:
         const int beyond = ValueMapping::RealXToPtX(150.0f, 0.0f, 200.0f, area);
         Mouse(graph, QEvent::MouseButtonPress, QPoint(beyond, area.center().y()));
         Mouse(graph, QEvent::MouseButtonRelease, QPoint(beyond, area.center().y()), Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursorPlot, 0);
-        QCOMPARE(graph->Model().m_cursorSample, 100);
-        QCOMPARE(graph->Model().m_cursorY, 10.0f);
+        QCOMPARE(graph->Cursors().CursorPlot(), 0);
+        QCOMPARE(graph->Cursors().CursorSample(), 100);
+        QCOMPARE(graph->Cursors().CursorY(), 10.0f);
 
         // A double click places the second cursor.
         graph->SetAxisMinMax(-1, 0.0f, 100.0f, false);
@@ -513,30 +513,30 @@ private slots:
         const QPoint elsewhere(area.left() + 30, area.top() + 30);
         Mouse(graph, QEvent::MouseButtonPress, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         Mouse(graph, QEvent::MouseButtonDblClick, elsewhere);
         Mouse(graph, QEvent::MouseButtonRelease, elsewhere, Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursor2Plot, 0);
-        QVERIFY(graph->Model().m_cursor2Sample > graph->Model().m_cursorSample);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), 0);
+        QVERIFY(graph->Cursors().Cursor2Sample() > graph->Cursors().CursorSample());
 
         // A press on the first cursor grabs it; 6 pixels off does not.
         graph->RepaintGraph(0);
         const QPoint at = graph->CursorPoint();
         QVERIFY(area.contains(at));
-        const int before = graph->Model().m_cursorSample;
+        const int before = graph->Cursors().CursorSample();
         Mouse(graph, QEvent::MouseButtonPress, at + QPoint(6, 0));
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QCOMPARE(graph->Model().m_cursorSample, before);
+        QCOMPARE(graph->Cursors().CursorSample(), before);
         Mouse(graph, QEvent::MouseButtonPress, at);
         Mouse(graph, QEvent::MouseMove, at + QPoint(40, 0));
         Mouse(graph, QEvent::MouseButtonRelease, at + QPoint(40, 0), Qt::NoButton);
-        QVERIFY(graph->Model().m_cursorSample > before);
+        QVERIFY(graph->Cursors().CursorSample() > before);
         SavePicture(GraphFixture::Render(graph), QStringLiteral("graph-cursors.png"));
 
         // The remove button of the cursor's plot: No keeps it, Yes removes it.
         graph->RepaintGraph(0);
-        const QPoint button = graph->Painter().GetPlotRemoveButonRect(0).center();
+        const QPoint button = graph->Readouts().GetPlotRemoveButonRect(0).center();
         f.graphPrompts.buttons.enqueue(QMessageBox::No);
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
@@ -548,8 +548,8 @@ private slots:
         Mouse(graph, QEvent::MouseButtonPress, button);
         Mouse(graph, QEvent::MouseButtonRelease, button, Qt::NoButton);
         QCOMPARE(graph->GetNumPlots(), 0);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
-        QCOMPARE(graph->Model().m_cursor2Plot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
+        QCOMPARE(graph->Cursors().Cursor2Plot(), -1);
         QVERIFY(f.store().GetDataBranch(key));
     }
 
@@ -601,7 +601,7 @@ private slots:
         // Bars have no scale drags: the X scale of a bar graph is no drag zone.
         QRect area = graph->PlotRect();
         Drag(graph, QPoint(area.left() + 100, area.bottom() + 10), QPoint(area.left() + 200, area.bottom() + 10));
-        QCOMPARE(graph->Model().m_xMax, 3.0f);
+        QCOMPARE(graph->Model().XMax(), 3.0f);
     }
 
     void duringARunAPressDoesNothing()
@@ -616,7 +616,7 @@ private slots:
         Drag(graph, QPoint(scaleX, area.top() + 100), QPoint(scaleX, area.top() + 200));
         Mouse(graph, QEvent::MouseButtonPress, area.center());
         QCOMPARE(graph->GetPlot(0).m_max, 10.0f);
-        QCOMPARE(graph->Model().m_cursorPlot, -1);
+        QCOMPARE(graph->Cursors().CursorPlot(), -1);
         graph->EndRunning();
     }
 };

@@ -121,8 +121,8 @@ private slots:
         // At the end the graph spans every stored sample.
         const int stored = series->GetSampleCount();
         QCOMPARE(stored, samples);
-        QCOMPARE(graph->Model().m_xMin, 0.0f);
-        QCOMPARE(graph->Model().m_xMax, float(series->GetXSample(stored - 1)));
+        QCOMPARE(graph->Model().XMin(), 0.0f);
+        QCOMPARE(graph->Model().XMax(), float(series->GetXSample(stored - 1)));
         QCOMPARE(graph->GetDataBranch(0)->GetSampleCount(), stored);
         const QImage after = GraphFixture::Render(graph);
         SavePicture(after, QStringLiteral("graph-live-end.png"));

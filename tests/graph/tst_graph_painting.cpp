@@ -53,7 +53,7 @@ private slots:
 
         QMap<int, QPair<int, int>> rows;
         for (int i = 0; i < y.size(); ++i) {
-            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().m_xMin, graph->Model().m_xMax, area);
+            const int c = ValueMapping::RealXToPtX(float(i), graph->Model().XMin(), graph->Model().XMax(), area);
             const int r = ValueMapping::RealYToPtY(float(y[i]), -4.0f, 4.0f, area);
             const QPair<int, int> before = rows.value(c, qMakePair(r, r));
             rows.insert(c, qMakePair(qMin(before.first, r), qMax(before.second, r)));
@@ -207,7 +207,7 @@ private slots:
         graph->UpdateInternalrect();
         QRect area = graph->PlotRect();
         const int y = ValueMapping::RealYToPtY(3.0f, 0.0f, 6.0f, area);
-        const QRect button = graph->Painter().GetPlotRemoveButonRect(0);
+        const QRect button = graph->Readouts().GetPlotRemoveButonRect(0);
         QCOMPARE(button, QRect(QPoint(area.left() + 3, y - 16), QPoint(area.left() + 16, y - 3)));
         QCOMPARE(button.size(), QSize(14, 14));
     }

@@ -47,7 +47,7 @@ class GraphPredictionTest : public QObject
     static QPoint At(CGraphWindow* graph, float x, float y)
     {
         QRect area = graph->PlotRect();
-        return QPoint(ValueMapping::RealXToPtX(x, graph->Model().m_xMin, graph->Model().m_xMax, area),
+        return QPoint(ValueMapping::RealXToPtX(x, graph->Model().XMin(), graph->Model().XMax(), area),
             ValueMapping::RealYToPtY(y, 0.0f, 10.0f, area));
     }
 
@@ -61,14 +61,14 @@ private slots:
         QVERIFY(graph->PredictMode());
         QCOMPARE(graph->MouseMode(), 8);
         QCOMPARE(graph->LastSampleToDraw(), 30);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_max, 10.0f);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
 
         // Far right, back left, and left of X 0 (nothing).
         Click(graph, At(graph, 19.0f, 8.0f));
         Click(graph, At(graph, 2.0f, 3.0f));
         Click(graph, At(graph, -3.0f, 3.0f));
-        const CPredictPlot& curve = graph->Model().m_predictPlots.at(0);
+        const CPredictPlot& curve = graph->Prediction().Curves().at(0);
         QCOMPARE(curve.m_xValues.size(), 2);
         QCOMPARE(curve.m_yValues.size(), 2);
         QVERIFY(std::abs(curve.m_xValues.at(0) - 19.0f) < 0.1f);
@@ -77,12 +77,12 @@ private slots:
 
         // A point a million positions to the right is one entry too.
         graph->AddPredictPoint(1.0e6, 1.0, true);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_xValues.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 3);
 
         // The curve in the picture, in its own colour.
         const QImage image = GraphFixture::Render(graph);
         SavePicture(image, QStringLiteral("graph-prediction.png"));
-        const QColor colour = graph->Model().m_predictPlots.at(0).m_plot.m_color;
+        const QColor colour = graph->Prediction().Curves().at(0).m_plot.m_color;
         const QPoint middle = (At(graph, 19.0f, 8.0f) + At(graph, 2.0f, 3.0f)) / 2;
         int near = 0;
         for (int dy = -2; dy <= 2; ++dy) {
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!graph->PredictMode());
         QCOMPARE(graph->LastSampleToDraw(), -1);
         QCOMPARE(graph->MouseMode(), 0);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
     }
 
     void aClickNearAPointErasesItsCurve()
@@ -112,24 +112,24 @@ private slots:
         Click(graph, At(graph, 8.0f, 6.0f));
         graph->OnAddPredict();
         Click(graph, At(graph, 12.0f, 8.0f));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().size(), 3);
         QVERIFY(
-            graph->Model().m_predictPlots.at(1).m_plot.m_color != graph->Model().m_predictPlots.at(0).m_plot.m_color);
+            graph->Prediction().Curves().at(1).m_plot.m_color != graph->Prediction().Curves().at(0).m_plot.m_color);
 
         graph->ToolBarActions().at(13)->trigger(); // Erase Prediction
         QCOMPARE(graph->MouseMode(), 9);
         // Five pixels off: nothing; three: the second curve goes.
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(5, 0));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 3);
+        QCOMPARE(graph->Prediction().Curves().size(), 3);
         Click(graph, At(graph, 8.0f, 6.0f) + QPoint(3, -3));
-        QCOMPARE(graph->Model().m_predictPlots.size(), 2);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_xValues.size(), 1);
-        QVERIFY(std::abs(graph->Model().m_predictPlots.at(1).m_xValues.at(0) - 12.0f) < 0.1f);
+        QCOMPARE(graph->Prediction().Curves().size(), 2);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_xValues.size(), 1);
+        QVERIFY(std::abs(graph->Prediction().Curves().at(1).m_xValues.at(0) - 12.0f) < 0.1f);
         Click(graph, At(graph, 2.0f, 2.0f));
         Click(graph, At(graph, 12.0f, 8.0f));
         // The last curve stays, empty.
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QVERIFY(graph->Model().m_predictPlots.at(0).m_xValues.isEmpty());
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QVERIFY(graph->Prediction().Curves().at(0).m_xValues.isEmpty());
     }
 
     void withoutPlotsACurveTakesZeroToTen()
@@ -138,9 +138,9 @@ private slots:
         CGraphWindow* graph = f.graph();
         graph->OnPredict();
         QCOMPARE(graph->LastSampleToDraw(), -1);
-        QCOMPARE(graph->Model().m_predictPlots.size(), 1);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_min, 0.0f);
-        QCOMPARE(graph->Model().m_predictPlots.at(0).m_plot.m_max, 10.0f);
+        QCOMPARE(graph->Prediction().Curves().size(), 1);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_min, 0.0f);
+        QCOMPARE(graph->Prediction().Curves().at(0).m_plot.m_max, 10.0f);
     }
 };
 

@@ -48,7 +48,7 @@ class GraphReadoutsTest : public QObject
         auto pixel = [&](int sample) {
             const double v = y[sample] == NoSampleValue ? 0.0 : y[sample];
             return QPoint(
-                ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().m_xMin, graph->Model().m_xMax, area),
+                ValueMapping::RealXToPtX(float(firstX + sample), graph->Model().XMin(), graph->Model().XMax(), area),
                 ValueMapping::RealYToPtY(float(v), -10.0f, 10.0f, area));
         };
         QPoint at = pixel(first);
@@ -159,7 +159,7 @@ private slots:
         QVector<double> y(50, 0.0);
         y[25] = 1.5;
         CGraphWindow* graph = WithCursors(f, y, 0.1, 25, -1);
-        QCOMPARE(graph->Model().m_cursorSample, 25);
+        QCOMPARE(graph->Cursors().CursorSample(), 25);
         QCOMPARE(graph->Readouts().FirstText(), QStringLiteral("x=2.5s  y=1.5V "));
         QVERIFY(graph->Readouts().SecondText().isEmpty());
         // Shown in milli: the value times 1000 and the prefix.
@@ -175,7 +175,7 @@ private slots:
     {
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {2, 5, 6}, 0.5, 1, -1, 9.0);
-        QCOMPARE(graph->Model().m_cursorSample, 1);
+        QCOMPARE(graph->Cursors().CursorSample(), 1);
         QCOMPARE(graph->Readouts().CalculateSlope(1, 0), 4.0f);
         graph->EnableSlopeMode(true);
         QVERIFY(graph->Readouts().FirstText().contains(QStringLiteral(" Slope = 4 ")));
@@ -219,8 +219,8 @@ private slots:
         GraphFixture f;
         // Y: 0 1 1 2 3 3 4 4 ... at 0.5 s.
         CGraphWindow* graph = WithCursors(f, {0, 0.5, 1, 2, 3, 3.5, 4, 4.5, 5, 5.5, 6}, 0.5, first, second);
-        QCOMPARE(graph->Model().m_cursorSample, first);
-        QCOMPARE(graph->Model().m_cursor2Sample, second);
+        QCOMPARE(graph->Cursors().CursorSample(), first);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), second);
         QCOMPARE(graph->Readouts().SecondText(), text);
         int a = -1;
         int b = -1;
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, second);
         GraphFixture f;
         CGraphWindow* graph = WithCursors(f, {1, 1, 1, 2, 2, 2}, 0.5, first, second);
-        QCOMPARE(graph->Model().m_cursor2Sample, second);
+        QCOMPARE(graph->Cursors().Cursor2Sample(), second);
         QVERIFY(graph->Readouts().AreaText().isEmpty());
         graph->EnableAreaMode(true);
         QCOMPARE(graph->Readouts().GetArea(0, first, second), 2.75);

@@ -83,18 +83,18 @@ private slots:
         QCOMPARE(graph->LastSampleToDraw(), 50);
         const int half = RightmostLine(graph);
         QRect plotRect = graph->PlotRect();
-        const int end = ValueMapping::RealXToPtX(49.0f, graph->Model().m_xMin, graph->Model().m_xMax, plotRect);
+        const int end = ValueMapping::RealXToPtX(49.0f, graph->Model().XMin(), graph->Model().XMax(), plotRect);
         QVERIFY2(qAbs(half - end) <= 2 && end < plotRect.right() - 20,
             qPrintable(QStringLiteral("%1 at %2, X %3 to %4")
                            .arg(half)
                            .arg(end)
-                           .arg(graph->Model().m_xMin)
-                           .arg(graph->Model().m_xMax)));
+                           .arg(graph->Model().XMin())
+                           .arg(graph->Model().XMax())));
         // Beyond the series: all of it.
         emit f.hub().VideoPlaybackSample(1000);
         plotRect = graph->PlotRect();
         QVERIFY(RightmostLine(graph)
-            >= ValueMapping::RealXToPtX(99.0f, graph->Model().m_xMin, graph->Model().m_xMax, plotRect) - 2);
+            >= ValueMapping::RealXToPtX(99.0f, graph->Model().XMin(), graph->Model().XMax(), plotRect) - 2);
         // The graph of another run is left as it was.
         QCOMPARE(other->LastSampleToDraw(), -1);
         QCOMPARE(GraphFixture::Render(other), otherBefore);
